@@ -1,0 +1,33 @@
+#pragma once
+// Full-slip stress field of a point contact: normal pressure plus a sliding
+// traction mu times the pressure along the minor axis, on a grid in the plane
+// y = 0 below the contact. Coordinates in m, stresses in Pa.
+#include "engine/enginehost.h"
+#include "engine/pointcontactstate.h"
+
+#include <string>
+
+namespace calvoro {
+
+// Computes the field of one body (body 1 or 2) into state.CombiNT and, on
+// success, copies it to CombiNT1 or CombiNT2. GraphsOpen selects the graph
+// window's grid (457 x 229 points at resolution 1; resolution 0 fails),
+// otherwise 141 x 71 points. Delivers the largest shear stress and von Mises
+// stress with their depths (negative) and the extremes text of 30 fields; the
+// caller stores that text as sMinMaxContour1/2 when the graph window is open.
+// bCircular: the contact is circular (a = b), so the field uses Beta = 1.
+bool calcFullSlipCirc(PointContactState& state, double nu, double mu, double& MaxShear, double& ShearDepth,
+                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
+                      int resolution, bool bCircular, const EngineHost& host);
+
+// Fills state.CombiNT with (Nx + 1)(Nz + 1) points, x from X0 to X1 along the
+// minor axis and z from Z0 to Z1 (m).
+bool calcSubSurfCirc(PointContactState& state, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
+                     double mu, bool bCircular, const EngineHost& host);
+
+// Extremes of state.CombiNT: the maxima of shear and von Mises stress with their
+// depths, and the extremes text.
+bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
+                 std::string& extremes, const EngineHost& host);
+
+} // namespace calvoro
