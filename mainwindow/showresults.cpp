@@ -1,0 +1,21 @@
+// Number texts with automatic unit prefixes for lengths, stresses, stiffness, forces and energy.
+#include "mainwindow/showresults.h"
+
+#include <QLabel>
+
+namespace calvoro {
+
+ShownValue formatResult(bool, double, const QString&) {
+    return {};
+}
+
+QString ShowResults(bool bSI, double value, const QString& unitKey, QLabel* unitLabel, QString* outText) {
+    const ShownValue shown = formatResult(bSI, value, unitKey);
+    if (unitLabel)
+        unitLabel->setText(shown.unit);
+    else if (outText)
+        *outText = QStringLiteral(" ") + shown.unit;
+    return shown.number;
+}
+
+} // namespace calvoro

@@ -1,0 +1,53 @@
+#pragma once
+// Checks of the results against the limits of the theory (contact size against
+// the radii, roughness, the datum distances of the line stiffness model, the
+// modulus the hardness estimate needs, the materials' maximum stress), the
+// colour marks of offending inputs and results, and the warnings shown once.
+#include <QString>
+
+namespace calvoro {
+
+class MainCalvoro;
+
+// Validity members and shown-once flags; the main window holds one as its public
+// member `validity`. The flags start cleared and are cleared only when their
+// condition clears (ClearModulusWarning for the lubrication regime set to none).
+struct ValidityState {
+    QString sRadiiTooSmall;       // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size, comma-separated
+    double dblMinRadiusRatio = 0; // smallest radius / contact size; kept when it cannot be computed
+    bool bPointRadiiOK = true;
+    bool bLineRadiiOK = true;
+    bool bD1OK = true; // D1 (D2) acceptable for the line stiffness model
+    bool bD2OK = true;
+    QString sEmodTooLow;    // "E1", "E2": modulus below 1.4e11 Pa with hardness requested
+    QString sSigmaExceeded; // "Sigma1", "Sigma2": shown von Mises maximum above the maximum stress
+    bool bStressOK = true;
+
+    bool bSizeShown[5] = {false, false, false, false, false}; // the five contact-size messages
+    bool bRoughnessShown = false;
+    bool bD1LowShown = false;
+    bool bD1HighShown = false;
+    bool bD2LowShown = false;
+    bool bD2HighShown = false;
+    bool bEmodShown = false;
+};
+
+// Recomputes the validity members from the window's inputs and shown results.
+void CheckValidity(MainCalvoro& w);
+// Colours and warnings from the validity members.
+void ShowValidityMarks(MainCalvoro& w);
+// Both, in that order: the end of a result fill and a change of a maximum-stress box.
+void RecheckValidity(MainCalvoro& w);
+
+// Steps of ShowValidityMarks; state is "Valid" or anything else.
+void ColourResults(MainCalvoro& w, const QString& state);
+void SetR1xyR2xy(MainCalvoro& w);
+void MarkRoughness(MainCalvoro& w);
+void SetD1D2(MainCalvoro& w);
+void SetHardness(MainCalvoro& w);
+void MarkMaxStress(MainCalvoro& w);
+
+// The lubrication regime went back to none: the modulus warning may show again.
+void ClearModulusWarning(MainCalvoro& w);
+
+} // namespace calvoro
