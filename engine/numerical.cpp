@@ -1,0 +1,227 @@
+// Carlson's symmetric elliptic integrals by duplication, step-halving Simpson quadrature
+// of the elliptic and quarter-period integrals, and the false-position root search.
+#include "engine/numerical.h"
+
+#include "engine/engineerror.h"
+#include "engine/enginehost.h"
+#include "engine/functions.h"
+#include "engine/textformat.h"
+
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+// Duplication steps of the Carlson integrals.
+constexpr int kCarlsonMaxSteps = 51;
+
+// Halvings of the Simpson quadrature: about 1.3e8 integrand values at the limit, far beyond
+// what the engines need (b/a = 1e-4 converges after about 17 halvings).
+constexpr int kMaxHalvings = 27;
+
+double maxAbs3(double a, double b, double c) {
+    const double v[3] = {std::fabs(a), std::fabs(b), std::fabs(c)};
+    return MaxValue(v, 3);
+}
+
+// Step-halving Simpson rule over [0, upper]. Two successive estimates can agree by chance
+// while both are still off by a percent or more, so a result is accepted only when the
+// relative-change test passes on two successive halvings. An integrand failure ends the
+// quadrature with 0. Run-time errors propagate to the caller.
+template <typename Integrand> double simpsonHalving(float tolerance, double upper, Integrand g) {
+    bool failed = false;
+    double oldValue = g(upper / 2.0, failed);
+    double h = upper;
+    failed = false;
+    double sum0 = g(0.0, failed);
+    if (failed)
+        return 0.0;
+    sum0 = cadd(sum0, g(upper, failed));
+    if (failed)
+        return 0.0;
+    bool passedOnce = false;
+    for (int halving = 1;; ++halving) {
+        h /= 2.0;
+        double odd = 0.0;
+        // Index loop instead of accumulating x, so the points stay exact multiples of h.
+        for (long long i = 1;; i += 2) {
+            const double x = static_cast<double>(i) * h;
+            if (!(x < upper))
+                break;
+            const double v = g(x, failed);
+            if (failed)
+                return 0.0;
+            odd += 2.0 * v;
+        }
+        checked(odd);
+        const double newValue = cmul(cadd(sum0, 2.0 * odd), h) / 3.0;
+        sum0 = cadd(sum0, odd);
+        const float change = static_cast<float>(cdiv(cdiv(std::fabs(oldValue - newValue), 15.0), newValue));
+        if (change > tolerance) {
+            passedOnce = false;
+        } else {
+            if (passedOnce)
+                return newValue;
+            passedOnce = true;
+        }
+        if (halving >= kMaxHalvings)
+            return newValue;
+        oldValue = newValue;
+    }
+}
+
+} // namespace
+
+bool CarlsonF(double x, double y, double z, double& value, const EngineHost* host) {
+    int i = 0;
+    int iPos = 10;
+    try {
+        double a = 0, dx = 0, dy = 0, dz = 0;
+        for (;;) {
+            iPos = 20;
+            a = cadd(cadd(x, y), z) / 3.0;
+            if (a == 0.0)
+                return false;
+            iPos = 30;
+            dx = cdiv(a - x, a);
+            dy = cdiv(a - y, a);
+            dz = cdiv(a - z, a);
+            if (maxAbs3(dx, dy, dz) <= 2e-6)
+                break;
+            iPos = 40;
+            const double sx = csqrt(x), sy = csqrt(y), sz = csqrt(z);
+            const double lambda = cadd(cmul(sx, sy + sz), cmul(sy, sz));
+            x = (x + lambda) / 4.0;
+            y = (y + lambda) / 4.0;
+            z = (z + lambda) / 4.0;
+            ++i;
+            if (i >= kCarlsonMaxSteps)
+                break;
+        }
+        iPos = 50;
+        const double e2 = dx * dy - dz * dz;
+        const double e3 = dx * dy * dz;
+        iPos = 60;
+        value = cdiv(1.0 + (0.041666666666666664 * e2 - 0.1 - 0.06818181818181818 * e3) * e2 + 0.07142857142857142 * e3,
+                     csqrt(a));
+        iPos = 70;
+        return true;
+    } catch (const EngineError& e) {
+        if (host)
+            host->logError("NumericalBas.CarlsonF", e.what(), {"i=" + vbStr(i), "iPos=" + vbStr(iPos)});
+        return false;
+    }
+}
+
+bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host) {
+    int iPos = 10;
+    try {
+        if (z == 0.0)
+            return false;
+        double s = 0.0, f = 1.0;
+        double a = 0, dx = 0, dy = 0, dz = 0;
+        for (int i = 0;;) {
+            iPos = 20;
+            a = cadd(cadd(x, y), 3.0 * z) / 5.0;
+            if (a == 0.0)
+                return false;
+            iPos = 30;
+            dx = cdiv(a - x, a);
+            dy = cdiv(a - y, a);
+            dz = cdiv(a - z, a);
+            if (maxAbs3(dx, dy, dz) <= 1e-5)
+                break;
+            iPos = 40;
+            const double sx = csqrt(x), sy = csqrt(y), sz = csqrt(z);
+            const double lambda = cadd(cmul(sx, sy + sz), cmul(sy, sz));
+            const double den = cmul(sz, z + lambda);
+            if (den == 0.0)
+                return false;
+            iPos = 50;
+            s = cadd(s, f / den);
+            f /= 4.0;
+            x = (x + lambda) / 4.0;
+            y = (y + lambda) / 4.0;
+            z = (z + lambda) / 4.0;
+            ++i;
+            if (i >= kCarlsonMaxSteps)
+                break;
+        }
+        iPos = 60;
+        const double ea = dx * dy, eb = dz * dz;
+        const double ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
+        iPos = 70;
+        const double t =
+            1.0 + ed * (-0.21428571428571427 + 0.10227272727272728 * ed - 1.5 * 0.11538461538461539 * dz * ee) +
+            dz * (0.16666666666666666 * ee + dz * (-0.4090909090909091 * ec + dz * 0.11538461538461539 * ea));
+        iPos = 80;
+        value = cadd(s, cdiv(f * t, cmul(3.0 * a, csqrt(a))));
+        iPos = 90;
+        return true;
+    } catch (const EngineError& e) {
+        if (host)
+            host->logError("NumericalBas.CarlsonRD3", e.what(), {"iPos=" + vbStr(iPos)});
+        return false;
+    }
+}
+
+double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host) {
+    try {
+        return simpsonHalving(tolerance, phi,
+                              [k, host](double x, bool& failed) { return FuncIntegralFirstK(x, k, failed, host); });
+    } catch (const EngineError& e) {
+        if (host)
+            host->logError("NumericalBas.ElliptIntegralFirstK", e.what(), {"dblk= " + vbStr(k)});
+        return 0.0;
+    }
+}
+
+double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host) {
+    return simpsonHalving(tolerance, phi,
+                          [k, host](double x, bool& failed) { return FuncIntegralSecondK(x, k, failed, host); });
+}
+
+double IntegralIk(float tolerance, double k, const EngineHost* host) {
+    return simpsonHalving(tolerance, kHalfPi, [k, host](double x, bool& failed) { return Ifunc(x, k, failed, host); });
+}
+
+double IntegralJk(float tolerance, double k, const EngineHost* host) {
+    return simpsonHalving(tolerance, kHalfPi, [k, host](double x, bool& failed) { return Jfunc(x, k, failed, host); });
+}
+
+double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
+                   const std::function<double(double)>& scale) {
+    if (x0 > x1) {
+        std::swap(x0, x1);
+        std::swap(r0, r1);
+    }
+    int count = 0;
+    double x = 0.0;
+    for (;;) {
+        ++count;
+        if (count >= maxCount)
+            break;
+        x = cdiv(csub(x0 * r1, x1 * r0), csub(r1, r0));
+        if (cdiv(std::fabs(x1 - x), x) < tolerance)
+            break;
+        const double rx = r(x, tolerance);
+        if (r0 * rx > 0.0) {
+            x0 = x;
+            r0 = rx;
+            r1 /= 2.0;
+        } else if (r1 * rx > 0.0) {
+            x1 = x;
+            r1 = rx;
+            r0 /= 2.0;
+        } else {
+            break;
+        }
+        const double size = scale ? scale(x) : 1.0;
+        if (std::fabs(rx) <= tolerance * size)
+            break;
+    }
+    return x;
+}
+
+} // namespace calvoro

@@ -1,0 +1,39 @@
+#pragma once
+// Numerical toolkit of the contact engines: Carlson's symmetric elliptic integrals,
+// complete elliptic and quarter-period integrals by step-halving Simpson quadrature,
+// and the bracketed false-position root search of the axis-ratio equation.
+#include <functional>
+
+namespace calvoro {
+
+struct EngineHost;
+
+// RF(x, y, z) = 1/2 integral_0^inf dt / sqrt((t + x)(t + y)(t + z)); x, y, z >= 0, at most one 0.
+// Returns false without a value when an average is 0; a trapped run-time error is logged
+// through host (may be null) and gives false.
+bool CarlsonF(double x, double y, double z, double& value, const EngineHost* host = nullptr);
+
+// RD(x, y, z) / 3 = 1/2 integral_0^inf dt / (sqrt(t + x) sqrt(t + y) (t + z)^(3/2)); z > 0.
+bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host = nullptr);
+
+// F(phi, k) = integral_0^phi dx / sqrt(1 - k^2 sin^2 x), modulus k. A trapped error is logged
+// and gives 0.
+double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
+// E(phi, k) = integral_0^phi sqrt(1 - k^2 sin^2 x) dx. Run-time errors propagate (EngineError).
+double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
+// integral_0^(pi/2) cos^2 phi / (1 - (1 - k^2) sin^2 phi)^(3/2) dphi. Errors propagate.
+double IntegralIk(float tolerance, double k, const EngineHost* host = nullptr);
+// integral_0^(pi/2) cos^2 phi / (1 - (1 - 1/k^2) sin^2 phi)^(3/2) dphi. Errors propagate.
+double IntegralJk(float tolerance, double k, const EngineHost* host = nullptr);
+
+// Residual r(x) of a root search; the tolerance is passed on as the caller gave it.
+using RootFunction = std::function<double(double x, double tolerance)>;
+
+// False-position search for r(x) = 0 between x0 and x1 with r0 = r(x0), r1 = r(x1) given,
+// halving the residual kept at the end that did not move. Always returns an estimate.
+// A step is accepted when |r| <= tolerance * scale(x), where scale gives the size of the
+// residual's terms at x (nullptr: 1, an absolute tolerance). Errors of r propagate.
+double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
+                   const std::function<double(double)>& scale = nullptr);
+
+} // namespace calvoro
