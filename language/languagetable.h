@@ -1,0 +1,44 @@
+#pragma once
+// The two compiled-in language tables (English, Nederlands): one user-visible text
+// per line, addressed by a fixed zero-based line number that is the same in both.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace calvoro {
+
+// Entries of the language box, in its order; the entry text is also the help file's name.
+enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
+
+// Number of lines of every table (the last one, 366, is empty).
+constexpr int languageLineCount = 367;
+
+// The table of the given language box index, split at CR LF into a zero-based list of
+// languageLineCount lines, leading and trailing blanks kept. Index 1 gives the Dutch table;
+// every other index (0, or -1 for "no entry selected") gives the English one.
+// Nothing is cached: each call reads the resource again.
+QStringList LoadLanguageText(int languageIndex);
+
+// The same, chosen by the language box's entry text: exactly "Nederlands" gives the
+// Dutch table, anything else (also an empty text) the English one.
+QStringList LoadLanguageText(const QString& languageName);
+
+// One line of a table; an empty text for a number outside 0..366.
+QString languageLine(int languageIndex, int line);
+
+// One line of an already loaded table; an empty text for a number outside the table.
+QString languageLine(const QStringList& table, int line);
+
+// "English" or "Nederlands" for index 0 or 1 (the language box entries and the help file
+// names); "English" for any other index.
+QString languageName(int languageIndex);
+
+// The language box index for an entry text: 1 for exactly "Nederlands", 0 otherwise.
+int languageIndexForName(const QString& languageName);
+
+// Start-up language when the settings hold none: a Dutch (Netherlands) or Dutch (Belgium)
+// locale, Windows identifiers 1043 and 2067, starts in Dutch; every other locale in English.
+int languageIndexForLocale(const QLocale& locale);
+int languageIndexForLocaleId(int windowsLocaleId);
+
+} // namespace calvoro
