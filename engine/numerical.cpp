@@ -191,7 +191,7 @@ double IntegralJk(float tolerance, double k, const EngineHost* host) {
 }
 
 double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
-                   const std::function<double(double)>& scale) {
+                   const std::function<bool(double x, double r)>& accepted) {
     if (x0 > x1) {
         std::swap(x0, x1);
         std::swap(r0, r1);
@@ -217,8 +217,7 @@ double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, dou
         } else {
             break;
         }
-        const double size = scale ? scale(x) : 1.0;
-        if (std::fabs(rx) <= tolerance * size)
+        if (accepted ? accepted(x, rx) : std::fabs(rx) <= tolerance)
             break;
     }
     return x;

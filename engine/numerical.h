@@ -31,9 +31,10 @@ using RootFunction = std::function<double(double x, double tolerance)>;
 
 // False-position search for r(x) = 0 between x0 and x1 with r0 = r(x0), r1 = r(x1) given,
 // halving the residual kept at the end that did not move. Always returns an estimate.
-// A step is accepted when |r| <= tolerance * scale(x), where scale gives the size of the
-// residual's terms at x (nullptr: 1, an absolute tolerance). Errors of r propagate.
+// It stops when a new point lies within tolerance (relative) of the upper end, or when its
+// residual is accepted: by `accepted`(x, r) when given, else when |r| <= tolerance.
+// Errors of r propagate.
 double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
-                   const std::function<double(double)>& scale = nullptr);
+                   const std::function<bool(double x, double r)>& accepted = nullptr);
 
 } // namespace calvoro

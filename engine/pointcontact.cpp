@@ -1,14 +1,267 @@
-// The point-contact pipeline.
+// The point-contact pipeline: entry checks, shape, size, pressure, energy, stress maxima,
+// compliance, tensile and free-rolling stresses and hardness, in that order (SI units).
 #include "engine/pointcontact.h"
+
+#include "engine/common.h"
+#include "engine/engineerror.h"
+#include "engine/freerolelliptic.h"
+#include "engine/fullslip.h"
+#include "engine/functions.h"
+#include "engine/pointgeometry.h"
+#include "engine/pointsize.h"
+#include "engine/pointstress.h"
+#include "engine/textformat.h"
+
+#include <cmath>
 
 namespace calvoro {
 
-bool PointContactEngine::calcHertz(const CalculationInputs&, const CalculationOptions&, CalculationResults&) {
-    return false;
+bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
+                                   CalculationResults& out) {
+    PointContactState& s = m_state;
+    const EngineHost& h = host;
+    const double R11 = in.dblR11, R12 = in.dblR12, R21 = in.dblR21, R22 = in.dblR22;
+    const double Fn = in.dblFn;
+    int positie = 0;
+    try {
+        std::string message = out.strErrorMessage;
+        if (!checkRadii(R11, R12, R21, R22, message, h)) {
+            out.strErrorMessage = message;
+            out.bBadRadii = true;
+            return false;
+        }
+        out.strErrorMessage = message;
+        positie = 10;
+        if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, out.strErrorMessage, h))
+            return false;
+        positie = 20;
+        if (!calcTheta(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, h))
+            return false;
+        positie = 30;
+        if (!calcR0(s, R11, R12, R21, R22, h))
+            return false;
+        positie = 40;
+        if (R11 != R12) {
+            if (!calcR1(s, R11, R12, h))
+                return false;
+        } else {
+            s.dblR1 = 0.0;
+        }
+        positie = 50;
+        if (R21 != R22) {
+            if (!calcR2(s, R21, R22, h))
+                return false;
+        } else {
+            s.dblR2 = 0.0;
+        }
+        positie = 60;
+        const double effective[2] = {cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21))),
+                                     cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
+        s.dblRadiusMax = MaxValue(effective, 2);
+        if (!calcOmega(s, in.dblAngle, h))
+            return false;
+        positie = 70;
+
+        if (!opt.bFnOnly) {
+            s.dBeta = 0.0;
+            double beta = 0.0;
+            Estimate_BA_ratioK(R11, R12, R21, R22, in.dblAngle, Fn, beta, h);
+            s.dBeta = beta;
+            if (s.dblR1 != 0.0 || s.dblR2 != 0.0) {
+                const bool ok =
+                    in.dblAngle != 0.0 ? calcBAratio(s, beta, h) : calcBA_CarlRd(R11, R12, R21, R22, beta, h);
+                s.dBeta = beta;
+                if (!ok)
+                    return false;
+            } else {
+                s.dBeta = 1.0;
+            }
+            positie = 80;
+            if (s.dBeta == 1.0) {
+                s.dbl_F = 1.0;
+                s.dbl_G = 1.0;
+            } else if (in.dblAngle != 0.0) {
+                calcCoefficientFG(s, h);
+            }
+            positie = 90;
+        }
+
+        s.dRcorrAB = 1.0;
+        const bool useFG = in.dblAngle != 0.0;
+        double approach = 0.0;
+        calcRadiusAB(s, Fn, useFG, out.bCircular, h);
+        calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
+        if (!calcRoughness(s, in.dblRa1, in.dblRa2, Fn, h)) {
+            out.bResultsValid = false;
+            out.strErrorMessage = h.text(229);
+            return false;
+        }
+        positie = 95;
+        if (!calEnergy(s, Fn, out.dblEnergy, useFG, out.bCircular, h))
+            return false;
+        calcRadiusAB(s, Fn, useFG, out.bCircular, h);
+        positie = 100;
+        calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
+        positie = 110;
+        if (s.dblPointResults[12] != 0.0)
+            s.dblPointResults[13] = cdiv(1.5 * Fn, s.dblPointResults[12]);
+        if (!calcSigma(s, Fn, h))
+            return false;
+        s.dblSigmaMaxRef = s.dblSigmaMax;
+        positie = 120;
+
+        auto& pr = s.dblPointResults;
+        if (opt.traction) {
+            if (opt.fullSlip) {
+                std::string extremes1, extremes2;
+                calcFullSlipCirc(s, in.dblNu1, in.uFric, pr[0], pr[1], pr[4], pr[5], opt.bGraphsOpen, 1, extremes1,
+                                 opt.iResol, out.bCircular, h);
+                calcFullSlipCirc(s, in.dblNu2, in.uFric, pr[2], pr[3], pr[6], pr[7], opt.bGraphsOpen, 2, extremes2,
+                                 opt.iResol, out.bCircular, h);
+                if (opt.bGraphsOpen) {
+                    out.sMinMaxContour1 = extremes1;
+                    out.sMinMaxContour2 = extremes2;
+                }
+                positie = 125;
+                out.sDepth = vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
+                positie = 130;
+            }
+            // Partial and no slip compute no stress maxima: the previous ones stay.
+        } else {
+            positie = 140;
+            calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
+            positie = 150;
+            if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
+                return false;
+            if (out.bCircular) {
+                out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
+                out.dblComplY = out.dblComplX;
+            } else {
+                double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+                EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2);
+                out.dblComplX = cx1 + cx2;
+                out.dblComplY = cy1 + cy2;
+            }
+        }
+
+        double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;
+        calcTensileStress(s, in.dblNu1, in.uFric, tensA1, tensB1, h);
+        bool flag = calcTensileStress(s, in.dblNu2, in.uFric, tensA2, tensB2, h);
+        if (opt.rolling && opt.freeRolling) {
+            flag = calcFreeRolElliptic(s, out, h);
+            positie = 155;
+        }
+        if (!flag)
+            return false;
+
+        const double tcorr = s.dblRadiusA != 0.0 ? cdiv(0.5 * cadd(pr[0], pr[2]), s.dblSigmaMax) : 0.0;
+        std::string hardness = s.strHardness;
+        const bool result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
+        s.strHardness = hardness;
+        positie = 160;
+
+        out.dblRadiusA = s.dblRadiusA;
+        out.dblRadiusB = s.dblRadiusB;
+        out.dblSigmaMax = s.dblSigmaMax;
+        out.dShearMax1 = pr[0];
+        out.dShearMax2 = pr[2];
+        out.dblTresca1 = 2.0 * pr[0];
+        out.dblTresca2 = 2.0 * pr[2];
+        out.dMisesMax1 = pr[4];
+        out.dMisesMax2 = pr[6];
+        out.dblDelta = pr[12];
+        out.dblCz = pr[13];
+        out.dblTensA1 = tensA1;
+        out.dblTensB1 = tensB1;
+        out.dblTensA2 = tensA2;
+        out.dblTensB2 = tensB2;
+        out.strHardness = s.strHardness;
+        out.dblCtX = s.dblCtX;
+        out.dblCtY = s.dblCtY;
+        out.bResultsValid = !(cdiv(s.dblSigmaMax, s.dblSigmaMaxRef) < 0.526);
+        return result;
+    } catch (const EngineError& e) {
+        host.logError("calcExactBas.calcHertz", e.what(),
+                      {"Positie=" + vbStr(positie), "dblR11= " + vbStr(R11), "dblR12= " + vbStr(R12),
+                       "dblR21= " + vbStr(R21), "dblR22= " + vbStr(R22), "dblE1= " + vbStr(in.dblE1),
+                       "dblE2= " + vbStr(in.dblE2), "dblNu1= " + vbStr(in.dblNu1), "dblNu2= " + vbStr(in.dblNu2),
+                       "dblFn= " + vbStr(Fn)});
+        return false;
+    }
 }
 
-bool checkRadii(double, double, double, double, std::string&, const EngineHost&) {
-    return false;
+bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std::string& message,
+                const EngineHost& host) {
+    if (dblR11 == 0.0 || dblR12 == 0.0 || dblR21 == 0.0 || dblR22 == 0.0) {
+        message = host.text(153);
+        return false;
+    }
+    const int code = (dblR11 < 0.0 ? 8 : 0) + (dblR12 < 0.0 ? 4 : 0) + (dblR21 < 0.0 ? 2 : 0) + (dblR22 < 0.0 ? 1 : 0);
+    const std::string tooSmall = host.text(149);
+    const std::string wrong = host.text(150);
+    const double a11 = std::fabs(dblR11), a12 = std::fabs(dblR12), a21 = std::fabs(dblR21), a22 = std::fabs(dblR22);
+    switch (code) {
+    case 0:
+        return true;
+    case 1:
+        if (dblR12 < a22)
+            return true;
+        message = tooSmall + ": | R2y | < R1y";
+        return false;
+    case 2:
+        if (dblR11 < a21)
+            return true;
+        message = tooSmall + ": | R2x | < R1x";
+        return false;
+    case 3:
+        if (dblR12 < a22 && dblR11 < a21)
+            return true;
+        message = wrong + ": | R2x | < R1x And | R2y | < R1y.";
+        return false;
+    case 4:
+        if (dblR22 < a12)
+            return true;
+        message = tooSmall + ": | R1y | < R2y";
+        return false;
+    case 6:
+        if (dblR22 < a12 && dblR11 < a21)
+            return true;
+        if (a12 < dblR22 && a21 < dblR11)
+            message = wrong + ": | R2x | < R1x And | R1y | < R2y.";
+        else if (dblR11 > a21)
+            message = tooSmall + ": | R2x | < R1x";
+        else if (dblR22 > a12)
+            message = tooSmall + ": | R1y | < R2y";
+        return false;
+    case 8:
+        if (dblR21 < a11)
+            return true;
+        message = tooSmall + ": | R1x | < R2x";
+        return false;
+    case 9:
+        if (dblR21 < a11 && dblR12 < a22)
+            return true;
+        if (a11 < dblR21 && a22 < dblR12)
+            message = wrong + ": | R1x | < R2x And | R2y | < R1y.";
+        else if (dblR21 > a11)
+            message = tooSmall + ": | R1x | < R2x";
+        else if (dblR12 > a22)
+            message = tooSmall + ": | R2y | < R1y";
+        return false;
+    case 12:
+        if (dblR21 < a11 && dblR22 < a12)
+            return true;
+        if (a11 < dblR21 && a12 < dblR22)
+            message = wrong + ": | R1x | < R2x And | R1y | < R2y.";
+        else if (dblR21 > a11)
+            message = tooSmall + ": | R1x | < R2x.";
+        else if (dblR22 > a12)
+            message = tooSmall + ": | R1y | < R2y.";
+        return false;
+    default:
+        // Both radii of one direction concave, or three or four concave radii: no contact.
+        return false;
+    }
 }
 
 } // namespace calvoro

@@ -1,0 +1,332 @@
+// Curvature geometry and ellipse shape of a point contact (radii in m, angles in degrees
+// on input, omega in rad).
+#include "engine/pointgeometry.h"
+
+#include "engine/engineerror.h"
+#include "engine/functions.h"
+#include "engine/numerical.h"
+#include "engine/textformat.h"
+
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+constexpr const char* kModule = "calcExactBas.";
+constexpr float kQuadratureTolerance = 2e-6f;
+constexpr int kMaxBracketSteps = 500;
+
+void logStage(const EngineHost& host, const char* procedure, const EngineError& e,
+              const std::vector<std::string>& lines) {
+    host.logError(std::string(kModule) + procedure, e.what(), lines);
+}
+
+double sgn(double v) {
+    return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+}
+
+// Size of the terms of the axis-ratio equation at x: both are equal at the root.
+double residualScale(const PointContactState& s, double x) {
+    const double t = std::tan(s.dblOmega / 2.0) * std::tan(s.dblOmega / 2.0);
+    if (t == 0.0)
+        return 1.0;
+    const double v = std::fabs(x * x * x / t);
+    return std::isfinite(v) ? v : 1.0;
+}
+
+} // namespace
+
+bool calcTheta(PointContactState& s, double E1, double nu1, double E2, double nu2, const EngineHost& host) {
+    s.dblTheta1 = 0.0;
+    s.dblTheta2 = 0.0;
+    try {
+        if (!(cmul(E1, E2) > 0.0 && cmul(nu1, nu2) < 1.0))
+            return false;
+        s.dblTheta1 = cdiv(4.0 * csub(1.0, cmul(nu1, nu1)), E1);
+        s.dblTheta2 = cdiv(4.0 * csub(1.0, cmul(nu2, nu2)), E2);
+        if (s.dblTheta1 > 0.0 && s.dblTheta2 > 0.0)
+            return true;
+        s.dblTheta1 = 0.0;
+        s.dblTheta2 = 0.0;
+        return false;
+    } catch (const EngineError& e) {
+        logStage(host, "calcTheta", e,
+                 {"E1= " + vbStr(E1), "Nu1= " + vbStr(nu1), "E2= " + vbStr(E2), "Nu2= " + vbStr(nu2)});
+        return false;
+    }
+}
+
+bool calcR0(PointContactState& s, double R11, double R12, double R21, double R22, const EngineHost& host) {
+    s.dblR0 = 0.0;
+    try {
+        if (R11 * R12 * R21 * R22 == 0.0 || R11 == 0.0 || R12 == 0.0 || R21 == 0.0 || R22 == 0.0)
+            return false;
+        s.dblR0 = cadd(cadd(cdiv(1.0, R11), cdiv(1.0, R12)), cadd(cdiv(1.0, R21), cdiv(1.0, R22)));
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcR0", e,
+                 {"R11= " + vbStr(R11), "R12= " + vbStr(R12), "R21= " + vbStr(R21), "R22= " + vbStr(R22)});
+        return false;
+    }
+}
+
+bool calcR1(PointContactState& s, double R11, double R12, const EngineHost& host) {
+    s.dblR1 = 0.0;
+    try {
+        if (R11 == 0.0 || R12 == 0.0)
+            return false;
+        s.dblR1 = csub(cdiv(1.0, R11), cdiv(1.0, R12));
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcR1", e, {"R11= " + vbStr(R11), "R12= " + vbStr(R12)});
+        return false;
+    }
+}
+
+bool calcR2(PointContactState& s, double R21, double R22, const EngineHost& host) {
+    s.dblR2 = 0.0;
+    try {
+        if (R21 == 0.0 || R22 == 0.0)
+            return false;
+        s.dblR2 = csub(cdiv(1.0, R21), cdiv(1.0, R22));
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcR2", e, {"R21= " + vbStr(R21), "R22= " + vbStr(R22)});
+        return false;
+    }
+}
+
+bool calcOmega(PointContactState& s, double phi, const EngineHost& host) {
+    s.dblOmega = 0.0;
+    double temp = 0.0;
+    try {
+        double c2;
+        if (phi == 0.0)
+            c2 = 1.0;
+        else if (phi == 45.0)
+            c2 = 0.0;
+        else if (phi == 90.0)
+            c2 = -1.0;
+        else
+            c2 = std::cos(kPi * phi / 90.0);
+        temp = cadd(cadd(cmul(s.dblR1, s.dblR1), cmul(s.dblR2, s.dblR2)), cmul(2.0 * s.dblR1, cmul(s.dblR2, c2)));
+        // For crossed cylinders whose curvature differences cancel, rounding can leave
+        // the sum a few units below 0: it is 0.
+        if (temp < 0.0)
+            temp = 0.0;
+        if (s.dblR0 == 0.0)
+            return false;
+        const double omega = ArcCos(cdiv(csqrt(temp), s.dblR0), &host);
+        if (omega == kArcCosFailed) {
+            s.dblOmega = 1.46074774427916;
+            return false;
+        }
+        s.dblOmega = omega;
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcOmega", e,
+                 {"dblR1= " + vbStr(s.dblR1), "dblR2= " + vbStr(s.dblR2), "dblHoek= " + vbStr(phi),
+                  "dblR0= " + vbStr(s.dblR0), "dblTemp= " + vbStr(temp)});
+        return false;
+    }
+}
+
+bool HertzCoefficients(double x, double& m, double& n) {
+    static constexpr double kCos[] = {0,   0.1,  0.2, 0.3,  0.4,  0.5,  0.6,  0.7,  0.75,
+                                      0.8, 0.85, 0.9, 0.92, 0.94, 0.96, 0.98, 0.99, 1};
+    static constexpr double kM[] = {1,     1.07, 1.15,  1.242, 1.351, 1.486, 1.661, 1.905, 2.072,
+                                    2.292, 2.6,  3.093, 3.396, 3.824, 4.508, 5.937, 7.774, 100};
+    static constexpr double kN[] = {1,     0.936, 0.878, 0.822, 0.769, 0.717, 0.664, 0.608, 0.578,
+                                    0.544, 0.507, 0.461, 0.438, 0.412, 0.378, 0.328, 0.287, 0.1};
+    constexpr int last = 17;
+    double g = 0, f = 0, mg = 0, mf = 0, ng = 0, nf = 0;
+    // Intervals by strict comparison from the top; [0, 0.1] takes everything from 0 up.
+    for (int i = last - 1; i >= 0; --i) {
+        if (x > kCos[i] || (i == 0 && x >= 0.0)) {
+            g = kCos[i];
+            f = kCos[i + 1];
+            mg = kM[i];
+            mf = kM[i + 1];
+            ng = kN[i];
+            nf = kN[i + 1];
+            break;
+        }
+    }
+    m = cadd(mg, cdiv((x - g) * (mf - mg), f - g));
+    n = cadd(ng, cdiv((x - g) * (nf - ng), f - g));
+    return true;
+}
+
+bool Estimate_BA_ratioK(double R11, double R12, double R21, double R22, double phi, double, double& Beta,
+                        const EngineHost& host) {
+    try {
+        const double c2 = std::cos(6.28318530717958 * phi / 180.0);
+        const double d1 = csub(cdiv(1.0, R11), cdiv(1.0, R12));
+        const double d2 = csub(cdiv(1.0, R21), cdiv(1.0, R22));
+        // Rounding can make the sum slightly negative when the differences cancel.
+        double sum = cadd(cadd(d1 * d1, d2 * d2), 2.0 * d1 * d2 * c2);
+        if (sum < 0.0)
+            sum = 0.0;
+        const double S = csqrt(sum);
+        if (phi != 0.0) {
+            const double total = cadd(cadd(cdiv(1.0, R11), cdiv(1.0, R12)), cadd(cdiv(1.0, R21), cdiv(1.0, R22)));
+            double m = 0, n = 0;
+            HertzCoefficients(cdiv(S, total), m, n);
+            Beta = cdiv(m < n ? m : n, m < n ? n : m);
+            return true;
+        }
+        if (R11 * R12 * R21 * R22 == 0.0)
+            return false;
+        double c = cdiv(cadd(cdiv(1.0, R12), cdiv(1.0, R22)), cadd(cdiv(1.0, R11), cdiv(1.0, R21)));
+        if (std::fabs(c) > cdiv(1.0, c))
+            c = cdiv(1.0, c);
+        Beta = cdiv(1.0, 1.0 + csqrt(cdiv(clog(cdiv(16.0, c)), 2.0 * c)) - std::sqrt(std::log(4.0)) + 0.16 * clog(c));
+        checked(Beta);
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "Estimate_BA_ratioK", e,
+                 {"R1x= " + vbStr(R11), "R1y= " + vbStr(R12), "R2x= " + vbStr(R21), "R2y= " + vbStr(R22)});
+        return false;
+    }
+}
+
+bool calcRootFunc(const PointContactState& s, double x, double& residual, float tolerance, const EngineHost& host) {
+    try {
+        const double th = std::tan(s.dblOmega / 2.0);
+        const double t = cmul(th, th);
+        if (t == 0.0) {
+            residual = -9999.0;
+            return false;
+        }
+        const double I = IntegralIk(tolerance, x, &host);
+        if (I == 0.0) {
+            residual = -9999.0;
+            return false;
+        }
+        residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(IntegralJk(tolerance, x, &host), I));
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcRootFunc", e, {"dblOmega= " + vbStr(s.dblOmega), "dblX= " + vbStr(x)});
+        return false;
+    }
+}
+
+bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
+    double x0 = Beta, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+    try {
+        if (!calcRootFunc(s, x0, y0, kQuadratureTolerance, host))
+            return false;
+        // The residual's terms shrink like x^3, so an absolute acceptance would let b/a drift
+        // far from the root for slender ellipses: accept relative to their size.
+        if (std::fabs(y0) < kAxisRatioResidualTolerance * residualScale(s, x0)) {
+            Beta = x0;
+            return true;
+        }
+        x1 = x0 - sgn(y0) * x0 * 0.05;
+        if (x1 < 0.0)
+            x1 = x0 / 2.0;
+        calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+        s.iIterCount = 0;
+        while (y0 * y1 > 0.0) {
+            x0 = x1;
+            y0 = y1;
+            x1 = x1 - sgn(y1) * x1 * 0.2;
+            if (x1 < 0.0)
+                x1 = x0 / 2.0;
+            calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+            ++s.iIterCount;
+            host.report("C A L C U L A T I N G . . .  " + std::to_string(s.iIterCount));
+            if (s.iIterCount > kMaxBracketSteps) {
+                if (host.iterationLimitExceeded)
+                    host.iterationLimitExceeded();
+                break;
+            }
+        }
+        host.report("L A S T   STEP . . .");
+        double r = 0.0;
+        Beta = RegulaFalsi(
+            x0, x1, y0, y1, 100, 2e-6,
+            [&](double x, double tol) {
+                calcRootFunc(s, x, r, static_cast<float>(tol), host);
+                return r;
+            },
+            [&](double x, double rx) { return std::fabs(rx) <= kAxisRatioResidualTolerance * residualScale(s, x); });
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcBAratio", e,
+                 {"dblOmega= " + vbStr(s.dblOmega), "dblX_0= " + vbStr(x0), "dblX_1= " + vbStr(x1),
+                  "dblY_0= " + vbStr(y0), "dblY_1= " + vbStr(y1)});
+        return false;
+    }
+}
+
+bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host) {
+    int i = 0;
+    try {
+        const double rx = cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21)));
+        const double ry = cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)));
+        if (cmul(rx, ry) == 0.0)
+            return false;
+        const double ratios[2] = {cdiv(rx, ry), cdiv(ry, rx)};
+        const double q = MinValue(ratios, 2);
+        // P(k) = (q RD(0, k^-1.5, k^0.5) / RD(0, k^1.5, k^-0.5))^(2/3); false when the divisor is 0.
+        auto P = [&](double k, double& result) {
+            double d1 = 0.0, d2 = 0.0;
+            CarlsonRD3(0.0, cpow(k, -1.5), cpow(k, 0.5), d1, &host);
+            CarlsonRD3(0.0, cpow(k, 1.5), cpow(k, -0.5), d2, &host);
+            if (d2 == 0.0)
+                return false;
+            result = cpow(cmul(q, cdiv(d1, d2)), 0.6666666666666666);
+            return true;
+        };
+        double k = 0.0;
+        if (!P(Beta, k))
+            return false;
+        double d = k - Beta;
+        while (std::fabs(d) > 1e-10) {
+            double k1 = 0.0, k2 = 0.0;
+            P(k, k1);
+            if (!P(k1, k2))
+                return false;
+            ++i;
+            d = k2 - k1;
+            k = k2;
+            if (i >= 51)
+                break;
+        }
+        Beta = k;
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcBA_CarlRd", e, {"i= " + vbStr(i)});
+        return false;
+    }
+}
+
+bool calcCoefficientFG(PointContactState& s, const EngineHost& host) {
+    try {
+        bool flag = false;
+        const double sh = std::sin(s.dblOmega / 2.0);
+        const double ch = std::cos(s.dblOmega / 2.0);
+        const double ds = kPi * sh * sh;
+        if (ds != 0.0) {
+            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 0.3333333333333333);
+            flag = true;
+        } else {
+            flag = false;
+        }
+        const double dc = kPi * ch * ch;
+        if (dc != 0.0) {
+            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 0.3333333333333333);
+            flag = true;
+        } else {
+            flag = false;
+        }
+        return flag;
+    } catch (const EngineError& e) {
+        logStage(host, "calcCoefficientFG", e, {"dBeta= " + vbStr(s.dBeta), "dblOmega= " + vbStr(s.dblOmega)});
+        return false;
+    }
+}
+
+} // namespace calvoro
