@@ -1,24 +1,153 @@
 #include "engine/common.h"
 
+#include "engine/engineerror.h"
 #include "engine/enginehost.h"
+#include "engine/textformat.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace calvoro {
 
-bool checkEmodNu(double, double, double, double, std::string& message, const EngineHost&) {
-    message.clear();
-    return false;
-}
+namespace {
 
-bool LoadCycleFactor(int, int, double& factor) {
-    return factor > 0;
-}
+constexpr int kLineInvalidYoungsMod = 146;
+constexpr int kLineInvalidPoisson = 148;
 
-bool calcMinHardness(double, double, double, double, double, std::string& strHardness, const EngineHost&) {
-    strHardness.clear();
+// Nearest whole number, halves to the even one, as the classic integer conversion rounds;
+// false when the result leaves the 16-bit range or the value is not finite.
+bool roundToInt16(double v, long long& result) {
+    if (!std::isfinite(v))
+        return false;
+    const double fl = std::floor(v);
+    const double diff = v - fl;
+    double r = fl;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(fl, 2.0) != 0.0))
+        r = fl + 1.0;
+    if (r < -32768.0 || r > 32767.0)
+        return false;
+    result = static_cast<long long>(r);
     return true;
 }
 
-bool calcFreeRolling(const std::string&, double&, const std::string&, double&, double&, double, const EngineHost&) {
+// Rockwell C from Vickers over its range 230..940 HV; 0 outside it.
+bool rockwellC(double hv, long long& hrc) {
+    hrc = 0;
+    if (hv < 230.0 || hv > 940.0)
+        return true;
+    long long r = 0;
+    if (!roundToInt16(hv * (0.2663 + hv * (1.074e-7 * hv - 2.744e-4)) - 28.74, r))
+        return false;
+    hrc = r + 1;
+    return true;
+}
+
+} // namespace
+
+bool checkEmodNu(double dblE1, double dblE2, double dblNu1, double dblNu2, std::string& message,
+                 const EngineHost& host) {
+    // The negated forms also reject NaN.
+    if (!(dblE1 > 0)) {
+        message = host.text(kLineInvalidYoungsMod) + " 1";
+        return false;
+    }
+    message.clear();
+    if (!(dblE2 > 0)) {
+        message = host.text(kLineInvalidYoungsMod) + " 2";
+        return false;
+    }
+    if (!(dblNu1 > 0 && dblNu1 <= 0.5)) {
+        message = host.text(kLineInvalidPoisson) + " 1";
+        return false;
+    }
+    if (!(dblNu2 > 0 && dblNu2 <= 0.5)) {
+        message = host.text(kLineInvalidPoisson) + " 2";
+        return false;
+    }
+    return true;
+}
+
+bool LoadCycleFactor(int regime, int cycleKey, double& factor) {
+    // Rows: regime 1..3; columns: list index + 4 = 5..9 (the lists start at 1E5 for
+    // boundary lubrication and at 1E6 for the other two regimes). 0 marks no entry.
+    static const double table[3][5] = {
+        {0.72, 0.51, 0.36, 0.25, 0},
+        {0.59, 0.48, 0.39, 0.32, 0},
+        {0.59, 0.51, 0.45, 0.39, 0.34},
+    };
+    if (regime >= 1 && regime <= 3 && cycleKey >= 5 && cycleKey <= 9) {
+        const double f = table[regime - 1][cycleKey - 5];
+        if (f > 0)
+            factor = f;
+    }
+    return factor > 0;
+}
+
+bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1, double dblCvalue2,
+                     std::string& strHardness, const EngineHost& host) {
+    int pos = 0;
+    try {
+        pos = 2;
+        if (dblCvalue1 == 0 || dblCvalue2 == 0 || dblTcorr == 0) {
+            strHardness.clear();
+            return true;
+        }
+        pos = 4;
+        // Brinell from the allowed shear stress: S / (2 T) is the shear the body must carry,
+        // / 0.5 the tensile strength, / C the load-cycle reduction, Pa -> kgf/mm^2 scale 1e7.
+        const double hb1 = cdiv(cdiv(cdiv(cdiv(dblTresca1, 2 * dblTcorr), 0.5), dblCvalue1), 10000000.0);
+        const double hv1 = hb1 / 0.95;
+        const double hb2 = cdiv(cdiv(cdiv(cdiv(dblTresca2, 2 * dblTcorr), 0.5), dblCvalue2), 10000000.0);
+        const double hv2 = hb2 / 0.95;
+        pos = 6;
+        if (hv1 <= 0 || hv2 <= 0) {
+            strHardness.clear();
+            return true;
+        }
+        pos = 8;
+        long long v[6] = {};
+        const bool ok = roundToInt16(hb1 > 618 ? 0.0 : hb1, v[0]) && roundToInt16(hv1, v[1]) && rockwellC(hv1, v[2]) &&
+                        roundToInt16(hb2 > 618 ? 0.0 : hb2, v[3]) && roundToInt16(hv2, v[4]) && rockwellC(hv2, v[5]);
+        if (!ok) {
+            strHardness = "Unrealistic";
+            return true;
+        }
+        std::string text;
+        for (int i = 0; i < 6; ++i)
+            text += (i ? "," : "") + vbStr(v[i]);
+        strHardness = text;
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcCommonPartsBas.calcMinHardness", e.what(),
+                      {"Pos=" + std::to_string(pos), "dblTresca1= " + vbStr(dblTresca1),
+                       "dblTresca2= " + vbStr(dblTresca2), "dblTcorr= " + vbStr(dblTcorr),
+                       "dblCvalue1= " + vbStr(dblCvalue1), "dblCvalue2= " + vbStr(dblCvalue2)});
+        return false;
+    }
+}
+
+bool calcFreeRolling(const std::string& type, double& tau, const std::string& axis, double& zRel, double& xRel,
+                     double beta, const EngineHost&) {
+    // Polynomial fits in the axis ratio; no run-time error can arise for a finite beta.
+    const double b = beta, b2 = b * b, b3 = b2 * b, b4 = b3 * b;
+    if (type == "Line") {
+        tau = 0.25;
+        zRel = 0.5;
+    } else if (type == "Circular") {
+        tau = 0.213891;
+        zRel = 0.35086;
+    } else if (type == "Elliptic") {
+        if (axis == "B") {
+            zRel = -0.3263 * b4 + 0.9144 * b3 - 1.0863 * b2 + 0.8466 * b + 0.0019;
+            xRel = 1.0298 * b4 - 2.5325 * b3 + 2.2258 * b2 - 0.8472 * b + 0.9738;
+        } else if (axis == "A") {
+            tau = 0.5 * (0.0403 * b3 - 0.101 * b2 - 0.0116 * b + 0.5001);
+            zRel = -0.1648 * b4 + 0.4824 * b3 - 0.4749 * b2 + 0.0079 * b + 0.4999;
+            xRel = -0.0428 * b4 + 0.1143 * b3 - 0.0898 * b2 + 0.0002 * b + 0.8661;
+        } else {
+            return false;
+        }
+    }
     return true;
 }
 

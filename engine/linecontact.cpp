@@ -1,24 +1,385 @@
 #include "engine/linecontact.h"
 
+#include "engine/common.h"
+#include "engine/engineerror.h"
+#include "engine/functions.h"
+#include "engine/linestress.h"
+#include "engine/textformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
 namespace calvoro {
 
-bool LineContactEngine::calcLineHertz(const CalculationInputs&, const CalculationOptions&, CalculationResults&) {
+namespace {
+
+constexpr int kLineNegativeRadiusTooSmall = 149;
+constexpr int kLineRoughnessTooHigh = 229;
+
+// Passes of the energy integration: each doubles the approach evaluations; the relative
+// tolerance is met after about a dozen, so this cap only stops a pathological input.
+constexpr int kMaxEnergyPasses = 26;
+
+// The shortest "." text that reads back to exactly the same number, exponent as "E".
+std::string exactText(double v) {
+    char buf[64];
+    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
+    std::string s(buf);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
+std::string joinExact(const std::array<double, 11>& r, int first) {
+    std::string s;
+    for (int i = first; i < first + 4; ++i)
+        s += (i > first ? ";" : "") + exactText(r[i]);
+    return s;
+}
+
+} // namespace
+
+bool CheckLineRadii(double R11, double R21, std::string& message, const EngineHost& host) {
+    const int iSignR11 = R11 > 0 ? 0 : 1;
+    const int iSignR21 = R21 > 0 ? 0 : 2;
+    switch (iSignR11 + iSignR21) {
+    case 0:
+        return true;
+    case 1:
+        if (R21 < std::fabs(R11))
+            return true;
+        message = host.text(kLineNegativeRadiusTooSmall) + ": | R1x | < R2x";
+        return false;
+    case 2:
+        if (R11 < std::fabs(R21))
+            return true;
+        message = host.text(kLineNegativeRadiusTooSmall) + ": | R2x | < R1x";
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool LineContactEngine::calcTheta(double E1, double nu1, double E2, double nu2) {
+    LineContactState& s = m_state;
+    s.dblTheta1 = s.dblTheta2 = 0;
+    if (!(E1 * E2 > 0 && nu1 * nu2 < 1))
+        return false;
+    try {
+        const double t1 = cdiv(1 - nu1 * nu1, E1);
+        const double t2 = cdiv(1 - nu2 * nu2, E2);
+        if (t1 > 0 && t2 > 0) {
+            s.dblTheta1 = t1;
+            s.dblTheta2 = t2;
+            return true;
+        }
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcTheta", e.what(),
+                      {"dblE1= " + vbStr(E1), "dblE2= " + vbStr(E2), "dblNu1= " + vbStr(nu1), "dblNu2= " + vbStr(nu2)});
+    }
     return false;
 }
 
-bool LineContactEngine::calcB(double, double, double& b) {
-    b = 0;
-    return false;
+bool LineContactEngine::calcR12(double R11, double R21) {
+    if (R11 == 0 || R21 == 0) {
+        m_state.dblR11R21 = 0;
+        return false;
+    }
+    try {
+        m_state.dblR11R21 = cadd(cdiv(1.0, R11), cdiv(1.0, R21));
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcR12", e.what(), {"R11= " + vbStr(R11), "R21= " + vbStr(R21)});
+        return false;
+    }
 }
 
-bool LineContactEngine::calcDeltaZ(double, double, double, double, double, bool, double& delta) {
-    delta = 0;
-    return false;
+bool LineContactEngine::calcB(double dblF, double dblLength, double& b) {
+    LineContactState& s = m_state;
+    if (dblLength == 0)
+        return false;
+    int pos = 10;
+    try {
+        const double t = cmul(4 * cdiv(dblF, dblLength), s.dblTheta1 + s.dblTheta2);
+        pos = 20;
+        if (t > 0 && s.dblR11R21 > 0) {
+            s.dblBHertz = csqrt(cdiv(t, kPi * s.dblR11R21));
+            s.dblB = cmul(s.dblBHertz, s.dRcorrB);
+            b = s.dblB;
+            return true;
+        }
+        pos = 30;
+        s.dblBHertz = s.dblB = b = 0;
+        return false;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcB", e.what(),
+                      {"Position= " + vbStr(pos), "dblF= " + vbStr(dblF), "dblLength= " + vbStr(dblLength),
+                       "dblTheta1= " + vbStr(s.dblTheta1), "dblTheta2= " + vbStr(s.dblTheta2),
+                       "dblR11R21= " + vbStr(s.dblR11R21)});
+        return false;
+    }
 }
 
-bool LineContactEngine::calcFullSlip(double, double, double&, double&, double&, double&, bool, std::string&, int,
-                                     int&) {
-    return false;
+bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, double dblLength, double dblNu2,
+                                   bool body2Flat, double& delta) {
+    LineContactState& s = m_state;
+    double& approach = s.dblLineResults[9];
+    double b = 0;
+    calcB(dblF, dblLength, b);
+    // calcB leaves the half width of an earlier force when L = 0; the approach has no
+    // meaning then and must not divide by the length.
+    if (s.dblB <= 0 || dblLength == 0) {
+        approach = delta = 0;
+        return false;
+    }
+    try {
+        const double piL = kPi * dblLength;
+        if (dblD1 > 0) {
+            s.dblDeltaHertz = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblBHertz)) - 1), piL);
+            approach = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblB)) - 1), piL);
+            if (approach < 0)
+                approach = 0;
+        } else {
+            s.dblDeltaHertz = 0;
+            approach = 0;
+        }
+        if (dblD2 > 0) {
+            double eH, e;
+            if (body2Flat) {
+                // A half-space: the term of the flat body may be negative for a small D2.
+                const double c = cdiv(dblNu2, 1 - dblNu2);
+                eH = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(2 * dblD2, s.dblBHertz)) - c), piL);
+                e = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(2 * dblD2, s.dblB)) - c), piL);
+            } else {
+                eH = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(4 * dblD2, s.dblBHertz)) - 1), piL);
+                e = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(4 * dblD2, s.dblB)) - 1), piL);
+                if (eH < 0 || e < 0)
+                    eH = e = 0;
+            }
+            s.dblDeltaHertz = cadd(s.dblDeltaHertz, eH);
+            approach = cadd(cadd(approach, e), s.dblDeltaRough);
+        }
+        delta = approach;
+        return approach >= 0;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcDeltaZ", e.what(),
+                      {"dblR1=" + vbStr(dblD1), "dblR2=" + vbStr(dblD2), "dblLength=" + vbStr(dblLength),
+                       "dblEmod=" + vbStr(s.dblTheta1)});
+        delta = approach;
+        return false;
+    }
+}
+
+bool LineContactEngine::calcRoughnessAndTraction(double Ra1, double Ra2) {
+    LineContactState& s = m_state;
+    int location = 0;
+    try {
+        s.dblDeltaRough = csqrt(cmul(1.25 * Ra1, 1.25 * Ra1) + cmul(1.25 * Ra2, 1.25 * Ra2));
+        const double r = s.dblDeltaHertz == 0 ? 0.0 : cdiv(s.dblDeltaRough, s.dblDeltaHertz);
+        if (r < 0 || r > 1)
+            return false;
+        s.dRcorrP =
+            s.dblDeltaHertz > 0 && s.dblDeltaRough > 0 ? cdiv(s.dblDeltaHertz + s.dblDeltaRough, s.dblDeltaHertz) : 1.0;
+        location = 10;
+        // A smooth contact keeps exactly 1: the fit's constant 1.0035 is for rough surfaces only.
+        s.dRcorrB = r > 0 ? -0.167 * r * r + 0.616 * r + 1.0035 : 1.0;
+        location = 30;
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcRoughnessAndTraction", e.what(),
+                      {"dblRa1=" + vbStr(Ra1), "dblRa2=" + vbStr(Ra2), "dblB=" + vbStr(s.dblB),
+                       "Location=" + vbStr(location), "dRcorrB=" + vbStr(s.dRcorrB), "dRcorrP=" + vbStr(s.dRcorrP)});
+        return false;
+    }
+}
+
+bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat,
+                                      double& energy) {
+    LineContactState& s = m_state;
+    double& scratch = s.dblLineResults[8];
+    int pos = 20;
+    try {
+        const bool ok = calcDeltaZ(D1, D2, F, L, nu2, body2Flat, scratch);
+        pos = 30;
+        double w = cmul(F, scratch);
+        pos = 40;
+        double integral = 0;
+        if (ok) {
+            // W = F delta(F) - integral_0^F delta(f) df by Simpson's rule, halving the step
+            // until the relative change is below 2e-6; delta(0) = 0.
+            double ends = scratch;
+            double previous = 0;
+            long long intervals = 1;
+            for (int pass = 0; pass < kMaxEnergyPasses; ++pass) {
+                pos = 70;
+                intervals *= 2;
+                const double h = F / static_cast<double>(intervals);
+                double sum = 0;
+                for (long long i = 1; i < intervals; i += 2) {
+                    pos = 80;
+                    if (calcDeltaZ(D1, D2, h * static_cast<double>(i), L, nu2, body2Flat, scratch))
+                        sum += 2 * scratch;
+                }
+                integral = checked((ends + 2 * sum) * h / 3);
+                ends += sum;
+                double c = 0;
+                if (integral != 0)
+                    c = std::fabs(previous - integral) / 15 / integral;
+                if (!(c > 2e-6))
+                    break;
+                previous = integral;
+            }
+        }
+        w = csub(w, integral);
+        pos = 90;
+        energy = w;
+        return ok;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calEnergyLine", e.what(), {"Positie = " + vbStr(pos)});
+        return false;
+    }
+}
+
+bool LineContactEngine::calcMaxLineStress(double F, double L) {
+    LineContactState& s = m_state;
+    if (L == 0) {
+        s.dblSigmaMaxLine = s.dblSigmaMaxLineRef = 0;
+        return false;
+    }
+    bool ok = false;
+    try {
+        if (s.dblB > 0 && s.dRcorrP != 0) {
+            s.dblSigmaMaxLine = cdiv(cdiv(F, L) * 2 * s.dRcorrB, kPi * s.dblB * s.dRcorrP);
+            ok = true;
+        } else {
+            s.dblSigmaMaxLine = 0;
+        }
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcMaxLineStress", e.what(),
+                      {"dblF= " + vbStr(F), "dblLength= " + vbStr(L), "dblB= " + vbStr(s.dblB)});
+        s.dblSigmaMaxLine = 0;
+    }
+    s.dblSigmaMaxLineRef = s.dblSigmaMaxLine;
+    return ok;
+}
+
+bool LineContactEngine::calcFullSlip(double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
+                                     double& misesDepth, bool graphsOpen, std::string& extremes, int body,
+                                     int& resolution) {
+    return calvoro::calcFullSlip(m_state, nu, mu, shearMax, shearDepth, misesMax, misesDepth, graphsOpen, extremes,
+                                 body, resolution, host);
+}
+
+bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const CalculationOptions& opt,
+                                      CalculationResults& out) {
+    LineContactState& s = m_state;
+    auto& r = s.dblLineResults;
+    const double Fn = in.dblFn, L = in.dblLength;
+    int marker = 0;
+    try {
+        if (!CheckLineRadii(in.dblR11, in.dblR21, out.strErrorMessage, host)) {
+            out.bBadRadii = true;
+            return false;
+        }
+        marker = 1;
+        if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, out.strErrorMessage, host))
+            return false;
+        marker = 3;
+        if (!calcTheta(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2))
+            return false;
+        marker = 5;
+        if (!calcR12(in.dblR11, in.dblR21))
+            return false;
+        marker = 7;
+        s.dRcorrB = 1;
+        s.dRcorrP = 1;
+        double delta = 0;
+        // Only for the smooth approach the roughness share is measured against.
+        calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
+        if (!calcRoughnessAndTraction(in.dblRa1, in.dblRa2)) {
+            out.bResultsValid = false;
+            out.strErrorMessage = host.text(kLineRoughnessTooHigh);
+            return false;
+        }
+        // Stiffness from a forward difference of the approach over 0.1 % of the force.
+        const double h = 0.001 * Fn;
+        if (!calcDeltaZ(in.dblD1, in.dblD2, Fn + h, L, in.dblNu2, opt.chkInf21, delta))
+            return false;
+        const double deltaPlus = r[9];
+        marker = 10;
+        if (!calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta))
+            return false;
+        const double delta0 = r[9];
+        marker = 15;
+        r[10] = delta0 > 0 && deltaPlus > 0 && deltaPlus - delta0 > 0 ? cdiv(h, deltaPlus - delta0) : 0.0;
+
+        calEnergyLine(Fn, L, in.dblD1, in.dblD2, in.dblNu2, opt.chkInf21, out.dblEnergy);
+        // The integration left the half width and approach at another force.
+        double b = 0;
+        calcB(Fn, L, b);
+        calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
+        if (!calcMaxLineStress(Fn, L))
+            return false;
+        marker = 20;
+        const double p0 = s.dblSigmaMaxLine;
+
+        if (opt.traction && opt.fullSlip) {
+            int resolution = opt.iResol;
+            std::string extremes;
+            if (calcFullSlip(in.dblNu1, in.uFric, r[0], r[4], r[2], r[6], opt.bGraphsOpen, extremes, 1, resolution) &&
+                opt.bGraphsOpen)
+                out.sMinMaxContour1 = extremes;
+            const bool ok2 =
+                calcFullSlip(in.dblNu2, in.uFric, r[1], r[5], r[3], r[7], opt.bGraphsOpen, extremes, 2, resolution);
+            out.iResolOut = resolution;
+            if (!ok2)
+                return false;
+            if (opt.bGraphsOpen)
+                out.sMinMaxContour2 = extremes;
+            out.dblTensLine = 2 * in.uFric * p0;
+        } else if (!opt.traction) {
+            out.dblTensLine = 0;
+            calcLineMaxFit(in.dblNu1, r[2], r[0], r[6], r[4]);
+            calcLineMaxFit(in.dblNu2, r[3], r[1], r[7], r[5]);
+            r[0] *= p0;
+            r[2] *= p0;
+            r[4] *= s.dblB;
+            r[6] *= s.dblB;
+            r[1] *= p0;
+            r[3] *= p0;
+            r[5] *= s.dblB;
+            r[7] *= s.dblB;
+            calcShearMisesMaxLine(s, in.dblNu1, in.dblNu2, host);
+        }
+        // With traction but another slip mode the maxima are not computed here.
+
+        double tau = 0, zRel = 0, xRel = 0;
+        calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
+        marker = 23;
+        calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);
+        marker = 25;
+
+        out.dblSigmaMax = p0;
+        out.dblContactWidth = s.dblB;
+        out.dblDelta = r[9];
+        out.dblCz = r[10];
+        out.sStressMaxLine = joinExact(r, 0);
+        out.sDepth = joinExact(r, 4);
+        out.dStressTzxLine = tau * p0;
+        out.dTzxZLine = zRel * s.dblB;
+        marker = 27;
+        out.strHardness = s.strHardnessLine;
+        marker = 29;
+        if (s.dblSigmaMaxLineRef != 0)
+            out.bResultsValid = !(p0 / s.dblSigmaMaxLineRef < 0.526);
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcLineHertz", e.what(),
+                      {"Positie=" + std::string(marker < 10 ? "0" : "") + std::to_string(marker)});
+        return false;
+    }
 }
 
 } // namespace calvoro

@@ -65,7 +65,17 @@ public:
                       bool graphsOpen, std::string& extremes, int body, int& resolution);
 
 private:
+    bool calcTheta(double E1, double nu1, double E2, double nu2);
+    bool calcR12(double R11, double R21);
+    bool calcRoughnessAndTraction(double Ra1, double Ra2);
+    bool calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat, double& energy);
+    bool calcMaxLineStress(double F, double L);
+
     LineContactState m_state;
 };
+
+// Admissible sign combination of the radii R11 and R21 (m) of a line contact: both convex,
+// or a convex one inside a larger concave one. Two of the failures set `message`.
+bool CheckLineRadii(double R11, double R21, std::string& message, const EngineHost& host);
 
 } // namespace calvoro

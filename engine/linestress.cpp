@@ -1,0 +1,431 @@
+#include "engine/linestress.h"
+
+#include "engine/engineerror.h"
+#include "engine/enginehost.h"
+#include "engine/functions.h"
+#include "engine/linecontact.h"
+#include "engine/textformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace calvoro {
+
+namespace {
+
+// Rows of the stress grids.
+enum Row { kX = 0, kZ = 1, kSx = 2, kSz = 3, kSy = 4, kTxz = 5, kVmN = 6, kT1 = 6, kVm = 7, kT2 = 8 };
+
+// McEwen's auxiliary quantities m and n (m) of the point (x, z), z != 0, for half width b:
+// m^2 - n^2 = b^2 - x^2 + z^2 and m n = x z. The smaller of the two squares is formed from
+// the product so that it keeps its digits where the other one cancels.
+void mcEwenMN(double x, double z, double b, double& m, double& n, double& m2n2) {
+    const double bq = b * b - x * x + z * z;
+    const double xz2 = 2 * x * x * z * z;
+    const double sc = csqrt(bq * bq + 2 * xz2);
+    double mm, nn;
+    if (bq >= 0) {
+        mm = (sc + bq) / 2;
+        nn = sc + bq > 0 ? xz2 / (sc + bq) : 0.0;
+    } else {
+        nn = (sc - bq) / 2;
+        mm = xz2 / (sc - bq);
+    }
+    m = std::sqrt(std::max(0.0, mm));
+    n = x == 0 ? 0.0 : std::copysign(std::sqrt(std::max(0.0, nn)), x);
+    m2n2 = sc;
+}
+
+// The coordinate of a point at depth z: negative below the surface, 0 (not -0) on it.
+double depthCoordinate(double z) {
+    return z == 0 ? 0.0 : -z;
+}
+
+double vonMises(double sx, double sy, double sz) {
+    return std::sqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2);
+}
+
+// Fills rows x and z of a grid of (nx + 1)(nz + 1) points, z running fastest.
+void fillCoordinates(StressGrid& g, int rows, int nx, int nz, double xmin, double xmax, double zmin, double zmax) {
+    g.resize(rows, (nx + 1) * (nz + 1));
+    for (int ix = 0; ix <= nx; ++ix) {
+        const double x = xmin + ix * (xmax - xmin) / nx;
+        for (int iz = 0; iz <= nz; ++iz) {
+            const int p = ix * (nz + 1) + iz;
+            g.at(kX, p) = x;
+            g.at(kZ, p) = zmin + iz * (zmax - zmin) / nz;
+        }
+    }
+}
+
+} // namespace
+
+bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& misesDepthRatio,
+                    double& shearDepthRatio) {
+    // Below the thresholds the maxima follow quadratic fits; above them they stay at the
+    // values of the pure in-plane (tau_xz-free) shear on the axis.
+    if (nu < 0.2422621622714) {
+        shearRatio = 0.5997238363 * nu * nu - 0.9647430627 * nu + 0.4990856319;
+        shearDepthRatio = -0.8381722137 * nu * nu + 1.7481777283 * nu + 0.0063107065;
+    } else {
+        shearRatio = 0.300283106000778;
+        shearDepthRatio = 0.786151377757424;
+    }
+    if (nu < 0.19383776054) {
+        misesRatio = 1 - 2 * nu;
+        misesDepthRatio = 0;
+    } else {
+        misesRatio = 1.034484193 * nu * nu - 1.0134817642 * nu + 0.7687807006;
+        misesDepthRatio = -2.3796248605 * nu * nu + 2.3093551688 * nu + 0.2246663735;
+    }
+    return true;
+}
+
+bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host) {
+    constexpr int kN = 60;
+    int pos = 0;
+    try {
+        const double p0 = st.dblSigmaMaxLine;
+        const double b = st.dblB;
+        // Samples per point: coordinate, tau_a, tau_1, tau_2, VM1, VM2.
+        double coord[kN + 1], tauA[kN + 1], tau1[kN + 1], tau2[kN + 1], vm1[kN + 1], vm2[kN + 1];
+        int kA = 0, k1 = 0, k2 = 0, kV1 = 0, kV2 = 0;
+        double mA = 0, m1 = 0, m2 = 0, mV1 = 0, mV2 = 0;
+        for (int i = 0; i <= kN; ++i) {
+            pos = 10;
+            const double z = i * b / kN;
+            const double root = csqrt(b * b + z * z);
+            const double sx = -p0 * (cdiv(b * b + 2 * z * z, root) - 2 * z) / b;
+            const double sz = -p0 / csqrt(1 + cdiv(z * z, b * b));
+            pos = 20;
+            const double sy1 = nu1 * (sx + sz);
+            const double sy2 = nu2 * (sx + sz);
+            coord[i] = depthCoordinate(z);
+            tauA[i] = (sz - sx) / 2;
+            tau1[i] = (sz - sy1) / 2;
+            tau2[i] = (sz - sy2) / 2;
+            pos = 30;
+            vm1[i] = checked(vonMises(sx, sy1, sz));
+            vm2[i] = checked(vonMises(sx, sy2, sz));
+            pos = 40;
+            if (std::fabs(tauA[i]) > mA) {
+                mA = std::fabs(tauA[i]);
+                kA = i;
+            }
+            if (std::fabs(tau1[i]) > m1) {
+                m1 = std::fabs(tau1[i]);
+                k1 = i;
+            }
+            if (std::fabs(tau2[i]) > m2) {
+                m2 = std::fabs(tau2[i]);
+                k2 = i;
+            }
+            if (vm1[i] > mV1) {
+                mV1 = vm1[i];
+                kV1 = i;
+            }
+            if (vm2[i] > mV2) {
+                mV2 = vm2[i];
+                kV2 = i;
+            }
+        }
+        // The sampled maximum at k, moved to the vertex of the parabola through its
+        // neighbours; at the ends of the range the sample stands.
+        auto refine = [&](const double* v, int k, double& c, double& value) {
+            c = coord[k];
+            value = v[k];
+            if (k >= 1 && k <= kN - 1)
+                ParabolaVertex(coord[k - 1], coord[k], coord[k + 1], v[k - 1], v[k], v[k + 1], c, value);
+            checked(c);
+            checked(value);
+        };
+        double c = 0, v = 0;
+        pos = 100;
+        // tau_1 and tau_2 (against the axial stress) dominate for small Poisson's ratios.
+        if (m1 >= mA)
+            refine(tau1, k1, c, v);
+        else
+            refine(tauA, kA, c, v);
+        pos = 120;
+        st.dblLineResults[0] = std::fabs(v);
+        st.dblLineResults[4] = c;
+        pos = 125;
+        if (m2 >= mA)
+            refine(tau2, k2, c, v);
+        else
+            refine(tauA, kA, c, v);
+        pos = 130;
+        st.dblLineResults[1] = std::fabs(v);
+        st.dblLineResults[5] = c;
+        pos = 150;
+        refine(vm1, kV1, c, v);
+        pos = 160;
+        st.dblLineResults[2] = v;
+        st.dblLineResults[6] = c;
+        pos = 170;
+        refine(vm2, kV2, c, v);
+        pos = 180;
+        st.dblLineResults[3] = v;
+        st.dblLineResults[7] = c;
+        pos = 190;
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcShearMisesMaxLine", e.what(), {"Position=" + vbStr(pos)});
+        return false;
+    }
+}
+
+bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
+                  const EngineHost& host) {
+    int pos = 0, ix = 0, iz = 0;
+    double x = 0, z = 0;
+    StressGrid& g = st.StressesN;
+    fillCoordinates(g, 7, nx, nz, xmin, xmax, zmin, zmax);
+    try {
+        const double p0 = st.dblSigmaMaxLine;
+        const double b = st.dblB;
+        for (ix = 0; ix <= nx; ++ix) {
+            for (iz = 0; iz <= nz; ++iz) {
+                const int p = ix * (nz + 1) + iz;
+                x = g.at(kX, p);
+                z = g.at(kZ, p);
+                double sx = 0, sz = 0, sy = 0, txz = 0;
+                if (z == 0) {
+                    pos = 10;
+                    if (x == 0) {
+                        sx = sz = -p0;
+                        sy = -2 * nu * p0;
+                    } else if (std::fabs(x) <= b) {
+                        const double t = cdiv(x, b);
+                        sx = sz = -p0 * csqrt(1 - t * t);
+                        sy = 2 * nu * sx;
+                    }
+                } else {
+                    pos = 20;
+                    double m, n, m2n2;
+                    mcEwenMN(x, z, b, m, n, m2n2);
+                    const double scale = cdiv(p0, b);
+                    const double j = cdiv(z * z + n * n, m2n2);
+                    pos = 30;
+                    sx = -scale * (m * (1 + j) - 2 * z);
+                    sz = -scale * m * (1 - j);
+                    sy = nu * (sx + sz);
+                    txz = -scale * n * cdiv(m * m - z * z, m2n2);
+                }
+                pos = 40;
+                g.at(kSx, p) = checked(sx);
+                g.at(kSz, p) = checked(sz);
+                g.at(kSy, p) = checked(sy);
+                g.at(kTxz, p) = checked(txz);
+                g.at(kVmN, p) = checked(vonMises(sx, sy, sz));
+            }
+        }
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcSubSurfN", e.what(),
+                      {"Position=" + vbStr(pos), "i=" + vbStr(ix), "j=" + vbStr(iz), "X=" + vbStr(x), "Z=" + vbStr(z)});
+    }
+    return true;
+}
+
+bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
+                  double mu, const std::string& mode, const EngineHost& host) {
+    int pos = 0, ix = 0, iz = 0, iRow = 0;
+    double x = 0, z = 0;
+    StressGrid& g = st.StressesT;
+    fillCoordinates(g, 6, nx, nz, xmin, xmax, zmin, zmax);
+    if (mode != "Full")
+        return true;
+    const StressGrid& gn = st.StressesN;
+    // A normal field of another grid is not read; the combination then reports the mismatch.
+    const bool normalMatches = gn.rows >= 6 && gn.cols == g.cols;
+    try {
+        const double p0 = st.dblSigmaMaxLine;
+        const double b = st.dblB;
+        const double q0 = -mu * p0;
+        for (ix = 0; ix <= nx; ++ix) {
+            for (iz = 0; iz <= nz; ++iz) {
+                const int p = ix * (nz + 1) + iz;
+                iRow = p;
+                x = g.at(kX, p);
+                z = g.at(kZ, p);
+                double sx = 0, sz = 0, sy = 0, txz = 0;
+                if (z != 0) {
+                    pos = 10;
+                    double m, n, m2n2;
+                    mcEwenMN(x, z, b, m, n, m2n2);
+                    sx = -cdiv(q0, b) * (n * (2 - cdiv(z * z - m * m, m2n2)) - 2 * x);
+                    if (normalMatches) {
+                        sz = mu * gn.at(kTxz, p);
+                        txz = mu * gn.at(kSx, p);
+                    }
+                    sy = nu * (sx + sz);
+                } else {
+                    pos = 20;
+                    const double t = cdiv(x, b);
+                    if (t < -1)
+                        sx = 2 * q0 * (t + csqrt(t * t - 1));
+                    else if (t > 1)
+                        sx = 2 * q0 * (t - csqrt(t * t - 1));
+                    else {
+                        sx = 2 * q0 * t;
+                        txz = q0 * csqrt(std::max(0.0, 1 - t * t));
+                    }
+                    sy = nu * sx;
+                }
+                pos = 30;
+                g.at(kSx, p) = checked(sx);
+                g.at(kSz, p) = checked(sz);
+                g.at(kSy, p) = checked(sy);
+                g.at(kTxz, p) = checked(txz);
+            }
+        }
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcSubSurfT", e.what(),
+                      {"Position=" + vbStr(pos), "iRow=" + vbStr(iRow), "i=" + vbStr(ix), "j=" + vbStr(iz),
+                       "X=" + vbStr(x), "Z=" + vbStr(z)});
+    }
+    return true;
+}
+
+bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
+                     double& misesDepth, std::string& extremes, const EngineHost& host) {
+    int pos = 0, p = 0;
+    const StressGrid& gn = st.StressesN;
+    const StressGrid& gt = st.StressesT;
+    StressGrid& gc = st.CombiNTline;
+    const int count = gn.cols;
+    if (count < 1 || gn.rows < 7 || gt.rows < 6 || gt.cols != count)
+        return false;
+    try {
+        const double p0 = st.dblSigmaMaxLine;
+        // Extremes in text order: sigma_x, sigma_z, sigma_y, T1, von Mises, tau_xz, T2,
+        // each as minimum then maximum, with the rows they come from.
+        static const int srcRow[7] = {kSx, kSz, kSy, kT1, kVm, kTxz, kT2};
+        double ext[14];
+        int at[14] = {};
+        pos = 2;
+        for (int k = 0; k < 3; ++k)
+            ext[2 * k] = ext[2 * k + 1] = gn.at(srcRow[k], 0) + gt.at(srcRow[k], 0);
+        for (int k : {3, 5, 6}) {
+            ext[2 * k] = p0;
+            ext[2 * k + 1] = -p0;
+        }
+        ext[8] = ext[9] = gn.at(kVmN, 0);
+        pos = 10;
+        gc.resize(9, count);
+        for (p = 0; p < count; ++p) {
+            pos = 14;
+            if (gn.at(kX, p) != gt.at(kX, p) || gn.at(kZ, p) != gt.at(kZ, p))
+                return false; // one field was rebuilt for another grid
+            gc.at(kX, p) = gn.at(kX, p);
+            gc.at(kZ, p) = gn.at(kZ, p);
+            const double sx = gn.at(kSx, p) + gt.at(kSx, p);
+            const double sz = gn.at(kSz, p) + gt.at(kSz, p);
+            const double sy = gn.at(kSy, p) + gt.at(kSy, p);
+            const double txz = gn.at(kTxz, p) + gt.at(kTxz, p);
+            gc.at(kSx, p) = sx;
+            gc.at(kSz, p) = sz;
+            gc.at(kSy, p) = sy;
+            gc.at(kTxz, p) = txz;
+            pos = 20;
+            // Principal stresses in the x-z plane and the plane-strain axial one.
+            const double r = csqrt((sz - sx) * (sz - sx) / 4 + txz * txz);
+            const double c = (sz + sx) / 2;
+            const double s1 = c + r, s3 = c - r, s2 = nu * (s1 + s3);
+            gc.at(kT1, p) = std::fabs((s1 - s3) / 2);
+            gc.at(kT2, p) = std::fabs((s3 - s2) / 2);
+            gc.at(kVm, p) = checked(vonMises(s1, s2, s3));
+            pos = 40;
+            for (int k = 0; k < 7; ++k) {
+                const double v = gc.at(srcRow[k], p);
+                if (v < ext[2 * k]) {
+                    ext[2 * k] = v;
+                    at[2 * k] = p;
+                }
+                if (v > ext[2 * k + 1]) {
+                    ext[2 * k + 1] = v;
+                    at[2 * k + 1] = p;
+                }
+            }
+        }
+        pos = 150;
+        // The larger magnitude of each shear, the maximum's point on a tie.
+        auto larger = [&](int k, double& value, int& point) {
+            const bool fromMin = std::fabs(ext[2 * k]) > std::fabs(ext[2 * k + 1]);
+            value = std::fabs(fromMin ? ext[2 * k] : ext[2 * k + 1]);
+            point = fromMin ? at[2 * k] : at[2 * k + 1];
+        };
+        double t1 = 0, t2 = 0;
+        int p1 = 0, p2 = 0;
+        larger(3, t1, p1);
+        larger(6, t2, p2);
+        pos = 170;
+        const int ps = t1 > t2 ? p1 : p2;
+        shearMax = t1 > t2 ? t1 : t2;
+        shearDepth = depthCoordinate(gc.at(kZ, ps));
+        pos = 180;
+        misesMax = ext[9];
+        misesDepth = depthCoordinate(gc.at(kZ, at[9]));
+        pos = 190;
+        std::string text;
+        for (int k = 0; k < 14; ++k)
+            text += vbStr(ext[k]) + ";";
+        text += vbStr(0) + ";" + vbStr(0);
+        for (int k = 0; k < 14; ++k)
+            text += ";" + vbStr(at[k]);
+        pos = 200;
+        extremes = text;
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.CombiStressLine", e.what(),
+                      {"Position=" + vbStr(pos), "i=" + vbStr(p), "j=" + vbStr(0), "iMaxRow=" + vbStr(count - 1),
+                       "Max CombiNTline=" + vbStr(gc.cols - 1), "Max StressesN=" + vbStr(gn.cols - 1),
+                       "Max StressesT=" + vbStr(gt.cols - 1)});
+        return false;
+    }
+}
+
+bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
+                  double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
+                  const EngineHost& host) {
+    int pos = 0;
+    try {
+        const double b = st.dblB;
+        int nx = 140, nz = 70;
+        double xmin = -b, xmax = b, zmax = 0.8 * b;
+        if (graphsOpen) {
+            pos = 10;
+            if (resolution == 0)
+                resolution = 2;
+            // Coarser than one interval in depth cannot be gridded; a negative one is no resolution.
+            if (resolution < 1 || resolution > 228)
+                return false;
+            pos = 20;
+            nx = 456 / resolution;
+            nz = 456 / resolution / 2;
+            xmin = -1.10145 * b;
+            xmax = 1.10145 * b;
+            zmax = b;
+        } else {
+            pos = 30;
+        }
+        pos = 50;
+        calcSubSurfN(st, nx, nz, xmin, xmax, 0, zmax, nu, host);
+        pos = 80;
+        calcSubSurfT(st, nx, nz, xmin, xmax, 0, zmax, nu, mu, "Full", host);
+        pos = 90;
+        if (!CombiStressLine(st, nu, shearMax, shearDepth, misesMax, misesDepth, extremes, host))
+            return false;
+        if (body == 1)
+            st.CombiNTline1 = st.CombiNTline;
+        else if (body == 2)
+            st.CombiNTline2 = st.CombiNTline;
+        return true;
+    } catch (const EngineError& e) {
+        host.logError("calcLineExactBas.calcFullSlip", e.what(), {"Position=" + vbStr(pos)});
+        return false;
+    }
+}
+
+} // namespace calvoro
