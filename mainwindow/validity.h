@@ -3,23 +3,25 @@
 // the radii, roughness, the datum distances of the line stiffness model, the
 // modulus the hardness estimate needs, the materials' maximum stress), the
 // colour marks of offending inputs and results, and the warnings shown once.
+#include <QColor>
 #include <QString>
+
+class QWidget;
 
 namespace calvoro {
 
 class MainCalvoro;
 
 // Validity members and shown-once flags; the main window holds one as its public
-// member `validity`. The flags start cleared and are cleared only when their
-// condition clears (ClearModulusWarning for the lubrication regime set to none).
+// member `validity`. A shown-once flag is cleared only when its condition clears.
 struct ValidityState {
     QString sRadiiTooSmall;       // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size, comma-separated
     double dblMinRadiusRatio = 0; // smallest radius / contact size; kept when it cannot be computed
-    bool bPointRadiiOK = true;
+    bool bPointRadiiOK = true;    // no radius listed, point and line contact (the result fill resets them)
     bool bLineRadiiOK = true;
     bool bD1OK = true; // D1 (D2) acceptable for the line stiffness model
     bool bD2OK = true;
-    QString sEmodTooLow;    // "E1", "E2": modulus below 1.4e11 Pa with hardness requested
+    QString sEmodTooLow;    // "E1", "E2": modulus below 1.4e11 Pa while a hardness is asked for
     QString sSigmaExceeded; // "Sigma1", "Sigma2": shown von Mises maximum above the maximum stress
     bool bStressOK = true;
 
@@ -31,6 +33,18 @@ struct ValidityState {
     bool bD2HighShown = false;
     bool bEmodShown = false;
 };
+
+// The window's `validity`.
+ValidityState& validityState(MainCalvoro& w);
+
+// Background colours of the marks.
+QColor invalidColour();     // RGB(255, 204, 204): offending input or invalid result
+QColor validResultColour(); // RGB(255, 255, 225): valid result value
+QColor lineModelColour();   // RGB(225, 225, 225): approach, stiffness, energy of a line contact
+QColor inputColour();       // white: input box
+// Sets the background a label (its window colour) or an input box (its base colour) shows.
+void setBackground(QWidget* widget, const QColor& colour);
+QColor background(const QWidget* widget);
 
 // Recomputes the validity members from the window's inputs and shown results.
 void CheckValidity(MainCalvoro& w);
