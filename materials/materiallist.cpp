@@ -1,0 +1,288 @@
+#include "materials/materiallist.h"
+
+#include "settings/diskrw.h"
+#include "settings/settingsfile.h"
+#include "support/errorlog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <cmath>
+#include <exception>
+
+namespace calvoro {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+const QString sixCommas = QStringLiteral(",,,,,,");
+constexpr double pascalPerKsi = 6894757.293168361;
+constexpr double pascalPerPsi = 6894.757293168362;
+
+// Resource texts may have lost their CR of CR LF on the way into the build.
+QString resourceText(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromLatin1(f.readAll());
+    text.replace(crlf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), crlf);
+    return text;
+}
+
+QString wholeNumberText(double v) {
+    return QString::number(std::round(v), 'f', 0);
+}
+
+// Pads a line of five or fewer commas to seven fields; a missing imperial value
+// is derived from its SI partner. Returns true when the line was padded.
+bool padLine(QString& line) {
+    int commas = 0;
+    CountDelimters(line, QStringLiteral(","), commas);
+    if (commas > 5)
+        return false;
+    line += QString(6 - commas, QLatin1Char(','));
+    QStringList f = line.split(QLatin1Char(','));
+    if (f.at(MatEmodKsi).isEmpty() && !f.at(MatEmodGPa).isEmpty())
+        f[MatEmodKsi] = IsDigitsOnly(f.at(MatEmodGPa))
+                            ? wholeNumberText(leadingNumber(f.at(MatEmodGPa)) * 1e9 / pascalPerKsi)
+                            : QStringLiteral("1");
+    if (f.at(MatSigmaPsi).isEmpty() && !f.at(MatSigmaMPa).isEmpty())
+        f[MatSigmaPsi] = IsDigitsOnly(f.at(MatSigmaMPa))
+                             ? wholeNumberText(leadingNumber(f.at(MatSigmaMPa)) * 1e6 / pascalPerPsi)
+                             : QStringLiteral("1");
+    line = f.join(QLatin1Char(','));
+    return true;
+}
+
+void insertionSort(QStringList& lines, int first, int last) {
+    for (int i = first + 1; i <= last; ++i) {
+        const QString line = lines.at(i);
+        int j = i - 1;
+        // ">=": a line goes before earlier lines that compare equal to it.
+        while (j >= first && QString::compare(lines.at(j), line, Qt::CaseInsensitive) >= 0) {
+            lines[j + 1] = lines.at(j);
+            --j;
+        }
+        lines[j + 1] = line;
+    }
+}
+
+int hoarePartition(QStringList& lines, int first, int last) {
+    const QString pivot = lines.at((first + last) / 2);
+    int i = first - 1;
+    int j = last + 1;
+    for (;;) {
+        do {
+            ++i;
+        } while (QString::compare(lines.at(i), pivot, Qt::CaseSensitive) < 0);
+        do {
+            --j;
+        } while (QString::compare(lines.at(j), pivot, Qt::CaseSensitive) > 0);
+        if (i >= j)
+            return j;
+        lines.swapItemsAt(i, j);
+    }
+}
+
+void logLoaderError(const QString& description, int position, const QString& line, const QString& strMatList) {
+    QString text = ErrorCalvoroLogSink::generalDateText() + crlf;
+    text += QStringLiteral("Sub-procedure: basLoadMaterialProperties.LoadMaterialLists") + crlf;
+    text += description + crlf;
+    text += QStringLiteral("Positie=") + QString::number(position) + crlf;
+    text += QStringLiteral("sMatListM(i)") + line + crlf;
+    const QStringList fields = line.split(QLatin1Char(','));
+    if (fields.size() > 2)
+        text += QStringLiteral("sMatM(2)") + fields.at(2) + crlf;
+    text += QStringLiteral("strMatList=") + strMatList + crlf;
+    text += QStringLiteral("Einde strMatList") + crlf;
+    text += crlf;
+    WriteErrorLog(text);
+}
+
+} // namespace
+
+QString materialListHeader() {
+    QString h = resourceText(QStringLiteral(":/materials/1STMATREGEL.txt"));
+    while (h.endsWith(crlf))
+        h.chop(2);
+    return h;
+}
+
+QString defaultMaterialList() {
+    return resourceText(QStringLiteral(":/materials/MATLIST.csv"));
+}
+
+bool CountDelimters(const QString& text, const QString& delimiter, int& count) {
+    count = 0;
+    if (delimiter.isEmpty())
+        return true;
+    int from = 0;
+    for (;;) {
+        const int hit = int(text.indexOf(delimiter, from));
+        if (hit < 0)
+            break;
+        ++count;
+        from = hit + 1;
+    }
+    return true;
+}
+
+bool IsDigitsOnly(const QString& text) {
+    for (QChar c : text)
+        if (!(c.unicode() >= '0' && c.unicode() <= '9') && c != QLatin1Char('.'))
+            return false;
+    return true;
+}
+
+void SortLines(QStringList& lines, int first, int last) {
+    if (first < 0 || last >= lines.size())
+        return;
+    // The smaller part is sorted by recursion, the larger one by the loop, so the
+    // recursion stays shallow.
+    while (last > first) {
+        if (last - first <= 50) {
+            insertionSort(lines, first, last);
+            return;
+        }
+        const int split = hoarePartition(lines, first, last);
+        if (split - first < last - split) {
+            SortLines(lines, first, split);
+            first = split + 1;
+        } else {
+            SortLines(lines, split + 1, last);
+            last = split;
+        }
+    }
+}
+
+QString materialDisplayText(const QString& line) {
+    const QStringList f = line.split(QLatin1Char(','));
+    if (f.size() < 2)
+        return QString();
+    const QString name = f.at(MatName).trimmed();
+    const QString code = f.at(MatCode).trimmed();
+    if (name.isEmpty() || code.isEmpty())
+        return QString();
+    return name + QStringLiteral(", ") + code;
+}
+
+double materialNumber(const QString& line, int field) {
+    const QStringList f = line.split(QLatin1Char(','));
+    if (field < 0 || field >= f.size())
+        return 0.0;
+    return leadingNumber(f.at(field));
+}
+
+QStringList splitMaterialLines(const QString& strMatList) {
+    if (strMatList.isEmpty())
+        return QStringList();
+    return strMatList.split(crlf);
+}
+
+MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QString& sMatListPath) {
+    MaterialListLoad result;
+    int position = 1;
+    QString currentLine;
+    try {
+        bool fromFile = false;
+        if (!bSkipRead) {
+            strMatList.clear();
+            position = 10;
+            const QFileInfo info(sMatListPath);
+            if (!sMatListPath.isEmpty() && info.isFile()) {
+                if (info.size() >= materialListSizeLimit)
+                    return result;
+                bool read = false;
+                strMatList = ReadMatListFile(sMatListPath, read);
+                fromFile = read && !strMatList.isEmpty();
+            }
+            position = 20;
+            if (strMatList.isEmpty())
+                strMatList = defaultMaterialList();
+            // The first line is the header, whatever it holds.
+            position = 30;
+            const int firstBreak = int(strMatList.indexOf(crlf));
+            strMatList = firstBreak < 0 ? QString() : strMatList.mid(firstBreak + 2);
+            position = 40;
+            strMatList.replace(crlf + crlf, crlf);
+            strMatList.remove(crlf + sixCommas);
+        }
+        position = 50;
+        while (strMatList.startsWith(crlf))
+            strMatList.remove(0, 2);
+        position = 60;
+        while (strMatList.endsWith(crlf))
+            strMatList.chop(2);
+        position = 70;
+        if (strMatList.isEmpty())
+            return result;
+        result.filled = true;
+        QStringList lines = strMatList.split(crlf);
+        bool padded = false;
+        for (QString& line : lines) {
+            currentLine = line;
+            position = 80;
+            if (padLine(line))
+                padded = true;
+            position = 110;
+            if (line.startsWith(QLatin1Char(',')))
+                line.prepend(QLatin1Char(' '));
+        }
+        position = 130;
+        SortLines(lines, 0, int(lines.size()) - 1);
+        position = 135;
+        strMatList = lines.join(crlf);
+        strMatList.remove(crlf + sixCommas);
+        position = 140;
+        if (strMatList.startsWith(crlf))
+            strMatList.remove(0, 2);
+        // Entries follow the sorted lines so that each one knows its line.
+        position = 120;
+        const QStringList sorted = splitMaterialLines(strMatList);
+        for (int i = 0; i < sorted.size(); ++i) {
+            const QString text = materialDisplayText(sorted.at(i));
+            if (!text.isEmpty())
+                result.entries.append(MaterialEntry{text, i});
+        }
+        if (padded && fromFile)
+            WriteMatListFile(sMatListPath, materialListHeader() + crlf + strMatList);
+    } catch (const std::exception& e) {
+        logLoaderError(QString::fromLocal8Bit(e.what()), position, currentLine, strMatList);
+    }
+    return result;
+}
+
+void LoadMaterialLists(QComboBox* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
+                       const QString& sMatListPath) {
+    const QSignalBlocker blocker(target);
+    target->clear();
+    const MaterialListLoad load = loadMaterialList(strMatList, bSkipRead, sMatListPath);
+    if (!load.filled)
+        return;
+    target->addItem(strFirstLine, -1);
+    for (const MaterialEntry& e : load.entries)
+        target->addItem(e.text, e.line);
+    target->setCurrentIndex(-1);
+}
+
+void LoadMaterialLists(QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
+                       const QString& sMatListPath) {
+    const QSignalBlocker blocker(target);
+    target->clear();
+    const MaterialListLoad load = loadMaterialList(strMatList, bSkipRead, sMatListPath);
+    if (!load.filled)
+        return;
+    auto* first = new QListWidgetItem(strFirstLine, target);
+    first->setData(Qt::UserRole, -1);
+    for (const MaterialEntry& e : load.entries) {
+        auto* item = new QListWidgetItem(e.text, target);
+        item->setData(Qt::UserRole, e.line);
+    }
+}
+
+} // namespace calvoro

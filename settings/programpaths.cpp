@@ -1,0 +1,208 @@
+#include "settings/programpaths.h"
+
+#include "settings/diskrw.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStandardPaths>
+
+namespace calvoro {
+
+namespace {
+
+QMap<int, QString>& folderOverrides() {
+    static QMap<int, QString> overrides;
+    return overrides;
+}
+
+QString& programFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
+QString withSlash(QString folder) {
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString stripTrailingComponent(const QString& path, const QString& component) {
+    if (component.isEmpty())
+        return path;
+    const QString tail = QLatin1Char('/') + component;
+    return path.endsWith(tail) ? path.left(path.size() - tail.size()) : path;
+}
+
+enum class FolderStatus { Ok, DoesNotExist, InvalidId };
+
+// One shell lookup: the folder's path with "create if missing".
+FolderStatus lookupFolder(int folderId, QString& path) {
+    path.clear();
+    QString location;
+    auto it = folderOverrides().constFind(folderId);
+    if (it != folderOverrides().constEnd()) {
+        location = it.value();
+    } else {
+        switch (folderId) {
+        case FolderDocuments:
+            location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            break;
+        case FolderDesktop:
+            location = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            break;
+        case FolderAppData: {
+            // Qt appends the organisation and application names; the shell folder is above them.
+            location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            location = stripTrailingComponent(location, QCoreApplication::applicationName());
+            location = stripTrailingComponent(location, QCoreApplication::organizationName());
+            break;
+        }
+        default:
+            return FolderStatus::InvalidId;
+        }
+    }
+    if (location.isEmpty())
+        return FolderStatus::DoesNotExist;
+    if (!QDir().mkpath(location) || !QFileInfo(location).isDir())
+        return FolderStatus::DoesNotExist;
+    path = QDir::cleanPath(location);
+    return FolderStatus::Ok;
+}
+
+void reportPathError(const QString& location, int position, const QString& what) {
+    ReportError(75, QStringLiteral("Path/File access error"), location, position, what);
+}
+
+} // namespace
+
+QString GetSpecialFolder(int folderId, bool* desktopFallback) {
+    if (desktopFallback)
+        *desktopFallback = false;
+    QString path;
+    FolderStatus status = lookupFolder(folderId, path);
+    if (status != FolderStatus::Ok) {
+        status = lookupFolder(FolderDesktop, path);
+        if (desktopFallback)
+            *desktopFallback = true;
+    }
+    if (status == FolderStatus::Ok)
+        return path;
+    if (status == FolderStatus::DoesNotExist)
+        DisplayMessageBox(QStringLiteral("The folder does not exist"));
+    else
+        DisplayMessageBox(QStringLiteral("An invalid folder ID was specified"));
+    return QString();
+}
+
+void setSpecialFolderOverride(int folderId, const QString& path) {
+    if (path.isEmpty())
+        folderOverrides().remove(folderId);
+    else
+        folderOverrides().insert(folderId, path);
+}
+
+void clearSpecialFolderOverrides() {
+    folderOverrides().clear();
+}
+
+QString programFolder() {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolderOverride(const QString& folder) {
+    QString f = folder;
+    while (f.size() > 1 && (f.endsWith(QLatin1Char('/')) || f.endsWith(QLatin1Char('\\'))))
+        f.chop(1);
+    programFolderOverride() = f;
+}
+
+QString SetCommonPath(const QString& programFolder, bool& portable) {
+    portable = false;
+    if (QFileInfo(programFolder + QStringLiteral("/Portable.dat")).exists()) {
+        portable = true;
+        return programFolder + QLatin1Char('/');
+    }
+    const QString dataFolder = withSlash(GetSpecialFolder(FolderAppData)) + QStringLiteral("Calvoro/");
+    QDir dir(dataFolder);
+    if (!dir.exists() && !QDir().mkdir(dataFolder))
+        reportPathError(QStringLiteral("frmMainCalvoro.SetCommonPath"), 20, dataFolder);
+    return dataFolder;
+}
+
+static QString dataFilePath(const QString& dataFolder, bool portable, const char* fileName, const char* location) {
+    QString folder = dataFolder;
+    if (portable) {
+        folder += QStringLiteral("data/");
+        if (!QDir(folder).exists() && !QDir().mkdir(folder))
+            reportPathError(QString::fromLatin1(location), 10, folder);
+    }
+    return folder + QString::fromLatin1(fileName);
+}
+
+QString SetSettingsPath(const QString& dataFolder, bool portable) {
+    return dataFilePath(dataFolder, portable, "settings.ini", "frmMainCalvoro.SetSettingsPath");
+}
+
+QString SetMatListPath(const QString& dataFolder, bool portable) {
+    return dataFilePath(dataFolder, portable, "MatList.csv", "frmMainCalvoro.SetMatListPath");
+}
+
+ProgramPaths computeProgramPaths(const QString& programFolder) {
+    ProgramPaths p;
+    const QString dataFolder = SetCommonPath(programFolder, p.portable);
+    p.sSettingsPath = SetSettingsPath(dataFolder, p.portable);
+    p.sMatListPath = SetMatListPath(dataFolder, p.portable);
+    p.HTMLHelpFilePath = programFolder + QStringLiteral("/help/");
+    const QString docs = GetSpecialFolder(FolderDocuments, &p.myDocsIsDesktop);
+    p.MyDocs = docs.isEmpty() ? QString() : withSlash(docs);
+    return p;
+}
+
+QString helpFilePath(const QString& programFolder, const QString& languageName) {
+    return programFolder + QStringLiteral("/help/") + languageName + QStringLiteral(".chm");
+}
+
+bool CheckFileLocations(const QString& programFolder) {
+    const QStringList chm{QStringLiteral("*.chm")};
+    const QString helpFolder = programFolder + QStringLiteral("/help");
+    if (!QDir(helpFolder).entryList(chm, QDir::Files).isEmpty())
+        return true;
+    if (!QDir(helpFolder).exists() && !QDir().mkdir(helpFolder)) {
+        reportPathError(QStringLiteral("MainCalvoro.CheckFileLocations"), 20, helpFolder);
+        return false;
+    }
+    const QDir program(programFolder);
+    // Each pass moves one file; a failed move stops the loop so it cannot spin.
+    for (int guard = 0; guard < 10000; ++guard) {
+        const QStringList found = program.entryList(chm, QDir::Files);
+        if (found.isEmpty())
+            return true;
+        const QString source = program.filePath(found.first());
+        const QString target = helpFolder + QLatin1Char('/') + found.first();
+        QFile file(source);
+        auto report = [&file, &source](int position) {
+            const QFileDevice::FileError e =
+                file.error() == QFileDevice::NoError ? QFileDevice::CopyError : file.error();
+            ReportError(fileErrorNumber(e), fileErrorDescription(e), QStringLiteral("MainCalvoro.CheckFileLocations"),
+                        position, source);
+        };
+        if (!file.copy(target)) {
+            report(30);
+            return false;
+        }
+        if (!file.remove()) {
+            report(40);
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace calvoro

@@ -1,0 +1,57 @@
+#pragma once
+// Where the program keeps its files: the data folder (settings.ini, MatList.csv),
+// in the user's application-data folder or, with "Portable.dat" next to the
+// executable, in "data/" beside it; the documents folder; the help files.
+// Paths use "/" and folders end with "/".
+#include <QString>
+
+namespace calvoro {
+
+// Special-folder identifiers the program asks for.
+enum SpecialFolder { FolderDocuments = 5, FolderDesktop = 16, FolderAppData = 26 };
+
+// The folder's current path, created when missing; the desktop when that fails
+// (desktopFallback is then set); an empty text, after a message, when neither can
+// be had. Mapped onto QStandardPaths; FolderAppData is the folder that holds each
+// program's own application-data folder.
+QString GetSpecialFolder(int folderId, bool* desktopFallback = nullptr);
+
+// Test seam: a fixed path for a folder identifier (an empty path removes it).
+void setSpecialFolderOverride(int folderId, const QString& path);
+void clearSpecialFolderOverrides();
+
+// Folder of the executable, without a trailing separator; a test may point it elsewhere.
+QString programFolder();
+void setProgramFolderOverride(const QString& folder);
+
+// Data folder ending with "/": the program folder in portable mode ("Portable.dat"
+// beside it; the flag is set), else the application-data folder + "Calvoro/",
+// created when missing.
+QString SetCommonPath(const QString& programFolder, bool& portable);
+// Full path of settings.ini or MatList.csv; in portable mode inside "data/" of the
+// data folder, which is created when missing.
+QString SetSettingsPath(const QString& dataFolder, bool portable);
+QString SetMatListPath(const QString& dataFolder, bool portable);
+
+struct ProgramPaths {
+    bool portable = false;
+    QString sSettingsPath;
+    QString sMatListPath;
+    QString MyDocs;               // documents folder ending with "/"
+    bool myDocsIsDesktop = false; // the documents folder could not be had
+    QString HTMLHelpFilePath;     // the help folder until a language is applied
+};
+
+// All of the above for a program folder (errors reported as
+// "frmMainCalvoro.SetProgramPaths"; what was set before an error stays).
+ProgramPaths computeProgramPaths(const QString& programFolder);
+
+// Full path of the help file for a language entry ("English", "Nederlands").
+QString helpFilePath(const QString& programFolder, const QString& languageName);
+
+// Moves "*.chm" files from the program folder into its "help/" sub-folder unless
+// that already holds one. False when a copy or delete failed (reported as
+// "MainCalvoro.CheckFileLocations"); the files then stay where they are.
+bool CheckFileLocations(const QString& programFolder);
+
+} // namespace calvoro

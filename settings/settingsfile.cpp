@@ -1,0 +1,171 @@
+#include "settings/settingsfile.h"
+
+#include <cmath>
+#include <string>
+
+namespace calvoro {
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+const QString graphExportKey = QStringLiteral("GraphExportFolder=");
+constexpr int maxSettingsUpperBound = 500;
+} // namespace
+
+const QStringList& settingsKeys() {
+    static const QStringList keys{QStringLiteral("MatList1"),
+                                  QStringLiteral("MatList2"),
+                                  QStringLiteral("E1"),
+                                  QStringLiteral("E2"),
+                                  QStringLiteral("Nu1"),
+                                  QStringLiteral("Nu2"),
+                                  QStringLiteral("R11"),
+                                  QStringLiteral("R12"),
+                                  QStringLiteral("R21"),
+                                  QStringLiteral("R22"),
+                                  QStringLiteral("Fn"),
+                                  QStringLiteral("SigmaMax1"),
+                                  QStringLiteral("SigmaMax2"),
+                                  QStringLiteral("chkInf1"),
+                                  QStringLiteral("chkInf2"),
+                                  QStringLiteral("chkInf3"),
+                                  QStringLiteral("Length"),
+                                  QStringLiteral("Angle"),
+                                  QStringLiteral("Contact"),
+                                  QStringLiteral("SaveSettings"),
+                                  QStringLiteral("Language"),
+                                  QStringLiteral("Ftraction"),
+                                  QStringLiteral("Frictioncoef."),
+                                  QStringLiteral("Slip"),
+                                  QStringLiteral("Traction"),
+                                  QStringLiteral("Rolling"),
+                                  QStringLiteral("RoughnessRa1"),
+                                  QStringLiteral("RoughnessRa2"),
+                                  QStringLiteral("Lubricationtype"),
+                                  QStringLiteral("LoadCycles1"),
+                                  QStringLiteral("LoadCycles2"),
+                                  QStringLiteral("WindowX-pos"),
+                                  QStringLiteral("WindowY-pos"),
+                                  QStringLiteral("SI"),
+                                  QStringLiteral("D1"),
+                                  QStringLiteral("D2"),
+                                  QStringLiteral("GraphExportFolder"),
+                                  QStringLiteral("AutoCheckUpdates"),
+                                  QStringLiteral("UpdatePresent"),
+                                  QStringLiteral("LatestRelNr"),
+                                  QStringLiteral("ShowMsg4Updates")};
+    return keys;
+}
+
+QStringList splitSettingsLines(const QString& text) {
+    return text.split(crlf);
+}
+
+bool GetSettingValue(const QStringList& lines, const QString& key, const QString& delimiter, QString& value,
+                     int& index) {
+    value.clear();
+    const int upper = int(lines.size()) - 1;
+    if (upper < 0 || upper > maxSettingsUpperBound)
+        return false;
+    if (key.isEmpty() || delimiter.isEmpty())
+        return false;
+    for (int i = 0; i <= upper; ++i) {
+        const QString& line = lines.at(i);
+        if (!line.contains(key) || !line.contains(delimiter))
+            continue;
+        const QStringList parts = line.split(delimiter);
+        if (parts.at(0) == key) {
+            value = parts.at(1);
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetSettingValue(const QStringList& lines, const QString& key, QString& value) {
+    int index = -1;
+    return GetSettingValue(lines, key, QStringLiteral("="), value, index);
+}
+
+QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries) {
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const auto& e : entries) {
+        QString line = e.first + QLatin1Char('=') + e.second;
+        if (!line.startsWith(graphExportKey)) {
+            line.replace(QLatin1Char(','), QLatin1Char('.'));
+            line.remove(QLatin1Char(' '));
+        }
+        lines << line;
+    }
+    return lines.join(crlf);
+}
+
+bool SettingsTextWithSaveOff(const QString& existing, QString& result) {
+    result.clear();
+    if (!existing.contains(QLatin1String("SaveSettings=True")))
+        return false;
+    result = existing;
+    result.replace(QStringLiteral("SaveSettings=True"), QStringLiteral("SaveSettings=False"));
+    const QString twoBreaks = crlf + crlf;
+    result.replace(twoBreaks, crlf);
+    result.replace(twoBreaks, crlf);
+    // The writer adds the final line break again; only a real one is cut, so a
+    // hand-edited file without it keeps its last characters.
+    if (result.endsWith(crlf))
+        result.chop(2);
+    return true;
+}
+
+double leadingNumber(const QString& text) {
+    const QByteArray s = text.toLatin1();
+    int i = 0;
+    const int n = s.size();
+    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    std::string num;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        num += s[i++];
+    int digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        num += s[i++];
+        ++digits;
+    }
+    if (i < n && s[i] == '.') {
+        num += s[i++];
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            num += s[i++];
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    // "5." reads as 5; the C parser wants no bare point.
+    if (num.back() == '.')
+        num.pop_back();
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        int j = i + 1;
+        std::string exponent = "e";
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            exponent += s[j++];
+        int expDigits = 0;
+        while (j < n && s[j] >= '0' && s[j] <= '9') {
+            exponent += s[j++];
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            num += exponent;
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(QString::fromLatin1(num.c_str()), &ok);
+    // An exponent beyond the double range is not a number the program could use.
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString shortestNumberText(double v, const QLocale& locale) {
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace calvoro

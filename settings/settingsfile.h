@@ -1,0 +1,47 @@
+#pragma once
+// The settings file settings.ini: one "key=value" line per setting, CR LF line
+// ends, no sections. Keys are looked up exactly; numbers are written with "."
+// and read back with a lenient leading-number parse.
+#include <QLocale>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace calvoro {
+
+// The keys in the order they are written.
+const QStringList& settingsKeys();
+
+// The lines of a settings text as the reader sees them: split at CR LF, the empty
+// part after the final line break included.
+QStringList splitSettingsLines(const QString& text);
+
+// Finds the first line whose text before its first delimiter equals key exactly;
+// value is the text between the first and second delimiter, index the line's index.
+// False (value empty) for no match, an empty key or delimiter, and for a list of
+// more than 501 lines.
+bool GetSettingValue(const QStringList& lines, const QString& key, const QString& delimiter, QString& value,
+                     int& index);
+// The same without the index.
+bool GetSettingValue(const QStringList& lines, const QString& key, QString& value);
+
+// The file text for the given key/value lines, in the given order: lines joined by
+// CR LF without a final one; every comma becomes a point and every blank is removed,
+// except in the value of "GraphExportFolder".
+QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries);
+
+// The unchecked save box at exit: "SaveSettings=True" becomes "SaveSettings=False",
+// empty lines are dropped and the final line break cut, ready for WriteSettingsFile.
+// False when the text holds no "SaveSettings=True" (the file is then left alone).
+bool SettingsTextWithSaveOff(const QString& existing, QString& result);
+
+// The leading number of a text: optional blanks and sign, digits with at most one
+// ".", an optional exponent. 0 when there is none.
+double leadingNumber(const QString& text);
+
+// The shortest text that reads back as v, with the locale's decimal separator and
+// no group separators ("0,15" in Dutch, "0.15" in English).
+QString shortestNumberText(double v, const QLocale& locale = QLocale());
+
+} // namespace calvoro

@@ -1,0 +1,238 @@
+#include "support/errorlog.h"
+
+#include "calvoro_version.h"
+#include "support/msgbox.h"
+#include "support/shell.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace calvoro {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// A report can start another one (a message box handler failing); each is complete
+// in itself, but a chain of them must end.
+int reportDepth = 0;
+constexpr int maxReportDepth = 3;
+
+struct DepthGuard {
+    DepthGuard() { ++reportDepth; }
+    ~DepthGuard() { --reportDepth; }
+};
+
+QString englishLine(int line) {
+    switch (line) {
+    case 144:
+        return QStringLiteral("An error message (ErrorCalvoro.log) has been written in 'My Documents'.");
+    case 145:
+        return QStringLiteral("Could not write error message in 'My Documents'.");
+    case 223:
+        return QStringLiteral("Open folder with log-file");
+    default:
+        return QString();
+    }
+}
+
+QString line(int number) {
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    if (env.languageLine) {
+        QString t = env.languageLine(number);
+        if (!t.isEmpty())
+            return t;
+    }
+    return englishLine(number);
+}
+
+QString programFolder() {
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    return env.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : env.programFolder;
+}
+
+QString executableName() {
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    if (!env.executableName.isEmpty())
+        return env.executableName;
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString releaseText() {
+    return QStringLiteral(CALVORO_VERSION_TEXT " " CALVORO_VERSION_COMMENTS);
+}
+
+QString readSettingsText() {
+    const QString path = errorLogEnvironment().settingsPath;
+    if (path.isEmpty())
+        return QString();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.readAll());
+}
+
+void showWritten() {
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    DisplayMessageBox(errorLogWrittenText(), true, true, line(223), env.myDocs);
+}
+
+} // namespace
+
+ErrorLogEnvironment& errorLogEnvironment() {
+    static ErrorLogEnvironment env;
+    return env;
+}
+
+QString defaultSupportMailAddress() {
+    return QStringLiteral("support@calvoro.example");
+}
+
+QString supportMailAddress() {
+    const QString& a = errorLogEnvironment().supportMailAddress;
+    return a.isEmpty() ? defaultSupportMailAddress() : a;
+}
+
+QString errorLogPath() {
+    QString docs = errorLogEnvironment().myDocs;
+    if (docs.isEmpty())
+        docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.endsWith(QLatin1Char('/')) && !docs.endsWith(QLatin1Char('\\')))
+        docs += QLatin1Char('/');
+    return docs + QStringLiteral("ErrorCalvoro.log");
+}
+
+QString errorLogWrittenText() {
+    if (errorLogEnvironment().myDocsIsDesktop)
+        return QStringLiteral("An error message (ErrorCalvoro.log) has been written at the desktop.");
+    return line(144);
+}
+
+QString FormatInputDump(const ErrorLogInputs& in) {
+    QString t;
+    auto add = [&t](const QString& s) { t += s + crlf; };
+    auto num = [](long v) { return QString::number(v); };
+    add(QStringLiteral("Alle input:"));
+    add(in.spherical ? QStringLiteral("==> Spherical contact") : QStringLiteral("==> Line contact"));
+    if (in.staticContact)
+        add(QStringLiteral("Static contact") +
+            (in.traction ? QStringLiteral(" with traction.") + QStringLiteral(" Friction coeff.= ") + in.friction
+                         : QStringLiteral("without traction")));
+    else
+        add(QStringLiteral("Rolling contact"));
+    add(QStringLiteral("cboMatList1.ListIndex= ") + num(in.matList1));
+    add(QStringLiteral("cboMatList2.ListIndex= ") + num(in.matList2));
+    add(QStringLiteral("txtE1= ") + in.E1);
+    add(QStringLiteral("txtE2= ") + in.E2);
+    add(QStringLiteral("txtNu1= ") + in.Nu1);
+    add(QStringLiteral("txtNu2= ") + in.Nu2);
+    add(QStringLiteral("txtR11= ") + in.R11);
+    add(QStringLiteral("txtR12= ") + in.R12);
+    add(QStringLiteral("txtR21= ") + in.R21);
+    add(QStringLiteral("txtR22= ") + in.R22);
+    add(QStringLiteral("Fn= ") + in.Fn);
+    add(QStringLiteral("txtSigmaMax1= ") + in.SigmaMax1);
+    add(QStringLiteral("txtSigmaMax2= ") + in.SigmaMax2);
+    add(QStringLiteral("chkInf12.Value= ") + num(in.inf12));
+    add(QStringLiteral("chkInf21.Value= ") + num(in.inf21));
+    add(QStringLiteral("chkInf22.Value= ") + num(in.inf22));
+    add(QStringLiteral("txtLength.Text= ") + in.length);
+    add(QStringLiteral("D1=") + in.D1);
+    add(QStringLiteral("D2=") + in.D2);
+    add(QStringLiteral("Angle=") + in.angle);
+    add(QStringLiteral("SI=") + (in.si ? QStringLiteral("True") : QStringLiteral("False")));
+    add(QStringLiteral("Screen Width=") + num(in.screenWidth));
+    add(QStringLiteral("Screen Height=") + num(in.screenHeight));
+    add(QStringLiteral("Ra1= ") + in.Ra1);
+    add(QStringLiteral("Ra2= ") + in.Ra2);
+    add(QStringLiteral("Lubrication type= ") + num(in.lubrication));
+    add(QStringLiteral("Load cycles 1= ") + num(in.loadCycles1));
+    add(QStringLiteral("Load cycles 2= ") + num(in.loadCycles2));
+    add(QStringLiteral("Angle= ") + in.angle);
+    add(QStringLiteral("WindowX-pos=") + num(in.windowX));
+    add(QStringLiteral("WindowY-pos=") + num(in.windowY));
+    add(QStringLiteral("Einde input"));
+    add(QString());
+    return t;
+}
+
+QString FullErrorEntry(const QString& callerText) {
+    QString entry = QStringLiteral("Calvoro-release: ") + releaseText() + QStringLiteral("Calvoro-path=") +
+                    programFolder() + crlf + crlf + crlf;
+    entry += callerText;
+    entry += crlf + QStringLiteral("= = = = = = = = ") + crlf;
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    ErrorLogInputs inputs;
+    if (env.inputs && env.inputs(inputs))
+        entry += FormatInputDump(inputs);
+    return entry;
+}
+
+QString FormatErrorEntry(const QString& text) {
+    const ErrorLogEnvironment& env = errorLogEnvironment();
+    QString entry = QString(40, QLatin1Char('=')) + crlf;
+    entry += (env.dateText ? env.dateText() : QLocale().toString(QDate::currentDate(), QLocale::LongFormat)) + crlf;
+    entry += text + crlf;
+    entry += QStringLiteral("--- ---") + crlf;
+    entry += executableName() + QStringLiteral("  release: ") + releaseText() + crlf;
+    entry += (env.osVersionText ? env.osVersionText() : QSysInfo::prettyProductName()) + crlf;
+    entry += QStringLiteral("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =") + crlf;
+    entry += readSettingsText();
+    return entry;
+}
+
+QString ErrorMailAddress(const QString& entry) {
+    QString body = entry;
+    body.replace(crlf, QStringLiteral("%0D%0A"));
+    return QStringLiteral("mailto:") + supportMailAddress() + QStringLiteral("?") +
+           QStringLiteral("&subject=Error in Calvoro ") + QStringLiteral(CALVORO_VERSION_TEXT) +
+           QStringLiteral("&body=Hoi Toven,%0D%0A%0D%0AAn error occurred in Calvoro. This is the error:%0D%0A%0D%0A") +
+           body;
+}
+
+bool AppendToErrorLog(const QString& text) {
+    QFile f(errorLogPath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = (text + crlf).toLatin1();
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+void WriteErrorLog(const QString& callerText) {
+    if (reportDepth >= maxReportDepth)
+        return;
+    DepthGuard guard;
+    const QString entry = FullErrorEntry(callerText);
+    if (AppendToErrorLog(entry))
+        showWritten();
+    else
+        DisplayMessageBox(entry + crlf + line(145), true);
+    OpenDocument(ErrorMailAddress(entry));
+}
+
+void ReportError(int number, const QString& description, const QString& location, int iPos, const QString& details) {
+    if (number <= 0 || reportDepth >= maxReportDepth)
+        return;
+    DepthGuard guard;
+    QString text = QStringLiteral("Sub-procedure: ") + location + crlf + QStringLiteral("Error: ") +
+                   QString::number(number) + QStringLiteral("; ") + description + crlf + QStringLiteral("iPos = ") +
+                   QString::number(iPos);
+    if (!details.isEmpty())
+        text += crlf + details;
+    if (AppendToErrorLog(FormatErrorEntry(text)))
+        showWritten();
+}
+
+QString ErrorCalvoroLogSink::generalDateText() {
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+} // namespace calvoro
