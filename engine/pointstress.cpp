@@ -1,19 +1,318 @@
+// Subsurface shear and von Mises maxima of a point contact without tangential
+// force, and the tensile surface stress at the ends of the contact ellipse.
+// Stresses in Pa, lengths in m.
 #include "engine/pointstress.h"
+
+#include "engine/engineerror.h"
+#include "engine/fittable.h"
+#include "engine/functions.h"
+#include "engine/numerical.h"
+#include "engine/stressfield.h"
+#include "engine/textformat.h"
+
+#include <array>
+#include <cmath>
 
 namespace calvoro {
 
-bool ReadStressFit(const std::string&, double, double& c4, double& c3, double& c2, double& c1, double& c0) {
-    c4 = c3 = c2 = c1 = c0 = 0;
+namespace {
+
+int blockStart(const std::string& keyword) {
+    if (keyword == "Shear Z/b")
+        return 21;
+    if (keyword == "von Mises/ Hertz")
+        return 42;
+    if (keyword == "Shear/Hertz")
+        return 63;
+    return 0; // "von Mises Z/b" and anything else
+}
+
+// Offset of the table line for nu within a block: lines belong to nu = 0.025 (k + 1).
+int nuOffset(double nu) {
+    if (nu < 0.0375)
+        return 0;
+    for (int k = 1; k <= 18; ++k)
+        if (nu < 0.0375 + 0.025 * k)
+            return k;
+    return 19;
+}
+
+double fitValue(const std::string& keyword, double nu, double r) {
+    double c4, c3, c2, c1, c0;
+    ReadStressFit(keyword, nu, c4, c3, c2, c1, c0);
+    return c4 * r * r * r * r + c3 * r * r * r + c2 * r * r + c1 * r + c0;
+}
+
+std::vector<std::string> radiusLines(const PointContactState& s) {
+    return {"dblRadiusA= " + vbStr(s.dblRadiusA), "dblRadiusB= " + vbStr(s.dblRadiusB),
+            "dblSigmaMax= " + vbStr(s.dblSigmaMax)};
+}
+
+} // namespace
+
+bool ReadStressFit(const std::string& keyword, double nu, double& c4, double& c3, double& c2, double& c1, double& c0) {
+    const std::array<double, 5> c = misesTrescaFitLine(blockStart(keyword) + nuOffset(nu));
+    c4 = c[0];
+    c3 = c[1];
+    c2 = c[2];
+    c1 = c[3];
+    c0 = c[4];
     return true;
 }
-bool calcShearMisesMax(PointContactState&, double, double, const EngineHost&) {
-    return false;
+
+bool calcShearMisesMax(PointContactState& s, double nu1, double nu2, const EngineHost& host) {
+    auto& e = s.dblPointResults;
+    try {
+        const double a = s.dblRadiusA, b = s.dblRadiusB, p0 = s.dblSigmaMax;
+        if (a <= 0) {
+            e[10] = 0;
+            return false;
+        }
+        const double r = cdiv(b, a);
+        e[0] = checked(p0 * fitValue("Shear/Hertz", nu1, r));
+        e[1] = checked(b * fitValue("Shear Z/b", nu1, r));
+        if (nu2 == nu1) {
+            e[2] = e[0];
+            e[3] = e[1];
+        } else {
+            e[2] = checked(p0 * fitValue("Shear/Hertz", nu2, r));
+            e[3] = checked(b * fitValue("Shear Z/b", nu2, r));
+        }
+        e[4] = checked(p0 * fitValue("von Mises/ Hertz", nu1, r));
+        e[5] = checked(b * fitValue("von Mises Z/b", nu1, r));
+        if (nu2 == nu1) {
+            e[6] = e[4];
+            e[7] = e[5];
+        } else {
+            e[6] = checked(p0 * fitValue("von Mises/ Hertz", nu2, r));
+            e[7] = checked(b * fitValue("von Mises Z/b", nu2, r));
+        }
+        return true;
+    } catch (const EngineError& err) {
+        host.logError("calcExactBas.calcShearMisesMax", err.what(), radiusLines(s));
+        return false;
+    }
 }
-bool calcShearMisesMaxFit(PointContactState&, double, double, std::string&, const EngineHost&) {
-    return false;
+
+namespace {
+
+// Columns of the axis sampling grid (column 0 holds -z).
+enum Column {
+    Depth = 0,
+    Sx1 = 1,
+    Sy1 = 2,
+    Sz1 = 3,
+    Tzx1 = 4,
+    Tzy1 = 5,
+    Mises1 = 7,
+    Sx2 = 8,
+    Sy2 = 9,
+    Sz2 = 10,
+    Tzx2 = 11,
+    Tzy2 = 12,
+    Mises2 = 14
+};
+
+double mises(double s1, double s2, double s3) {
+    return std::sqrt(((s1 - s2) * (s1 - s2) + (s2 - s3) * (s2 - s3) + (s3 - s1) * (s3 - s1)) / 2);
 }
-bool calcTensileStress(const PointContactState&, double, double, double&, double&, const EngineHost&) {
-    return false;
+
+} // namespace
+
+bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::string& sDepth, const EngineHost& host) {
+    int pos = 0;
+    auto& e = s.dblPointResults;
+    try {
+        if (nu1 * nu2 == 0)
+            return false;
+        const double a = s.dblRadiusA, b = s.dblRadiusB, p0 = s.dblSigmaMax;
+        s.bNearlyCircular = cdiv(a, b) < 1.00005;
+        if (a * b == 0)
+            return false;
+        pos = 2;
+        const bool circ = s.bNearlyCircular;
+        const bool lowNu = nu1 <= 0.2 || nu2 <= 0.2;
+        const int count = lowNu ? (circ ? 8 : 15) : 5;
+        pos = 4;
+        double zMax = std::fmax(e[1], e[5]);
+        e[3] = std::fmin(e[3], zMax);
+        e[7] = std::fmin(e[7], zMax);
+        if (zMax == 0)
+            zMax = 0.001;
+        pos = 8;
+        e[4] = 0;
+        e[6] = 0;
+        pos = 12;
+
+        double g[16][15] = {};
+        double max4 = 0, max5 = 0, max11 = 0, max12 = 0, max7 = 0, max14 = 0;
+        int i4 = 0, i5 = 0, i11 = 0, i12 = 0, i7 = 0, i14 = 0;
+        bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
+        std::string caption = "V O N   M I S E S . . .";
+        for (int i = 0; i <= count; ++i) {
+            pos = 15;
+            double* row = g[i];
+            double z;
+            if (circ) {
+                z = zMax * (0.6 + 0.8 * i / count);
+            } else {
+                pos = 16;
+                z = lowNu ? 1.5 * zMax * i / count : zMax * (0.8 + 0.4 * i / count);
+            }
+            row[Depth] = -z;
+            if (circ) {
+                // Closed form on the axis of a circular contact (z > 0 here).
+                const double za = cdiv(z, a);
+                const double q = cdiv(1, 1 + za * za);
+                const double radialCore = 1 - za * std::atan(cdiv(a, z));
+                row[Sz1] = row[Sz2] = -q * p0;
+                row[Sx1] = row[Sy1] = checked(-((1 + nu1) * radialCore - 0.5 * q) * p0);
+                row[Sx2] = row[Sy2] = checked(-((1 + nu2) * radialCore - 0.5 * q) * p0);
+            } else if (z > 0) {
+                pos = 30;
+                const double A = a * a + z * z, B = b * b + z * z, zz = z * z;
+                double D1 = 0, D2 = 0;
+                CarlsonRD3(B, zz, A, D1, &host);
+                CarlsonRD3(A, zz, B, D2, &host);
+                const double W = csqrt(A * B * zz);
+                const double sA = std::sqrt(A), sB = std::sqrt(B);
+                const double Gx = sA * (sA + sB), Gy = sB * (sA + sB);
+                const double ab = a * b;
+                const double sxN = 2 * ab * z * D1 - cdiv(ab, Gx);
+                const double sxT = -2 * ab * (cdiv(z, W) - z * D2 - cdiv(1, Gx));
+                const double syN = 2 * ab * z * D2 - cdiv(ab, Gy);
+                const double syT = -2 * ab * (cdiv(z, W) - z * D1 - cdiv(1, Gy));
+                const double sz = -cdiv(ab, csqrt(A * B));
+                row[Sx1] = checked((sxN + nu1 * sxT) * p0);
+                row[Sy1] = checked((syN + nu1 * syT) * p0);
+                row[Sx2] = checked((sxN + nu2 * sxT) * p0);
+                row[Sy2] = checked((syN + nu2 * syT) * p0);
+                row[Sz1] = row[Sz2] = checked(sz * p0);
+                pos = 40;
+            } else {
+                pos = 20;
+                row[Sz1] = row[Sz2] = -p0;
+                const double fb = b / (a + b), fa = a / (a + b);
+                row[Sx1] = checked((-2 * nu1 - (1 - 2 * nu1) * fb) * p0);
+                row[Sy1] = checked((-2 * nu1 - (1 - 2 * nu1) * fa) * p0);
+                row[Sx2] = checked((-2 * nu2 - (1 - 2 * nu2) * fb) * p0);
+                row[Sy2] = checked((-2 * nu2 - (1 - 2 * nu2) * fa) * p0);
+                pos = 25;
+            }
+            pos = 30;
+            if (i > 0)
+                caption += " .";
+            host.report(caption);
+            pos = 80;
+
+            // Whether each maximum had already been passed, as the previous row left it.
+            const bool w5 = i5 > 2 || passed5, w12 = i12 > 2 || passed12;
+            const bool w7 = i7 > 2 || passed7, w14 = i14 > 2 || passed14;
+            pos = 90;
+            row[Tzx1] = (row[Sz1] - row[Sx1]) / 2;
+            if (std::fabs(row[Tzx1]) > std::fabs(max4)) {
+                max4 = row[Tzx1];
+                i4 = i;
+            }
+            row[Tzy1] = (row[Sz1] - row[Sy1]) / 2;
+            if (std::fabs(row[Tzy1]) > std::fabs(max5)) {
+                max5 = row[Tzy1];
+                i5 = i;
+                if (circ)
+                    max4 = max5;
+            } else if (passed7 && passed14 && passed12 && i5 > 2) {
+                break;
+            } else {
+                passed5 = w5;
+            }
+            pos = 100;
+            row[Tzx2] = (row[Sz2] - row[Sx2]) / 2;
+            if (std::fabs(row[Tzx2]) > std::fabs(max11)) {
+                max11 = row[Tzx2];
+                i11 = i;
+            }
+            row[Tzy2] = (row[Sz2] - row[Sy2]) / 2;
+            if (std::fabs(row[Tzy2]) > std::fabs(max12)) {
+                max12 = row[Tzy2];
+                i12 = i;
+                if (circ)
+                    max11 = max12;
+            } else if (passed7 && passed14 && i12 > 2 && passed5) {
+                break;
+            } else {
+                passed12 = w12;
+            }
+            pos = 110;
+            row[Mises1] = mises(row[Sx1], row[Sy1], row[Sz1]);
+            if (row[Mises1] > max7) {
+                max7 = row[Mises1];
+                i7 = i;
+            } else if (passed14 && i7 > 2 && passed5 && passed12) {
+                break;
+            } else {
+                passed7 = w7;
+            }
+            row[Mises2] = mises(row[Sx2], row[Sy2], row[Sz2]);
+            if (row[Mises2] > max14) {
+                max14 = row[Mises2];
+                i14 = i;
+            } else if (i14 > 2 && passed5 && passed12 && passed7) {
+                break;
+            } else {
+                passed14 = w14;
+            }
+        }
+
+        pos = 130;
+        // Refine a sampled maximum by the parabola through it and its neighbours; one on
+        // the first or last sample is taken as sampled.
+        auto refine = [&](int column, int m, double& depth, double& value) {
+            depth = g[m][Depth];
+            value = g[m][column];
+            if (m == 0 || m == count)
+                return;
+            ParabolaVertex(g[m - 1][Depth], g[m][Depth], g[m + 1][Depth], g[m - 1][column], g[m][column],
+                           g[m + 1][column], depth, value);
+        };
+        const bool use5 = std::fabs(max5) >= std::fabs(max4);
+        const bool use12 = std::fabs(max12) >= std::fabs(max11);
+        double dShear1, vShear1, dShear2, vShear2, dMises1, vMises1, dMises2, vMises2;
+        refine(use5 ? Tzy1 : Tzx1, use5 ? i5 : i4, dShear1, vShear1);
+        pos = 140;
+        refine(use12 ? Tzy2 : Tzx2, use12 ? i12 : i11, dShear2, vShear2);
+        refine(Mises1, i7, dMises1, vMises1);
+        refine(Mises2, i14, dMises2, vMises2);
+        pos = 150;
+        e[0] = checked(std::fabs(vShear1));
+        e[2] = checked(std::fabs(vShear2));
+        e[4] = checked(vMises1);
+        e[6] = checked(vMises2);
+        pos = 170;
+        sDepth = " " + vbStr(checked(dShear1)) + "; " + vbStr(checked(dShear2)) + "; " + vbStr(checked(dMises1)) +
+                 "; " + vbStr(checked(dMises2));
+        return true;
+    } catch (const EngineError& err) {
+        host.logError("calcExactBas.calcShearMisesMaxFit", err.what(), {"Pos=" + vbStr(pos)});
+        return false;
+    }
+}
+
+bool calcTensileStress(const PointContactState& s, double nu, double uFric, double& tensA, double& tensB,
+                       const EngineHost& host) {
+    try {
+        const double a = s.dblRadiusA, b = s.dblRadiusB, p0 = s.dblSigmaMax;
+        StressComponents endA, endB;
+        STRESS(nu, cdiv(b, a), -1, 0, 0, endA, host);
+        tensA = checked(p0 * endA.SXn);
+        STRESS(nu, cdiv(a, b), -1, 0, 0, endB, host);
+        tensB = checked(p0 * (endB.SXn + uFric * endB.SXt));
+        return true;
+    } catch (const EngineError& err) {
+        std::vector<std::string> lines = radiusLines(s);
+        lines.push_back("dblEcc1= " + vbStr(0));
+        host.logError("calcExactBas.calcTensileStress", err.what(), lines);
+        return false;
+    }
 }
 
 } // namespace calvoro

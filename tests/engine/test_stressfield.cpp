@@ -1,0 +1,168 @@
+// Closed-form stress field of the elliptical and circular Hertz contact: the
+// independent reference table, closed forms of the circle, the near-circle
+// hand-over and the exchange symmetry of the axes.
+#include "engine/stressfield.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+std::array<double, 12> asArray(const StressComponents& s) {
+    return {s.SXn, s.SYn, s.SZn, s.TXYn, s.TYZn, s.TXZn, s.SXt, s.SYt, s.SZt, s.TXYt, s.TYZt, s.TXZt};
+}
+const char* const kNames[12] = {"SXn", "SYn", "SZn", "TXYn", "TYZn", "TXZn",
+                                "SXt", "SYt", "SZt", "TXYt", "TYZt", "TXZt"};
+
+struct ReferenceRow {
+    double nu, Beta, x, y, z;
+    std::array<double, 12> stress;
+};
+
+std::vector<ReferenceRow> readReference() {
+    std::ifstream in(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
+    std::vector<ReferenceRow> rows;
+    std::string line;
+    std::getline(in, line); // column header
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        std::stringstream ss(line);
+        std::string field;
+        std::vector<double> v;
+        while (std::getline(ss, field, ','))
+            v.push_back(std::stod(field));
+        if (v.size() < 17)
+            continue;
+        ReferenceRow r{v[0], v[1], v[2], v[3], v[4], {}};
+        for (int k = 0; k < 12; ++k)
+            r.stress[k] = v[5 + k];
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(StressField, MatchesTheIndependentReferenceTable) {
+    const std::vector<ReferenceRow> rows = readReference();
+    ASSERT_EQ(rows.size(), 120u) << "reference table missing or truncated";
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    for (const ReferenceRow& r : rows) {
+        StressComponents s;
+        ASSERT_TRUE(STRESS(r.nu, r.Beta, r.x, r.y, r.z, s, host));
+        const std::array<double, 12> got = asArray(s);
+        for (int k = 0; k < 12; ++k)
+            EXPECT_NEAR(got[k], r.stress[k], 1e-7) << kNames[k] << " at nu=" << r.nu << " Beta=" << r.Beta << " ("
+                                                   << r.x << ", " << r.y << ", " << r.z << ")";
+    }
+    EXPECT_TRUE(log.entries.empty());
+}
+
+// Closed forms of the circular contact (radius 1, nu = 0.3).
+TEST(StressField, CircularContactClosedForms) {
+    EngineHost host;
+    const double nu = 0.3;
+    StressComponents edge, centre, axis;
+    ASSERT_TRUE(STRESS(nu, 1.0, -1, 0, 0, edge, host));
+    EXPECT_NEAR(edge.SXn, (1 - 2 * nu) / 3, 1e-12);
+    EXPECT_NEAR(edge.SYn, -(1 - 2 * nu) / 3, 1e-12);
+
+    ASSERT_TRUE(STRESS(nu, 1.0, 0, 0, 0, centre, host));
+    EXPECT_DOUBLE_EQ(centre.SXn, -(0.5 + nu));
+    EXPECT_DOUBLE_EQ(centre.SYn, -(0.5 + nu));
+    EXPECT_DOUBLE_EQ(centre.SZn, -1);
+    EXPECT_EQ(centre.SXt, 0);
+    EXPECT_EQ(centre.SYt, 0);
+    EXPECT_EQ(centre.TXYt, 0);
+    EXPECT_DOUBLE_EQ(centre.TXZt, -1);
+
+    const double z = 0.5;
+    ASSERT_TRUE(STRESS(nu, 1.0, 0, 0, z, axis, host));
+    const double radial = -(1 + nu) * (1 - z * std::atan(1 / z)) + 1 / (2 * (1 + z * z));
+    EXPECT_NEAR(axis.SZn, -0.8, 1e-12);
+    EXPECT_NEAR(axis.SXn, radial, 1e-12);
+    EXPECT_NEAR(axis.SYn, radial, 1e-12);
+}
+
+// Just outside the circular tolerance (|1 - Beta^2| < 1e-5) the elliptical formulas
+// take over; they must join the circular ones. The points keep z = 0 or z >= 0.001,
+// since the two routines place the surface/subsurface switch differently.
+TEST(StressField, EllipticalFormulasJoinTheCircleNearBetaOne) {
+    EngineHost host;
+    const struct {
+        double x, y, z;
+    } points[] = {{0.3, 0.2, 0},    {-0.6, 0.5, 0},   {1.3, 0.4, 0}, {0.2, -1.5, 0}, {0.3, 0.4, 0.5},
+                  {-0.7, 0.2, 0.3}, {1.4, -0.9, 0.8}, {0.5, 0, 0.6}, {0, 0.5, 0.6},  {0.1, 0.05, 2.0}};
+    for (double Beta : {1 + 2e-5, 1 - 2e-5}) {
+        for (const auto& p : points) {
+            StressComponents circle, ellipse;
+            HERTZA(0.3, p.x, p.y, p.z, circle, host);
+            ASSERT_TRUE(STRESS(0.3, Beta, p.x, p.y, p.z, ellipse, host));
+            const auto c = asArray(circle), e = asArray(ellipse);
+            for (int k = 0; k < 12; ++k)
+                EXPECT_NEAR(e[k], c[k], 1e-4)
+                    << kNames[k] << " Beta=" << Beta << " (" << p.x << ", " << p.y << ", " << p.z << ")";
+        }
+    }
+}
+
+// Exchanging the axes: the field of Beta at (x, y, z) is that of 1/Beta at
+// (y, x, z)/Beta with x and y swapped, in units of the other semi-axis.
+TEST(StressField, ExchangingTheAxesSwapsTheNormalLoadStresses) {
+    EngineHost host;
+    const struct {
+        double Beta, x, y, z;
+    } cases[] = {{0.5, 0.3, 0.2, 0},    {0.5, 1.2, 0.3, 0},    {0.5, 0.3, 0.2, 0.4},
+                 {0.4, -0.8, 0.6, 1.1}, {2.5, 0.3, -1.4, 0.7}, {0.2, 0.1, 0.1, 0.05}};
+    for (const auto& c : cases) {
+        StressComponents a, b;
+        ASSERT_TRUE(STRESS(0.3, c.Beta, c.x, c.y, c.z, a, host));
+        ASSERT_TRUE(STRESS(0.3, 1 / c.Beta, c.y / c.Beta, c.x / c.Beta, c.z / c.Beta, b, host));
+        SCOPED_TRACE(testing::Message() << "Beta=" << c.Beta << " (" << c.x << ", " << c.y << ", " << c.z << ")");
+        EXPECT_NEAR(a.SXn, b.SYn, 1e-9);
+        EXPECT_NEAR(a.SYn, b.SXn, 1e-9);
+        EXPECT_NEAR(a.SZn, b.SZn, 1e-9);
+        EXPECT_NEAR(a.TXYn, b.TXYn, 1e-9);
+        EXPECT_NEAR(a.TXZn, b.TYZn, 1e-9);
+        EXPECT_NEAR(a.TYZn, b.TXZn, 1e-9);
+    }
+}
+
+TEST(StressField, RejectsZeroBetaOrPoissonWithoutTouchingTheOutputs) {
+    EngineHost host;
+    StressComponents s;
+    s.SXn = 42;
+    EXPECT_FALSE(STRESS(0.0, 0.5, 0.1, 0.1, 0.1, s, host));
+    EXPECT_FALSE(STRESS(0.3, 0.0, 0.1, 0.1, 0.1, s, host));
+    EXPECT_EQ(s.SXn, 42);
+    HERTZA(0.3, 0, 0, -0.1, s, host);
+    HERTZA(0.6, 0, 0, 0.1, s, host);
+    EXPECT_EQ(s.SXn, 42);
+}
+
+// The ellipsoidal coordinate: lambda solves x^2/(1 + l) + y^2/(b2 + l) + z^2/l = 1,
+// in the plane y = 0 and off it (three-real-root branch).
+TEST(StressField, SrootSolvesTheEllipsoidalCoordinate) {
+    EngineHost host;
+    const struct {
+        double x, y, z, b2;
+    } cases[] = {{0.3, 0, 0.5, 0.25}, {1.5, 0, 0.01, 4}, {0.4, 0.3, 0.2, 0.25}, {2.0, 1.5, 0.7, 4}, {0, 0.2, 3, 0.04}};
+    for (const auto& c : cases) {
+        const double s = SROOT(c.x * c.x, c.y * c.y, c.z * c.z, c.b2, host);
+        const double l = s * s;
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z << ", b2=" << c.b2);
+        ASSERT_GT(l, 0);
+        EXPECT_NEAR(c.x * c.x / (1 + l) + c.y * c.y / (c.b2 + l) + c.z * c.z / l, 1.0, 1e-9);
+    }
+}
