@@ -16,9 +16,10 @@ namespace {
 // Duplication steps of the Carlson integrals.
 constexpr int kCarlsonMaxSteps = 51;
 
-// Halvings of the Simpson quadrature: about 1.3e8 integrand values at the limit, far beyond
-// what the engines need (b/a = 1e-4 converges after about 17 halvings).
-constexpr int kMaxHalvings = 27;
+// Halvings of the Simpson quadrature: about 1e6 integrand values at the limit, far beyond
+// what the engines need (the quarter-period integrals at b/a = 1e-3 converge after about 15
+// halvings, at 1e-5 after about 20); it bounds the run time of absurdly slender ellipses.
+constexpr int kMaxHalvings = 20;
 
 double maxAbs3(double a, double b, double c) {
     const double v[3] = {std::fabs(a), std::fabs(b), std::fabs(c)};
@@ -182,12 +183,41 @@ double ElliptIntegralSecondK(float tolerance, double phi, double k, const Engine
                           [k, host](double x, bool& failed) { return FuncIntegralSecondK(x, k, failed, host); });
 }
 
+// The axis-ratio search spends its time in these two quadratures, so the ordinary case of
+// each integrand is evaluated inline with the same operations; anything unusual (T not
+// positive, a value that is not finite) goes through the checked integrand.
 double IntegralIk(float tolerance, double k, const EngineHost* host) {
-    return simpsonHalving(tolerance, kHalfPi, [k, host](double x, bool& failed) { return Ifunc(x, k, failed, host); });
+    const double c1 = 1.0 - k * k;
+    return simpsonHalving(tolerance, kHalfPi, [k, c1, host](double x, bool& failed) {
+        const double s = std::sin(x), c = std::cos(x);
+        const double t = 1.0 - c1 * (s * s);
+        if (t > 0.0 && std::isfinite(c1)) {
+            const double v = c * c / std::sqrt(t * t * t);
+            if (std::isfinite(v)) {
+                failed = false;
+                return v;
+            }
+        }
+        return Ifunc(x, k, failed, host);
+    });
 }
 
 double IntegralJk(float tolerance, double k, const EngineHost* host) {
-    return simpsonHalving(tolerance, kHalfPi, [k, host](double x, bool& failed) { return Jfunc(x, k, failed, host); });
+    const double c1 = 1.0 - 1.0 / (k * k);
+    return simpsonHalving(tolerance, kHalfPi, [k, c1, host](double x, bool& failed) {
+        if (k != 0.0 && std::isfinite(c1)) {
+            const double s = std::sin(x), c = std::cos(x);
+            const double t = 1.0 - c1 * (s * s);
+            if (t > 0.0) {
+                const double v = c * c / std::sqrt(t * t * t);
+                if (std::isfinite(v)) {
+                    failed = false;
+                    return v;
+                }
+            }
+        }
+        return Jfunc(x, k, failed, host);
+    });
 }
 
 double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,

@@ -1,0 +1,190 @@
+// Numerical toolkit: Carlson integrals, step-halving quadratures, false position and the
+// small helpers, against closed forms and an independent AGM evaluation of K and E.
+#include "engine/enginehost.h"
+#include "engine/engineerror.h"
+#include "engine/functions.h"
+#include "engine/numerical.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace calvoro;
+
+namespace {
+
+constexpr double kTruePi = 3.14159265358979323846;
+
+// Complete elliptic integrals of parameter m (m < 1, also negative) by the arithmetic-geometric
+// mean: an independent route to full double precision.
+void agmKE(double m, double& K, double& E) {
+    long double a = 1.0L, g = std::sqrt(1.0L - m), sum = m / 2.0L, p = 0.5L;
+    for (int i = 0; i < 60 && std::fabs(a - g) > 1e-19L * a; ++i) {
+        const long double c = (a - g) / 2.0L;
+        const long double an = (a + g) / 2.0L;
+        g = std::sqrt(a * g);
+        a = an;
+        p *= 2.0L;
+        sum += p * c * c;
+    }
+    K = static_cast<double>(kTruePi / (2.0L * a));
+    E = static_cast<double>(K * (1.0L - sum));
+}
+
+// Quarter-period integral of cos^2 / (1 - m sin^2)^(3/2) equals (K(m) - E(m)) / m.
+double quarterIntegral(double m) {
+    double K = 0, E = 0;
+    agmKE(m, K, E);
+    return (K - E) / m;
+}
+double referenceIk(double k) {
+    return quarterIntegral(1.0 - k * k);
+}
+double referenceJk(double k) {
+    return quarterIntegral(1.0 - 1.0 / (k * k));
+}
+
+} // namespace
+
+TEST(Carlson, PublishedValuesAndIdentities) {
+    struct Case {
+        const char* name;
+        bool rd3;
+        double x, y, z, expected;
+    };
+    const Case cases[] = {
+        {"RF(0,1,1) = pi/2", false, 0, 1, 1, kTruePi / 2},
+        {"RF(0,2,1): one deviation starts at 0", false, 0, 2, 1, 1.3110287771461},
+        {"RF(2,3,4)", false, 2, 3, 4, 0.58408284167715},
+        {"RF(x,x,x) = 1/sqrt(x)", false, 7, 7, 7, 1 / std::sqrt(7.0)},
+        {"RD(0,1,1)/3 = pi/4", true, 0, 1, 1, kTruePi / 4},
+        {"RD(0,2,1)/3", true, 0, 2, 1, 1.7972103521034 / 3},
+        {"RD(2,3,4)/3", true, 2, 3, 4, 0.16510527294261 / 3},
+        {"RD(x,x,x)/3 = x^-1.5/3", true, 0.25, 0.25, 0.25, 8.0 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double v = -1;
+        ASSERT_TRUE(c.rd3 ? CarlsonRD3(c.x, c.y, c.z, v) : CarlsonF(c.x, c.y, c.z, v));
+        EXPECT_NEAR(v, c.expected, 1e-9 * c.expected);
+    }
+    // RF is symmetric in its arguments.
+    double a = 0, b = 0;
+    ASSERT_TRUE(CarlsonF(0.3, 5, 0.01, a));
+    ASSERT_TRUE(CarlsonF(5, 0.01, 0.3, b));
+    EXPECT_NEAR(a, b, 1e-12 * a);
+}
+
+TEST(Carlson, FailuresGiveFalseAndLogTrappedErrors) {
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    double v = 123;
+    EXPECT_FALSE(CarlsonRD3(1, 1, 0, v, &host)) << "z = 0";
+    EXPECT_FALSE(CarlsonF(0, 0, 0, v, &host)) << "average 0";
+    EXPECT_EQ(v, 123);
+    EXPECT_TRUE(log.entries.empty()) << "plain failures are not errors";
+
+    EXPECT_FALSE(CarlsonF(-1, 2, 3, v, &host)) << "negative argument: trapped square root";
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].find("Sub-procedure: NumericalBas.CarlsonF"), std::string::npos);
+    EXPECT_NE(log.entries[0].find("iPos="), std::string::npos);
+}
+
+TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
+    for (double k : {0.1, 0.5, 0.9, 0.99}) {
+        SCOPED_TRACE(k);
+        double K = 0, E = 0;
+        agmKE(k * k, K, E);
+        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kHalfPi, k), K, 2e-6 * K);
+        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kHalfPi, k), E, 2e-6 * E);
+    }
+    // The integrand fails at the end point for k >= 1: the result is 0.
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 1.0), 0.0);
+    EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kHalfPi, 1.0), 0.0);
+}
+
+TEST(Quadrature, ZeroIntegrandIsTrappedByFirstKindOnly) {
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    // k = 0: every integrand value is 0, so the convergence test divides by zero.
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 0.0, &host), 0.0);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_NE(log.entries[0].find("NumericalBas.ElliptIntegralFirstK"), std::string::npos);
+    EXPECT_NE(log.entries[0].find("dblk=  0"), std::string::npos);
+    EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kHalfPi, 0.0, &host), EngineError);
+}
+
+// Two successive halvings can agree by chance while both are a percent off; the bands of k
+// where that happened are in this table together with ordinary values.
+TEST(Quadrature, QuarterIntegralsMatchReferenceIncludingChanceAgreementBands) {
+    const double ks[] = {0.001, 0.00185, 0.0148,   0.0592, 0.0925, 0.11788, 0.117906, 0.2319,
+                         0.3,   0.43693, 0.437094, 0.5,    0.75,   0.9,     0.999};
+    for (double k : ks) {
+        SCOPED_TRACE(k);
+        const double I = referenceIk(k), J = referenceJk(k);
+        EXPECT_NEAR(IntegralIk(2e-6f, k), I, 2e-6 * I);
+        EXPECT_NEAR(IntegralJk(2e-6f, k), J, 2e-6 * J);
+    }
+    EXPECT_NEAR(IntegralIk(2e-6f, 1.0), kTruePi / 4, 1e-9);
+    EXPECT_NEAR(IntegralJk(2e-6f, 1.0), kTruePi / 4, 1e-9);
+    // k = 0: the integrand of I fails at pi/2, which ends the quadrature with 0.
+    EXPECT_EQ(IntegralIk(2e-6f, 0.0), 0.0);
+}
+
+TEST(RegulaFalsi, FindsRootWithEitherOrderOfTheBracket) {
+    int calls = 0;
+    const RootFunction r = [&](double x, double) {
+        ++calls;
+        return x * x * x - 2.0;
+    };
+    const double root = std::cbrt(2.0);
+    const double a = RegulaFalsi(1.0, 2.0, r(1.0, 0), r(2.0, 0), 100, 1e-12, r);
+    const double b = RegulaFalsi(2.0, 1.0, r(2.0, 0), r(1.0, 0), 100, 1e-12, r);
+    EXPECT_NEAR(a, root, 1e-10);
+    EXPECT_EQ(a, b);
+    // The count limit bounds the number of new points: at most maxCount - 1.
+    calls = 0;
+    RegulaFalsi(1.0, 2.0, -1.0, 6.0, 5, 0.0, r);
+    EXPECT_LE(calls, 4);
+    // A caller-supplied acceptance replaces the absolute residual test.
+    const double loose =
+        RegulaFalsi(1.0, 2.0, -1.0, 6.0, 100, 1e-14, r, [](double, double rx) { return std::fabs(rx) < 0.1; });
+    EXPECT_NEAR(loose, root, 0.1);
+    EXPECT_GT(std::fabs(loose - root), 1e-6);
+}
+
+TEST(Helpers, ArcCosHArctanExtremesAndVertex) {
+    EXPECT_NEAR(ArcCos(0.5), kTruePi / 3, 1e-14);
+    EXPECT_EQ(ArcCos(0.0), 1.570796326794895);
+    EXPECT_NEAR(ArcCos(-0.5), 2 * kTruePi / 3, 1e-14);
+    EXPECT_EQ(ArcCos(1.0), kArcCosFailed);
+    EXPECT_EQ(ArcCos(-1.0), kArcCosFailed);
+    EXPECT_EQ(ArcCos(1.5), kArcCosFailed);
+    EXPECT_NEAR(HArctan(0.5), std::log(3.0) / 2, 1e-15);
+    EXPECT_EQ(HArctan(1.0), 0.0);
+
+    // On equal elements the first one found stays: +0 and -0 compare equal but differ in sign.
+    EXPECT_EQ(MaxValue({2, 5, 5}), 5);
+    EXPECT_EQ(MinValue({3, 1}), 1);
+    EXPECT_FALSE(std::signbit(MaxValue({0.0, -0.0})));
+    EXPECT_TRUE(std::signbit(MinValue({-0.0, 0.0})));
+    EXPECT_EQ(MaxValue({-4}), -4);
+
+    double xv = 7, yv = 8;
+    ParabolaVertex(0, 1, 2, 0, 1, 0, xv, yv);
+    EXPECT_NEAR(xv, 1, 1e-15);
+    EXPECT_NEAR(yv, 1, 1e-15);
+    ParabolaVertex(-1, 0.5, 3, 2 * 1 + 2 + 3, 2 * 0.25 - 1 + 3, 2 * 9 - 6 + 3, xv, yv); // y = 2x^2 - 2x + 3
+    EXPECT_NEAR(xv, 0.5, 1e-14);
+    EXPECT_NEAR(yv, 2.5, 1e-14);
+    xv = 7;
+    yv = 8;
+    ParabolaVertex(1, 1, 2, 0, 1, 0, xv, yv);
+    EXPECT_EQ(xv, 7);
+    EXPECT_EQ(yv, 8);
+    ParabolaVertex(0, 1, 2, 0, 1, 2, xv, yv); // a straight line has no vertex
+    EXPECT_EQ(xv, 7);
+    EXPECT_EQ(yv, 8);
+}

@@ -1,0 +1,217 @@
+// Shape of the point contact: curvature stages, the estimate of b/a, Hertz's coefficient
+// table and the axis-ratio searches, against an independent high-precision solution of the
+// axis-ratio equation.
+#include "engine/engineerror.h"
+#include "engine/functions.h"
+#include "engine/pointcontact.h"
+#include "engine/pointgeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+constexpr double kTruePi = 3.14159265358979323846;
+
+// Independent quarter-period integrals through K and E of parameter m by the AGM:
+// integral of cos^2 / (1 - m sin^2)^(3/2) over a quarter period is (K - E)/m.
+double quarterIntegral(double m) {
+    long double a = 1.0L, g = std::sqrt(1.0L - m), sum = m / 2.0L, p = 0.5L;
+    for (int i = 0; i < 60 && std::fabs(a - g) > 1e-19L * a; ++i) {
+        const long double c = (a - g) / 2.0L;
+        const long double an = (a + g) / 2.0L;
+        g = std::sqrt(a * g);
+        a = an;
+        p *= 2.0L;
+        sum += p * c * c;
+    }
+    const long double K = kTruePi / (2.0L * a);
+    return static_cast<double>((K - K * (1.0L - sum)) / m);
+}
+double refI(double k) {
+    return quarterIntegral(1.0 - k * k);
+}
+double refJ(double k) {
+    return quarterIntegral(1.0 - 1.0 / (k * k));
+}
+
+// tan^2(omega/2) at which b/a = beta solves beta^3 / t = J/I.
+double tForBeta(double beta) {
+    return beta * beta * beta * refI(beta) / refJ(beta);
+}
+
+CalculationInputs steel(double R11, double R12, double R21, double R22, double angle, double Fn) {
+    CalculationInputs in;
+    in.dblR11 = R11;
+    in.dblR12 = R12;
+    in.dblR21 = R21;
+    in.dblR22 = R22;
+    in.dblE1 = in.dblE2 = 210e9;
+    in.dblNu1 = in.dblNu2 = 0.3;
+    in.dblFn = Fn;
+    in.dblAngle = angle;
+    return in;
+}
+
+} // namespace
+
+TEST(ShapeStages, CurvatureAndOmega) {
+    EngineHost host;
+    PointContactState s;
+    ASSERT_TRUE(calcTheta(s, 210e9, 0.3, 70e9, 0.5, host));
+    EXPECT_DOUBLE_EQ(s.dblTheta1, 4 * (1 - 0.09) / 210e9);
+    EXPECT_DOUBLE_EQ(s.dblTheta2, 4 * 0.75 / 70e9);
+    EXPECT_FALSE(calcTheta(s, 210e9, 0.3, -1e9, 0.3, host));
+    EXPECT_EQ(s.dblTheta1, 0.0);
+    EXPECT_FALSE(calcTheta(s, 210e9, 1.5, 210e9, 1.0, host)) << "nu1 nu2 >= 1";
+    EXPECT_FALSE(calcR0(s, 0.01, 0, 0.01, 0.01, host));
+    EXPECT_EQ(s.dblR0, 0.0);
+
+    // omega from the curvature differences; 45 and 90 degrees take cos(2 phi) exactly.
+    struct Case {
+        const char* name;
+        double r1, r2, r0, phi, omega;
+    };
+    const Case cases[] = {
+        {"aligned", 100, 50, 300, 0, std::acos(150.0 / 300)},
+        {"45 degrees: cos(2 phi) = 0", 100, 50, 300, 45, std::acos(std::sqrt(100.0 * 100 + 50 * 50) / 300)},
+        {"90 degrees: cos(2 phi) = -1", 100, 100, 300, 90, kHalfPi},
+        {"30 degrees", 100, 50, 300, 30, std::acos(std::sqrt(12500 + 10000 * std::cos(kPi / 3)) / 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.dblR1 = c.r1;
+        s.dblR2 = c.r2;
+        s.dblR0 = c.r0;
+        ASSERT_TRUE(calcOmega(s, c.phi, host));
+        EXPECT_NEAR(s.dblOmega, c.omega, 1e-13);
+    }
+    // One principal curvature sum 0: cos(omega) = 1 has no angle.
+    s.dblR1 = 100;
+    s.dblR2 = 0;
+    s.dblR0 = 100;
+    EXPECT_FALSE(calcOmega(s, 0, host));
+    EXPECT_EQ(s.dblOmega, 1.46074774427916);
+}
+
+TEST(ShapeStages, HertzCoefficientTable) {
+    struct Case {
+        double x, m, n;
+    };
+    const Case cases[] = {
+        {0.99, 7.774, 0.287},  {0.995, 53.887, (0.287 + 0.1) / 2}, {0.05, 1.035, 0.968}, {0.0, 1, 1}, {1.0, 100, 0.1},
+        {0.775, 2.182, 0.561},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        double m = 0, n = 0;
+        EXPECT_TRUE(HertzCoefficients(c.x, m, n));
+        EXPECT_NEAR(m, c.m, 1e-12);
+        EXPECT_NEAR(n, c.n, 1e-12);
+    }
+    double m = 0, n = 0;
+    EXPECT_THROW(HertzCoefficients(-0.1, m, n), EngineError);
+}
+
+TEST(ShapeStages, AlignedEstimateAndFixedPoint) {
+    EngineHost host;
+    // Closed-form estimate: c = 1 gives 1, c = 0.5 about 0.636, c = 0.1 about 0.223.
+    struct Case {
+        double R12, expected;
+    };
+    for (const Case& c : {Case{0.01, 1.0}, Case{0.02, 0.636}, Case{0.1, 0.223}}) {
+        double beta = 0;
+        ASSERT_TRUE(Estimate_BA_ratioK(0.01, c.R12, 1e300, 1e300, 0, 1, beta, host));
+        EXPECT_NEAR(beta, c.expected, 1.5e-3) << c.R12;
+    }
+    // Rx/Ry = 2: the estimate is within 1 % of the fixed point of the RD iteration, and that
+    // solves the axis-ratio equation with cos(omega) = |A - B| / (A + B), A and B the
+    // curvature sums of the two aligned directions.
+    double estimate = 0;
+    ASSERT_TRUE(Estimate_BA_ratioK(0.02, 0.01, 1e300, 1e300, 0, 1, estimate, host));
+    double beta = estimate;
+    ASSERT_TRUE(calcBA_CarlRd(0.02, 0.01, 1e300, 1e300, beta, host));
+    EXPECT_NEAR(estimate, beta, 0.01 * beta);
+    const double A = 1 / 0.02, B = 1 / 0.01;
+    const double omega = std::acos(std::fabs(A - B) / (A + B));
+    const double t = std::tan(omega / 2) * std::tan(omega / 2);
+    EXPECT_NEAR(beta * beta * beta / t, refJ(beta) / refI(beta), 1e-6 * refJ(beta) / refI(beta));
+}
+
+// b/a of crossed equal cylinders (omega = the crossing angle) against the root of the
+// axis-ratio equation solved to full precision: within 1e-6 relative down to b/a = 1e-3.
+TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
+    for (double target : {1e-3, 2e-3, 5e-3, 0.01, 0.02, 0.05, 0.093, 0.2, 0.437094, 0.7, 0.9, 0.98}) {
+        SCOPED_TRACE(target);
+        const double phi = 2 * std::atan(std::sqrt(tForBeta(target))) * 180 / kTruePi;
+        PointContactEngine engine;
+        CalculationResults out;
+        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, phi, 10), CalculationOptions{}, out);
+        // The pipeline may stop in a later stage while those are unfinished; b/a is set by then.
+        const PointContactState& s = engine.state();
+        ASSERT_GT(s.dblRadiusA, 0.0);
+        // omega equals phi up to the rounded pi of the engine; use the engine's own omega.
+        const double t = std::tan(s.dblOmega / 2) * std::tan(s.dblOmega / 2);
+        double lo = target * 0.9, hi = std::min(1.0, target * 1.1);
+        for (int i = 0; i < 200; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            (mid * mid * mid / t - refJ(mid) / refI(mid) > 0 ? hi : lo) = mid;
+        }
+        const double beta = std::sqrt(lo * hi);
+        EXPECT_NEAR(s.dBeta, beta, 1e-6 * beta);
+        // Semi-axes and pressure follow from b/a: a = F (3 Fn theta / (8 R0))^(1/3).
+        const double T = 3 * 10 * (s.dblTheta1 + s.dblTheta2) / (8 * s.dblR0);
+        const double sh = std::sin(s.dblOmega / 2);
+        const double a = std::cbrt(2 * refI(beta) / (kTruePi * sh * sh) * T);
+        const double ch = std::cos(s.dblOmega / 2);
+        const double b = std::cbrt(2 * refJ(beta) / (kTruePi * ch * ch) * T);
+        EXPECT_NEAR(s.dblRadiusA, a, 2e-6 * a);
+        EXPECT_NEAR(s.dblRadiusB, b, 2e-6 * b);
+        EXPECT_NEAR(s.dblSigmaMax, 1.5 * 10 / (kTruePi * a * b), 5e-6 * s.dblSigmaMax);
+    }
+}
+
+TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
+    // Radii differing by a few rounding units make the squared curvature difference of omega
+    // slightly negative: it must count as 0, not fail the run.
+    const double radii[][2] = {{0.01, 0.01}, {0.02, 0.02000000000000002}, {0.004985, 0.004985000000000003}};
+    for (const auto& r : radii) {
+        SCOPED_TRACE(r[1]);
+        PointContactEngine engine;
+        engine.state();
+        CalculationResults out;
+        engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out);
+        const PointContactState& s = engine.state();
+        EXPECT_EQ(s.iIterCount, 0);
+        EXPECT_NEAR(s.dBeta, 1.0, 1e-12);
+        EXPECT_NEAR(s.dblOmega, kHalfPi, 1e-7);
+        EXPECT_GT(s.dblSigmaMax, 0.0);
+        EXPECT_NEAR(s.dblRadiusA, s.dblRadiusB, 1e-9 * s.dblRadiusA);
+    }
+}
+
+TEST(AxisRatio, BracketingReportsProgressAndEndsWithFalsePosition) {
+    // From the estimate 1 down to b/a = 0.01 the search brackets in 20 % steps, showing the
+    // count, then finishes by false position.
+    PointContactState s;
+    const double t = tForBeta(0.01);
+    s.dblOmega = 2 * std::atan(std::sqrt(t));
+    int warnings = 0;
+    std::vector<std::string> captions;
+    EngineHost host;
+    host.iterationLimitExceeded = [&] { ++warnings; };
+    host.progress = [&](const std::string& text) { captions.push_back(text); };
+    double beta = 1.0;
+    ASSERT_TRUE(calcBAratio(s, beta, host));
+    EXPECT_NEAR(beta, 0.01, 1e-8);
+    ASSERT_GT(s.iIterCount, 5);
+    EXPECT_EQ(warnings, 0);
+    ASSERT_EQ(captions.size(), static_cast<size_t>(s.iIterCount) + 1);
+    EXPECT_EQ(captions.front(), "C A L C U L A T I N G . . .  1");
+    EXPECT_EQ(captions.back(), "L A S T   STEP . . .");
+}
