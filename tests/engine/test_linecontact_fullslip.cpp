@@ -1,0 +1,310 @@
+// Stress fields of a line contact under the normal load and full-slip traction: the
+// surface closed forms, continuity into the body, the combination with its extremes
+// text, and the full-slip branch of the solver.
+#include "engine/calculation.h"
+#include "engine/enginehost.h"
+#include "engine/linecontact.h"
+#include "engine/linestress.h"
+#include "engine/textformat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+enum Row { kX, kZ, kSx, kSz, kSy, kTxz, kT1, kVm, kT2 };
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::stringstream ss(s);
+    std::string item;
+    while (std::getline(ss, item, sep))
+        parts.push_back(item);
+    return parts;
+}
+
+// A contact of half width 0.1 mm under p0 = 1 GPa, as the solver leaves it.
+LineContactState contact(double p0 = 1e9, double b = 1e-4) {
+    LineContactState st;
+    st.dblSigmaMaxLine = p0;
+    st.dblB = b;
+    return st;
+}
+
+CalculationInputs steelCylinders(double mu) {
+    CalculationInputs in;
+    in.dblR11 = in.dblR21 = 0.01;
+    in.dblE1 = in.dblE2 = 210e9;
+    in.dblNu1 = in.dblNu2 = 0.3;
+    in.dblFn = 1000;
+    in.dblLength = 0.01;
+    in.dblD1 = in.dblD2 = 0.01;
+    in.uFric = mu;
+    return in;
+}
+
+CalculationOptions fullSlip(bool graphsOpen = false, int resolution = 0) {
+    CalculationOptions opt;
+    opt.traction = true;
+    opt.fullSlip = true;
+    opt.bGraphsOpen = graphsOpen;
+    opt.iResol = resolution;
+    return opt;
+}
+
+} // namespace
+
+TEST(LineStressField, SurfaceValuesOfNormalAndTangentialLoad) {
+    const double p0 = 1e9, b = 1e-4, nu = 0.3, mu = 0.3, q0 = -mu * p0;
+    LineContactState st = contact(p0, b);
+    EngineHost host;
+    // x = -2b .. 2b in steps of b/2 at the surface (and one row below it).
+    calcSubSurfN(st, 8, 1, -2 * b, 2 * b, 0, b, nu, host);
+    calcSubSurfT(st, 8, 1, -2 * b, 2 * b, 0, b, nu, mu, "Full", host);
+    const StressGrid& n = st.StressesN;
+    const StressGrid& t = st.StressesT;
+    for (int ix = 0; ix <= 8; ++ix) {
+        const int p = ix * 2; // iz = 0
+        const double x = n.at(kX, p), tx = x / b;
+        SCOPED_TRACE(tx);
+        ASSERT_EQ(n.at(kZ, p), 0.0);
+        const double pressure = std::fabs(tx) <= 1 ? p0 * std::sqrt(std::max(0.0, 1 - tx * tx)) : 0.0;
+        EXPECT_NEAR(n.at(kSx, p), -pressure, 1e-6 * p0);
+        EXPECT_NEAR(n.at(kSz, p), -pressure, 1e-6 * p0);
+        EXPECT_NEAR(n.at(kSy, p), -2 * nu * pressure, 1e-6 * p0);
+        EXPECT_EQ(n.at(kTxz, p), 0.0);
+        // Traction mu times the pressure; outside the band sigma_x decays as t -/+ sqrt(t^2 - 1).
+        double sx = 2 * q0 * tx;
+        if (tx < -1)
+            sx = 2 * q0 * (tx + std::sqrt(tx * tx - 1));
+        if (tx > 1)
+            sx = 2 * q0 * (tx - std::sqrt(tx * tx - 1));
+        EXPECT_NEAR(t.at(kSx, p), sx, 1e-6 * p0);
+        EXPECT_NEAR(t.at(kTxz, p), mu * -pressure, 1e-6 * p0);
+        EXPECT_EQ(t.at(kSz, p), 0.0);
+        EXPECT_NEAR(t.at(kSy, p), nu * sx, 1e-6 * p0);
+    }
+    // Trailing edge: tension 2 mu p0.
+    EXPECT_NEAR(t.at(kSx, 2 * 2), 2 * mu * p0, 1e-6 * p0);
+}
+
+TEST(LineStressField, SubsurfaceFormulasJoinTheSurfaceValues) {
+    // Just below the surface the McEwen expressions must meet the surface closed forms.
+    const double p0 = 1e9, b = 1e-4, nu = 0.25, mu = 0.4;
+    LineContactState st = contact(p0, b);
+    EngineHost host;
+    const int nx = 12;
+    const double dz = 1e-8 * b;
+    calcSubSurfN(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, host);
+    calcSubSurfT(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, mu, "Full", host);
+    for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
+        for (int ix = 0; ix <= nx; ++ix) {
+            SCOPED_TRACE(g->at(kX, 2 * ix) / b);
+            for (int r : {kSx, kSz, kSy, kTxz})
+                EXPECT_NEAR(g->at(r, 2 * ix + 1), g->at(r, 2 * ix), 1e-3 * p0) << "row " << r;
+        }
+    }
+}
+
+TEST(LineStressField, AxisOfSymmetryMatchesTheAxisFormulas) {
+    const double p0 = 1e9, b = 1e-4, nu = 0.3;
+    LineContactState st = contact(p0, b);
+    EngineHost host;
+    calcSubSurfN(st, 2, 10, -b, b, 0, 2 * b, nu, host);
+    const StressGrid& n = st.StressesN;
+    for (int iz = 0; iz <= 10; ++iz) {
+        const int p = 11 + iz; // ix = 1: x = 0
+        const double z = n.at(kZ, p);
+        SCOPED_TRACE(z / b);
+        ASSERT_EQ(n.at(kX, p), 0.0);
+        EXPECT_NEAR(n.at(kSz, p), -p0 / std::sqrt(1 + z * z / (b * b)), 1e-9 * p0);
+        EXPECT_NEAR(n.at(kSx, p), -p0 * ((b * b + 2 * z * z) / std::sqrt(b * b + z * z) - 2 * z) / b, 1e-9 * p0);
+        EXPECT_EQ(n.at(kTxz, p), 0.0);
+        // Mirror points: normal stresses symmetric, shear antisymmetric.
+        const int left = iz, right = 22 + iz;
+        EXPECT_NEAR(n.at(kSx, left), n.at(kSx, right), 1e-9 * p0);
+        EXPECT_NEAR(n.at(kTxz, left), -n.at(kTxz, right), 1e-9 * p0);
+    }
+}
+
+TEST(LineStressField, CombinationExtremesAndMaxima) {
+    LineContactState st = contact();
+    EngineHost host;
+    double shear = 0, shearAt = 0, mises = 0, misesAt = 0;
+    std::string text;
+    int resolution = 0;
+    ASSERT_TRUE(calcFullSlip(st, 0.3, 0.25, shear, shearAt, mises, misesAt, false, text, 1, resolution, host));
+    const StressGrid& c = st.CombiNTline;
+    const std::vector<std::string> f = split(text, ';');
+    ASSERT_EQ(f.size(), 30u);
+    EXPECT_EQ(vbVal(f[14]), 0.0);
+    EXPECT_EQ(vbVal(f[15]), 0.0);
+    // Each extreme is the grid's own minimum or maximum of its row, found at the point given.
+    const int rows[7] = {kSx, kSz, kSy, kT1, kVm, kTxz, kT2};
+    for (int k = 0; k < 7; ++k) {
+        SCOPED_TRACE(k);
+        double lo = c.at(rows[k], 0), hi = lo;
+        for (int p = 1; p < c.cols; ++p) {
+            lo = std::min(lo, c.at(rows[k], p));
+            hi = std::max(hi, c.at(rows[k], p));
+        }
+        EXPECT_NEAR(vbVal(f[2 * k + 1]), hi, 1e-13 * 1e9);
+        EXPECT_EQ(c.at(rows[k], static_cast<int>(vbVal(f[17 + 2 * k]))), hi);
+        if (rows[k] == kVm) {
+            // The von Mises range starts from the normal load alone at point 0.
+            EXPECT_LE(vbVal(f[2 * k]), lo);
+            continue;
+        }
+        EXPECT_NEAR(vbVal(f[2 * k]), lo, 1e-13 * 1e9);
+        EXPECT_EQ(c.at(rows[k], static_cast<int>(vbVal(f[16 + 2 * k]))), lo);
+    }
+    // Shear result: the larger of the T1 and T2 peaks; depths as negative coordinates.
+    double peak = 0;
+    for (int p = 0; p < c.cols; ++p)
+        peak = std::max({peak, c.at(kT1, p), c.at(kT2, p)});
+    EXPECT_EQ(shear, peak);
+    const int vmPoint = static_cast<int>(vbVal(f[25]));
+    EXPECT_EQ(mises, c.at(kVm, vmPoint));
+    EXPECT_EQ(misesAt, c.at(kZ, vmPoint) == 0 ? 0.0 : -c.at(kZ, vmPoint));
+    EXPECT_LE(shearAt, 0.0);
+    // Principal shear T1 = sqrt(((sz - sx)/2)^2 + txz^2) at an arbitrary point.
+    const int p = c.cols / 3;
+    EXPECT_NEAR(c.at(kT1, p), std::hypot((c.at(kSz, p) - c.at(kSx, p)) / 2, c.at(kTxz, p)), 1e-6);
+    // The combined field is the sum of the two loads.
+    EXPECT_EQ(c.at(kSx, p), st.StressesN.at(kSx, p) + st.StressesT.at(kSx, p));
+    EXPECT_EQ(st.CombiNTline1.data, c.data);
+    EXPECT_TRUE(st.CombiNTline2.empty());
+}
+
+TEST(LineStressField, NoTractionLeavesTheNormalField) {
+    struct Case {
+        const char* name;
+        double mu;
+        const char* mode;
+    } cases[] = {{"mu = 0", 0.0, "Full"}, {"partial slip mode", 0.3, "Partial"}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        LineContactState st = contact();
+        EngineHost host;
+        calcSubSurfN(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host);
+        calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, cs.mu, cs.mode, host);
+        double s = 0, sz = 0, m = 0, mz = 0;
+        std::string text;
+        ASSERT_TRUE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
+        for (int p = 0; p < st.CombiNTline.cols; ++p)
+            for (int r : {kSx, kSz, kSy, kTxz})
+                ASSERT_EQ(st.CombiNTline.at(r, p), st.StressesN.at(r, p));
+    }
+}
+
+TEST(LineStressField, FieldsOfDifferentGridsAreNotCombined) {
+    LineContactState st = contact();
+    EngineHost host;
+    calcSubSurfN(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host);
+    calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 1e-4, 0.3, 0.3, "Full", host);
+    double s = -1, sz = -1, m = -1, mz = -1;
+    std::string text = "kept";
+    EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(s, -1);
+    EXPECT_EQ(mz, -1);
+    // A grid of another size as well.
+    calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host);
+    EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
+}
+
+TEST(LineFullSlip, SolverReportsTensionAndKeepsEachBodysField) {
+    for (double mu : {0.1, 0.3}) {
+        SCOPED_TRACE(mu);
+        LineContactEngine engine;
+        MemoryErrorLog log;
+        engine.host.errorLog = &log;
+        CalculationInputs in = steelCylinders(mu);
+        in.dblNu2 = 0.25;
+        CalculationResults out;
+        out.sMinMaxContour1 = "graph closed";
+        ASSERT_TRUE(engine.calcLineHertz(in, fullSlip(), out));
+        const LineContactState& st = engine.state();
+        const double p0 = out.dblSigmaMax, b = out.dblContactWidth;
+        EXPECT_DOUBLE_EQ(out.dblTensLine, 2 * mu * p0);
+        // Graph window closed: 140 x 70 intervals over -b..b by 0..0.8 b.
+        const StressGrid& c1 = st.CombiNTline1;
+        ASSERT_EQ(c1.cols, 141 * 71);
+        EXPECT_DOUBLE_EQ(c1.at(kX, 0), -b);
+        EXPECT_DOUBLE_EQ(c1.at(kZ, 70), 0.8 * b);
+        EXPECT_DOUBLE_EQ(c1.at(kX, c1.cols - 1), b);
+        // The trailing edge carries the reported tension.
+        EXPECT_NEAR(c1.at(kSx, 0), 2 * mu * p0, 1e-9 * p0);
+        // Each body's field uses its own Poisson's ratio.
+        ASSERT_EQ(st.CombiNTline2.cols, c1.cols);
+        const int p = 70 * 71 + 30;
+        EXPECT_NE(st.CombiNTline2.at(kSy, p), c1.at(kSy, p));
+        // The body results are the fields' maxima.
+        double vm1 = 0, vm2 = 0;
+        for (int q = 0; q < c1.cols; ++q) {
+            vm1 = std::max(vm1, c1.at(kVm, q));
+            vm2 = std::max(vm2, st.CombiNTline2.at(kVm, q));
+        }
+        const std::vector<std::string> s = split(out.sStressMaxLine, ';');
+        EXPECT_EQ(vbVal(s[2]), vm1);
+        EXPECT_EQ(vbVal(s[3]), vm2);
+        EXPECT_EQ(out.sMinMaxContour1, "graph closed");
+        EXPECT_TRUE(log.entries.empty());
+    }
+}
+
+TEST(LineFullSlip, FrictionlessSlipGivesTheNormalField) {
+    LineContactEngine engine;
+    CalculationResults out;
+    ASSERT_TRUE(engine.calcLineHertz(steelCylinders(0.0), fullSlip(), out));
+    EXPECT_EQ(out.dblTensLine, 0.0);
+    const LineContactState& st = engine.state();
+    for (int p = 0; p < st.CombiNTline.cols; p += 97)
+        for (int r : {kSx, kSz, kSy, kTxz})
+            ASSERT_EQ(st.CombiNTline.at(r, p), st.StressesN.at(r, p));
+}
+
+TEST(LineFullSlip, GraphWindowResolutionSetsTheGrid) {
+    struct Case {
+        int resolution, expectedResolution, nx, nz;
+    } cases[] = {{0, 2, 228, 114}, {1, 1, 456, 228}, {3, 3, 152, 76}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resolution);
+        LineContactEngine engine;
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcLineHertz(steelCylinders(0.3), fullSlip(true, c.resolution), out));
+        EXPECT_EQ(out.iResolOut, c.expectedResolution);
+        const StressGrid& g = engine.state().CombiNTline2;
+        ASSERT_EQ(g.cols, (c.nx + 1) * (c.nz + 1));
+        const double b = out.dblContactWidth;
+        EXPECT_DOUBLE_EQ(g.at(kX, 0), -1.10145 * b);
+        EXPECT_DOUBLE_EQ(g.at(kZ, c.nz), b);
+        // With the window open both extremes texts go to it.
+        EXPECT_EQ(split(out.sMinMaxContour1, ';').size(), 30u);
+        EXPECT_EQ(split(out.sMinMaxContour2, ';').size(), 30u);
+    }
+}
+
+TEST(LineFullSlip, GraphWindowRecomputesOneBody) {
+    LineContactEngine engine;
+    CalculationResults out;
+    ASSERT_TRUE(engine.calcLineHertz(steelCylinders(0.3), fullSlip(), out));
+    const std::vector<double> body2 = engine.state().CombiNTline2.data;
+    double s, sz, m, mz;
+    std::string text;
+    int resolution = 3;
+    ASSERT_TRUE(engine.calcFullSlip(0.3, 0.3, s, sz, m, mz, true, text, 1, resolution));
+    EXPECT_EQ(engine.state().CombiNTline1.cols, 153 * 77);
+    EXPECT_EQ(engine.state().CombiNTline2.data, body2);
+    // A resolution that gives no grid is refused.
+    resolution = -1;
+    EXPECT_FALSE(engine.calcFullSlip(0.3, 0.3, s, sz, m, mz, true, text, 1, resolution));
+    EXPECT_EQ(engine.state().CombiNTline1.cols, 153 * 77);
+}
