@@ -1,0 +1,123 @@
+// Randomized sweep of the line contact engine over wide and degenerate inputs: every run
+// must end, and no result it hands out may be NaN or infinite, whether it succeeds or not.
+#include "engine/calculation.h"
+#include "engine/enginehost.h"
+#include "engine/linecontact.h"
+#include "engine/textformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+using namespace calvoro;
+
+namespace {
+
+class Draw {
+public:
+    explicit Draw(unsigned seed) : m_rng(seed) {}
+    double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
+    double logUniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    // A length: mostly physical, sometimes negative, zero or "Infinite".
+    double radius() {
+        if (chance(0.04))
+            return 0;
+        if (chance(0.04))
+            return kInfiniteRadius;
+        const double r = logUniform(1e-7, 1e4);
+        return chance(0.2) ? -r : r;
+    }
+    double positiveOrEdge(double lo, double hi) {
+        if (chance(0.03))
+            return 0;
+        if (chance(0.02))
+            return -logUniform(lo, hi);
+        return logUniform(lo, hi);
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+// Every number inside a ";"- or ","-separated result text must be finite.
+void expectFiniteText(const std::string& text, const char* name) {
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << name << ": " << text;
+    EXPECT_EQ(text.find("Inf"), std::string::npos) << name << ": " << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos) << name << ": " << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << name << ": " << text;
+}
+
+void expectFinite(const CalculationResults& r) {
+    for (double v : {r.dblSigmaMax, r.dblContactWidth, r.dblDelta, r.dblCz, r.dblEnergy, r.dblTensLine,
+                     r.dStressTzxLine, r.dTzxZLine})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    expectFiniteText(r.sStressMaxLine, "sStressMaxLine");
+    expectFiniteText(r.sDepth, "sDepth");
+    expectFiniteText(r.strHardness, "strHardness");
+    expectFiniteText(r.sMinMaxContour1, "sMinMaxContour1");
+    expectFiniteText(r.sMinMaxContour2, "sMinMaxContour2");
+}
+
+std::string describe(const CalculationInputs& in, const CalculationOptions& o) {
+    std::ostringstream s;
+    s.precision(17);
+    s << "R11=" << in.dblR11 << " R21=" << in.dblR21 << " E1=" << in.dblE1 << " E2=" << in.dblE2 << " nu1=" << in.dblNu1
+      << " nu2=" << in.dblNu2 << " Fn=" << in.dblFn << " L=" << in.dblLength << " D1=" << in.dblD1 << " D2=" << in.dblD2
+      << " Ra1=" << in.dblRa1 << " Ra2=" << in.dblRa2 << " mu=" << in.uFric << " traction=" << o.traction
+      << " fullSlip=" << o.fullSlip << " graphs=" << o.bGraphsOpen << " resol=" << o.iResol << " flat=" << o.chkInf21;
+    return s.str();
+}
+
+} // namespace
+
+TEST(LineSweep, NoRunLeaksANonFiniteResult) {
+    Draw d(20261213);
+    LineContactEngine engine; // one engine: every run starts from the state the last one left
+    MemoryErrorLog log;
+    engine.host.errorLog = &log;
+    int succeeded = 0;
+    for (int i = 0; i < 3000; ++i) {
+        CalculationInputs in;
+        in.dblR11 = d.radius();
+        in.dblR21 = d.radius();
+        in.dblE1 = d.positiveOrEdge(1e3, 1e13);
+        in.dblE2 = d.positiveOrEdge(1e3, 1e13);
+        in.dblNu1 = d.chance(0.05) ? d.uniform(-0.1, 0.7) : d.uniform(0.01, 0.5);
+        in.dblNu2 = d.chance(0.05) ? d.uniform(-0.1, 0.7) : d.uniform(0.01, 0.5);
+        in.dblFn = d.positiveOrEdge(1e-6, 1e9);
+        in.dblLength = d.positiveOrEdge(1e-7, 10);
+        in.dblD1 = d.positiveOrEdge(1e-8, 1e3);
+        in.dblD2 = d.positiveOrEdge(1e-8, 1e3);
+        in.dblRa1 = d.chance(0.5) ? 0 : d.logUniform(1e-10, 1e-4);
+        in.dblRa2 = d.chance(0.5) ? 0 : d.logUniform(1e-10, 1e-4);
+        CalculationOptions o;
+        o.traction = d.chance(0.3);
+        o.fullSlip = !d.chance(0.1);
+        in.uFric = o.traction ? d.uniform(0, 1.5) : 0;
+        o.bGraphsOpen = d.chance(0.05);
+        o.iResol = o.bGraphsOpen ? static_cast<int>(d.uniform(0, 4)) : 0;
+        if (o.iResol == 1)
+            o.iResol = 3; // the finest grid is slow and adds no new paths
+        o.chkInf21 = in.dblR21 == kInfiniteRadius;
+        o.dblLoadFactor1 = d.chance(0.1) ? 0 : d.uniform(0.25, 0.72);
+        o.dblLoadFactor2 = d.chance(0.1) ? 0 : d.uniform(0.25, 0.72);
+
+        SCOPED_TRACE(describe(in, o));
+        CalculationResults out;
+        const bool ok = engine.calcLineHertz(in, o, out);
+        expectFinite(out);
+        if (ok) {
+            ++succeeded;
+            EXPECT_GT(out.dblContactWidth, 0);
+            EXPECT_GE(out.dblDelta, 0);
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    // The sweep must reach the results, not only the checks.
+    EXPECT_GT(succeeded, 300);
+}
