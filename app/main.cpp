@@ -1,15 +1,14 @@
 // Calvoro: Hertzian contact stress calculator.
-#include "calvoro_version.h"
+#include "mainwindow/maincalvoro.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Calvoro");
-    QMainWindow w;
-    w.setObjectName("frmMainCalvoro");
-    w.setWindowTitle(QString("Calvoro %1 %2").arg(CALVORO_VERSION_TEXT, CALVORO_VERSION_COMMENTS));
+    calvoro::MainCalvoro w;
     w.show();
+    // The window's position was settled while loading; showing may move it.
+    w.move(w.lWindowLeft, w.lWindowTop);
     return app.exec();
 }

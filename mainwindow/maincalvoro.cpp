@@ -1,0 +1,1312 @@
+// The main window: its controls and panels, the language, start-up and shutdown.
+// The input handling is in maincalvoroinputs.cpp, the driver and the result panels
+// in maincalvororesults.cpp.
+#include "mainwindow/maincalvoro.h"
+
+#include "calvoro_version.h"
+#include "language/languagetable.h"
+#include "mainwindow/materialboxes.h"
+#include "mainwindow/panelframe.h"
+#include "mainwindow/report.h"
+#include "mainwindow/windowsettings.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace calvoro {
+
+bool MainCalvoro::runFormLoad = true;
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// Value labels of the result panels: the number is followed directly by its unit label.
+QLabel* makeValue(QWidget* parent, const char* name) {
+    QLabel* l = makeLabel(parent, name, QStringLiteral(" 0 "));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" -0.00000 ")));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int chars = 7) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * chars + 12);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QCheckBox* makeCheck(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QRadioButton* makeRadio(QWidget* parent, const QString& name, const QString& text = QString()) {
+    auto* r = new QRadioButton(text, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+QWidget* makePlain(QWidget* parent, const char* name) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QToolButton* makePicButton(QWidget* parent, const char* name) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(32, 32));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QGridLayout* grid(QWidget* w, int hspacing = 6, int vspacing = 3) {
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(w->contentsMargins());
+    g->setHorizontalSpacing(hspacing);
+    g->setVerticalSpacing(vspacing);
+    return g;
+}
+
+QString arrayName(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+} // namespace
+
+MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMainCalvoro"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    languageLines = LoadLanguageText(0);
+    m_errorSink = std::make_unique<ErrorCalvoroLogSink>();
+    for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
+        host->errorLog = m_errorSink.get();
+        host->languageLine = [this](int n) { return line(n).toStdString(); };
+    }
+    buildControls();
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+    connectHandlers();
+    if (runFormLoad)
+        Form_Load();
+}
+
+MainCalvoro::~MainCalvoro() = default;
+
+QString MainCalvoro::line(int n) const {
+    return languageLine(languageLines, n);
+}
+
+QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
+    const QString key =
+        resource + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    auto it = m_pictures.constFind(key);
+    if (it != m_pictures.constEnd())
+        return *it;
+    QPixmap pm(size * devicePixelRatioF());
+    pm.setDevicePixelRatio(devicePixelRatioF());
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QSvgRenderer svg(resource);
+    if (svg.isValid()) {
+        // Keep the drawing's proportions, centred in the box.
+        QSizeF s = svg.defaultSize();
+        s.scale(QSizeF(size), Qt::KeepAspectRatio);
+        const QRectF target(QPointF((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), s);
+        svg.render(&p, target);
+    } else {
+        // A missing picture shows a neutral frame with its name, not an empty hole.
+        p.setPen(QColor(150, 160, 180));
+        p.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
+        QFont f = p.font();
+        f.setPointSizeF(7);
+        p.setFont(f);
+        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap,
+                   QFileInfo(resource).completeBaseName());
+    }
+    p.end();
+    m_pictures.insert(key, pm);
+    return pm;
+}
+
+void MainCalvoro::buildControls() {
+    QFont base = font();
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(8, 8, 8, 8);
+    top->setSpacing(8);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+
+    auto panel = [&](const char* name, int index, const QString& title, bool sub, QWidget* parent) {
+        auto* p = new PanelFrame(QString::fromLatin1(name), index, title, sub, parent);
+        lblPic[index] = p->titleLabel();
+        return p;
+    };
+
+    // ---------------- materials ----------------
+    prmMaterial = panel("prmMaterial", 7, QStringLiteral("Material properties"), false, this);
+    auto* matRow = new QHBoxLayout(prmMaterial);
+    matRow->setContentsMargins(prmMaterial->contentsMargins());
+    prmBodyMat1 = panel("prmBodyMat1", 8, QStringLiteral("Body 1"), true, prmMaterial);
+    prmBodyMat2 = panel("prmBodyMat2", 9, QStringLiteral("Body 2"), true, prmMaterial);
+    matRow->addWidget(prmBodyMat1);
+    matRow->addWidget(prmBodyMat2);
+    for (int body = 1; body <= 2; ++body) {
+        PanelFrame* p = body == 1 ? prmBodyMat1 : prmBodyMat2;
+        QGridLayout* g = grid(p);
+        const int o = body == 1 ? 0 : 3;
+        QComboBox* cbo = makeCombo(p, body == 1 ? "cboMatList1" : "cboMatList2");
+        cbo->setMinimumContentsLength(16);
+        cbo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lblMat[o] = makeLabel(p, qPrintable(arrayName("lblMat", o)), QStringLiteral("Young's modulus"));
+        lblMat[o + 1] = makeLabel(p, qPrintable(arrayName("lblMat", o + 1)), QStringLiteral("Poisson's ratio"));
+        lblMat[o + 2] = makeLabel(p, qPrintable(arrayName("lblMat", o + 2)), QStringLiteral("GPa"));
+        lblMat[8 + body - 1] =
+            makeLabel(p, qPrintable(arrayName("lblMat", 8 + body - 1)), QStringLiteral("Maximum stress"));
+        lblMat[10 + body - 1] = makeLabel(p, qPrintable(arrayName("lblMat", 10 + body - 1)), QStringLiteral("MPa"));
+        QLineEdit* e = makeEdit(p, body == 1 ? "txtE1" : "txtE2");
+        QLineEdit* nu = makeEdit(p, body == 1 ? "txtNu1" : "txtNu2");
+        QLineEdit* sm = makeEdit(p, body == 1 ? "txtSigmaMax1" : "txtSigmaMax2");
+        g->addWidget(cbo, 0, 0, 1, 3);
+        g->addWidget(lblMat[o], 1, 0);
+        g->addWidget(e, 1, 1);
+        g->addWidget(lblMat[o + 2], 1, 2);
+        g->addWidget(lblMat[o + 1], 2, 0);
+        g->addWidget(nu, 2, 1);
+        g->addWidget(lblMat[8 + body - 1], 3, 0);
+        g->addWidget(sm, 3, 1);
+        g->addWidget(lblMat[10 + body - 1], 3, 2);
+        g->setColumnStretch(2, 1);
+        if (body == 1) {
+            cboMatList1 = cbo;
+            txtE1 = e;
+            txtNu1 = nu;
+            txtSigmaMax1 = sm;
+        } else {
+            cboMatList2 = cbo;
+            txtE2 = e;
+            txtNu2 = nu;
+            txtSigmaMax2 = sm;
+        }
+    }
+    left->addWidget(prmMaterial);
+
+    // ---------------- dimensions and contact type ----------------
+    prmPunt = panel("prmPunt", 10, QStringLiteral("Dimensions and contact type"), false, this);
+    auto* puntBox = new QVBoxLayout(prmPunt);
+    puntBox->setContentsMargins(prmPunt->contentsMargins());
+    puntBox->setSpacing(4);
+    auto* kindRow = new QHBoxLayout;
+    optSpherical = makeRadio(prmPunt, QStringLiteral("optSpherical"), QStringLiteral("Circular/elliptical contact"));
+    optLine = makeRadio(prmPunt, QStringLiteral("optLine"), QStringLiteral("Line contact"));
+    kindRow->addWidget(optSpherical);
+    kindRow->addWidget(optLine);
+    kindRow->addStretch(1);
+    puntBox->addLayout(kindRow);
+    auto* bodyRow = new QHBoxLayout;
+    prmBody1 = panel("prmBody1", 11, QStringLiteral("Body 1"), true, prmPunt);
+    prmBody2 = panel("prmBody2", 12, QStringLiteral("Body 2"), true, prmPunt);
+    bodyRow->addWidget(prmBody1);
+    bodyRow->addWidget(prmBody2);
+    puntBox->addLayout(bodyRow);
+    auto radiusRow = [&](QGridLayout* g, int row, std::array<QLabel*, 2>& lbl, const char* cap, const char* unit,
+                         QLineEdit*& box, const char* boxName, QWidget* p, const QString& caption) {
+        lbl[0] = makeLabel(p, cap, caption);
+        lbl[1] = makeLabel(p, unit, QStringLiteral("mm"));
+        box = makeEdit(p, boxName);
+        g->addWidget(lbl[0], row, 0);
+        g->addWidget(box, row, 1);
+        g->addWidget(lbl[1], row, 2);
+    };
+    {
+        QGridLayout* g = grid(prmBody1);
+        radiusRow(g, 0, lblR11, "lblR11_0", "lblR11_1", txtR11, "txtR11", prmBody1, QStringLiteral("Radius 1x"));
+        radiusRow(g, 1, lblR12, "lblR12_0", "lblR12_1", txtR12, "txtR12", prmBody1, QStringLiteral("Radius 1y"));
+        chkInf12 = makeCheck(prmBody1, "chkInf12", QStringLiteral("Infinite"));
+        g->addWidget(chkInf12, 1, 3);
+        lblRa1 = makeLabel(prmBody1, "lblRa1", QStringLiteral("Roughness"));
+        txtRa1 = makeEdit(prmBody1, "txtRa1");
+        lblRa1Unit = makeLabel(prmBody1, "lblRa1Unit", QStringLiteral("um"));
+        g->addWidget(lblRa1, 2, 0);
+        g->addWidget(txtRa1, 2, 1);
+        g->addWidget(lblRa1Unit, 2, 2);
+        lblD1 = makeLabel(prmBody1, "lblD1", QStringLiteral("D1"));
+        txtD1 = makeEdit(prmBody1, "txtD1");
+        lblLen_mm[1] = makeLabel(prmBody1, "lblLen_mm_1", QStringLiteral("mm"));
+        g->addWidget(lblD1, 3, 0);
+        g->addWidget(txtD1, 3, 1);
+        g->addWidget(lblLen_mm[1], 3, 2);
+        g->setColumnStretch(4, 1);
+    }
+    {
+        QGridLayout* g = grid(prmBody2);
+        radiusRow(g, 0, lblR21, "lblR21_0", "lblR21_1", txtR21, "txtR21", prmBody2, QStringLiteral("Radius 2x"));
+        radiusRow(g, 1, lblR22, "lblR22_0", "lblR22_1", txtR22, "txtR22", prmBody2, QStringLiteral("Radius 2y"));
+        chkInf21 = makeCheck(prmBody2, "chkInf21", QStringLiteral("Infinite"));
+        chkInf22 = makeCheck(prmBody2, "chkInf22", QStringLiteral("Infinite"));
+        g->addWidget(chkInf21, 0, 3);
+        g->addWidget(chkInf22, 1, 3);
+        lblRa2 = makeLabel(prmBody2, "lblRa2", QStringLiteral("Roughness"));
+        txtRa2 = makeEdit(prmBody2, "txtRa2");
+        lblRa2Unit = makeLabel(prmBody2, "lblRa2Unit", QStringLiteral("um"));
+        g->addWidget(lblRa2, 2, 0);
+        g->addWidget(txtRa2, 2, 1);
+        g->addWidget(lblRa2Unit, 2, 2);
+        lblD2 = makeLabel(prmBody2, "lblD2", QStringLiteral("D2"));
+        txtD2 = makeEdit(prmBody2, "txtD2");
+        lblLen_mm[2] = makeLabel(prmBody2, "lblLen_mm_2", QStringLiteral("mm"));
+        g->addWidget(lblD2, 3, 0);
+        g->addWidget(txtD2, 3, 1);
+        g->addWidget(lblLen_mm[2], 3, 2);
+        g->setColumnStretch(4, 1);
+    }
+    auto* lenRow = new QHBoxLayout;
+    lblLength = makeLabel(prmPunt, "lblLength", QStringLiteral("Length"));
+    txtLength = makeEdit(prmPunt, "txtLength");
+    lblLen_mm[0] = makeLabel(prmPunt, "lblLen_mm_0", QStringLiteral("mm"));
+    lblAngle = makeLabel(prmPunt, "lblAngle", QStringLiteral("Angle"));
+    txtAngle = makeEdit(prmPunt, "txtAngle");
+    lblAngleUnit = makeLabel(prmPunt, "lblAngleUnit", QStringLiteral("degrees"));
+    PicAngle = makeLabel(prmPunt, "PicAngle");
+    PicAngle->setFixedSize(64, 40);
+    lenRow->addWidget(lblLength);
+    lenRow->addWidget(txtLength);
+    lenRow->addWidget(lblLen_mm[0]);
+    lenRow->addWidget(lblAngle);
+    lenRow->addWidget(txtAngle);
+    lenRow->addWidget(lblAngleUnit);
+    lenRow->addStretch(1);
+    lenRow->addWidget(PicAngle);
+    puntBox->addLayout(lenRow);
+    left->addWidget(prmPunt);
+
+    // ---------------- results: point, line, none (one place) ----------------
+    resultsArea = makePlain(this, "resultsArea");
+    auto* resGrid = new QGridLayout(resultsArea);
+    resGrid->setContentsMargins(0, 0, 0, 0);
+    prmCircular = panel("prmCircular", 13, QStringLiteral("Results"), false, resultsArea);
+    prmLine = panel("prmLine", 5, QStringLiteral("Results"), false, resultsArea);
+    prmNoValidResults = panel("prmNoValidResults", 4, QStringLiteral("Results"), false, resultsArea);
+    resGrid->addWidget(prmCircular, 0, 0);
+    resGrid->addWidget(prmLine, 0, 0);
+    resGrid->addWidget(prmNoValidResults, 0, 0);
+    left->addWidget(resultsArea, 1);
+
+    {
+        auto* v = new QVBoxLayout(prmNoValidResults);
+        v->setContentsMargins(prmNoValidResults->contentsMargins());
+        lblErrorMessage = makeLabel(prmNoValidResults, "lblErrorMessage", QStringLiteral("No valid results."));
+        lblErrorMessage->setAlignment(Qt::AlignCenter);
+        lblErrorMessage->setWordWrap(true);
+        QFont f = lblErrorMessage->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.2);
+        lblErrorMessage->setFont(f);
+        v->addStretch(1);
+        v->addWidget(lblErrorMessage);
+        v->addStretch(2);
+    }
+
+    // Point results.
+    {
+        QWidget* p = prmCircular;
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(p->contentsMargins());
+        v->setSpacing(3);
+        auto* sel = new QHBoxLayout;
+        lblBodySelect = makeLabel(p, "lblBodySelect", QStringLiteral("Results for body:"));
+        optBody12[1] = makeRadio(p, QStringLiteral("optBody12_1"), QStringLiteral("1"));
+        optBody12[2] = makeRadio(p, QStringLiteral("optBody12_2"), QStringLiteral("2"));
+        sel->addWidget(lblBodySelect);
+        sel->addWidget(optBody12[1]);
+        sel->addWidget(optBody12[2]);
+        sel->addStretch(1);
+        v->addLayout(sel);
+
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(5);
+        g->setVerticalSpacing(3);
+        v->addLayout(g);
+        auto row = [&](int r, int c, QLabel*& cap, const char* capName, const QString& text, QLabel*& val,
+                       const char* valName, QLabel*& unit, const char* unitName) {
+            cap = makeLabel(p, capName, text);
+            val = makeValue(p, valName);
+            unit = makeLabel(p, unitName);
+            g->addWidget(cap, r, c);
+            g->addWidget(val, r, c + 1);
+            g->addWidget(unit, r, c + 2);
+        };
+        row(0, 0, lblContactRadiusA, "lblContactRadiusA", "Contact radius a", lblRadiusA, "lblRadiusA",
+            lblContactRadUnitA, "lblContactRadUnitA");
+        row(1, 0, lblContactRadiusB, "lblContactRadiusB", "Contact radius b", lblRadiusB, "lblRadiusB",
+            lblContactRadUnitB, "lblContactRadUnitB");
+        row(2, 0, lblHertzStress, "lblHertzStress", "Hertz contact stress", lblSigmaMax, "lblSigmaMax",
+            lblMaxStressUnit, "lblMaxStressUnit");
+        row(3, 0, lblShear1, "lblShear1", "Max. shear stress 1", lblMaxShear1, "lblMaxShear1", lblShear1Unit,
+            "lblShear1Unit");
+        row(3, 0, lblShear2, "lblShear2", "Max. shear stress 2", lblMaxShear2, "lblMaxShear2", lblShear2Unit,
+            "lblShear2Unit");
+        row(4, 0, lblVonMises1, "lblVonMises1", "Von Mises body 1", lblMaxVonMises1, "lblMaxVonMises1",
+            lblMaxVonMises1Unit, "lblMaxVonMises1Unit");
+        row(4, 0, lblVonMises2, "lblVonMises2", "Von Mises body 2", lblMaxVonMises2, "lblMaxVonMises2",
+            lblMaxVonMises2Unit, "lblMaxVonMises2Unit");
+        row(0, 4, lblTensilePuntA1, "lblTensilePuntA1", "Tensile stress at radius a 1", lblTensileA1, "lblTensileA1",
+            lblTensileA1_unit, "lblTensileA1_unit");
+        row(1, 4, lblTensilePuntB1, "lblTensilePuntB1", "Tensile stress at radius b 1", lblTensileB1, "lblTensileB1",
+            lblTensileB1_unit, "lblTensileB1_unit");
+        row(0, 4, lblTensilePuntA2, "lblTensilePuntA2", "Tensile stress at radius a 2", lblTensileA2, "lblTensileA2",
+            lblTensileA2_unit, "lblTensileA2_unit");
+        row(1, 4, lblTensilePuntB2, "lblTensilePuntB2", "Tensile stress at radius b 2", lblTensileB2, "lblTensileB2",
+            lblTensileB2_unit, "lblTensileB2_unit");
+        g->setColumnMinimumWidth(3, 16);
+        g->setColumnStretch(7, 1);
+
+        picImprStifEner = makePlain(p, "picImprStifEner");
+        auto* gi = new QGridLayout(picImprStifEner);
+        gi->setContentsMargins(0, 4, 0, 4);
+        gi->setHorizontalSpacing(5);
+        gi->setVerticalSpacing(3);
+        auto irow = [&](int r, QLabel*& cap, const QString& capName, const QString& text, QLabel*& val,
+                        const QString& valName, QLabel*& unit, const QString& unitName) {
+            cap = makeLabel(picImprStifEner, qPrintable(capName), text);
+            val = makeValue(picImprStifEner, qPrintable(valName));
+            unit = makeLabel(picImprStifEner, qPrintable(unitName));
+            gi->addWidget(cap, r, 0);
+            gi->addWidget(val, r, 1);
+            gi->addWidget(unit, r, 2);
+        };
+        irow(0, lblCxyz[0], "lblCxyz_0", "Impression", lblCxyzResult[0], "lblCxyzResult_0", lbl_dZUnit, "lbl_dZUnit");
+        irow(1, lblStiffnessPunt, "lblStiffnessPunt", "Hertz contact stiffness Cz", lblCz, "lblCz", lblCxyzUnit[0],
+             "lblCxyzUnit_0");
+        irow(2, lblCxyz[1], "lblCxyz_1", "Tangential stiffness Cx", lblCxyzResult[1], "lblCxyzResult_1", lblCxyzUnit[1],
+             "lblCxyzUnit_1");
+        irow(3, lblCxyz[2], "lblCxyz_2", "Tangential stiffness Cy", lblCxyzResult[2], "lblCxyzResult_2", lblCxyzUnit[2],
+             "lblCxyzUnit_2");
+        irow(4, lblEnergy, "lblEnergy", "Elastic energy", lblEn, "lblEn", lblEnUnit, "lblEnUnit");
+        gi->setColumnStretch(3, 1);
+        v->addWidget(picImprStifEner);
+
+        Picture1 = makePlain(p, "Picture1");
+        auto* gt = new QGridLayout(Picture1);
+        gt->setContentsMargins(0, 0, 0, 0);
+        lblTractionStiffnessPuntX = makeLabel(Picture1, "lblTractionStiffnessPuntX", "Hertz traction stiffness Ca");
+        lblCtX = makeValue(Picture1, "lblCtX");
+        lblTractionStiffnessUnitX = makeLabel(Picture1, "lblTractionStiffnessUnitX");
+        lblTractionStiffnessPuntY = makeLabel(Picture1, "lblTractionStiffnessPuntY", "Hertz traction stiffness Cb");
+        lblCtY = makeValue(Picture1, "lblCtY");
+        lblTractionStiffnessUnitY = makeLabel(Picture1, "lblTractionStiffnessUnitY");
+        gt->addWidget(lblTractionStiffnessPuntX, 0, 0);
+        gt->addWidget(lblCtX, 0, 1);
+        gt->addWidget(lblTractionStiffnessUnitX, 0, 2);
+        gt->addWidget(lblTractionStiffnessPuntY, 1, 0);
+        gt->addWidget(lblCtY, 1, 1);
+        gt->addWidget(lblTractionStiffnessUnitY, 1, 2);
+        Picture1->hide();
+        v->addWidget(Picture1);
+
+        lblDepthShear = makeLabel(p, "lblDepthShear");
+        lblDepthMises = makeLabel(p, "lblDepthMises");
+        v->addWidget(lblDepthShear);
+        v->addWidget(lblDepthMises);
+
+        picFreeRolling[0] = makePlain(p, "picFreeRolling_0");
+        auto* gf = new QGridLayout(picFreeRolling[0]);
+        gf->setContentsMargins(0, 4, 0, 0);
+        gf->setHorizontalSpacing(5);
+        gf->setVerticalSpacing(3);
+        lblOrthoStress[0] = makeLabel(picFreeRolling[0], "lblOrthoStress_0", "Orthogonal shear stress:");
+        gf->addWidget(lblOrthoStress[0], 0, 0, 1, 7);
+        auto frow = [&](int r, QLabel*& cap, const char* capName, QLabel*& val, const char* valName, QLabel*& unit,
+                        const char* unitName, QLabel*& dcap, const char* dcapName, QLabel*& dval, const char* dvalName,
+                        QLabel*& dunit, const char* dunitName) {
+            QWidget* q = picFreeRolling[0];
+            cap = makeLabel(q, capName);
+            val = makeValue(q, valName);
+            unit = makeLabel(q, unitName);
+            dcap = makeLabel(q, dcapName);
+            dval = makeValue(q, dvalName);
+            dunit = makeLabel(q, dunitName);
+            gf->addWidget(cap, r, 0);
+            gf->addWidget(val, r, 1);
+            gf->addWidget(unit, r, 2);
+            gf->addWidget(dcap, r, 4);
+            gf->addWidget(dval, r, 5);
+            gf->addWidget(dunit, r, 6);
+        };
+        frow(1, lblTzx, "lblTzx", lblTzxMax, "lblTzxMax", lblTzxUnit, "lblTzxUnit", lblTzxDepth, "lblTzxDepth",
+             lblTzxDepthRes, "lblTzxDepthRes", lblTzxDepthUnit, "lblTzxDepthUnit");
+        frow(2, lblTzy, "lblTzy", lblTzyMax, "lblTzyMax", lblTzyUnit, "lblTzyUnit", lblTzyDepth, "lblTzyDepth",
+             lblTzyDepthRes, "lblTzyDepthRes", lblTzyDepthUnit, "lblTzyDepthUnit");
+        gf->setColumnMinimumWidth(3, 16);
+        gf->setColumnStretch(7, 1);
+        v->addWidget(picFreeRolling[0]);
+
+        prmHardnessResult = makePlain(p, "prmHardnessResult");
+        auto* hv = new QVBoxLayout(prmHardnessResult);
+        hv->setContentsMargins(0, 4, 0, 0);
+        hv->setSpacing(2);
+        lblHardness = makeLabel(prmHardnessResult, "lblHardness", "Minimum hardness:");
+        hv->addWidget(lblHardness);
+        auto hardStrip = [&](QWidget*& strip, const char* name, QLabel*& text, const char* textName,
+                             const char* caption, QLabel*& hb, const char* hbName, QLabel*& hbU, const char* hbUName,
+                             QLabel*& hvv, const char* hvName, QLabel*& hvU, const char* hvUName, QLabel*& hrc,
+                             const char* hrcName, QLabel*& hrcU, const char* hrcUName) {
+            strip = makePlain(prmHardnessResult, name);
+            auto* h = new QHBoxLayout(strip);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(4);
+            text = makeLabel(strip, textName, QString::fromLatin1(caption));
+            hb = makeValue(strip, hbName);
+            hbU = makeLabel(strip, hbUName, QStringLiteral("HB"));
+            hvv = makeValue(strip, hvName);
+            hvU = makeLabel(strip, hvUName, QStringLiteral("HV"));
+            hrc = makeValue(strip, hrcName);
+            hrcU = makeLabel(strip, hrcUName, QStringLiteral("HRC"));
+            for (QLabel* l : {hb, hvv, hrc})
+                l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 ")));
+            h->addWidget(text);
+            h->addSpacing(8);
+            for (QWidget* w : {static_cast<QWidget*>(hb), static_cast<QWidget*>(hbU), static_cast<QWidget*>(hvv),
+                               static_cast<QWidget*>(hvU), static_cast<QWidget*>(hrc), static_cast<QWidget*>(hrcU)})
+                h->addWidget(w);
+            h->addStretch(1);
+            hv->addWidget(strip);
+        };
+        hardStrip(picHard1, "picHard1", lblMinHardness1Text, "lblMinHardness1Text", "Body 1", lblMinHardnessHB1,
+                  "lblMinHardnessHB1", lblHardnessHB1, "lblHardnessHB1", lblMinHardnessHV1, "lblMinHardnessHV1",
+                  lblHardnessHV1, "lblHardnessHV1", lblMinHardnessHRC1, "lblMinHardnessHRC1", lblHardnessHRC1,
+                  "lblHardnessHRC1");
+        hardStrip(picHard2, "picHard2", lblMinHardness2Text, "lblMinHardness2Text", "Body 2", lblMinHardnessHB2,
+                  "lblMinHardnessHB2", lblHardnessHB2, "lblHardnessHB2", lblMinHardnessHV2, "lblMinHardnessHV2",
+                  lblHardnessHV2, "lblHardnessHV2", lblMinHardnessHRC2, "lblMinHardnessHRC2", lblHardnessHRC2,
+                  "lblHardnessHRC2");
+        v->addWidget(prmHardnessResult);
+        v->addStretch(1);
+    }
+
+    // Line results.
+    {
+        QWidget* p = prmLine;
+        auto* v = new QVBoxLayout(p);
+        v->setContentsMargins(p->contentsMargins());
+        v->setSpacing(3);
+        auto* g = new QGridLayout;
+        g->setHorizontalSpacing(5);
+        g->setVerticalSpacing(3);
+        v->addLayout(g);
+        int r = 0;
+        auto row = [&](QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                       QLabel*& unit, const char* unitName) {
+            cap = makeLabel(p, capName, QString::fromLatin1(text));
+            val = makeValue(p, valName);
+            unit = makeLabel(p, unitName);
+            g->addWidget(cap, r, 0);
+            g->addWidget(val, r, 1);
+            g->addWidget(unit, r, 2);
+            ++r;
+        };
+        row(lblWidthB, "lblWidthB", "Half contact width b", lblContactWidth, "lblContactWidth", lblContactWidthUnit,
+            "lblContactWidthUnit");
+        row(lblHertzStressLijn, "lblHertzStressLijn", "Hertz contact stress", lblSigmaMaxLine, "lblSigmaMaxLine",
+            lblSigmaMaxLineUnit, "lblSigmaMaxLineUnit");
+        row(lblMaxShearStressLijn1, "lblMaxShearStressLijn1", "Max. shear stress 1", lblMaxShearLine1,
+            "lblMaxShearLine1", lblMaxShearLineUnit1, "lblMaxShearLineUnit1");
+        row(lblMaxShearStressLijn2, "lblMaxShearStressLijn2", "Max. shear stress 2", lblMaxShearLine2,
+            "lblMaxShearLine2", lblMaxShearLineUnit2, "lblMaxShearLineUnit2");
+        row(lblMaxMisesStressLijn1, "lblMaxMisesStressLijn1", "Von Mises body 1", lblMaxMisesLine1, "lblMaxMisesLine1",
+            lblMaxMisesLineUnit1, "lblMaxMisesLineUnit1");
+        row(lblMaxMisesStressLijn2, "lblMaxMisesStressLijn2", "Von Mises body 2", lblMaxMisesLine2, "lblMaxMisesLine2",
+            lblMaxMisesLineUnit2, "lblMaxMisesLineUnit2");
+        row(lblTensileLineText, "lblTensileLineText", "Tensile stress at edge of contact", lblTensileLine,
+            "lblTensileLine", lblTensLineUnit, "lblTensLineUnit");
+        row(lblApproachLijn, "lblApproachLijn", "Impression", lblDeltaLine, "lblDeltaLine", lbl_dZLineUnit,
+            "lbl_dZLineUnit");
+        row(lblStiffnessLijn, "lblStiffnessLijn", "Hertz contact stiffness Cz", lblCzLine, "lblCzLine",
+            lblStiffnessLineUnit, "lblStiffnessLineUnit");
+        row(lblEnergyLine, "lblEnergyLine", "Elastic energy", lblEnLine, "lblEnLine", lblEnUnitLine, "lblEnUnitLine");
+        g->setColumnStretch(3, 1);
+        lblDepthShearLine = makeLabel(p, "lblDepthShearLine");
+        lblDepthMisesLine = makeLabel(p, "lblDepthMisesLine");
+        v->addWidget(lblDepthShearLine);
+        v->addWidget(lblDepthMisesLine);
+
+        picFreeRolling[1] = makePlain(p, "picFreeRolling_1");
+        auto* gf = new QGridLayout(picFreeRolling[1]);
+        gf->setContentsMargins(0, 4, 0, 0);
+        gf->setHorizontalSpacing(5);
+        QWidget* q = picFreeRolling[1];
+        lblOrthoStress[1] = makeLabel(q, "lblOrthoStress_1", "Orthogonal shear stress:");
+        lblTzxLine[0] = makeLabel(q, "lblTzxLine_0", "Stress Tzx");
+        lblTzxMaxLine[0] = makeValue(q, "lblTzxMaxLine_0");
+        lblTzxUnitLine[0] = makeLabel(q, "lblTzxUnitLine_0");
+        lblTzxDepthLine[0] = makeLabel(q, "lblTzxDepthLine_0", "Depth Tzx");
+        lblTzxDepthResLine[0] = makeValue(q, "lblTzxDepthResLine_0");
+        lblTzxDepthUnitLine[0] = makeLabel(q, "lblTzxDepthUnitLine_0");
+        gf->addWidget(lblOrthoStress[1], 0, 0, 1, 7);
+        gf->addWidget(lblTzxLine[0], 1, 0);
+        gf->addWidget(lblTzxMaxLine[0], 1, 1);
+        gf->addWidget(lblTzxUnitLine[0], 1, 2);
+        gf->addWidget(lblTzxDepthLine[0], 1, 4);
+        gf->addWidget(lblTzxDepthResLine[0], 1, 5);
+        gf->addWidget(lblTzxDepthUnitLine[0], 1, 6);
+        gf->setColumnMinimumWidth(3, 16);
+        gf->setColumnStretch(7, 1);
+        v->addWidget(picFreeRolling[1]);
+
+        prmHardnessResultLine = makePlain(p, "prmHardnessResultLine");
+        auto* gh = new QGridLayout(prmHardnessResultLine);
+        gh->setContentsMargins(0, 4, 0, 0);
+        gh->setHorizontalSpacing(4);
+        lblHardnessLine = makeLabel(prmHardnessResultLine, "lblHardnessLine", "Minimum hardness:");
+        gh->addWidget(lblHardnessLine, 0, 0, 1, 8);
+        QLabel** vals[6] = {&lblHB1Line, &lblHV1Line, &lblHRC1Line, &lblHB2Line, &lblHV2Line, &lblHRC2Line};
+        QLabel** units[6] = {&lblHB1LineUnit, &lblHV1LineUnit, &lblHRC1LineUnit,
+                             &lblHB2LineUnit, &lblHV2LineUnit, &lblHRC2LineUnit};
+        const char* valNames[6] = {"lblHB1Line", "lblHV1Line", "lblHRC1Line",
+                                   "lblHB2Line", "lblHV2Line", "lblHRC2Line"};
+        const char* unitNames[6] = {"lblHB1LineUnit", "lblHV1LineUnit", "lblHRC1LineUnit",
+                                    "lblHB2LineUnit", "lblHV2LineUnit", "lblHRC2LineUnit"};
+        const char* unitText[3] = {"HB", "HV", "HRC"};
+        lblHardness1 = makeLabel(prmHardnessResultLine, "lblHardness1", "Body 1");
+        lblHardness2 = makeLabel(prmHardnessResultLine, "lblHardness2", "Body 2");
+        gh->addWidget(lblHardness1, 1, 0);
+        gh->addWidget(lblHardness2, 2, 0);
+        for (int i = 0; i < 6; ++i) {
+            *vals[i] = makeValue(prmHardnessResultLine, valNames[i]);
+            (*vals[i])->setMinimumWidth((*vals[i])->fontMetrics().horizontalAdvance(QStringLiteral(" 0000 ")));
+            *units[i] = makeLabel(prmHardnessResultLine, unitNames[i], QString::fromLatin1(unitText[i % 3]));
+            gh->addWidget(*vals[i], 1 + i / 3, 1 + 2 * (i % 3));
+            gh->addWidget(*units[i], 1 + i / 3, 2 + 2 * (i % 3));
+        }
+        gh->setColumnStretch(7, 1);
+        v->addWidget(prmHardnessResultLine);
+        v->addStretch(1);
+    }
+
+    // ---------------- right column ----------------
+    cmdMaterial = new QPushButton(QStringLiteral("Edit &material..."), this);
+    cmdMaterial->setObjectName(QStringLiteral("cmdMaterial"));
+    right->addWidget(cmdMaterial);
+
+    prmForce = panel("prmForce", 2, QStringLiteral("Force"), false, this);
+    {
+        auto* v = new QVBoxLayout(prmForce);
+        v->setContentsMargins(prmForce->contentsMargins());
+        v->setSpacing(3);
+        auto* fr = new QHBoxLayout;
+        lblNormalForce = makeLabel(prmForce, "lblNormalForce", QStringLiteral("Normal (Fz)"));
+        txtFn = makeEdit(prmForce, "txtFn", 9);
+        lblForce = makeLabel(prmForce, "lblForce", QStringLiteral("Newton"));
+        fr->addWidget(lblNormalForce);
+        fr->addWidget(txtFn);
+        fr->addWidget(lblForce);
+        fr->addStretch(1);
+        v->addLayout(fr);
+        auto* sr = new QHBoxLayout;
+        optStatic[0] = makeRadio(prmForce, QStringLiteral("optStatic_0"), QStringLiteral("Static"));
+        optStatic[1] = makeRadio(prmForce, QStringLiteral("optStatic_1"), QStringLiteral("Rolling"));
+        sr->addWidget(optStatic[0]);
+        sr->addWidget(optStatic[1]);
+        sr->addStretch(1);
+        v->addLayout(sr);
+
+        picTractContainer = makePlain(prmForce, "picTractContainer");
+        auto* tv = new QGridLayout(picTractContainer);
+        tv->setContentsMargins(0, 0, 0, 0);
+        tv->setVerticalSpacing(2);
+        chkTraction = makeCheck(picTractContainer, "chkTraction", QStringLiteral("Tangential load (Fx)"));
+        tv->addWidget(chkTraction, 0, 0, 1, 3);
+        const char* slipText[3] = {"Sliding", "Partial slip", "No slip"};
+        for (int i = 0; i < 3; ++i) {
+            optSlip[i] = makeRadio(picTractContainer, arrayName("optSlip", i), QString::fromLatin1(slipText[i]));
+            tv->addWidget(optSlip[i], 1 + i, 0, 1, 3);
+        }
+        lblFrictionCoef = makeLabel(picTractContainer, "lblFrictionCoef", QStringLiteral("Friction coef."));
+        txtFriction = makeEdit(picTractContainer, "txtFriction");
+        tv->addWidget(lblFrictionCoef, 4, 0);
+        tv->addWidget(txtFriction, 4, 1);
+        lblTractionForce = makeLabel(picTractContainer, "lblTractionForce", QStringLiteral("Traction"));
+        txtFtan = makeEdit(picTractContainer, "txtFtan");
+        lblFtan = makeLabel(picTractContainer, "lblFtan", QStringLiteral("Newton"));
+        txtTraction = makeEdit(picTractContainer, "txtTraction");
+        tv->addWidget(lblTractionForce, 5, 0);
+        tv->addWidget(txtFtan, 5, 1);
+        tv->addWidget(lblFtan, 5, 2);
+        tv->addWidget(txtTraction, 6, 1);
+        lblTractionForce->hide();
+        txtTraction->hide();
+        txtTraction->setText(QStringLiteral("0"));
+        tv->setColumnStretch(3, 1);
+        v->addWidget(picTractContainer);
+
+        picRolling = makePlain(prmForce, "picRolling");
+        auto* rv = new QHBoxLayout(picRolling);
+        rv->setContentsMargins(0, 0, 0, 0);
+        optFree[0] = makeRadio(picRolling, QStringLiteral("optFree_0"), QStringLiteral("Free rolling"));
+        optFree[1] = makeRadio(picRolling, QStringLiteral("optFree_1"), QStringLiteral("Tractive rolling"));
+        rv->addWidget(optFree[0]);
+        rv->addWidget(optFree[1]);
+        rv->addStretch(1);
+        optFree[0]->setChecked(true);
+        v->addWidget(picRolling);
+        // The two option groups must not exclude each other.
+        for (QWidget* w : {static_cast<QWidget*>(optStatic[0]), static_cast<QWidget*>(optStatic[1])})
+            w->setProperty("group", 1);
+    }
+    right->addWidget(prmForce);
+
+    prmSelectedContact = panel("prmSelectedContact", 1, QStringLiteral("Contact"), false, this);
+    {
+        auto* h = new QGridLayout(prmSelectedContact);
+        h->setContentsMargins(prmSelectedContact->contentsMargins());
+        picContact = makeLabel(prmSelectedContact, "picContact");
+        picContact->setFixedSize(200, 150);
+        picContact->setAlignment(Qt::AlignCenter);
+        lblPictureNotPresent =
+            makeLabel(prmSelectedContact, "lblPictureNotPresent", QStringLiteral("Picture not present"));
+        lblPictureNotPresent->setFixedSize(200, 150);
+        lblPictureNotPresent->setAlignment(Qt::AlignCenter);
+        lblPictureNotPresent->setWordWrap(true);
+        lblPictureNotPresent->hide();
+        picLegend = makeLabel(prmSelectedContact, "picLegend");
+        picLegend->setFixedSize(110, 72);
+        picXYlegend = makeLabel(prmSelectedContact, "picXYlegend");
+        picXYlegend->setFixedSize(56, 56);
+        picSlipDir = makeLabel(prmSelectedContact, "picSlipDir");
+        picSlipDir->setFixedSize(56, 56);
+        picSlipDir->hide();
+        h->addWidget(picContact, 0, 0, 3, 1);
+        h->addWidget(lblPictureNotPresent, 0, 0, 3, 1);
+        h->addWidget(picLegend, 0, 1, 1, 2);
+        h->addWidget(picXYlegend, 1, 1);
+        h->addWidget(picSlipDir, 1, 2);
+        h->setColumnStretch(3, 1);
+        h->setRowStretch(2, 1);
+    }
+    right->addWidget(prmSelectedContact);
+
+    prmHardness = panel("prmHardness", 6, QStringLiteral("Lifetime"), false, this);
+    {
+        QGridLayout* g = grid(prmHardness);
+        cboLubrication = makeCombo(prmHardness, "cboLubrication");
+        lblLubrication = makeLabel(prmHardness, "lblLubrication");
+        lblLubrication->hide();
+        lblLoadCycles = makeLabel(prmHardness, "lblLoadCycles", QStringLiteral("Nr. of load cycles"));
+        lblLoadCyclesBody1 = makeLabel(prmHardness, "lblLoadCyclesBody1", QStringLiteral("Body 1"));
+        lblLoadCyclesBody2 = makeLabel(prmHardness, "lblLoadCyclesBody2", QStringLiteral("Body 2"));
+        cboLoadCycles1 = makeCombo(prmHardness, "cboLoadCycles1");
+        cboLoadCycles2 = makeCombo(prmHardness, "cboLoadCycles2");
+        g->addWidget(cboLubrication, 0, 0, 1, 4);
+        g->addWidget(lblLoadCycles, 1, 0, 1, 4);
+        g->addWidget(lblLoadCyclesBody1, 2, 0);
+        g->addWidget(cboLoadCycles1, 2, 1);
+        g->addWidget(lblLoadCyclesBody2, 2, 2);
+        g->addWidget(cboLoadCycles2, 2, 3);
+        g->setColumnStretch(4, 1);
+    }
+    right->addWidget(prmHardness);
+
+    prmSettings = panel("prmSettings", 3, QStringLiteral("Settings"), false, this);
+    {
+        QGridLayout* g = grid(prmSettings);
+        lblUnits = makeLabel(prmSettings, "lblUnits", QStringLiteral("Units"));
+        OptSI = makeRadio(prmSettings, QStringLiteral("OptSI"), QStringLiteral("SI"));
+        OptImperial = makeRadio(prmSettings, QStringLiteral("OptImperial"), QStringLiteral("Imperial"));
+        lblLang = makeLabel(prmSettings, "lblLang", QStringLiteral("Language"));
+        cboTaal = makeCombo(prmSettings, "cboTaal");
+        chkSaveSettingsOnExit = makeCheck(prmSettings, "chkSaveSettingsOnExit", QStringLiteral("Save"));
+        chkAutoUpdateCheck = makeCheck(prmSettings, "chkAutoUpdateCheck", QStringLiteral("Auto update check"));
+        cmdCheckUpdates = new QPushButton(QStringLiteral("Update check"), prmSettings);
+        cmdCheckUpdates->setObjectName(QStringLiteral("cmdCheckUpdates"));
+        g->addWidget(lblUnits, 0, 0);
+        g->addWidget(OptSI, 0, 1);
+        g->addWidget(OptImperial, 0, 2);
+        g->addWidget(lblLang, 1, 0);
+        g->addWidget(cboTaal, 1, 1, 1, 2);
+        g->addWidget(chkSaveSettingsOnExit, 2, 0);
+        g->addWidget(chkAutoUpdateCheck, 2, 1, 1, 2);
+        g->addWidget(cmdCheckUpdates, 3, 1, 1, 2);
+        g->setColumnStretch(3, 1);
+    }
+    right->addWidget(prmSettings);
+
+    prmButton = makePlain(this, "prmButton");
+    {
+        auto* v = new QVBoxLayout(prmButton);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        auto* h = new QHBoxLayout;
+        picHelp = makePicButton(prmButton, "picHelp");
+        picCopy = makePicButton(prmButton, "picCopy");
+        picGraphs = makePicButton(prmButton, "picGraphs");
+        picRelNotes = makePicButton(prmButton, "picRelNotes");
+        picExit = makePicButton(prmButton, "picExit");
+        for (QToolButton* b : {picHelp, picCopy, picGraphs, picRelNotes})
+            h->addWidget(b);
+        h->addStretch(1);
+        h->addWidget(picExit);
+        v->addLayout(h);
+        auto* h2 = new QHBoxLayout;
+        picCopyRight = makePicButton(prmButton, "picCopyRight");
+        picCopyRight->setIconSize(QSize(16, 16));
+        lblTamrik = makeLabel(prmButton, "lblTamrik");
+        picMail = makePicButton(prmButton, "picMail");
+        picWWW = makePicButton(prmButton, "picWWW");
+        picMail->setIconSize(QSize(20, 20));
+        picWWW->setIconSize(QSize(20, 20));
+        cmdDonate = new QPushButton(QStringLiteral("Donate"), prmButton);
+        cmdDonate->setObjectName(QStringLiteral("cmdDonate"));
+        cmdWriteLog = new QPushButton(QStringLiteral("Log"), prmButton);
+        cmdWriteLog->setObjectName(QStringLiteral("cmdWriteLog"));
+        cmdWriteLog->hide();
+        h2->addWidget(picCopyRight);
+        h2->addWidget(lblTamrik);
+        h2->addWidget(picMail);
+        h2->addWidget(picWWW);
+        h2->addStretch(1);
+        h2->addWidget(cmdDonate);
+        v->addLayout(h2);
+    }
+    right->addWidget(prmButton);
+    right->addStretch(1);
+
+    // Numeric boxes get the key filter.
+    m_numericBoxes = {txtR11,      txtR12,    txtR21, txtR22, txtAngle,     txtFn,        txtTraction,
+                      txtFriction, txtLength, txtD1,  txtD2,  txtSigmaMax1, txtSigmaMax2, txtE1,
+                      txtE2,       txtNu1,    txtNu2, txtRa1, txtRa2,       txtFtan};
+    for (QLineEdit* e : m_numericBoxes)
+        e->installEventFilter(this);
+    (void)base;
+}
+
+void MainCalvoro::connectHandlers() {
+    connect(chkInf12, &QCheckBox::toggled, this, [this] { chkInf12_Click(); });
+    connect(chkInf21, &QCheckBox::toggled, this, [this] { chkInf21_Click(); });
+    connect(chkInf22, &QCheckBox::toggled, this, [this] { chkInf22_Click(); });
+    connect(optSpherical, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optSpherical_Click();
+    });
+    connect(optLine, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optLine_Click();
+    });
+    connect(chkTraction, &QCheckBox::toggled, this, [this] { chkTraction_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optStatic[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optStatic_Click(i);
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(optSlip[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optSlip_Click(i);
+        });
+    for (int i = 1; i <= 2; ++i)
+        connect(optBody12[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optBody12_Click(i);
+        });
+    connect(OptSI, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            unitSwitch(true);
+    });
+    connect(OptImperial, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            unitSwitch(false);
+    });
+    connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLubrication_Click(); });
+    connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
+    connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
+    connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboTaal_Click(); });
+    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] {
+        if (bCalcEnabled)
+            RecheckValidity(*this);
+    });
+    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] {
+        if (bCalcEnabled)
+            RecheckValidity(*this);
+    });
+    connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
+    connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
+    connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
+}
+
+// ---------------------------------------------------------------- language
+
+void MainCalvoro::SetLanguage() {
+    const bool saved = bCalcEnabled;
+    bCalcEnabled = false;
+    const QString oldShear = sDepthShearCaption;
+    const QString oldMises = sDepthMisesCaption;
+    languageLines = LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex());
+    auto L = [this](int n) { return line(n); };
+
+    struct Item {
+        int line;
+        const char* name;
+        bool tooltip;
+    };
+    static const Item items[] = {
+        {0, "cmdMaterial", false},
+        {1, "lblAngle", false},
+        {15, "optSpherical", false},
+        {16, "lblContactRadiusA", false},
+        {17, "lblContactRadiusB", false},
+        {18, "lblAngleUnit", false},
+        {19, "lblWidthB", false},
+        {20, "lblStiffnessPunt", false},
+        {21, "lblStiffnessLijn", false},
+        {22, "lblHertzStress", false},
+        {23, "lblHertzStressLijn", false},
+        {24, "lblApproachLijn", false},
+        {25, "lblCxyz_0", false},
+        {26, "chkInf22", false},
+        {27, "chkInf12", false},
+        {28, "chkInf21", false},
+        {29, "lblLength", false},
+        {30, "optLine", false},
+        {31, "lblMaxShearStressLijn1", false},
+        {32, "lblMaxShearStressLijn2", false},
+        {33, "lblMat_8", false},
+        {34, "lblMat_9", false},
+        {35, "lblLang", false},
+        {38, "lblNormalForce", false},
+        {39, "lblErrorMessage", false},
+        {40, "lblPictureNotPresent", false},
+        {41, "lblMat_1", false},
+        {42, "lblMat_4", false},
+        {43, "lblR11_0", false},
+        {44, "lblR12_0", false},
+        {45, "lblR21_0", false},
+        {46, "lblR22_0", false},
+        {47, "chkSaveSettingsOnExit", false},
+        {48, "lblTensilePuntA1", false},
+        {49, "lblTensilePuntB1", false},
+        {50, "lblTractionForce", false},
+        {51, "lblMat_0", false},
+        {52, "lblMat_3", false},
+        {55, "cboTaal", true},
+        {56, "picCopy", true},
+        {57, "cmdMaterial", true},
+        {59, "lblApproachLijn", true},
+        {60, "lblStiffnessLijn", true},
+        {61, "lblDeltaLine", true},
+        {62, "lblCzLine", true},
+        {63, "picHelp", true},
+        {64, "picExit", true},
+        {66, "lblTensilePuntB1", true},
+        {66, "lblTensilePuntB2", true},
+        {67, "lblTensilePuntA1", true},
+        {67, "lblTensilePuntA2", true},
+        {68, "chkSaveSettingsOnExit", true},
+        {69, "txtSigmaMax1", true},
+        {70, "txtSigmaMax2", true},
+        {71, "lblMat_8", true},
+        {72, "lblMat_9", true},
+        {73, "txtAngle", true},
+        {74, "lblR22_0", true},
+        {75, "lblR21_0", true},
+        {76, "lblR11_0", true},
+        {77, "lblR12_0", true},
+        {78, "lblAngle", true},
+        {79, "lblTensileA1", true},
+        {79, "lblTensileA2", true},
+        {80, "lblTensileB1", true},
+        {80, "lblTensileB2", true},
+        {82, "lblLoadCycles", false},
+        {83, "lblHardness1", false},
+        {84, "lblHardness2", false},
+        {89, "lblUnits", false},
+        {90, "picMail", true},
+        {91, "picWWW", true},
+        {92, "lblFrictionCoef", false},
+        {137, "lblTractionStiffnessPuntX", false},
+        {138, "lblTractionStiffnessPuntY", false},
+        {141, "lblRa1", false},
+        {141, "lblRa2", false},
+        {142, "lblLoadCyclesBody1", false},
+        {143, "lblLoadCyclesBody2", false},
+        {155, "lblShear1", false},
+        {156, "lblShear1", true},
+        {157, "lblShear2", false},
+        {158, "lblShear2", true},
+        {159, "lblVonMises1", false},
+        {160, "lblVonMises1", true},
+        {161, "lblVonMises2", false},
+        {162, "lblVonMises2", true},
+        {174, "lblMaxMisesStressLijn1", false},
+        {175, "lblMaxMisesStressLijn2", false},
+        {176, "lblHardness", false},
+        {176, "lblHardnessLine", false},
+        {177, "lblMinHardness1Text", false},
+        {178, "lblMinHardness2Text", false},
+        {181, "txtD1", true},
+        {182, "txtD2", true},
+        {183, "txtLength", true},
+        {186, "lblEnergy", false},
+        {186, "lblEnergyLine", false},
+        {187, "lblEn", true},
+        {187, "lblEnLine", true},
+        {188, "txtTraction", true},
+        {189, "txtFriction", true},
+        {305, "optSlip_0", false},
+        {306, "optSlip_1", false},
+        {307, "optSlip_2", false},
+        {309, "lblTzx", false},
+        {309, "lblTzxLine_0", false},
+        {310, "lblTzxDepth", false},
+        {310, "lblTzxDepthLine_0", false},
+        {311, "lblTzx", true},
+        {311, "lblTzxLine_0", true},
+        {311, "lblTzxMax", true},
+        {311, "lblTzxMaxLine_0", true},
+        {311, "lblTzy", true},
+        {311, "lblTzyMax", true},
+        {312, "lblTzxDepth", true},
+        {312, "lblTzxDepthLine_0", true},
+        {312, "lblTzxDepthRes", true},
+        {312, "lblTzxDepthResLine_0", true},
+        {312, "lblTzyDepth", true},
+        {312, "lblTzyDepthRes", true},
+        {313, "lblTzy", false},
+        {314, "lblTzyDepth", false},
+        {315, "lblOrthoStress_0", false},
+        {315, "lblOrthoStress_1", false},
+        {317, "optStatic_1", true},
+        {318, "optStatic_0", false},
+        {319, "optStatic_1", false},
+        {336, "optFree_0", false},
+        {337, "optFree_1", false},
+        {338, "optFree_0", true},
+        {339, "optFree_1", true},
+        {340, "picRelNotes", true},
+        {343, "optBody12_1", true},
+        {344, "optBody12_2", true},
+        {345, "cmdDonate", true},
+        {348, "lblCxyz_1", false},
+        {349, "lblCxyz_2", false},
+        {350, "cmdDonate", false},
+        {351, "chkAutoUpdateCheck", false},
+        {352, "chkAutoUpdateCheck", true},
+        {353, "cmdCheckUpdates", false},
+        {354, "cmdCheckUpdates", true},
+    };
+    try {
+        for (const Item& it : items) {
+            QWidget* w = findChild<QWidget*>(QString::fromLatin1(it.name));
+            if (!w)
+                continue;
+            const QString text = L(it.line);
+            if (it.tooltip) {
+                w->setToolTip(text);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                l->setText(text);
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                b->setText(text);
+            }
+        }
+        for (int i = 1; i <= 13; ++i)
+            if (lblPic[i]) {
+                lblPic[i]->setText(QLatin1Char(' ') + L(i + 1) + QLatin1Char(' '));
+                lblPic[i]->adjustSize();
+            }
+        lblTensilePuntA2->setText(L(48).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensilePuntB2->setText(L(49).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensileLineText->setText(L(308).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
+
+        // Lubrication entries: same selection, refilled without running the handler.
+        {
+            const int sel = cboLubrication->currentIndex();
+            QSignalBlocker block(cboLubrication);
+            cboLubrication->clear();
+            for (int n = 85; n <= 88; ++n)
+                cboLubrication->addItem(L(n));
+            cboLubrication->setCurrentIndex(sel < 0 ? 0 : sel);
+        }
+
+        // Texts kept for messages and the result panels.
+        sInvalCombi = L(151);
+        sInvalCombiRadii = L(152);
+        sInvalidYoungsMod = L(146);
+        sInvalidPoisson = L(148);
+        sNoRoughnessLine = L(224);
+        sSeeHelpLineStiff = L(227);
+        sNegRadiusLineStiff = L(228);
+        sOpenFolder = L(223);
+        sErrorlogWritten = L(144);
+        sErrorlogNotWritten = L(145);
+        strCouldNotFindTheList1 = L(121);
+        strCouldNotFindTheList2 = L(122);
+        strCouldNotFindHelpFile = L(124);
+        strMatListText = L(225);
+        sTractionCaption = L(304);
+
+        // Depth captions keep the body chosen; the numbers after the prefix stay.
+        const bool body2 = optBody12[2]->isChecked();
+        sDepthShearCaption = L(163);
+        sDepthMisesCaption = L(164);
+        if (body2) {
+            sDepthShearCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
+            sDepthMisesCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
+        }
+        auto relabel = [](QLabel* l, const QString& oldPrefix, const QString& newPrefix) {
+            QString t = l->text();
+            if (!oldPrefix.isEmpty() && t.startsWith(oldPrefix))
+                l->setText(newPrefix + t.mid(oldPrefix.size()));
+        };
+        relabel(lblDepthShear, oldShear, sDepthShearCaption);
+        relabel(lblDepthMises, oldMises, sDepthMisesCaption);
+        QString oldShearLine = oldShear, oldMisesLine = oldMises;
+        oldShearLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
+        oldMisesLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
+        relabel(lblDepthShearLine, oldShearLine, L(163));
+        relabel(lblDepthMisesLine, oldMisesLine, L(164));
+
+        lblBodySelect->setText(L(358));
+        picGraphs->setToolTip(in.uFric != 0 ? L(180) : L(179));
+        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fx)") : QStringLiteral(" (Fy)")));
+        // The average-stress tooltips follow the language at the next fill.
+
+        HTMLHelpFilePath = QStringLiteral("help/") + languageName(cboTaal->currentIndex()) + QStringLiteral(".chm");
+
+        // Material boxes: refill in the new language, keep the selection.
+        const int m1 = cboMatList1->currentIndex();
+        const int m2 = cboMatList2->currentIndex();
+        LoadMaterialLists(*this);
+        if (m1 >= 0 && m1 < cboMatList1->count())
+            cboMatList1->setCurrentIndex(m1);
+        if (m2 >= 0 && m2 < cboMatList2->count())
+            cboMatList2->setCurrentIndex(m2);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
+    }
+    bCalcEnabled = saved;
+}
+
+void MainCalvoro::cboTaal_Click() {
+    if (!bCalcEnabled)
+        return;
+    bLanguageChanging = true;
+    iLangNr = cboTaal->currentIndex();
+    SetLanguage();
+    if (bGraphsOpen && graphs)
+        graphs->setLanguage();
+    // The driver may refresh the graph window again from the next calculation on.
+    bLanguageChanging = false;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainCalvoro::FirstStartDefaults() {
+    {
+        QSignalBlocker b(OptSI);
+        OptSI->setChecked(true);
+    }
+    bSI = true;
+    SetUnitCaptions(QStringLiteral("SI"));
+    chkSaveSettingsOnExit->setChecked(true);
+    struct Default {
+        QLineEdit* box;
+        const char* text;
+        InputKind kind;
+        double* target;
+        double factor;
+    };
+    const Default defaults[] = {
+        {txtE1, "210", InputKind::EmodNu, &in.dblE1, 1e9},
+        {txtE2, "200", InputKind::EmodNu, &in.dblE2, 1e9},
+        {txtNu1, "0.29", InputKind::EmodNu, &in.dblNu1, 1},
+        {txtNu2, "0.3", InputKind::EmodNu, &in.dblNu2, 1},
+        {txtR11, "15", InputKind::Radius, &in.dblR11, 0.001},
+        {txtR12, "10", InputKind::Radius, &in.dblR12, 0.001},
+        {txtR21, "20", InputKind::Radius, &in.dblR21, 0.001},
+        {txtR22, "-22", InputKind::Radius, &in.dblR22, 0.001},
+        {txtLength, "15", InputKind::Length, &in.dblLength, 0.001},
+        {txtFn, "6", InputKind::Force, &in.dblFn, 1},
+        {txtAngle, "0", InputKind::D1D2Ang, &in.dblAngle, 1},
+        {txtTraction, "0", InputKind::Traction, &in.dQx, 1},
+        {txtFriction, "0", InputKind::Friction, &in.uFric, 1},
+        {txtRa1, "0", InputKind::Rough, &in.dblRa1, 1e-6},
+        {txtRa2, "0", InputKind::Rough, &in.dblRa2, 1e-6},
+        {txtD1, "5", InputKind::D1D2Ang, &in.dblD1, 0.001},
+        {txtD2, "5", InputKind::D1D2Ang, &in.dblD2, 0.001},
+    };
+    for (const Default& d : defaults) {
+        // Numbers in the program's own texts use "."; the box shows the locale's separator.
+        const QString text = QLocale().toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
+        d.box->setText(text);
+        ChangeInput(text, d.kind, *d.target, d.factor);
+    }
+    txtSigmaMax1->setText(QStringLiteral("300"));
+    txtSigmaMax2->setText(QStringLiteral("350"));
+    sRaPoint1 = sRaPoint2 = QStringLiteral("0");
+
+    {
+        QSignalBlocker b(cboLubrication);
+        cboLubrication->clear();
+        for (int n = 85; n <= 88; ++n)
+            cboLubrication->addItem(line(n));
+        cboLubrication->setCurrentIndex(0);
+    }
+    FillLoadCycleLists(0, QString(), QString());
+    {
+        QSignalBlocker b(cboTaal);
+        cboTaal->clear();
+        cboTaal->addItem(QStringLiteral("English"));
+        cboTaal->addItem(QStringLiteral("Nederlands"));
+        cboTaal->setCurrentIndex(languageIndexForLocale(QLocale()));
+    }
+    iLangNr = cboTaal->currentIndex();
+    SetLanguage();
+    {
+        QSignalBlocker b1(optSpherical);
+        optSpherical->setChecked(true);
+        QSignalBlocker b2(optStatic[0]);
+        optStatic[0]->setChecked(true);
+        QSignalBlocker b3(optSlip[0]);
+        optSlip[0]->setChecked(true);
+        QSignalBlocker b4(optBody12[1]);
+        optBody12[1]->setChecked(true);
+    }
+    bLineContact = false;
+    for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
+                       static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
+        w->hide();
+    ShowTractionControls(true);
+    chkAutoUpdateCheck->setChecked(true);
+    picLegend->setPixmap(picture(QStringLiteral(":/sketches/EllipticContactXA.svg"), picLegend->size()));
+    picXYlegend->setPixmap(picture(QStringLiteral(":/sketches/XY-Coord.svg"), picXYlegend->size()));
+
+    // Centred on the screen, not above or left of its origin.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        const QSize sz = sizeHint();
+        lWindowLeft = std::max(a.left(), a.left() + (a.width() - sz.width()) / 2);
+        lWindowTop = std::max(a.top(), a.top() + (a.height() - sz.height()) / 2);
+    }
+}
+
+void MainCalvoro::Form_Load() {
+    bFormLoading = true;
+    QString type;
+    try {
+        lblTamrik->setText(QStringLiteral("\u00a9 Calvoro"));
+        bCalcEnabled = false;
+        bDontShowAgain = false;
+        setWindowTitle(QStringLiteral("Calvoro %1.%2.%3 %4")
+                           .arg(CALVORO_VERSION_MAJOR)
+                           .arg(CALVORO_VERSION_MINOR)
+                           .arg(CALVORO_VERSION_REVISION)
+                           .arg(QStringLiteral(CALVORO_VERSION_COMMENTS)));
+        ColourWindow(this);
+        PicAngle->setPixmap(picture(QStringLiteral(":/icons/Angle.svg"), PicAngle->size()));
+        const struct {
+            QToolButton* b;
+            const char* name;
+        } icons[] = {{picHelp, "Help"},     {picMail, "Mail"},         {picCopy, "Kopie"},          {picExit, "Exit"},
+                     {picGraphs, "Graphs"}, {picRelNotes, "RelNotes"}, {picCopyRight, "CopyRight"}, {picWWW, "WWW"}};
+        for (const auto& i : icons)
+            i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
+
+        SetProgramPaths(*this);
+        CheckFileLocations(*this);
+        SetupMaterialBoxes(*this);
+        if (!ReadActivateAllSettingsPort(*this))
+            FirstStartDefaults();
+        for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
+                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+            w->hide();
+
+        bCalcOK = DetermineContactType(type);
+        ShuffleTextBoxesEtc(type);
+        bCalcEnabled = true;
+        DoCalculations();
+        move(lWindowLeft, lWindowTop);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("MainCalvoro.Form_Load"), QStringLiteral("strType= ") + type);
+        bCalcEnabled = true;
+    }
+    bFormLoading = false;
+}
+
+// ---------------------------------------------------------------- window events
+
+void MainCalvoro::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainCalvoro::picExit_Click() {
+    close();
+}
+
+void MainCalvoro::picGraphs_Click() {
+    picGraphs->setToolTip(line(179));
+    if (!graphs)
+        return;
+    bGraphsOpen = true;
+    txtTraction->setEnabled(false);
+    graphs->showGraphs();
+}
+
+void MainCalvoro::closeEvent(QCloseEvent* event) {
+    if (!m_closing) {
+        m_closing = true;
+        SaveSettingsPort(*this);
+        if (graphs)
+            graphs->closeGraphs();
+        bGraphsOpen = false;
+    }
+    event->accept();
+}
+
+void MainCalvoro::reportError(const QString& location, const QString& detail) {
+    ReportError(1, QStringLiteral("Run-time error"), location, 0, detail);
+}
+
+} // namespace calvoro

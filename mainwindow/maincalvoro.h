@@ -1,0 +1,322 @@
+#pragma once
+// The main window: the inputs of a calculation in the chosen unit system, the
+// contact-type classification, the load options, the calculation driver and the
+// two result panels. Every input is also kept as a number in SI base units in `in`.
+//
+// Integration notes for the other modules of the window:
+// - `in` (CalculationInputs) holds every input in SI units: `in.dblR11`, `in.dblFn`, `in.uFric`, ...
+// - `res` (CalculationResults) holds the results of the last calculation.
+// - The flags and texts below keep their designed names and are public.
+// - Child widgets carry their designed names as objectName and as public pointers; control
+//   arrays `name(i)` are the arrays `name[i]` with objectName "name_i".
+// - Setting a control by code runs its handler, as clicking it does; handlers that set
+//   several controls switch `bCalcEnabled` off and calculate once at the end.
+#include "engine/calculation.h"
+#include "engine/linecontact.h"
+#include "engine/pointcontact.h"
+#include "mainwindow/validity.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace calvoro {
+
+class PanelFrame;
+class MainCalvoro;
+
+// What the main window needs from the graph window. The graph window plugs in
+// through `MainCalvoro::graphs`; while it is null, the window behaves as if the
+// graph window were closed.
+class GraphWindowHook {
+public:
+    virtual ~GraphWindowHook() = default;
+    // Erases the main plot area and disables its clicks (no valid results).
+    virtual void clearGraph() = 0;
+    // Invalidates the samples before a calculation starts.
+    virtual void resetBeforeCalculation() = 0;
+    // Redraws the selected graph after a successful point or line calculation.
+    virtual void refreshAfterPoint() = 0;
+    virtual void refreshAfterLine() = 0;
+    // Shows the window (picGraphs click).
+    virtual void showGraphs() = 0;
+    // Relabels the window after a language switch.
+    virtual void setLanguage() = 0;
+    // Closes the window when the main window closes.
+    virtual void closeGraphs() = 0;
+};
+
+// Input kinds of ChangeInput: what the stored value triggers besides being stored.
+enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
+
+// Filters one key typed into a numeric box (decimal separator typed as the locale's,
+// one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
+void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
+
+// Reads a typed number in the current locale; empty or not a number gives ok = false.
+double parseLocaleNumber(const QString& text, bool* ok = nullptr);
+
+class MainCalvoro : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainCalvoro(QWidget* parent = nullptr);
+    ~MainCalvoro() override;
+
+    // Runs the loading sequence (folders, settings or first-start defaults, language,
+    // classification, exactly one calculation). Called by the constructor unless
+    // `runFormLoad` is false, so that tests can prepare the window first.
+    void Form_Load();
+
+    // ---- model: inputs and results (SI units) ----
+    CalculationInputs in;
+    CalculationResults res;
+    PointContactEngine pointEngine;
+    LineContactEngine lineEngine;
+
+    // Validity members and shown-once flags of the result checks.
+    ValidityState validity;
+
+    // ---- flags ----
+    bool bSI = true;
+    bool bLineContact = false;
+    bool bCircular = false;
+    bool bAdirX = true;
+    bool bCalcOK = false;
+    bool bCalcEnabled = false;
+    bool bFormLoading = false;
+    bool bDontShowAgain = false;
+    bool bMat1Edited = false, bMat2Edited = false;
+    bool bFnOnly = false;
+    bool bLanguageChanging = false;
+    bool bGraphsOpen = false;
+    bool bEditMatOpen = false;
+    bool bBadRadii = false;
+    bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
+    double dblLoadFactor1 = 0, dblLoadFactor2 = 0;
+    int iLoadCycles1Index = 0, iLoadCycles2Index = 0;
+    int iResol = 0;  // graph window resolution (full-slip grids)
+    int iLangNr = 0; // selected language index
+    int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
+    int lWindowLeft = 0, lWindowTop = 0; // pixels
+    int iCalculationCount = 0;           // engine runs since the window was created (diagnostics)
+
+    // ---- texts kept from the language table ----
+    QStringList languageLines; // the table applied last
+    QString sDepthShearCaption, sDepthMisesCaption;
+    QString sTractionCaption;
+    QString sInvalCombi, sInvalCombiRadii;
+    QString sInvalidYoungsMod, sInvalidPoisson;
+    QString sNoRoughnessLine, sSeeHelpLineStiff, sNegRadiusLineStiff;
+    QString sOpenFolder, sErrorlogWritten, sErrorlogNotWritten;
+    QString strCouldNotFindTheList1, strCouldNotFindTheList2, strCouldNotFindHelpFile;
+    QString strMatListText;
+    QString sRaPoint1, sRaPoint2, sRaLine1, sRaLine2;
+    QString strErrorMessage; // message shown in place of the results
+
+    // ---- folders and settings (filled by the settings module) ----
+    QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
+    QStringList strSettingsLines;
+
+    // Graph window, when one is plugged in.
+    GraphWindowHook* graphs = nullptr;
+
+    // ---- procedures ----
+    bool ChangeInput(const QString& text, InputKind kind, double& target, double factor);
+    bool DetermineContactType(QString& type);
+    void ShuffleTextBoxesEtc(const QString& type);
+    void GetDirectionABXY(bool& adirX);
+    void DoCalculations();
+    void FillResults(const QString& kind);
+    void ShowTractionControls(bool panel);
+    void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
+    void SetUnitCaptions(const QString& units);
+    void SetInput2SI_Imperial(const QString& units);
+    void SetLanguage();
+    void FirstStartDefaults();
+    void ShowBody1Results();
+    void ShowBody2Results();
+    // Number text of a result with its unit; see ShowResults.
+    QString showValue(double value, const char* unitKey, QLabel* unitLabel);
+    // Language line n of the table applied last (empty when out of range).
+    QString line(int n) const;
+    // Unit factors of the current unit system.
+    double lengthFactor() const { return bSI ? 0.001 : 0.0254; }
+    double forceFactor() const { return bSI ? 1.0 : 4.4482216152605; }
+    double modulusFactor() const { return bSI ? 1e9 : 6894757.293168361; }
+    double roughFactor() const { return bSI ? 1e-6 : 2.54e-8; }
+    // Sketch or picture from the resources (neutral placeholder when missing).
+    QPixmap picture(const QString& resource, const QSize& size);
+
+    // ---- handlers (public so that the settings and material modules can run them) ----
+    void chkInf12_Click();
+    void chkInf21_Click();
+    void chkInf22_Click();
+    void optSpherical_Click();
+    void optLine_Click();
+    void chkTraction_Click();
+    void optStatic_Click(int index);
+    void optSlip_Click(int index);
+    void cboLubrication_Click();
+    void cboLoadCycles1_Click();
+    void cboLoadCycles2_Click();
+    void cboTaal_Click();
+    void optBody12_Click(int index);
+    void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click
+    void picExit_Click();
+    void picGraphs_Click();
+    // Shows `message` in place of the results.
+    void showNoValidResults(const QString& message);
+
+    // ---- controls ----
+    // Panels (framed picture boxes) and their titles lblPic(1..13).
+    PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmNoValidResults, *prmLine, *prmHardness, *prmMaterial,
+        *prmBodyMat1, *prmBodyMat2, *prmPunt, *prmBody1, *prmBody2, *prmCircular;
+    std::array<QLabel*, 14> lblPic{};
+    QWidget* prmButton;
+    QWidget* resultsArea; // holds prmCircular, prmLine and prmNoValidResults in one place
+
+    // Materials
+    QComboBox *cboMatList1, *cboMatList2;
+    QPushButton* cmdMaterial;
+    std::array<QLabel*, 12> lblMat{}; // 0..2 E1 caption/unit, 1 nu1, 3..5 body 2, 8..11 maximum stress
+    QLineEdit *txtE1, *txtE2, *txtNu1, *txtNu2, *txtSigmaMax1, *txtSigmaMax2;
+
+    // Dimensions and contact type
+    QRadioButton *optSpherical, *optLine;
+    std::array<QLabel*, 2> lblR11{}, lblR12{}, lblR21{}, lblR22{}; // (0) caption, (1) unit
+    QLineEdit *txtR11, *txtR12, *txtR21, *txtR22;
+    QCheckBox *chkInf12, *chkInf21, *chkInf22;
+    QLabel *lblRa1, *lblRa2, *lblRa1Unit, *lblRa2Unit;
+    QLineEdit *txtRa1, *txtRa2;
+    QLabel *lblD1, *lblD2, *lblLength;
+    std::array<QLabel*, 3> lblLen_mm{};
+    QLineEdit *txtD1, *txtD2, *txtLength;
+    QLabel *lblAngle, *lblAngleUnit, *PicAngle;
+    QLineEdit* txtAngle;
+
+    // Force and load options
+    QLabel *lblNormalForce, *lblForce;
+    QLineEdit* txtFn;
+    QWidget* picTractContainer;
+    QCheckBox* chkTraction;
+    std::array<QRadioButton*, 3> optSlip{};
+    QLabel *lblFrictionCoef, *lblFtan, *lblTractionForce;
+    QLineEdit *txtFriction, *txtFtan, *txtTraction;
+    std::array<QRadioButton*, 2> optStatic{};
+    QWidget* picRolling;
+    std::array<QRadioButton*, 2> optFree{};
+
+    // Contact sketch
+    QLabel *picContact, *lblPictureNotPresent, *picLegend, *picXYlegend, *picSlipDir;
+
+    // Lifetime: lubrication and load cycles
+    QComboBox *cboLubrication, *cboLoadCycles1, *cboLoadCycles2;
+    QLabel *lblLubrication, *lblLoadCycles, *lblLoadCyclesBody1, *lblLoadCyclesBody2;
+
+    // Settings
+    QLabel *lblUnits, *lblLang;
+    QRadioButton *OptSI, *OptImperial;
+    QComboBox* cboTaal;
+    QCheckBox *chkSaveSettingsOnExit, *chkAutoUpdateCheck;
+    QPushButton *cmdCheckUpdates, *cmdDonate, *cmdWriteLog;
+
+    // Button strip
+    QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
+    QLabel* lblTamrik;
+
+    // No valid results
+    QLabel* lblErrorMessage;
+
+    // Point results
+    QLabel* lblBodySelect;
+    std::array<QRadioButton*, 3> optBody12{}; // 1 and 2
+    QLabel *lblContactRadiusA, *lblRadiusA, *lblContactRadUnitA;
+    QLabel *lblContactRadiusB, *lblRadiusB, *lblContactRadUnitB;
+    QLabel *lblHertzStress, *lblSigmaMax, *lblMaxStressUnit;
+    QLabel *lblShear1, *lblMaxShear1, *lblShear1Unit, *lblShear2, *lblMaxShear2, *lblShear2Unit;
+    QLabel *lblVonMises1, *lblMaxVonMises1, *lblMaxVonMises1Unit;
+    QLabel *lblVonMises2, *lblMaxVonMises2, *lblMaxVonMises2Unit;
+    QLabel *lblTensilePuntA1, *lblTensileA1, *lblTensileA1_unit, *lblTensilePuntB1, *lblTensileB1, *lblTensileB1_unit;
+    QLabel *lblTensilePuntA2, *lblTensileA2, *lblTensileA2_unit, *lblTensilePuntB2, *lblTensileB2, *lblTensileB2_unit;
+    QWidget* picImprStifEner;
+    std::array<QLabel*, 3> lblCxyz{}, lblCxyzResult{}, lblCxyzUnit{};
+    QLabel *lbl_dZUnit, *lblStiffnessPunt, *lblCz;
+    QLabel *lblEnergy, *lblEn, *lblEnUnit;
+    QWidget* Picture1; // traction stiffness rows (kept hidden)
+    QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
+    QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
+    QLabel *lblDepthShear, *lblDepthMises;
+    std::array<QWidget*, 2> picFreeRolling{};
+    std::array<QLabel*, 2> lblOrthoStress{};
+    QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
+    QLabel *lblTzy, *lblTzyMax, *lblTzyUnit, *lblTzyDepth, *lblTzyDepthRes, *lblTzyDepthUnit;
+    QWidget *prmHardnessResult, *picHard1, *picHard2;
+    QLabel *lblHardness, *lblMinHardness1Text, *lblMinHardness2Text;
+    QLabel *lblMinHardnessHB1, *lblMinHardnessHV1, *lblMinHardnessHRC1;
+    QLabel *lblMinHardnessHB2, *lblMinHardnessHV2, *lblMinHardnessHRC2;
+    QLabel *lblHardnessHB1, *lblHardnessHV1, *lblHardnessHRC1, *lblHardnessHB2, *lblHardnessHV2, *lblHardnessHRC2;
+
+    // Line results
+    QLabel *lblWidthB, *lblContactWidth, *lblContactWidthUnit;
+    QLabel *lblHertzStressLijn, *lblSigmaMaxLine, *lblSigmaMaxLineUnit;
+    QLabel *lblMaxShearStressLijn1, *lblMaxShearLine1, *lblMaxShearLineUnit1;
+    QLabel *lblMaxShearStressLijn2, *lblMaxShearLine2, *lblMaxShearLineUnit2;
+    QLabel *lblMaxMisesStressLijn1, *lblMaxMisesLine1, *lblMaxMisesLineUnit1;
+    QLabel *lblMaxMisesStressLijn2, *lblMaxMisesLine2, *lblMaxMisesLineUnit2;
+    QLabel *lblTensileLineText, *lblTensileLine, *lblTensLineUnit;
+    QLabel *lblApproachLijn, *lblDeltaLine, *lbl_dZLineUnit;
+    QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
+    QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
+    QLabel *lblDepthShearLine, *lblDepthMisesLine;
+    std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
+        lblTzxDepthUnitLine{};
+    QWidget* prmHardnessResultLine;
+    QLabel *lblHardnessLine, *lblHardness1, *lblHardness2;
+    QLabel *lblHB1Line, *lblHV1Line, *lblHRC1Line, *lblHB2Line, *lblHV2Line, *lblHRC2Line;
+    QLabel *lblHB1LineUnit, *lblHV1LineUnit, *lblHRC1LineUnit, *lblHB2LineUnit, *lblHV2LineUnit, *lblHRC2LineUnit;
+
+    // When false, the constructor leaves Form_Load to the caller.
+    static bool runFormLoad;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildLayout();
+    void connectHandlers();
+    void keyPressFor(QLineEdit* box, int& keyAscii);
+    void keyUpFor(QLineEdit* box);
+    void showInvalidCombination();
+    void showHorizontalStiffnessRows(bool show);
+    void storeRoughnessTexts();
+    void fillHardness(bool line);
+    void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
+    void setTresca(QLabel* value, QLabel* unit);
+    void reportError(const QString& location, const QString& detail = QString());
+    CalculationOptions options() const;
+    void loadCycleClick(int body);
+
+    QHash<QString, QPixmap> m_pictures;
+    std::unique_ptr<ErrorLogSink> m_errorSink;
+    bool m_tzFresh = false; // the free-rolling stresses of the last run are still divided by p0
+    QList<QLineEdit*> m_numericBoxes;
+    bool m_closing = false;
+};
+
+} // namespace calvoro

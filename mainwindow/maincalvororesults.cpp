@@ -1,0 +1,670 @@
+// Calculation side of the main window: the driver that runs the point or line
+// engine with the window's inputs, the load options (tangential force, rolling,
+// lubrication and load cycles) and the two result panels.
+#include "engine/common.h"
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/panelframe.h"
+#include "mainwindow/showresults.h"
+#include "mainwindow/validity.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <cmath>
+#include <cstring>
+
+namespace calvoro {
+
+namespace {
+
+bool sameInputs(const CalculationInputs& a, const CalculationInputs& b) {
+    const double* pa[] = {&a.dblR11, &a.dblR12, &a.dblR21,   &a.dblR22, &a.dblD1, &a.dblD2,
+                          &a.dblE1,  &a.dblE2,  &a.dblNu1,   &a.dblNu2, &a.dblFn, &a.dblLength,
+                          &a.dQx,    &a.uFric,  &a.dblAngle, &a.dblRa1, &a.dblRa2};
+    const double* pb[] = {&b.dblR11, &b.dblR12, &b.dblR21,   &b.dblR22, &b.dblD1, &b.dblD2,
+                          &b.dblE1,  &b.dblE2,  &b.dblNu1,   &b.dblNu2, &b.dblFn, &b.dblLength,
+                          &b.dQx,    &b.uFric,  &b.dblAngle, &b.dblRa1, &b.dblRa2};
+    for (size_t i = 0; i < sizeof pa / sizeof pa[0]; ++i)
+        if (*pa[i] != *pb[i])
+            return false;
+    return true;
+}
+
+// Numbers inside the engines' texts use "." whatever the locale.
+QList<double> splitNumbers(const std::string& text, bool* ok) {
+    QList<double> out;
+    *ok = true;
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
+    for (const QString& p : parts) {
+        bool good = false;
+        const double v = p.trimmed().toDouble(&good);
+        if (!good || !std::isfinite(v)) {
+            *ok = false;
+            return {};
+        }
+        out.append(v);
+    }
+    return out;
+}
+
+} // namespace
+
+CalculationOptions MainCalvoro::options() const {
+    CalculationOptions o;
+    o.traction = chkTraction->isChecked();
+    o.fullSlip = optSlip[0]->isChecked();
+    o.rolling = optStatic[1]->isChecked();
+    o.freeRolling = optFree[0]->isChecked();
+    o.bGraphsOpen = bGraphsOpen;
+    o.iResol = iResol;
+    o.chkInf21 = chkInf21->isChecked();
+    o.dblLoadFactor1 = dblLoadFactor1;
+    o.dblLoadFactor2 = dblLoadFactor2;
+    o.bFnOnly = bFnOnly;
+    return o;
+}
+
+// ---------------------------------------------------------------- driver
+
+void MainCalvoro::DoCalculations() {
+    // An input changed during a run starts the run again; the limit only guards
+    // against inputs that keep changing.
+    for (int run = 0; run < 100; ++run) {
+        res.strHardness.clear();
+        const bool saved = bCalcEnabled;
+        bool again = false;
+        try {
+            if (!bLineContact && std::fabs(in.dblAngle) > 360) {
+                bCalcEnabled = false;
+                showNoValidResults(QStringLiteral("-360 > Angle > 360 degrees"));
+                if (bGraphsOpen && graphs)
+                    graphs->clearGraph();
+            }
+            if (!bCalcEnabled) {
+                if (bGraphsOpen && graphs)
+                    graphs->clearGraph();
+                bCalcEnabled = saved;
+                return;
+            }
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
+            if (bGraphsOpen && !bLanguageChanging && graphs)
+                graphs->resetBeforeCalculation();
+
+            bool ok;
+            const CalculationInputs noted = in;
+            ++iCalculationCount;
+            if (bLineContact) {
+                ok = lineEngine.calcLineHertz(in, options(), res);
+                if (res.iResolOut >= 0)
+                    iResol = res.iResolOut;
+                bCalcOK = ok;
+                bBadRadii = res.bBadRadii;
+                strErrorMessage = QString::fromStdString(res.strErrorMessage);
+                if (ok && !sameInputs(noted, in))
+                    again = true;
+                if (!again) {
+                    const QString note = in.dblR11 <= 0 || in.dblR21 <= 0 ? sNegRadiusLineStiff : sSeeHelpLineStiff;
+                    if (in.dblR11 <= 0 || in.dblR21 <= 0) {
+                        res.dblCz = 0;
+                        res.dblDelta = 0;
+                        res.dblEnergy = 0;
+                    }
+                    lblDeltaLine->setToolTip(note);
+                    lblCzLine->setToolTip(note);
+                    if (ok) {
+                        FillResults(QStringLiteral("Line"));
+                        picGraphs->setEnabled(true);
+                        picCopy->setEnabled(true);
+                        if (bGraphsOpen && !bLanguageChanging && graphs)
+                            graphs->refreshAfterLine();
+                    }
+                }
+            } else {
+                GetDirectionABXY(bAdirX);
+                chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+                ok = pointEngine.calcHertz(in, options(), res);
+                bFnOnly = false;
+                bCalcOK = ok;
+                bBadRadii = res.bBadRadii;
+                bCircular = res.bCircular;
+                strErrorMessage = QString::fromStdString(res.strErrorMessage);
+                m_tzFresh = ok && optStatic[1]->isChecked();
+                if (ok && !sameInputs(noted, in))
+                    again = true;
+                if (!again && ok) {
+                    if (!bAdirX)
+                        std::swap(res.dblComplX, res.dblComplY);
+                    FillResults(QStringLiteral("Point"));
+                    picGraphs->setEnabled(true);
+                    picCopy->setEnabled(true);
+                    if (bGraphsOpen && !bLanguageChanging && graphs)
+                        graphs->refreshAfterPoint();
+                }
+            }
+            if (!again && !ok) {
+                showNoValidResults(strErrorMessage);
+                picGraphs->setEnabled(false);
+                picCopy->setEnabled(false);
+                if (!bBadRadii)
+                    ShowValidityMarks(*this);
+                if (bGraphsOpen && graphs)
+                    graphs->clearGraph();
+            }
+        } catch (const std::exception& e) {
+            reportError(QStringLiteral("MainCalvoro.DoCalculations"), QString::fromLocal8Bit(e.what()));
+            again = false;
+        }
+        bCalcEnabled = saved;
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        if (!again)
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- load options
+
+void MainCalvoro::ShowTractionControls(bool panel) {
+    QString friction;
+    const bool rolling = optStatic[1]->isChecked();
+    QWidget* slipAndFriction[] = {optSlip[0], optSlip[1], optSlip[2], lblFrictionCoef, txtFriction, txtFtan, lblFtan};
+    if (panel) {
+        picTractContainer->show();
+        if (!rolling) {
+            chkTraction->show();
+        } else {
+            chkTraction->hide();
+            if (chkTraction->isChecked()) {
+                QSignalBlocker b(chkTraction);
+                chkTraction->setChecked(false);
+            }
+            in.uFric = 0;
+        }
+        if (!chkTraction->isChecked()) {
+            for (int i : {0, 3, 4, 5, 6})
+                slipAndFriction[i]->hide();
+            in.uFric = 0;
+            return;
+        }
+        for (QWidget* w : slipAndFriction)
+            w->show();
+        chkTraction->show();
+        friction = txtFriction->text();
+    } else {
+        for (QWidget* w : slipAndFriction)
+            w->hide();
+        chkTraction->setVisible(!rolling);
+        friction = QStringLiteral("0");
+    }
+    ChangeInput(friction, InputKind::Friction, in.uFric, 1.0);
+}
+
+void MainCalvoro::chkTraction_Click() {
+    if (chkTraction->isChecked()) {
+        ShowTractionControls(true);
+        if (in.uFric != 0)
+            showHorizontalStiffnessRows(false);
+    } else {
+        in.uFric = 0;
+        ShowTractionControls(false);
+        showHorizontalStiffnessRows(true);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
+                       static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+        w->hide();
+    picGraphs->setToolTip(in.uFric != 0 ? line(180) : line(179));
+    if (bCalcEnabled)
+        DoCalculations();
+}
+
+void MainCalvoro::optStatic_Click(int index) {
+    QWidget* rollingRows[] = {picFreeRolling[0], picFreeRolling[1], picRolling, lblOrthoStress[0], lblOrthoStress[1]};
+    if (index == 0) {
+        ShowTractionControls(true);
+        for (QWidget* w : rollingRows)
+            w->hide();
+        if (chkTraction->isChecked()) {
+            for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
+                               static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+                w->hide();
+            ChangeInput(txtFriction->text(), InputKind::Friction, in.uFric, 1.0);
+            if (in.uFric != 0)
+                showHorizontalStiffnessRows(false);
+        } else {
+            in.uFric = 0;
+        }
+    } else if (index == 1) {
+        ShowTractionControls(false);
+        for (QWidget* w : rollingRows)
+            w->show();
+        txtFtan->hide();
+        lblFtan->hide();
+        showHorizontalStiffnessRows(true);
+        in.uFric = 0;
+    }
+    if (bCalcEnabled)
+        DoCalculations();
+}
+
+void MainCalvoro::optSlip_Click(int index) {
+    switch (index) {
+    case 0:
+        lblFrictionCoef->show();
+        txtFriction->show();
+        txtFtan->hide();
+        lblFtan->hide();
+        break;
+    case 1:
+        for (QWidget* w : {static_cast<QWidget*>(lblFrictionCoef), static_cast<QWidget*>(txtFriction),
+                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+            w->show();
+        break;
+    case 2:
+        lblFrictionCoef->hide();
+        txtFriction->hide();
+        txtFtan->show();
+        lblFtan->show();
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+// Selects an entry without the signal; the caller runs the handler itself, so the
+// handler runs also when the entry was already selected.
+void selectQuietly(QComboBox* c, int index) {
+    QSignalBlocker b(c);
+    c->setCurrentIndex(index);
+}
+} // namespace
+
+void MainCalvoro::FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2) {
+    static const char* const entries[4][6] = {
+        {"0", nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"0", "1E5", "1E6", "1E7", "1E8", nullptr},
+        {"0", "1E6", "1E7", "1E8", "1E9", nullptr},
+        {"0", "1E6", "1E7", "1E8", "1E9", "1E10"},
+    };
+    for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
+        QSignalBlocker b(c);
+        c->clear();
+        c->addItem(QStringLiteral("0"));
+    }
+    if (regime <= 0 || regime > 3) {
+        const bool saved = bCalcEnabled;
+        bCalcEnabled = false;
+        selectQuietly(cboLoadCycles1, 0);
+        cboLoadCycles1_Click();
+        selectQuietly(cboLoadCycles2, 0);
+        cboLoadCycles2_Click();
+        bCalcEnabled = saved;
+        return;
+    }
+    for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
+        QSignalBlocker b(c);
+        for (int i = 1; i < 6 && entries[regime][i]; ++i)
+            c->addItem(QString::fromLatin1(entries[regime][i]));
+    }
+    const int i1 = std::max(0, cboLoadCycles1->findText(keep1));
+    selectQuietly(cboLoadCycles1, i1);
+    cboLoadCycles1_Click();
+    const int i2 = std::max(0, cboLoadCycles2->findText(keep2));
+    selectQuietly(cboLoadCycles2, i2);
+    cboLoadCycles2_Click();
+}
+
+void MainCalvoro::cboLubrication_Click() {
+    const int regime = cboLubrication->currentIndex();
+    const QString t1 = cboLoadCycles1->currentText();
+    const QString t2 = cboLoadCycles2->currentText();
+    const bool saved = bCalcEnabled;
+    if (regime <= 0 || cboLoadCycles1->currentIndex() <= 0 || cboLoadCycles2->currentIndex() <= 0)
+        bCalcEnabled = false;
+    FillLoadCycleLists(regime, t1, t2);
+    bCalcEnabled = saved;
+    if (regime <= 0) {
+        prmHardnessResult->hide();
+        prmHardnessResultLine->hide();
+        for (QLineEdit* e : {txtE1, txtE2}) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            e->setPalette(p);
+        }
+        ClearModulusWarning(*this);
+        return;
+    }
+    selectQuietly(cboLoadCycles1, std::min(iLoadCycles1Index, cboLoadCycles1->count() - 1));
+    cboLoadCycles1_Click();
+    selectQuietly(cboLoadCycles2, std::min(iLoadCycles2Index, cboLoadCycles2->count() - 1));
+    cboLoadCycles2_Click();
+    // A lubrication regime and roughness exclude each other.
+    txtRa1->setText(QStringLiteral("0"));
+    txtRa2->setText(QStringLiteral("0"));
+    in.dblRa1 = 0;
+    in.dblRa2 = 0;
+}
+
+void MainCalvoro::loadCycleClick(int body) {
+    QComboBox* c = body == 1 ? cboLoadCycles1 : cboLoadCycles2;
+    int& index = body == 1 ? iLoadCycles1Index : iLoadCycles2Index;
+    double& factor = body == 1 ? dblLoadFactor1 : dblLoadFactor2;
+    index = c->currentIndex();
+    if (index <= 0) {
+        factor = 0;
+        prmHardnessResult->hide();
+        prmHardnessResultLine->hide();
+    } else if (index <= 32763) {
+        LoadCycleFactor(cboLubrication->currentIndex(), index + 4, factor);
+    }
+    const bool saved = bCalcEnabled;
+    if (cboLubrication->currentIndex() <= 0 || cboLoadCycles1->currentIndex() <= 0 ||
+        cboLoadCycles2->currentIndex() <= 0) {
+        bCalcEnabled = false;
+        for (QLineEdit* e : {txtE1, txtE2}) {
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, Qt::white);
+            e->setPalette(p);
+        }
+        ClearModulusWarning(*this);
+    }
+    if (bCalcEnabled)
+        DoCalculations();
+    bCalcEnabled = saved;
+}
+
+void MainCalvoro::cboLoadCycles1_Click() {
+    loadCycleClick(1);
+}
+
+void MainCalvoro::cboLoadCycles2_Click() {
+    loadCycleClick(2);
+}
+
+// ---------------------------------------------------------------- results
+
+QString MainCalvoro::showValue(double value, const char* unitKey, QLabel* unitLabel) {
+    return ShowResults(bSI, value, QString::fromLatin1(unitKey), unitLabel);
+}
+
+namespace {
+void setValue(QLabel* l, const QString& number) {
+    l->setText(QLatin1Char(' ') + number + QLatin1Char(' '));
+}
+} // namespace
+
+void MainCalvoro::setTresca(QLabel* value, QLabel* unit) {
+    bool ok = false;
+    const double shown = parseLocaleNumber(value->text(), &ok);
+    value->setToolTip(QStringLiteral("Tresca: ") + QString::number(2 * shown, 'g', 15) + QLatin1Char(' ') +
+                      unit->text());
+}
+
+void MainCalvoro::fillHardness(bool lineKind) {
+    const QString hardness = QString::fromStdString(res.strHardness);
+    QLabel* const pointVals[6] = {lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1,
+                                  lblMinHardnessHB2, lblMinHardnessHV2, lblMinHardnessHRC2};
+    QLabel* const pointUnits[6] = {lblHardnessHB1, lblHardnessHV1, lblHardnessHRC1,
+                                   lblHardnessHB2, lblHardnessHV2, lblHardnessHRC2};
+    QLabel* const lineVals[6] = {lblHB1Line, lblHV1Line, lblHRC1Line, lblHB2Line, lblHV2Line, lblHRC2Line};
+    QLabel* const lineUnits[6] = {lblHB1LineUnit, lblHV1LineUnit, lblHRC1LineUnit,
+                                  lblHB2LineUnit, lblHV2LineUnit, lblHRC2LineUnit};
+    QLabel* const* vals = lineKind ? lineVals : pointVals;
+    QLabel* const* units = lineKind ? lineUnits : pointUnits;
+    QWidget* panel = lineKind ? prmHardnessResultLine : prmHardnessResult;
+    if (!lineKind && hardness == QLatin1String("Unrealistic")) {
+        for (int i = 0; i < 6; ++i)
+            vals[i]->setText(QStringLiteral(" 0 "));
+        return;
+    }
+    if (hardness.isEmpty() || (lineKind && hardness.contains(QLatin1String("Unrealistic")))) {
+        panel->hide();
+        return;
+    }
+    const QStringList fields = hardness.split(QLatin1Char(','));
+    for (int i = 0; i < 6; ++i) {
+        const QString f = i < fields.size() ? fields[i].trimmed() : QString();
+        bool ok = false;
+        const double v = f.toDouble(&ok);
+        const bool show = ok && v > 0;
+        if (show)
+            vals[i]->setText(QLatin1Char(' ') + f + QLatin1Char(' '));
+        vals[i]->setVisible(show);
+        units[i]->setVisible(show);
+    }
+    panel->show();
+}
+
+void MainCalvoro::FillResults(const QString& kind) {
+    try {
+        if (kind == QLatin1String("Point")) {
+            validity.bPointRadiiOK = true;
+            validity.bLineRadiiOK = true;
+            // Legend and slip sketch.
+            if ((in.dblR11 == in.dblR12 && in.dblR21 == in.dblR22) ||
+                (chkInf12->isChecked() && chkInf21->isChecked() && in.dblR11 == in.dblR22 && in.dblAngle == 0)) {
+                bCircular = true;
+                picLegend->setPixmap(picture(QStringLiteral(":/sketches/CircularContact.svg"), picLegend->size()));
+            } else {
+                picLegend->setPixmap(picture(bAdirX ? QStringLiteral(":/sketches/EllipticContactXA.svg")
+                                                    : QStringLiteral(":/sketches/EllipticContactYA.svg"),
+                                             picLegend->size()));
+            }
+            if (in.uFric > 0 && chkTraction->isChecked()) {
+                const QString name = bCircular ? QStringLiteral("SLIPX")
+                                     : bAdirX  ? QStringLiteral("ELLIPTICSLIPY")
+                                               : QStringLiteral("ELLIPTICSLIPX");
+                picSlipDir->setPixmap(picture(QStringLiteral(":/sketches/%1.svg").arg(name), picSlipDir->size()));
+                picSlipDir->show();
+            } else {
+                picSlipDir->hide();
+            }
+
+            setValue(lblRadiusA, showValue(res.dblRadiusA / 1e-6, "um", lblContactRadUnitA));
+            setValue(lblRadiusB, showValue(res.dblRadiusB / 1e-6, "um", lblContactRadUnitB));
+            setValue(lblCxyzResult[0], showValue(res.dblDelta / 1e-6, "um", lbl_dZUnit));
+
+            // Stresses, MPa.
+            setValue(lblSigmaMax, showValue(res.dblSigmaMax / 1e6, "MPa", lblMaxStressUnit));
+            {
+                QString unit;
+                const QString avg = ShowResults(bSI, res.dblSigmaMax / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
+                lblSigmaMax->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+            }
+            setValue(lblMaxShear1, showValue(res.dShearMax1 / 1e6, "MPa", lblShear1Unit));
+            setTresca(lblMaxShear1, lblShear1Unit);
+            setValue(lblMaxShear2, showValue(res.dShearMax2 / 1e6, "MPa", lblShear2Unit));
+            setTresca(lblMaxShear2, lblShear2Unit);
+            setValue(lblMaxVonMises1, showValue(res.dMisesMax1 / 1e6, "MPa", lblMaxVonMises1Unit));
+            setValue(lblMaxVonMises2, showValue(res.dMisesMax2 / 1e6, "MPa", lblMaxVonMises2Unit));
+            setValue(lblTensileA1, showValue(res.dblTensA1 / 1e6, "MPa", lblTensileA1_unit));
+            setValue(lblTensileB1, showValue(res.dblTensB1 / 1e6, "MPa", lblTensileB1_unit));
+            setValue(lblTensileA2, showValue(res.dblTensA2 / 1e6, "MPa", lblTensileA2_unit));
+            setValue(lblTensileB2, showValue(res.dblTensB2 / 1e6, "MPa", lblTensileB2_unit));
+
+            // Stiffness, N/m.
+            setValue(lblCz, showValue(res.dblCz, "N/m", lblCxyzUnit[0]));
+            if (res.dblComplX != 0)
+                setValue(lblCxyzResult[1], showValue(1 / res.dblComplX, "N/m", lblCxyzUnit[1]));
+            else
+                lblCxyzResult[1]->setText(QStringLiteral(" 0 "));
+            if (res.dblComplY != 0)
+                setValue(lblCxyzResult[2], showValue(1 / res.dblComplY, "N/m", lblCxyzUnit[2]));
+            else
+                lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
+            setValue(lblCtX, showValue(res.dblCtX, "N/m", lblTractionStiffnessUnitX));
+            setValue(lblCtY, showValue(res.dblCtY, "N/m", lblTractionStiffnessUnitY));
+            setValue(lblEn, showValue(res.dblEnergy, "mJ", lblEnUnit));
+
+            fillHardness(false);
+
+            // Free rolling: the engine delivers the stresses divided by p0 at every rolling
+            // run; scale them once per run so a refill never scales twice.
+            const double p0 = res.dblSigmaMax;
+            if (bCircular) {
+                for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
+                    w->hide();
+                if (m_tzFresh)
+                    res.dStressTzx *= p0;
+            } else {
+                for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
+                    w->show();
+                if (m_tzFresh) {
+                    if (bAdirX) {
+                        const double tzx = res.dStressTzx;
+                        res.dStressTzx = res.dStressTzy * p0;
+                        res.dStressTzy = tzx * p0;
+                        std::swap(res.dTzxZ, res.dTzyZ);
+                    } else {
+                        res.dStressTzx *= p0;
+                        res.dStressTzy *= p0;
+                    }
+                }
+            }
+            m_tzFresh = false;
+            lblTzxMax->setText(QStringLiteral(" +/- ") + showValue(res.dStressTzx / 1e6, "MPa", lblTzxUnit) +
+                               QLatin1Char(' '));
+            lblTzxDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzxZ / 1e-6, "um", lblTzxDepthUnit) +
+                                    QLatin1Char(' '));
+            lblTzyMax->setText(QStringLiteral(" +/- ") + showValue(res.dStressTzy / 1e6, "MPa", lblTzyUnit) +
+                               QLatin1Char(' '));
+            lblTzyDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzyZ / 1e-6, "um", lblTzyDepthUnit) +
+                                    QLatin1Char(' '));
+
+            prmCircular->show();
+            prmNoValidResults->hide();
+            prmLine->hide();
+            optBody12_Click(optBody12[2]->isChecked() ? 2 : 1);
+        } else if (kind == QLatin1String("Line")) {
+            if (in.uFric > 0 && chkTraction->isChecked()) {
+                picSlipDir->setPixmap(picture(QStringLiteral(":/sketches/SLIPX.svg"), picSlipDir->size()));
+                picSlipDir->show();
+            } else {
+                picSlipDir->hide();
+            }
+            setValue(lblContactWidth, showValue(res.dblContactWidth / 1e-6, "um", lblContactWidthUnit));
+            setValue(lblDeltaLine, showValue(res.dblDelta / 1e-6, "um", lbl_dZLineUnit));
+            if (!res.sDepth.empty()) {
+                bool ok = false;
+                const QList<double> d = splitNumbers(res.sDepth, &ok);
+                if (ok && d.size() >= 4) {
+                    auto depthText = [this](const QString& caption, double z1, double z2) {
+                        QString u1, u2;
+                        const QString n1 = ShowResults(bSI, z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
+                        const QString n2 = ShowResults(bSI, z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
+                        return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
+                    };
+                    lblDepthShearLine->setText(depthText(line(163), d[0], d[1]));
+                    lblDepthMisesLine->setText(depthText(line(164), d[2], d[3]));
+                }
+            }
+            setValue(lblSigmaMaxLine, showValue(res.dblSigmaMax / 1e6, "MPa", lblSigmaMaxLineUnit));
+            {
+                QString unit;
+                const QString avg = ShowResults(bSI, res.dblSigmaMax * 3.14159265358979 / 4000000,
+                                                QStringLiteral("MPa"), nullptr, &unit);
+                lblSigmaMaxLine->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+            }
+            if (!res.sStressMaxLine.empty()) {
+                bool ok = false;
+                const QList<double> s = splitNumbers(res.sStressMaxLine, &ok);
+                if (ok && s.size() >= 4) {
+                    res.dShearMax1 = s[0];
+                    res.dShearMax2 = s[1];
+                    res.dMisesMax1 = s[2];
+                    res.dMisesMax2 = s[3];
+                    setValue(lblMaxShearLine1, showValue(s[0] / 1e6, "MPa", lblMaxShearLineUnit1));
+                    setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
+                    setValue(lblMaxShearLine2, showValue(s[1] / 1e6, "MPa", lblMaxShearLineUnit2));
+                    setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
+                    setValue(lblMaxMisesLine1, showValue(s[2] / 1e6, "MPa", lblMaxMisesLineUnit1));
+                    setValue(lblMaxMisesLine2, showValue(s[3] / 1e6, "MPa", lblMaxMisesLineUnit2));
+                    setValue(lblTensileLine, showValue(res.dblTensLine / 1e6, "MPa", lblTensLineUnit));
+                }
+            }
+            setValue(lblCzLine, showValue(res.dblCz, "N/m", lblStiffnessLineUnit));
+            setValue(lblEnLine, showValue(res.dblEnergy, "mJ", lblEnUnitLine));
+            fillHardness(true);
+            lblTzxMaxLine[0]->setText(QStringLiteral(" +/- ") +
+                                      showValue(res.dStressTzxLine / 1e6, "MPa", lblTzxUnitLine[0]) + QLatin1Char(' '));
+            lblTzxDepthResLine[0]->setText(QStringLiteral(" -") +
+                                           showValue(res.dTzxZLine / 1e-6, "um", lblTzxDepthUnitLine[0]) +
+                                           QLatin1Char(' '));
+            prmLine->show();
+            prmNoValidResults->hide();
+            prmCircular->hide();
+        }
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
+    }
+    CheckValidity(*this);
+    ShowValidityMarks(*this);
+}
+
+// ---------------------------------------------------------------- body selection
+
+void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
+    if (!QString::fromStdString(res.sDepth).contains(QLatin1Char(';')))
+        return;
+    bool ok = false;
+    const QList<double> d = splitNumbers(res.sDepth, &ok);
+    if (!ok || d.size() < 4)
+        return;
+    QString u;
+    const QString n1 = ShowResults(bSI, d[body2 ? 1 : 0] / 1e-6, QStringLiteral("um"), nullptr, &u);
+    shear->setText(sDepthShearCaption + n1 + u);
+    QString u2;
+    const QString n2 = ShowResults(bSI, d[body2 ? 3 : 2] / 1e-6, QStringLiteral("um"), nullptr, &u2);
+    mises->setText(sDepthMisesCaption + n2 + u2);
+}
+
+void MainCalvoro::ShowBody1Results() {
+    QWidget* body1[] = {lblShear1,           lblMaxShear1,      lblShear1Unit, lblVonMises1,      lblMaxVonMises1,
+                        lblMaxVonMises1Unit, lblTensilePuntA1,  lblTensileA1,  lblTensileA1_unit, lblTensilePuntB1,
+                        lblTensileB1,        lblTensileB1_unit, picHard1};
+    QWidget* body2[] = {lblShear2,           lblMaxShear2,      lblShear2Unit, lblVonMises2,      lblMaxVonMises2,
+                        lblMaxVonMises2Unit, lblTensilePuntA2,  lblTensileA2,  lblTensileA2_unit, lblTensilePuntB2,
+                        lblTensileB2,        lblTensileB2_unit, picHard2};
+    for (QWidget* w : body2)
+        w->hide();
+    for (QWidget* w : body1)
+        w->show();
+}
+
+void MainCalvoro::ShowBody2Results() {
+    QWidget* body1[] = {lblShear1,           lblMaxShear1,      lblShear1Unit, lblVonMises1,      lblMaxVonMises1,
+                        lblMaxVonMises1Unit, lblTensilePuntA1,  lblTensileA1,  lblTensileA1_unit, lblTensilePuntB1,
+                        lblTensileB1,        lblTensileB1_unit, picHard1};
+    QWidget* body2[] = {lblShear2,           lblMaxShear2,      lblShear2Unit, lblVonMises2,      lblMaxVonMises2,
+                        lblMaxVonMises2Unit, lblTensilePuntA2,  lblTensileA2,  lblTensileA2_unit, lblTensilePuntB2,
+                        lblTensileB2,        lblTensileB2_unit, picHard2};
+    for (QWidget* w : body1)
+        w->hide();
+    for (QWidget* w : body2)
+        w->show();
+}
+
+void MainCalvoro::optBody12_Click(int index) {
+    const bool body2 = index == 2;
+    if (body2)
+        ShowBody2Results();
+    else
+        ShowBody1Results();
+    const QString from = body2 ? QStringLiteral("Z1") : QStringLiteral("Z2");
+    const QString to = body2 ? QStringLiteral("Z2") : QStringLiteral("Z1");
+    sDepthShearCaption.replace(from, to);
+    sDepthMisesCaption.replace(from, to);
+    setDepthLabels(lblDepthShear, lblDepthMises, body2);
+    prmBody1->setTitleBold(!body2);
+    prmBodyMat1->setTitleBold(!body2);
+    prmBody2->setTitleBold(body2);
+    prmBodyMat2->setTitleBold(body2);
+}
+
+} // namespace calvoro

@@ -1,0 +1,33 @@
+#pragma once
+// A framed panel of the main window: flat background RGB(216, 228, 248), a double
+// etched frame and a title label (lblPic(i)) standing on the top edge of the frame.
+#include <QFrame>
+
+class QLabel;
+
+namespace calvoro {
+
+// Background of the windows and their panels.
+QColor panelBackground();
+
+class PanelFrame : public QFrame {
+    Q_OBJECT
+public:
+    // `title` becomes the label lblPic_<index>; body sub-panels get a normal-weight title.
+    PanelFrame(const QString& objectName, int titleIndex, const QString& title, bool subPanel, QWidget* parent);
+    QLabel* titleLabel() const { return m_title; }
+    // Bold marks the selected body.
+    void setTitleBold(bool bold);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_title;
+};
+
+// Colours a window and its controls as the main window (labels, boxes and lists keep their own).
+void ColourWindow(QWidget* window);
+
+} // namespace calvoro
