@@ -1,0 +1,237 @@
+// Full-slip field of a point contact: grid layout, the composition of normal and
+// traction stresses against the independent reference table, the extremes text,
+// the per-body copies and the failure of a graph grid without a resolution.
+#include "engine/fullslip.h"
+#include "engine/pointstress.h"
+#include "engine/textformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+PointContactState contact(double a, double b, double p0) {
+    PointContactState s;
+    s.dblRadiusA = a;
+    s.dblRadiusB = b;
+    s.dblSigmaMax = p0;
+    return s;
+}
+
+std::vector<std::string> fields(const std::string& text) {
+    std::vector<std::string> f;
+    std::stringstream ss(text);
+    std::string field;
+    while (std::getline(ss, field, ';'))
+        f.push_back(field);
+    return f;
+}
+
+struct Slip {
+    double maxShear = 0, shearDepth = 0, maxMises = 0, misesDepth = 0;
+    std::string extremes;
+};
+
+bool fullSlip(PointContactState& s, double nu, double mu, bool graphsOpen, int body, int resolution, Slip& out,
+              const EngineHost& host) {
+    return calcFullSlipCirc(s, nu, mu, out.maxShear, out.shearDepth, out.maxMises, out.misesDepth, graphsOpen, body,
+                            out.extremes, resolution, s.dblRadiusA == s.dblRadiusB, host);
+}
+
+} // namespace
+
+// Rows 2..5 are sigma_x, sigma_z, sigma_y, tau_xz of the normal pressure plus mu times
+// the sliding traction, with x along the minor axis b. Grid points placed on rows of
+// the independent reference table (y = 0, nu = 0.3) must carry its values.
+TEST(FullSlipField, GridCombinesNormalAndTractionStressesAlongTheMinorAxis) {
+    struct Ref {
+        double x, z, sx, sy, sz, txz, sxt, syt, szt, txzt;
+    };
+    std::map<double, std::vector<Ref>> byBeta;
+    std::ifstream in(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<double> v;
+        for (const std::string& f : [&] {
+                 std::vector<std::string> out;
+                 std::stringstream ss(line);
+                 std::string t;
+                 while (std::getline(ss, t, ','))
+                     out.push_back(t);
+                 return out;
+             }())
+            v.push_back(std::stod(f));
+        if (v.size() >= 17 && v[0] == 0.3 && v[3] == 0 && v[1] >= 1 && v[4] <= 1)
+            byBeta[v[1]].push_back({v[2], v[4], v[5], v[6], v[7], v[10], v[11], v[12], v[13], v[16]});
+    }
+    ASSERT_EQ(byBeta.size(), 2u); // Beta = a/b = 1 and 2
+    const double b = 1e-4, p0 = 2e9, mu = 0.4;
+    for (const auto& [Beta, refs] : byBeta) {
+        SCOPED_TRACE(testing::Message() << "a/b=" << Beta);
+        PointContactState s = contact(Beta * b, b, p0);
+        EngineHost host;
+        // x from -1.5 b to 1.5 b and z from 0 to b, both in steps of 0.1 b.
+        ASSERT_TRUE(calcSubSurfCirc(s, 30, 10, -1.5 * b, 1.5 * b, 0, b, 0.3, mu, Beta == 1, host));
+        const StressGrid& g = s.CombiNT;
+        ASSERT_EQ(g.rows, 9);
+        ASSERT_EQ(g.cols, 31 * 11);
+        ASSERT_FALSE(refs.empty());
+        for (const Ref& r : refs) {
+            const int i = static_cast<int>(std::lround((r.x + 1.5) * 10)), j = static_cast<int>(std::lround(r.z * 10));
+            const int n = j + 11 * i;
+            SCOPED_TRACE(testing::Message() << "x/b=" << r.x << " z/b=" << r.z);
+            EXPECT_NEAR(g.at(0, n), r.x * b, 1e-12 * b);
+            EXPECT_NEAR(g.at(1, n), r.z * b, 1e-12 * b);
+            const double tol = 2e-7 * p0;
+            EXPECT_NEAR(g.at(2, n), (r.sx + mu * r.sxt) * p0, tol);
+            EXPECT_NEAR(g.at(3, n), (r.sz + mu * r.szt) * p0, tol);
+            EXPECT_NEAR(g.at(4, n), (r.sy + mu * r.syt) * p0, tol);
+            EXPECT_NEAR(g.at(5, n), (r.txz + mu * r.txzt) * p0, tol);
+        }
+    }
+}
+
+// The grid of the main window and that of the graph window, their extremes text and
+// the copy for the body.
+TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
+    const double a = 3e-4, b = 1.5e-4, p0 = 1.4e9;
+    const struct {
+        const char* name;
+        bool graphsOpen;
+        int resolution, body, nx, nz;
+        double xEnd, zEnd;
+    } cases[] = {
+        {"main window grid", false, 7, 1, 140, 70, b, 0.8 * b},
+        {"graph window at resolution 4", true, 4, 2, 114, 57, 1.101449275362 * b, b},
+        {"graph window at resolution 5", true, 5, 1, 91, 45, 1.101449275362 * b, b},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointContactState s = contact(a, b, p0);
+        EngineHost host;
+        Slip r;
+        ASSERT_TRUE(fullSlip(s, 0.3, 0.3, c.graphsOpen, c.body, c.resolution, r, host));
+        const StressGrid& g = s.CombiNT;
+        ASSERT_EQ(g.cols, (c.nx + 1) * (c.nz + 1));
+        EXPECT_DOUBLE_EQ(g.at(0, 0), -c.xEnd);
+        EXPECT_DOUBLE_EQ(g.at(0, g.cols - 1), c.xEnd);
+        EXPECT_EQ(g.at(1, 0), 0);
+        EXPECT_NEAR(g.at(1, c.nz), c.zEnd, 1e-15);
+        EXPECT_EQ(g.at(0, c.nz + 1), g.at(0, 0) + 2 * c.xEnd / c.nx); // point n = j + (Nz + 1) i
+        const StressGrid& copy = c.body == 1 ? s.CombiNT1 : s.CombiNT2;
+        const StressGrid& other = c.body == 1 ? s.CombiNT2 : s.CombiNT1;
+        EXPECT_EQ(copy.data, g.data);
+        EXPECT_TRUE(other.empty());
+
+        const std::vector<std::string> f = fields(r.extremes);
+        ASSERT_EQ(f.size(), 30u) << r.extremes;
+        EXPECT_EQ(f[14], " 0");
+        EXPECT_EQ(f[15], " 0");
+        // Minimum and maximum of rows 2, 3, 4, 6, 7, 5, 8, each with its grid point.
+        const int rowOf[7] = {2, 3, 4, 6, 7, 5, 8};
+        for (int k = 0; k < 14; ++k) {
+            SCOPED_TRACE(k);
+            const int row = rowOf[k / 2];
+            const int n = static_cast<int>(vbVal(f[16 + k]));
+            ASSERT_GE(n, 0);
+            ASSERT_LT(n, g.cols);
+            double extreme = g.at(row, 0);
+            for (int m = 0; m < g.cols; ++m)
+                extreme = k % 2 ? std::fmax(extreme, g.at(row, m)) : std::fmin(extreme, g.at(row, m));
+            if (row == 8 && k % 2)
+                extreme = std::fmax(extreme, 0.0); // row 8 is never positive: its maximum stays 0
+            EXPECT_NEAR(vbVal(f[k]), extreme, 1e-13 * p0);
+            if (!(row == 8 && k % 2))
+                EXPECT_EQ(g.at(row, n), extreme);
+        }
+        // Row 8 is the negative shear in the y-z plane, row 6 that in the x-z plane.
+        double t1 = 0, t2 = 0;
+        for (int m = 0; m < g.cols; ++m) {
+            t1 = std::fmax(t1, g.at(6, m));
+            t2 = std::fmax(t2, -g.at(8, m));
+        }
+        EXPECT_DOUBLE_EQ(r.maxShear, std::fmax(t1, t2));
+        const int misesAt = static_cast<int>(vbVal(f[25])); // grid point of the von Mises maximum
+        EXPECT_EQ(r.maxMises, g.at(7, misesAt));
+        EXPECT_EQ(r.misesDepth, -g.at(1, misesAt));
+        EXPECT_LE(r.shearDepth, 0);
+    }
+}
+
+// Without friction the grid holds the normal-load field; its von Mises maximum is that
+// of the axis sampling up to the grid spacing.
+TEST(FullSlipField, WithoutFrictionTheMaximaAreThoseOfTheNormalLoad) {
+    const struct {
+        const char* name;
+        double a, b, nu;
+    } cases[] = {{"circle", 2e-4, 2e-4, 0.3}, {"b/a 0.5", 4e-4, 2e-4, 0.3}, {"b/a 0.25", 8e-4, 2e-4, 0.45}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double p0 = 1e9;
+        PointContactState axis = contact(c.a, c.b, p0);
+        EngineHost host;
+        std::string sDepth;
+        ASSERT_TRUE(calcShearMisesMax(axis, c.nu, c.nu, host));
+        ASSERT_TRUE(calcShearMisesMaxFit(axis, c.nu, c.nu, sDepth, host));
+        PointContactState s = contact(c.a, c.b, p0);
+        Slip r;
+        ASSERT_TRUE(fullSlip(s, c.nu, 0.0, false, 1, 0, r, host));
+        EXPECT_NEAR(r.maxMises, axis.dblPointResults[4], 2e-3 * p0);
+        const double misesDepth = vbVal(fields(sDepth)[2]);
+        EXPECT_NEAR(r.misesDepth, misesDepth, 0.8 * c.b / 70);
+        // On the axis of the grid (x = 0) tau_xz vanishes for the normal load.
+        EXPECT_NEAR(s.CombiNT.at(5, 70 * 71 + 20), 0, 1e-9 * p0);
+        // A traction raises the largest von Mises stress.
+        Slip sliding;
+        ASSERT_TRUE(fullSlip(s, c.nu, 0.4, false, 1, 0, sliding, host));
+        EXPECT_GT(sliding.maxMises, r.maxMises);
+    }
+}
+
+TEST(FullSlipField, GraphGridWithoutResolutionFailsWithoutComputing) {
+    PointContactState s = contact(3e-4, 1.5e-4, 1e9);
+    EngineHost host;
+    Slip first;
+    ASSERT_TRUE(fullSlip(s, 0.3, 0.2, false, 1, 0, first, host));
+    const std::vector<double> before = s.CombiNT.data;
+    Slip r;
+    r.extremes = "unchanged";
+    EXPECT_FALSE(fullSlip(s, 0.3, 0.2, true, 1, 0, r, host));
+    EXPECT_FALSE(fullSlip(s, 0.3, 0.2, true, 1, -3, r, host));
+    EXPECT_EQ(s.CombiNT.data, before);
+    EXPECT_EQ(s.CombiNT1.data, before);
+    EXPECT_EQ(r.extremes, "unchanged");
+}
+
+// Degenerate contacts end with a clean false or finite numbers, never NaN.
+TEST(FullSlipField, DegenerateContactsGiveFiniteResultsOrFail) {
+    const struct {
+        const char* name;
+        double a, b, p0;
+    } cases[] = {{"no contact", 0, 0, 0}, {"zero pressure", 1e-4, 1e-4, 0}, {"needle", 1e-1, 1e-6, 1e9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointContactState s = contact(c.a, c.b, c.p0);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        Slip r;
+        if (fullSlip(s, 0.3, 0.3, false, 2, 0, r, host)) {
+            EXPECT_TRUE(std::isfinite(r.maxShear) && std::isfinite(r.maxMises) && std::isfinite(r.shearDepth) &&
+                        std::isfinite(r.misesDepth));
+            for (double v : s.CombiNT2.data)
+                ASSERT_TRUE(std::isfinite(v));
+        } else {
+            EXPECT_TRUE(s.CombiNT2.empty());
+        }
+    }
+}
