@@ -123,7 +123,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                     out.sMinMaxContour2 = extremes2;
                 }
                 positie = 125;
-                out.sDepth = vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
+                out.sDepth = " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
                 positie = 130;
             }
             // Partial and no slip compute no stress maxima: the previous ones stay.
