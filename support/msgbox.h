@@ -29,13 +29,12 @@ struct MessageBoxServices {
     // "Don't show again" ticked or cleared: the main window's bDontShowAgain and its
     // cmdReset button follow it.
     std::function<void(bool dontShowAgain)> dontShowAgainChanged;
-    // Opens a help topic (the help button of MyMsgbox shows topic 30).
+    // Opens a help topic (the help button of MyMsgbox shows topic 30); empty: the help
+    // window on help/<language>.html next to the program.
     std::function<void(int topic)> showHelpTopic;
-    // Opens a folder with the desktop shell; empty uses QDesktopServices.
-    std::function<void(const QString& folder)> openFolder;
-    // Writes a trapped error to the error log (caller text as built by errorCallerText).
-    std::function<void(const QString& callerText)> writeErrorLog;
 };
+// The link of MyMsgbox opens its folder through OpenDocument (support/shell.h), whose
+// hook tests replace.
 
 // The services used by all message windows of the process (set once by the main window).
 MessageBoxServices& messageBoxServices();
@@ -71,6 +70,7 @@ public:
     virtual ~MessagePresenter() = default;
     virtual void showInformation(const InformationMessage& message) = 0;
     virtual QuestionAnswer askQuestion(const QuestionMessage& question) = 0;
+    virtual void showReleaseNotes(const QString& notes) { Q_UNUSED(notes) }
 };
 
 // Records every message; questions get the queued answers in order, then defaultAnswer.
@@ -78,9 +78,11 @@ class MessageRecorder : public MessagePresenter {
 public:
     void showInformation(const InformationMessage& message) override { information.append(message); }
     QuestionAnswer askQuestion(const QuestionMessage& question) override;
+    void showReleaseNotes(const QString& notes) override { releaseNotes.append(notes); }
 
     QList<InformationMessage> information;
     QList<QuestionMessage> questions;
+    QStringList releaseNotes;
     QList<QuestionAnswer> answers;
     QuestionAnswer defaultAnswer;
 };
@@ -103,7 +105,7 @@ private:
 
 // The text MyMsgbox shows for a message: with split, a line break after the first blank at
 // or after the middle (position len / 2, rounded); without such a blank the text starts with
-// a line break.
+// a line break. CR LF pairs of the message become plain line breaks.
 QString splitMessageText(const QString& message, bool split);
 
 // Shows an information message in MyMsgbox, modally. An empty message shows nothing.
@@ -113,6 +115,9 @@ void DisplayMessageBox(const QString& message, bool split = false, bool link = f
                        const QString& linkText = QString(), const QString& folder = QString(),
                        bool showDontShowAgain = false, bool help = false, QWidget* owner = nullptr);
 
+// Shows the release notes in MyMsgbox's release-notes view (caption "Release notes"), modally.
+void ShowReleaseNotes(const QString& notes, QWidget* owner = nullptr);
+
 // The information box (objectName "MyMsgbox"). Built by DisplayMessageBox; tests may build
 // one with setup() and inspect it without showing it modally.
 class MyMsgbox : public QDialog {
@@ -121,8 +126,8 @@ public:
     explicit MyMsgbox(QWidget* owner = nullptr);
     // Lays the box out for a message (everything DisplayMessageBox does before showing it).
     void setup(const InformationMessage& message);
-    // Release notes mode: txtRelNotes shows the text, fixed-pitch.
-    void setupReleaseNotes(const QString& caption, const QString& notes);
+    // Release-notes view: only txtRelNotes, fixed-pitch, holding the notes.
+    void setupReleaseNotes(const QString& notes);
 
     QString sMap; // the folder the link opens
 
@@ -138,6 +143,8 @@ protected:
 
 private:
     void gotoFolder();
+    int px(int twips) const;
+    int tw(int pixels) const;
 };
 
 // The question box (objectName "frmMsgBox"): one box per question.
@@ -170,6 +177,8 @@ public:
 private:
     int ask(const QuestionMessage& question);
     void clearButtons();
+    int px(int twips) const;
+    int tw(int pixels) const;
 };
 
 } // namespace calvoro

@@ -1,0 +1,82 @@
+// The help viewer: a text browser over the language's HTML help file.
+#include "support/helpwindow.h"
+
+#include "support/msgbox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace calvoro {
+
+namespace {
+QPointer<HelpWindow> g_helpWindow;
+}
+
+QString helpFilePathFor(const QString& programFolder, const QString& languageName) {
+    QString folder = programFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("help/") + languageName + QStringLiteral(".html");
+}
+
+QString helpFilePathForLanguage(const QString& languageName) {
+    return helpFilePathFor(QCoreApplication::applicationDirPath(), languageName);
+}
+
+bool ShowHelpFile(const QString& helpFilePath, int topic, QWidget* owner, const QString& missingFileText) {
+    if (!QFileInfo(helpFilePath).isFile()) {
+        DisplayMessageBox(missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
+                          false, false, QString(), QString(), false, false, owner);
+        return false;
+    }
+    if (!g_helpWindow) {
+        // Owned by no window: it outlives the box that opened it, like a separate viewer.
+        g_helpWindow = new HelpWindow(nullptr);
+        g_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    g_helpWindow->showTopic(helpFilePath, topic);
+    g_helpWindow->show();
+    g_helpWindow->raise();
+    g_helpWindow->activateWindow();
+    return true;
+}
+
+void CloseAllHelpWindows() {
+    if (g_helpWindow)
+        g_helpWindow->close();
+}
+
+HelpWindow* helpWindow() {
+    return g_helpWindow.data();
+}
+
+HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, Qt::Window), txtHelp(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("frmHelp"));
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtHelp);
+    setWindowTitle(QStringLiteral("Calvoro - Help"));
+    resize(720, 640);
+}
+
+void HelpWindow::showTopic(const QString& helpFilePath, int topic) {
+    const QString absolute = QFileInfo(helpFilePath).absoluteFilePath();
+    if (absolute != m_file) {
+        txtHelp->setSource(QUrl::fromLocalFile(absolute));
+        m_file = absolute;
+    }
+    m_topic = topic > 0 ? topic : 0;
+    if (m_topic > 0)
+        txtHelp->scrollToAnchor(QStringLiteral("topic-%1").arg(m_topic));
+    else
+        txtHelp->verticalScrollBar()->setValue(0);
+}
+
+} // namespace calvoro

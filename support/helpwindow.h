@@ -1,0 +1,47 @@
+#pragma once
+// The in-program help viewer: one window showing help/<language>.html, opened at a topic
+// anchor ("topic-<number>") or at the contents. Topic numbers are the context numbers the
+// windows' help targets use (20 graph window, 30 message box, 40 material editor, ...).
+#include <QDialog>
+#include <QString>
+
+class QTextBrowser;
+
+namespace calvoro {
+
+// programFolder + "/help/" + languageName + ".html" (languageName "English" or "Nederlands").
+QString helpFilePathFor(const QString& programFolder, const QString& languageName);
+
+// The help file next to the running program.
+QString helpFilePathForLanguage(const QString& languageName);
+
+// Opens the help viewer on the file at a topic; topic 0 or less opens the contents (the top of
+// the file). When the file does not exist, shows missingFileText (or the English "Could not
+// find the help file.") with DisplayMessageBox and returns false.
+bool ShowHelpFile(const QString& helpFilePath, int topic, QWidget* owner = nullptr,
+                  const QString& missingFileText = QString());
+
+// Closes the help viewer when it is open (the main window does this when it closes).
+void CloseAllHelpWindows();
+
+// The viewer window (objectName "frmHelp"); ShowHelpFile keeps a single one.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* owner = nullptr);
+    // Loads the file (when another one is shown) and scrolls to the topic's anchor.
+    void showTopic(const QString& helpFilePath, int topic);
+    QString currentFile() const { return m_file; }
+    int currentTopic() const { return m_topic; }
+
+    QTextBrowser* txtHelp;
+
+private:
+    QString m_file;
+    int m_topic = 0;
+};
+
+// The open viewer, or nullptr.
+HelpWindow* helpWindow();
+
+} // namespace calvoro
