@@ -1,0 +1,176 @@
+// Randomised sweep of the point-contact pipeline over the whole input space: every case must
+// end, either with finite results or with a failure (false, possibly with a message) that
+// leaves no NaN or infinity in the results.
+#include "engine/pointcontact.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+using namespace calvoro;
+
+namespace {
+
+bool finiteResults(const CalculationResults& r, std::string& bad) {
+    const std::pair<const char*, double> v[] = {
+        {"dblSigmaMax", r.dblSigmaMax},
+        {"dblRadiusA", r.dblRadiusA},
+        {"dblRadiusB", r.dblRadiusB},
+        {"dblDelta", r.dblDelta},
+        {"dblCz", r.dblCz},
+        {"dblEnergy", r.dblEnergy},
+        {"dShearMax1", r.dShearMax1},
+        {"dShearMax2", r.dShearMax2},
+        {"dMisesMax1", r.dMisesMax1},
+        {"dMisesMax2", r.dMisesMax2},
+        {"dblTresca1", r.dblTresca1},
+        {"dblTresca2", r.dblTresca2},
+        {"dblTensA1", r.dblTensA1},
+        {"dblTensB1", r.dblTensB1},
+        {"dblTensA2", r.dblTensA2},
+        {"dblTensB2", r.dblTensB2},
+        {"dblComplX", r.dblComplX},
+        {"dblComplY", r.dblComplY},
+        {"dStressTzx", r.dStressTzx},
+        {"dStressTzy", r.dStressTzy},
+        {"dTzxZ", r.dTzxZ},
+        {"dTzyZ", r.dTzyZ},
+    };
+    for (const auto& p : v)
+        if (!std::isfinite(p.second)) {
+            bad = p.first;
+            return false;
+        }
+    // Texts built from numbers must not carry a non-finite value either.
+    for (const std::string* t : {&r.sDepth, &r.strHardness, &r.sMinMaxContour1, &r.sMinMaxContour2}) {
+        std::string lower;
+        for (char c : *t)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
+            bad = *t;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
+    std::mt19937_64 rng(20261213);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, unit(rng)); };
+    auto radius = [&]() {
+        const double u = unit(rng);
+        if (u < 0.06)
+            return kInfiniteRadius;
+        const double r = logUniform(1e-4, 10.0);
+        return u < 0.35 ? -r : r;
+    };
+
+    MemoryErrorLog log;
+    PointContactEngine engine;
+    engine.host.errorLog = &log;
+    int warnings = 0;
+    engine.host.iterationLimitExceeded = [&] { ++warnings; };
+
+    int succeeded = 0, failedWithMessage = 0, failedQuietly = 0;
+    double slowestMs = 0;
+    std::string slowest;
+    CalculationInputs in;
+    const int cases = 3000;
+    for (int i = 0; i < cases; ++i) {
+        CalculationOptions opt;
+        const bool repeatGeometry = i > 0 && unit(rng) < 0.1;
+        if (repeatGeometry) {
+            opt.bFnOnly = true; // only the force changes, as the window does it
+        } else {
+            in.dblR11 = radius();
+            in.dblR12 = unit(rng) < 0.15 ? in.dblR11 : radius();
+            in.dblR21 = radius();
+            in.dblR22 = unit(rng) < 0.15 ? in.dblR21 : radius();
+            const double u = unit(rng);
+            in.dblAngle = u < 0.2 ? 45.0 * std::floor(unit(rng) * 17 - 8) : -360 + 720 * unit(rng);
+            in.dblE1 = logUniform(1e9, 1e12);
+            in.dblE2 = logUniform(1e9, 1e12);
+            in.dblNu1 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
+            in.dblNu2 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
+            in.dblRa1 = unit(rng) < 0.5 ? 0.0 : logUniform(1e-9, 1e-4);
+            in.dblRa2 = unit(rng) < 0.5 ? 0.0 : logUniform(1e-9, 1e-4);
+        }
+        in.dblFn = logUniform(1e-3, 1e6);
+        opt.traction = unit(rng) < 0.25;
+        opt.fullSlip = unit(rng) < 0.9;
+        in.uFric = opt.traction ? unit(rng) : 0.0;
+        opt.rolling = unit(rng) < 0.3;
+        opt.freeRolling = unit(rng) < 0.8;
+        opt.bGraphsOpen = unit(rng) < 0.02;
+        opt.iResol = 1 + static_cast<int>(unit(rng) * 3);
+        opt.dblLoadFactor1 = unit(rng) < 0.1 ? 0.0 : 0.5 + unit(rng);
+        opt.dblLoadFactor2 = 0.5 + unit(rng);
+
+        std::ostringstream name;
+        name.precision(17);
+        name << "case " << i << ": R " << in.dblR11 << ", " << in.dblR12 << ", " << in.dblR21 << ", " << in.dblR22
+             << " angle " << in.dblAngle << " E " << in.dblE1 << ", " << in.dblE2 << " nu " << in.dblNu1 << ", "
+             << in.dblNu2 << " Fn " << in.dblFn << " Ra " << in.dblRa1 << ", " << in.dblRa2 << " mu " << in.uFric
+             << (opt.traction ? " traction" : "") << (opt.fullSlip ? " fullslip" : "")
+             << (opt.rolling ? " rolling" : "") << (opt.bFnOnly ? " fnonly" : "");
+        SCOPED_TRACE(name.str());
+
+        CalculationResults out;
+        out.strErrorMessage.clear();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = engine.calcHertz(in, opt, out);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (ms > slowestMs) {
+            slowestMs = ms;
+            slowest = name.str();
+        }
+        std::string bad;
+        EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
+        if (ok) {
+            ++succeeded;
+            EXPECT_GT(out.dblRadiusA, 0.0);
+            EXPECT_GE(out.dblRadiusA, out.dblRadiusB);
+            EXPECT_GT(out.dblSigmaMax, 0.0);
+        } else if (!out.strErrorMessage.empty()) {
+            ++failedWithMessage;
+        } else {
+            ++failedQuietly;
+        }
+    }
+    // Show the spread so that a sweep that only exercises failures is noticed.
+    std::printf("succeeded %d, failed with message %d, failed quietly %d, log entries %zu, warnings %d\n", succeeded,
+                failedWithMessage, failedQuietly, log.entries.size(), warnings);
+    std::printf("slowest case %.1f ms: %s\n", slowestMs, slowest.c_str());
+    EXPECT_GT(succeeded, cases / 4);
+}
+
+TEST(PointSweep, NearlyParallelCylindersEndWithFiniteResults) {
+    // Cylinders crossed at a tiny angle make b/a tend to 0, where the quadratures of the
+    // axis-ratio search grow expensive: the run must still end, finite or failed.
+    for (double angle : {1e-3, 1e-6, 179.999, 1e-12, -360.0 + 1e-4}) {
+        SCOPED_TRACE(angle);
+        PointContactEngine engine;
+        CalculationInputs in;
+        in.dblR11 = in.dblR21 = 0.01;
+        in.dblR12 = in.dblR22 = kInfiniteRadius;
+        in.dblE1 = in.dblE2 = 210e9;
+        in.dblNu1 = in.dblNu2 = 0.3;
+        in.dblFn = 100;
+        in.dblAngle = angle;
+        CalculationResults out;
+        const bool ok = engine.calcHertz(in, CalculationOptions{}, out);
+        std::string bad;
+        EXPECT_TRUE(finiteResults(out, bad)) << bad;
+        if (ok) {
+            EXPECT_GT(out.dblRadiusB, 0.0);
+            EXPECT_LT(out.dblRadiusB / out.dblRadiusA, 1e-4);
+        }
+    }
+}
