@@ -232,9 +232,10 @@ TEST_F(LineEngine, RoughnessCorrectsWidthAndPressure) {
     EXPECT_EQ(out.dblSigmaMax, -1);
     EXPECT_EQ(out.sStressMaxLine, "old stresses");
 
-    // The next smooth run starts again from factors of 1.
+    // The next smooth run starts again from factors of 1 and marks its results valid.
     ASSERT_TRUE(run(smooth));
     EXPECT_EQ(out.dblSigmaMax, s.dblSigmaMax);
+    EXPECT_TRUE(out.bResultsValid);
 }
 
 TEST_F(LineEngine, ApproachTermsOfBodyTwo) {
@@ -351,4 +352,19 @@ TEST_F(LineEngine, HardnessUsesTheVonMisesMaximaAndTheLoadFactors) {
     opt.dblLoadFactor2 = 0; // no load-cycle factor: no hardness
     ASSERT_TRUE(run(in, opt));
     EXPECT_EQ(out.strHardness, "");
+}
+
+TEST_F(LineEngine, OverflowingInputIsLoggedByTheStageThatMeetsIt) {
+    CalculationInputs in = steelCylinders();
+    in.dblFn = 1e300;
+    in.dblLength = 1e-10; // F / L overflows in the half-width stage
+    out = sentinelResults();
+    EXPECT_FALSE(run(in));
+    EXPECT_EQ(out.dblSigmaMax, -1);
+    ASSERT_FALSE(log.entries.empty());
+    EXPECT_NE(log.entries[0].find("Sub-procedure: calcLineExactBas.calcB\r\n"), std::string::npos);
+    EXPECT_NE(log.entries[0].find("dblF=  1E+300"), std::string::npos);
+    // The engine is usable again at once.
+    ASSERT_TRUE(run(steelCylinders()));
+    EXPECT_NEAR(out.dblContactWidth, 74.28e-6, 0.005e-6);
 }
