@@ -737,6 +737,10 @@ void MainCalvoro::buildControls() {
         lblLoadCyclesBody2 = makeLabel(prmHardness, "lblLoadCyclesBody2", QStringLiteral("Body 2"));
         cboLoadCycles1 = makeCombo(prmHardness, "cboLoadCycles1");
         cboLoadCycles2 = makeCombo(prmHardness, "cboLoadCycles2");
+        for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
+            c->setMinimumContentsLength(5);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        }
         g->addWidget(cboLubrication, 0, 0, 1, 4);
         g->addWidget(lblLoadCycles, 1, 0, 1, 4);
         g->addWidget(lblLoadCyclesBody1, 2, 0);

@@ -435,6 +435,7 @@ void MainCalvoro::showInvalidCombination() {
     lblPictureNotPresent->setText(sInvalCombi);
     lblPictureNotPresent->show();
     picContact->hide();
+    picContact->setAccessibleName(QString());
     showNoValidResults(sInvalCombiRadii);
     if (bGraphsOpen && graphs)
         graphs->clearGraph();
@@ -451,6 +452,7 @@ void placeAt(QGridLayout* g, QWidget* w, int row, int col, int colSpan = 1) {
 void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     if (!type.isEmpty()) {
         picContact->setPixmap(picture(QStringLiteral(":/sketches/%1.svg").arg(type), picContact->size()));
+        picContact->setAccessibleName(type);
         lblPictureNotPresent->hide();
         picContact->show();
     } else {

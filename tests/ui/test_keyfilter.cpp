@@ -1,0 +1,118 @@
+// Key filter of the numeric boxes, typed with real key events: one sign, one
+// decimal separator typed as the locale's, minus only where a value may be negative,
+// and the stored value recalculating only when it changed.
+#include "test_mainwindow_fixture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+struct KeyCase {
+    const char* name;
+    const char* box;
+    const char* before; // text put into the box first (as if pasted)
+    const char* typed;  // characters typed
+    const char* after;  // expected text
+};
+
+class KeyFilterTest : public MainWindowTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilterTest, TypedKeysGiveText) {
+    const KeyCase& c = GetParam();
+    QLineEdit* e = box(c.box);
+    ASSERT_NE(e, nullptr);
+    e->setText(QString::fromLatin1(c.before));
+    e->setCursorPosition(e->text().size());
+    typeText(e, QString::fromLatin1(c.typed));
+    EXPECT_EQ(e->text(), QString::fromLatin1(c.after));
+}
+
+const KeyCase keyCases[] = {
+    {"second_minus_refused", "txtR11", "-5", "-", "-5"},
+    {"minus_after_plus_refused", "txtR11", "+5", "-", "+5"},
+    {"plus_after_minus_refused", "txtAngle", "-5", "+", "-5"},
+    {"second_point_refused", "txtR11", "1.5", ".", "1.5"},
+    {"comma_after_point_refused", "txtR11", "1.5", ",", "1.5"},
+    {"comma_types_point_in_english", "txtFn", "1", ",5", "1.5"},
+    {"letters_and_exponent_refused", "txtFn", "", "1e3x", "13"},
+    {"minus_refused_in_force", "txtFn", "", "-6", "6"},
+    {"minus_refused_in_modulus", "txtE1", "", "-2", "2"},
+    {"minus_refused_in_ratio", "txtNu1", "", "-0.3", "0.3"},
+    {"minus_refused_in_length", "txtLength", "", "-1", "1"},
+    {"minus_refused_in_datum", "txtD1", "", "-1", "1"},
+    {"minus_refused_in_roughness", "txtRa1", "", "-1", "1"},
+    {"minus_refused_in_friction", "txtFriction", "", "-1", "1"},
+    {"minus_accepted_in_radius", "txtR11", "", "-15", "-15"},
+    {"minus_accepted_in_angle", "txtAngle", "", "-30", "-30"},
+    {"traction_box_always_zero", "txtTraction", "0", "5", "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterTest, ::testing::ValuesIn(keyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DutchKeyFilterTest : public MainWindowTest {
+protected:
+    QString locale() const override { return QStringLiteral("nl_NL"); }
+};
+
+TEST_F(DutchKeyFilterTest, PointTypesCommaAndValueIsReadWithComma) {
+    QLineEdit* fn = box("txtFn");
+    retype(fn, QStringLiteral("7.5"));
+    EXPECT_EQ(fn->text(), QStringLiteral("7,5"));
+    EXPECT_DOUBLE_EQ(w->in.dblFn, 7.5);
+    // The defaults are shown with the locale's separator too.
+    EXPECT_EQ(box("txtNu1")->text(), QStringLiteral("0,29"));
+    EXPECT_DOUBLE_EQ(w->in.dblNu1, 0.29);
+}
+
+TEST_F(MainWindowTest, RetypingTheSameValueDoesNotRecalculate) {
+    QLineEdit* r = box("txtR11");
+    r->setCursorPosition(r->text().size());
+    const int runs = w->iCalculationCount;
+    typeText(r, QStringLiteral(".0"));
+    EXPECT_EQ(r->text(), QStringLiteral("15.0"));
+    EXPECT_EQ(w->iCalculationCount, runs) << "15 and 15.0 store the same radius";
+    typeText(r, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(w->in.dblR11, 0.01501);
+    EXPECT_EQ(w->iCalculationCount, runs + 1);
+}
+
+TEST_F(MainWindowTest, ForceKeystrokeStoresNewtonsAndRecalculatesOnce) {
+    QLineEdit* fn = box("txtFn");
+    const QString before = get<QLabel>("lblSigmaMax")->text();
+    const int runs = w->iCalculationCount;
+    typeText(fn, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(w->in.dblFn, 60.0);
+    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_NE(get<QLabel>("lblSigmaMax")->text(), before);
+    // An editing key that changes nothing stores nothing new.
+    sendKey(fn, Qt::Key_Left, QString());
+    EXPECT_EQ(w->iCalculationCount, runs + 1);
+}
+
+TEST_F(MainWindowTest, RejectedRatioKeyStillMarksMaterialEdited) {
+    w->bMat1Edited = false;
+    typeText(box("txtE1"), QStringLiteral("x"));
+    EXPECT_FALSE(w->bMat1Edited) << "a refused key in the modulus box is no edit";
+    typeText(box("txtNu1"), QStringLiteral("x"));
+    EXPECT_TRUE(w->bMat1Edited);
+}
+
+TEST_F(MainWindowTest, RoughnessRefusedInLineContactWithConcaveRadius) {
+    get<QRadioButton>("optLine")->click();
+    retype(box("txtR21"), QStringLiteral("-40"));
+    QLineEdit* ra = box("txtRa1");
+    ra->setText(QStringLiteral("0"));
+    typeText(ra, QStringLiteral("5"));
+    EXPECT_EQ(ra->text(), QStringLiteral("0"));
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(messages.information[0].message.contains(QStringLiteral("negative radius")));
+    typeText(ra, QStringLiteral("5"));
+    EXPECT_EQ(messages.information.size(), 1) << "the message is shown once";
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#pragma once
+// Shared set-up of the main-window tests: a fresh window with the first-start
+// defaults (no settings file), messages recorded instead of shown, and real key
+// events typed into the boxes found by objectName.
+#include "mainwindow/maincalvoro.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace calvoro::testing {
+
+inline int keyFor(QChar c) {
+    if (c.isDigit())
+        return Qt::Key_0 + c.digitValue();
+    if (c.isLetter())
+        return Qt::Key_A + (c.toUpper().unicode() - 'A');
+    switch (c.unicode()) {
+    case '-':
+        return Qt::Key_Minus;
+    case '+':
+        return Qt::Key_Plus;
+    case '.':
+        return Qt::Key_Period;
+    case ',':
+        return Qt::Key_Comma;
+    case ' ':
+        return Qt::Key_Space;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
+// One key stroke: press and release, as the keyboard delivers them.
+inline void sendKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mod, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mod, text);
+    QApplication::sendEvent(w, &release);
+}
+
+inline void typeText(QWidget* w, const QString& s) {
+    for (QChar c : s)
+        sendKey(w, keyFor(c), QString(c));
+}
+
+// Select all and delete, with the keyboard.
+inline void clearBox(QLineEdit* e) {
+    sendKey(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    sendKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
+}
+
+inline void retype(QLineEdit* e, const QString& s) {
+    clearBox(e);
+    typeText(e, s);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No settings file: every window starts with the first-start defaults.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        m_savedLocale = QLocale();
+        if (!locale().isEmpty())
+            QLocale::setDefault(QLocale(locale()));
+        w = std::make_unique<MainCalvoro>();
+    }
+    void TearDown() override {
+        w.reset();
+        QLocale::setDefault(m_savedLocale);
+    }
+    // Locale name the window starts under; empty keeps the test program's (en_US).
+    virtual QString locale() const { return QString(); }
+
+    template <class T> T* get(const char* name) {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+
+    ScopedMessageRecorder messages;
+    std::unique_ptr<MainCalvoro> w;
+
+private:
+    QLocale m_savedLocale;
+};
+
+} // namespace calvoro::testing
