@@ -134,6 +134,36 @@ TEST(LineStressField, AxisOfSymmetryMatchesTheAxisFormulas) {
     }
 }
 
+TEST(LineStressField, BothFieldsAreInEquilibrium) {
+    // d sigma_x/dx + d tau_xz/dz = 0 and d tau_xz/dx + d sigma_z/dz = 0 at interior points,
+    // by central differences on a 3 x 3 grid around each point (b = p0 = 1).
+    struct Point {
+        const char* name;
+        double x, z;
+    } points[] = {
+        {"under the band", 0.3, 0.4},        {"near the trailing edge", -0.7, 0.2},
+        {"outside, leading side", 1.3, 0.5}, {"outside, trailing side", -1.5, 0.1},
+        {"on the axis", 0.0, 0.6},
+    };
+    EngineHost host;
+    const double h = 1e-4;
+    for (const Point& pt : points) {
+        SCOPED_TRACE(pt.name);
+        LineContactState st = contact(1.0, 1.0);
+        calcSubSurfN(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, host);
+        calcSubSurfT(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, 1.0, "Full", host);
+        for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
+            auto v = [&](int r, int ix, int iz) { return g->at(r, ix * 3 + iz); };
+            const double dSxDx = (v(kSx, 2, 1) - v(kSx, 0, 1)) / (2 * h);
+            const double dTauDz = (v(kTxz, 1, 2) - v(kTxz, 1, 0)) / (2 * h);
+            const double dTauDx = (v(kTxz, 2, 1) - v(kTxz, 0, 1)) / (2 * h);
+            const double dSzDz = (v(kSz, 1, 2) - v(kSz, 1, 0)) / (2 * h);
+            EXPECT_NEAR(dSxDx + dTauDz, 0.0, 1e-6);
+            EXPECT_NEAR(dTauDx + dSzDz, 0.0, 1e-6);
+        }
+    }
+}
+
 TEST(LineStressField, CombinationExtremesAndMaxima) {
     LineContactState st = contact();
     EngineHost host;
