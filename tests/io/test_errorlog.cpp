@@ -1,0 +1,216 @@
+// The error log: short and full entries against hand-written golden texts, the
+// message after writing, the error mail, appending, and a log that cannot be written.
+#include "calvoro_version.h"
+#include "engine/enginehost.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+#include "support/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    QString t = s;
+    t.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << t.toStdString() << '"';
+}
+
+using namespace calvoro;
+
+namespace {
+
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+QString readLatin1(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+QString golden(const char* name) {
+    QString t = readLatin1(QString(CALVORO_TEST_DATA_DIR) + "/" + name);
+    t.replace("@RELEASE@", CALVORO_VERSION_TEXT " " CALVORO_VERSION_COMMENTS);
+    return t;
+}
+
+const char* const engineCallerText = "13-12-2026 01:30\r\nSub-procedure: frmGraphs.DrawGraph\r\nDivision by zero\r\n"
+                                     "Position=5\r\ndblFn= 6\r\n\r\n";
+
+ErrorLogInputs sampleInputs() {
+    ErrorLogInputs in;
+    in.spherical = true;
+    in.staticContact = true;
+    in.traction = true;
+    in.friction = "0.15";
+    in.matList1 = 14;
+    in.matList2 = 0;
+    in.E1 = "210";
+    in.E2 = "200";
+    in.Nu1 = "0.3";
+    in.Nu2 = "0.3";
+    in.R11 = "15";
+    in.R12 = "10";
+    in.R21 = "-20";
+    in.R22 = "-22";
+    in.Fn = "10";
+    in.SigmaMax1 = "235";
+    in.SigmaMax2 = "520";
+    in.inf21 = 1;
+    in.length = "15";
+    in.D1 = "15";
+    in.D2 = "-20";
+    in.angle = "0";
+    in.si = true;
+    in.screenWidth = 19200;
+    in.screenHeight = 10800;
+    in.Ra1 = "0.4";
+    in.Ra2 = "0";
+    in.lubrication = 0;
+    in.loadCycles1 = 2;
+    in.loadCycles2 = -1;
+    in.windowX = 1500;
+    in.windowY = 900;
+    return in;
+}
+
+class ErrorLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        docs = dir.path() + "/docs/";
+        QDir().mkpath(docs);
+        settings = dir.path() + "/settings.ini";
+        QFile f(settings);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SI=True\r\nSaveSettings=True\r\n");
+        f.close();
+
+        ErrorLogEnvironment env;
+        env.myDocs = docs;
+        env.programFolder = "/opt/calvoro";
+        env.executableName = "calvoro";
+        env.settingsPath = settings;
+        env.dateText = [] { return QString("Sunday, 13 December 2026"); };
+        env.osVersionText = [] { return QString("Debian GNU/Linux 13"); };
+        env.inputs = [](ErrorLogInputs& in) {
+            in = sampleInputs();
+            return true;
+        };
+        errorLogEnvironment() = env;
+        previousShell = setShellOpenHook([this](const QString& target) {
+            opened << target;
+            return true;
+        });
+    }
+    void TearDown() override {
+        setShellOpenHook(previousShell);
+        errorLogEnvironment() = ErrorLogEnvironment();
+    }
+    QString log() const { return readLatin1(docs + "ErrorCalvoro.log"); }
+    void reportReadError() {
+        ReportError(70, "Permission denied", "DiskRWbas.ReadFileFromDisk", 10,
+                    "\r\nstrPadEnBestand= /x/settings.ini\r\n");
+    }
+
+    QTemporaryDir dir;
+    QString docs, settings;
+    ScopedMessageRecorder messages;
+    QStringList opened;
+    ShellOpenHook previousShell;
+};
+
+} // namespace
+
+TEST_F(ErrorLogTest, ShortEntryMatchesTheGoldenTextAndTellsWhereTheLogIs) {
+    reportReadError();
+    EXPECT_EQ(log(), golden("errorlog_short.txt"));
+    ASSERT_EQ(messages.information.size(), 1);
+    const InformationMessage& m = messages.information[0];
+    EXPECT_EQ(m.message, "An error message (ErrorCalvoro.log) has been written in 'My Documents'.");
+    EXPECT_TRUE(m.split);
+    EXPECT_TRUE(m.link);
+    EXPECT_EQ(m.linkText, "Open folder with log-file");
+    EXPECT_EQ(m.folder, docs);
+    EXPECT_FALSE(m.showDontShowAgain);
+    EXPECT_FALSE(m.help);
+    EXPECT_TRUE(opened.isEmpty()) << "the short report sends no mail";
+}
+
+TEST_F(ErrorLogTest, FullEntryMatchesTheGoldenTextAndPreparesTheMail) {
+    errorLogEnvironment().supportMailAddress = "help@calvoro.example";
+    WriteErrorLog(engineCallerText);
+    const QString expected = golden("errorlog_full.txt");
+    EXPECT_EQ(log(), expected);
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(messages.information[0].link);
+
+    ASSERT_EQ(opened.size(), 1);
+    QString body = expected.chopped(2); // the appended line break is not part of the entry
+    body.replace("\r\n", "%0D%0A");
+    EXPECT_EQ(opened[0], "mailto:help@calvoro.example?&subject=Error in Calvoro " CALVORO_VERSION_TEXT
+                         "&body=Hoi Toven,%0D%0A%0D%0AAn error occurred in Calvoro. This is the error:%0D%0A%0D%0A" +
+                             body);
+}
+
+TEST_F(ErrorLogTest, TwoErrorsAppendTwoEntries) {
+    reportReadError();
+    WriteErrorLog(engineCallerText);
+    EXPECT_EQ(log(), golden("errorlog_short.txt") + golden("errorlog_full.txt"));
+    EXPECT_EQ(messages.information.size(), 2);
+}
+
+TEST_F(ErrorLogTest, ErrorNumberZeroIsNoError) {
+    ReportError(0, "", "MainCalvoro.DoCalculations", 5);
+    EXPECT_FALSE(QFile::exists(docs + "ErrorCalvoro.log"));
+    EXPECT_TRUE(messages.information.isEmpty());
+}
+
+TEST_F(ErrorLogTest, UnwritableLogShowsTheEntryInsteadAndTheShortReportStaysSilent) {
+    QFile blocker(dir.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    errorLogEnvironment().myDocs = dir.path() + "/blocker/docs/";
+
+    reportReadError();
+    EXPECT_TRUE(messages.information.isEmpty());
+
+    WriteErrorLog(engineCallerText);
+    ASSERT_EQ(messages.information.size(), 1);
+    const InformationMessage& m = messages.information[0];
+    EXPECT_EQ(m.message,
+              golden("errorlog_full.txt").chopped(2) + "\r\nCould not write error message in 'My Documents'.");
+    EXPECT_TRUE(m.split);
+    EXPECT_FALSE(m.link);
+    EXPECT_EQ(opened.size(), 1) << "the mail still carries the report";
+}
+
+TEST_F(ErrorLogTest, LogOnTheDesktopSaysSo) {
+    errorLogEnvironment().myDocsIsDesktop = true;
+    reportReadError();
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_EQ(messages.information[0].message, "An error message (ErrorCalvoro.log) has been written at the desktop.");
+}
+
+TEST_F(ErrorLogTest, EngineErrorsReachTheLogThroughTheSink) {
+    ErrorCalvoroLogSink sink;
+    EngineHost host;
+    host.errorLog = &sink;
+    host.logError("calcExactBas.calcHertz", "Overflow", {"Positie=20", "dblFn= 6"});
+    const QString text = log();
+    EXPECT_TRUE(text.startsWith("Calvoro-release: ")) << text.toStdString();
+    EXPECT_NE(text.indexOf("\r\nSub-procedure: calcExactBas.calcHertz\r\nOverflow\r\nPositie=20\r\ndblFn= 6\r\n"), -1);
+    EXPECT_NE(text.indexOf("Alle input:"), -1);
+}

@@ -1,0 +1,247 @@
+// The material list file: default list, cleaning, padding with write-back, the
+// size limit, hidden lines, and the line sort.
+#include "materials/materiallist.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    QString t = s;
+    t.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << t.toStdString() << '"';
+}
+
+using namespace calvoro;
+
+namespace {
+
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+const QByteArray header = "Name,Code,Youngs modulus [Gpa],Poisson's ratio,Maximum static stress [MPa],Youngs modulus "
+                          "[ksi],Maximum static stress [psi],Do not remove this line!";
+
+QStringList itemTexts(const QComboBox& box) {
+    QStringList t;
+    for (int i = 0; i < box.count(); ++i)
+        t << box.itemText(i);
+    return t;
+}
+
+class MatListFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.path() + "/MatList.csv";
+        errorLogEnvironment() = ErrorLogEnvironment();
+        errorLogEnvironment().myDocs = dir.path() + "/";
+    }
+    void TearDown() override { errorLogEnvironment() = ErrorLogEnvironment(); }
+
+    void writeFile(const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray fileBytes() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Fills a box from the file as the main window does for body 1.
+    QString load(QComboBox& box) {
+        QString list;
+        LoadMaterialLists(&box, list, " Select material", false, path);
+        return list;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ScopedMessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(MatListFile, MissingFileGivesTheSortedDefaultList) {
+    QComboBox box1, box2;
+    QString list = load(box1);
+    const QStringList lines = splitMaterialLines(list);
+    ASSERT_EQ(lines.size(), 19);
+    EXPECT_EQ(lines.first(), "Alum.Oxide,Al2O3 A-479SS Kyocera,370,0.23,360,53665,52210");
+    EXPECT_EQ(lines.last(), "Zirconia,ZrO2 Z-201N Kyocera,200,0.31,1000,29000,145030");
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_LT(QString::compare(lines[i - 1], lines[i], Qt::CaseInsensitive), 0) << i;
+
+    ASSERT_EQ(box1.count(), 20);
+    EXPECT_EQ(box1.itemText(0), " Select material");
+    EXPECT_EQ(box1.itemText(14), "Steel S235, S235");
+    EXPECT_EQ(box1.itemData(14).toInt(), 13);
+    EXPECT_FALSE(QFile::exists(path)) << "the default list is never written by the loader";
+
+    // The second box is filled from the returned text without reading again.
+    LoadMaterialLists(&box2, list, " Select material", true, QString());
+    EXPECT_EQ(itemTexts(box2), itemTexts(box1));
+    EXPECT_EQ(splitMaterialLines(list), lines);
+}
+
+TEST_F(MatListFile, FilesThatHoldNoMaterialGiveAnEmptyBox) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"header only", header + "\r\n"},
+        {"one line without a line break", "Steel,S235,210,0.3,235,30460,34100"},
+        {"only line breaks after the header", header + "\r\n\r\n\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.content);
+        QComboBox box;
+        box.addItem("stale");
+        EXPECT_EQ(load(box), QString());
+        EXPECT_EQ(box.count(), 0) << "not even the first entry";
+        EXPECT_EQ(fileBytes(), c.content);
+    }
+}
+
+TEST_F(MatListFile, FileOfFiftyThousandBytesIsIgnored) {
+    QByteArray content = header + "\r\nFiller,F,1,0.3,1,1,1\r\n";
+    content += QByteArray(50000 - content.size() - 2, 'x') + "\r\n";
+    ASSERT_EQ(content.size(), 50000);
+    writeFile(content);
+    QComboBox box;
+    EXPECT_EQ(load(box), QString());
+    EXPECT_EQ(box.count(), 0);
+
+    // One byte less is read.
+    content.remove(content.indexOf("xx"), 1);
+    writeFile(content);
+    load(box);
+    EXPECT_EQ(box.itemText(1), "Filler, F");
+}
+
+TEST_F(MatListFile, FiveFieldLinesArePaddedAndWrittenBackWithTheHeader) {
+    writeFile("old header\r\n"
+              "Steel,X1,210,0.3,235\r\n"
+              "Alu,A1,70,0.33,1e3\r\n"
+              "Glass,G1,,0.2,55,\r\n");
+    QComboBox box;
+    const QString list = load(box);
+    // 210e9 / 6894757.293168361 = 30457.9 ksi, 235e6 / 6894.757293168362 = 34083.8 psi,
+    // 70e9 Pa = 10152.6 ksi; "1e3" is not plain digits, so its psi field becomes "1".
+    const QString expected = "Alu,A1,70,0.33,1e3,10153,1\r\n"
+                             "Glass,G1,,0.2,55,,7977\r\n"
+                             "Steel,X1,210,0.3,235,30458,34084";
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(fileBytes(), header + "\r\n" + expected.toLatin1() + "\r\n");
+    EXPECT_EQ(itemTexts(box), QStringList({" Select material", "Alu, A1", "Glass, G1", "Steel, X1"}));
+
+    // A complete list is not rewritten, not even to sort it.
+    const QByteArray complete = header + "\r\nB,2,1,0.3,1,1,1\r\nA,1,1,0.3,1,1,1\r\n";
+    writeFile(complete);
+    load(box);
+    EXPECT_EQ(fileBytes(), complete);
+}
+
+TEST_F(MatListFile, CleaningRulesForEmptyAndCommaRows) {
+    writeFile(header + "\r\n"
+                       ",,,,,,\r\n" // directly under the header: stays, hidden
+                       "Steel,S1,210,0.3,235,30460,34100\r\n"
+                       ",,,,,,\r\n"                         // between materials: disappears
+                       "Steel,,210,0.3,235,30460,34100\r\n" // no code: kept, not offered
+                       "\r\n\r\n\r\n"
+                       "Alu,A1,70,0.33,250,10150,36300,extra,fields\r\n"
+                       "\r\n\r\n");
+    QComboBox box;
+    const QStringList lines = splitMaterialLines(load(box));
+    EXPECT_EQ(lines, QStringList({" ,,,,,,", " ,,,,,,", "Alu,A1,70,0.33,250,10150,36300,extra,fields",
+                                  "Steel,,210,0.3,235,30460,34100", "Steel,S1,210,0.3,235,30460,34100"}));
+    ASSERT_EQ(itemTexts(box), QStringList({" Select material", "Alu, A1", "Steel, S1"}));
+    // Each entry is bound to its own line, whatever hidden lines lie between.
+    EXPECT_EQ(lines.at(box.itemData(2).toInt()), "Steel,S1,210,0.3,235,30460,34100");
+    EXPECT_DOUBLE_EQ(materialNumber(lines.at(box.itemData(1).toInt()), MatSigmaPsi), 36300);
+}
+
+TEST_F(MatListFile, EditorListGetsTheSameEntries) {
+    QListWidget list;
+    QString text;
+    LoadMaterialLists(&list, text, "(new material)", false, path);
+    ASSERT_EQ(list.count(), 20);
+    EXPECT_EQ(list.item(0)->text(), "(new material)");
+    EXPECT_EQ(list.item(19)->data(Qt::UserRole).toInt(), 18);
+}
+
+TEST(MaterialHelpers, CountsDelimitersAndDigits) {
+    int n = -1;
+    EXPECT_TRUE(CountDelimters("a,b,,c", ",", n));
+    EXPECT_EQ(n, 3);
+    CountDelimters(",,,", ",,", n); // each search starts one past the previous hit
+    EXPECT_EQ(n, 2);
+    CountDelimters("", ",", n);
+    EXPECT_EQ(n, 0);
+
+    struct Case {
+        const char* text;
+        bool digits;
+    };
+    for (const Case& c : {Case{"210", true}, Case{"70.3", true}, Case{"", true}, Case{"1.2.3", true}, Case{"-1", false},
+                          Case{"1e3", false}, Case{" 1", false}, Case{"1,5", false}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsDigitsOnly(c.text), c.digits);
+    }
+    EXPECT_EQ(materialDisplayText("  Steel , S235 ,1"), "Steel, S235");
+    EXPECT_EQ(materialDisplayText("Steel, ,1"), "");
+    EXPECT_EQ(materialNumber("Steel,S235,abc", MatEmodGPa), 0.0);
+    EXPECT_EQ(materialNumber("Steel,S235,210", MatEmodKsi), 0.0);
+}
+
+TEST(SortLines, SmallRangesIgnoreCaseAndPutEqualLinesInReverseOrder) {
+    QStringList lines{"steel", "Alu", "STEEL", "brass", "Steel"};
+    SortLines(lines, 0, lines.size() - 1);
+    EXPECT_EQ(lines, QStringList({"Alu", "brass", "Steel", "STEEL", "steel"}));
+
+    // Only the given range moves.
+    QStringList part{"z", "c", "b", "a", "y"};
+    SortLines(part, 1, 3);
+    EXPECT_EQ(part, QStringList({"z", "a", "b", "c", "y"}));
+}
+
+TEST(SortLines, LargeListsWithDuplicatesAreSorted) {
+    for (int n : {52, 53, 200, 2000}) {
+        SCOPED_TRACE(n);
+        QRandomGenerator rng(n);
+        QStringList lines;
+        for (int i = 0; i < n; ++i)
+            lines << QString("m%1").arg(rng.bounded(n / 3 + 1)); // many duplicates
+        QStringList expected = lines;
+        std::sort(expected.begin(), expected.end());
+        SortLines(lines, 0, lines.size() - 1);
+        EXPECT_EQ(lines, expected);
+    }
+    // Already sorted and reversed input.
+    QStringList sorted;
+    for (int i = 0; i < 500; ++i)
+        sorted << QString("line%1").arg(i, 4, 10, QChar('0'));
+    QStringList reversed(sorted.rbegin(), sorted.rend());
+    SortLines(reversed, 0, reversed.size() - 1);
+    EXPECT_EQ(reversed, sorted);
+}

@@ -1,0 +1,153 @@
+// Program folders: portable and normal mode, the special folders on QStandardPaths,
+// the documents folder falling back to the desktop, and moving stray help files.
+#include "settings/diskrw.h"
+#include "settings/programpaths.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    QString t = s;
+    t.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << t.toStdString() << '"';
+}
+
+using namespace calvoro;
+
+namespace {
+
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+void touch(const QString& path, const QByteArray& content = "x") {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(content);
+}
+
+class ProgramPathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        program = tmp.path() + "/program";
+        QDir().mkpath(program);
+        errorLogEnvironment() = ErrorLogEnvironment();
+        errorLogEnvironment().myDocs = tmp.path() + "/";
+        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
+        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
+        setSpecialFolderOverride(FolderDesktop, tmp.path() + "/desktop");
+    }
+    void TearDown() override {
+        clearSpecialFolderOverrides();
+        errorLogEnvironment() = ErrorLogEnvironment();
+    }
+
+    QTemporaryDir tmp;
+    QString program;
+    ScopedMessageRecorder messages;
+};
+
+} // namespace
+
+TEST_F(ProgramPathsTest, PortableModeKeepsTheDataBesideTheProgram) {
+    touch(program + "/Portable.dat");
+    const ProgramPaths p = computeProgramPaths(program);
+    EXPECT_TRUE(p.portable);
+    EXPECT_EQ(p.sSettingsPath, program + "/data/settings.ini");
+    EXPECT_EQ(p.sMatListPath, program + "/data/MatList.csv");
+    EXPECT_TRUE(QDir(program + "/data").exists());
+    EXPECT_FALSE(QDir(tmp.path() + "/roaming/Calvoro").exists()) << "portable mode leaves the user's folders alone";
+
+    ASSERT_TRUE(WriteSettingsFile(p.sSettingsPath, "SI=True"));
+    EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
+}
+
+TEST_F(ProgramPathsTest, NormalModeCreatesTheProgramFolderInApplicationData) {
+    const ProgramPaths p = computeProgramPaths(program);
+    EXPECT_FALSE(p.portable);
+    EXPECT_EQ(p.sSettingsPath, tmp.path() + "/roaming/Calvoro/settings.ini");
+    EXPECT_EQ(p.sMatListPath, tmp.path() + "/roaming/Calvoro/MatList.csv");
+    EXPECT_TRUE(QDir(tmp.path() + "/roaming/Calvoro").exists());
+    EXPECT_FALSE(QDir(program + "/data").exists());
+    EXPECT_EQ(p.MyDocs, tmp.path() + "/docs/");
+    EXPECT_FALSE(p.myDocsIsDesktop);
+    EXPECT_EQ(p.HTMLHelpFilePath, program + "/help/");
+    EXPECT_EQ(helpFilePath(program, "Nederlands"), program + "/help/Nederlands.chm");
+}
+
+TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
+    // Without overrides: the data folder is Qt's application-data folder of "Calvoro".
+    clearSpecialFolderOverrides();
+    ASSERT_EQ(QCoreApplication::applicationName(), "Calvoro");
+    bool portable = true;
+    const QString data = SetCommonPath(program, portable);
+    EXPECT_FALSE(portable);
+    EXPECT_EQ(QDir(data).canonicalPath(),
+              QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).canonicalPath());
+    EXPECT_TRUE(data.endsWith("/Calvoro/"));
+    EXPECT_TRUE(data.startsWith(QDir::homePath())) << "tests keep out of the real home";
+}
+
+TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
+    // A documents path below a plain file can never be created.
+    touch(tmp.path() + "/blocker");
+    setSpecialFolderOverride(FolderDocuments, tmp.path() + "/blocker/Documents");
+    const ProgramPaths p = computeProgramPaths(program);
+    EXPECT_EQ(p.MyDocs, tmp.path() + "/desktop/");
+    EXPECT_TRUE(p.myDocsIsDesktop);
+    EXPECT_TRUE(messages.information.isEmpty());
+
+    // Neither folder: an empty path and the shell's message.
+    setSpecialFolderOverride(FolderDesktop, tmp.path() + "/blocker/Desktop");
+    bool fallback = false;
+    EXPECT_EQ(GetSpecialFolder(FolderDocuments, &fallback), QString());
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_EQ(messages.information[0].message, "The folder does not exist");
+}
+
+TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
+    touch(program + "/English.chm", "en");
+    touch(program + "/Nederlands.CHM", "nl");
+    touch(program + "/readme.txt");
+    ASSERT_TRUE(CheckFileLocations(program));
+    EXPECT_FALSE(QFile::exists(program + "/English.chm"));
+    EXPECT_FALSE(QFile::exists(program + "/Nederlands.CHM"));
+    EXPECT_TRUE(QFile::exists(program + "/help/English.chm"));
+    EXPECT_TRUE(QFile::exists(program + "/help/Nederlands.CHM"));
+    EXPECT_TRUE(QFile::exists(program + "/readme.txt"));
+
+    // With a help file in place nothing more is moved.
+    touch(program + "/Old.chm");
+    ASSERT_TRUE(CheckFileLocations(program));
+    EXPECT_TRUE(QFile::exists(program + "/Old.chm"));
+}
+
+TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {
+    // A folder of the same name in help/ blocks the copy; the move must give up
+    // instead of finding the same file again and again.
+    QDir().mkpath(program + "/help/English.chm");
+    touch(program + "/English.chm");
+    EXPECT_FALSE(CheckFileLocations(program));
+    EXPECT_TRUE(QFile::exists(program + "/English.chm"));
+    QFile log(tmp.path() + "/ErrorCalvoro.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(log.readAll());
+    EXPECT_EQ(text.count("Sub-procedure: MainCalvoro.CheckFileLocations"), 1);
+}

@@ -1,0 +1,224 @@
+// The settings file layer: key lookup, the written text, the save-box flip, the
+// lenient number parse and whole-file reading and writing.
+#include "settings/diskrw.h"
+#include "settings/settingsfile.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+#include "support/shell.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    QString t = s;
+    t.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << t.toStdString() << '"';
+}
+
+using namespace calvoro;
+
+namespace {
+
+// Every test program keeps its standard folders out of the real home.
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Errors of the file layer land in a log in a temporary folder; messages and mails
+// are recorded instead of shown.
+class FileLayer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        errorLogEnvironment() = ErrorLogEnvironment();
+        errorLogEnvironment().myDocs = dir.path() + "/docs/";
+        QDir().mkpath(dir.path() + "/docs");
+        previousShell = setShellOpenHook([](const QString&) { return true; });
+    }
+    void TearDown() override {
+        setShellOpenHook(previousShell);
+        errorLogEnvironment() = ErrorLogEnvironment();
+    }
+    QString path(const char* name) const { return dir.path() + "/" + name; }
+
+    QTemporaryDir dir;
+    ScopedMessageRecorder messages;
+    ShellOpenHook previousShell;
+};
+
+} // namespace
+
+TEST(GetSettingValue, LooksUpExactKeysOnly) {
+    const QStringList lines =
+        splitSettingsLines("MatList10=7\r\nMatList1=3\r\nFriction coef.=0.4\r\nsi=False\r\nGraphExportFolder=C:/a=b\r\n"
+                           "Fn=12\r\nFn=99\r\n=5\r\nE1\r\n");
+    struct Case {
+        const char* name;
+        const char* key;
+        bool found;
+        const char* value;
+        int index;
+    };
+    const Case cases[] = {
+        {"a longer key containing the key is skipped", "MatList1", true, "3", 1},
+        {"a key written with a blank is not found", "Frictioncoef.", false, "", -1},
+        {"keys are case-sensitive", "SI", false, "", -1},
+        {"value ends at the second delimiter", "GraphExportFolder", true, "C:/a", 4},
+        {"the first of two lines counts", "Fn", true, "12", 5},
+        {"a line without delimiter is no key", "E1", false, "", -1},
+        {"empty key", "", false, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString value = "stale";
+        int index = -1;
+        EXPECT_EQ(GetSettingValue(lines, c.key, "=", value, index), c.found);
+        EXPECT_EQ(value, QString(c.value));
+        EXPECT_EQ(index, c.index);
+    }
+    QString value;
+    int index = -1;
+    EXPECT_FALSE(GetSettingValue(lines, "Fn", "", value, index));
+    EXPECT_FALSE(GetSettingValue(QStringList(), "Fn", "=", value, index));
+}
+
+TEST(GetSettingValue, FileOfMoreThan501LinesGivesNoKeyAtAll) {
+    // The empty part after the final line break counts as a line.
+    auto fileWithLines = [](int n) {
+        QString text = "SI=False\r\n";
+        for (int i = 1; i < n; ++i)
+            text += QString("Dummy%1=0\r\n").arg(i);
+        return splitSettingsLines(text);
+    };
+    QString value;
+    int index = -1;
+    const QStringList atLimit = fileWithLines(500);
+    ASSERT_EQ(atLimit.size(), 501);
+    EXPECT_TRUE(GetSettingValue(atLimit, "SI", "=", value, index));
+    EXPECT_EQ(value, "False");
+
+    const QStringList beyond = fileWithLines(501);
+    EXPECT_FALSE(GetSettingValue(beyond, "SI", "=", value, index));
+    EXPECT_FALSE(GetSettingValue(beyond, "Dummy3", "=", value, index));
+}
+
+TEST(SettingsText, NormalisesEverythingButTheExportFolder) {
+    const QString text = BuildSettingsText({{"Frictioncoef.", "0,15"},
+                                            {"Window X-pos", "1 200"},
+                                            {"GraphExportFolder", "/home/a user/My data,old"},
+                                            {"SI", "True"}});
+    EXPECT_EQ(text, "Frictioncoef.=0.15\r\nWindowX-pos=1200\r\nGraphExportFolder=/home/a user/My data,old\r\nSI=True");
+}
+
+TEST(SettingsText, SaveOffFlipsOnlyTheSaveKey) {
+    const QString saved = "E1=210\r\nSaveSettings=True\r\nGraphExportFolder=/a b\r\nShowMsg4Updates=True\r\n";
+    QString result;
+    ASSERT_TRUE(SettingsTextWithSaveOff(saved, result));
+    EXPECT_EQ(result + "\r\n", "E1=210\r\nSaveSettings=False\r\nGraphExportFolder=/a b\r\nShowMsg4Updates=True\r\n");
+
+    // Already off, or never saved by this program: the file is left alone.
+    EXPECT_FALSE(SettingsTextWithSaveOff("E1=210\r\nSaveSettings=False\r\n", result));
+
+    // A hand-edited file without a final line break keeps its last characters.
+    ASSERT_TRUE(SettingsTextWithSaveOff("SaveSettings=True\r\nSI=False", result));
+    EXPECT_EQ(result, "SaveSettings=False\r\nSI=False");
+
+    // Empty lines are dropped.
+    ASSERT_TRUE(SettingsTextWithSaveOff("A=1\r\n\r\n\r\n\r\nSaveSettings=True\r\n", result));
+    EXPECT_EQ(result, "A=1\r\nSaveSettings=False");
+}
+
+TEST(LeadingNumber, ReadsTheLongestLeadingNumber) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {{"0.15", 0.15},  {"0,15", 0.0},  {"  12abc", 12.0}, {"-3.5e2x", -350.0}, {"1e", 1.0},
+                          {"2E-3", 0.002}, {"", 0.0},      {"abc", 0.0},      {".5", 0.5},         {"5.", 5.0},
+                          {"+7", 7.0},     {"1.2.3", 1.2}, {"-", 0.0},        {"1e999", 0.0},      {"30460", 30460.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.expected);
+    }
+}
+
+TEST(ShortestNumberText, UsesTheLocaleSeparatorWithoutGrouping) {
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(shortestNumberText(0.15, dutch), "0,15");
+    EXPECT_EQ(shortestNumberText(0.15, english), "0.15");
+    EXPECT_EQ(shortestNumberText(30460, english), "30460");
+    EXPECT_EQ(shortestNumberText(-22, dutch), "-22");
+    EXPECT_EQ(leadingNumber(shortestNumberText(0.1 + 0.2, english)), 0.1 + 0.2);
+}
+
+TEST_F(FileLayer, WritesTheThreeModes) {
+    const QString file = path("f.txt");
+    ASSERT_TRUE(WriteFileToDisk(file, "Append", "one"));
+    ASSERT_TRUE(WriteFileToDisk(file, "Append", QString::fromLatin1("tw\xe9")));
+    EXPECT_EQ(readBytes(file), QByteArray("one\r\ntw\xe9\r\n"));
+
+    ASSERT_TRUE(WriteFileToDisk(file, "Binary", "ON"));
+    EXPECT_EQ(readBytes(file), QByteArray("ONe\r\ntw\xe9\r\n"));
+
+    ASSERT_TRUE(WriteFileToDisk(file, "Output", "new"));
+    EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
+
+    QString text;
+    ASSERT_TRUE(ReadFileFromDisk(file, text));
+    EXPECT_EQ(text, "new\r\n");
+
+    EXPECT_FALSE(WriteFileToDisk(dir.path() + "/", "Output", "x"));
+    EXPECT_FALSE(ReadFileFromDisk(dir.path() + "/", text));
+    EXPECT_FALSE(ReadFileFromDisk(path("missing.ini"), text));
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_FALSE(ReadFileFromDisk(QString(), text));
+    EXPECT_TRUE(messages.information.isEmpty()) << "a missing file is no error";
+}
+
+TEST_F(FileLayer, ReplacingAFileNeverRewritesItInPlace) {
+    // A second name for the old file still shows the old text after the write:
+    // the new text went to a new file that replaced the old one in one step.
+    const QString file = path("settings.ini");
+    const QString oldCopy = path("settings.old");
+    ASSERT_TRUE(WriteSettingsFile(file, "SI=True"));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(oldCopy).constData()), 0);
+    ASSERT_TRUE(WriteSettingsFile(file, "SI=False"));
+    EXPECT_EQ(readBytes(file), QByteArray("SI=False\r\n"));
+    EXPECT_EQ(readBytes(oldCopy), QByteArray("SI=True\r\n"));
+}
+
+TEST_F(FileLayer, FailedWriteIsReportedWithThePathAndKeepsNothingHalfWritten) {
+    const QString file = path("missing-folder/settings.ini");
+    EXPECT_FALSE(WriteSettingsFile(file, "SI=True"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    const QString log = QString::fromLatin1(readBytes(dir.path() + "/docs/ErrorCalvoro.log"));
+    EXPECT_NE(log.indexOf("Sub-procedure: DiskRWbas.WriteFileToDisk\r\n"), -1) << log.toStdString();
+    EXPECT_NE(log.indexOf("\r\nstrPadEnBestand= " + file + "\r\n"), -1) << log.toStdString();
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(messages.information[0].link);
+}
