@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,5 +165,40 @@ TEST(StressField, SrootSolvesTheEllipsoidalCoordinate) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.z << ", b2=" << c.b2);
         ASSERT_GT(l, 0);
         EXPECT_NEAR(c.x * c.x / (1 + l) + c.y * c.y / (c.b2 + l) + c.z * c.z / l, 1.0, 1e-9);
+    }
+}
+
+// Any point, axis ratio and Poisson's ratio gives finite numbers: the edge of the
+// contact, the surface/subsurface switch at z = 0.001, the circle tolerance and
+// very slender ellipses included. (Where rounding defeats the formulas, the
+// error is trapped and logged, and the outputs stay finite.)
+TEST(StressField, EveryPointGivesFiniteStresses) {
+    std::mt19937_64 rng(20261213);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double special[] = {0, 1e-12, 1e-6, 0.000999, 0.001, 0.5, 1 - 1e-12, 1, 1 + 1e-12, 2, 1e3};
+    auto pick = [&] { return special[rng() % 11] * (rng() % 2 ? 1 : -1); };
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    for (int n = 0; n < 20000; ++n) {
+        const double nu = n % 7 == 0 ? 0.5 : 0.001 + 0.499 * unit(rng);
+        double Beta = n % 5 == 0 ? 1.0 : std::exp(std::log(1e-3) + unit(rng) * std::log(1e6));
+        if (n % 11 == 0)
+            Beta = 1 + (unit(rng) - 0.5) * 4e-5;
+        double x, y, z;
+        if (n % 3 == 0) {
+            x = pick();
+            y = pick() * Beta;
+            z = std::fabs(pick());
+        } else {
+            x = (unit(rng) - 0.5) * 6;
+            y = (unit(rng) - 0.5) * 6 * Beta;
+            z = unit(rng) < 0.3 ? 0 : 3 * unit(rng);
+        }
+        StressComponents s;
+        ASSERT_TRUE(STRESS(nu, Beta, x, y, z, s, host));
+        for (double v : asArray(s))
+            ASSERT_TRUE(std::isfinite(v))
+                << "nu=" << nu << " Beta=" << Beta << " (" << x << ", " << y << ", " << z << ")";
     }
 }
