@@ -1220,8 +1220,8 @@ void MainCalvoro::FirstStartDefaults() {
         w->hide();
     ShowTractionControls(true);
     chkAutoUpdateCheck->setChecked(true);
-    picLegend->setPixmap(picture(QStringLiteral(":/sketches/EllipticContactXA.svg"), picLegend->size()));
-    picXYlegend->setPixmap(picture(QStringLiteral(":/sketches/XY-Coord.svg"), picXYlegend->size()));
+    picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));
+    picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
 
     // Centred on the screen, not above or left of its origin.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -1245,12 +1245,12 @@ void MainCalvoro::Form_Load() {
                            .arg(CALVORO_VERSION_REVISION)
                            .arg(QStringLiteral(CALVORO_VERSION_COMMENTS)));
         ColourWindow(this);
-        PicAngle->setPixmap(picture(QStringLiteral(":/icons/Angle.svg"), PicAngle->size()));
+        PicAngle->setPixmap(picture(QStringLiteral(":/legends/Angle.svg"), PicAngle->size()));
         const struct {
             QToolButton* b;
             const char* name;
-        } icons[] = {{picHelp, "Help"},     {picMail, "Mail"},         {picCopy, "Kopie"},          {picExit, "Exit"},
-                     {picGraphs, "Graphs"}, {picRelNotes, "RelNotes"}, {picCopyRight, "CopyRight"}, {picWWW, "WWW"}};
+        } icons[] = {{picHelp, "help"},     {picMail, "mail"},         {picCopy, "copy"},           {picExit, "exit"},
+                     {picGraphs, "graphs"}, {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
 

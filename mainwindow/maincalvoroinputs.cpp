@@ -167,7 +167,9 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         const bool changed = *h.member != before;
         if (h.kind == InputKind::Friction)
             showHorizontalStiffnessRows(in.uFric == 0);
-        if (h.kind == InputKind::EmodNu && !ok)
+        // An invalid radius combination produces no calculation: its display stays until a
+        // valid classification follows.
+        if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius) && !ok)
             return;
         if (bCalcEnabled && changed) {
             if (h.kind == InputKind::Force)
@@ -650,7 +652,7 @@ void MainCalvoro::optLine_Click() {
     bLineContact = true;
     ShuffleTextBoxesEtc(QString());
     PicAngle->hide();
-    picLegend->setPixmap(picture(QStringLiteral(":/sketches/LineContact.svg"), picLegend->size()));
+    picLegend->setPixmap(picture(QStringLiteral(":/legends/LineContact.svg"), picLegend->size()));
     lblPictureNotPresent->hide();
     picLegend->show();
     const bool saved = bCalcEnabled;

@@ -98,6 +98,8 @@ void MainCalvoro::DoCalculations() {
 
             bool ok;
             const CalculationInputs noted = in;
+            // A failing stage that sets no message must not show the message of an older run.
+            res.strErrorMessage.clear();
             ++iCalculationCount;
             if (bLineContact) {
                 ok = lineEngine.calcLineHertz(in, options(), res);
@@ -148,7 +150,7 @@ void MainCalvoro::DoCalculations() {
                 }
             }
             if (!again && !ok) {
-                showNoValidResults(strErrorMessage);
+                showNoValidResults(strErrorMessage.isEmpty() ? line(39) : strErrorMessage);
                 picGraphs->setEnabled(false);
                 picCopy->setEnabled(false);
                 if (!bBadRadii)
@@ -450,17 +452,17 @@ void MainCalvoro::FillResults(const QString& kind) {
             if ((in.dblR11 == in.dblR12 && in.dblR21 == in.dblR22) ||
                 (chkInf12->isChecked() && chkInf21->isChecked() && in.dblR11 == in.dblR22 && in.dblAngle == 0)) {
                 bCircular = true;
-                picLegend->setPixmap(picture(QStringLiteral(":/sketches/CircularContact.svg"), picLegend->size()));
+                picLegend->setPixmap(picture(QStringLiteral(":/legends/CircularContact.svg"), picLegend->size()));
             } else {
-                picLegend->setPixmap(picture(bAdirX ? QStringLiteral(":/sketches/EllipticContactXA.svg")
-                                                    : QStringLiteral(":/sketches/EllipticContactYA.svg"),
+                picLegend->setPixmap(picture(bAdirX ? QStringLiteral(":/legends/EllipticContactXA.svg")
+                                                    : QStringLiteral(":/legends/EllipticContactYA.svg"),
                                              picLegend->size()));
             }
             if (in.uFric > 0 && chkTraction->isChecked()) {
                 const QString name = bCircular ? QStringLiteral("SLIPX")
                                      : bAdirX  ? QStringLiteral("ELLIPTICSLIPY")
                                                : QStringLiteral("ELLIPTICSLIPX");
-                picSlipDir->setPixmap(picture(QStringLiteral(":/sketches/%1.svg").arg(name), picSlipDir->size()));
+                picSlipDir->setPixmap(picture(QStringLiteral(":/legends/%1.svg").arg(name), picSlipDir->size()));
                 picSlipDir->show();
             } else {
                 picSlipDir->hide();
@@ -543,7 +545,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             optBody12_Click(optBody12[2]->isChecked() ? 2 : 1);
         } else if (kind == QLatin1String("Line")) {
             if (in.uFric > 0 && chkTraction->isChecked()) {
-                picSlipDir->setPixmap(picture(QStringLiteral(":/sketches/SLIPX.svg"), picSlipDir->size()));
+                picSlipDir->setPixmap(picture(QStringLiteral(":/legends/SLIPX.svg"), picSlipDir->size()));
                 picSlipDir->show();
             } else {
                 picSlipDir->hide();
