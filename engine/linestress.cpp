@@ -46,8 +46,13 @@ double vonMises(double sx, double sy, double sz) {
     return std::sqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2);
 }
 
-// Fills rows x and z of a grid of (nx + 1)(nz + 1) points, z running fastest.
+// Fills rows x and z of a grid of (nx + 1)(nz + 1) points, z running fastest. A grid without
+// intervals stays empty (the combination then refuses it).
 void fillCoordinates(StressGrid& g, int rows, int nx, int nz, double xmin, double xmax, double zmin, double zmax) {
+    if (nx < 1 || nz < 1) {
+        g.resize(rows, 0);
+        return;
+    }
     g.resize(rows, (nx + 1) * (nz + 1));
     for (int ix = 0; ix <= nx; ++ix) {
         const double x = xmin + ix * (xmax - xmin) / nx;
@@ -182,6 +187,8 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
     double x = 0, z = 0;
     StressGrid& g = st.StressesN;
     fillCoordinates(g, 7, nx, nz, xmin, xmax, zmin, zmax);
+    if (g.cols == 0)
+        return true;
     try {
         const double p0 = st.dblSigmaMaxLine;
         const double b = st.dblB;
@@ -234,7 +241,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
     double x = 0, z = 0;
     StressGrid& g = st.StressesT;
     fillCoordinates(g, 6, nx, nz, xmin, xmax, zmin, zmax);
-    if (mode != "Full")
+    if (mode != "Full" || g.cols == 0)
         return true;
     const StressGrid& gn = st.StressesN;
     // A normal field of another grid is not read; the combination then reports the mismatch.

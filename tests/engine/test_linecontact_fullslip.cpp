@@ -248,6 +248,12 @@ TEST(LineStressField, FieldsOfDifferentGridsAreNotCombined) {
     // A grid of another size as well.
     calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host);
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
+    // No intervals: no grid at all.
+    EXPECT_TRUE(calcSubSurfN(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host));
+    EXPECT_TRUE(calcSubSurfT(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host));
+    EXPECT_TRUE(st.StressesN.empty());
+    EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
+    EXPECT_EQ(text, "kept");
 }
 
 TEST(LineFullSlip, SolverReportsTensionAndKeepsEachBodysField) {
