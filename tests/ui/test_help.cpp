@@ -1,0 +1,113 @@
+// Help files and the help viewer: every topic the windows open exists in both languages,
+// the viewer opens at the topic's anchor, a missing file gives the language's message.
+#include "language/languagetable.h"
+#include "support/helpwindow.h"
+#include "support/msgbox.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+const QString sourceFolder = QStringLiteral(CALVORO_SOURCE_DIR);
+
+// Context numbers of the windows' help targets.
+const int helpTopics[] = {20, 30, 40, 50, 60, 65, 110, 120, 130, 150, 160, 180, 190, 200};
+
+class HelpViewer : public ::testing::Test {
+protected:
+    void TearDown() override {
+        CloseAllHelpWindows();
+        messageBoxServices() = MessageBoxServices();
+    }
+};
+
+} // namespace
+
+TEST(HelpFiles, EveryTopicHasAnAnchorAndText) {
+    for (const char* language : {"English", "Nederlands"}) {
+        SCOPED_TRACE(language);
+        QFile f(helpFilePathFor(sourceFolder, QString::fromLatin1(language)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        for (int topic : helpTopics) {
+            const QString anchor = QStringLiteral("<a name=\"topic-%1\"></a>").arg(topic);
+            const int at = html.indexOf(anchor);
+            ASSERT_GE(at, 0) << "topic " << topic;
+            // A heading and a paragraph of text follow the anchor.
+            const QRegularExpression body(QStringLiteral("^\\s*<h2>[^<]+</h2>\\s*<(p|ul|table)>"));
+            EXPECT_TRUE(body.match(html.mid(at + anchor.size())).hasMatch()) << "topic " << topic;
+        }
+        // Internal links point at anchors that exist.
+        const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\">").arg(target))) << qPrintable(target);
+        }
+    }
+}
+
+TEST(HelpFiles, PathByLanguageName) {
+    EXPECT_EQ(helpFilePathFor(QStringLiteral("/opt/calvoro"), QStringLiteral("Nederlands")),
+              QStringLiteral("/opt/calvoro/help/Nederlands.html"));
+    EXPECT_EQ(helpFilePathFor(QStringLiteral("/opt/calvoro/"), QStringLiteral("English")),
+              QStringLiteral("/opt/calvoro/help/English.html"));
+}
+
+TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
+    for (const char* language : {"English", "Nederlands"}) {
+        SCOPED_TRACE(language);
+        const QString path = helpFilePathFor(sourceFolder, QString::fromLatin1(language));
+        ASSERT_TRUE(ShowHelpFile(path, 0));
+        HelpWindow* viewer = helpWindow();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        auto* browser = viewer->findChild<QTextBrowser*>("txtHelp");
+        ASSERT_NE(browser, nullptr);
+        EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/%1.html").arg(language)));
+        EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+
+        // The last topics lie far down the file: opening one scrolls the viewer there.
+        ASSERT_TRUE(ShowHelpFile(path, 30));
+        EXPECT_EQ(helpWindow(), viewer); // one viewer is reused
+        EXPECT_EQ(viewer->currentTopic(), 30);
+        EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+        ASSERT_TRUE(ShowHelpFile(path, 0));
+        EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+        CloseAllHelpWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed viewer deletes itself
+        EXPECT_EQ(helpWindow(), nullptr);
+    }
+}
+
+TEST_F(HelpViewer, MissingFileShowsTheLanguagesMessage) {
+    ScopedMessageRecorder recorder;
+    EXPECT_FALSE(ShowHelpFile(QStringLiteral("/nonexistent/help/English.html"), 50));
+    EXPECT_EQ(helpWindow(), nullptr);
+
+    // The message box's help button looks for the help file next to the program (absent in
+    // the test folder) and tells so in the selected language.
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        messageBoxServices().languageIndex = [language] { return language; };
+        MyMsgbox box;
+        box.setup({QStringLiteral("Hello there"), false, false, QString(), QString(), false, true});
+        box.findChild<QPushButton*>("cmdHelp")->click();
+    }
+    ASSERT_EQ(recorder.information.size(), 3);
+    EXPECT_EQ(recorder.information.at(0).message, QStringLiteral("Could not find the help file."));
+    EXPECT_EQ(recorder.information.at(1).message, languageLine(LanguageEnglish, 124));
+    EXPECT_EQ(recorder.information.at(2).message, languageLine(LanguageNederlands, 124));
+    EXPECT_NE(recorder.information.at(1).message, recorder.information.at(2).message);
+    EXPECT_FALSE(recorder.information.at(2).split);
+    EXPECT_FALSE(recorder.information.at(2).help);
+}
