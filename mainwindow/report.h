@@ -4,13 +4,19 @@
 // language and unit system.
 #include <QString>
 
+class QLabel;
+
 namespace calvoro {
 
 class MainCalvoro;
 
-// Builds the report from the window's boxes, labels and language table.
+// Builds the report from the window's boxes, labels and language table; changes nothing.
 QString MakeTextString(MainCalvoro& w);
 // Puts the report on the clipboard and tells the user.
 void picCopy_Click(MainCalvoro& w);
+
+// A body's minimum hardness as shown: "HB<v> ;  HV<v> ;  HRC<v>", each part only
+// when its value label is shown, blanks removed from the values.
+QString hardnessText(const QLabel* hb, const QLabel* hv, const QLabel* hrc);
 
 } // namespace calvoro

@@ -1,20 +1,453 @@
 // Validity checks, colour marks and shown-once warnings of the main window.
+// Inputs and results are read in SI units from the window's members; the
+// maximum-stress check compares the numbers as shown, in the shown units.
 #include "mainwindow/validity.h"
+
+#include "engine/functions.h"
+#include "mainwindow/maincalvoro.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRadioButton>
+#include <QStringList>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
 
 namespace calvoro {
 
-void CheckValidity(MainCalvoro&) {}
-void ShowValidityMarks(MainCalvoro&) {}
+namespace {
+
+// Radii must be at least this many times the contact size in their direction.
+constexpr double kRatioLimit = 4;
+// Below this modulus the hardness estimate does not hold (Pa).
+constexpr double kMinHardnessModulus = 1.4e11;
+// D / b below this is outside the line stiffness model.
+constexpr double kMinDatumRatio = 2.5;
+
+void paint(std::initializer_list<QWidget*> widgets, const QColor& colour) {
+    for (QWidget* widget : widgets)
+        setBackground(widget, colour);
+}
+
+QList<QLabel*> resultValueLabels(MainCalvoro& w) {
+    return {w.lblRadiusA,
+            w.lblRadiusB,
+            w.lblSigmaMax,
+            w.lblCxyzResult[0],
+            w.lblMaxShear1,
+            w.lblMaxShear2,
+            w.lblCz,
+            w.lblCtX,
+            w.lblCtY,
+            w.lblMaxVonMises1,
+            w.lblMaxVonMises2,
+            w.lblTensileA1,
+            w.lblTensileB1,
+            w.lblTensileA2,
+            w.lblTensileB2,
+            w.lblEn,
+            w.lblContactWidth,
+            w.lblSigmaMaxLine,
+            w.lblMaxShearLine1,
+            w.lblMaxShearLine2,
+            w.lblMaxMisesLine1,
+            w.lblMaxMisesLine2,
+            w.lblMinHardnessHB1,
+            w.lblMinHardnessHB2,
+            w.lblMinHardnessHV1,
+            w.lblMinHardnessHV2,
+            w.lblMinHardnessHRC1,
+            w.lblMinHardnessHRC2,
+            w.lblHB1Line,
+            w.lblHB2Line,
+            w.lblHV1Line,
+            w.lblHV2Line,
+            w.lblHRC1Line,
+            w.lblHRC2Line};
+}
+
+bool hardnessRequested(const MainCalvoro& w) {
+    return w.cboLubrication->currentIndex() > 0 && w.cboLoadCycles1->currentIndex() > 0 &&
+           w.cboLoadCycles2->currentIndex() > 0;
+}
+
+// A warning shown once until its flag is cleared; "Don't show again" silences all of them.
+void warnOnce(const MainCalvoro& w, bool& shown, const QString& text, bool split) {
+    if (shown || w.bDontShowAgain)
+        return;
+    shown = true;
+    DisplayMessageBox(text, split, false, QString(), QString(), true, false, const_cast<MainCalvoro*>(&w));
+}
+
+// The number a label or box shows, in the user's locale; 0 when it shows none.
+double shownNumber(const QString& text) {
+    bool ok = false;
+    const double v = parseLocaleNumber(text.trimmed(), &ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+// True when the maximum stress typed for a body is below the von Mises maximum shown for it.
+bool stressExceeded(const QLineEdit* sigmaMax, const QLabel* sigmaUnit, const QLabel* mises, const QLabel* misesUnit) {
+    if (sigmaMax->text().isEmpty())
+        return false;
+    const double scale =
+        (misesUnit->text().trimmed() == QLatin1String("GPa") && sigmaUnit->text().trimmed() == QLatin1String("MPa"))
+            ? 0.001
+            : 1.0;
+    return shownNumber(sigmaMax->text()) * scale < shownNumber(mises->text());
+}
+
+} // namespace
+
+ValidityState& validityState(MainCalvoro& w) {
+    return w.validity;
+}
+
+QColor invalidColour() {
+    return QColor(255, 204, 204);
+}
+QColor validResultColour() {
+    return QColor(255, 255, 225);
+}
+QColor lineModelColour() {
+    return QColor(225, 225, 225);
+}
+QColor inputColour() {
+    return QColor(Qt::white);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    if (!widget)
+        return;
+    QPalette pal = widget->palette();
+    if (qobject_cast<QLineEdit*>(widget)) {
+        pal.setColor(QPalette::Base, colour);
+    } else {
+        widget->setAutoFillBackground(true);
+        pal.setColor(QPalette::Window, colour);
+    }
+    widget->setPalette(pal);
+}
+
+QColor background(const QWidget* widget) {
+    if (qobject_cast<const QLineEdit*>(widget))
+        return widget->palette().color(QPalette::Base);
+    return widget->palette().color(QPalette::Window);
+}
+
+static void CheckValidityChecked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    const CalculationInputs& in = w.in;
+    QStringList tooSmall;
+    v.bLineRadiiOK = true;
+
+    if (w.optLine->isChecked()) {
+        const double b = w.res.dblContactWidth;
+        if (b != 0) {
+            const double ratios[] = {std::fabs(in.dblR11 / b), std::fabs(in.dblR21 / b)};
+            v.dblMinRadiusRatio = MinValue(ratios, 2);
+        }
+        if (kRatioLimit * b > std::fabs(in.dblR11))
+            tooSmall << QStringLiteral("R1x");
+        if (kRatioLimit * b > std::fabs(in.dblR21))
+            tooSmall << QStringLiteral("R2x");
+        v.bLineRadiiOK = tooSmall.isEmpty();
+        if (in.dblR11 > 0 && in.dblR21 >= 0 && b != 0) {
+            v.bD1OK = !(in.dblD1 / b < kMinDatumRatio || in.dblD1 > in.dblR11);
+            v.bD2OK = !(in.dblD2 / b < kMinDatumRatio || in.dblD2 > in.dblR21);
+        }
+    } else {
+        v.bD1OK = true;
+        v.bD2OK = true;
+        const double a = w.res.dblRadiusA, b = w.res.dblRadiusB;
+        // a lies along the x direction of the bodies when bAdirX, along y otherwise.
+        const double alongA1 = w.bAdirX ? in.dblR11 : in.dblR12;
+        const double alongA2 = w.bAdirX ? in.dblR21 : in.dblR22;
+        const double alongB1 = w.bAdirX ? in.dblR12 : in.dblR11;
+        const double alongB2 = w.bAdirX ? in.dblR22 : in.dblR21;
+        const QString nameA1 = w.bAdirX ? "R1x" : "R1y", nameA2 = w.bAdirX ? "R2x" : "R2y";
+        const QString nameB1 = w.bAdirX ? "R1y" : "R1x", nameB2 = w.bAdirX ? "R2y" : "R2x";
+        if (a * b != 0) {
+            const double ratios[] = {std::fabs(alongA1 / a), std::fabs(alongA2 / a), std::fabs(alongB1 / b),
+                                     std::fabs(alongB2 / b)};
+            v.dblMinRadiusRatio = MinValue(ratios, 4);
+        }
+        if (a > std::fabs(alongA1) / kRatioLimit)
+            tooSmall << nameA1;
+        if (a > std::fabs(alongA2) / kRatioLimit)
+            tooSmall << nameA2;
+        if (b > std::fabs(alongB1) / kRatioLimit)
+            tooSmall << nameB1;
+        if (b > std::fabs(alongB2) / kRatioLimit)
+            tooSmall << nameB2;
+        v.bPointRadiiOK = tooSmall.isEmpty();
+    }
+    v.sRadiiTooSmall = tooSmall.join(QLatin1Char(','));
+
+    QStringList lowModulus;
+    if (hardnessRequested(w)) {
+        if (in.dblE1 < kMinHardnessModulus)
+            lowModulus << QStringLiteral("E1");
+        if (in.dblE2 < kMinHardnessModulus)
+            lowModulus << QStringLiteral("E2");
+    }
+    v.sEmodTooLow = lowModulus.join(QLatin1Char(','));
+
+    const bool line = w.optLine->isChecked();
+    QStringList exceeded;
+    if (stressExceeded(w.txtSigmaMax1, w.lblMat[10], line ? w.lblMaxMisesLine1 : w.lblMaxVonMises1,
+                       line ? w.lblMaxMisesLineUnit1 : w.lblMaxVonMises1Unit))
+        exceeded << QStringLiteral("Sigma1");
+    if (stressExceeded(w.txtSigmaMax2, w.lblMat[11], line ? w.lblMaxMisesLine2 : w.lblMaxVonMises2,
+                       line ? w.lblMaxMisesLineUnit2 : w.lblMaxVonMises2Unit))
+        exceeded << QStringLiteral("Sigma2");
+    v.sSigmaExceeded = exceeded.join(QLatin1Char(','));
+    v.bStressOK = exceeded.isEmpty();
+}
+
+static void ShowValidityMarksChecked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    // The busy pointer of the calculation ends here, whatever set it.
+    for (int i = 0; i < 100 && QApplication::overrideCursor(); ++i)
+        QApplication::restoreOverrideCursor();
+    w.unsetCursor();
+
+    ColourResults(w, w.res.bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
+                                                                              : QStringLiteral("Invalid"));
+    SetR1xyR2xy(w);
+    MarkRoughness(w);
+    if (w.optLine->isChecked())
+        SetD1D2(w);
+    if (hardnessRequested(w)) {
+        SetHardness(w);
+    } else {
+        paint({w.txtE1, w.txtE2}, inputColour());
+    }
+    if (v.bStressOK)
+        paint({w.txtSigmaMax1, w.txtSigmaMax2}, inputColour());
+    else
+        MarkMaxStress(w);
+}
+
 void RecheckValidity(MainCalvoro& w) {
     CheckValidity(w);
     ShowValidityMarks(w);
 }
-void ColourResults(MainCalvoro&, const QString&) {}
-void SetR1xyR2xy(MainCalvoro&) {}
-void MarkRoughness(MainCalvoro&) {}
-void SetD1D2(MainCalvoro&) {}
-void SetHardness(MainCalvoro&) {}
-void MarkMaxStress(MainCalvoro&) {}
-void ClearModulusWarning(MainCalvoro&) {}
+
+static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
+    const QList<QLabel*> values = resultValueLabels(w);
+    if (state == QLatin1String("Valid")) {
+        for (QLabel* label : values)
+            setBackground(label, validResultColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, lineModelColour());
+        paint({w.txtRa1, w.txtRa2, w.txtR11, w.txtR12, w.txtR21, w.txtR22, w.txtD1, w.txtD2, w.txtFn, w.txtE1, w.txtE2,
+               w.txtSigmaMax1, w.txtSigmaMax2},
+              inputColour());
+        w.txtRa1->setToolTip(QString());
+        w.txtRa2->setToolTip(QString());
+        w.bRoughLineMsgShown1 = false;
+        w.bRoughLineMsgShown2 = false;
+    } else {
+        for (QLabel* label : values)
+            setBackground(label, invalidColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    }
+}
+
+static void SetR1xyR2xyChecked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (v.bLineRadiiOK && v.bPointRadiiOK) {
+        setBackground(w.txtFn, inputColour());
+        for (bool& shown : v.bSizeShown)
+            shown = false;
+    } else {
+        // One message per band of the smallest radius-to-size ratio.
+        const double x = v.dblMinRadiusRatio;
+        int band = -1, line = 0;
+        if (x > 3) {
+            band = 0, line = 230;
+        } else if (x > 2) {
+            band = 1, line = 115;
+        } else if (x > 1.5) {
+            band = 2, line = 226;
+        } else if (x >= 1) {
+            band = 3, line = 195;
+        } else if (x != 0) {
+            band = 4, line = 298;
+        }
+        if (band >= 0)
+            warnOnce(w, v.bSizeShown[band], w.line(line), true);
+        setBackground(w.txtFn, invalidColour());
+    }
+    const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const struct {
+        QLineEdit* box;
+        const char* name;
+    } radii[] = {{w.txtR11, "R1x"}, {w.txtR12, "R1y"}, {w.txtR21, "R2x"}, {w.txtR22, "R2y"}};
+    for (const auto& r : radii)
+        setBackground(r.box, tooSmall.contains(QLatin1String(r.name)) ? invalidColour() : inputColour());
+}
+
+static void MarkRoughnessChecked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (w.res.bResultsValid) {
+        paint({w.txtRa1, w.txtRa2}, inputColour());
+        v.bRoughnessShown = false;
+        return;
+    }
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    warnOnce(w, v.bRoughnessShown, w.line(229), false);
+    // Mark the rougher surface, or both when they are equal.
+    const double ra1 = w.in.dblRa1, ra2 = w.in.dblRa2;
+    const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
+    if (ra1 > ra2) {
+        setBackground(w.txtRa1, invalidColour());
+        w.txtRa1->setToolTip(arrows + "Ra1");
+        setBackground(w.txtRa2, inputColour());
+    } else if (ra1 < ra2) {
+        setBackground(w.txtRa2, invalidColour());
+        w.txtRa2->setToolTip(arrows + "Ra2");
+        setBackground(w.txtRa1, inputColour());
+    } else {
+        paint({w.txtRa1, w.txtRa2}, invalidColour());
+        w.txtRa1->setToolTip(arrows + "Ra1, Ra2");
+        w.txtRa2->setToolTip(arrows + "Ra1, Ra2");
+    }
+}
+
+static void SetD1D2Checked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (v.bD1OK && v.bD2OK) {
+        paint({w.txtD1, w.txtD2}, inputColour());
+        v.bD1LowShown = v.bD1HighShown = v.bD2LowShown = v.bD2HighShown = false;
+        w.txtD1->setToolTip(w.line(181));
+        w.txtD2->setToolTip(w.line(182));
+        return;
+    }
+    // Outside the line stiffness model: approach, stiffness and energy have no meaning.
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    w.res.dblDelta = 0;
+    w.res.dblCz = 0;
+    w.res.dblEnergy = 0;
+
+    const double b = w.res.dblContactWidth;
+    const bool radiiPositive = w.in.dblR11 > 0 && w.in.dblR21 > 0;
+    struct Datum {
+        bool ok;
+        QLineEdit* box;
+        double d;
+        bool& lowShown;
+        bool& highShown;
+        int lowLine, highLine;
+        bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
+        bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
+    } data[] = {{v.bD1OK, w.txtD1, w.in.dblD1, v.bD1LowShown, v.bD1HighShown, 193, 194, true, false},
+                {v.bD2OK, w.txtD2, w.in.dblD2, v.bD2LowShown, v.bD2HighShown, 209, 210, false, true}};
+    for (Datum& d : data) {
+        if (d.ok) {
+            setBackground(d.box, inputColour());
+            d.lowShown = d.highShown = false;
+        } else if (radiiPositive) {
+            if (b == 0) {
+                setBackground(d.box, inputColour());
+                d.lowShown = d.highShown = false;
+                continue;
+            }
+            setBackground(d.box, invalidColour());
+            if (d.d / b < kMinDatumRatio) {
+                warnOnce(w, d.lowShown, w.line(d.lowLine), false);
+                if (d.setsTooltip)
+                    d.box->setToolTip(w.line(d.lowLine));
+            } else {
+                if (d.highClearsLow)
+                    d.lowShown = false;
+                warnOnce(w, d.highShown, w.line(d.highLine), false);
+                if (d.setsTooltip)
+                    d.box->setToolTip(w.line(d.highLine));
+            }
+        } else {
+            setBackground(d.box, invalidColour());
+            d.box->setToolTip(w.sNegRadiusLineStiff);
+            w.lblDeltaLine->setToolTip(w.sNegRadiusLineStiff);
+            w.lblCzLine->setToolTip(w.sNegRadiusLineStiff);
+        }
+    }
+}
+
+static void SetHardnessChecked(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (v.sEmodTooLow.isEmpty()) {
+        v.bEmodShown = false;
+        paint({w.txtE1, w.txtE2}, inputColour());
+        return;
+    }
+    warnOnce(w, v.bEmodShown, w.line(w.bSI ? 191 : 192), false);
+    const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (low.contains(QLatin1String("E1"))) {
+        paint({w.txtE1, w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblHB1Line, w.lblHV1Line,
+               w.lblHRC1Line},
+              invalidColour());
+    } else {
+        setBackground(w.txtE1, inputColour());
+    }
+    if (low.contains(QLatin1String("E2"))) {
+        paint({w.txtE2, w.lblMinHardnessHB2, w.lblMinHardnessHV2, w.lblMinHardnessHRC2, w.lblHB2Line, w.lblHV2Line,
+               w.lblHRC2Line},
+              invalidColour());
+    } else {
+        setBackground(w.txtE2, inputColour());
+    }
+}
+
+static void MarkMaxStressChecked(MainCalvoro& w) {
+    const QStringList exceeded = validityState(w).sSigmaExceeded.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    setBackground(w.txtSigmaMax1, exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
+    setBackground(w.txtSigmaMax2, exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
+}
+
+// A trapped error is reported with the procedure's name and leaves the window as far as it got.
+template <class F> void guarded(const char* location, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        ReportError(1, QString::fromLocal8Bit(e.what()), QLatin1String(location), 0);
+    }
+}
+
+void CheckValidity(MainCalvoro& w) {
+    guarded("MainCalvoro.CheckValidity", [&] { CheckValidityChecked(w); });
+}
+void ShowValidityMarks(MainCalvoro& w) {
+    guarded("MainCalvoro.ShowValidityMarks", [&] { ShowValidityMarksChecked(w); });
+}
+void SetR1xyR2xy(MainCalvoro& w) {
+    guarded("MainCalvoro.SetR1xyR2xy", [&] { SetR1xyR2xyChecked(w); });
+}
+void MarkRoughness(MainCalvoro& w) {
+    guarded("MainCalvoro.MarkRoughness", [&] { MarkRoughnessChecked(w); });
+}
+void SetD1D2(MainCalvoro& w) {
+    guarded("MainCalvoro.SetD1D2", [&] { SetD1D2Checked(w); });
+}
+void SetHardness(MainCalvoro& w) {
+    guarded("MainCalvoro.SetHardness", [&] { SetHardnessChecked(w); });
+}
+void MarkMaxStress(MainCalvoro& w) {
+    guarded("MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(w); });
+}
+void ColourResults(MainCalvoro& w, const QString& state) {
+    guarded("MainCalvoro.ColourResults", [&] { ColourResultsChecked(w, state); });
+}
+
+void ClearModulusWarning(MainCalvoro& w) {
+    validityState(w).bEmodShown = false;
+}
 
 } // namespace calvoro

@@ -1,0 +1,168 @@
+// The clipboard report of the main window, compared line for line with reports
+// written by hand: a point contact at the first-start inputs in SI units and
+// English, a point contact with an "Infinite" radius, tangential force and a
+// lubrication regime in imperial units and Dutch, and a line contact with
+// roughness. The results are set by hand and shown through the result fill, so
+// the expected numbers follow from the number formats alone.
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/report.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->clear();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+QString golden(const char* name) {
+    QFile file(QStringLiteral(CALVORO_TEST_DATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromLatin1(file.readAll());
+}
+
+// Compares line by line first, so that a failure names the line that differs.
+void expectReport(const QString& actual, const QString& expected) {
+    ASSERT_TRUE(actual.endsWith(QLatin1String("\r\n"))) << "every line ends with CR LF, the last one too";
+    const QStringList a = actual.split(QStringLiteral("\r\n"));
+    const QStringList e = expected.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < std::min(a.size(), e.size()); ++i)
+        EXPECT_EQ(a[i].toStdString(), e[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(a.size(), e.size());
+    EXPECT_EQ(actual.toStdString(), expected.toStdString());
+}
+
+CalculationResults pointResults() {
+    CalculationResults r;
+    r.dblRadiusA = 2.54e-4;
+    r.dblRadiusB = 1.27e-4;
+    r.dblSigmaMax = 1.2e9;
+    r.dShearMax1 = 3.75e8;
+    r.dShearMax2 = 3.7e8;
+    r.dMisesMax1 = 6.5e8;
+    r.dMisesMax2 = 6.4e8;
+    r.sDepth = " .00012; .00011; .00013; .000125";
+    r.dblTensA1 = 1e8;
+    r.dblTensB1 = 9.5e7;
+    r.dblTensA2 = 8e7;
+    r.dblTensB2 = 5e7;
+    r.dblDelta = 2.5e-6;
+    r.dblCz = 3.6e6;
+    r.dblComplX = 1e-7;
+    r.dblComplY = 2e-7;
+    r.dblEnergy = 1e-5;
+    r.bResultsValid = true;
+    return r;
+}
+
+class Report : public ::testing::Test {
+protected:
+    template <class T> T* child(const char* name) {
+        T* widget = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void typeQuietly(const char* box, const QString& text) {
+        const bool enabled = window.bCalcEnabled;
+        window.bCalcEnabled = false;
+        typeInto(child<QLineEdit>(box), text);
+        window.bCalcEnabled = enabled;
+    }
+    void show(const CalculationResults& r, const char* kind) {
+        window.res = r;
+        window.FillResults(QLatin1String(kind));
+    }
+
+    ScopedMessageRecorder messages;
+    MainCalvoro window;
+};
+
+TEST_F(Report, FirstStartPointContactInSiEnglish) {
+    CalculationResults r = pointResults();
+    r.dblRadiusA = 2.5e-4;
+    r.dblRadiusB = 1.5e-4;
+    show(r, "Point");
+    expectReport(MakeTextString(window), golden("report_point_si_english.txt"));
+}
+
+TEST_F(Report, PointContactWithInfiniteRadiusTractionAndLubricationInImperialDutch) {
+    child<QComboBox>("cboTaal")->setCurrentIndex(1);
+    child<QRadioButton>("OptImperial")->click();
+    typeQuietly("txtR22", "30");
+    child<QCheckBox>("chkInf12")->click();
+    child<QCheckBox>("chkTraction")->click();
+    typeQuietly("txtFriction", "0.1");
+    child<QComboBox>("cboLubrication")->setCurrentIndex(1);
+    child<QComboBox>("cboLoadCycles1")->setCurrentIndex(2);
+    child<QComboBox>("cboLoadCycles2")->setCurrentIndex(3);
+
+    window.bAdirX = true; // a along x: the slip runs in y
+    CalculationResults r = pointResults();
+    // Body 1 without HRC keeps one blank of its separator; body 2 with HV only loses all of it.
+    r.strHardness = "250, 265, 0, 0, 300, 0";
+    show(r, "Point");
+    expectReport(MakeTextString(window), golden("report_point_imperial_dutch.txt"));
+}
+
+TEST_F(Report, LineContactWithRoughness) {
+    child<QRadioButton>("optLine")->click();
+    typeQuietly("txtRa1", "0.4");
+    typeQuietly("txtRa2", "0.8");
+    CalculationResults r;
+    r.dblContactWidth = 5e-5;
+    r.dblSigmaMax = 8e8;
+    r.sStressMaxLine = "240000000;230000000;450000000;440000000";
+    r.sDepth = "4E-05;3.9E-05;3.5E-05;3.6E-05";
+    r.dblTensLine = 0;
+    r.dblDelta = 1.2e-6;
+    r.dblCz = 5e8;
+    r.dblEnergy = 2.5e-3;
+    show(r, "Line");
+    expectReport(MakeTextString(window), golden("report_line_roughness.txt"));
+}
+
+TEST_F(Report, SlipLineNamesTheDirectionAcrossTheLargerAxis) {
+    child<QCheckBox>("chkTraction")->click();
+    typeQuietly("txtFriction", "0.2");
+    struct Case {
+        bool bAdirX;
+        const char* line;
+    } cases[] = {{true, "Slip =\tYes (Y-direction)"}, {false, "Slip =\tYes (X-direction)"}};
+    for (const Case& c : cases) {
+        window.bAdirX = c.bAdirX;
+        const QString report = MakeTextString(window);
+        EXPECT_TRUE(report.contains(QLatin1String(c.line) + QStringLiteral("\r\nCoefficient of friction =\t0.2\r\n")))
+            << c.line;
+    }
+}
+
+TEST_F(Report, CopyPutsTheReportOnTheClipboardAndSaysSo) {
+    show(pointResults(), "Point");
+    QApplication::clipboard()->setText(QStringLiteral("stale"));
+    const int before = messages.information.size();
+    child<QToolButton>("picCopy")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), MakeTextString(window));
+    ASSERT_EQ(messages.information.size(), before + 1);
+    EXPECT_EQ(messages.information.last().message, QStringLiteral("Data copied to the clipboard!"));
+    EXPECT_FALSE(messages.information.last().split);
+}
+
+} // namespace

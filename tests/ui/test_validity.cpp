@@ -1,0 +1,309 @@
+// Validity marks of the main window: contact size against the radii, the datum
+// distances of the line stiffness model, the modulus the hardness estimate needs,
+// the maximum stress and the roughness. The window is real; a calculation's results
+// are set by hand and shown through the result fill, which ends with the checks.
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/validity.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+const QColor kRed(255, 204, 204);
+const QColor kYellow(255, 255, 225);
+const QColor kGrey(225, 225, 225);
+const QColor kWhite(255, 255, 255);
+
+// Types text into a box key by key, through the window's key filter and key-up handler.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->clear();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+// Results of a point contact that suit the first-start geometry (R1x 15, R1y 10,
+// R2x 20, R2y -22 mm): every radius well above 4 times the contact size.
+CalculationResults pointResults() {
+    CalculationResults r;
+    r.dblRadiusA = 0.25e-3;
+    r.dblRadiusB = 0.15e-3;
+    r.dblSigmaMax = 1.2e9;
+    r.dShearMax1 = 3.75e8;
+    r.dShearMax2 = 3.7e8;
+    r.dMisesMax1 = 2.5e8;
+    r.dMisesMax2 = 2.4e8;
+    r.sDepth = "1.2E-04;1.1E-04;1.3E-04;1.25E-04";
+    r.dblDelta = 2.5e-6;
+    r.dblCz = 3.6e6;
+    r.dblEnergy = 1e-5;
+    r.strHardness = "250, 265, 25, 240, 255, 24";
+    r.bResultsValid = true;
+    return r;
+}
+
+// A line contact of half width 50 um under the first-start radii (R1x 15, R2x 20 mm).
+CalculationResults lineResults() {
+    CalculationResults r;
+    r.dblContactWidth = 5e-5;
+    r.dblSigmaMax = 8e8;
+    r.sStressMaxLine = "2.4E8;2.3E8;2.5E8;2.4E8";
+    r.sDepth = "4E-05;3.9E-05;3.5E-05;3.6E-05";
+    r.dblDelta = 1.2e-6;
+    r.dblCz = 5e8;
+    r.dblEnergy = 2.5e-3;
+    r.bResultsValid = true;
+    return r;
+}
+
+class ValidityMarks : public ::testing::Test {
+protected:
+    template <class T> T* child(const char* name) {
+        T* widget = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QColor colour(const char* name) { return background(child<QWidget>(name)); }
+    // Stores typed inputs without calculating, so that only the results set by hand are shown.
+    void typeQuietly(const char* box, const QString& text) {
+        const bool enabled = window.bCalcEnabled;
+        window.bCalcEnabled = false;
+        typeInto(child<QLineEdit>(box), text);
+        window.bCalcEnabled = enabled;
+    }
+    void show(const CalculationResults& r, const char* kind) {
+        window.res = r;
+        window.FillResults(QLatin1String(kind));
+    }
+    int timesShown(const QString& text) const {
+        int n = 0;
+        for (const InformationMessage& m : messages.information)
+            n += m.message == text;
+        return n;
+    }
+
+    ScopedMessageRecorder messages; // before the window: start-up messages are recorded too
+    MainCalvoro window;
+};
+
+TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
+    window.bAdirX = true; // a along x: R1x and R2x face a, R1y and R2y face b
+    struct Case {
+        const char* name;
+        double a;            // semi-axis along x, m
+        const char* message; // shown once for this ratio band
+        bool r21Small;       // R2x (20 mm) below 4 a as well
+    } cases[] = {
+        {"R1x / a = 3.5", 15e-3 / 3.5, "Big contact area. Results less accurate, but expected error < 10%.", false},
+        {"R1x / a = 2.5", 6e-3, "Contact area is high. Results less accurate. Expected error > 10%.", true},
+        {"R1x / a = 1.75", 15e-3 / 1.75, "Contact area is too high! Results less accurate. Expected error > 20%.",
+         true},
+        {"R1x / a = 1.25", 12e-3, "Contact area is too high! Results less accurate. Big errors expected.", true},
+        {"R1x / a = 0.5", 30e-3, "Impossible combination. Contact area bigger than radius!", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationResults r = pointResults();
+        r.dblRadiusA = c.a;
+        show(r, "Point");
+        show(r, "Point"); // a second fill of the same results does not repeat the message
+        EXPECT_EQ(timesShown(QString::fromLatin1(c.message)), 1);
+        EXPECT_EQ(colour("txtR11"), kRed);
+        EXPECT_EQ(colour("txtR21"), c.r21Small ? kRed : kWhite);
+        EXPECT_EQ(colour("txtR12"), kWhite);
+        EXPECT_EQ(colour("txtR22"), kWhite);
+        EXPECT_EQ(colour("txtFn"), kRed);
+        EXPECT_EQ(colour("lblRadiusA"), kRed) << "results beyond the theory are marked invalid";
+    }
+    ASSERT_FALSE(messages.information.isEmpty());
+    EXPECT_TRUE(messages.information.last().split) << "size messages are shown on two lines";
+    EXPECT_TRUE(messages.information.last().showDontShowAgain);
+}
+
+TEST_F(ValidityMarks, ContactSizeMarksClearWhenTheRadiiGrow) {
+    window.bAdirX = true;
+    CalculationResults big = pointResults();
+    big.dblRadiusA = 6e-3; // R1x / a = 2.5
+    const QString message = QStringLiteral("Contact area is high. Results less accurate. Expected error > 10%.");
+    show(big, "Point");
+    ASSERT_EQ(timesShown(message), 1);
+
+    typeQuietly("txtR11", "150");
+    typeQuietly("txtR21", "200");
+    show(big, "Point");
+    for (const char* box : {"txtR11", "txtR21", "txtFn"})
+        EXPECT_EQ(colour(box), kWhite) << box;
+    EXPECT_EQ(colour("lblRadiusA"), kYellow);
+    EXPECT_EQ(colour("lblCzLine"), kGrey);
+
+    // The condition cleared, so the warning may come back.
+    typeQuietly("txtR11", "15");
+    show(big, "Point");
+    EXPECT_EQ(timesShown(message), 2);
+    EXPECT_EQ(colour("txtR11"), kRed);
+}
+
+TEST_F(ValidityMarks, LowModulusWithLubricationMarksThatBodysHardness) {
+    child<QComboBox>("cboLubrication")->setCurrentIndex(1);
+    child<QComboBox>("cboLoadCycles1")->setCurrentIndex(2);
+    child<QComboBox>("cboLoadCycles2")->setCurrentIndex(1);
+    typeQuietly("txtE1", "120");
+    const QString message = QStringLiteral("Youngs Modulus to low. Requirement for hardness: E > 140 GPa");
+    show(pointResults(), "Point");
+    show(pointResults(), "Point");
+    EXPECT_EQ(timesShown(message), 1);
+    EXPECT_EQ(colour("txtE1"), kRed);
+    EXPECT_EQ(colour("txtE2"), kWhite);
+    for (const char* label :
+         {"lblMinHardnessHB1", "lblMinHardnessHV1", "lblMinHardnessHRC1", "lblHB1Line", "lblHV1Line", "lblHRC1Line"})
+        EXPECT_EQ(colour(label), kRed) << label;
+    for (const char* label : {"lblMinHardnessHB2", "lblMinHardnessHV2", "lblMinHardnessHRC2"})
+        EXPECT_EQ(colour(label), kYellow) << label;
+
+    typeQuietly("txtE1", "210");
+    show(pointResults(), "Point");
+    EXPECT_EQ(colour("txtE1"), kWhite);
+    EXPECT_EQ(colour("lblMinHardnessHB1"), kYellow);
+    typeQuietly("txtE1", "120");
+    show(pointResults(), "Point");
+    EXPECT_EQ(timesShown(message), 2) << "the warning returns once its condition cleared";
+}
+
+TEST_F(ValidityMarks, LowModulusWithoutHardnessRequestIsNotMarked) {
+    child<QComboBox>("cboLubrication")->setCurrentIndex(1);
+    child<QComboBox>("cboLoadCycles1")->setCurrentIndex(2); // body 2 stays at "0" cycles
+    typeQuietly("txtE1", "120");
+    show(pointResults(), "Point");
+    EXPECT_EQ(colour("txtE1"), kWhite);
+    EXPECT_TRUE(validityState(window).sEmodTooLow.isEmpty());
+}
+
+TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
+    child<QRadioButton>("optLine")->click();
+    const QString tooLow = QStringLiteral("D1 too low. Requirement: D1/b > 2.5");
+    const QString tooHigh = QStringLiteral("D1 too high. Requirement: D1 <= R1x");
+
+    typeQuietly("txtD1", "0.1"); // D1 / b = 2
+    show(lineResults(), "Line");
+    show(lineResults(), "Line");
+    EXPECT_EQ(timesShown(tooLow), 1);
+    EXPECT_EQ(window.res.dblDelta, 0);
+    EXPECT_EQ(window.res.dblCz, 0);
+    EXPECT_EQ(window.res.dblEnergy, 0);
+    for (const char* label : {"lblDeltaLine", "lblCzLine", "lblEnLine", "txtD1"})
+        EXPECT_EQ(colour(label), kRed) << label;
+    EXPECT_EQ(colour("txtD2"), kWhite);
+    EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(), tooLow);
+
+    typeQuietly("txtD1", "16"); // above R1x
+    show(lineResults(), "Line");
+    EXPECT_EQ(timesShown(tooHigh), 1);
+    EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(), tooHigh);
+
+    typeQuietly("txtD1", "5");
+    show(lineResults(), "Line");
+    EXPECT_EQ(colour("txtD1"), kWhite);
+    EXPECT_EQ(colour("lblDeltaLine"), kGrey);
+    EXPECT_EQ(window.res.dblDelta, 1.2e-6) << "approach kept inside the model";
+    EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(),
+              QStringLiteral("Distance from datum to contact area, for calculation of stiffness and compression "
+                             "(see help)."));
+    EXPECT_EQ(timesShown(tooLow) + timesShown(tooHigh), 2);
+}
+
+TEST_F(ValidityMarks, MaximumStressIsComparedWithTheShownVonMisesValue) {
+    CalculationResults r = pointResults();
+    r.dMisesMax1 = 1.2e10; // shown as 12.00 GPa against a maximum stress typed in MPa
+    r.dMisesMax2 = 3e8;    // 300.0 MPa
+    show(r, "Point");
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* text;
+        bool marked;
+    } cases[] = {
+        {"300 MPa below 12 GPa", "txtSigmaMax1", "300", true},
+        {"11000 MPa below 12 GPa", "txtSigmaMax1", "11000", true},
+        {"13000 MPa above 12 GPa", "txtSigmaMax1", "13000", false},
+        {"no maximum stress typed", "txtSigmaMax1", "", false},
+        {"350 MPa above 300 MPa", "txtSigmaMax2", "350", false},
+        {"250 MPa below 300 MPa", "txtSigmaMax2", "250", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        child<QLineEdit>(c.box)->setText(QString::fromLatin1(c.text)); // its change handler rechecks
+        EXPECT_EQ(colour(c.box), c.marked ? kRed : kWhite);
+    }
+}
+
+TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
+    const QString message = QStringLiteral("Surface roughness too high.");
+    struct Case {
+        const char* name;
+        const char* ra1;
+        const char* ra2;
+        bool red1, red2;
+        const char* tip1;
+        const char* tip2;
+    } cases[] = {
+        {"body 1 rougher", "2", "1", true, false, ">>>>>>>>>>>>>>Ra1", ""},
+        {"body 2 rougher", "1", "2", false, true, "", ">>>>>>>>>>>>>>Ra2"},
+        {"equal", "1", "1", true, true, ">>>>>>>>>>>>>>Ra1, Ra2", ">>>>>>>>>>>>>>Ra1, Ra2"},
+    };
+    CalculationResults rough = pointResults();
+    rough.bResultsValid = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeQuietly("txtRa1", c.ra1);
+        typeQuietly("txtRa2", c.ra2);
+        child<QLineEdit>("txtRa1")->setToolTip(QString());
+        child<QLineEdit>("txtRa2")->setToolTip(QString());
+        show(rough, "Point");
+        EXPECT_EQ(colour("txtRa1"), c.red1 ? kRed : kWhite);
+        EXPECT_EQ(colour("txtRa2"), c.red2 ? kRed : kWhite);
+        EXPECT_EQ(child<QLineEdit>("txtRa1")->toolTip(), QString::fromLatin1(c.tip1));
+        EXPECT_EQ(child<QLineEdit>("txtRa2")->toolTip(), QString::fromLatin1(c.tip2));
+        EXPECT_EQ(colour("lblSigmaMax"), kRed);
+        EXPECT_EQ(colour("lblDeltaLine"), kRed);
+    }
+    EXPECT_EQ(timesShown(message), 1);
+
+    show(pointResults(), "Point");
+    EXPECT_EQ(colour("txtRa1"), kWhite);
+    EXPECT_EQ(child<QLineEdit>("txtRa1")->toolTip(), QString());
+    EXPECT_EQ(colour("lblSigmaMax"), kYellow);
+}
+
+TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
+    window.bDontShowAgain = true;
+    window.bAdirX = true;
+    typeQuietly("txtRa1", "2");
+    CalculationResults r = pointResults();
+    r.dblRadiusA = 6e-3;
+    r.bResultsValid = false;
+    const int before = messages.information.size();
+    show(r, "Point");
+    EXPECT_EQ(messages.information.size(), before);
+    EXPECT_EQ(colour("txtR11"), kRed);
+    EXPECT_EQ(colour("txtFn"), kRed);
+    EXPECT_EQ(colour("txtRa1"), kRed);
+
+    window.bDontShowAgain = false;
+    show(r, "Point");
+    EXPECT_EQ(timesShown(QStringLiteral("Surface roughness too high.")), 1)
+        << "silenced warnings were never marked as shown";
+}
+
+} // namespace
