@@ -18,8 +18,11 @@ QStringList LoadLanguageText(int languageIndex) {
     QFile file(resourcePath(languageIndex));
     if (!file.open(QIODevice::ReadOnly))
         return QStringList();
-    const QString text = QString::fromLatin1(file.readAll());
-    QStringList lines = text.split(QStringLiteral("\r\n"));
+    return splitLanguageTable(file.readAll());
+}
+
+QStringList splitLanguageTable(const QByteArray& latin1Text) {
+    QStringList lines = QString::fromLatin1(latin1Text).split(QStringLiteral("\r\n"));
     // A table that ends in CR LF would otherwise give one extra empty line.
     while (lines.size() > languageLineCount && lines.constLast().isEmpty())
         lines.removeLast();

@@ -1,6 +1,7 @@
 #pragma once
 // The two compiled-in language tables (English, Nederlands): one user-visible text
 // per line, addressed by a fixed zero-based line number that is the same in both.
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ QStringList LoadLanguageText(int languageIndex);
 // The same, chosen by the language box's entry text: exactly "Nederlands" gives the
 // Dutch table, anything else (also an empty text) the English one.
 QStringList LoadLanguageText(const QString& languageName);
+
+// Splits a table's bytes (Latin-1, CR LF between lines) into its lines, blanks kept.
+QStringList splitLanguageTable(const QByteArray& latin1Text);
 
 // One line of a table; an empty text for a number outside 0..366.
 QString languageLine(int languageIndex, int line);

@@ -89,6 +89,26 @@ TEST(LanguageTable, KnownLinesInBothLanguages) {
     EXPECT_EQ(dutch.at(357), QStringLiteral(" is beschikbaar voor download op ") + domain);
 }
 
+TEST(LanguageTable, SplitsLatin1CrLfText) {
+    struct Case {
+        const char* name;
+        QByteArray raw;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Latin-1 characters",
+         QByteArray("\xb5m\r\n\xe9\xe8n \r\n  Stra\xdf"
+                    "e"),
+         {QStringLiteral("\u00b5m"), QStringLiteral("\u00e9\u00e8n "), QStringLiteral("  Stra\u00dfe")}},
+        {"empty last line kept", QByteArray("a\r\nb\r\n"), {QStringLiteral("a"), QStringLiteral("b"), QString()}},
+        {"bare LF stays inside a line", QByteArray("a\nb\r\nc"), {QStringLiteral("a\nb"), QStringLiteral("c")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(splitLanguageTable(c.raw), c.expected);
+    }
+}
+
 // The engines carry their own English copies of the lines they show; they must not drift.
 TEST(LanguageTable, EngineBuiltinTextsMatchEnglishTable) {
     const QStringList english = LoadLanguageText(LanguageEnglish);
