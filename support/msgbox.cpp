@@ -138,9 +138,13 @@ void DisplayMessageBox(const QString& message, bool split, bool link, const QStr
             return;
         reporting = true;
         const QString crlf = QStringLiteral("\r\n");
-        WriteErrorLog(ErrorCalvoroLogSink::generalDateText() + crlf +
-                      QStringLiteral("Sub-procedure: MainBas.DisplayMessageBox") + crlf +
-                      QString::fromLocal8Bit(e.what()) + crlf + QStringLiteral("Pos=%1").arg(pos) + crlf + crlf);
+        const QString entry = ErrorCalvoroLogSink::generalDateText() + crlf +
+                              QStringLiteral("Sub-procedure: MainBas.DisplayMessageBox") + crlf +
+                              QString::fromLocal8Bit(e.what()) + crlf + QStringLiteral("Pos=%1").arg(pos) + crlf + crlf;
+        if (const auto& log = messageBoxServices().writeErrorLog)
+            log(entry);
+        else
+            WriteErrorLog(entry);
         reporting = false;
     }
 }

@@ -32,6 +32,8 @@ struct MessageBoxServices {
     // Opens a help topic (the help button of MyMsgbox shows topic 30); empty: the help
     // window on help/<language>.html next to the program.
     std::function<void(int topic)> showHelpTopic;
+    // Writes a trapped error of the message windows to the error log; empty: WriteErrorLog.
+    std::function<void(const QString& callerText)> writeErrorLog;
 };
 // The link of MyMsgbox opens its folder through OpenDocument (support/shell.h), whose
 // hook tests replace.
