@@ -285,7 +285,10 @@ bool STRESS(double nu, double Beta, double x, double y, double z, StressComponen
         const double P1 = 1 + L;
         const double D1 = rd3(L, P2, P1, host);
         const double D2 = rd3(L, P1, P2, host);
-        const double D3 = rd3(P1, P2, L, host);
+        // The third integral follows from Carlson's identity RD(x,y,z) + RD(y,z,x) + RD(z,x,y)
+        // = 3/sqrt(xyz), which saves a third of the cost of a field point. D3 is the
+        // largest of the three terms, so the subtraction loses no significant digits.
+        const double D3 = dv(1, sq(L * P1 * P2)) - D1 - D2;
         const double F = P1 * P2;
         const double Q = sq(F);
         const double H = dv(Q * z, s);
