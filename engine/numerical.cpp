@@ -7,7 +7,11 @@
 #include "engine/functions.h"
 #include "engine/textformat.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <vector>
 
 namespace calvoro {
 
@@ -26,34 +30,91 @@ double maxAbs3(double a, double b, double c) {
     return MaxValue(v, 3);
 }
 
+// Squares of sine and cosine at the interior points of every halving of [0, pi/2]. The
+// points do not depend on the integrand, and the axis-ratio search runs hundreds of
+// quadratures over them, so each level is computed once, when first needed (thread-safe).
+// Level n (h = (pi/2) / 2^n) holds the 2^(n-1) odd multiples of h, computed exactly as the
+// quadrature computes its points. These are constants, not results: two engines share them.
+class QuarterPeriodGrid {
+public:
+    static constexpr int kLevels = kMaxHalvings;
+    static const QuarterPeriodGrid& instance() {
+        static const QuarterPeriodGrid grid;
+        return grid;
+    }
+    struct Level {
+        std::vector<double> sin2, cos2;
+    };
+    const Level& level(int n) const {
+        std::call_once(m_once[n], [this, n] {
+            Level& l = m_levels[n];
+            const std::size_t count = std::size_t{1} << (n - 1);
+            double h = kHalfPi;
+            for (int i = 0; i < n; ++i)
+                h /= 2.0;
+            l.sin2.resize(count);
+            l.cos2.resize(count);
+            for (std::size_t j = 0; j < count; ++j) {
+                const double x = static_cast<double>(2 * j + 1) * h;
+                const double sn = std::sin(x), cs = std::cos(x);
+                l.sin2[j] = sn * sn;
+                l.cos2[j] = cs * cs;
+            }
+        });
+        return m_levels[n];
+    }
+
+private:
+    QuarterPeriodGrid() = default;
+    mutable std::array<std::once_flag, kLevels + 1> m_once;
+    mutable std::array<Level, kLevels + 1> m_levels;
+};
+
 // Step-halving Simpson rule over [0, upper]. Two successive estimates can agree by chance
 // while both are still off by a percent or more, so a result is accepted only when the
 // relative-change test passes on two successive halvings. An integrand failure ends the
 // quadrature with 0. Run-time errors propagate to the caller.
-template <typename Integrand> double simpsonHalving(float tolerance, double upper, Integrand g) {
+// The integrand g offers g.full(x, failed), the checked function, and
+// g.interior(x, sin^2 x, cos^2 x, failed) for points strictly inside the interval.
+template <typename Integrand> double simpsonHalving(float tolerance, double upper, const Integrand& g) {
     bool failed = false;
-    double oldValue = g(upper / 2.0, failed);
+    double oldValue = g.full(upper / 2.0, failed);
     double h = upper;
     failed = false;
-    double sum0 = g(0.0, failed);
+    double sum0 = g.full(0.0, failed);
     if (failed)
         return 0.0;
-    sum0 = cadd(sum0, g(upper, failed));
+    sum0 = cadd(sum0, g.full(upper, failed));
     if (failed)
         return 0.0;
+    const QuarterPeriodGrid* grid = upper == kHalfPi ? &QuarterPeriodGrid::instance() : nullptr;
     bool passedOnce = false;
     for (int halving = 1;; ++halving) {
         h /= 2.0;
         double odd = 0.0;
-        // Index loop instead of accumulating x, so the points stay exact multiples of h.
-        for (long long i = 1;; i += 2) {
-            const double x = static_cast<double>(i) * h;
-            if (!(x < upper))
-                break;
-            const double v = g(x, failed);
-            if (failed)
-                return 0.0;
-            odd += 2.0 * v;
+        if (grid && halving <= QuarterPeriodGrid::kLevels) {
+            const QuarterPeriodGrid::Level& level = grid->level(halving);
+            const double* s2 = level.sin2.data();
+            const double* c2 = level.cos2.data();
+            const long long count = 1LL << (halving - 1);
+            for (long long j = 0; j < count; ++j) {
+                const double v = g.interior(static_cast<double>(2 * j + 1) * h, s2[j], c2[j], failed);
+                if (failed)
+                    return 0.0;
+                odd += 2.0 * v;
+            }
+        } else {
+            // Index loop instead of accumulating x, so the points stay exact multiples of h.
+            for (long long i = 1;; i += 2) {
+                const double x = static_cast<double>(i) * h;
+                if (!(x < upper))
+                    break;
+                const double sn = std::sin(x), cs = std::cos(x);
+                const double v = g.interior(x, sn * sn, cs * cs, failed);
+                if (failed)
+                    return 0.0;
+                odd += 2.0 * v;
+            }
         }
         checked(odd);
         const double newValue = cmul(cadd(sum0, 2.0 * odd), h) / 3.0;
@@ -71,6 +132,65 @@ template <typename Integrand> double simpsonHalving(float tolerance, double uppe
         oldValue = newValue;
     }
 }
+
+// The integrands at interior points, evaluated inline with the same operations as the
+// checked integrands of FunctionsBas; anything unusual (T not positive, a value that is
+// not finite) goes through the checked integrand, which reports it as designed.
+struct FirstKindIntegrand {
+    double k, k2;
+    const EngineHost* host;
+    double full(double x, bool& failed) const { return FuncIntegralFirstK(x, k, failed, host); }
+    double interior(double x, double s2, double, bool& failed) const {
+        if (k > 0.0) {
+            const double t = 1.0 - k2 * s2;
+            if (t > 0.0) {
+                const double v = 1.0 / std::sqrt(t);
+                if (std::isfinite(v) && std::isfinite(k2)) {
+                    failed = false;
+                    return v;
+                }
+            }
+        }
+        return full(x, failed);
+    }
+};
+
+struct SecondKindIntegrand {
+    double k, k2;
+    const EngineHost* host;
+    double full(double x, bool& failed) const { return FuncIntegralSecondK(x, k, failed, host); }
+    double interior(double x, double s2, double, bool& failed) const {
+        if (k > 0.0) {
+            const double t = 1.0 - k2 * s2;
+            if (t > 0.0 && std::isfinite(k2)) {
+                failed = false;
+                return std::sqrt(t);
+            }
+        }
+        return full(x, failed);
+    }
+};
+
+// cos^2 / T^(3/2) with T = 1 - c1 sin^2: c1 = 1 - k^2 for Ik, 1 - 1/k^2 for Jk.
+struct QuarterIntegrand {
+    double k, c1;
+    bool jk;
+    const EngineHost* host;
+    double full(double x, bool& failed) const { return jk ? Jfunc(x, k, failed, host) : Ifunc(x, k, failed, host); }
+    double interior(double x, double s2, double c2, bool& failed) const {
+        if ((!jk || k != 0.0) && std::isfinite(c1)) {
+            const double t = 1.0 - c1 * s2;
+            if (t > 0.0) {
+                const double v = c2 / std::sqrt(t * t * t);
+                if (std::isfinite(v)) {
+                    failed = false;
+                    return v;
+                }
+            }
+        }
+        return full(x, failed);
+    }
+};
 
 } // namespace
 
@@ -169,8 +289,7 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
 
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host) {
     try {
-        return simpsonHalving(tolerance, phi,
-                              [k, host](double x, bool& failed) { return FuncIntegralFirstK(x, k, failed, host); });
+        return simpsonHalving(tolerance, phi, FirstKindIntegrand{k, k * k, host});
     } catch (const EngineError& e) {
         if (host)
             host->logError("NumericalBas.ElliptIntegralFirstK", e.what(), {"dblk= " + vbStr(k)});
@@ -179,45 +298,16 @@ double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineH
 }
 
 double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host) {
-    return simpsonHalving(tolerance, phi,
-                          [k, host](double x, bool& failed) { return FuncIntegralSecondK(x, k, failed, host); });
+    return simpsonHalving(tolerance, phi, SecondKindIntegrand{k, k * k, host});
 }
 
-// The axis-ratio search spends its time in these two quadratures, so the ordinary case of
-// each integrand is evaluated inline with the same operations; anything unusual (T not
-// positive, a value that is not finite) goes through the checked integrand.
 double IntegralIk(float tolerance, double k, const EngineHost* host) {
-    const double c1 = 1.0 - k * k;
-    return simpsonHalving(tolerance, kHalfPi, [k, c1, host](double x, bool& failed) {
-        const double s = std::sin(x), c = std::cos(x);
-        const double t = 1.0 - c1 * (s * s);
-        if (t > 0.0 && std::isfinite(c1)) {
-            const double v = c * c / std::sqrt(t * t * t);
-            if (std::isfinite(v)) {
-                failed = false;
-                return v;
-            }
-        }
-        return Ifunc(x, k, failed, host);
-    });
+    return simpsonHalving(tolerance, kHalfPi, QuarterIntegrand{k, 1.0 - k * k, false, host});
 }
 
 double IntegralJk(float tolerance, double k, const EngineHost* host) {
-    const double c1 = 1.0 - 1.0 / (k * k);
-    return simpsonHalving(tolerance, kHalfPi, [k, c1, host](double x, bool& failed) {
-        if (k != 0.0 && std::isfinite(c1)) {
-            const double s = std::sin(x), c = std::cos(x);
-            const double t = 1.0 - c1 * (s * s);
-            if (t > 0.0) {
-                const double v = c * c / std::sqrt(t * t * t);
-                if (std::isfinite(v)) {
-                    failed = false;
-                    return v;
-                }
-            }
-        }
-        return Jfunc(x, k, failed, host);
-    });
+    const double c1 = k != 0.0 ? 1.0 - 1.0 / (k * k) : 0.0;
+    return simpsonHalving(tolerance, kHalfPi, QuarterIntegrand{k, c1, true, host});
 }
 
 double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
