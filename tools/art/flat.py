@@ -79,37 +79,37 @@ def radial(ident, inner, outer, cx="0.35", cy="0.3", r="0.75"):
 
 def contact_legend(kind):
     """Top view of the contact area with its semi-axes: x to the right, y upwards."""
-    w, h = 110, 90
-    cx, cy = 52.0, 47.0
+    w, h = 110, 72
+    cx, cy = 50.0, 38.0
     parts = [gradient("p", "#fbe6c2", "#efc88a")]
     # Axes through the centre.
-    parts.append(arrow((8, cy), (100, cy), X_COLOUR, 1.1, 6))
-    parts.append(text(104, cy + 4, "x", X_COLOUR, 11, "middle", "bold", True))
-    parts.append(arrow((cx, 84), (cx, 9), Y_COLOUR, 1.1, 6))
-    parts.append(text(cx + 8, 12, "y", Y_COLOUR, 11, "middle", "bold", True))
+    parts.append(arrow((6, cy), (98, cy), X_COLOUR, 1.1, 6))
+    parts.append(text(103, cy + 4, "x", X_COLOUR, 12, "middle", "bold", True))
+    parts.append(arrow((cx, 70), (cx, 2), Y_COLOUR, 1.1, 6))
+    parts.append(text(cx + 10, 10, "y", Y_COLOUR, 12, "middle", "bold", True))
     if kind == "line":
-        half, length = 9.0, 60.0
+        half, length = 8.0, 52.0
         parts.insert(
             1,
             '<rect x="%g" y="%g" width="%g" height="%g" fill="url(#p)" stroke="%s" stroke-width="1.1"/>'
             % (cx - half, cy - length / 2, 2 * half, length, OUTLINE),
         )
-        y = cy - length / 2 + 9
+        y = cy - length / 2 + 8
         parts.append(arrow((cx, y), (cx + half, y), Z_COLOUR, 1.0, 4, both=False))
-        parts.append(text(cx + half + 7, y + 4, "b", Z_COLOUR, 11, "middle", "bold", True))
+        parts.append(text(cx + half + 7, y + 4, "b", Z_COLOUR, 12, "middle", "bold", True))
         # Length L beside the strip.
         x = cx - half - 10
         parts.append(arrow((x, cy - length / 2), (x, cy + length / 2), Z_COLOUR, 1.0, 5, both=True))
         parts.append(line((x - 4, cy - length / 2), (cx - half - 2, cy - length / 2), Z_COLOUR, 0.7))
         parts.append(line((x - 4, cy + length / 2), (cx - half - 2, cy + length / 2), Z_COLOUR, 0.7))
-        parts.append(text(x - 8, cy + 14, "L", Z_COLOUR, 11, "middle", "bold", True))
+        parts.append(text(x - 8, cy + 14, "L", Z_COLOUR, 12, "middle", "bold", True))
         return svg(w, h, "Line contact: half width b, length L", "\n".join(parts))
     if kind == "circle":
         rx = ry = 24.0
     elif kind == "xa":
-        rx, ry = 34.0, 20.0
+        rx, ry = 36.0, 20.0
     else:
-        rx, ry = 20.0, 34.0
+        rx, ry = 18.0, 27.0
     parts.insert(
         1,
         '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="url(#p)" stroke="%s" stroke-width="1.1"/>'
@@ -178,23 +178,23 @@ def axis_arrow(direction):
 
 def angle_picture():
     """Top view of the principal x directions of body 1 and body 2 and the angle between them."""
-    w, h = 80, 60
-    o = (16.0, 48.0)
-    phi = math.radians(35)
-    l1, l2 = 58.0, 56.0
+    w, h = 64, 40
+    o = (5.0, 33.0)
+    phi = math.radians(32)
+    l1, l2 = 50.0, 50.0
     p1 = (o[0] + l1, o[1])
     p2 = (o[0] + l2 * math.cos(phi), o[1] - l2 * math.sin(phi))
-    r = 30.0
+    r = 27.0
     a = (o[0] + r, o[1])
     b = (o[0] + r * math.cos(phi), o[1] - r * math.sin(phi))
     parts = [
         arrow(o, p2, BRASS_DARK, 1.6, 7),
-        text(p2[0] - 2, p2[1] - 3, "x1", BRASS_DARK, 10, "end"),
+        text(p2[0] + 3, p2[1] + 5, "x1", BRASS_DARK, 10, "start"),
         arrow(o, p1, STEEL_DARK, 1.6, 7),
-        text(p1[0] - 2, p1[1] + 11, "x2", STEEL_DARK, 10, "end"),
+        text(p1[0] + 3, p1[1] - 4, "x2", STEEL_DARK, 10, "end"),
         '<path d="M%g,%g A%g,%g 0 0 0 %g,%g" fill="none" stroke="%s" stroke-width="1.1"/>'
         % (a[0], a[1], r, r, b[0], b[1], TEXT),
-        text(o[0] + r + 7, o[1] - 7, "\u03c6", TEXT, 13, "middle", "bold", True),
+        text(o[0] + 18, o[1] - 3, "\u03c6", TEXT, 12, "middle", "bold", True),
         '<circle cx="%g" cy="%g" r="2" fill="%s"/>' % (o[0], o[1], TEXT),
     ]
     return svg(w, h, "Angle between the principal x directions of body 1 and body 2", "\n".join(parts))

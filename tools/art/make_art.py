@@ -10,6 +10,7 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import flat  # noqa: E402
@@ -46,7 +47,7 @@ def new_sketch(origin=(118.0, 100.0), azimuth=-28.0, elevation=22.0):
 
 
 def finish(scene, name, title):
-    scene.triad(None, 16.0, at=(22.0, 160.0))
+    scene.triad(None, 18.0, at=(22.0, 160.0))
     write("sketches", name + ".svg", scene.svg(title))
 
 
@@ -91,18 +92,20 @@ def sketch_bolbol():
 
 
 def sketch_bolzadel():
-    s = new_sketch(origin=(120.0, 82.0))
-    rc, rg = 32.0, 58.0
+    # Seen more from the side than the other sketches, so that the groove along y shows.
+    s = new_sketch(origin=(122.0, 88.0), azimuth=-62.0, elevation=26.0)
+    rc, rg = 28.0, 62.0
 
     def r(x):
         return rc + rg - math.sqrt(rg * rg - x * x)
 
-    lo = shapes.revolution(s, BODY2, "x", r, -44.0, 44.0, "below", nu=40, nv=22, reach=8)
-    up = ball(s, 28.0, reach=7)
+    # A roller with a groove along y: concave in y (R2y < 0), convex around its axis (R2x).
+    lo = shapes.revolution(s, BODY2, "y", r, -40.0, 40.0, "below", nu=40, nv=20, reach=9)
+    up = ball(s, 26.0, reach=7)
     s.label(up["x+"], offset(up["x+"], 40, -26), "R1x", X_COLOUR)
     s.label(up["y-"], offset(up["y-"], -48, -30), "R1y", Y_COLOUR)
-    s.label(lo["along+"], offset(lo["along+"], 34, 4), "R2x", X_COLOUR)
-    s.label(lo["ring-"], offset(lo["ring-"], -40, 34), "R2y", Y_COLOUR)
+    s.label(lo["ring+"], offset(lo["ring+"], 36, 18), "R2x", X_COLOUR)
+    s.label(lo["along-"], offset(lo["along-"], -58, -8), "R2y", Y_COLOUR)
     finish(s, "BolZadel", "Convex body on a saddle")
 
 
@@ -217,7 +220,7 @@ def length_dimension(s, x, z, length, text_dx=10, text_dy=4):
     for p in (a, b):
         s.line((p[0] - 3, p[1] + 3), (p[0] + 3, p[1] - 3), Z_COLOUR, 1.0)
     mid = ((a[0] + b[0]) / 2 + text_dx, (a[1] + b[1]) / 2 + text_dy)
-    s.text(mid, "L", Z_COLOUR, 12, "start", "bold", True)
+    s.text(mid, "L", Z_COLOUR, 13, "start", "bold", True)
 
 
 def contact_inset(s, centre, radius, k_upper, k_lower, target):
@@ -262,15 +265,15 @@ def contact_inset(s, centre, radius, k_upper, k_lower, target):
     s.line((cx + b, cy - 4), (cx + b, cy + radius * 0.55), Z_COLOUR, 0.8)
     y = cy + radius * 0.45
     s.arrow((cx, y), (cx + b, y), Z_COLOUR, 1.0, 4.0, both=True)
-    s.text((cx + b / 2, y - 3), "b", Z_COLOUR, 11, "middle", "bold", True)
+    s.text((cx + b / 2, y - 3), "b", Z_COLOUR, 13, "middle", "bold", True)
     s.overlay.append(
         '<circle cx="%.1f" cy="%.1f" r="1.8" fill="%s"/>' % (target[0], target[1], Z_COLOUR)
     )
 
 
 def sketch_line(name, title, lower):
-    s = new_sketch(origin=(100.0, 98.0))
-    length = 84.0
+    s = new_sketch(origin=(96.0, 102.0))
+    length = 80.0
     if lower == "cylinder":
         lo = shapes.revolution(s, BODY2, "y", lambda y: 28.0, 0.0, length, "below", nu=40, nv=12, reach=0)
         p = lo["end0"](math.radians(-60))
@@ -290,7 +293,7 @@ def sketch_line(name, title, lower):
     up = shapes.revolution(s, BODY1, "y", lambda y: 21.0, 0.0, length, "above", nu=36, nv=12, reach=0)
     p = up["end0"](math.radians(-50))
     s.label(p, offset(p, -32, -30), "R1x", X_COLOUR)
-    contact_inset(s, (208.0, 34.0), 28.0, 0.02, k_lower, s.view.screen((0.0, 0.0, 0.0)))
+    contact_inset(s, (204.0, 36.0), 33.0, 0.018, k_lower, s.view.screen((0.0, 0.0, 0.0)))
     finish(s, name, title)
 
 

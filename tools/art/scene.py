@@ -259,7 +259,7 @@ class Scene:
             % (fmt(p[0]), fmt(p[1]), FONT, size, weight, anchor, fill, style, s)
         )
 
-    def label(self, target, at, s, fill, size=11, anchor="middle"):
+    def label(self, target, at, s, fill, size=13, anchor="middle"):
         """A text at `at` with a thin leader line to the screen point `target`."""
         ty = at[1] - size * 0.35
         # Leader ends a little short of the text so the two never touch.
@@ -284,7 +284,7 @@ class Scene:
             if labels:
                 ln = math.hypot(d[0], d[1])
                 lp = (q[0] + d[0] / ln * 7, q[1] + d[1] / ln * 7 + 4)
-                self.text(lp, name, stroke, 11, "middle", "bold", True)
+                self.text(lp, name, stroke, 12, "middle", "bold", True)
 
     def svg(self, title):
         body = [svg for _, _, svg in sorted(self.items, key=lambda t: (-t[0], t[1]))]
