@@ -28,7 +28,14 @@ QString helpFilePathForLanguage(const QString& languageName) {
     return helpFilePathFor(QCoreApplication::applicationDirPath(), languageName);
 }
 
-bool ShowHelpFile(const QString& helpFilePath, int topic, QWidget* owner, const QString& missingFileText) {
+QString htmlHelpFile(const QString& helpFilePath) {
+    if (helpFilePath.endsWith(QLatin1String(".chm"), Qt::CaseInsensitive))
+        return helpFilePath.left(helpFilePath.size() - 4) + QStringLiteral(".html");
+    return helpFilePath;
+}
+
+bool ShowHelpFile(const QString& helpFilePathIn, int topic, QWidget* owner, const QString& missingFileText) {
+    const QString helpFilePath = htmlHelpFile(helpFilePathIn);
     if (!QFileInfo(helpFilePath).isFile()) {
         DisplayMessageBox(missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
                           false, false, QString(), QString(), false, false, owner);

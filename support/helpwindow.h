@@ -15,7 +15,11 @@ QString helpFilePathFor(const QString& programFolder, const QString& languageNam
 // The help file next to the running program.
 QString helpFilePathForLanguage(const QString& languageName);
 
-// Opens the help viewer on the file at a topic; topic 0 or less opens the contents (the top of
+// The HTML help file for a help file path: a path ending in ".chm" (the classic name of the
+// compiled help file) means the ".html" file of the same name; other paths are kept.
+QString htmlHelpFile(const QString& helpFilePath);
+
+// Opens the help viewer on the file (through htmlHelpFile) at a topic; topic 0 or less opens the contents (the top of
 // the file). When the file does not exist, shows missingFileText (or the English "Could not
 // find the help file.") with DisplayMessageBox and returns false.
 bool ShowHelpFile(const QString& helpFilePath, int topic, QWidget* owner = nullptr,

@@ -61,6 +61,11 @@ TEST(HelpFiles, PathByLanguageName) {
               QStringLiteral("/opt/calvoro/help/Nederlands.html"));
     EXPECT_EQ(helpFilePathFor(QStringLiteral("/opt/calvoro/"), QStringLiteral("English")),
               QStringLiteral("/opt/calvoro/help/English.html"));
+    // Paths named after the compiled help file find the HTML file.
+    EXPECT_EQ(htmlHelpFile(QStringLiteral("/opt/calvoro/help/Nederlands.chm")),
+              QStringLiteral("/opt/calvoro/help/Nederlands.html"));
+    EXPECT_EQ(htmlHelpFile(QStringLiteral("help/English.CHM")), QStringLiteral("help/English.html"));
+    EXPECT_EQ(htmlHelpFile(QStringLiteral("help/English.html")), QStringLiteral("help/English.html"));
 }
 
 TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
@@ -76,8 +81,9 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
         EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/%1.html").arg(language)));
         EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 
-        // The last topics lie far down the file: opening one scrolls the viewer there.
-        ASSERT_TRUE(ShowHelpFile(path, 30));
+        // The last topics lie far down the file: opening one scrolls the viewer there. The
+        // path may name the compiled help file.
+        ASSERT_TRUE(ShowHelpFile(path.left(path.size() - 5) + QStringLiteral(".chm"), 30));
         EXPECT_EQ(helpWindow(), viewer); // one viewer is reused
         EXPECT_EQ(viewer->currentTopic(), 30);
         EXPECT_GT(browser->verticalScrollBar()->value(), 0);
