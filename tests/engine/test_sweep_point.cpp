@@ -138,6 +138,12 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
             EXPECT_GT(out.dblRadiusA, 0.0);
             EXPECT_GE(out.dblRadiusA, out.dblRadiusB);
             EXPECT_GT(out.dblSigmaMax, 0.0);
+            // The graph window samples the solution from the engine state.
+            const PointContactState& st = engine.state();
+            for (double v : {st.dBeta, st.dbl_F, st.dbl_G, st.dblOmega, st.dblRadiusMax, st.dblSigmaGem})
+                EXPECT_TRUE(std::isfinite(v));
+            for (double v : st.dblPointResults)
+                EXPECT_TRUE(std::isfinite(v));
         } else if (!out.strErrorMessage.empty()) {
             ++failedWithMessage;
         } else {
