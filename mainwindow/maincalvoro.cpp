@@ -1179,7 +1179,9 @@ void MainCalvoro::FirstStartDefaults() {
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
-        const QString text = QLocale().toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
+        QLocale loc;
+        loc.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString text = loc.toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
         d.box->setText(text);
         ChangeInput(text, d.kind, *d.target, d.factor);
     }

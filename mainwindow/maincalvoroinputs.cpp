@@ -167,9 +167,9 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         const bool changed = *h.member != before;
         if (h.kind == InputKind::Friction)
             showHorizontalStiffnessRows(in.uFric == 0);
-        // An invalid radius combination produces no calculation: its display stays until a
-        // valid classification follows.
-        if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius) && !ok)
+        // A rejected modulus, length or radius combination produces no calculation: its
+        // message stays until a valid input follows (the engine would replace it).
+        if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius || h.kind == InputKind::Length) && !ok)
             return;
         if (bCalcEnabled && changed) {
             if (h.kind == InputKind::Force)
@@ -326,7 +326,9 @@ void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
 namespace {
 // Whole number, halves to the even neighbour, as text in the locale.
 QString roundedText(double v) {
-    return QLocale().toString(std::nearbyint(v), 'f', 0);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(std::nearbyint(v), 'f', 0);
 }
 } // namespace
 

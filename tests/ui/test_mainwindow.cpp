@@ -1,0 +1,245 @@
+// The main window as a whole: start-up with exactly one calculation, the point
+// panel showing the engine's numbers, the load options, the angle check, the
+// language switch and closing.
+#include "test_mainwindow_fixture.h"
+
+#include "engine/pointcontact.h"
+#include "language/languagetable.h"
+#include "mainwindow/showresults.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+QString shown(double value, const char* key) {
+    return QLatin1Char(' ') + formatResult(true, value, QString::fromLatin1(key)).number + QLatin1Char(' ');
+}
+
+TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
+    EXPECT_EQ(w->iCalculationCount, 1);
+    EXPECT_TRUE(w->bCalcEnabled);
+    EXPECT_FALSE(w->bFormLoading);
+    EXPECT_TRUE(w->bSI);
+    EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("English"));
+
+    // The same geometry through an engine of our own.
+    CalculationInputs in;
+    in.dblR11 = 0.015, in.dblR12 = 0.010, in.dblR21 = 0.020, in.dblR22 = -0.022;
+    in.dblE1 = 210e9, in.dblE2 = 200e9, in.dblNu1 = 0.29, in.dblNu2 = 0.3;
+    in.dblFn = 6, in.dblLength = 0.015, in.dblD1 = in.dblD2 = 0.005;
+    CalculationOptions opt;
+    opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+    CalculationResults r;
+    PointContactEngine engine;
+    ASSERT_TRUE(engine.calcHertz(in, opt, r));
+    ASSERT_GT(r.dblRadiusA, r.dblRadiusB);
+
+    ASSERT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    EXPECT_EQ(get<QLabel>("lblRadiusA")->text(), shown(r.dblRadiusA / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblRadiusB")->text(), shown(r.dblRadiusB / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblContactRadUnitA")->text(), formatResult(true, r.dblRadiusA / 1e-6, "um").unit);
+    EXPECT_EQ(get<QLabel>("lblSigmaMax")->text(), shown(r.dblSigmaMax / 1e6, "MPa"));
+    EXPECT_EQ(get<QLabel>("lblMaxShear1")->text(), shown(r.dShearMax1 / 1e6, "MPa"));
+    EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
+    EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
+    EXPECT_EQ(get<QLabel>("lblCxyzResult_0")->text(), shown(r.dblDelta / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblCz")->text(), shown(r.dblCz, "N/m"));
+    EXPECT_EQ(get<QLabel>("lblEn")->text(), shown(r.dblEnergy, "mJ"));
+    EXPECT_TRUE(get<QLabel>("lblSigmaMax")->toolTip().startsWith(QStringLiteral("Average stress =")));
+    EXPECT_TRUE(get<QLabel>("lblMaxShear1")->toolTip().startsWith(QStringLiteral("Tresca: ")));
+    EXPECT_TRUE(get<QLabel>("lblDepthShear")->text().startsWith(QStringLiteral("Max. shear stress: Z1= ")));
+
+    // Body 2: its own rows, its depths and bold titles.
+    get<QRadioButton>("optBody12_2")->click();
+    EXPECT_FALSE(get<QLabel>("lblMaxShear1")->isVisibleTo(w.get()));
+    EXPECT_TRUE(get<QLabel>("lblMaxShear2")->isVisibleTo(w.get()));
+    EXPECT_EQ(get<QLabel>("lblMaxShear2")->text(), shown(r.dShearMax2 / 1e6, "MPa"));
+    EXPECT_TRUE(get<QLabel>("lblDepthShear")->text().startsWith(QStringLiteral("Max. shear stress: Z2= ")));
+    EXPECT_TRUE(get<QLabel>("lblPic_12")->font().bold());
+    EXPECT_FALSE(get<QLabel>("lblPic_11")->font().bold());
+}
+
+TEST_F(MainWindowTest, AngleOutOfRange) {
+    retype(box("txtAngle"), QStringLiteral("361"));
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("-360 > Angle > 360 degrees"));
+    EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->bCalcEnabled) << "the angle check switches recalculation off for one run only";
+    retype(box("txtAngle"), QStringLiteral("-360"));
+    EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->bCalcOK);
+}
+
+TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
+    auto* traction = get<QCheckBox>("chkTraction");
+    traction->click();
+    EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QRadioButton>("optSlip_1")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QRadioButton>("optSlip_2")->isVisibleTo(w.get()));
+    EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
+    EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    EXPECT_DOUBLE_EQ(w->in.uFric, 0.3);
+    EXPECT_FALSE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get())) << "horizontal stiffness hidden with friction";
+    traction->click();
+    EXPECT_EQ(w->in.uFric, 0.0);
+    EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
+}
+
+TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.2"));
+    ASSERT_DOUBLE_EQ(w->in.uFric, 0.2);
+    get<QRadioButton>("optStatic_1")->click();
+    EXPECT_FALSE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
+    EXPECT_EQ(w->in.uFric, 0.0);
+    EXPECT_TRUE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->bCalcOK);
+    // The free-rolling stresses are shown in Pa and stay so when the panel is refilled.
+    const double tzx = w->res.dStressTzx;
+    EXPECT_GT(std::fabs(tzx), 1e6);
+    w->FillResults(QStringLiteral("Point"));
+    EXPECT_EQ(w->res.dStressTzx, tzx);
+    get<QRadioButton>("optStatic_0")->click();
+    EXPECT_TRUE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
+}
+
+TEST_F(MainWindowTest, LubricationExcludesRoughness) {
+    retype(box("txtRa1"), QStringLiteral("0.4"));
+    retype(box("txtRa2"), QStringLiteral("0.3"));
+    ASSERT_DOUBLE_EQ(w->in.dblRa1, 0.4e-6);
+    auto* lub = get<QComboBox>("cboLubrication");
+    lub->setCurrentIndex(1);
+    EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("txtRa2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->in.dblRa1, 0.0);
+    EXPECT_EQ(w->in.dblRa2, 0.0);
+    // Roughness typed for both bodies resets the regime.
+    retype(box("txtRa1"), QStringLiteral("0.4"));
+    retype(box("txtRa2"), QStringLiteral("0.3"));
+    EXPECT_EQ(lub->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, LoadCyclesNeedRegimeAndBothCounts) {
+    auto* lub = get<QComboBox>("cboLubrication");
+    auto* c1 = get<QComboBox>("cboLoadCycles1");
+    auto* c2 = get<QComboBox>("cboLoadCycles2");
+    lub->setCurrentIndex(1);
+    ASSERT_EQ(c1->count(), 5);
+    const int runs = w->iCalculationCount;
+    c1->setCurrentIndex(2);
+    EXPECT_EQ(w->iCalculationCount, runs) << "body 2 still at 0: no calculation";
+    EXPECT_GT(w->dblLoadFactor1, 0.0);
+    EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
+    c1->setCurrentIndex(1);
+    EXPECT_EQ(w->iCalculationCount, runs);
+    c2->setCurrentIndex(1);
+    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_TRUE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
+
+    // Another regime keeps the selected count where the new list has it.
+    c1->setCurrentIndex(2); // "1E6" in boundary lubrication
+    const double boundaryFactor = w->dblLoadFactor1;
+    lub->setCurrentIndex(2); // mixed: "1E6" is entry 1
+    EXPECT_EQ(c1->currentText(), QStringLiteral("1E6"));
+    EXPECT_EQ(c1->currentIndex(), 1);
+    EXPECT_EQ(c1->count(), 5);
+    EXPECT_NE(w->dblLoadFactor1, boundaryFactor);
+
+    lub->setCurrentIndex(0);
+    EXPECT_EQ(c1->count(), 1);
+    EXPECT_EQ(w->dblLoadFactor1, 0.0);
+    EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
+}
+
+TEST_F(MainWindowTest, LineContactShowsLineResults) {
+    get<QRadioButton>("optLine")->click();
+    EXPECT_TRUE(w->bLineContact);
+    EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    EXPECT_TRUE(box("txtLength")->isVisibleTo(w.get()));
+    EXPECT_FALSE(box("txtAngle")->isVisibleTo(w.get()));
+    EXPECT_GT(w->res.dblContactWidth, 0.0);
+    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->res.dblContactWidth / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(), shown(w->res.dShearMax1 / 1e6, "MPa"));
+    // Roughness texts belong to the contact kind.
+    retype(box("txtRa1"), QStringLiteral("2"));
+    get<QRadioButton>("optSpherical")->click();
+    EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    get<QRadioButton>("optLine")->click();
+    EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(w->in.dblRa1, 2e-6);
+}
+
+TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
+    const QStringList english = LoadLanguageText(0);
+    const QStringList dutch = LoadLanguageText(1);
+    // Captions that show an English line now.
+    QList<QPair<QWidget*, int>> captions;
+    const auto widgets = w->findChildren<QWidget*>();
+    for (QWidget* c : widgets) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c))
+            text = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            text = b->text();
+        text = text.trimmed();
+        if (text.isEmpty())
+            continue;
+        for (int n = 0; n < english.size(); ++n)
+            if (english[n].trimmed() == text && dutch[n].trimmed() != text) {
+                captions.append({c, n});
+                break;
+            }
+    }
+    ASSERT_GT(captions.size(), 40);
+    const QString radius = get<QLabel>("lblRadiusA")->text();
+    const QString depth = get<QLabel>("lblDepthShear")->text();
+    const int runs = w->iCalculationCount;
+
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    for (const auto& c : captions) {
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(c.first))
+            text = l->text();
+        else
+            text = static_cast<QAbstractButton*>(c.first)->text();
+        EXPECT_NE(text.trimmed(), english[c.second].trimmed()) << c.first->objectName().toStdString();
+    }
+    EXPECT_EQ(get<QLabel>("lblPic_13")->text(), QLatin1Char(' ') + dutch[14] + QLatin1Char(' '));
+    EXPECT_EQ(get<QLabel>("lblRadiusA")->text(), radius);
+    const QString number = depth.mid(english[163].size());
+    EXPECT_EQ(get<QLabel>("lblDepthShear")->text(), dutch[163] + number);
+    EXPECT_EQ(get<QComboBox>("cboLubrication")->itemText(1), dutch[86]);
+    EXPECT_EQ(w->iCalculationCount, runs) << "a language switch does not calculate";
+}
+
+class DutchStartTest : public MainWindowTest {
+protected:
+    QString locale() const override { return QStringLiteral("nl_BE"); }
+};
+
+TEST_F(DutchStartTest, DutchLocaleStartsInDutch) {
+    EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("Nederlands"));
+    EXPECT_EQ(get<QLabel>("lblContactRadiusA")->text(), LoadLanguageText(1)[16]);
+    EXPECT_EQ(w->iCalculationCount, 1);
+    EXPECT_TRUE(w->bCalcOK);
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheWindow) {
+    get<QCheckBox>("chkSaveSettingsOnExit")->setChecked(false);
+    w->show();
+    ASSERT_TRUE(w->isVisible());
+    sendKey(box("txtFn"), Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// Unit switch between SI and imperial: captions, the conversion of the user's own
+// material values, and the inputs stored in SI whatever the units shown.
+#include "test_mainwindow_fixture.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+TEST_F(MainWindowTest, ModulusRoundTripThroughImperial) {
+    get<QRadioButton>("OptImperial")->click();
+    // 210 GPa in ksi, rounded to a whole number.
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("30458"));
+    EXPECT_DOUBLE_EQ(w->in.dblE1, 30458 * 6894757.293168361);
+    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("43511")); // 300 MPa in psi
+    EXPECT_EQ(box("txtNu1")->text(), QStringLiteral("0.29"));
+    get<QRadioButton>("OptSI")->click();
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("210"));
+    EXPECT_DOUBLE_EQ(w->in.dblE1, 210e9);
+    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("300"));
+}
+
+TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
+    get<QRadioButton>("OptImperial")->click();
+    EXPECT_FALSE(w->bSI);
+    const struct {
+        const char* label;
+        const char* text;
+    } captions[] = {{"lblMat_2", "ksi"},   {"lblMat_5", "ksi"},   {"lblMat_10", "psi"}, {"lblMat_11", "psi"},
+                    {"lblForce", "Lbf"},   {"lblR11_1", "in"},    {"lblR22_1", "in"},   {"lblRa1Unit", "uin"},
+                    {"lblRa2Unit", "uin"}, {"lblLen_mm_0", "in"}, {"lblLen_mm_2", "in"}};
+    for (const auto& c : captions)
+        EXPECT_EQ(get<QLabel>(c.label)->text(), QString::fromLatin1(c.text)) << c.label;
+    // The same texts now mean inches and pounds.
+    EXPECT_DOUBLE_EQ(w->in.dblR11, 15 * 0.0254);
+    EXPECT_DOUBLE_EQ(w->in.dblR22, -22 * 0.0254);
+    EXPECT_DOUBLE_EQ(w->in.dblFn, 6 * 4.4482216152605);
+    retype(box("txtRa1"), QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(w->in.dblRa1, 8 * 2.54e-8);
+    // Results follow the unit system.
+    const QString unit = get<QLabel>("lblContactRadUnitA")->text();
+    EXPECT_TRUE(unit == QLatin1String("mil") || unit == QLatin1String("in") || unit == QLatin1String("uin"))
+        << unit.toStdString();
+    EXPECT_EQ(get<QLabel>("lblMaxStressUnit")->text(), QStringLiteral("psi"));
+}
+
+TEST_F(MainWindowTest, LengthMustBePositive) {
+    get<QRadioButton>("optLine")->click();
+    ASSERT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+    const int runs = w->iCalculationCount;
+    clearBox(box("txtLength"));
+    EXPECT_EQ(w->in.dblLength, 0.0);
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Length must be >0."));
+    EXPECT_TRUE(get<QWidget>("prmNoValidResults")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+    typeText(box("txtLength"), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(w->in.dblLength, 0.020);
+    EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+    EXPECT_GT(w->iCalculationCount, runs);
+}
+
+TEST_F(MainWindowTest, InvalidModulusShowsTheCheckMessage) {
+    retype(box("txtNu2"), QStringLiteral("0.7"));
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid Poisson's ratio 2"));
+    EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+    retype(box("txtNu2"), QStringLiteral("0.3"));
+    EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+}
+
+} // namespace
