@@ -134,7 +134,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         const bool lowNu = nu1 <= 0.2 || nu2 <= 0.2;
         const int count = lowNu ? (circ ? 8 : 15) : 5;
         pos = 4;
-        double zMax = std::fmax(e[1], e[5]);
+        // The sampled depths must reach the maxima of both bodies: with a low Poisson's
+        // ratio in body 1 its maxima lie at or near the surface, and a window set by
+        // body 1 alone would cut off those of body 2 far below.
+        double zMax = std::fmax(std::fmax(e[1], e[5]), std::fmax(e[3], e[7]));
         e[3] = std::fmin(e[3], zMax);
         e[7] = std::fmin(e[7], zMax);
         if (zMax == 0)

@@ -30,7 +30,8 @@ std::vector<double> depths(const std::string& sDepth) {
     std::stringstream ss(sDepth);
     std::string field;
     while (std::getline(ss, field, ';')) {
-        EXPECT_EQ(field.rfind(" -", 0), 0u) << "depth field \"" << field << "\" is not a blank and a negative number";
+        EXPECT_TRUE(field.rfind(" -", 0) == 0 || field == "  0")
+            << "depth field \"" << field << "\" is not a blank and a negative number";
         d.push_back(vbVal(field));
     }
     return d;
@@ -127,6 +128,10 @@ TEST(ShearMisesMax, SampledMaximaMatchTheFieldOnTheAxis) {
         {"b/a 0.2, low nu samples from the surface", 5e-4, 1e-4, 0.2, 0.3},
         {"b/a 0.8, very low nu", 2.5e-4, 2e-4, 0.1, 0.35},
         {"b/a 0.05", 2e-3, 1e-4, 0.28, 0.28},
+        // Body 1's maxima lie at the surface, body 2's deep below: the sampling must reach both.
+        {"nu 0.025 with its maxima at the surface, and nu 0.3", 1e-3, 1e-4, 0.025, 0.3},
+        {"nu 0.3, and nu 0.025 with its maxima at the surface", 1e-3, 1e-4, 0.3, 0.025},
+        {"nu 0.025 at b/a 0.3", 1e-3, 3e-4, 0.025, 0.025},
     };
     const double p0 = 1e9;
     for (const auto& c : cases) {
