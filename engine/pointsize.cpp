@@ -34,10 +34,11 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
             return false;
         }
         const double t = cdiv(3.0 * cmul(Fn, cadd(s.dblTheta1, s.dblTheta2)), 8.0 * s.dblR0);
+        const double t3 = cpow(t, 1.0 / 3.0);
+        temp = t3;
         if (UseFG) {
-            temp = cpow(t, 1.0 / 3.0);
-            s.dblRadiusA = cmul(cmul(s.dbl_F, temp), s.dRcorrAB);
-            s.dblRadiusB = cmul(cmul(s.dbl_G, temp), s.dRcorrAB);
+            s.dblRadiusA = cmul(cmul(s.dbl_F, t3), s.dRcorrAB);
+            s.dblRadiusB = cmul(cmul(s.dbl_G, t3), s.dRcorrAB);
         } else {
             double d = 0.0;
             CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
@@ -54,7 +55,6 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
                  {"dblFn= " + vbStr(Fn), "dblR0= " + vbStr(s.dblR0), "dblTheta1= " + vbStr(s.dblTheta1),
                   "dblTheta2= " + vbStr(s.dblTheta2), "dblTemp= " + vbStr(temp), "dbl_F= " + vbStr(s.dbl_F),
                   "dbl_G= " + vbStr(s.dbl_G)});
-        bCircular = s.dblRadiusA == s.dblRadiusB;
         return false;
     }
 }
