@@ -248,6 +248,22 @@ TEST_F(ValidityMarks, MaximumStressIsComparedWithTheShownVonMisesValue) {
     }
 }
 
+TEST_F(ValidityMarks, ImperialMaximumStressIsReadFromTheExponentForm) {
+    child<QRadioButton>("OptImperial")->click();
+    CalculationResults r = pointResults();
+    r.dMisesMax1 = 1e9; // 145038 psi, shown as 1.45E05
+    show(r, "Point");
+    struct Case {
+        const char* text;
+        bool marked;
+    } cases[] = {{"140000", true}, {"150000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        child<QLineEdit>("txtSigmaMax1")->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(colour("txtSigmaMax1"), c.marked ? kRed : kWhite);
+    }
+}
+
 TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
     const QString message = QStringLiteral("Surface roughness too high.");
     struct Case {
