@@ -118,6 +118,42 @@ TEST(PointContact, EnergyIsHertzEnergyForBothBranches) {
     }
 }
 
+TEST(PointContact, EnergyWithRoughnessDiffersBetweenBranches) {
+    // The closed form of a circle takes the approach plus twice the roughness to the power
+    // 2.5; the integration over the force subtracts the integral of delta(f) + roughness,
+    // with delta ~ f^(2/3), from Fn (delta + 2 roughness): 0.4 Fn delta + Fn roughness.
+    struct Case {
+        const char* name;
+        Body b1, b2;
+        bool circle;
+    };
+    const Case cases[] = {
+        {"circle: closed form", {0.01, 0.01, 210e9, 0.3}, {0.02, 0.02, 70e9, 0.33}, true},
+        {"ellipse: integration", kFirst1, kFirst2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = inputs(c.b1, c.b2, 0, 6);
+        in.dblRa1 = 0.02e-6;
+        in.dblRa2 = 0.01e-6;
+        PointContactEngine engine;
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, out));
+        const PointContactState& s = engine.state();
+        const double sigma = 1.25 * std::sqrt(0.02e-6 * 0.02e-6 + 0.01e-6 * 0.01e-6);
+        ASSERT_NEAR(s.dblRoughness, sigma, 1e-15);
+        const double delta = s.dblPointResults[14];
+        if (c.circle) {
+            const double Estar = 4 / (s.dblTheta1 + s.dblTheta2);
+            const double expected = 8 * Estar * std::sqrt(2 / s.dblR0) * std::pow(delta + 2 * sigma, 2.5) / 15;
+            EXPECT_NEAR(out.dblEnergy, expected, 1e-12 * expected);
+        } else {
+            const double expected = 0.4 * 6 * delta + 6 * sigma;
+            EXPECT_NEAR(out.dblEnergy, expected, 2e-5 * expected);
+        }
+    }
+}
+
 TEST(PointContact, SwappingBodiesOrRotatingBothChangesNothing) {
     PointContactEngine ref;
     CalculationResults r;
