@@ -49,7 +49,7 @@ void expectDrawable(const QString& path, const QSize& expectedSize = QSize()) {
     const int area = size.width() * size.height();
     EXPECT_GT(painted.pixels, area / 20) << "picture paints almost nothing";
     const int border = 2 * (size.width() + size.height());
-    EXPECT_LT(painted.edgePixels, border / 2) << "picture runs off its canvas";
+    EXPECT_LE(painted.edgePixels, border / 20) << "picture runs off its canvas";
 }
 
 } // namespace

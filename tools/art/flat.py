@@ -172,8 +172,8 @@ def xy_coord():
 
 def axis_arrow(direction):
     if direction == "up":
-        return svg(10, 22, "Arrow up", arrow((5, 21), (5, 1.5), TEXT, 1.4, 7))
-    return svg(22, 10, "Arrow right", arrow((1, 5), (20.5, 5), TEXT, 1.4, 7))
+        return svg(10, 22, "Arrow up", arrow((5, 20), (5, 2.5), TEXT, 1.4, 7))
+    return svg(22, 10, "Arrow right", arrow((2, 5), (19.5, 5), TEXT, 1.4, 7))
 
 
 def angle_picture():
@@ -181,7 +181,7 @@ def angle_picture():
     w, h = 64, 40
     o = (5.0, 33.0)
     phi = math.radians(32)
-    l1, l2 = 50.0, 50.0
+    l1, l2 = 50.0, 45.0
     p1 = (o[0] + l1, o[1])
     p2 = (o[0] + l2 * math.cos(phi), o[1] - l2 * math.sin(phi))
     r = 27.0
@@ -268,14 +268,14 @@ def icon_copy():
             + "".join(line((x + 3, y + 8 + 3.5 * k), (x + 14, y + 8 + 3.5 * k), "#8aa0bf", 1.1) for k in range(3))
         )
 
-    return svg(32, 32, "Copy", sheet(3.5, 2.5) + "\n" + sheet(11.5, 9.5))
+    return svg(32, 32, "Copy", sheet(3.5, 2.5) + "\n" + sheet(11.5, 8.5))
 
 
 def icon_exit():
     parts = [
         gradient("door", "#b98a55", "#7c5429", "1", "0"),
         '<rect x="4" y="3" width="14" height="26" fill="#f3efe6" stroke="%s" stroke-width="1.1"/>' % OUTLINE,
-        '<path d="M4,3 L13,6 L13,31 L4,29 Z" fill="url(#door)" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
+        '<path d="M4,3 L13,6 L13,30 L4,29 Z" fill="url(#door)" stroke="%s" stroke-width="1" stroke-linejoin="round"/>'
         % OUTLINE,
         '<circle cx="11" cy="17.5" r="1.1" fill="#f2d48a"/>',
         line((17, 16), (28, 16), "#c0302a", 3.0),
