@@ -21,8 +21,9 @@ namespace {
 constexpr int kCarlsonMaxSteps = 51;
 
 // Halvings of the Simpson quadrature: about 1e6 integrand values at the limit, far beyond
-// what the engines need (the quarter-period integrals at b/a = 1e-3 converge after about 15
-// halvings, at 1e-5 after about 20); it bounds the run time of absurdly slender ellipses.
+// what the engines need (the quarter-period integrals at b/a = 1e-3 converge after about 14
+// halvings, at 1e-4 after about 18). Below b/a of about 1e-5 the limit is reached; it bounds
+// the run time of absurdly slender ellipses (crossed cylinders at a tiny angle).
 constexpr int kMaxHalvings = 20;
 
 double maxAbs3(double a, double b, double c) {
