@@ -1,27 +1,39 @@
 #pragma once
 // The two material combo boxes of the main window: filling them from MatList.csv,
-// copying a picked material into the body's input fields, the edited-by-hand flags.
+// copying a picked material into the body's input fields in the selected unit system.
+#include <QStringList>
+#include <functional>
 
 namespace calvoro {
 
 class MainCalvoro;
 
-// Connects cboMatList1/2 and cmdMaterial and fills both boxes (LoadMaterialLists).
+// Connects cboMatList1/2 and cmdMaterial. The boxes are filled by LoadMaterialLists
+// when the language is applied.
 void SetupMaterialBoxes(MainCalvoro& w);
 
-// Fills both boxes from the file and restores iSelectedMaterial1/2. Runs after
-// every language application.
+// Fills both boxes from the file and selects iSelectedMaterial1/2 (a position beyond
+// the list selects the last entry). Runs after every language application.
 void LoadMaterialLists(MainCalvoro& w);
 
 // Refills both boxes from the file keeping the selected positions (after the
 // material editor closed).
 void FillMatProperties(MainCalvoro& w);
 
-// Selection handlers of the two boxes (body 1 and body 2).
+// Selection handler of cboMatList1 (body 1) or cboMatList2 (body 2): copies the
+// material's modulus, ratio and maximum stress into the body's fields and stores them.
 void cboMatList_Click(MainCalvoro& w, int body);
 
-// Called by the input conversion for a modulus or ratio: when the user typed own
-// values since the last pick, the box falls back to " Select material".
-void MaterialEditedByHand(MainCalvoro& w, int body);
+// The sorted material lines behind the entries of both boxes (strMatListM).
+QStringList materialLines(const MainCalvoro& w);
+
+// The material line behind an entry of a box; empty for " Select material" and
+// for positions outside the box.
+QString materialLineOfEntry(const MainCalvoro& w, int body, int entry);
+
+// cmdMaterial_Click: stores both selected positions and opens the material editor
+// through this hook (set by the editor's module; while empty the button only stores).
+std::function<void(MainCalvoro&)>& materialEditorOpener();
+void cmdMaterial_Click(MainCalvoro& w);
 
 } // namespace calvoro

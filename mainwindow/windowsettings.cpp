@@ -1,13 +1,480 @@
 #include "mainwindow/windowsettings.h"
 
+#include "language/languagetable.h"
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/materialboxes.h"
+#include "settings/diskrw.h"
+#include "settings/programpaths.h"
+#include "settings/settingsfile.h"
+#include "support/errorlog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
 namespace calvoro {
 
-void SetProgramPaths(MainCalvoro&) {}
-void CheckFileLocations(MainCalvoro&) {}
-bool ReadActivateAllSettingsPort(MainCalvoro&) {
-    return false;
+namespace {
+
+// Window positions are kept in twips in the settings file (15 per pixel at 96 dpi).
+constexpr int twipsPerPixel = 15;
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+// The update-check values travel through the settings file; the window keeps them
+// as dynamic properties until a release check claims them.
+const char* const propUpdatePresent = "UpdatePresent";
+const char* const propLatestRelNr = "LatestRelNr";
+const char* const propShowMsg4Updates = "ShowMsg4Updates";
+
+int wholeNumber(const QString& value) {
+    const double v = leadingNumber(value);
+    if (v > 1e9)
+        return 1000000000;
+    if (v < -1e9)
+        return -1000000000;
+    return int(std::lround(v));
 }
-void Pre_FillTextBoxes(MainCalvoro&) {}
-void SaveSettingsPort(MainCalvoro&) {}
+
+QString boolText(bool b) {
+    return b ? kTrue : kFalse;
+}
+
+QString stateText(const QCheckBox* box) {
+    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Selects an entry by code; the caller runs the control's handler once, also
+// when the position did not change.
+void selectQuietly(QComboBox* box, int index) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index);
+}
+
+void setRadio(QRadioButton* button) {
+    button->setChecked(true);
+}
+
+// Clears a radio button of an exclusive group (nothing selected).
+void clearRadio(QRadioButton* button) {
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
+class SettingsReader {
+public:
+    explicit SettingsReader(MainCalvoro& w) : m_w(w) {}
+
+    bool get(const char* key, QString& value) const {
+        return GetSettingValue(m_w.strSettingsLines, QString::fromLatin1(key), value);
+    }
+
+    // A number key: read leniently, shown as the shortest text in the locale and
+    // stored through the window's input conversion.
+    void number(const char* key, const QString& missing, QLineEdit* box, InputKind kind, double& target,
+                double factor) {
+        QString value;
+        const QString text = get(key, value) ? shortestNumberText(leadingNumber(value)) : missing;
+        box->setText(text);
+        m_w.ChangeInput(text, kind, target, factor);
+    }
+
+    void numberText(const char* key, const QString& missing, QLineEdit* box) {
+        QString value;
+        box->setText(get(key, value) ? shortestNumberText(leadingNumber(value)) : missing);
+    }
+
+private:
+    MainCalvoro& m_w;
+};
+
+void centreWindow(MainCalvoro& w, bool horizontal, bool vertical) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect a = s->availableGeometry();
+    const QSize sz = w.sizeHint().expandedTo(w.size());
+    if (horizontal)
+        w.lWindowLeft = std::max(0, a.left() + (a.width() - sz.width()) / 2);
+    if (vertical)
+        w.lWindowTop = std::max(0, a.top() + (a.height() - sz.height()) / 2);
+}
+
+void applyMaterial(MainCalvoro& w, SettingsReader& r, int body) {
+    QComboBox* box = body == 1 ? w.cboMatList1 : w.cboMatList2;
+    QLineEdit* e = body == 1 ? w.txtE1 : w.txtE2;
+    QLineEdit* nu = body == 1 ? w.txtNu1 : w.txtNu2;
+    QLineEdit* sigma = body == 1 ? w.txtSigmaMax1 : w.txtSigmaMax2;
+    double& dblE = body == 1 ? w.in.dblE1 : w.in.dblE2;
+    double& dblNu = body == 1 ? w.in.dblNu1 : w.in.dblNu2;
+    const QString eMissing = body == 1 ? QStringLiteral("210") : QStringLiteral("200");
+    const QString nuMissing = shortestNumberText(body == 1 ? 0.29 : 0.3);
+    const QString sigmaMissing = body == 1 ? QStringLiteral("500") : QStringLiteral("520");
+    const char* matKey = body == 1 ? "MatList1" : "MatList2";
+
+    QString value;
+    if (r.get(matKey, value)) {
+        const int v = wholeNumber(value);
+        const int entries = box->count();
+        // A saved position beyond the list selects the last material; one below
+        // " Select material" (never written by the program) selects that entry.
+        int k = v < entries - 1 ? v + 1 : entries - 1;
+        if (k < 0 && entries > 0)
+            k = 0;
+        selectQuietly(box, k);
+        cboMatList_Click(w, body);
+    } else {
+        e->setText(eMissing);
+        nu->setText(nuMissing);
+        sigma->setText(sigmaMissing);
+    }
+    r.number(body == 1 ? "E1" : "E2", eMissing, e, InputKind::EmodNu, dblE, w.modulusFactor());
+    r.number(body == 1 ? "Nu1" : "Nu2", nuMissing, nu, InputKind::EmodNu, dblNu, 1.0);
+    r.numberText(body == 1 ? "SigmaMax1" : "SigmaMax2", sigmaMissing, sigma);
+}
+
+void fillErrorLogInputs(const MainCalvoro& w, ErrorLogInputs& in) {
+    in.spherical = w.optSpherical->isChecked();
+    in.staticContact = w.optStatic[0]->isChecked();
+    in.traction = w.chkTraction->isChecked();
+    in.friction = w.txtFriction->text();
+    in.matList1 = w.cboMatList1->currentIndex();
+    in.matList2 = w.cboMatList2->currentIndex();
+    in.E1 = w.txtE1->text();
+    in.E2 = w.txtE2->text();
+    in.Nu1 = w.txtNu1->text();
+    in.Nu2 = w.txtNu2->text();
+    in.R11 = w.txtR11->text();
+    in.R12 = w.txtR12->text();
+    in.R21 = w.txtR21->text();
+    in.R22 = w.txtR22->text();
+    in.Fn = w.txtFn->text();
+    in.SigmaMax1 = w.txtSigmaMax1->text();
+    in.SigmaMax2 = w.txtSigmaMax2->text();
+    in.inf12 = w.chkInf12->isChecked() ? 1 : 0;
+    in.inf21 = w.chkInf21->isChecked() ? 1 : 0;
+    in.inf22 = w.chkInf22->isChecked() ? 1 : 0;
+    in.length = w.txtLength->text();
+    in.D1 = w.txtD1->text();
+    in.D2 = w.txtD2->text();
+    in.angle = w.txtAngle->text();
+    in.si = w.bSI;
+    if (const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen()) {
+        in.screenWidth = long(s->geometry().width()) * twipsPerPixel;
+        in.screenHeight = long(s->geometry().height()) * twipsPerPixel;
+    }
+    in.Ra1 = w.txtRa1->text();
+    in.Ra2 = w.txtRa2->text();
+    in.lubrication = w.cboLubrication->currentIndex();
+    in.loadCycles1 = w.cboLoadCycles1->currentIndex();
+    in.loadCycles2 = w.cboLoadCycles2->currentIndex();
+    in.windowX = long(w.x()) * twipsPerPixel;
+    in.windowY = long(w.y()) * twipsPerPixel;
+}
+
+} // namespace
+
+void SetProgramPaths(MainCalvoro& w) {
+    int position = 10;
+    try {
+        const QString program = programFolder();
+        const ProgramPaths p = computeProgramPaths(program);
+        position = 30;
+        w.sSettingsPath = p.sSettingsPath;
+        w.sMatListPath = p.sMatListPath;
+        position = 80;
+        w.HTMLHelpFilePath = p.HTMLHelpFilePath;
+        w.MyDocs = p.MyDocs;
+        w.sDataFolder = p.MyDocs;
+
+        ErrorLogEnvironment& env = errorLogEnvironment();
+        env.myDocs = p.MyDocs;
+        env.myDocsIsDesktop = p.myDocsIsDesktop;
+        env.programFolder = program;
+        env.settingsPath = p.sSettingsPath;
+        const QPointer<MainCalvoro> window(&w);
+        env.languageLine = [window](int n) { return window ? window->line(n) : QString(); };
+        env.inputs = [window](ErrorLogInputs& in) {
+            if (!window)
+                return false;
+            fillErrorLogInputs(*window, in);
+            return true;
+        };
+    } catch (const std::exception& e) {
+        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("frmMainCalvoro.SetProgramPaths"), position);
+    }
+}
+
+void CheckFileLocations(MainCalvoro&) {
+    CheckFileLocations(programFolder());
+}
+
+bool ReadActivateAllSettingsPort(MainCalvoro& w) {
+    bool read = false;
+    const QString text = ReadSettingsFile(w.sSettingsPath, read);
+    if (!read)
+        return false;
+    w.strSettingsLines = splitSettingsLines(text);
+    Pre_FillTextBoxes(w);
+    return true;
+}
+
+void Pre_FillTextBoxes(MainCalvoro& w) {
+    SettingsReader r(w);
+    QString value;
+    int position = 1;
+    try {
+        // Language first: every text below is shown in it.
+        {
+            const QSignalBlocker block(w.cboTaal);
+            w.cboTaal->clear();
+            w.cboTaal->addItem(languageName(LanguageEnglish));
+            w.cboTaal->addItem(languageName(LanguageNederlands));
+            if (r.get("Language", value)) {
+                const int v = wholeNumber(value);
+                w.cboTaal->setCurrentIndex(v >= 0 && v < w.cboTaal->count() ? v : -1);
+            } else {
+                w.cboTaal->setCurrentIndex(languageIndexForLocale(QLocale()));
+            }
+        }
+        w.SetLanguage();
+        w.iLangNr = w.cboTaal->currentIndex();
+
+        position = 10;
+        const bool si = !r.get("SI", value) || value == kTrue;
+        setRadio(si ? w.OptSI : w.OptImperial);
+        w.bSI = si;
+        w.SetUnitCaptions(si ? QStringLiteral("SI") : QStringLiteral("Imperial"));
+        w.lblFtan->setText(w.lblForce->text());
+
+        position = 20;
+        applyMaterial(w, r, 1);
+        applyMaterial(w, r, 2);
+
+        position = 30;
+        const double len = w.lengthFactor();
+        r.number("R11", QStringLiteral("15"), w.txtR11, InputKind::Radius, w.in.dblR11, len);
+        r.number("R12", QStringLiteral("10"), w.txtR12, InputKind::Radius, w.in.dblR12, len);
+        r.number("R21", QStringLiteral("-20"), w.txtR21, InputKind::Radius, w.in.dblR21, len);
+        r.number("R22", QStringLiteral("-22"), w.txtR22, InputKind::Radius, w.in.dblR22, len);
+        const struct {
+            const char* key;
+            QCheckBox* box;
+        } infinite[] = {{"chkInf1", w.chkInf12}, {"chkInf2", w.chkInf21}, {"chkInf3", w.chkInf22}};
+        for (const auto& i : infinite)
+            i.box->setChecked(r.get(i.key, value) && wholeNumber(value) == 1);
+
+        position = 40;
+        r.number("Length", QStringLiteral("15"), w.txtLength, InputKind::Length, w.in.dblLength, len);
+        r.number("Angle", QStringLiteral("0"), w.txtAngle, InputKind::D1D2Ang, w.in.dblAngle, 1.0);
+        r.number("Fn", QStringLiteral("10"), w.txtFn, InputKind::Force, w.in.dblFn, w.forceFactor());
+
+        position = 50;
+        const bool point = !r.get("Contact", value) || value == QLatin1String("Point");
+        setRadio(point ? w.optSpherical : w.optLine);
+        w.bLineContact = !point;
+        const QString legend =
+            point ? (w.bAdirX ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA"))
+                  : QStringLiteral("LineContact");
+        w.picLegend->setPixmap(w.picture(QStringLiteral(":/legends/%1.svg").arg(legend), w.picLegend->size()));
+        w.picXYlegend->setPixmap(w.picture(QStringLiteral(":/legends/XY-Coord.svg"), w.picXYlegend->size()));
+
+        position = 60;
+        const bool isStatic = !r.get("Rolling", value) || value == kTrue;
+        setRadio(w.optStatic[isStatic ? 0 : 1]);
+        if (isStatic) {
+            for (QWidget* row : {w.picFreeRolling[0], w.picFreeRolling[1], static_cast<QWidget*>(w.lblOrthoStress[0]),
+                                 static_cast<QWidget*>(w.lblOrthoStress[1])})
+                row->hide();
+        } else {
+            w.ShowTractionControls(false);
+            w.chkTraction->setChecked(false);
+            for (QWidget* row : {w.picFreeRolling[0], w.picFreeRolling[1], static_cast<QWidget*>(w.lblOrthoStress[0]),
+                                 static_cast<QWidget*>(w.lblOrthoStress[1])})
+                row->show();
+        }
+
+        position = 70;
+        const bool traction = r.get("Traction", value) && value == QLatin1String("1") && w.optStatic[0]->isChecked();
+        w.chkTraction->setChecked(traction);
+        w.ShowTractionControls(traction);
+        if (r.get("Slip", value)) {
+            const int slip = value == QLatin1String("Full")    ? 0
+                             : value == QLatin1String("Part")  ? 1
+                             : value == QLatin1String("Stick") ? 2
+                                                               : -1;
+            if (slip >= 0)
+                setRadio(w.optSlip[slip]);
+        } else {
+            clearRadio(w.optSlip[0]);
+        }
+        w.txtTraction->setText(QStringLiteral("0"));
+        w.in.dQx = 0;
+        QString friction = QStringLiteral("0");
+        if (r.get("Frictioncoef.", value))
+            friction = value.isEmpty() ? QStringLiteral("0") : shortestNumberText(leadingNumber(value));
+        w.txtFriction->setText(friction);
+        if (w.optSlip[0]->isChecked() && w.chkTraction->isChecked())
+            w.ChangeInput(friction, InputKind::Friction, w.in.uFric, 1.0);
+        else
+            w.in.uFric = 0;
+
+        position = 80;
+        const double rough = w.roughFactor();
+        r.number("RoughnessRa1", QStringLiteral("0"), w.txtRa1, InputKind::Rough, w.in.dblRa1, rough);
+        r.number("RoughnessRa2", QStringLiteral("0"), w.txtRa2, InputKind::Rough, w.in.dblRa2, rough);
+
+        position = 90;
+        const bool hasX = r.get("WindowX-pos", value);
+        if (hasX)
+            w.lWindowLeft = wholeNumber(value) / twipsPerPixel;
+        const bool hasY = r.get("WindowY-pos", value);
+        if (hasY)
+            w.lWindowTop = wholeNumber(value) / twipsPerPixel;
+        centreWindow(w, !hasX, !hasY);
+
+        position = 100;
+        int regime = 0;
+        if (r.get("Lubricationtype", value)) {
+            const int v = wholeNumber(value);
+            regime = v > -1 && v < w.cboLubrication->count() ? v : 0;
+        }
+        {
+            // The load-cycle lists are filled for the regime right below.
+            const QSignalBlocker block(w.cboLubrication);
+            w.cboLubrication->setCurrentIndex(regime);
+        }
+        w.cboLubrication_Click();
+        w.FillLoadCycleLists(w.cboLubrication->currentIndex(), QString(), QString());
+        if (r.get("LoadCycles1", value)) {
+            const int v = wholeNumber(value);
+            selectQuietly(w.cboLoadCycles1, v < w.cboLoadCycles1->count() ? std::max(v, -1) : -1);
+        } else {
+            selectQuietly(w.cboLoadCycles1, 0);
+        }
+        w.cboLoadCycles1_Click();
+        if (r.get("LoadCycles2", value)) {
+            const int v = wholeNumber(value);
+            selectQuietly(w.cboLoadCycles2, v < w.cboLoadCycles2->count() ? std::max(v, -1) : 0);
+        } else {
+            selectQuietly(w.cboLoadCycles2, 0);
+        }
+        w.cboLoadCycles2_Click();
+
+        position = 110;
+        r.number("D1", w.txtR11->text(), w.txtD1, InputKind::D1D2Ang, w.in.dblD1, len);
+        r.number("D2", w.txtR21->text(), w.txtD2, InputKind::D1D2Ang, w.in.dblD2, len);
+
+        position = 120;
+        w.sDataFolder = r.get("GraphExportFolder", value) ? value : w.MyDocs;
+        w.chkSaveSettingsOnExit->setChecked(!r.get("SaveSettings", value) || value == kTrue);
+
+        position = 130;
+        w.setProperty(propShowMsg4Updates, !r.get("ShowMsg4Updates", value) || value == kTrue);
+        if (r.get("LatestRelNr", value) && !value.isEmpty())
+            w.setProperty(propLatestRelNr, value);
+        w.setProperty(propUpdatePresent, r.get("UpdatePresent", value) && value == kTrue);
+        w.chkAutoUpdateCheck->setChecked(!r.get("AutoCheckUpdates", value) || value == QLatin1String("1"));
+        // Not written by the program: an administrator may point the error mail elsewhere.
+        if (r.get("SupportMail", value) && !value.isEmpty())
+            errorLogEnvironment().supportMailAddress = value;
+    } catch (const std::exception& e) {
+        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"), position);
+    }
+}
+
+QString SettingsText(MainCalvoro& w) {
+    QVector<QPair<QString, QString>> e;
+    auto add = [&e](const char* key, const QString& value) { e.append({QString::fromLatin1(key), value}); };
+    add("MatList1", QString::number(w.cboMatList1->currentIndex() - 1));
+    add("MatList2", QString::number(w.cboMatList2->currentIndex() - 1));
+    add("E1", w.txtE1->text());
+    add("E2", w.txtE2->text());
+    add("Nu1", w.txtNu1->text());
+    add("Nu2", w.txtNu2->text());
+    add("R11", w.txtR11->text());
+    add("R12", w.txtR12->text());
+    add("R21", w.txtR21->text());
+    add("R22", w.txtR22->text());
+    add("Fn", w.txtFn->text());
+    add("SigmaMax1", w.txtSigmaMax1->text());
+    add("SigmaMax2", w.txtSigmaMax2->text());
+    add("chkInf1", stateText(w.chkInf12));
+    add("chkInf2", stateText(w.chkInf21));
+    add("chkInf3", stateText(w.chkInf22));
+    add("Length", w.txtLength->text());
+    add("Angle", w.txtAngle->text());
+    if (w.optSpherical->isChecked())
+        add("Contact", QStringLiteral("Point"));
+    else if (w.optLine->isChecked())
+        add("Contact", QStringLiteral("Line"));
+    add("SaveSettings", kTrue);
+    add("Language", QString::number(w.cboTaal->currentIndex()));
+    add("Ftraction", QStringLiteral("0"));
+    add("Frictioncoef.", w.txtFriction->text());
+    const char* const slips[] = {"Full", "Part", "Stick"};
+    for (int i = 0; i < 3; ++i)
+        if (w.optSlip[i]->isChecked()) {
+            add("Slip", QString::fromLatin1(slips[i]));
+            break;
+        }
+    add("Traction", stateText(w.chkTraction));
+    add("Rolling", boolText(w.optStatic[0]->isChecked()));
+    add("RoughnessRa1", w.txtRa1->text());
+    add("RoughnessRa2", w.txtRa2->text());
+    add("Lubricationtype", QString::number(w.cboLubrication->currentIndex()));
+    add("LoadCycles1", QString::number(w.cboLoadCycles1->currentIndex()));
+    add("LoadCycles2", QString::number(w.cboLoadCycles2->currentIndex()));
+    // A window left wholly off the screen to the left or top comes back near the corner.
+    const QRect frame = w.frameGeometry();
+    const long left = frame.left() < -frame.width() ? 100 : long(frame.left()) * twipsPerPixel;
+    const long top = frame.top() < -frame.height() ? 100 : long(frame.top()) * twipsPerPixel;
+    add("WindowX-pos", QString::number(left));
+    add("WindowY-pos", QString::number(top));
+    add("SI", boolText(w.bSI));
+    add("D1", w.txtD1->text());
+    add("D2", w.txtD2->text());
+    add("GraphExportFolder", w.sDataFolder);
+    add("AutoCheckUpdates", stateText(w.chkAutoUpdateCheck));
+    add("UpdatePresent", boolText(w.property(propUpdatePresent).toBool()));
+    add("LatestRelNr", w.property(propLatestRelNr).toString());
+    const QVariant show = w.property(propShowMsg4Updates);
+    add("ShowMsg4Updates", boolText(!show.isValid() || show.toBool()));
+    return BuildSettingsText(e);
+}
+
+void SaveSettingsPort(MainCalvoro& w) {
+    int position = 20;
+    try {
+        if (w.chkSaveSettingsOnExit->isChecked()) {
+            const QString text = SettingsText(w);
+            position = 100;
+            WriteSettingsFile(w.sSettingsPath, text);
+            return;
+        }
+        position = 150;
+        bool read = false;
+        const QString existing = ReadSettingsFile(w.sSettingsPath, read);
+        QString flipped;
+        if (read && SettingsTextWithSaveOff(existing, flipped)) {
+            position = 170;
+            WriteSettingsFile(w.sSettingsPath, flipped);
+        }
+    } catch (const std::exception& e) {
+        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.SaveSettingsPort"), position);
+    }
+}
 
 } // namespace calvoro

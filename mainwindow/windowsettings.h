@@ -2,6 +2,8 @@
 // Program folders and the settings file as seen from the main window: where the
 // data files live, reading settings.ini at start-up and writing it on exit.
 
+#include <QString>
+
 namespace calvoro {
 
 class MainCalvoro;
@@ -19,6 +21,10 @@ bool ReadActivateAllSettingsPort(MainCalvoro& w);
 
 // Applies the lines of the settings file kept in the window's strSettingsLines.
 void Pre_FillTextBoxes(MainCalvoro& w);
+
+// The text SaveSettingsPort writes when the save box is checked: every key in its
+// order, numbers with ".", no blanks, without the final line break.
+QString SettingsText(MainCalvoro& w);
 
 // Writes every key when the save box is checked; otherwise only flips
 // "SaveSettings=True" to "SaveSettings=False" in the existing file.
