@@ -12,8 +12,8 @@ namespace calvoro {
 // Residual accepted by the axis-ratio search, relative to the size of the terms of the
 // axis-ratio equation (x^3 / tan^2(omega/2) at the trial point x). The residual changes
 // about as fast as its terms times the relative change of x, so b/a then lies within 1e-6
-// (relative) of the root for every ratio; an absolute 2e-6 let it drift by up to 1e-3 at
-// b/a = 1e-3.
+// (relative) of the root down to b/a = 1e-3, where an absolute tolerance lets b/a drift
+// the further the more slender the ellipse.
 constexpr double kAxisRatioResidualTolerance = 2e-7;
 
 bool calcTheta(PointContactState& s, double E1, double nu1, double E2, double nu2, const EngineHost& host);
