@@ -1,0 +1,103 @@
+// The main window driven offscreen: one keystroke in the normal-force box until the
+// result labels show the new value (engine, result fill and repaint included), for
+// the first-start point contact and for a line contact; and start-up to the first
+// calculated window.
+#include "mainwindow/maincalvoro.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using calvoro::MainCalvoro;
+
+namespace {
+
+void sendKey(QWidget* w, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+std::unique_ptr<MainCalvoro> shownWindow() {
+    auto w = std::make_unique<MainCalvoro>();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// Alternately types "5" after the force and deletes it again: every stroke changes the
+// force, so every stroke recalculates.
+void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
+    QLineEdit* fn = w.findChild<QLineEdit*>(QStringLiteral("txtFn"));
+    fn->setCursorPosition(fn->text().size());
+    bool append = true;
+    const int before = w.iCalculationCount;
+    QString last = result->text();
+    int unchanged = 0;
+    for (auto _ : state) {
+        if (append)
+            sendKey(fn, Qt::Key_5, QStringLiteral("5"));
+        else
+            sendKey(fn, Qt::Key_Backspace, QStringLiteral("\b"));
+        append = !append;
+        QApplication::processEvents(); // layout and repaint of the new labels
+        if (result->text() == last)
+            ++unchanged;
+        last = result->text();
+    }
+    state.counters["calculations"] = double(w.iCalculationCount - before);
+    state.counters["labels_unchanged"] = double(unchanged);
+}
+
+void BM_KeystrokeForcePoint(benchmark::State& state) {
+    auto w = shownWindow();
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMax")));
+}
+BENCHMARK(BM_KeystrokeForcePoint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForceLine(benchmark::State& state) {
+    auto w = shownWindow();
+    w->findChild<QRadioButton*>(QStringLiteral("optLine"))->click();
+    QApplication::processEvents();
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine")));
+}
+BENCHMARK(BM_KeystrokeForceLine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_StartUpToFirstCalculatedWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto w = shownWindow();
+        benchmark::DoNotOptimize(w->bCalcOK);
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstCalculatedWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Calvoro"));
+    // First-start geometry: no settings file.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
