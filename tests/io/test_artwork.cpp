@@ -73,8 +73,8 @@ TEST(Artwork, LegendAndButtonPicturesAreDrawable) {
     for (const char* name : legends)
         expectDrawable(QStringLiteral(":/legends/%1.svg").arg(QLatin1String(name)));
 
-    const char* const icons[] = {"calvoro",  "help",      "copy",        "exit",    "graphs", "mail",    "www",
-                                 "relnotes", "copyright", "information", "warning", "error",  "question"};
+    const char* const icons[] = {"calvoro",  "help",      "copy",        "exit",    "graphs", "mail",     "www",
+                                 "relnotes", "copyright", "information", "warning", "error",  "question", "helpcursor"};
     for (const char* name : icons)
         expectDrawable(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }

@@ -342,6 +342,17 @@ def icon_copyright():
     return svg(32, 32, "Copyright", "\n".join(parts))
 
 
+def icon_helpcursor():
+    """Help pointer: an arrow with a question mark; its hot spot is the arrow tip at (2, 2)."""
+    parts = [
+        '<path d="M2,2 L2,22 L7,17 L10.5,25 L14,23.5 L10.5,15.8 L17,15.8 Z" fill="#ffffff" stroke="#000000" '
+        'stroke-width="1.2" stroke-linejoin="round"/>',
+        '<circle cx="23" cy="10" r="7.5" fill="%s" stroke="#ffffff" stroke-width="1"/>' % BLUE,
+        text(23, 14.2, "?", "#ffffff", 12, "middle", "bold"),
+    ]
+    return svg(32, 32, "Help pointer", "\n".join(parts))
+
+
 LEGENDS = {
     "CircularContact": lambda: contact_legend("circle"),
     "EllipticContactXA": lambda: contact_legend("xa"),
@@ -370,4 +381,5 @@ ICONS = {
     "warning": icon_warning,
     "error": icon_error,
     "question": icon_question,
+    "helpcursor": icon_helpcursor,
 }
