@@ -5,6 +5,8 @@
 // quartic in r and writes the table: 83 lines, CR LF, "c4;c3;c2;c1;c0".
 //
 // Usage: misestrescafits <output file>   (no argument: the table goes to stdout)
+// On stderr it reports, per Poisson's ratio and quantity, the largest deviation of
+// the table's quartic from the computed maxima over r (run.txt keeps the last run).
 #include "engine/stressfield.h"
 
 #include <array>
@@ -30,6 +32,8 @@ const std::map<int, std::string> kGivenRows = {
     {74, "-0.0942899463;0.2881557001;-0.3406134021;0.1545918854;0.3018762754"},
     {82, "-0.0118235891;0.0516298942;-0.078693206;0.0051107243;0.3000345844"},
 };
+
+const char* const kQuantity[4] = {"von Mises depth/b", "shear depth/b", "von Mises/p0", "shear/p0"};
 
 struct AxisStress {
     double mises, shear;
@@ -169,17 +173,34 @@ int main(int argc, char** argv) {
             shearMax[i] = sh.value;
         }
         const std::vector<double>* data[4] = {&misesDepth, &shearDepth, &misesMax, &shearMax};
+        std::fprintf(stderr, "nu=%.3f", nu);
         for (int k = 0; k < 4; ++k) {
             const int line = 21 * k + j;
             auto it = kGivenRows.find(line);
+            std::array<double, 5> c;
             if (it != kGivenRows.end()) {
                 lines[line] = it->second;
-                continue;
+                std::stringstream ss(it->second);
+                std::string field;
+                for (double& v : c) {
+                    std::getline(ss, field, ';');
+                    v = std::stod(field);
+                }
+            } else {
+                c = fitQuartic(rs, *data[k]);
+                lines[line] =
+                    number(c[0]) + ";" + number(c[1]) + ";" + number(c[2]) + ";" + number(c[3]) + ";" + number(c[4]);
             }
-            const std::array<double, 5> c = fitQuartic(rs, *data[k]);
-            lines[line] =
-                number(c[0]) + ";" + number(c[1]) + ";" + number(c[2]) + ";" + number(c[3]) + ";" + number(c[4]);
+            // Largest deviation of the row's quartic from the computed maxima over r.
+            double worst = 0;
+            for (int i = 0; i < nR; ++i) {
+                const double r = rs[i];
+                const double p = (((c[0] * r + c[1]) * r + c[2]) * r + c[3]) * r + c[4];
+                worst = std::fmax(worst, std::fabs(p - (*data[k])[i]));
+            }
+            std::fprintf(stderr, "  %s %.4f%s", kQuantity[k], worst, it != kGivenRows.end() ? " (given)" : "");
         }
+        std::fprintf(stderr, "\n");
     }
     std::ostringstream out;
     for (const std::string& l : lines)
