@@ -78,40 +78,51 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
 
+        // On a grid symmetric about x = 0 the column at -x follows from that at x: the
+        // pressure is even in x, so its normal stresses are even and tau_xz odd; the
+        // traction along +x mirrors into one along -x, so its normal stresses are odd
+        // and tau_xz even. Only the columns up to the middle are evaluated.
+        const bool mirrored = X0 == -X1;
+        const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
+        auto store = [&](int n, double x, double z, double sx, double sz, double sy, double txz) {
+            rowX[n] = x;
+            rowZ[n] = z;
+            rowSx[n] = sx;
+            rowSz[n] = sz;
+            rowSy[n] = sy;
+            rowTxz[n] = txz;
+            rowT1[n] = t1(sx, sz, txz);
+            rowMises[n] = misesXZ(sx, sy, sz, txz);
+        };
         // Each x column is independent; STRESS traps and logs its own errors.
         auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
             for (int i = iFrom; i < iTo; ++i) {
                 const double x = X0 + i * dx;
+                const int iMirror = Nx - i;
+                const bool hasMirror = mirrored && iMirror != i;
+                const double xMirror = X0 + iMirror * dx;
                 for (int j = 0; j <= Nz; ++j) {
-                    const int n = j + (Nz + 1) * i;
                     const double z = Z0 + j * dz;
-                    rowX[n] = x;
-                    rowZ[n] = z;
                     StressComponents s;
                     STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
-                    const double sx = (s.SXn + mu * s.SXt) * p0;
-                    const double sz = (s.SZn + mu * s.SZt) * p0;
-                    const double sy = (s.SYn + mu * s.SYt) * p0;
-                    const double txz = (s.TXZn + mu * s.TXZt) * p0;
-                    rowSx[n] = sx;
-                    rowSz[n] = sz;
-                    rowSy[n] = sy;
-                    rowTxz[n] = txz;
-                    rowT1[n] = t1(sx, sz, txz);
-                    rowMises[n] = misesXZ(sx, sy, sz, txz);
+                    store(j + (Nz + 1) * i, x, z, (s.SXn + mu * s.SXt) * p0, (s.SZn + mu * s.SZt) * p0,
+                          (s.SYn + mu * s.SYt) * p0, (s.TXZn + mu * s.TXZt) * p0);
+                    if (hasMirror)
+                        store(j + (Nz + 1) * iMirror, xMirror, z, (s.SXn - mu * s.SXt) * p0, (s.SZn - mu * s.SZt) * p0,
+                              (s.SYn - mu * s.SYt) * p0, (-s.TXZn + mu * s.TXZt) * p0);
                 }
             }
         };
         const unsigned cores = std::thread::hardware_concurrency();
-        if (cols >= kParallelPoints && cores > 1 && Nx >= 1) {
-            const int half = (Nx + 1) / 2;
+        if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
+            const int half = computedColumns / 2;
             std::exception_ptr failure;
             BufferedLog workerLog(host.errorLog);
             EngineHost workerHost;
             workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
             std::thread worker([&] {
                 try {
-                    fillColumns(half, Nx + 1, workerHost);
+                    fillColumns(half, computedColumns, workerHost);
                 } catch (...) {
                     failure = std::current_exception();
                 }
@@ -123,7 +134,7 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
             if (failure)
                 std::rethrow_exception(failure);
         } else {
-            fillColumns(0, Nx + 1, host);
+            fillColumns(0, computedColumns, host);
         }
         pos = 200;
         // A trapped error inside the field leaves a point's components partly computed;

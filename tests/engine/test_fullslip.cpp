@@ -235,3 +235,24 @@ TEST(FullSlipField, DegenerateContactsGiveFiniteResultsOrFail) {
         }
     }
 }
+
+// A grid symmetric about x = 0 takes the columns at -x from those at +x; they must
+// equal the field evaluated there, traction included. (At the contact edge the field
+// has a square-root edge, so a rounding of x moves it by about 1e-8 p0.)
+TEST(FullSlipField, MirroredColumnsEqualTheFieldEvaluatedThere) {
+    for (double Beta : {1.0, 2.0, 7.0}) {
+        SCOPED_TRACE(Beta);
+        const double b = 1e-4, p0 = 1e9;
+        PointContactState symmetric = contact(Beta * b, b, p0), direct = symmetric;
+        EngineHost host;
+        // Same points, x in steps of 0.1 b; the second grid reaches one step further and so
+        // is not symmetric.
+        ASSERT_TRUE(calcSubSurfCirc(symmetric, 30, 12, -1.5 * b, 1.5 * b, 0, 1.2 * b, 0.3, 0.35, Beta == 1, host));
+        ASSERT_TRUE(calcSubSurfCirc(direct, 31, 12, -1.5 * b, 1.6 * b, 0, 1.2 * b, 0.3, 0.35, Beta == 1, host));
+        for (int n = 0; n < symmetric.CombiNT.cols; ++n)
+            for (int row = 0; row < 8; ++row)
+                ASSERT_NEAR(symmetric.CombiNT.at(row, n), direct.CombiNT.at(row, n), row < 2 ? 1e-15 : 1e-7 * p0)
+                    << "row " << row << " x/b=" << direct.CombiNT.at(0, n) / b
+                    << " z/b=" << direct.CombiNT.at(1, n) / b;
+    }
+}
