@@ -2,10 +2,12 @@
 #include "mainwindow/maincalvoro.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Calvoro");
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calvoro.svg")));
     calvoro::MainCalvoro w;
     w.show();
     // The window's position was settled while loading; showing may move it.

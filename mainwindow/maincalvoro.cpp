@@ -121,6 +121,9 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
         host->languageLine = [this](int n) { return line(n).toStdString(); };
     }
     buildControls();
+    MessageBoxServices& services = messageBoxServices();
+    services.languageIndex = [this] { return cboTaal->currentIndex(); };
+    services.dontShowAgainChanged = [this](bool dontShow) { bDontShowAgain = dontShow; };
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
@@ -128,7 +131,11 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
         Form_Load();
 }
 
-MainCalvoro::~MainCalvoro() = default;
+MainCalvoro::~MainCalvoro() {
+    MessageBoxServices& services = messageBoxServices();
+    services.languageIndex = nullptr;
+    services.dontShowAgainChanged = nullptr;
+}
 
 QString MainCalvoro::line(int n) const {
     return languageLine(languageLines, n);
@@ -712,9 +719,9 @@ void MainCalvoro::buildControls() {
         picLegend = makeLabel(prmSelectedContact, "picLegend");
         picLegend->setFixedSize(110, 72);
         picXYlegend = makeLabel(prmSelectedContact, "picXYlegend");
-        picXYlegend->setFixedSize(56, 56);
+        picXYlegend->setFixedSize(64, 64);
         picSlipDir = makeLabel(prmSelectedContact, "picSlipDir");
-        picSlipDir->setFixedSize(56, 56);
+        picSlipDir->setFixedSize(60, 60);
         picSlipDir->hide();
         h->addWidget(picContact, 0, 0, 3, 1);
         h->addWidget(lblPictureNotPresent, 0, 0, 3, 1);
@@ -1110,7 +1117,8 @@ void MainCalvoro::SetLanguage() {
 
         lblBodySelect->setText(L(358));
         picGraphs->setToolTip(in.uFric != 0 ? L(180) : L(179));
-        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fx)") : QStringLiteral(" (Fy)")));
+        // The same rule as the driver's, so that a language switch never flips the axis.
+        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
 
         HTMLHelpFilePath = QStringLiteral("help/") + languageName(cboTaal->currentIndex()) + QStringLiteral(".chm");
