@@ -77,13 +77,13 @@ def samples(lo, hi, n, extra=()):
 
 
 def ball(s, radius, reach=9):
-    return shapes.ellipsoid(s, BODY1, radius, radius, radius, "bottom", nu=36, nv=18, reach=reach)
+    return shapes.ellipsoid(s, BODY1, radius, radius, radius, "bottom", nu=48, nv=24, reach=round(reach * 4 / 3))
 
 
 def sketch_bolbol():
     s = new_sketch(origin=(120.0, 92.0))
-    lo = shapes.ellipsoid(s, BODY2, 58.0, 46.0, 40.0, "top", nu=40, nv=20, reach=7)
-    up = shapes.ellipsoid(s, BODY1, 36.0, 30.0, 34.0, "bottom", nu=36, nv=18, reach=7)
+    lo = shapes.ellipsoid(s, BODY2, 58.0, 46.0, 40.0, "top", nu=56, nv=28, reach=10)
+    up = shapes.ellipsoid(s, BODY1, 36.0, 30.0, 34.0, "bottom", nu=48, nv=24, reach=9)
     s.label(up["x+"], offset(up["x+"], 42, -24), "R1x", X_COLOUR)
     s.label(up["y-"], offset(up["y-"], -50, -30), "R1y", Y_COLOUR)
     s.label(lo["x+"], offset(lo["x+"], 34, 14), "R2x", X_COLOUR)
@@ -110,14 +110,14 @@ def sketch_bolzadel():
 
 
 def sketch_bolhol():
-    s = new_sketch(origin=(122.0, 104.0))
-    hollow, top = 50.0, 17.0
-    lo = shapes.dimpled_half_block(s, BODY2, CUT2, 70.0, -30.0, math.sqrt(hollow**2 - (hollow - top) ** 2), hollow, top)
-    up = ball(s, 22.0, reach=7)
-    s.label(up["x+"], offset(up["x+"], 46, -40), "R1x", X_COLOUR)
-    s.label(up["y-"], offset(up["y-"], -52, -46), "R1y", Y_COLOUR)
-    s.label(lo["x+"], offset(lo["x+"], 40, 44), "R2x", X_COLOUR)
-    s.label(lo["y"], offset(lo["y"], -78, 34), "R2y", Y_COLOUR)
+    s = new_sketch(origin=(130.0, 100.0))
+    hollow, top = 46.0, 20.0
+    lo = shapes.dimpled_block(s, BODY2, CUT2, 66.0, -30.0, math.sqrt(hollow**2 - (hollow - top) ** 2), hollow, top)
+    up = ball(s, 18.0, reach=7)
+    s.label(up["x+"], offset(up["x+"], 50, -44), "R1x", X_COLOUR)
+    s.label(up["y-"], offset(up["y-"], -56, -50), "R1y", Y_COLOUR)
+    s.label(lo["x"], offset(lo["x"], 44, 34), "R2x", X_COLOUR)
+    s.label(lo["y"], offset(lo["y"], -62, 40), "R2y", Y_COLOUR)
     finish(s, "BolHol", "Convex body in a hollow")
 
 
@@ -277,7 +277,7 @@ def sketch_line(name, title, lower):
     if lower == "cylinder":
         lo = shapes.revolution(s, BODY2, "y", lambda y: 28.0, 0.0, length, "below", nu=40, nv=12, reach=0)
         p = lo["end0"](math.radians(-60))
-        s.label(p, offset(p, -36, 26), "R2x", X_COLOUR)
+        s.label(p, offset(p, -40, 10), "R2x", X_COLOUR)
         k_lower = 0.015
         length_dimension(s, 40.0, -28.0, length)
     elif lower == "pipe":

@@ -186,7 +186,21 @@ class Scene:
                 sides = [face_side[c] for c in faces]
                 if len(sides) == 2 and (sides[0] > 0) == (sides[1] > 0):
                     return
-            depth = min(face_depth[c] for c in faces) - 1e-3
+            # Painted after every face of this surface that touches either end of the edge, so
+            # that the neighbours' overlap does not nibble gaps into the line.
+            ends = [(i, j), (i, j + 1)] if axis == "i" else [(i, j), (i + 1, j)]
+            touching = set(faces)
+            for a, b in ends:
+                for da in (-1, 0):
+                    for db in (-1, 0):
+                        fa, fb = a + da, b + db
+                        if wrap_u:
+                            fa %= nu
+                        if wrap_v:
+                            fb %= nv
+                        if (fa, fb) in face_depth:
+                            touching.add((fa, fb))
+            depth = min(face_depth[c] for c in touching) - 1e-3
             self._add(
                 depth,
                 '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"/>'

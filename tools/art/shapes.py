@@ -160,10 +160,12 @@ def block(scene, base, xs, ys, height_of, bottom, cut_base=None, sections=(), cr
     return top
 
 
-def dimpled_half_block(scene, base, cut_base, half_width, depth_below, rim, hollow, top_z, n_theta=24, n_in=10, n_out=6):
-    """Block cut open through the contact (front face y = 0) with a spherical hollow of radius
-    `hollow` whose lowest point is the origin and whose rim (radius `rim`) lies at z = top_z."""
+def dimpled_block(scene, base, cut_base, half_width, depth_below, rim, hollow, top_z, n_theta=36, n_in=10, n_out=6):
+    """Block with a spherical hollow of radius `hollow` whose lowest point is the origin and whose
+    rim (radius `rim`) lies at z = top_z. The quarter x > 0, y < 0 (the corner towards the viewer)
+    is cut away, so the face y = 0 shows the hollow's x profile and the face x = 0 its y profile."""
     w = half_width
+    sweep = 1.5 * math.pi  # the top surface runs from theta = 0 round to theta = 270 degrees
 
     def h(rho):
         if rho >= rim:
@@ -175,49 +177,34 @@ def dimpled_half_block(scene, base, cut_base, half_width, depth_below, rim, holl
         d = []
         if abs(c) > 1e-9:
             d.append(w / abs(c))
-        if s > 1e-9:
-            d.append(w / s)
+        if abs(s) > 1e-9:
+            d.append(w / abs(s))
         return min(d)
 
     n_r = n_in + n_out
 
     def top(i, j):
-        theta = math.pi * i / n_theta
+        theta = sweep * i / n_theta
         if j <= n_in:
             rho = rim * j / n_in
         else:
             rho = rim + (boundary(theta) - rim) * (j - n_in) / n_out
         return (rho * math.cos(theta), rho * math.sin(theta), h(rho))
 
-    # Sections: x profile along the cut edge (theta = 0 and pi), y profile at theta = pi/2.
-    scene.grid(
-        top,
-        n_theta,
-        n_r,
-        base,
-        sections=[("i", n_theta // 2, Y_COLOUR, 0, n_in - 2)],
-        creases=[("j", n_in)],
-        outward=lambda p: (0.0, 0.0, 1.0),
-    )
+    scene.grid(top, n_theta, n_r, base, creases=[("j", n_in)], outward=lambda p: (0.0, 0.0, 1.0))
     levels = 4
-    # Cut face y = 0: x from -w to w, top follows the hollow's profile.
-    xs = [-w + (w - rim) * k / n_out for k in range(n_out)]
-    xs += [-rim + 2 * rim * k / (2 * n_in) for k in range(2 * n_in + 1)]
-    xs += [rim + (w - rim) * k / n_out for k in range(1, n_out + 1)]
+    radial = [rim * k / n_in for k in range(n_in + 1)] + [rim + (w - rim) * k / n_out for k in range(1, n_out + 1)]
 
-    def cut(i, j):
-        x = xs[i]
-        hz = h(abs(x))
-        return (x, 0.0, hz + (depth_below - hz) * j / levels)
+    def cut_face(point_at, out, colour):
+        def g(i, j):
+            rho = radial[i]
+            hz = h(rho)
+            return point_at(rho, hz + (depth_below - hz) * j / levels)
 
-    scene.grid(
-        cut,
-        len(xs) - 1,
-        levels,
-        cut_base,
-        sections=[("j", 0, X_COLOUR, n_out + 2, n_out + 2 * n_in - 2)],
-        outward=lambda p: (0.0, -1.0, 0.0),
-    )
+        scene.grid(g, len(radial) - 1, levels, cut_base, sections=[("j", 0, colour, 1, n_in - 1)], outward=lambda p: out)
+
+    cut_face(lambda rho, z: (rho, 0.0, z), (0.0, -1.0, 0.0), X_COLOUR)
+    cut_face(lambda rho, z: (0.0, -rho, z), (1.0, 0.0, 0.0), Y_COLOUR)
 
     def side(points, out):
         def g(i, j):
@@ -226,12 +213,14 @@ def dimpled_half_block(scene, base, cut_base, half_width, depth_below, rim, holl
 
         scene.grid(g, len(points) - 1, levels, base, outward=lambda p: out)
 
-    ys = [w * k / 6 for k in range(7)]
-    side([(-w, y) for y in ys], (-1.0, 0.0, 0.0))
-    side([(w, y) for y in ys], (1.0, 0.0, 0.0))
-    side([(x, w) for x in [-w + 2 * w * k / 12 for k in range(13)]], (0.0, 1.0, 0.0))
+    full = [-w + 2 * w * k / 12 for k in range(13)]
+    half = [w * k / 6 for k in range(7)]
+    side([(-w, y) for y in full], (-1.0, 0.0, 0.0))
+    side([(x, w) for x in full], (0.0, 1.0, 0.0))
+    side([(x, -w) for x in [-v for v in reversed(half)]], (0.0, -1.0, 0.0))
+    side([(w, y) for y in half], (1.0, 0.0, 0.0))
+    r = rim * 0.8
     return {
-        "x-": scene.view.screen((-rim * 0.8, 0.0, h(rim * 0.8))),
-        "x+": scene.view.screen((rim * 0.8, 0.0, h(rim * 0.8))),
-        "y": scene.view.screen(top(n_theta // 2, n_in - 2)),
+        "x": scene.view.screen((r, 0.0, h(r))),
+        "y": scene.view.screen((0.0, -r, h(r))),
     }
