@@ -27,8 +27,28 @@ constexpr int kCarlsonMaxSteps = 51;
 constexpr int kMaxHalvings = 20;
 
 double maxAbs3(double a, double b, double c) {
-    const double v[3] = {std::fabs(a), std::fabs(b), std::fabs(c)};
-    return MaxValue(v, 3);
+    const double fa = std::fabs(a), fb = std::fabs(b), fc = std::fabs(c);
+    const double m = fb > fa ? fb : fa;
+    return fc > m ? fc : m;
+}
+
+// The checked operations inline for the duplication loops, which run for every approach of
+// the energy integration: the ordinary case is computed here, anything else goes to the
+// checked helper, which throws as it always does.
+inline double qdiv(double a, double b) {
+    const double r = a / b;
+    return (b != 0.0 && std::isfinite(r)) ? r : cdiv(a, b);
+}
+inline double qsqrt(double x) {
+    return x >= 0.0 && std::isfinite(x) ? std::sqrt(x) : csqrt(x);
+}
+inline double qmul(double a, double b) {
+    const double r = a * b;
+    return std::isfinite(r) ? r : cmul(a, b);
+}
+inline double qadd(double a, double b) {
+    const double r = a + b;
+    return std::isfinite(r) ? r : cadd(a, b);
 }
 
 // Squares of sine and cosine at the interior points of every halving of [0, pi/2]. The
@@ -202,18 +222,18 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (;;) {
             iPos = 20;
-            a = cadd(cadd(x, y), z) / 3.0;
+            a = qadd(qadd(x, y), z) / 3.0;
             if (a == 0.0)
                 return false;
             iPos = 30;
-            dx = cdiv(a - x, a);
-            dy = cdiv(a - y, a);
-            dz = cdiv(a - z, a);
+            dx = qdiv(a - x, a);
+            dy = qdiv(a - y, a);
+            dz = qdiv(a - z, a);
             if (maxAbs3(dx, dy, dz) <= 2e-6)
                 break;
             iPos = 40;
-            const double sx = csqrt(x), sy = csqrt(y), sz = csqrt(z);
-            const double lambda = cadd(cmul(sx, sy + sz), cmul(sy, sz));
+            const double sx = qsqrt(x), sy = qsqrt(y), sz = qsqrt(z);
+            const double lambda = qadd(qmul(sx, sy + sz), qmul(sy, sz));
             x = (x + lambda) / 4.0;
             y = (y + lambda) / 4.0;
             z = (z + lambda) / 4.0;
@@ -225,8 +245,8 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         const double e2 = dx * dy - dz * dz;
         const double e3 = dx * dy * dz;
         iPos = 60;
-        value = cdiv(1.0 + (0.041666666666666664 * e2 - 0.1 - 0.06818181818181818 * e3) * e2 + 0.07142857142857142 * e3,
-                     csqrt(a));
+        value = qdiv(1.0 + (0.041666666666666664 * e2 - 0.1 - 0.06818181818181818 * e3) * e2 + 0.07142857142857142 * e3,
+                     qsqrt(a));
         iPos = 70;
         return true;
     } catch (const EngineError& e) {
@@ -245,23 +265,23 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (int i = 0;;) {
             iPos = 20;
-            a = cadd(cadd(x, y), 3.0 * z) / 5.0;
+            a = qadd(qadd(x, y), 3.0 * z) / 5.0;
             if (a == 0.0)
                 return false;
             iPos = 30;
-            dx = cdiv(a - x, a);
-            dy = cdiv(a - y, a);
-            dz = cdiv(a - z, a);
+            dx = qdiv(a - x, a);
+            dy = qdiv(a - y, a);
+            dz = qdiv(a - z, a);
             if (maxAbs3(dx, dy, dz) <= 1e-5)
                 break;
             iPos = 40;
-            const double sx = csqrt(x), sy = csqrt(y), sz = csqrt(z);
-            const double lambda = cadd(cmul(sx, sy + sz), cmul(sy, sz));
-            const double den = cmul(sz, z + lambda);
+            const double sx = qsqrt(x), sy = qsqrt(y), sz = qsqrt(z);
+            const double lambda = qadd(qmul(sx, sy + sz), qmul(sy, sz));
+            const double den = qmul(sz, z + lambda);
             if (den == 0.0)
                 return false;
             iPos = 50;
-            s = cadd(s, f / den);
+            s = qadd(s, f / den);
             f /= 4.0;
             x = (x + lambda) / 4.0;
             y = (y + lambda) / 4.0;
@@ -278,7 +298,7 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
             1.0 + ed * (-0.21428571428571427 + 0.10227272727272728 * ed - 1.5 * 0.11538461538461539 * dz * ee) +
             dz * (0.16666666666666666 * ee + dz * (-0.4090909090909091 * ec + dz * 0.11538461538461539 * ea));
         iPos = 80;
-        value = cadd(s, cdiv(f * t, cmul(3.0 * a, csqrt(a))));
+        value = qadd(s, qdiv(f * t, qmul(3.0 * a, qsqrt(a))));
         iPos = 90;
         return true;
     } catch (const EngineError& e) {

@@ -24,7 +24,8 @@ void logStage(const EngineHost& host, const char* procedure, const EngineError& 
 
 } // namespace
 
-bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, const EngineHost& host) {
+bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, const EngineHost& host,
+                  const double* knownRD3) {
     double temp = 0.0;
     try {
         if (s.dblR0 == 0.0) {
@@ -41,7 +42,10 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
             s.dblRadiusB = cmul(cmul(s.dbl_G, t3), s.dRcorrAB);
         } else {
             double d = 0.0;
-            CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
+            if (knownRD3)
+                d = *knownRD3;
+            else
+                CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
             temp = d;
             const double base =
                 cdiv(cmul(cmul(3.0 * Fn, cadd(s.dblTheta1, s.dblTheta2)), cmul(s.dblRadiusMax, d)), 12.56637061435916);
@@ -60,12 +64,12 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
 }
 
 bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii, double& Approach, bool& bCircular,
-               const EngineHost& host) {
+               const EngineHost& host, const double* knownRD3) {
     int pos = 0;
     double delta1 = 0.0;
     try {
         if (RecomputeRadii)
-            calcRadiusAB(s, Fn, UseFG, bCircular, host);
+            calcRadiusAB(s, Fn, UseFG, bCircular, host, knownRD3);
         pos = 10;
         double f = 0.0;
         if (!CarlsonF(0.0, cmul(s.dblRadiusA, s.dblRadiusA), cmul(s.dblRadiusB, s.dblRadiusB), f, &host))
@@ -154,9 +158,15 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
             return false;
         // Step-halving Simpson rule over the force; the approach at an intermediate force
         // is delta(f) + roughness, at f = 0 it is taken as 0 and at Fn as delta(Fn) + 2 roughness.
+        // b/a stays the same for every force, so the Carlson integral of the aligned
+        // semi-axis formula is computed once.
+        double rd3 = 0.0;
+        if (!UseFG)
+            CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, rd3, &host);
+        const double* knownRD3 = UseFG ? nullptr : &rd3;
         auto approach = [&](double f) {
             double a = 0.0;
-            calc_dZ12(s, f, UseFG, true, a, bCircular, host);
+            calc_dZ12(s, f, UseFG, true, a, bCircular, host, knownRD3);
             s.dblPointResults[16] = a;
             return a;
         };

@@ -10,11 +10,13 @@
 namespace calvoro {
 
 // Semi-axes a, b for the force Fn (N); UseFG when the principal planes are crossed.
-// bCircular becomes true when a equals b exactly.
-bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, const EngineHost& host);
+// bCircular becomes true when a equals b exactly. knownRD3, when given, is
+// CarlsonRD3(0, dBeta^2, 1) already computed for the current dBeta (aligned planes only).
+bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, const EngineHost& host,
+                  const double* knownRD3 = nullptr);
 // Approach of the bodies for Fn into elements 12, 14, 16 of dblPointResults; Approach = delta + roughness.
 bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii, double& Approach, bool& bCircular,
-               const EngineHost& host);
+               const EngineHost& host, const double* knownRD3 = nullptr);
 // Combined roughness of Ra1, Ra2 (m) and the correction factors; orders a >= b.
 bool calcRoughness(PointContactState& s, double Ra1, double Ra2, double Fn, const EngineHost& host);
 // Mean and maximum contact pressure.
