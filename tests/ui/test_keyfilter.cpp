@@ -3,6 +3,7 @@
 // and the stored value recalculating only when it changed.
 #include "test_mainwindow_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -94,12 +95,19 @@ TEST_F(MainWindowTest, ForceKeystrokeStoresNewtonsAndRecalculatesOnce) {
     EXPECT_EQ(w->iCalculationCount, runs + 1);
 }
 
-TEST_F(MainWindowTest, RejectedRatioKeyStillMarksMaterialEdited) {
-    w->bMat1Edited = false;
+// Typing into a material's modulus or ratio turns its box back to " Select material";
+// a refused key in the modulus box is no edit, one in the ratio box is.
+TEST_F(MainWindowTest, TypingOverAMaterialReleasesItsBox) {
+    auto* mat = get<QComboBox>("cboMatList1");
+    if (mat->count() < 2)
+        GTEST_SKIP() << "no material list";
+    mat->setCurrentIndex(1);
+    ASSERT_EQ(mat->currentIndex(), 1);
     typeText(box("txtE1"), QStringLiteral("x"));
-    EXPECT_FALSE(w->bMat1Edited) << "a refused key in the modulus box is no edit";
+    EXPECT_EQ(mat->currentIndex(), 1);
     typeText(box("txtNu1"), QStringLiteral("x"));
-    EXPECT_TRUE(w->bMat1Edited);
+    EXPECT_EQ(mat->currentIndex(), 0);
+    EXPECT_FALSE(w->bMat1Edited) << "cleared once the box fell back";
 }
 
 TEST_F(MainWindowTest, RoughnessRefusedInLineContactWithConcaveRadius) {

@@ -159,6 +159,38 @@ TEST_F(MainWindowTest, LoadCyclesNeedRegimeAndBothCounts) {
     EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
 }
 
+// The hardness text of the engines: six numbers, "Unrealistic" or empty.
+TEST_F(MainWindowTest, HardnessTextFillsOrHidesThePanels) {
+    auto* panel = get<QWidget>("prmHardnessResult");
+    auto* linePanel = get<QWidget>("prmHardnessResultLine");
+    w->res.strHardness = "100, 105, 0, 120, 126, 20";
+    w->FillResults(QStringLiteral("Point"));
+    EXPECT_TRUE(panel->isVisibleTo(w.get()));
+    EXPECT_EQ(get<QLabel>("lblMinHardnessHB1")->text(), QStringLiteral(" 100 "));
+    EXPECT_FALSE(get<QLabel>("lblMinHardnessHRC1")->isVisibleTo(panel)) << "a zero field is hidden";
+    EXPECT_FALSE(get<QLabel>("lblHardnessHRC1")->isVisibleTo(panel));
+    EXPECT_EQ(get<QLabel>("lblMinHardnessHRC2")->text(), QStringLiteral(" 20 "));
+    EXPECT_TRUE(get<QLabel>("lblMinHardnessHRC2")->isVisibleTo(get<QWidget>("picHard2")));
+
+    w->res.strHardness = "Unrealistic";
+    w->FillResults(QStringLiteral("Point"));
+    for (const char* name : {"lblMinHardnessHB1", "lblMinHardnessHV1", "lblMinHardnessHRC1", "lblMinHardnessHB2",
+                             "lblMinHardnessHV2", "lblMinHardnessHRC2"})
+        EXPECT_EQ(get<QLabel>(name)->text(), QStringLiteral(" 0 ")) << name;
+
+    get<QRadioButton>("optLine")->click();
+    w->res.strHardness = "100, 105, 0, 120, 126, 20";
+    w->FillResults(QStringLiteral("Line"));
+    EXPECT_TRUE(linePanel->isVisibleTo(w.get()));
+    EXPECT_EQ(get<QLabel>("lblHV2Line")->text(), QStringLiteral(" 126 "));
+    w->res.strHardness = "Unrealistic";
+    w->FillResults(QStringLiteral("Line"));
+    EXPECT_FALSE(linePanel->isVisibleTo(w.get()));
+    w->res.strHardness.clear();
+    w->FillResults(QStringLiteral("Point"));
+    EXPECT_FALSE(panel->isVisibleTo(w.get()));
+}
+
 TEST_F(MainWindowTest, LineContactShowsLineResults) {
     get<QRadioButton>("optLine")->click();
     EXPECT_TRUE(w->bLineContact);
