@@ -110,10 +110,10 @@ class Scene:
             normal = (-normal[0], -normal[1], -normal[2])
         diffuse = max(0.0, dot(normal, LIGHT))
         half = norm((LIGHT[0] + v[0], LIGHT[1] + v[1], LIGHT[2] + v[2]))
-        spec = max(0.0, dot(normal, half)) ** 24
+        specular = max(0.0, dot(normal, half)) ** 24
         k = 0.66 + 0.42 * diffuse
         rgb = [c * k for c in base]
-        rgb = [c + (255 - c) * 0.55 * spec for c in rgb]
+        rgb = [c + (255 - c) * 0.55 * specular for c in rgb]
         return colour(rgb)
 
     def grid(self, f, nu, nv, base, wrap_u=False, wrap_v=False, sections=(), creases=(), border=True, outward=None):
