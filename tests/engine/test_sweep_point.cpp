@@ -180,3 +180,44 @@ TEST(PointSweep, NearlyParallelCylindersEndWithFiniteResults) {
         }
     }
 }
+
+TEST(PointSweep, NonFiniteInputsFailCleanly) {
+    // Each input in turn is NaN or infinite (a defective caller or file); the run must fail or
+    // end finite, never pass the value on into a result.
+    double CalculationInputs::*members[] = {
+        &CalculationInputs::dblR11, &CalculationInputs::dblR12,   &CalculationInputs::dblR21,
+        &CalculationInputs::dblR22, &CalculationInputs::dblE1,    &CalculationInputs::dblE2,
+        &CalculationInputs::dblNu1, &CalculationInputs::dblNu2,   &CalculationInputs::dblFn,
+        &CalculationInputs::uFric,  &CalculationInputs::dblAngle, &CalculationInputs::dblRa1,
+        &CalculationInputs::dblRa2,
+    };
+    const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (bool traction : {false, true}) {
+        for (std::size_t m = 0; m < sizeof members / sizeof members[0]; ++m) {
+            for (double v : values) {
+                SCOPED_TRACE(testing::Message() << "member " << m << " value " << v << " traction " << traction);
+                CalculationInputs in;
+                in.dblR11 = 0.015;
+                in.dblR12 = 0.010;
+                in.dblR21 = 0.020;
+                in.dblR22 = -0.022;
+                in.dblE1 = 210e9;
+                in.dblE2 = 200e9;
+                in.dblNu1 = 0.29;
+                in.dblNu2 = 0.3;
+                in.dblFn = 6;
+                in.dblAngle = 30;
+                in.uFric = traction ? 0.3 : 0.0;
+                in.*members[m] = v;
+                CalculationOptions opt;
+                opt.traction = traction;
+                opt.rolling = true;
+                PointContactEngine engine;
+                CalculationResults out;
+                engine.calcHertz(in, opt, out);
+                std::string bad;
+                EXPECT_TRUE(finiteResults(out, bad)) << bad;
+            }
+        }
+    }
+}
