@@ -283,7 +283,14 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
 
         position = 50;
         const bool point = !r.get("Contact", value) || value == QLatin1String("Point");
-        setRadio(point ? w.optSpherical : w.optLine);
+        if (point) {
+            // The window starts as a point contact: selecting it quietly keeps the
+            // "Infinite" boxes restored above, which the option's handler would clear.
+            const QSignalBlocker block(w.optSpherical);
+            w.optSpherical->setChecked(true);
+        } else {
+            setRadio(w.optLine);
+        }
         w.bLineContact = !point;
         const QString legend =
             point ? (w.bAdirX ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA"))

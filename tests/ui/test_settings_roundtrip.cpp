@@ -1,0 +1,341 @@
+// The settings file through the real main window: every kind of input survives a
+// close and a new start, the written file matches a hand-written golden file, and
+// the start-up rules for missing, odd and unsaved settings hold.
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/materialboxes.h"
+#include "settings/programpaths.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+#include "support/shell.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    QString t = s;
+    t.replace("\r", "\\r").replace("\n", "\\n");
+    *os << '"' << t.toStdString() << '"';
+}
+
+using namespace calvoro;
+using calvoro::testing::sendKey;
+using calvoro::testing::typeText;
+
+// Select all, then type: the new text replaces the old one without the box ever
+// being empty (an empty force would be a calculation of its own).
+void retype(QLineEdit* e, const QString& text) {
+    sendKey(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    typeText(e, text);
+}
+
+namespace {
+
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray golden(const char* name) {
+    return readBytes(QString(CALVORO_TEST_DATA_DIR) + "/" + name);
+}
+
+// Every folder of the program in a temporary folder: program, application data,
+// documents and desktop.
+class SettingsWindowTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        program = tmp.path() + "/program";
+        QDir().mkpath(program);
+        setProgramFolderOverride(program);
+        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
+        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
+        setSpecialFolderOverride(FolderDesktop, tmp.path() + "/desktop");
+        settingsPath = tmp.path() + "/roaming/Calvoro/settings.ini";
+        savedLocale = QLocale();
+        previousShell = setShellOpenHook([](const QString&) { return true; });
+    }
+    void TearDown() override {
+        window.reset();
+        setShellOpenHook(previousShell);
+        QLocale::setDefault(savedLocale);
+        setProgramFolderOverride(QString());
+        clearSpecialFolderOverrides();
+        errorLogEnvironment() = ErrorLogEnvironment();
+    }
+
+    MainCalvoro& start() {
+        window = std::make_unique<MainCalvoro>();
+        return *window;
+    }
+    void closeWindow() {
+        window->close();
+        window.reset();
+    }
+    template <class T> T* get(const char* name) {
+        T* c = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+    QComboBox* combo(const char* name) { return get<QComboBox>(name); }
+    QCheckBox* check(const char* name) { return get<QCheckBox>(name); }
+    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
+
+    QTemporaryDir tmp;
+    QString program, settingsPath;
+    QLocale savedLocale;
+    ScopedMessageRecorder messages;
+    ShellOpenHook previousShell;
+    std::unique_ptr<MainCalvoro> window;
+};
+
+const char* const textBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
+                                 "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
+                                 "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtTraction"};
+const char* const checkBoxes[] = {"chkInf12",          "chkInf21", "chkInf22", "chkTraction", "chkSaveSettingsOnExit",
+                                  "chkAutoUpdateCheck"};
+const char* const options[] = {"optSpherical", "optLine", "optStatic_0", "optStatic_1",
+                               "optSlip_0",    "OptSI",   "OptImperial"};
+const char* const combos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
+                              "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
+
+// What the user sees, to compare one start with the next.
+QStringList visibleState(QWidget& w) {
+    QStringList s;
+    for (const char* n : textBoxes)
+        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
+    for (const char* n : checkBoxes)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
+    for (const char* n : options)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
+    for (const char* n : combos)
+        s << QString("%1=%2 %3")
+                 .arg(n)
+                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
+                 .arg(w.findChild<QComboBox*>(n)->currentText());
+    return s;
+}
+
+} // namespace
+
+TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    MainCalvoro& w = start();
+    ASSERT_FALSE(QFile::exists(settingsPath)) << "first start";
+    ASSERT_EQ(combo("cboTaal")->currentIndex(), 1) << "a Dutch locale starts in Dutch";
+
+    combo("cboTaal")->setCurrentIndex(0);
+    combo("cboMatList1")->setCurrentIndex(combo("cboMatList1")->findText("Steel S235, S235"));
+    retype(box("txtE2"), "195");
+    retype(box("txtNu2"), "0,28");
+    retype(box("txtSigmaMax2"), "400");
+    retype(box("txtR11"), "12,5");
+    retype(box("txtR12"), "8");
+    retype(box("txtR21"), "-30");
+    check("chkInf22")->click();
+    retype(box("txtFn"), "25");
+    retype(box("txtAngle"), "30");
+    check("chkTraction")->click();
+    retype(box("txtFriction"), "0,15");
+    combo("cboLubrication")->setCurrentIndex(2);
+    combo("cboLoadCycles1")->setCurrentIndex(3);
+    combo("cboLoadCycles2")->setCurrentIndex(1);
+    box("txtD1")->setText("7");
+    box("txtD2")->setText("9");
+    option("OptImperial")->click();
+    w.move(300, 200);
+    w.sDataFolder = "C:\\Data\\My exports, old";
+    const QStringList before = visibleState(w);
+    ASSERT_EQ(w.in.uFric, 0.15);
+    closeWindow();
+
+    EXPECT_EQ(readBytes(settingsPath), golden("settings_roundtrip.ini"));
+
+    MainCalvoro& again = start();
+    EXPECT_EQ(visibleState(again), before);
+    EXPECT_EQ(again.x(), 300);
+    EXPECT_EQ(again.y(), 200);
+    EXPECT_EQ(again.sDataFolder, "C:\\Data\\My exports, old");
+    EXPECT_FALSE(again.bSI);
+    EXPECT_DOUBLE_EQ(again.in.uFric, 0.15);
+    EXPECT_DOUBLE_EQ(again.in.dblR11, 12.5 * 0.0254);
+    EXPECT_DOUBLE_EQ(again.in.dblE1, 30460 * 6894757.293168361);
+    for (const InformationMessage& m : messages.information)
+        ADD_FAILURE() << "unexpected message: " << m.message.toStdString() << "\n"
+                      << readBytes(tmp.path() + "/docs/ErrorCalvoro.log").toStdString();
+}
+
+TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
+    const QByteArray file = golden("settings_line_rolling.ini");
+    writeBytes(settingsPath, file);
+    MainCalvoro& w = start();
+    EXPECT_TRUE(option("optLine")->isChecked());
+    EXPECT_TRUE(option("optStatic_1")->isChecked());
+    EXPECT_FALSE(check("chkTraction")->isChecked());
+    EXPECT_TRUE(check("chkInf12")->isChecked());
+    EXPECT_FALSE(check("chkAutoUpdateCheck")->isChecked());
+    EXPECT_EQ(combo("cboTaal")->currentText(), "Nederlands");
+    EXPECT_EQ(combo("cboMatList1")->currentIndex(), 0);
+    EXPECT_EQ(combo("cboMatList2")->currentText(), "Aluminum, 5083-H32 HV=98");
+    EXPECT_EQ(box("txtE2")->text(), "72") << "the saved modulus wins over the list";
+    EXPECT_EQ(box("txtLength")->text(), "22.5");
+    EXPECT_EQ(box("txtRa2")->text(), "1.6");
+    EXPECT_DOUBLE_EQ(w.in.dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(w.in.dblLength, 0.0225);
+    EXPECT_EQ(w.sDataFolder, "") << "an empty export folder stays empty";
+    closeWindow();
+    EXPECT_EQ(readBytes(settingsPath), file);
+}
+
+TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
+    QString many = "Fn=99\r\nRolling=False\r\n";
+    for (int i = 0; i < 500; ++i)
+        many += "Filler=0\r\n";
+    struct Case {
+        const char* name;
+        QString file; // empty: no settings file at all
+        std::function<void(SettingsWindowTest&, MainCalvoro&)> check;
+    };
+    const Case cases[] = {
+        {"no file: first-start defaults", QString(),
+         [](SettingsWindowTest& t, MainCalvoro& w) {
+             EXPECT_EQ(t.box("txtR21")->text(), "20");
+             EXPECT_EQ(t.box("txtFn")->text(), "6");
+             EXPECT_EQ(t.box("txtSigmaMax1")->text(), "300");
+             EXPECT_TRUE(t.option("OptSI")->isChecked());
+             EXPECT_TRUE(t.check("chkSaveSettingsOnExit")->isChecked());
+             EXPECT_TRUE(w.bCalcEnabled);
+         }},
+        {"more than 501 lines: no key is found, the missing-key values apply", many,
+         [](SettingsWindowTest& t, MainCalvoro&) {
+             EXPECT_EQ(t.box("txtFn")->text(), "10");
+             EXPECT_EQ(t.box("txtR21")->text(), "-20");
+             EXPECT_EQ(t.box("txtE1")->text(), "210");
+             EXPECT_EQ(t.box("txtSigmaMax2")->text(), "520");
+             EXPECT_EQ(t.box("txtD1")->text(), "15");
+             EXPECT_TRUE(t.option("optStatic_0")->isChecked());
+         }},
+        {"Rolling=False starts rolling", "Rolling=False\r\n",
+         [](SettingsWindowTest& t, MainCalvoro&) { EXPECT_TRUE(t.option("optStatic_1")->isChecked()); }},
+        {"a key written with a blank is not found", "Traction=1\r\nSlip=Full\r\nFriction coef.=0.4\r\n",
+         [](SettingsWindowTest& t, MainCalvoro& w) {
+             EXPECT_TRUE(t.check("chkTraction")->isChecked());
+             EXPECT_EQ(t.box("txtFriction")->text(), "0");
+             EXPECT_EQ(w.in.uFric, 0.0);
+         }},
+        {"a saved index beyond the list selects the last material", "MatList1=25\r\nMatList2=-7\r\n",
+         [](SettingsWindowTest& t, MainCalvoro& w) {
+             EXPECT_EQ(t.combo("cboMatList1")->count(), 20);
+             EXPECT_EQ(t.combo("cboMatList1")->currentIndex(), 19);
+             EXPECT_EQ(t.combo("cboMatList1")->currentText(), "Zirconia, ZrO2 Z-201N Kyocera");
+             EXPECT_EQ(w.iSelectedMaterial1, 19);
+             EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
+         }},
+        {"values that are not numbers read as 0; out-of-range lists fall back",
+         "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\n",
+         [](SettingsWindowTest& t, MainCalvoro&) {
+             EXPECT_EQ(t.box("txtFn")->text(), "0");
+             EXPECT_EQ(t.combo("cboLubrication")->currentIndex(), 0);
+             EXPECT_EQ(t.combo("cboTaal")->currentIndex(), -1);
+             EXPECT_TRUE(t.option("OptImperial")->isChecked());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath);
+        if (!c.file.isEmpty())
+            writeBytes(settingsPath, c.file.toLatin1());
+        MainCalvoro& w = start();
+        c.check(*this, w);
+        window.reset();
+    }
+}
+
+TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
+    const QByteArray file = golden("settings_roundtrip.ini");
+    writeBytes(settingsPath, file);
+    start();
+    retype(box("txtFn"), "77");
+    check("chkSaveSettingsOnExit")->click();
+    ASSERT_FALSE(check("chkSaveSettingsOnExit")->isChecked());
+    closeWindow();
+    QByteArray expected = file;
+    expected.replace("SaveSettings=True", "SaveSettings=False");
+    EXPECT_EQ(readBytes(settingsPath), expected);
+
+    // The next start shows the values of the last save and an unchecked box; closing
+    // again leaves the file as it is.
+    start();
+    EXPECT_EQ(box("txtFn")->text(), "25");
+    EXPECT_FALSE(check("chkSaveSettingsOnExit")->isChecked());
+    closeWindow();
+    EXPECT_EQ(readBytes(settingsPath), expected);
+}
+
+TEST_F(SettingsWindowTest, PortableModeWritesBesideTheProgram) {
+    writeBytes(program + "/Portable.dat", "");
+    start();
+    EXPECT_EQ(window->sSettingsPath, program + "/data/settings.ini");
+    EXPECT_EQ(window->sMatListPath, program + "/data/MatList.csv");
+    closeWindow();
+    EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
+    EXPECT_FALSE(QDir(tmp.path() + "/roaming/Calvoro").exists());
+}
+
+TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
+    MainCalvoro& w = start();
+    QComboBox* mat2 = combo("cboMatList2");
+    mat2->setCurrentIndex(mat2->findText("Tool Steel, AISI 440C HV=620"));
+    EXPECT_EQ(box("txtE2")->text(), "200");
+    EXPECT_EQ(box("txtNu2")->text(), "0.29");
+    EXPECT_EQ(box("txtSigmaMax2")->text(), "1900");
+    EXPECT_DOUBLE_EQ(w.in.dblE2, 200e9);
+    EXPECT_DOUBLE_EQ(w.in.dblNu2, 0.29);
+
+    // Imperial units take the list's own imperial columns, not a conversion.
+    option("OptImperial")->click();
+    EXPECT_EQ(box("txtE2")->text(), "29000");
+    EXPECT_EQ(box("txtSigmaMax2")->text(), "275570");
+    EXPECT_DOUBLE_EQ(w.in.dblE2, 29000 * 6894757.293168361);
+
+    // Typing an own modulus returns the box to " Select material".
+    retype(box("txtE2"), "150");
+    EXPECT_EQ(mat2->currentIndex(), 0);
+    EXPECT_EQ(box("txtE2")->text(), "150");
+    EXPECT_FALSE(w.bMat2Edited);
+
+    // Picking " Select material" leaves the fields alone.
+    const QString e1 = box("txtE1")->text();
+    combo("cboMatList1")->setCurrentIndex(0);
+    EXPECT_EQ(box("txtE1")->text(), e1);
+}
