@@ -146,7 +146,11 @@ TEST(ShapeStages, AlignedEstimateAndFixedPoint) {
 // b/a of crossed equal cylinders (omega = the crossing angle) against the root of the
 // axis-ratio equation solved to full precision: within 1e-6 relative down to b/a = 1e-3.
 TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
-    for (double target : {1e-3, 2e-3, 5e-3, 0.01, 0.02, 0.05, 0.093, 0.2, 0.437094, 0.7, 0.9, 0.98}) {
+    // Log-spaced ratios from 1e-3 to 0.98, and those where the faults were largest.
+    std::vector<double> targets = {0.093, 0.437094};
+    for (int i = 0; i <= 80; ++i)
+        targets.push_back(std::pow(10.0, -3.0 + 2.99 * i / 80));
+    for (double target : targets) {
         SCOPED_TRACE(target);
         const double phi = 2 * std::atan(std::sqrt(tForBeta(target))) * 180 / kTruePi;
         PointContactEngine engine;
