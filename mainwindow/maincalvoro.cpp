@@ -1231,7 +1231,6 @@ void MainCalvoro::FirstStartDefaults() {
     ShowTractionControls(true);
     chkAutoUpdateCheck->setChecked(true);
     picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));
-    picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
 
     // Centred on the screen, not above or left of its origin.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -1256,6 +1255,7 @@ void MainCalvoro::Form_Load() {
                            .arg(QStringLiteral(CALVORO_VERSION_COMMENTS)));
         ColourWindow(this);
         PicAngle->setPixmap(picture(QStringLiteral(":/legends/Angle.svg"), PicAngle->size()));
+        picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
         const struct {
             QToolButton* b;
             const char* name;
