@@ -48,12 +48,18 @@ FolderStatus lookupFolder(int folderId, QString& path) {
     if (it != folderOverrides().constEnd()) {
         location = it.value();
     } else {
+        // Qt's test mode moves the data folders but not the user's documents and
+        // desktop; tests get those below the test data folder as well.
+        const bool testMode = QStandardPaths::isTestModeEnabled();
+        const QString testRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         switch (folderId) {
         case FolderDocuments:
-            location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            location = testMode ? testRoot + QStringLiteral("/Documents")
+                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             break;
         case FolderDesktop:
-            location = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+            location = testMode ? testRoot + QStringLiteral("/Desktop")
+                                : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
             break;
         case FolderAppData: {
             // Qt appends the organisation and application names; the shell folder is above them.

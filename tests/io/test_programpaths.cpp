@@ -103,6 +103,12 @@ TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
               QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).canonicalPath());
     EXPECT_TRUE(data.endsWith("/Calvoro/"));
     EXPECT_TRUE(data.startsWith(QDir::homePath())) << "tests keep out of the real home";
+
+    // Qt's test mode leaves the documents and desktop folders alone; the program
+    // keeps a test's error log and exports below the test data folder instead.
+    const QString testRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_EQ(GetSpecialFolder(FolderDocuments), testRoot + "/Documents");
+    EXPECT_EQ(GetSpecialFolder(FolderDesktop), testRoot + "/Desktop");
 }
 
 TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
