@@ -11,6 +11,7 @@
 #include "mainwindow/windowsettings.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
+#include "support/shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,6 +120,8 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
     for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
         host->errorLog = m_errorSink.get();
         host->languageLine = [this](int n) { return line(n).toStdString(); };
+        host->progress = [this](const std::string& text) { lblErrorMessage->setText(QString::fromStdString(text)); };
+        host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
     }
     buildControls();
     MessageBoxServices& services = messageBoxServices();
@@ -1317,6 +1320,25 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         bGraphsOpen = false;
     }
     event->accept();
+}
+
+void MainCalvoro::iterationLimitWarning() {
+    const QString address = supportMailAddress();
+    DisplayMessageBox(
+        QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the "
+                       "input to ") +
+            address + QLatin1Char('.'),
+        true, false, QString(), QString(), false, false, this);
+    QString body = MakeTextString(*this);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("%0D%0A"));
+    OpenDocument(QStringLiteral("mailto:") + address +
+                 QStringLiteral("?&subject=Maximum number of iterations exeeded in Calvoro %1.%2.%3&body=")
+                     .arg(CALVORO_VERSION_MAJOR)
+                     .arg(CALVORO_VERSION_MINOR)
+                     .arg(CALVORO_VERSION_REVISION) +
+                 body);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 void MainCalvoro::reportError(const QString& location, const QString& detail) {

@@ -309,6 +309,8 @@ private:
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
+    // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
+    void iterationLimitWarning();
     CalculationOptions options() const;
     void loadCycleClick(int body);
 
