@@ -165,6 +165,17 @@ TEST(Helpers, ArcCosHArctanExtremesAndVertex) {
     EXPECT_NEAR(HArctan(0.5), std::log(3.0) / 2, 1e-15);
     EXPECT_EQ(HArctan(1.0), 0.0);
 
+    // Trapped errors: the logarithm of 0 at x = -1, a NaN argument; logged, result 0.
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    EXPECT_EQ(HArctan(-1.0, &host), 0.0);
+    EXPECT_EQ(ArcCos(std::nan(""), &host), 0.0);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_NE(log.entries[0].find("Sub-procedure: FunctionsBas.HArctan\r\n"), std::string::npos);
+    EXPECT_NE(log.entries[0].find("dblPhi= -1\r\n"), std::string::npos);
+    EXPECT_NE(log.entries[1].find("Sub-procedure: FunctionsBas.ArcCos\r\n"), std::string::npos);
+
     // On equal elements the first one found stays: +0 and -0 compare equal but differ in sign.
     EXPECT_EQ(MaxValue({2, 5, 5}), 5);
     EXPECT_EQ(MinValue({3, 1}), 1);
