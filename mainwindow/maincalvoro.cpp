@@ -10,6 +10,7 @@
 #include "mainwindow/report.h"
 #include "mainwindow/windowsettings.h"
 #include "support/errorlog.h"
+#include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/shell.h"
 
@@ -885,6 +886,11 @@ void MainCalvoro::connectHandlers() {
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
+    connect(picHelp, &QToolButton::clicked, this,
+            [this] { ShowHelpFile(HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this,
+            [this] { ShowHelpFile(HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
 }
 
 // ---------------------------------------------------------------- language
@@ -1119,12 +1125,12 @@ void MainCalvoro::SetLanguage() {
         relabel(lblDepthMisesLine, oldMisesLine, L(164));
 
         lblBodySelect->setText(L(358));
-        picGraphs->setToolTip(in.uFric != 0 ? L(180) : L(179));
+        picGraphs->setToolTip(in.dQx != 0 ? L(180) : L(179));
         // The same rule as the driver's, so that a language switch never flips the axis.
         chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
 
-        HTMLHelpFilePath = QStringLiteral("help/") + languageName(cboTaal->currentIndex()) + QStringLiteral(".chm");
+        HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 
         // Material boxes: refill in the new language, keep the selection.
         const int m1 = cboMatList1->currentIndex();
@@ -1314,6 +1320,7 @@ void MainCalvoro::picGraphs_Click() {
 void MainCalvoro::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         m_closing = true;
+        CloseAllHelpWindows();
         SaveSettingsPort(*this);
         if (graphs)
             graphs->closeGraphs();

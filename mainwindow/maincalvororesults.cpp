@@ -220,7 +220,6 @@ void MainCalvoro::chkTraction_Click() {
     for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
                        static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
         w->hide();
-    picGraphs->setToolTip(in.uFric != 0 ? line(180) : line(179));
     if (bCalcEnabled)
         DoCalculations();
 }
