@@ -187,7 +187,6 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
     for (const auto& r : radii) {
         SCOPED_TRACE(r[1]);
         PointContactEngine engine;
-        engine.state();
         CalculationResults out;
         engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out);
         const PointContactState& s = engine.state();
