@@ -417,3 +417,19 @@ TEST(PointContact, TrappedRunTimeErrorIsLoggedAndFails) {
     EXPECT_NE(log.entries[0].find("dblFn= -5\r\n"), std::string::npos);
     EXPECT_EQ(out.dblRadiusA, 42);
 }
+
+TEST(PointContact, TwoEnginesKeepTheirOwnState) {
+    // A force-only run reuses the axis ratio of its own engine's previous run, whatever
+    // another engine computed in between.
+    PointContactEngine first, second;
+    CalculationResults a, b, again;
+    ASSERT_TRUE(first.calcHertz(inputs(kFirst1, kFirst2, 30, 6), CalculationOptions{}, a));
+    ASSERT_TRUE(second.calcHertz(inputs({0.01, 0.05, 210e9, 0.3}, kSteelBall, 60, 6), CalculationOptions{}, b));
+    ASSERT_NE(first.state().dBeta, second.state().dBeta);
+    CalculationOptions fnOnly;
+    fnOnly.bFnOnly = true;
+    ASSERT_TRUE(first.calcHertz(inputs(kFirst1, kFirst2, 30, 6), fnOnly, again));
+    EXPECT_EQ(again.dblRadiusA, a.dblRadiusA);
+    EXPECT_EQ(again.dblRadiusB, a.dblRadiusB);
+    EXPECT_EQ(again.dblSigmaMax, a.dblSigmaMax);
+}
