@@ -208,7 +208,11 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, double& targe
         result = true;
         break;
     case InputKind::Radius: {
-        if (in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0) {
+        // Roughness is not computed with a concave radius. A line contact ignores the y radii
+        // (their boxes are hidden and "Infinite"), so their typed values must not reset it.
+        const bool concave = bLineContact ? in.dblR11 < 0 || in.dblR21 < 0
+                                          : in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0;
+        if (concave) {
             txtRa1->setText(QStringLiteral("0"));
             txtRa2->setText(QStringLiteral("0"));
             in.dblRa1 = 0;

@@ -209,6 +209,13 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     get<QRadioButton>("optLine")->click();
     EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(w->in.dblRa1, 2e-6);
+    // The hidden concave R2y of the point contact does not count in a line contact...
+    retype(box("txtR11"), QStringLiteral("16"));
+    EXPECT_DOUBLE_EQ(w->in.dblRa1, 2e-6);
+    // ...a concave R2x does.
+    retype(box("txtR21"), QStringLiteral("-40"));
+    EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->in.dblRa1, 0.0);
 }
 
 TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
@@ -264,6 +271,22 @@ TEST_F(DutchStartTest, DutchLocaleStartsInDutch) {
     EXPECT_EQ(get<QLabel>("lblContactRadiusA")->text(), LoadLanguageText(1)[16]);
     EXPECT_EQ(w->iCalculationCount, 1);
     EXPECT_TRUE(w->bCalcOK);
+}
+
+TEST_F(MainWindowTest, RestartCalculatesOnceWithTheRestoredInputs) {
+    get<QRadioButton>("optLine")->click();
+    retype(box("txtFn"), QStringLiteral("12"));
+    get<QRadioButton>("OptImperial")->click();
+    ASSERT_TRUE(get<QCheckBox>("chkSaveSettingsOnExit")->isChecked());
+    w->close();
+    w = std::make_unique<MainCalvoro>();
+    EXPECT_EQ(w->iCalculationCount, 1);
+    EXPECT_TRUE(w->bLineContact);
+    EXPECT_FALSE(w->bSI);
+    EXPECT_DOUBLE_EQ(w->in.dblFn, 12 * 4.4482216152605);
+    EXPECT_TRUE(w->bCalcOK);
+    EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+    EXPECT_EQ(get<QLabel>("lblSigmaMaxLineUnit")->text(), QStringLiteral("psi"));
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheWindow) {
