@@ -37,8 +37,6 @@
 
 namespace calvoro {
 
-bool MainCalvoro::runFormLoad = true;
-
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString()) {
@@ -131,8 +129,7 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
-    if (runFormLoad)
-        Form_Load();
+    Form_Load();
 }
 
 MainCalvoro::~MainCalvoro() {
@@ -178,7 +175,6 @@ QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
 }
 
 void MainCalvoro::buildControls() {
-    QFont base = font();
     auto* top = new QHBoxLayout(this);
     top->setContentsMargins(8, 8, 8, 8);
     top->setSpacing(8);
@@ -741,8 +737,6 @@ void MainCalvoro::buildControls() {
     {
         QGridLayout* g = grid(prmHardness);
         cboLubrication = makeCombo(prmHardness, "cboLubrication");
-        lblLubrication = makeLabel(prmHardness, "lblLubrication");
-        lblLubrication->hide();
         lblLoadCycles = makeLabel(prmHardness, "lblLoadCycles", QStringLiteral("Nr. of load cycles"));
         lblLoadCyclesBody1 = makeLabel(prmHardness, "lblLoadCyclesBody1", QStringLiteral("Body 1"));
         lblLoadCyclesBody2 = makeLabel(prmHardness, "lblLoadCyclesBody2", QStringLiteral("Body 2"));
@@ -832,7 +826,6 @@ void MainCalvoro::buildControls() {
                       txtE2,       txtNu1,    txtNu2, txtRa1, txtRa2,       txtFtan};
     for (QLineEdit* e : m_numericBoxes)
         e->installEventFilter(this);
-    (void)base;
 }
 
 void MainCalvoro::connectHandlers() {

@@ -75,9 +75,8 @@ public:
     explicit MainCalvoro(QWidget* parent = nullptr);
     ~MainCalvoro() override;
 
-    // Runs the loading sequence (folders, settings or first-start defaults, language,
-    // classification, exactly one calculation). Called by the constructor unless
-    // `runFormLoad` is false, so that tests can prepare the window first.
+    // The loading sequence (folders, settings or first-start defaults, language,
+    // classification, exactly one calculation); the constructor runs it.
     void Form_Load();
 
     // ---- model: inputs and results (SI units) ----
@@ -224,7 +223,7 @@ public:
 
     // Lifetime: lubrication and load cycles
     QComboBox *cboLubrication, *cboLoadCycles1, *cboLoadCycles2;
-    QLabel *lblLubrication, *lblLoadCycles, *lblLoadCyclesBody1, *lblLoadCyclesBody2;
+    QLabel *lblLoadCycles, *lblLoadCyclesBody1, *lblLoadCyclesBody2;
 
     // Settings
     QLabel *lblUnits, *lblLang;
@@ -287,9 +286,6 @@ public:
     QLabel *lblHardnessLine, *lblHardness1, *lblHardness2;
     QLabel *lblHB1Line, *lblHV1Line, *lblHRC1Line, *lblHB2Line, *lblHV2Line, *lblHRC2Line;
     QLabel *lblHB1LineUnit, *lblHV1LineUnit, *lblHRC1LineUnit, *lblHB2LineUnit, *lblHV2LineUnit, *lblHRC2LineUnit;
-
-    // When false, the constructor leaves Form_Load to the caller.
-    static bool runFormLoad;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
