@@ -1,0 +1,157 @@
+// The material boxes of the main window: what the list file gives the boxes at
+// start-up, refilling after the editor closed, and the editor button.
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/materialboxes.h"
+#include "settings/programpaths.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+using namespace calvoro;
+
+namespace {
+
+class FakeHome : public ::testing::Environment {
+public:
+    void SetUp() override {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("HOME", m_dir->path().toLocal8Bit());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
+
+const QByteArray header = "Name,Code,Youngs modulus [Gpa],Poisson's ratio,Maximum static stress [MPa],Youngs modulus "
+                          "[ksi],Maximum static stress [psi],Do not remove this line!\r\n";
+
+class MaterialBoxesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        setProgramFolderOverride(tmp.path() + "/program");
+        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
+        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
+        matList = tmp.path() + "/roaming/Calvoro/MatList.csv";
+        QDir().mkpath(tmp.path() + "/roaming/Calvoro");
+    }
+    void TearDown() override {
+        window.reset();
+        setProgramFolderOverride(QString());
+        clearSpecialFolderOverrides();
+        errorLogEnvironment() = ErrorLogEnvironment();
+        materialEditorOpener() = nullptr;
+    }
+    void writeMatList(const QByteArray& bytes) {
+        QFile f(matList);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    MainCalvoro& start() {
+        window = std::make_unique<MainCalvoro>();
+        return *window;
+    }
+    template <class T> T* get(const char* name) {
+        T* c = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+
+    QTemporaryDir tmp;
+    QString matList;
+    ScopedMessageRecorder messages;
+    std::unique_ptr<MainCalvoro> window;
+};
+
+} // namespace
+
+TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsPositionsNotMaterials) {
+    writeMatList(header + "B-steel,B1,210,0.3,300,30460,43500\r\nC-steel,C1,205,0.29,400,29700,58000\r\n");
+    MainCalvoro& w = start();
+    QComboBox* box1 = get<QComboBox>("cboMatList1");
+    QComboBox* box2 = get<QComboBox>("cboMatList2");
+    ASSERT_EQ(box1->count(), 3);
+    box1->setCurrentIndex(2);
+    box2->setCurrentIndex(1);
+    EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "205");
+
+    // The editor put a material in front of them and then closed.
+    writeMatList(header +
+                 "A-steel,A1,190,0.27,250,27560,36260\r\nB-steel,B1,210,0.3,300,30460,43500\r\nC-steel,C1,205,0.29,"
+                 "400,29700,58000\r\n");
+    FillMatProperties(w);
+    ASSERT_EQ(box1->count(), 4);
+    EXPECT_EQ(box1->itemText(0), w.line(81));
+    EXPECT_EQ(box1->currentText(), "B-steel, B1");
+    EXPECT_EQ(box2->currentText(), "A-steel, A1");
+    EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "210");
+    EXPECT_EQ(get<QLineEdit>("txtSigmaMax2")->text(), "250");
+    EXPECT_DOUBLE_EQ(w.in.dblE2, 190e9);
+}
+
+TEST_F(MaterialBoxesTest, ListsThatGiveNoMaterial) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int entries;
+    };
+    QByteArray big = header + "Steel,S1,210,0.3,235,30460,34100\r\n";
+    big += QByteArray(50000 - big.size(), ' ');
+    const Case cases[] = {
+        {"header only: first entry alone", header, 0},
+        {"50,000 bytes: not even the first entry", big, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeMatList(c.file);
+        MainCalvoro& w = start();
+        QComboBox* box1 = get<QComboBox>("cboMatList1");
+        EXPECT_EQ(box1->count(), c.entries);
+        // The start-up still has a body 1 to calculate with.
+        EXPECT_DOUBLE_EQ(w.in.dblE1, 210e9);
+        EXPECT_TRUE(w.bCalcOK);
+        window.reset();
+    }
+}
+
+TEST_F(MaterialBoxesTest, MaterialWithoutModulusIsReportedByTheModulusCheck) {
+    writeMatList(header + "Foam,F1,,0.3,5,,725\r\nSteel,S1,210,0.3,235,30460,34100\r\n");
+    MainCalvoro& w = start();
+    QComboBox* box1 = get<QComboBox>("cboMatList1");
+    box1->setCurrentIndex(box1->findText("Foam, F1"));
+    EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "0");
+    EXPECT_EQ(w.in.dblE1, 0.0);
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), w.line(146) + " 1") << "named for body 1";
+}
+
+TEST_F(MaterialBoxesTest, EditorButtonStoresBothPositionsAndOpensTheEditor) {
+    start();
+    get<QComboBox>("cboMatList1")->setCurrentIndex(4);
+    get<QComboBox>("cboMatList2")->setCurrentIndex(7);
+    int opened = 0;
+    materialEditorOpener() = [&opened](MainCalvoro& w) {
+        ++opened;
+        EXPECT_TRUE(w.bEditMatOpen);
+    };
+    window->iSelectedMaterial1 = window->iSelectedMaterial2 = -1;
+    get<QPushButton>("cmdMaterial")->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(window->iSelectedMaterial1, 4);
+    EXPECT_EQ(window->iSelectedMaterial2, 7);
+}
