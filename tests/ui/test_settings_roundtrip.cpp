@@ -195,6 +195,33 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
                       << readBytes(tmp.path() + "/docs/ErrorCalvoro.log").toStdString();
 }
 
+TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    MainCalvoro& w = start();
+    option("optLine")->click();
+    option("optStatic_1")->click();
+    retype(box("txtLength"), "22,5");
+    retype(box("txtRa1"), "0,8");
+    retype(box("txtRa2"), "1,6");
+    retype(box("txtD1"), "12");
+    w.move(40, 60);
+    const QStringList before = visibleState(w);
+    ASSERT_TRUE(w.bLineContact);
+    closeWindow();
+
+    const QString saved = QString::fromLatin1(readBytes(settingsPath));
+    EXPECT_TRUE(saved.contains("\r\nContact=Line\r\n"));
+    EXPECT_TRUE(saved.contains("\r\nRolling=False\r\n"));
+    EXPECT_TRUE(saved.contains("\r\nRoughnessRa1=0.8\r\nRoughnessRa2=1.6\r\n"));
+
+    MainCalvoro& again = start();
+    EXPECT_EQ(visibleState(again), before);
+    EXPECT_TRUE(again.bLineContact);
+    EXPECT_DOUBLE_EQ(again.in.dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(again.in.dblLength, 0.0225);
+    EXPECT_EQ(again.pos(), QPoint(40, 60));
+}
+
 TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     const QByteArray file = golden("settings_line_rolling.ini");
     writeBytes(settingsPath, file);
