@@ -288,6 +288,8 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
              EXPECT_EQ(w.iSelectedMaterial1, 19);
              EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
          }},
+        {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
+         [](SettingsWindowTest&, MainCalvoro&) { EXPECT_EQ(supportMailAddress(), "help@calvoro.example"); }},
         {"values that are not numbers read as 0; out-of-range lists fall back",
          "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\n",
          [](SettingsWindowTest& t, MainCalvoro&) {
