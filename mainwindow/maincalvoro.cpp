@@ -111,6 +111,11 @@ QString arrayName(const char* name, int i) {
 
 } // namespace
 
+namespace {
+// The window whose language and warning switch the message windows follow.
+const MainCalvoro* messageOwner = nullptr;
+} // namespace
+
 MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMainCalvoro"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -123,6 +128,7 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
         host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
     }
     buildControls();
+    messageOwner = this;
     MessageBoxServices& services = messageBoxServices();
     services.languageIndex = [this] { return cboTaal->currentIndex(); };
     services.dontShowAgainChanged = [this](bool dontShow) { bDontShowAgain = dontShow; };
@@ -133,6 +139,9 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
 }
 
 MainCalvoro::~MainCalvoro() {
+    if (messageOwner != this)
+        return;
+    messageOwner = nullptr;
     MessageBoxServices& services = messageBoxServices();
     services.languageIndex = nullptr;
     services.dontShowAgainChanged = nullptr;
