@@ -114,14 +114,16 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         if (opt.traction) {
             if (opt.fullSlip) {
                 std::string extremes1, extremes2;
-                calcFullSlipCirc(s, in.dblNu1, in.uFric, pr[0], pr[1], pr[4], pr[5], opt.bGraphsOpen, 1, extremes1,
-                                 opt.iResol, out.bCircular, h);
-                calcFullSlipCirc(s, in.dblNu2, in.uFric, pr[2], pr[3], pr[6], pr[7], opt.bGraphsOpen, 2, extremes2,
-                                 opt.iResol, out.bCircular, h);
-                if (opt.bGraphsOpen) {
+                // The pipeline goes on whatever the outcome; a failed field keeps the graph
+                // window's previous extremes text.
+                const bool body1 = calcFullSlipCirc(s, in.dblNu1, in.uFric, pr[0], pr[1], pr[4], pr[5], opt.bGraphsOpen,
+                                                    1, extremes1, opt.iResol, out.bCircular, h);
+                const bool body2 = calcFullSlipCirc(s, in.dblNu2, in.uFric, pr[2], pr[3], pr[6], pr[7], opt.bGraphsOpen,
+                                                    2, extremes2, opt.iResol, out.bCircular, h);
+                if (opt.bGraphsOpen && body1)
                     out.sMinMaxContour1 = extremes1;
+                if (opt.bGraphsOpen && body2)
                     out.sMinMaxContour2 = extremes2;
-                }
                 positie = 125;
                 out.sDepth = " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
                 positie = 130;

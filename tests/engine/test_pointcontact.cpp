@@ -381,6 +381,14 @@ TEST(PointContact, TractionAndRollingBranches) {
     ASSERT_TRUE(slip.calcHertz(in, opt, out));
     EXPECT_FALSE(out.sMinMaxContour1.empty());
     EXPECT_FALSE(out.sMinMaxContour2.empty());
+    // A resolution the field cannot use fails the field, not the run: the window keeps
+    // the extremes it shows instead of getting an empty text.
+    const std::string shown1 = out.sMinMaxContour1, shown2 = out.sMinMaxContour2;
+    opt.iResol = -1;
+    slip.calcHertz(in, opt, out);
+    EXPECT_EQ(out.sMinMaxContour1, shown1);
+    EXPECT_EQ(out.sMinMaxContour2, shown2);
+    opt.iResol = 2;
 
     // Partial slip computes no maxima: the previous ones and their depths stay.
     opt = CalculationOptions{};
