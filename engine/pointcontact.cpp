@@ -86,6 +86,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             positie = 90;
         }
 
+        // No force, no contact ellipse: fail cleanly instead of trapping the 0/0 of a
+        // zero-size ellipse as a run-time error (and mailing it) while the user retypes
+        // the force. The axis ratio above is kept for the next force-only run.
+        if (Fn == 0.0)
+            return false;
+
         s.dRcorrAB = 1.0;
         const bool useFG = in.dblAngle != 0.0;
         double approach = 0.0;

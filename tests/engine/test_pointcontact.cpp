@@ -441,3 +441,25 @@ TEST(PointContact, TwoEnginesKeepTheirOwnState) {
     EXPECT_EQ(again.dblRadiusB, a.dblRadiusB);
     EXPECT_EQ(again.dblSigmaMax, a.dblSigmaMax);
 }
+
+TEST(PointContact, ZeroForceFailsCleanlyAndKeepsTheAxisRatio) {
+    // An empty force box stores 0 N: no run-time error may be logged (that would open the
+    // error mail at every retyped force), and the next force-only run must be right.
+    MemoryErrorLog log;
+    PointContactEngine engine;
+    engine.host.errorLog = &log;
+    CalculationResults out;
+    EXPECT_FALSE(engine.calcHertz(inputs(kFirst1, kFirst2, 30, 0), CalculationOptions{}, out));
+    EXPECT_TRUE(log.entries.empty()) << log.entries.front();
+
+    CalculationOptions forceOnly;
+    forceOnly.bFnOnly = true;
+    ASSERT_TRUE(engine.calcHertz(inputs(kFirst1, kFirst2, 30, 6), forceOnly, out));
+    PointContactEngine fresh;
+    CalculationResults full;
+    ASSERT_TRUE(fresh.calcHertz(inputs(kFirst1, kFirst2, 30, 6), CalculationOptions{}, full));
+    EXPECT_DOUBLE_EQ(out.dblRadiusA, full.dblRadiusA);
+    EXPECT_DOUBLE_EQ(out.dblRadiusB, full.dblRadiusB);
+    EXPECT_DOUBLE_EQ(out.dblSigmaMax, full.dblSigmaMax);
+    EXPECT_TRUE(log.entries.empty());
+}
