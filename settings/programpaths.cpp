@@ -2,6 +2,7 @@
 
 #include "settings/diskrw.h"
 #include "support/errorlog.h"
+#include "support/helpwindow.h"
 #include "support/msgbox.h"
 
 #include <QCoreApplication>
@@ -172,13 +173,14 @@ ProgramPaths computeProgramPaths(const QString& programFolder) {
 }
 
 QString helpFilePath(const QString& programFolder, const QString& languageName) {
-    return programFolder + QStringLiteral("/help/") + languageName + QStringLiteral(".chm");
+    return helpFilePathFor(programFolder, languageName);
 }
 
 bool CheckFileLocations(const QString& programFolder) {
-    const QStringList chm{QStringLiteral("*.chm")};
+    // The help files are HTML pages, one per language.
+    const QStringList helpFiles{QStringLiteral("*.html")};
     const QString helpFolder = programFolder + QStringLiteral("/help");
-    if (!QDir(helpFolder).entryList(chm, QDir::Files).isEmpty())
+    if (!QDir(helpFolder).entryList(helpFiles, QDir::Files).isEmpty())
         return true;
     if (!QDir(helpFolder).exists() && !QDir().mkdir(helpFolder)) {
         reportPathError(QStringLiteral("MainCalvoro.CheckFileLocations"), 20, helpFolder);
@@ -187,7 +189,7 @@ bool CheckFileLocations(const QString& programFolder) {
     const QDir program(programFolder);
     // Each pass moves one file; a failed move stops the loop so it cannot spin.
     for (int guard = 0; guard < 10000; ++guard) {
-        const QStringList found = program.entryList(chm, QDir::Files);
+        const QStringList found = program.entryList(helpFiles, QDir::Files);
         if (found.isEmpty())
             return true;
         const QString source = program.filePath(found.first());

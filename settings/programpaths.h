@@ -49,7 +49,7 @@ ProgramPaths computeProgramPaths(const QString& programFolder);
 // Full path of the help file for a language entry ("English", "Nederlands").
 QString helpFilePath(const QString& programFolder, const QString& languageName);
 
-// Moves "*.chm" files from the program folder into its "help/" sub-folder unless
+// Moves "*.html" help files from the program folder into its "help/" sub-folder unless
 // that already holds one. False when a copy or delete failed (reported as
 // "MainCalvoro.CheckFileLocations"); the files then stay where they are.
 bool CheckFileLocations(const QString& programFolder);

@@ -89,7 +89,7 @@ TEST_F(ProgramPathsTest, NormalModeCreatesTheProgramFolderInApplicationData) {
     EXPECT_EQ(p.MyDocs, tmp.path() + "/docs/");
     EXPECT_FALSE(p.myDocsIsDesktop);
     EXPECT_EQ(p.HTMLHelpFilePath, program + "/help/");
-    EXPECT_EQ(helpFilePath(program, "Nederlands"), program + "/help/Nederlands.chm");
+    EXPECT_EQ(helpFilePath(program, "Nederlands"), program + "/help/Nederlands.html");
 }
 
 TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
@@ -129,29 +129,29 @@ TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
 }
 
 TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
-    touch(program + "/English.chm", "en");
+    touch(program + "/English.html", "en");
     touch(program + "/Nederlands.CHM", "nl");
     touch(program + "/readme.txt");
     ASSERT_TRUE(CheckFileLocations(program));
-    EXPECT_FALSE(QFile::exists(program + "/English.chm"));
+    EXPECT_FALSE(QFile::exists(program + "/English.html"));
     EXPECT_FALSE(QFile::exists(program + "/Nederlands.CHM"));
-    EXPECT_TRUE(QFile::exists(program + "/help/English.chm"));
+    EXPECT_TRUE(QFile::exists(program + "/help/English.html"));
     EXPECT_TRUE(QFile::exists(program + "/help/Nederlands.CHM"));
     EXPECT_TRUE(QFile::exists(program + "/readme.txt"));
 
     // With a help file in place nothing more is moved.
-    touch(program + "/Old.chm");
+    touch(program + "/Old.html");
     ASSERT_TRUE(CheckFileLocations(program));
-    EXPECT_TRUE(QFile::exists(program + "/Old.chm"));
+    EXPECT_TRUE(QFile::exists(program + "/Old.html"));
 }
 
 TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {
     // A folder of the same name in help/ blocks the copy; the move must give up
     // instead of finding the same file again and again.
-    QDir().mkpath(program + "/help/English.chm");
-    touch(program + "/English.chm");
+    QDir().mkpath(program + "/help/English.html");
+    touch(program + "/English.html");
     EXPECT_FALSE(CheckFileLocations(program));
-    EXPECT_TRUE(QFile::exists(program + "/English.chm"));
+    EXPECT_TRUE(QFile::exists(program + "/English.html"));
     QFile log(tmp.path() + "/ErrorCalvoro.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(log.readAll());
