@@ -130,13 +130,13 @@ TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
 
 TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     touch(program + "/English.html", "en");
-    touch(program + "/Nederlands.CHM", "nl");
+    touch(program + "/Nederlands.HTML", "nl");
     touch(program + "/readme.txt");
     ASSERT_TRUE(CheckFileLocations(program));
     EXPECT_FALSE(QFile::exists(program + "/English.html"));
-    EXPECT_FALSE(QFile::exists(program + "/Nederlands.CHM"));
+    EXPECT_FALSE(QFile::exists(program + "/Nederlands.HTML"));
     EXPECT_TRUE(QFile::exists(program + "/help/English.html"));
-    EXPECT_TRUE(QFile::exists(program + "/help/Nederlands.CHM"));
+    EXPECT_TRUE(QFile::exists(program + "/help/Nederlands.HTML"));
     EXPECT_TRUE(QFile::exists(program + "/readme.txt"));
 
     // With a help file in place nothing more is moved.
