@@ -1,0 +1,71 @@
+#pragma once
+// Export of the sampled graph data to semicolon-separated text files: the data sets, their
+// file names and column headers in SI (um, MPa, N) or imperial (mil, psi, Lbf) units, the
+// two description lines, the numbering of the file name, and the rules of the folder box.
+#include "graphs/graphdata.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace calvoro {
+
+// The eight exportable data sets: five of a point contact, three of a line contact.
+enum class GraphDataSet {
+    StressZ,             // point, stresses along z
+    StressXY,            // point, surface stresses along x and y
+    Deflection,          // point, surface deflection
+    TrescaMises,         // point, Tresca and von Mises along z
+    ForceImpression,     // point, force-approach curve
+    StressZLine,         // line, stresses along z
+    TrescaMisesLine,     // line, Tresca and von Mises along z
+    ForceImpressionLine, // line, force-approach curve
+};
+
+// The data set's file name, e.g. "Stress along Z-axis.csv".
+QString dataSetName(GraphDataSet set);
+// The column header line of the data set in SI or imperial units.
+QString dataSetHeader(GraphDataSet set, bool si);
+
+// The main window's inputs as the user typed them (current units), with the captions of
+// its unit labels, for the two description lines of an export.
+struct ExportDescription {
+    bool lineContact = false;
+    QString E1, E2, Nu1, Nu2;
+    QString R11, R12, R21, R22;
+    bool inf12 = false, inf21 = false, inf22 = false;
+    QString Fn;
+    QString modulusUnit, lengthUnit, forceUnit; // e.g. "GPa", "mm", "Newton"
+};
+
+// The two description lines, each ending with CR LF.
+QString exportDescriptionLines(const ExportDescription& d);
+
+// The header line and the data lines of the set (values divided by the unit divisors and
+// written in `locale`), lines separated by CR LF, no line end after the last one. Empty when
+// the set's array holds no samples.
+QString exportDataText(const GraphData& g, GraphDataSet set, bool si, const QLocale& locale);
+
+// Path of the file an export into `folder` writes: the set's name with " 0" before ".csv"
+// when no file of the plain name exists, else the first free number from 1 on.
+QString exportFilePath(const QString& folder, GraphDataSet set);
+
+struct ExportResult {
+    bool ok = false;
+    QString folder;   // the folder used, with a trailing separator (to keep as sDataFolder)
+    QString filePath; // the file written
+    QString error;    // why nothing was written
+};
+
+// Writes the set into `folderText` (the documents folder when empty; created when missing,
+// one level) atomically, in Latin-1 with CR LF line ends.
+ExportResult exportGraphData(const QString& folderText, const GraphData& g, GraphDataSet set, bool si,
+                             const ExportDescription& description, const QLocale& locale);
+
+// The folder box's text rules: doubled backslashes reduced, a leading stray backslash removed.
+QString normaliseFolderText(const QString& text);
+// True when the folder text names an absolute folder (a drive "X:\" or, outside Windows, "/").
+bool isValidFolderText(const QString& text);
+// The folder box's key filter: false when the character code typed into `text` is refused.
+bool folderKeyAccepted(const QString& text, int keyAscii);
+
+} // namespace calvoro

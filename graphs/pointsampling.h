@@ -1,0 +1,60 @@
+#pragma once
+// Sampling of a point (circular or elliptical) contact for the graph window: stresses along
+// the depth axis and the surface axes, surface deflection, the force-approach curve and the
+// full-slip field of one body. Reads the calculation's results (a, b, p0 and the depths);
+// SI units in and out (m, N, Pa).
+#include "engine/calculation.h"
+#include "engine/enginehost.h"
+#include "engine/pointcontactstate.h"
+#include "graphs/graphdata.h"
+
+#include <array>
+#include <string>
+
+namespace calvoro {
+
+// Which depth sampling FindMaxima refines.
+enum class MaximaKind { Elliptical, Line };
+
+// Stresses along the depth axis below the centre for both bodies into StressesZ (61 points
+// down to dZmax, five times the deepest of the four depths in res.sDepth, or 1 mm when they
+// are all 0), with the refined maxima. False, and nothing sampled, when nu1 nu2 = 0 or a b = 0,
+// or after a logged run-time error. Sets bStressesZCalc on success.
+bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host);
+
+// Surface stresses along the x (a) and y (b) axes into StressesXY. False when a b = 0 or
+// after a logged error. Sets bSxyZ0Calc on success.
+bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host);
+
+// Surface deflection of both bodies along both axes into dDzOut (moduli E1, E2 in Pa). False
+// when a b = 0 or after a logged error. Sets bDzCalc on success.
+bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, double nu1, double nu2,
+            const EngineHost& host);
+
+// Force-approach curve into ForceDz, 121 points from (0, 0) to the calculation's force. The
+// approach comes from the point engine's approach stage, run on a copy of its state so the
+// engine keeps its own results. Only for a point contact (pointContact); otherwise the curve
+// stays at its start point. Sets bFdZCalc in any case.
+void calcFdZ(GraphData& g, const PointContactState& state, const CalculationInputs& in, bool pointContact,
+             const EngineHost& host);
+
+// Refines eight maxima of the last depth sampling with a parabola through the largest sample
+// and its neighbours; a maximum at the first or last point keeps the sample. The point numbers
+// are those of dTrescaMaxZ1, dMisesMaxZ1, dTrescaMaxZ2, dMisesMaxZ2, dTauAMax1, dTauAMax2,
+// dTauBMax1, dTauBMax2 in this order (dTauAMax2's is unused for the line kind).
+void FindMaxima(GraphData& g, const std::array<int, 8>& points, MaximaKind kind, const EngineHost& host);
+
+// Full-slip field of one body (1 or 2) of a point contact, friction uFric, grid resolution
+// (1 high, 2 standard, 3 low). Works on a copy of the engine state; on success the grid goes
+// to CombiNT1/2, the extremes text to sMinMaxContour1/2, the maxima to traction1/2 and the
+// body's done flag is set; on failure the done flag is cleared and the rest kept.
+bool calcBodyI(GraphData& g, const PointContactState& state, double nu, double uFric, int body, int resolution,
+               bool circular, const EngineHost& host);
+
+// Reads the extremes text of a full-slip field for the contour component 2..8 (sigma_x,
+// sigma_z, sigma_y, tau_xz, T1, von Mises, T2): minimum, maximum and their grid points.
+// False for another component or a text without the 30 fields.
+bool GetMinMaxVal(const std::string& extremes, int component, double& minimum, double& maximum, int& pointOfMaximum,
+                  int& pointOfMinimum);
+
+} // namespace calvoro
