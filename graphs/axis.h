@@ -1,0 +1,51 @@
+#pragma once
+// Axis scaling of the line graphs: rounding of axis bounds and grid steps to
+// "nice" numbers, the value-to-pixel scale and the grid positions with their
+// label texts. Values are in SI units; label divisors turn them into the shown unit.
+#include <QString>
+#include <vector>
+
+namespace calvoro {
+
+// Decimal logarithm; 0 for an argument of 0 (so that RoundAxis(0) stays 0).
+double Log10(double v);
+
+// Rounds v to `digits` significant digits, upwards or downwards; with `nice` the
+// mantissa snaps to 2, 4, 5 or 10 (times a power of ten). RoundAxis(0, ...) is 0.
+double RoundAxis(double v, int digits, bool up, bool nice);
+
+// Value-to-pixel scale of one plot area (pixel y runs downwards).
+struct AxisScale {
+    int width = 452, height = 500; // plot area, pixels
+    int gridDiv = 12;              // number of grid divisions
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    double scaleX = 1, offsetX = 0, scaleY = -1, offsetY = 0;
+    double gridStepX = 0, gridStepY = 0;
+
+    // Sets the ranges and, for a range that is not 0, its scale; a zero range keeps
+    // the previous scale of that axis.
+    void setScale(double x0, double x1, double y0, double y1);
+    double pixelX(double v) const { return scaleX * v + offsetX; }
+    double pixelY(double v) const { return scaleY * v + offsetY; }
+    // Back from pixels to values; 0 when the scale is 0.
+    double valueX(double px) const;
+    double valueY(double py) const;
+};
+
+// One grid line with its label.
+struct GridMark {
+    double pixel = 0;   // column (x) or row (y) of the grid line
+    QString text;       // the label text, in the shown unit
+    bool inside = true; // false: beyond the plot area, the label is hidden
+};
+
+// Grid lines and labels of the x axis (iGridDiv + 2 marks) and the y axis (iGridDiv + 1
+// marks); divisor a (x) or b (y) turns SI values into the shown unit.
+std::vector<GridMark> gridMarksX(const AxisScale& s, double a);
+std::vector<GridMark> gridMarksY(const AxisScale& s, double b);
+
+// Label text of v in the number format chosen for grid step c ("0.0E-00", "0.00", "0.0",
+// "0" or, for the x axis, "0.0E+00"), with the locale's decimal separator.
+QString axisLabelText(double v, double c, bool xAxis);
+
+} // namespace calvoro

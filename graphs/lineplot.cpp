@@ -1,0 +1,83 @@
+// Drawing of the line graphs into images; pixel coordinates with y downwards.
+#include "graphs/lineplot.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+// Pixel coordinates far outside the image are clamped so that a curve running off
+// the plot still draws its visible part without integer overflow.
+double clampPixel(double v) {
+    if (!std::isfinite(v))
+        return 0;
+    return std::max(-1e5, std::min(1e5, v));
+}
+
+} // namespace
+
+void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
+    QPainter p(&image);
+    QPen pen(curvecolour::gridGreen, 1, Qt::DotLine);
+    p.setPen(pen);
+    for (const GridMark& m : gridMarksX(scale, divX)) {
+        const double x = clampPixel(std::round(m.pixel));
+        p.drawLine(QPointF(x, 0), QPointF(x, image.height()));
+    }
+    for (const GridMark& m : gridMarksY(scale, divY)) {
+        const double y = clampPixel(std::round(m.pixel));
+        p.drawLine(QPointF(0, y), QPointF(image.width(), y));
+    }
+}
+
+void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(curve.colour, 2, Qt::SolidLine, Qt::RoundCap));
+    const std::size_t n = std::min(curve.x.size(), curve.y.size());
+    for (std::size_t i = 1; i < n; ++i) {
+        if (curve.pattern == CurvePattern::Dashed && i % 2 == 0)
+            continue;
+        if (curve.pattern == CurvePattern::Dotted && i % 3 != 0)
+            continue;
+        const QPointF a(clampPixel(scale.pixelX(curve.x[i - 1])), clampPixel(scale.pixelY(curve.y[i - 1])));
+        const QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
+        p.drawLine(a, b);
+    }
+}
+
+QImage drawLinePlot(const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves) {
+    QImage image(scale.width, scale.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    drawGrid(image, scale, divX, divY);
+    for (const PlotCurve& c : curves)
+        drawCurve(image, scale, c);
+    return image;
+}
+
+void drawCrossHair(QImage& image, QPoint at, const QColor& colour) {
+    QPainter p(&image);
+    p.setPen(QPen(colour, 1, Qt::DotLine));
+    p.drawLine(QPoint(0, at.y()), QPoint(image.width() - 1, at.y()));
+    p.drawLine(QPoint(at.x(), 0), QPoint(at.x(), image.height() - 1));
+}
+
+QImage legendSample(const QColor& colour, CurvePattern pattern, int height) {
+    QImage image(30, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+    const double y = height / 2.0;
+    if (pattern == CurvePattern::Solid) {
+        p.drawLine(QPointF(0, y), QPointF(30, y));
+    } else {
+        p.drawLine(QPointF(0, y), QPointF(12, y));
+        p.drawLine(QPointF(18, y), QPointF(30, y));
+    }
+    return image;
+}
+
+} // namespace calvoro
