@@ -3,25 +3,19 @@
 // resolution 1 (457 x 229 points). Targets: 15 ms and 60 ms.
 #include "engine/fullslip.h"
 #include "engine/stressfield.h"
+#include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 using namespace calvoro;
+using calvoro::test::pointContact;
 
 namespace {
 
-PointContactState slipContact(double a, double b) {
-    PointContactState s;
-    s.dblRadiusA = a;
-    s.dblRadiusB = b;
-    s.dblSigmaMax = 1.2e9;
-    return s;
-}
-
 void runBodies(benchmark::State& state, double a, double b, bool graphsOpen, int bodies) {
-    PointContactState s = slipContact(a, b);
+    PointContactState s = pointContact(a, b, 1.2e9);
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
     std::string extremes;

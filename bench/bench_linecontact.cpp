@@ -3,30 +3,20 @@
 // full-slip field at the finest graph resolution.
 #include "engine/calculation.h"
 #include "engine/linecontact.h"
+#include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 using namespace calvoro;
+using calvoro::test::steelCylinders;
 
 namespace {
 
-CalculationInputs steelCylinders() {
-    CalculationInputs in;
-    in.dblR11 = in.dblR21 = 0.01;
-    in.dblE1 = in.dblE2 = 210e9;
-    in.dblNu1 = in.dblNu2 = 0.3;
-    in.dblFn = 1000;
-    in.dblLength = 0.01;
-    in.dblD1 = in.dblD2 = 0.01;
-    in.uFric = 0.3;
-    return in;
-}
-
 void BM_LineHertz(benchmark::State& state) {
     LineContactEngine engine;
-    const CalculationInputs in = steelCylinders();
+    const CalculationInputs in = steelCylinders(0.3);
     CalculationOptions opt;
     opt.traction = false;
     for (auto _ : state) {
@@ -37,7 +27,7 @@ void BM_LineHertz(benchmark::State& state) {
 
 void BM_LineHertzFullSlip(benchmark::State& state) {
     LineContactEngine engine;
-    const CalculationInputs in = steelCylinders();
+    const CalculationInputs in = steelCylinders(0.3);
     CalculationOptions opt;
     opt.traction = true;
     opt.fullSlip = true;
@@ -51,7 +41,7 @@ void BM_LineHertzFullSlip(benchmark::State& state) {
 void BM_LineFullSlipBodyResolution1(benchmark::State& state) {
     LineContactEngine engine;
     CalculationResults out;
-    engine.calcLineHertz(steelCylinders(), CalculationOptions{}, out);
+    engine.calcLineHertz(steelCylinders(0.3), CalculationOptions{}, out);
     double shear, shearAt, mises, misesAt;
     std::string extremes;
     for (auto _ : state) {

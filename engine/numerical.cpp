@@ -51,6 +51,22 @@ inline double qadd(double a, double b) {
     return std::isfinite(r) ? r : cadd(a, b);
 }
 
+// Relative deviations of x, y, z from their mean a (a != 0); returns the largest magnitude.
+inline double carlsonDeviations(double a, double x, double y, double z, double& dx, double& dy, double& dz) {
+    dx = qdiv(a - x, a);
+    dy = qdiv(a - y, a);
+    dz = qdiv(a - z, a);
+    return maxAbs3(dx, dy, dz);
+}
+
+// lambda = sqrt(x) sqrt(y) + sqrt(x) sqrt(z) + sqrt(y) sqrt(z) of a duplication step; sz
+// receives sqrt(z).
+inline double carlsonLambda(double x, double y, double z, double& sz) {
+    const double sx = qsqrt(x), sy = qsqrt(y);
+    sz = qsqrt(z);
+    return qadd(qmul(sx, sy + sz), qmul(sy, sz));
+}
+
 // Squares of sine and cosine at the interior points of every halving of [0, pi/2]. The
 // points do not depend on the integrand, and the axis-ratio search runs hundreds of
 // quadratures over them, so each level is computed once, when first needed (thread-safe).
@@ -226,14 +242,11 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
             if (a == 0.0)
                 return false;
             iPos = 30;
-            dx = qdiv(a - x, a);
-            dy = qdiv(a - y, a);
-            dz = qdiv(a - z, a);
-            if (maxAbs3(dx, dy, dz) <= 2e-6)
+            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= 2e-6)
                 break;
             iPos = 40;
-            const double sx = qsqrt(x), sy = qsqrt(y), sz = qsqrt(z);
-            const double lambda = qadd(qmul(sx, sy + sz), qmul(sy, sz));
+            double sz = 0;
+            const double lambda = carlsonLambda(x, y, z, sz);
             x = (x + lambda) / 4.0;
             y = (y + lambda) / 4.0;
             z = (z + lambda) / 4.0;
@@ -269,14 +282,11 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
             if (a == 0.0)
                 return false;
             iPos = 30;
-            dx = qdiv(a - x, a);
-            dy = qdiv(a - y, a);
-            dz = qdiv(a - z, a);
-            if (maxAbs3(dx, dy, dz) <= 1e-5)
+            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= 1e-5)
                 break;
             iPos = 40;
-            const double sx = qsqrt(x), sy = qsqrt(y), sz = qsqrt(z);
-            const double lambda = qadd(qmul(sx, sy + sz), qmul(sy, sz));
+            double sz = 0;
+            const double lambda = carlsonLambda(x, y, z, sz);
             const double den = qmul(sz, z + lambda);
             if (den == 0.0)
                 return false;

@@ -5,6 +5,8 @@
 #include "engine/pointstress.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,25 +17,9 @@
 #include <vector>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
-
-PointContactState contact(double a, double b, double p0) {
-    PointContactState s;
-    s.dblRadiusA = a;
-    s.dblRadiusB = b;
-    s.dblSigmaMax = p0;
-    return s;
-}
-
-std::vector<std::string> fields(const std::string& text) {
-    std::vector<std::string> f;
-    std::stringstream ss(text);
-    std::string field;
-    while (std::getline(ss, field, ';'))
-        f.push_back(field);
-    return f;
-}
 
 struct Slip {
     double maxShear = 0, shearDepth = 0, maxMises = 0, misesDepth = 0;
@@ -77,7 +63,7 @@ TEST(FullSlipField, GridCombinesNormalAndTractionStressesAlongTheMinorAxis) {
     const double b = 1e-4, p0 = 2e9, mu = 0.4;
     for (const auto& [Beta, refs] : byBeta) {
         SCOPED_TRACE(testing::Message() << "a/b=" << Beta);
-        PointContactState s = contact(Beta * b, b, p0);
+        PointContactState s = pointContact(Beta * b, b, p0);
         EngineHost host;
         // x from -1.5 b to 1.5 b and z from 0 to b, both in steps of 0.1 b.
         ASSERT_TRUE(calcSubSurfCirc(s, 30, 10, -1.5 * b, 1.5 * b, 0, b, 0.3, mu, Beta == 1, host));
@@ -116,7 +102,7 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PointContactState s = contact(a, b, p0);
+        PointContactState s = pointContact(a, b, p0);
         EngineHost host;
         Slip r;
         ASSERT_TRUE(fullSlip(s, 0.3, 0.3, c.graphsOpen, c.body, c.resolution, r, host));
@@ -132,7 +118,7 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
         EXPECT_EQ(copy.data, g.data);
         EXPECT_TRUE(other.empty());
 
-        const std::vector<std::string> f = fields(r.extremes);
+        const std::vector<std::string> f = split(r.extremes, ';');
         ASSERT_EQ(f.size(), 30u) << r.extremes;
         EXPECT_EQ(f[14], " 0");
         EXPECT_EQ(f[15], " 0");
@@ -177,16 +163,16 @@ TEST(FullSlipField, WithoutFrictionTheMaximaAreThoseOfTheNormalLoad) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const double p0 = 1e9;
-        PointContactState axis = contact(c.a, c.b, p0);
+        PointContactState axis = pointContact(c.a, c.b, p0);
         EngineHost host;
         std::string sDepth;
         ASSERT_TRUE(calcShearMisesMax(axis, c.nu, c.nu, host));
         ASSERT_TRUE(calcShearMisesMaxFit(axis, c.nu, c.nu, sDepth, host));
-        PointContactState s = contact(c.a, c.b, p0);
+        PointContactState s = pointContact(c.a, c.b, p0);
         Slip r;
         ASSERT_TRUE(fullSlip(s, c.nu, 0.0, false, 1, 0, r, host));
         EXPECT_NEAR(r.maxMises, axis.dblPointResults[4], 2e-3 * p0);
-        const double misesDepth = vbVal(fields(sDepth)[2]);
+        const double misesDepth = vbVal(split(sDepth, ';')[2]);
         EXPECT_NEAR(r.misesDepth, misesDepth, 0.8 * c.b / 70);
         // On the axis of the grid (x = 0) tau_xz vanishes for the normal load.
         EXPECT_NEAR(s.CombiNT.at(5, 70 * 71 + 20), 0, 1e-9 * p0);
@@ -198,7 +184,7 @@ TEST(FullSlipField, WithoutFrictionTheMaximaAreThoseOfTheNormalLoad) {
 }
 
 TEST(FullSlipField, GraphGridWithoutResolutionFailsWithoutComputing) {
-    PointContactState s = contact(3e-4, 1.5e-4, 1e9);
+    PointContactState s = pointContact(3e-4, 1.5e-4, 1e9);
     EngineHost host;
     Slip first;
     ASSERT_TRUE(fullSlip(s, 0.3, 0.2, false, 1, 0, first, host));
@@ -220,7 +206,7 @@ TEST(FullSlipField, DegenerateContactsGiveFiniteResultsOrFail) {
     } cases[] = {{"no contact", 0, 0, 0}, {"zero pressure", 1e-4, 1e-4, 0}, {"needle", 1e-1, 1e-6, 1e9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PointContactState s = contact(c.a, c.b, c.p0);
+        PointContactState s = pointContact(c.a, c.b, c.p0);
         MemoryErrorLog log;
         EngineHost host;
         host.errorLog = &log;
@@ -243,7 +229,7 @@ TEST(FullSlipField, MirroredColumnsEqualTheFieldEvaluatedThere) {
     for (double Beta : {1.0, 2.0, 7.0}) {
         SCOPED_TRACE(Beta);
         const double b = 1e-4, p0 = 1e9;
-        PointContactState symmetric = contact(Beta * b, b, p0), direct = symmetric;
+        PointContactState symmetric = pointContact(Beta * b, b, p0), direct = symmetric;
         EngineHost host;
         // Same points, x in steps of 0.1 b; the second grid reaches one step further and so
         // is not symmetric.

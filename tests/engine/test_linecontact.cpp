@@ -6,6 +6,8 @@
 #include "engine/linecontact.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,22 +16,11 @@
 #include <vector>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-
-// Two steel cylinders of 10 mm radius, 10 mm long, 1000 N, approach measured over 10 mm.
-CalculationInputs steelCylinders() {
-    CalculationInputs in;
-    in.dblR11 = in.dblR21 = 0.01;
-    in.dblE1 = in.dblE2 = 210e9;
-    in.dblNu1 = in.dblNu2 = 0.3;
-    in.dblFn = 1000;
-    in.dblLength = 0.01;
-    in.dblD1 = in.dblD2 = 0.01;
-    return in;
-}
 
 // Results a failed run must leave alone.
 CalculationResults sentinelResults() {
@@ -42,15 +33,6 @@ CalculationResults sentinelResults() {
     r.sDepth = "old depths";
     r.strHardness = "old hardness";
     return r;
-}
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::stringstream ss(s);
-    std::string item;
-    while (std::getline(ss, item, sep))
-        parts.push_back(item);
-    return parts;
 }
 
 struct LineEngine : ::testing::Test {

@@ -7,6 +7,8 @@
 #include "engine/linestress.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,19 +18,11 @@
 #include <vector>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
 
 enum Row { kX, kZ, kSx, kSz, kSy, kTxz, kT1, kVm, kT2 };
-
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    std::stringstream ss(s);
-    std::string item;
-    while (std::getline(ss, item, sep))
-        parts.push_back(item);
-    return parts;
-}
 
 // A contact of half width 0.1 mm under p0 = 1 GPa, as the solver leaves it.
 LineContactState contact(double p0 = 1e9, double b = 1e-4) {
@@ -36,18 +30,6 @@ LineContactState contact(double p0 = 1e9, double b = 1e-4) {
     st.dblSigmaMaxLine = p0;
     st.dblB = b;
     return st;
-}
-
-CalculationInputs steelCylinders(double mu) {
-    CalculationInputs in;
-    in.dblR11 = in.dblR21 = 0.01;
-    in.dblE1 = in.dblE2 = 210e9;
-    in.dblNu1 = in.dblNu2 = 0.3;
-    in.dblFn = 1000;
-    in.dblLength = 0.01;
-    in.dblD1 = in.dblD2 = 0.01;
-    in.uFric = mu;
-    return in;
 }
 
 CalculationOptions fullSlip(bool graphsOpen = false, int resolution = 0) {

@@ -5,46 +5,15 @@
 #include "engine/functions.h"
 #include "engine/numerical.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace calvoro;
 
-namespace {
-
-constexpr double kTruePi = 3.14159265358979323846;
-
-// Complete elliptic integrals of parameter m (m < 1, also negative) by the arithmetic-geometric
-// mean: an independent route to full double precision.
-void agmKE(double m, double& K, double& E) {
-    long double a = 1.0L, g = std::sqrt(1.0L - m), sum = m / 2.0L, p = 0.5L;
-    for (int i = 0; i < 60 && std::fabs(a - g) > 1e-19L * a; ++i) {
-        const long double c = (a - g) / 2.0L;
-        const long double an = (a + g) / 2.0L;
-        g = std::sqrt(a * g);
-        a = an;
-        p *= 2.0L;
-        sum += p * c * c;
-    }
-    K = static_cast<double>(kTruePi / (2.0L * a));
-    E = static_cast<double>(K * (1.0L - sum));
-}
-
-// Quarter-period integral of cos^2 / (1 - m sin^2)^(3/2) equals (K(m) - E(m)) / m.
-double quarterIntegral(double m) {
-    double K = 0, E = 0;
-    agmKE(m, K, E);
-    return (K - E) / m;
-}
-double referenceIk(double k) {
-    return quarterIntegral(1.0 - k * k);
-}
-double referenceJk(double k) {
-    return quarterIntegral(1.0 - 1.0 / (k * k));
-}
-
-} // namespace
+using namespace calvoro::test;
 
 TEST(Carlson, PublishedValuesAndIdentities) {
     struct Case {
@@ -95,7 +64,7 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
     for (double k : {0.1, 0.5, 0.9, 0.99}) {
         SCOPED_TRACE(k);
         double K = 0, E = 0;
-        agmKE(k * k, K, E);
+        completeElliptic(k * k, K, E);
         EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kHalfPi, k), K, 2e-6 * K);
         EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kHalfPi, k), E, 2e-6 * E);
     }
@@ -123,7 +92,7 @@ TEST(Quadrature, QuarterIntegralsMatchReferenceIncludingChanceAgreementBands) {
                          0.3,   0.43693, 0.437094, 0.5,    0.75,   0.9,     0.999};
     for (double k : ks) {
         SCOPED_TRACE(k);
-        const double I = referenceIk(k), J = referenceJk(k);
+        const double I = refI(k), J = refJ(k);
         EXPECT_NEAR(IntegralIk(2e-6f, k), I, 2e-6 * I);
         EXPECT_NEAR(IntegralJk(2e-6f, k), J, 2e-6 * J);
     }

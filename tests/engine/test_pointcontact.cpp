@@ -5,16 +5,17 @@
 #include "engine/pointsize.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
-
-constexpr double kTruePi = 3.14159265358979323846;
 
 struct Body {
     double Rx, Ry, E, nu;
@@ -410,6 +411,26 @@ TEST(PointContact, TractionAndRollingBranches) {
     ASSERT_TRUE(rollingEngine.calcHertz(base, opt, rolling));
     EXPECT_GT(std::fabs(rolling.dStressTzx), 0.0);
     EXPECT_GT(std::fabs(rolling.dTzxZ), 0.0);
+}
+
+TEST(PointContact, HardnessUsesTheVonMisesMaximaAndTheMeanShearOfBothBodies) {
+    // Two materials give two different shear maxima, so the correction factor (their mean
+    // over p0) differs from either body's own ratio; each body has its own load factor.
+    PointContactEngine engine;
+    CalculationOptions opt;
+    opt.dblLoadFactor1 = 0.51;
+    opt.dblLoadFactor2 = 0.45;
+    CalculationResults out;
+    ASSERT_TRUE(engine.calcHertz(inputs(kFirst1, {0.020, -0.022, 70e9, 0.45}, 30, 400), opt, out));
+    ASSERT_GT(std::fabs(out.dShearMax1 - out.dShearMax2), 0.01 * out.dShearMax1);
+    const double tcorr = 0.5 * (out.dShearMax1 + out.dShearMax2) / out.dblSigmaMax;
+    auto hb = [&](double vm, double c) { return vm / (2 * tcorr) / 0.5 / c / 1e7; };
+    const std::vector<std::string> h = split(out.strHardness, ',');
+    ASSERT_EQ(h.size(), 6u) << out.strHardness;
+    EXPECT_EQ(vbVal(h[0]), std::round(hb(out.dMisesMax1, 0.51)));
+    EXPECT_EQ(vbVal(h[1]), std::round(hb(out.dMisesMax1, 0.51) / 0.95));
+    EXPECT_EQ(vbVal(h[3]), std::round(hb(out.dMisesMax2, 0.45)));
+    EXPECT_EQ(vbVal(h[4]), std::round(hb(out.dMisesMax2, 0.45) / 0.95));
 }
 
 TEST(PointContact, TrappedRunTimeErrorIsLoggedAndFails) {

@@ -6,6 +6,8 @@
 #include "engine/pointcontact.h"
 #include "engine/pointgeometry.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,32 +15,9 @@
 #include <vector>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
-
-constexpr double kTruePi = 3.14159265358979323846;
-
-// Independent quarter-period integrals through K and E of parameter m by the AGM:
-// integral of cos^2 / (1 - m sin^2)^(3/2) over a quarter period is (K - E)/m.
-double quarterIntegral(double m) {
-    long double a = 1.0L, g = std::sqrt(1.0L - m), sum = m / 2.0L, p = 0.5L;
-    for (int i = 0; i < 60 && std::fabs(a - g) > 1e-19L * a; ++i) {
-        const long double c = (a - g) / 2.0L;
-        const long double an = (a + g) / 2.0L;
-        g = std::sqrt(a * g);
-        a = an;
-        p *= 2.0L;
-        sum += p * c * c;
-    }
-    const long double K = kTruePi / (2.0L * a);
-    return static_cast<double>((K - K * (1.0L - sum)) / m);
-}
-double refI(double k) {
-    return quarterIntegral(1.0 - k * k);
-}
-double refJ(double k) {
-    return quarterIntegral(1.0 - 1.0 / (k * k));
-}
 
 // tan^2(omega/2) at which b/a = beta solves beta^3 / t = J/I.
 double tForBeta(double beta) {

@@ -6,6 +6,8 @@
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,16 +16,9 @@
 #include <vector>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
-
-PointContactState contact(double a, double b, double p0) {
-    PointContactState s;
-    s.dblRadiusA = a;
-    s.dblRadiusB = b;
-    s.dblSigmaMax = p0;
-    return s;
-}
 
 std::vector<double> depths(const std::string& sDepth) {
     std::vector<double> d;
@@ -93,7 +88,7 @@ TEST(StressFit, PicksTheTableLineOfTheNearestPoissonRatio) {
 // The circle, nu = 0.3: shear 0.31 p0 and von Mises 0.62 p0, both at 0.48 a.
 TEST(ShearMisesMax, CircularContactGivesTheKnownMaxima) {
     const double a = 2e-4, p0 = 1.5e9;
-    PointContactState s = contact(a, a, p0);
+    PointContactState s = pointContact(a, a, p0);
     EngineHost host;
     std::vector<std::string> captions;
     host.progress = [&](const std::string& t) { captions.push_back(t); };
@@ -136,7 +131,7 @@ TEST(ShearMisesMax, SampledMaximaMatchTheFieldOnTheAxis) {
     const double p0 = 1e9;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PointContactState s = contact(c.a, c.b, p0);
+        PointContactState s = pointContact(c.a, c.b, p0);
         EngineHost host;
         ASSERT_TRUE(calcShearMisesMax(s, c.nu1, c.nu2, host));
         std::string sDepth;
@@ -161,7 +156,7 @@ TEST(ShearMisesMax, SampledMaximaMatchTheFieldOnTheAxis) {
 // sampling accuracy rather than exactly.
 TEST(ShearMisesMax, SwappingTheBodiesSwapsTheResults) {
     EngineHost host;
-    PointContactState s12 = contact(3e-4, 1e-4, 1e9), s21 = s12;
+    PointContactState s12 = pointContact(3e-4, 1e-4, 1e9), s21 = s12;
     std::string d12, d21;
     ASSERT_TRUE(calcShearMisesMax(s12, 0.22, 0.4, host));
     ASSERT_TRUE(calcShearMisesMaxFit(s12, 0.22, 0.4, d12, host));
@@ -184,15 +179,15 @@ TEST(ShearMisesMax, FailsWithoutAContactOrPoissonRatio) {
     EngineHost host;
     MemoryErrorLog log;
     host.errorLog = &log;
-    PointContactState none = contact(0, 0, 1e9);
+    PointContactState none = pointContact(0, 0, 1e9);
     none.dblPointResults[10] = 7;
     EXPECT_FALSE(calcShearMisesMax(none, 0.3, 0.3, host));
     EXPECT_EQ(none.dblPointResults[10], 0);
 
-    PointContactState s = contact(2e-4, 1e-4, 1e9);
+    PointContactState s = pointContact(2e-4, 1e-4, 1e9);
     std::string sDepth = "unchanged";
     EXPECT_FALSE(calcShearMisesMaxFit(s, 0.0, 0.3, sDepth, host));
-    PointContactState flat = contact(2e-4, 0, 1e9);
+    PointContactState flat = pointContact(2e-4, 0, 1e9);
     EXPECT_FALSE(calcShearMisesMaxFit(flat, 0.3, 0.3, sDepth, host)); // a / b has no value: logged
     EXPECT_EQ(sDepth, "unchanged");
     ASSERT_EQ(log.entries.size(), 1u);
@@ -209,14 +204,14 @@ TEST(TensileStress, EdgeStressesFollowTheClosedForms) {
     const double p0 = 1.2e9, nu = 0.3;
     for (double r : {0.9, 0.5, 0.2, 0.05}) {
         SCOPED_TRACE(r);
-        const PointContactState s = contact(1e-3, r * 1e-3, p0);
+        const PointContactState s = pointContact(1e-3, r * 1e-3, p0);
         double tensA = 0, tensB = 0;
         ASSERT_TRUE(calcTensileStress(s, nu, 0.0, tensA, tensB, host));
         const double e = std::sqrt(1 - r * r);
         EXPECT_NEAR(tensA, (1 - 2 * nu) * p0 * r / (e * e) * (std::atanh(e) / e - 1), 1e-7 * p0);
         EXPECT_NEAR(tensB, (1 - 2 * nu) * p0 * r / (e * e) * (1 - r / e * std::atan(e / r)), 1e-7 * p0);
     }
-    const PointContactState circle = contact(1e-3, 1e-3, p0);
+    const PointContactState circle = pointContact(1e-3, 1e-3, p0);
     double tensA = 0, tensB = 0;
     ASSERT_TRUE(calcTensileStress(circle, nu, 0.25, tensA, tensB, host));
     EXPECT_NEAR(tensA, (1 - 2 * nu) / 3 * p0, 1e-9 * p0);
@@ -228,7 +223,7 @@ TEST(TensileStress, NoContactIsLoggedAndFails) {
     MemoryErrorLog log;
     host.errorLog = &log;
     double tensA = 5, tensB = 5;
-    EXPECT_FALSE(calcTensileStress(contact(0, 0, 1e9), 0.3, 0.1, tensA, tensB, host));
+    EXPECT_FALSE(calcTensileStress(pointContact(0, 0, 1e9), 0.3, 0.1, tensA, tensB, host));
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("dblEcc1=  0"), std::string::npos) << log.entries[0];
     EXPECT_TRUE(std::isfinite(tensA) && std::isfinite(tensB));

@@ -1,0 +1,87 @@
+#pragma once
+// Helpers shared by the engine tests (and the engine benchmarks): reference values computed
+// independently of the engine, the worked input cases, and small text utilities.
+#include "engine/calculation.h"
+#include "engine/pointcontactstate.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace calvoro::test {
+
+// pi to full double precision; the engine itself uses the rounded 3.14159265358979.
+constexpr double kTruePi = 3.14159265358979323846;
+
+// Complete elliptic integrals K(m) and E(m) of parameter m (m < 1, also negative) by the
+// arithmetic-geometric mean in long double: an independent route to full double precision.
+inline void agmKE(double m, long double& K, long double& E) {
+    long double a = 1.0L, g = std::sqrt(1.0L - m), sum = m / 2.0L, p = 0.5L;
+    for (int i = 0; i < 60 && std::fabs(a - g) > 1e-19L * a; ++i) {
+        const long double c = (a - g) / 2.0L;
+        const long double an = (a + g) / 2.0L;
+        g = std::sqrt(a * g);
+        a = an;
+        p *= 2.0L;
+        sum += p * c * c;
+    }
+    K = kTruePi / (2.0L * a);
+    E = K * (1.0L - sum);
+}
+
+inline void completeElliptic(double m, double& K, double& E) {
+    long double k = 0, e = 0;
+    agmKE(m, k, e);
+    K = static_cast<double>(k);
+    E = static_cast<double>(e);
+}
+
+// Quarter-period integral of cos^2 / (1 - m sin^2)^(3/2), which equals (K(m) - E(m)) / m.
+inline double quarterIntegral(double m) {
+    long double K = 0, E = 0;
+    agmKE(m, K, E);
+    return static_cast<double>((K - E) / m);
+}
+// The reference values of the engine's IntegralIk and IntegralJk.
+inline double refI(double k) {
+    return quarterIntegral(1.0 - k * k);
+}
+inline double refJ(double k) {
+    return quarterIntegral(1.0 - 1.0 / (k * k));
+}
+
+// The fields of a separated text, empty fields included (a trailing separator adds none).
+inline std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, separator))
+        parts.push_back(item);
+    return parts;
+}
+
+// The worked line contact: two steel cylinders of 10 mm radius, 10 mm long, 1000 N, the
+// approach measured over 10 mm in each body; mu is the friction coefficient.
+inline CalculationInputs steelCylinders(double mu = 0) {
+    CalculationInputs in;
+    in.dblR11 = in.dblR21 = 0.01;
+    in.dblE1 = in.dblE2 = 210e9;
+    in.dblNu1 = in.dblNu2 = 0.3;
+    in.dblFn = 1000;
+    in.dblLength = 0.01;
+    in.dblD1 = in.dblD2 = 0.01;
+    in.uFric = mu;
+    return in;
+}
+
+// A point contact as the size stages leave it: semi-axes a, b (m) and pressure p0 (Pa).
+inline PointContactState pointContact(double a, double b, double p0) {
+    PointContactState s;
+    s.dblRadiusA = a;
+    s.dblRadiusB = b;
+    s.dblSigmaMax = p0;
+    return s;
+}
+
+} // namespace calvoro::test
