@@ -1,4 +1,5 @@
 // Calvoro: Hertzian contact stress calculator.
+#include "mainwindow/extraswiring.h"
 #include "mainwindow/maincalvoro.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     w.show();
     // The window's position was settled while loading; showing may move it.
     w.move(w.lWindowLeft, w.lWindowTop);
+    calvoro::StartupUpdateCheck(w);
     return app.exec();
 }

@@ -5,6 +5,7 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/extraswiring.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/report.h"
@@ -1280,9 +1281,8 @@ void MainCalvoro::Form_Load() {
         SetupMaterialBoxes(*this);
         if (!ReadActivateAllSettingsPort(*this))
             FirstStartDefaults();
-        for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
-                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-            w->hide();
+        SetupExtras(*this);
+        hideUnofferedSlipControls();
 
         bCalcOK = DetermineContactType(type);
         ShuffleTextBoxesEtc(type);

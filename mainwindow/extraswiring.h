@@ -1,0 +1,17 @@
+#pragma once
+// Connects the main window to the material editor, the release check, the maker's links and
+// the context help, which live in modules that know nothing of the main window.
+namespace calvoro {
+
+class MainCalvoro;
+
+// Run once while the window loads, after the settings were applied: sets the editor opener of
+// cmdMaterial, wires the update, link and release-notes controls and applies a release found
+// earlier, and switches the context-help pointer mode on for the window.
+void SetupExtras(MainCalvoro& w);
+
+// The automatic release check of the start-up, when chkAutoUpdateCheck is checked. Only the
+// program itself runs it (tests and tools create windows without touching the network).
+void StartupUpdateCheck(MainCalvoro& w);
+
+} // namespace calvoro

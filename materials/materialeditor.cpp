@@ -1,0 +1,575 @@
+#include "materials/materialeditor.h"
+
+#include "language/languagetable.h"
+#include "materials/materiallist.h"
+#include "settings/diskrw.h"
+#include "support/errorlog.h"
+#include "support/helpwindow.h"
+#include "support/msgbox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace calvoro {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+constexpr double pascalPerKsi = 6894757.293168361;
+constexpr double pascalPerPsi = 6894.757293168362;
+
+QPointer<MaterialEditor>& openEditor() {
+    static QPointer<MaterialEditor> editor;
+    return editor;
+}
+
+// A typed number in the user's locale; a text with "." is accepted too, since numbers
+// taken from the file may be shown that way. Group separators are never accepted:
+// "0,3" must not read as 3.
+double parseNumber(const QString& text, bool* ok) {
+    const QString t = text.trimmed();
+    QLocale loc;
+    loc.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool good = false;
+    double v = loc.toDouble(t, &good);
+    if (!good) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        v = c.toDouble(t, &good);
+    }
+    if (!good || !std::isfinite(v)) {
+        if (ok)
+            *ok = false;
+        return 0.0;
+    }
+    if (ok)
+        *ok = true;
+    return v;
+}
+
+// The general number format: up to 15 significant digits, the locale's separator, no grouping.
+QString generalNumber(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'g', 15);
+}
+
+QString shortestNumber(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// A field of the file can hold neither the field separator nor a line break; a comma (also a
+// locale's decimal comma) becomes a point, and so does a semicolon, which would otherwise end
+// up as a separator.
+QString fileField(QString field) {
+    field.replace(QLatin1Char(','), QLatin1Char('.'));
+    field.replace(QLatin1Char(';'), QLatin1Char('.'));
+    field.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    field.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return field;
+}
+
+QString joinFields(const QStringList& fields) {
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString& f : fields)
+        out.append(fileField(f));
+    return out.join(QLatin1Char(','));
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+QString formatOneDecimal(double value, bool dropPoint) {
+    if (!std::isfinite(value))
+        value = 0.0;
+    const double rounded = std::round(value * 10.0) / 10.0;
+    QString text = QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(dropPoint ? 2 : 1);
+    return text;
+}
+
+MaterialEditor::MaterialEditor(MaterialEditorHost host, QWidget* owner) : QDialog(owner), m_host(std::move(host)) {
+    setObjectName(QStringLiteral("frmMat"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    listMat = new QListWidget(this);
+    listMat->setObjectName(QStringLiteral("listMat"));
+    listMat->setMinimumSize(360, 200);
+    txtName = makeBox(this, "txtName");
+    txtCode = makeBox(this, "txtCode");
+    txtE1 = makeBox(this, "txtE1");
+    txtNu1 = makeBox(this, "txtNu1");
+    txtSigmaMax1 = makeBox(this, "txtSigmaMax1");
+    for (int i = 0; i < 5; ++i)
+        lblTekst[i] = makeLabel(this, QStringLiteral("lblTekst_%1").arg(i));
+    lblMatE = makeLabel(this, QStringLiteral("lblMatE"), QStringLiteral("GPa"));
+    lblMatStress = makeLabel(this, QStringLiteral("lblMatStress"), QStringLiteral("MPa"));
+    optSI = new QRadioButton(QStringLiteral("&SI-units"), this);
+    optSI->setObjectName(QStringLiteral("optSI"));
+    optImperial = new QRadioButton(QStringLiteral("&Imperial"), this);
+    optImperial->setObjectName(QStringLiteral("optImperial"));
+    cmdAdd = makeButton(this, "cmdAdd");
+    cmdChange = makeButton(this, "cmdChange");
+    cmdRemove = makeButton(this, "cmdRemove");
+    cmdHelp = makeButton(this, "cmdHelp");
+    cmdHelp->setText(QStringLiteral("?"));
+    cmdExit = makeButton(this, "cmdExit");
+
+    auto* grid = new QGridLayout;
+    // Name and code first, as the list shows them; the captions keep their designed numbers.
+    const struct {
+        QLabel* caption;
+        QLineEdit* box;
+        QLabel* unit;
+    } rows[] = {{lblTekst[1], txtName, nullptr},
+                {lblTekst[0], txtCode, nullptr},
+                {lblTekst[2], txtE1, lblMatE},
+                {lblTekst[3], txtNu1, nullptr},
+                {lblTekst[4], txtSigmaMax1, lblMatStress}};
+    int r = 0;
+    for (const auto& row : rows) {
+        grid->addWidget(row.caption, r, 0);
+        grid->addWidget(row.box, r, 1);
+        if (row.unit)
+            grid->addWidget(row.unit, r, 2);
+        ++r;
+    }
+    auto* units = new QHBoxLayout;
+    units->addWidget(optSI);
+    units->addWidget(optImperial);
+    units->addStretch();
+    grid->addLayout(units, r, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdAdd, cmdChange, cmdRemove})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdExit);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(listMat, 1);
+    top->addLayout(grid);
+    top->addLayout(buttons);
+
+    for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
+        connect(e, &QLineEdit::textChanged, this, [this] { textChanged(); });
+    for (QLineEdit* e : {txtE1, txtNu1, txtSigmaMax1})
+        e->installEventFilter(this);
+    connect(listMat, &QListWidget::currentRowChanged, this, [this] { listMat_Click(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    // The Esc key rejects the dialog, which closes it like cmdExit and the close box.
+    connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+    connect(this, &QDialog::finished, this, [this] {
+        unload();
+        deleteLater();
+    });
+    connect(optSI, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optUnits_Click();
+    });
+    connect(optImperial, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optUnits_Click();
+    });
+
+    // Form_Load: colours, unit system of the main window, texts, list, empty fields.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(216, 228, 248));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    SetLanguage();
+    {
+        // The unit labels follow at once; the list is loaded just below.
+        const QSignalBlocker b1(optSI), b2(optImperial);
+        (m_host.imperial ? optImperial : optSI)->setChecked(true);
+    }
+    lblMatE->setText(m_host.imperial ? QStringLiteral("ksi") : QStringLiteral("GPa"));
+    lblMatStress->setText(m_host.imperial ? QStringLiteral("psi") : QStringLiteral("MPa"));
+    LoadMaterialList();
+    for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
+        e->clear();
+}
+
+MaterialEditor::~MaterialEditor() = default;
+
+QString MaterialEditor::line(int n) const {
+    return m_host.languageLine ? m_host.languageLine(n) : languageLine(LanguageEnglish, n);
+}
+
+void MaterialEditor::SetLanguage() {
+    setWindowTitle(line(221));
+    cmdExit->setText(line(196));
+    cmdChange->setText(line(197));
+    cmdRemove->setText(line(198));
+    cmdAdd->setText(line(199));
+    for (int i = 0; i < 5; ++i)
+        lblTekst[i]->setText(line(200 + i));
+    cmdChange->setToolTip(line(205));
+    cmdRemove->setToolTip(line(206));
+    cmdAdd->setToolTip(line(207));
+}
+
+void MaterialEditor::logError(const char* location, int position, const QString& what, const QString& details) {
+    QString entry = ErrorCalvoroLogSink::generalDateText() + crlf + QStringLiteral("Sub-procedure: ") +
+                    QLatin1String(location) + crlf + what + crlf + QStringLiteral("Position=") +
+                    QString::number(position);
+    if (!details.isEmpty())
+        entry += crlf + details;
+    WriteErrorLog(entry);
+}
+
+void MaterialEditor::LoadMaterialList() {
+    int position = 1;
+    try {
+        strHeaderLine = materialListHeader();
+        listMat->clear();
+        strMatList.clear();
+        position = 2;
+        LoadMaterialLists(listMat, strMatList, line(222), false, m_host.matListPath);
+        m_entryLines = splitMaterialLines(strMatList);
+        position = 5;
+        strMatList.remove(crlf + QStringLiteral(",,,,,,"));
+        position = 7;
+        strMatListM = splitMaterialLines(strMatList);
+        position = 10;
+        if (listMat->count() == 0) {
+            strSelectedLine.clear();
+            for (QPushButton* b : {cmdAdd, cmdChange, cmdRemove})
+                b->setEnabled(false);
+        } else {
+            {
+                const QSignalBlocker block(listMat);
+                listMat->setCurrentRow(0);
+            }
+            listMat_Click();
+            cmdRemove->setEnabled(false);
+        }
+    } catch (const std::exception& e) {
+        logError("frmMat.LoadMaterialList", position, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QString MaterialEditor::lineOfEntry(int entry) const {
+    const QListWidgetItem* item = listMat->item(entry);
+    if (!item)
+        return QString();
+    bool ok = false;
+    const int index = item->data(Qt::UserRole).toInt(&ok);
+    return ok && index >= 0 && index < m_entryLines.size() ? m_entryLines.at(index) : QString();
+}
+
+void MaterialEditor::listMat_Click() {
+    int position = 0;
+    const int k = listMat->currentRow();
+    try {
+        if (k <= 0) {
+            if (listMat->count() > 1) {
+                {
+                    const QSignalBlocker block(listMat);
+                    listMat->setCurrentRow(1);
+                }
+                listMat_Click();
+                return;
+            }
+        } else {
+            strSelectedLine = lineOfEntry(k);
+            const QStringList f = strSelectedLine.split(QLatin1Char(','));
+            auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
+            const bool imperial = optImperial->isChecked();
+            position = 1;
+            txtName->setText(field(MatName));
+            position = 10;
+            txtCode->setText(field(MatCode));
+            position = 20;
+            txtE1->setText(field(MatEmodGPa).isEmpty()
+                               ? QString()
+                               : generalNumber(materialNumber(strSelectedLine, imperial ? MatEmodKsi : MatEmodGPa)));
+            position = 30;
+            txtNu1->setText(field(MatNu).isEmpty() ? QString()
+                                                   : shortestNumber(materialNumber(strSelectedLine, MatNu)));
+            position = 40;
+            QString stress = field(MatSigmaMPa).isEmpty()
+                                 ? QString()
+                                 : generalNumber(materialNumber(strSelectedLine, imperial ? MatSigmaPsi : MatSigmaMPa));
+            if (stress == QLatin1String("0"))
+                stress.clear();
+            txtSigmaMax1->setText(stress);
+            cmdRemove->setEnabled(true);
+        }
+    } catch (const std::exception& e) {
+        logError("frmMat.listMat_Click", position, QString::fromLocal8Bit(e.what()),
+                 QStringLiteral("iNr= ") + QString::number(k));
+    }
+    cmdAdd->setEnabled(false);
+    cmdChange->setEnabled(false);
+}
+
+void MaterialEditor::textChanged() {
+    bool eOk = false, nuOk = false;
+    const double e = parseNumber(txtE1->text(), &eOk);
+    const double nu = parseNumber(txtNu1->text(), &nuOk);
+    // A name or code of blanks only would give a line the lists never offer, so it counts as empty.
+    const bool valid = !txtName->text().trimmed().isEmpty() && !txtCode->text().trimmed().isEmpty() && eOk && e > 0 &&
+                       nuOk && nu > 0 && nu <= 0.5;
+    cmdAdd->setEnabled(valid);
+    cmdChange->setEnabled(valid);
+}
+
+void MaterialEditor::checkRatio() {
+    bool ok = false;
+    const double nu = parseNumber(txtNu1->text(), &ok);
+    if (ok && (nu > 0.5 || nu < 0))
+        DisplayMessageBox(line(220), false, false, QString(), QString(), false, false, this);
+}
+
+bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusOut && box == txtNu1)
+        checkRatio();
+    if (box && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QString t = ke->text();
+        // Editing keys and shortcuts pass; typed characters go through the numeric filter.
+        if (t.isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return QDialog::eventFilter(watched, event);
+        const QChar c = t.at(0);
+        if (c.unicode() < 32 || c.isDigit())
+            return QDialog::eventFilter(watched, event);
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            const QString text = box->text();
+            if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('.')))
+                box->insert(QLocale().decimalPoint()); // either key types the locale's separator
+            return true;
+        }
+        return true; // signs, letters and blanks are rejected
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool MaterialEditor::writeList() {
+    const QString text = strMatList.isEmpty() ? strHeaderLine : strHeaderLine + crlf + strMatList;
+    return WriteMatListFile(m_host.matListPath, text);
+}
+
+void MaterialEditor::showResult(bool written, int successLine) {
+    if (!written)
+        DisplayMessageBox(line(217), false, false, QString(), QString(), false, false, this);
+    else if (!(m_host.dontShowAgain && m_host.dontShowAgain()))
+        DisplayMessageBox(line(successLine), false, false, QString(), QString(), true, false, this);
+}
+
+void MaterialEditor::cmdAdd_Click() {
+    int position = 5;
+    try {
+        QStringList f(7);
+        f[MatName] = txtName->text();
+        f[MatCode] = txtCode->text();
+        f[MatNu] = txtNu1->text();
+        bool ok = false;
+        if (optSI->isChecked()) {
+            position = 10;
+            f[MatEmodGPa] = txtE1->text();
+            // The modulus goes through single precision, as the list always did.
+            const double e = static_cast<float>(parseNumber(txtE1->text(), &ok));
+            f[MatEmodKsi] = formatOneDecimal(e * 1e9 / pascalPerKsi, false);
+            position = 20;
+            f[MatSigmaMPa] = txtSigmaMax1->text();
+            const double s = parseNumber(txtSigmaMax1->text(), &ok);
+            f[MatSigmaPsi] = formatOneDecimal(ok ? s * 1e6 / pascalPerPsi : 0.0, false);
+        } else {
+            position = 40;
+            f[MatEmodKsi] = txtE1->text();
+            f[MatEmodGPa] = formatOneDecimal(parseNumber(txtE1->text(), &ok) * pascalPerKsi / 1e9, true);
+            position = 60;
+            f[MatSigmaPsi] = txtSigmaMax1->text();
+            position = 70;
+            f[MatSigmaMPa] = formatOneDecimal(parseNumber(txtSigmaMax1->text(), &ok) * pascalPerPsi / 1e6, true);
+        }
+        position = 80;
+        const QString newLine = joinFields(f);
+        position = 100;
+        strMatList += strMatList.isEmpty() ? newLine : crlf + newLine;
+        position = 110;
+        const bool written = writeList();
+        position = 120;
+        LoadMaterialList();
+        showResult(written, 214);
+    } catch (const std::exception& e) {
+        logError("frmMat.AddMat", position, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void MaterialEditor::cmdChange_Click() {
+    int position = 20;
+    QString newLine;
+    try {
+        QStringList f = strSelectedLine.split(QLatin1Char(','));
+        while (f.size() < 7)
+            f.append(QString());
+        const bool si = optSI->isChecked();
+        f[MatName] = txtName->text();
+        f[MatCode] = txtCode->text();
+        f[MatNu] = txtNu1->text();
+        f[si ? MatEmodGPa : MatEmodKsi] = txtE1->text();
+        f[si ? MatSigmaMPa : MatSigmaPsi] = txtSigmaMax1->text();
+        newLine = joinFields(f);
+        position = 40;
+        // Whole lines only: the selected line can also be the tail of a longer one
+        // ("A,..." inside "AA,..."), which must stay as it is.
+        const QString before = strMatList;
+        QStringList lines = splitMaterialLines(strMatList);
+        for (QString& l : lines)
+            if (!strSelectedLine.isEmpty() && l.compare(strSelectedLine, Qt::CaseInsensitive) == 0)
+                l = newLine;
+        strMatList = lines.join(crlf);
+        if (strMatList != before) {
+            const bool written = writeList();
+            const int remembered = listMat->currentRow();
+            LoadMaterialList();
+            position = 6;
+            if (remembered > 0 && remembered < listMat->count()) {
+                {
+                    const QSignalBlocker block(listMat);
+                    listMat->setCurrentRow(remembered);
+                }
+                listMat_Click();
+            }
+            showResult(written, 215);
+        } else {
+            position = 20;
+            DisplayMessageBox(line(newLine == strSelectedLine ? 216 : 217), false, false, QString(), QString(), false,
+                              false, this);
+        }
+    } catch (const std::exception& e) {
+        logError("frmMat.cmdChange_Click", position, QString::fromLocal8Bit(e.what()),
+                 QStringLiteral("strMatList=") + strMatList + crlf + QStringLiteral("Einde strMatList") + crlf +
+                     QStringLiteral("strTemp=") + newLine);
+    }
+}
+
+void MaterialEditor::cmdRemove_Click() {
+    int position = 10;
+    try {
+        const QString before = strMatList;
+        QStringList kept;
+        for (const QString& l : splitMaterialLines(strMatList)) {
+            if (!strSelectedLine.isEmpty() && l.compare(strSelectedLine, Qt::CaseInsensitive) == 0)
+                continue;
+            if (!l.trimmed().isEmpty())
+                kept.append(l);
+        }
+        strMatList = kept.join(crlf);
+        if (strMatList != before) {
+            position = 20;
+            const bool written = writeList();
+            LoadMaterialList();
+            position = 30;
+            for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
+                e->clear();
+            showResult(written, 218);
+        } else {
+            position = 40;
+            DisplayMessageBox(line(219), false, false, QString(), QString(), false, false, this);
+        }
+    } catch (const std::exception& e) {
+        logError("frmMat.cmdRemove_Click", position, QString::fromLocal8Bit(e.what()),
+                 QStringLiteral("strMatList=") + strMatList + crlf + QStringLiteral("Einde strMatList"));
+    }
+}
+
+void MaterialEditor::optUnits_Click() {
+    // The fields are filled again from the other pair of columns of the selected line.
+    if (listMat->currentRow() <= 0)
+        LoadMaterialList();
+    else
+        listMat_Click();
+    const bool si = optSI->isChecked();
+    lblMatE->setText(si ? QStringLiteral("GPa") : QStringLiteral("ksi"));
+    lblMatStress->setText(si ? QStringLiteral("MPa") : QStringLiteral("psi"));
+}
+
+void MaterialEditor::setImperial(bool imperial) {
+    (imperial ? optImperial : optSI)->setChecked(true);
+}
+
+void MaterialEditor::cmdHelp_Click() {
+    if (m_host.showHelp)
+        m_host.showHelp(40);
+    else
+        ShowHelpFile(helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this, line(124));
+}
+
+void MaterialEditor::unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (m_host.closed)
+        m_host.closed();
+}
+
+MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner) {
+    QPointer<MaterialEditor>& editor = openEditor();
+    if (editor && !editor->isVisible())
+        editor = nullptr; // closed, waiting to be deleted
+    if (!editor) {
+        editor = new MaterialEditor(std::move(host), owner);
+        editor->adjustSize();
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect a = s->availableGeometry();
+            editor->move(a.left() + std::max(0, (a.width() - editor->width()) / 2),
+                         a.top() + std::max(0, (a.height() - editor->height()) / 2));
+        }
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    return editor;
+}
+
+MaterialEditor* materialEditor() {
+    MaterialEditor* e = openEditor();
+    return e && e->isVisible() ? e : nullptr;
+}
+
+} // namespace calvoro

@@ -1,0 +1,94 @@
+#pragma once
+// The material list editor frmMat: adds, changes and removes lines of MatList.csv.
+// Values are typed in SI (GPa, MPa) or imperial units (ksi, psi); a new line gets both
+// column pairs, a changed line keeps the other system's pair as it was.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace calvoro {
+
+// What the editor needs from the window that opens it. Every function may stay empty.
+struct MaterialEditorHost {
+    QString matListPath;   // the material list file
+    bool imperial = false; // unit system of the main window when the editor opens
+    // Text of a language line; empty: the English table.
+    std::function<QString(int line)> languageLine;
+    // The main window's bDontShowAgain: messages after a change are left out while it is set.
+    std::function<bool()> dontShowAgain;
+    // Runs once when the editor has closed (the main window refills its material boxes).
+    std::function<void()> closed;
+    // Opens a help topic (cmdHelp: topic 40); empty: the English help file next to the program.
+    std::function<void(int topic)> showHelp;
+};
+
+// "0.#": at most one decimal, "." as separator; a whole number keeps its point ("30458.")
+// unless dropPoint is set.
+QString formatOneDecimal(double value, bool dropPoint);
+
+class MaterialEditor : public QDialog {
+    Q_OBJECT
+public:
+    explicit MaterialEditor(MaterialEditorHost host, QWidget* owner = nullptr);
+    ~MaterialEditor() override;
+
+    // Relabels the window from the language table (also after the main window's language changed).
+    void SetLanguage();
+    // Reloads the list box from the file and selects the first material.
+    void LoadMaterialList();
+    // Follows the main window's unit system (optSI / optImperial).
+    void setImperial(bool imperial);
+
+    void listMat_Click();
+    void cmdAdd_Click();
+    void cmdChange_Click();
+    void cmdRemove_Click();
+    void optUnits_Click();
+    void cmdHelp_Click();
+
+    QString strMatList;      // cleaned list without header, lines joined by CR LF
+    QStringList strMatListM; // its lines
+    QString strSelectedLine; // material line of the selected entry
+    QString strHeaderLine;   // the fixed header line
+
+    QListWidget* listMat;
+    QLineEdit *txtName, *txtCode, *txtE1, *txtNu1, *txtSigmaMax1;
+    std::array<QLabel*, 5> lblTekst{};
+    QLabel *lblMatE, *lblMatStress;
+    QRadioButton *optSI, *optImperial;
+    QPushButton *cmdAdd, *cmdChange, *cmdRemove, *cmdHelp, *cmdExit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString line(int n) const;
+    void textChanged();
+    void checkRatio();
+    bool writeList();
+    void showResult(bool written, int successLine);
+    QString lineOfEntry(int entry) const;
+    void logError(const char* location, int position, const QString& what, const QString& details = QString());
+    void unload();
+
+    MaterialEditorHost m_host;
+    QStringList m_entryLines; // the loader's sorted lines the entries point to
+    bool m_unloaded = false;
+};
+
+// Opens the editor as a non-modal window centred on the screen; when one is open already it is
+// raised instead. The window deletes itself when closed.
+MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner = nullptr);
+
+// The open editor, or nullptr.
+MaterialEditor* materialEditor();
+
+} // namespace calvoro
