@@ -1282,7 +1282,9 @@ void MainCalvoro::Form_Load() {
         if (!ReadActivateAllSettingsPort(*this))
             FirstStartDefaults();
         SetupExtras(*this);
-        hideUnofferedSlipControls();
+        for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
+                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+            w->hide();
 
         bCalcOK = DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
