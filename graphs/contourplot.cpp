@@ -4,7 +4,6 @@
 #include "graphs/colourscale.h"
 
 #include <QPainter>
-#include <QStringList>
 #include <cmath>
 
 namespace calvoro {
@@ -18,31 +17,6 @@ ContourUnits ContourUnits::forSystem(bool bSI) {
         u.stressUnit = QStringLiteral(" psi");
     }
     return u;
-}
-
-bool GetMinMaxVal(const QString& extremesText, int component, ContourExtremes& out) {
-    // Positions of minimum and maximum in the text per component 2..8; the point
-    // numbers stand 16 fields further on.
-    static const int valuePos[9] = {-1, -1, 0, 2, 4, 10, 6, 8, 12};
-    if (component < 2 || component > 8)
-        return false;
-    const QStringList f = extremesText.split(QLatin1Char(';'));
-    const int i = valuePos[component];
-    if (f.size() < i + 18)
-        return false;
-    bool ok1, ok2, ok3, ok4;
-    // The engines write "." as decimal separator whatever the locale.
-    const double mn = f[i].trimmed().toDouble(&ok1);
-    const double mx = f[i + 1].trimmed().toDouble(&ok2);
-    const double pMin = f[i + 16].trimmed().toDouble(&ok3);
-    const double pMax = f[i + 17].trimmed().toDouble(&ok4);
-    if (!(ok1 && ok2 && ok3 && ok4) || !std::isfinite(mn) || !std::isfinite(mx))
-        return false;
-    out.minimum = mn;
-    out.maximum = mx;
-    out.minPoint = static_cast<int>(std::lround(pMin));
-    out.maxPoint = static_cast<int>(std::lround(pMax));
-    return true;
 }
 
 namespace {

@@ -22,16 +22,11 @@ struct ContourUnits {
     static ContourUnits forSystem(bool bSI);
 };
 
-// Extremes of one component as read from a field's extremes text.
+// Extremes of the component painted, as read from the field's extremes text.
 struct ContourExtremes {
     double minimum = 0, maximum = 0;
     int minPoint = 0, maxPoint = 0; // grid point numbers
 };
-
-// Reads the extremes of component 2 to 8 (the field's row) from the 30-field extremes
-// text ("min;max;..." values, then the point numbers). False for an unknown component
-// or a text too short or not numeric.
-bool GetMinMaxVal(const QString& extremesText, int component, ContourExtremes& out);
 
 struct ContourPicture {
     QImage image; // kContourWidth x kContourHeight

@@ -1,0 +1,175 @@
+#pragma once
+// The graph window: line graphs of the sampled stresses, deflection and force-approach
+// curve of the current contact, and, with a tangential force under full sliding, colour
+// contour plots of the full-slip stress field of each body, with a value read-out under
+// the mouse and the export of the shown data. Reads the main window's inputs and results
+// (SI units); the drawing itself is done by the plot functions of graphs/.
+#include "graphs/axis.h"
+#include "graphs/graphdata.h"
+#include "graphs/lineplot.h"
+#include "mainwindow/maincalvoro.h"
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace calvoro {
+
+class GraphWindow : public QWidget, public GraphWindowHook {
+    Q_OBJECT
+public:
+    // A top-level window owned by the main window (destroyed with it).
+    explicit GraphWindow(MainCalvoro* main);
+    ~GraphWindow() override;
+
+    // GraphWindowHook
+    void clearGraph() override;
+    void resetBeforeCalculation() override;
+    void refreshAfterPoint() override;
+    void refreshAfterLine() override;
+    void showGraphs() override;
+    void setLanguage() override;
+    void closeGraphs() override;
+
+    // ---- state ----
+    GraphData data;          // samples, full-slip fields and their flags
+    AxisScale axis;          // scale of the line graph shown
+    bool bContour = false;   // contour plots shown (else line graphs)
+    bool bGraphMade = false; // a graph has been made since the last calculation
+    int iResol = 2;          // contour resolution: 1 high, 2 standard, 3 low
+    int iGridDiv = 12;
+    QImage picLinBuffer; // the line graph as drawn, without cross-hair
+    QString currentView; // key of the line view drawn last ("Zellipt", "StressZ0", ...)
+
+    // ---- procedures ----
+    void ShowGraph(bool contour, int component = 7);
+    void SwitchLineEllipt(const QString& kind); // "Elliptical" or "Line"
+    void SwitchContour();
+    void EnableClicks(bool enable);
+    void SetCurveChecks(const QString& kind); // "Elliptic" or "Circular"
+    void ContourClick(int component);
+    void ClearBuffersAndLabels();
+    // Selected component (2..8), resolution (1..3) and body (1, 2); false when one is missing.
+    bool GetActivePlot(int& component, int& resolution, int& body) const;
+    int selectedBody() const;
+    int selectedComponent() const;
+    bool hasContourBuffer(int element) const { return m_contourBuffers.contains(element); }
+    // The shown line graph or contour picture (for tests and the read-out).
+    QImage plotImage() const { return m_plotImage; }
+    QImage contourImage() const { return m_contourImage; }
+
+    // ---- controls (objectName = member name; arrays name_i) ----
+    QLabel *picSxyz, *picContour, *picColorScale;
+    std::array<QLabel*, 14> lblTop{}, lblLeft{};
+    QLabel *lblXunit, *lblYunit, *picArrowRight, *picArrowUp;
+    QWidget *picStressZ, *picStressZ0, *picDz, *picTresca, *picLineZ, *picTrescaLine;
+    QCheckBox *chkSx, *chkSy, *chkSz, *chkTxz, *chkTyz;
+    QCheckBox *chkSxx, *chkSyx, *chkSzx, *chkSxy, *chkSyy, *chkSzy;
+    QCheckBox *chkDzx, *chkDzy, *chkTresca, *chkMises;
+    QCheckBox *chkSxLine, *chkSyLine, *chkSzLine, *chkTxzLine, *chkTyzLine, *chkTrescaLine, *chkMisesLine;
+    QWidget *picOptions, *picGraphType, *picBodies, *picViewPoint, *picViewLine, *picContourOptions;
+    std::array<QRadioButton*, 2> optGraphType{};
+    QRadioButton *optBody1, *optBody2;
+    QRadioButton *optSxyzt, *optSxyZ0, *optDz, *optTresca, *optForceDz;
+    QRadioButton *optStressLine, *optTrescaLine, *optForceDzLine;
+    std::array<QRadioButton*, 9> optContour{};    // 2..8
+    std::array<QRadioButton*, 4> optResolution{}; // 1..3
+    QLabel* lblResolution;
+    QCheckBox* chkOnTop;
+    QPushButton *cmdExport, *cmdHelp, *cmdClose;
+    QLineEdit* txtMap;
+    QFrame* picClickValue;
+    QLabel *lblHorValue, *lblVertValue;
+    QFrame *picMaxValues, *picMaxValuesLine;
+    QLabel *lblMax1, *lblMax2, *LabMaxValue1, *LabMaxValue2;
+    QLabel *lblMaxLine1, *lblMaxLine2, *LabMaxValueLine1, *LabMaxValueLine2;
+    QLabel *lblCalculating, *lblMaxPosition, *picStress, *picContactType, *picXYCoord;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ContourBuffer {
+        QImage image;
+        std::array<QString, 4> labels; // top, middle, bottom scale label, location
+    };
+    struct CurveBox {
+        QCheckBox* box;
+        QColor colour;
+        CurvePattern pattern;
+    };
+
+    void buildControls();
+    void arrangeLayout();
+    void connectHandlers();
+    void formLoad();
+    void placeWindow();
+    QString L(int n) const;
+    bool lineContact() const;
+    bool tractionOn() const;
+
+    // Views
+    void showSelectedView();
+    void viewClicked(const QString& key);
+    void drawView(const QString& key);
+    void ShowViewPanel(const QString& key);
+    bool ensureData(const QString& key);
+    void DrawStressesZellipt();
+    void DrawSxyZ0();
+    void DrawDz();
+    void DrawTresca();
+    void DrawFdZ();
+    void DrawStressesZline();
+    void DrawTrescaLine();
+    void finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves);
+    void DrawLegends(const QString& key);
+    void ShowMaxValues(const QString& key);
+    void clearLabels();
+    void clearPlot();
+    void setCaptions(const QString& horizontal, const QString& vertical);
+
+    // Contours
+    void showContourOrMake(int component);
+    bool ensureBodyField();
+    void CopyPic2Buffer();
+    void optResolution_Click(int index);
+    void optContour_Click(int component);
+    void bodyClicked();
+    void graphTypeClicked(int index);
+
+    // Read-outs
+    void plotMouseDown(QPoint at);
+    void contourMouseDown(QPoint at);
+
+    // Export
+    void cmdExport_Click();
+    void txtMap_Change();
+
+    void logError(const QString& where, const QString& detail);
+    void showPlot(const QImage& image);
+    void showContour(const QImage& image);
+
+    MainCalvoro* m_main;
+    QImage m_plotImage, m_contourImage;
+    QHash<int, ContourBuffer> m_contourBuffers;
+    std::vector<CurveBox> m_curveBoxes;
+    double m_divX = 1, m_divY = 1; // label divisors of the graph shown
+    QString m_unitX, m_unitY;      // read-out unit keys of the graph shown
+    double m_readDivX = 1, m_readDivY = 1;
+    bool m_loaded = false;
+    bool m_busy = false; // re-entry guard while sampling or painting
+    bool m_editingFolder = false;
+    QPoint m_lastClick;
+};
+
+} // namespace calvoro
