@@ -6,6 +6,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/extraswiring.h"
+#include "mainwindow/graphwindow.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/report.h"
@@ -1315,7 +1316,7 @@ void MainCalvoro::picExit_Click() {
 void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
-        return;
+        new GraphWindow(this); // owned by this window; plugs itself in as `graphs`
     bGraphsOpen = true;
     txtTraction->setEnabled(false);
     graphs->showGraphs();
