@@ -1,0 +1,462 @@
+// Sampling of a point contact for the graph window: the depth and surface stresses against an
+// independent reference table and the engine's own field routine, the maxima and their
+// refinement, the deflection against the closure of the gap, the force-approach curve and the
+// full-slip field of one body with its extremes text.
+#include "engine/functions.h"
+#include "engine/pointcontact.h"
+#include "engine/stressfield.h"
+#include "engine/textformat.h"
+#include "graphs/pointsampling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+// One row of the reference table: stresses of the normal Hertz load / p0 at (x, y, z) in units
+// of the x semi-axis, for the axis ratio Beta = (y semi-axis) / (x semi-axis).
+struct RefPoint {
+    double nu, Beta, x, y, z, SX, SY, SZ;
+};
+
+std::vector<RefPoint> referenceTable() {
+    std::vector<RefPoint> rows;
+    std::ifstream file(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
+    std::string line;
+    std::getline(file, line); // column header
+    while (std::getline(file, line)) {
+        std::stringstream s(line);
+        std::string f;
+        std::vector<double> v;
+        while (std::getline(s, f, ','))
+            v.push_back(std::stod(f));
+        if (v.size() >= 8)
+            rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
+    }
+    return rows;
+}
+
+// Results of a contact with semi-axes a >= b (m) and pressure p0 (Pa); the depth range of the
+// sampling is five times the deepest of the four depths.
+CalculationResults contact(double a, double b, double p0, double deepest) {
+    CalculationResults r;
+    r.dblRadiusA = a;
+    r.dblRadiusB = b;
+    r.dblSigmaMax = p0;
+    r.sDepth = vbStr(-deepest / 2) + "; " + vbStr(-deepest) + "; " + vbStr(-deepest / 3) + "; " + vbStr(0.0);
+    return r;
+}
+
+// The first-start geometry: R1x 15, R1y 10, R2x 20, R2y -22 mm, steel on steel, 1000 N.
+CalculationInputs firstStartInputs() {
+    CalculationInputs in;
+    in.dblR11 = 0.015;
+    in.dblR12 = 0.010;
+    in.dblR21 = 0.020;
+    in.dblR22 = -0.022;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    in.dblNu1 = 0.29;
+    in.dblNu2 = 0.3;
+    in.dblFn = 1000;
+    return in;
+}
+
+constexpr double kP0 = 1.5e9;
+constexpr double kA = 2e-4;
+
+} // namespace
+
+// Depth sampling of an ellipse (b = a / 2) and a circle against the reference table (body 1,
+// nu 0.3) and against the engine's field routine (body 2, nu 0.2): every tabulated depth on
+// the axis falls on a sample point when the range is 3 a.
+TEST(GraphSamplingPoint, DepthStressesMatchTheReferenceTable) {
+    const auto table = referenceTable();
+    ASSERT_FALSE(table.empty());
+    const EngineHost host;
+    for (double Beta : {0.5, 1.0}) {
+        SCOPED_TRACE(Beta);
+        GraphData g;
+        ASSERT_TRUE(calcStressesZ(g, contact(kA, Beta * kA, kP0, 0.6 * kA), 0.3, 0.2, host));
+        EXPECT_EQ(g.bCircularGraph, Beta == 1.0);
+        EXPECT_TRUE(g.bStressesZCalc);
+        ASSERT_DOUBLE_EQ(g.dZmax, 3 * kA);
+        int checked = 0;
+        for (const RefPoint& r : table) {
+            if (r.Beta != Beta || r.x != 0 || r.y != 0 || r.z > 3)
+                continue;
+            const int i = static_cast<int>(std::lround(r.z / 3 * 60));
+            SCOPED_TRACE(r.z);
+            const auto& s = g.StressesZ;
+            EXPECT_NEAR(s.at(ZCoord, i), -r.z * kA, 1e-15);
+            EXPECT_NEAR(s.at(ZSx1, i) / kP0, r.SX, 1e-7);
+            EXPECT_NEAR(s.at(ZSy1, i) / kP0, r.SY, 1e-7);
+            EXPECT_NEAR(s.at(ZSz, i) / kP0, r.SZ, 1e-7);
+            StressComponents c;
+            ASSERT_TRUE(STRESS(0.2, Beta, 0, 0, r.z, c, host));
+            EXPECT_NEAR(s.at(ZSx1 + ZBody2, i) / kP0, c.SXn, 1e-6);
+            EXPECT_NEAR(s.at(ZSy1 + ZBody2, i) / kP0, c.SYn, 1e-6);
+            EXPECT_EQ(s.at(ZSz + ZBody2, i), s.at(ZSz, i));
+            // Derived rows of each body from its own normal stresses.
+            for (int o : {0, int(ZBody2)}) {
+                const double sx = s.at(ZSx1 + o, i), sy = s.at(ZSy1 + o, i), sz = s.at(ZSz + o, i);
+                EXPECT_NEAR(s.at(ZTauA1 + o, i), (sz - sx) / 2, 1e-6 * kP0);
+                EXPECT_NEAR(s.at(ZTauB1 + o, i), (sz - sy) / 2, 1e-6 * kP0);
+                const double vm =
+                    std::sqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2);
+                EXPECT_NEAR(s.at(ZMises1 + o, i), vm, 1e-6 * kP0);
+            }
+            ++checked;
+        }
+        EXPECT_GE(checked, 4) << "the tabulated depths were not found";
+    }
+}
+
+// Classic maxima below a circular contact with nu = 0.3: the largest shear 0.31 p0 at 0.48 a
+// (Tresca 0.62 p0), von Mises about 0.62 p0 at the same depth; refined between the samples.
+TEST(GraphSamplingPoint, CircularMaximaAreTheClassicValues) {
+    GraphData g;
+    ASSERT_TRUE(calcStressesZ(g, contact(kA, kA, kP0, 0.6 * kA), 0.3, 0.3, EngineHost{}));
+    const ZMaxima& m = g.maxima;
+    EXPECT_NEAR(m.dTrescaMaxZ1 / kP0, 0.620, 0.002);
+    EXPECT_NEAR(m.dTrescaDepth1 / kA, -0.48, 0.01);
+    EXPECT_NEAR(m.dMisesMaxZ1 / kP0, 0.62, 0.01);
+    EXPECT_NEAR(m.dMisesDepth1 / kA, -0.48, 0.02);
+    // sigma_z is the most compressive stress on the axis: the shear (sigma_z - sigma_r) / 2 keeps
+    // its negative sign as extreme and peaks with the Tresca stress.
+    EXPECT_NEAR(m.dTauBMax1, -m.dTrescaMaxZ1 / 2, 1e-9 * kP0);
+    EXPECT_DOUBLE_EQ(m.dTrescaMaxZ2, m.dTrescaMaxZ1);
+    EXPECT_DOUBLE_EQ(m.dMisesDepth2, m.dMisesDepth1);
+    // The refined maximum lies at or above every sample.
+    for (int i = 0; i <= 60; ++i)
+        ASSERT_LE(g.StressesZ.at(ZTresca1, i), m.dTrescaMaxZ1 * (1 + 1e-12));
+    // Deep below the contact sigma_r turns tensile (nu < 0.5): that bounds the stress axis.
+    double tension = 0;
+    for (int i = 0; i <= 60; ++i)
+        tension = std::max(tension, g.StressesZ.at(ZSx1, i));
+    EXPECT_GT(tension, 0);
+    EXPECT_EQ(m.dTensMaxZ, tension);
+}
+
+// Closed forms at the surface point of the depth sampling: a circle and an ellipse a = 2 b.
+TEST(GraphSamplingPoint, SurfacePointOfTheDepthSampling) {
+    struct Case {
+        const char* name;
+        double b, sx, sy, tresca;
+    } cases[] = {
+        {"circle: sigma_r = -(1 + 2 nu) / 2 p0", kA, -0.8, -0.8, 2 * std::abs((-1 + 0.8) / 2)},
+        {"ellipse a = 2b", kA / 2, -(0.6 + 0.4 / 3), -(0.6 + 0.8 / 3), 2 * std::abs((-1 + 0.6 + 0.4 / 3) / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphData g;
+        ASSERT_TRUE(calcStressesZ(g, contact(kA, c.b, kP0, kA), 0.3, 0.3, EngineHost{}));
+        EXPECT_NEAR(g.StressesZ.at(ZSx1, 0), c.sx * kP0, 1e-12 * kP0);
+        EXPECT_NEAR(g.StressesZ.at(ZSy1, 0), c.sy * kP0, 1e-12 * kP0);
+        EXPECT_EQ(g.StressesZ.at(ZSz, 0), -kP0);
+        EXPECT_NEAR(g.StressesZ.at(ZTresca1, 0), c.tresca * kP0, 1e-12 * kP0);
+    }
+}
+
+// Just below the threshold ratio the circular formulas are used, at it the elliptical ones;
+// both give the same curves there, so the switch leaves no jump.
+TEST(GraphSamplingPoint, CircularThresholdLeavesNoJump) {
+    GraphData circle, ellipse;
+    ASSERT_TRUE(calcStressesZ(circle, contact(kA, kA / 1.00004, kP0, kA), 0.3, 0.3, EngineHost{}));
+    ASSERT_TRUE(calcStressesZ(ellipse, contact(kA, kA / 1.00005, kP0, kA), 0.3, 0.3, EngineHost{}));
+    EXPECT_TRUE(circle.bCircularGraph);
+    EXPECT_FALSE(ellipse.bCircularGraph);
+    for (int row : {int(ZSx1), int(ZSy1), int(ZSz), int(ZTresca1), int(ZMises1)})
+        for (int i = 0; i <= 60; ++i)
+            ASSERT_NEAR(ellipse.StressesZ.at(row, i), circle.StressesZ.at(row, i), 5e-5 * kP0) << row << " " << i;
+}
+
+// Depth range from the results' depth text, and the cases that sample nothing.
+TEST(GraphSamplingPoint, DepthRangeAndRefusedInputs) {
+    const EngineHost host;
+    GraphData g;
+    CalculationResults r = contact(kA, kA, kP0, 0);
+    r.sDepth = " 0; 0; 0; 0";
+    ASSERT_TRUE(calcStressesZ(g, r, 0.3, 0.3, host));
+    EXPECT_EQ(g.dZmax, 0.001) << "all depths 0: 1 mm";
+    r.sDepth = "-1.2E-04; -3E-05; -2.5E-04; -1E-04";
+    ASSERT_TRUE(calcStressesZ(g, r, 0.3, 0.3, host));
+    EXPECT_DOUBLE_EQ(g.dZmax, 5 * 2.5e-4);
+    EXPECT_DOUBLE_EQ(g.StressesZ.at(ZCoord, 60), -5 * 2.5e-4);
+
+    struct Case {
+        const char* name;
+        double a, b, nu1, nu2;
+    } refused[] = {{"zero semi-axis", kA, 0, 0.3, 0.3}, {"zero Poisson ratio of body 2", kA, kA, 0.3, 0}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        GraphData fresh;
+        EXPECT_FALSE(calcStressesZ(fresh, contact(c.a, c.b, kP0, kA), c.nu1, c.nu2, host));
+        EXPECT_FALSE(fresh.bStressesZCalc);
+        EXPECT_TRUE(fresh.StressesZ.empty());
+    }
+    GraphData none;
+    EXPECT_FALSE(calcSxyZ0(none, contact(kA, 0, kP0, kA), 0.3, 0.3, host));
+    EXPECT_FALSE(calcDz(none, contact(kA, 0, kP0, kA), 210e9, 210e9, 0.3, 0.3, host));
+    EXPECT_FALSE(none.bSxyZ0Calc || none.bDzCalc);
+}
+
+// A maximum inside the curve is the vertex of the parabola through its neighbours; at the
+// first or last point the sample itself is kept.
+TEST(GraphSamplingPoint, FindMaximaRefinesOnlyInteriorPoints) {
+    GraphData g;
+    g.StressesZ.resize(StressesZRows, 61);
+    const double zv = -0.3137; // vertex of the test parabola, between samples 31 and 32
+    for (int i = 0; i <= 60; ++i) {
+        const double z = -i / 100.0;
+        g.StressesZ.at(ZCoord, i) = z;
+        g.StressesZ.at(ZTresca1, i) = 5 - 7 * (z - zv) * (z - zv);
+        g.StressesZ.at(ZMises1, i) = 1 + i;                       // largest at the last point
+        g.StressesZ.at(ZTauA1, i) = -3 + 2 * (z - zv) * (z - zv); // a signed (negative) extreme
+    }
+    const EngineHost host;
+    FindMaxima(g, {31, 60, 0, 0, 31, 0, 0, 0}, MaximaKind::Elliptical, host);
+    EXPECT_NEAR(g.maxima.dTrescaMaxZ1, 5, 1e-12);
+    EXPECT_NEAR(g.maxima.dTrescaDepth1, zv, 1e-12);
+    EXPECT_EQ(g.maxima.dMisesMaxZ1, 61);
+    EXPECT_EQ(g.maxima.dMisesDepth1, -0.6);
+    EXPECT_NEAR(g.maxima.dTauAMax1, -3, 1e-12);
+    EXPECT_NEAR(g.maxima.dTauADepth1, zv, 1e-12);
+    EXPECT_EQ(g.maxima.dTrescaMaxZ2, g.StressesZ.at(ZTresca1 + ZBody2, 0)) << "point 0 is taken as sampled";
+}
+
+// Surface stresses along both axes against the reference table (ellipse b = a / 2 along x from
+// the Beta 0.5 rows, along y from the Beta 2 rows with the axes exchanged; circle from Beta 1),
+// the Hertz pressure as sigma_z, and the closed-form values at the centre and at the edge.
+TEST(GraphSamplingPoint, SurfaceStressesAlongTheAxes) {
+    const auto table = referenceTable();
+    const EngineHost host;
+    for (bool circle : {false, true}) {
+        SCOPED_TRACE(circle ? "circle" : "ellipse a = 2b");
+        const double b = circle ? kA : kA / 2;
+        GraphData g;
+        ASSERT_TRUE(calcSxyZ0(g, contact(kA, b, kP0, kA), 0.3, 0.2, host));
+        EXPECT_TRUE(g.bSxyZ0Calc);
+        const auto& s = g.StressesXY;
+        int checked = 0;
+        for (const RefPoint& r : table) {
+            if (r.y != 0 || r.z != 0 || std::abs(r.x) >= 1 || r.x == 0)
+                continue;
+            const int i = static_cast<int>(std::lround(std::abs(r.x) * 60));
+            if (circle && r.Beta == 1.0) {
+                EXPECT_NEAR(s.at(XYSxAlongX1, i) / kP0, r.SX, 1e-7) << r.x;
+                EXPECT_NEAR(s.at(XYSyAlongX1, i) / kP0, r.SY, 1e-7) << r.x;
+                EXPECT_NEAR(s.at(XYSxAlongY1, i) / kP0, r.SY, 1e-7) << r.x;
+                EXPECT_NEAR(s.at(XYSyAlongY1, i) / kP0, r.SX, 1e-7) << r.x;
+                ++checked;
+            } else if (!circle && r.Beta == 0.5) {
+                EXPECT_NEAR(s.at(XYSxAlongX1, i) / kP0, r.SX, 1e-7) << r.x;
+                EXPECT_NEAR(s.at(XYSyAlongX1, i) / kP0, r.SY, 1e-7) << r.x;
+                ++checked;
+            } else if (!circle && r.Beta == 2.0) {
+                // Table x runs along the minor axis: our y; its sigma_x is our sigma_y.
+                EXPECT_NEAR(s.at(XYSxAlongY1, i) / kP0, r.SY, 1e-7) << r.x;
+                EXPECT_NEAR(s.at(XYSyAlongY1, i) / kP0, r.SX, 1e-7) << r.x;
+                ++checked;
+            }
+        }
+        EXPECT_GE(checked, 2);
+        for (int i = 0; i <= 60; ++i) {
+            const double t = i / 60.0;
+            ASSERT_DOUBLE_EQ(s.at(XYx, i), t * kA);
+            ASSERT_DOUBLE_EQ(s.at(XYy, i), t * b);
+            ASSERT_NEAR(s.at(XYSzAlongX, i), -kP0 * std::sqrt(1 - t * t), 1e-9 * kP0);
+            ASSERT_EQ(s.at(XYSzAlongY, i), s.at(XYSzAlongX, i));
+            // Body 2 (nu 0.2) against the engine's field routine on the x axis.
+            StressComponents c;
+            ASSERT_TRUE(STRESS(0.2, b / kA, t, 0, 0, c, host));
+            ASSERT_NEAR(s.at(XYSxAlongX1 + XYBody2, i) / kP0, c.SXn, 1e-6) << i;
+            ASSERT_NEAR(s.at(XYSyAlongX1 + XYBody2, i) / kP0, c.SYn, 1e-6) << i;
+        }
+        // At the edge of the major axis the surface is in pure shear, sigma_x = -sigma_y > 0;
+        // for a circle that is the largest tensile stress (1 - 2 nu) p0 / 3.
+        EXPECT_NEAR(s.at(XYSxAlongX1, 60), -s.at(XYSyAlongX1, 60), 1e-9 * kP0);
+        EXPECT_GT(s.at(XYSxAlongX1, 60), 0);
+        if (circle)
+            EXPECT_NEAR(s.at(XYSxAlongX1, 60), (1 - 0.6) / 3 * kP0, 1e-9 * kP0);
+        // The centre of the surface sampling equals the surface point of the depth sampling.
+        GraphData z;
+        ASSERT_TRUE(calcStressesZ(z, contact(kA, b, kP0, kA), 0.3, 0.2, host));
+        EXPECT_NEAR(s.at(XYSxAlongX1, 0), z.StressesZ.at(ZSx1, 0), 1e-9 * kP0);
+        EXPECT_NEAR(s.at(XYSyAlongX1, 0), z.StressesZ.at(ZSy1, 0), 1e-9 * kP0);
+    }
+}
+
+// Circular deflection: t pi p0 a / (2 E) at the centre and half of it at the edge, per body
+// with its own modulus and Poisson ratio.
+TEST(GraphSamplingPoint, CircularDeflectionClosedForm) {
+    GraphData g;
+    const double E1 = 210e9, E2 = 70e9, nu1 = 0.3, nu2 = 0.33;
+    ASSERT_TRUE(calcDz(g, contact(kA, kA, kP0, kA), E1, E2, nu1, nu2, EngineHost{}));
+    EXPECT_TRUE(g.bDzCalc);
+    const double pi = 3.14159265358979;
+    const double centre1 = (1 - nu1 * nu1) * pi * kP0 * kA / (2 * E1);
+    const double centre2 = (1 - nu2 * nu2) * pi * kP0 * kA / (2 * E2);
+    const auto& d = g.dDzOut;
+    EXPECT_NEAR(d.at(DzAlongX1, 0), centre1, 1e-12 * centre1);
+    EXPECT_NEAR(d.at(DzAlongX2, 0), centre2, 1e-12 * centre2);
+    EXPECT_NEAR(d.at(DzAlongX1, 60), centre1 / 2, 1e-12 * centre1);
+    EXPECT_NEAR(d.at(DzAlongY2, 60), centre2 / 2, 1e-12 * centre2);
+    EXPECT_DOUBLE_EQ(d.at(DzX, 60), kA);
+}
+
+// Inside the contact the two surfaces close the gap: the summed deflection is the approach
+// minus the gap h = x^2 / (2 Rx) along a and y^2 / (2 Ry) along b, with the curvature sums of
+// the two bodies. Checked with engine solutions, including the first-start geometry.
+TEST(GraphSamplingPoint, ElliptcalDeflectionClosesTheGap) {
+    struct Case {
+        const char* name;
+        double R11, R12, R21, R22;
+    } cases[] = {
+        {"first start: saddle with a concave radius", 0.015, 0.010, 0.020, -0.022},
+        {"ball in a wide groove", 0.010, 0.010, 0.2, -0.0105},
+        {"crossed-free barrel on a plane", 0.05, 0.004, kInfiniteRadius, kInfiniteRadius},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = firstStartInputs();
+        in.dblR11 = c.R11;
+        in.dblR12 = c.R12;
+        in.dblR21 = c.R21;
+        in.dblR22 = c.R22;
+        PointContactEngine engine;
+        CalculationResults res;
+        ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, res));
+        GraphData g;
+        ASSERT_TRUE(calcDz(g, res, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, EngineHost{}));
+        const double cx = 1 / c.R11 + 1 / c.R21, cy = 1 / c.R12 + 1 / c.R22;
+        // The larger semi-axis lies along the smaller curvature sum.
+        const double curvA = std::min(cx, cy) / 2, curvB = std::max(cx, cy) / 2;
+        const auto& d = g.dDzOut;
+        for (int i = 0; i <= 60; i += 5) {
+            const double x = d.at(DzX, i), y = d.at(DzY, i);
+            EXPECT_NEAR(d.at(DzAlongX1, i) + d.at(DzAlongX2, i), res.dblDelta - curvA * x * x, 2e-5 * res.dblDelta)
+                << i;
+            EXPECT_NEAR(d.at(DzAlongY1, i) + d.at(DzAlongY2, i), res.dblDelta - curvB * y * y, 2e-5 * res.dblDelta)
+                << i;
+        }
+    }
+}
+
+// The force-approach curve of a point contact: delta ~ F^(2/3) from (0, 0) up to the
+// calculation's force and approach; the engine keeps its own results.
+TEST(GraphSamplingPoint, ForceApproachFollowsTheTwoThirdsPower) {
+    for (double angle : {0.0, 30.0}) {
+        SCOPED_TRACE(angle);
+        CalculationInputs in = firstStartInputs();
+        in.dblAngle = angle;
+        PointContactEngine engine;
+        CalculationResults res;
+        ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, res));
+        const double aBefore = engine.state().dblRadiusA;
+        GraphData g;
+        calcFdZ(g, engine.state(), in, true, EngineHost{});
+        EXPECT_TRUE(g.bFdZCalc);
+        EXPECT_EQ(g.iNr, 120);
+        ASSERT_EQ(g.ForceDz.cols, 121);
+        EXPECT_EQ(g.ForceDz.at(FdzForce, 0), 0);
+        EXPECT_EQ(g.ForceDz.at(FdzApproach, 0), 0);
+        EXPECT_DOUBLE_EQ(g.ForceDz.at(FdzForce, 120), in.dblFn);
+        EXPECT_NEAR(g.ForceDz.at(FdzApproach, 120), res.dblDelta, 1e-9 * res.dblDelta);
+        for (int i = 1; i <= 120; ++i)
+            ASSERT_NEAR(g.ForceDz.at(FdzApproach, i), res.dblDelta * std::pow(i / 120.0, 2.0 / 3.0),
+                        1e-6 * res.dblDelta)
+                << i;
+        EXPECT_EQ(engine.state().dblRadiusA, aBefore);
+    }
+}
+
+// Without a point contact the curve stays at its start point, but counts as sampled.
+TEST(GraphSamplingPoint, ForceApproachOfALineContactStaysAtTheOrigin) {
+    CalculationInputs in = firstStartInputs();
+    PointContactEngine engine;
+    CalculationResults res;
+    ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, res));
+    GraphData g;
+    calcFdZ(g, engine.state(), in, false, EngineHost{});
+    EXPECT_TRUE(g.bFdZCalc);
+    ASSERT_EQ(g.ForceDz.cols, 121);
+    for (int i = 0; i <= 120; ++i)
+        ASSERT_TRUE(g.ForceDz.at(FdzForce, i) == 0 && g.ForceDz.at(FdzApproach, i) == 0) << i;
+}
+
+// The full-slip field of each body: the grid goes to the graph data, and the extremes text
+// read back by GetMinMaxVal names values that really are the grid's extremes at the points given.
+TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
+    CalculationInputs in = firstStartInputs();
+    in.uFric = 0.3;
+    PointContactEngine engine;
+    CalculationResults res;
+    ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, res));
+    GraphData g;
+    const EngineHost host;
+    for (int body : {1, 2}) {
+        SCOPED_TRACE(body);
+        ASSERT_TRUE(
+            calcBodyI(g, engine.state(), body == 1 ? in.dblNu1 : in.dblNu2, in.uFric, body, 3, res.bCircular, host));
+        const StressGrid& grid = body == 1 ? g.CombiNT1 : g.CombiNT2;
+        const std::string& text = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
+        const TractionMaxima& t = body == 1 ? g.traction1 : g.traction2;
+        EXPECT_TRUE(body == 1 ? g.bBody1Done : g.bBody2Done);
+        ASSERT_EQ(grid.rows, 9);
+        ASSERT_GT(grid.cols, 100);
+        EXPECT_GT(t.dMisesMax, 0);
+        EXPECT_LE(t.dTractMisesDepth, 0);
+        for (int component = 2; component <= 8; ++component) {
+            SCOPED_TRACE(component);
+            double lo = 0, hi = 0;
+            int atHi = -1, atLo = -1;
+            ASSERT_TRUE(GetMinMaxVal(text, component, lo, hi, atHi, atLo));
+            ASSERT_TRUE(atLo >= 0 && atLo < grid.cols && atHi >= 0 && atHi < grid.cols);
+            const double* row = &grid.data[static_cast<std::size_t>(component) * grid.cols];
+            const double scale = res.dblSigmaMax;
+            EXPECT_NEAR(lo, MinValue(row, grid.cols), 1e-6 * scale);
+            EXPECT_NEAR(grid.at(component, atLo), lo, 1e-6 * scale);
+            // The engine starts the maxima of the principal shears T1 and T2 at 0, so T2 (never
+            // positive) reports a maximum of 0 at point 0.
+            const double gridMax = MaxValue(row, grid.cols);
+            if (component == 8 && gridMax < 0) {
+                EXPECT_EQ(hi, 0);
+                continue;
+            }
+            EXPECT_NEAR(hi, gridMax, 1e-6 * scale);
+            EXPECT_NEAR(grid.at(component, atHi), hi, 1e-6 * scale);
+        }
+    }
+    EXPECT_EQ(engine.state().CombiNT1.empty(), true) << "the engine's own grids are left alone";
+
+    // A resolution the stage refuses: the body is not done, its previous field stays.
+    const std::string kept = g.sMinMaxContour1;
+    EXPECT_FALSE(calcBodyI(g, engine.state(), in.dblNu1, in.uFric, 1, 0, res.bCircular, host));
+    EXPECT_FALSE(g.bBody1Done);
+    EXPECT_EQ(g.sMinMaxContour1, kept);
+}
+
+TEST(GraphSamplingPoint, GetMinMaxValRejectsBadRequests) {
+    std::string text;
+    for (int n = 0; n < 30; ++n)
+        text += vbStr(n * 1.5) + ";";
+    double lo = 0, hi = 0;
+    int atHi = 0, atLo = 0;
+    ASSERT_TRUE(GetMinMaxVal(text, 5, lo, hi, atHi, atLo));
+    EXPECT_EQ(lo, 15);
+    EXPECT_EQ(hi, 16.5);
+    EXPECT_EQ(atLo, 39);
+    EXPECT_EQ(atHi, 40.5 + 0.5) << "a point written with a fraction is rounded";
+    EXPECT_FALSE(GetMinMaxVal(text, 1, lo, hi, atHi, atLo)) << "the coordinate rows are no component";
+    EXPECT_FALSE(GetMinMaxVal(text, 9, lo, hi, atHi, atLo));
+    EXPECT_FALSE(GetMinMaxVal(" 1; 2; 3", 2, lo, hi, atHi, atLo)) << "a text without the 30 fields";
+}
