@@ -129,7 +129,6 @@ QString formatOneDecimal(double value, bool dropPoint) {
 MaterialEditor::MaterialEditor(MaterialEditorHost host, QWidget* owner) : QDialog(owner), m_host(std::move(host)) {
     setObjectName(QStringLiteral("frmMat"));
     setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     listMat = new QListWidget(this);
     listMat->setObjectName(QStringLiteral("listMat"));
@@ -194,6 +193,8 @@ MaterialEditor::MaterialEditor(MaterialEditorHost host, QWidget* owner) : QDialo
     for (QLineEdit* e : {txtE1, txtNu1, txtSigmaMax1})
         e->installEventFilter(this);
     connect(listMat, &QListWidget::currentRowChanged, this, [this] { listMat_Click(); });
+    // A click on the entry that is already selected selects it again (and offers Remove).
+    connect(listMat, &QListWidget::itemClicked, this, [this] { listMat_Click(); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
     connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
@@ -202,7 +203,9 @@ MaterialEditor::MaterialEditor(MaterialEditorHost host, QWidget* owner) : QDialo
     connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
     connect(this, &QDialog::finished, this, [this] {
         unload();
-        deleteLater();
+        // Esc only hides a dialog; the window opened from the main window goes away on closing.
+        if (testAttribute(Qt::WA_DeleteOnClose))
+            deleteLater();
     });
     connect(optSI, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -554,6 +557,7 @@ MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner) {
         editor = nullptr; // closed, waiting to be deleted
     if (!editor) {
         editor = new MaterialEditor(std::move(host), owner);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect a = s->availableGeometry();

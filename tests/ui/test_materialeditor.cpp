@@ -1,0 +1,317 @@
+// The material editor frmMat: what adding, changing and removing write to MatList.csv in
+// either unit system, when Add and Change are offered, and the round trip through the
+// main window's cmdMaterial.
+#include "materials/materialeditor.h"
+#include "materials/materiallist.h"
+#include "support/msgbox.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace calvoro {
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QStringList fileLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromLatin1(f.readAll());
+    if (text.endsWith(crlf))
+        text.chop(2);
+    return text.split(crlf);
+}
+
+void writeList(const QString& path, const QStringList& materials) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((QStringList{materialListHeader()} + materials).join(crlf).toLatin1() + "\r\n");
+}
+
+int entryOf(const QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return i;
+    return -1;
+}
+
+class MaterialEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override { path = dir.filePath(QStringLiteral("MatList.csv")); }
+
+    // A fresh editor on the list file, SI unless imperial.
+    MaterialEditor& open(bool imperial = false) {
+        MaterialEditorHost host;
+        host.matListPath = path;
+        host.imperial = imperial;
+        host.dontShowAgain = [this] { return dontShowAgain; };
+        host.closed = [this] { ++closedCount; };
+        editor = std::make_unique<MaterialEditor>(host);
+        return *editor;
+    }
+    void select(const QString& entry) {
+        const int row = entryOf(editor->listMat, entry);
+        ASSERT_GT(row, 0) << entry.toStdString();
+        // A click on the entry that is selected already runs the click handler again.
+        if (editor->listMat->currentRow() == row)
+            editor->listMat_Click();
+        else
+            editor->listMat->setCurrentRow(row);
+    }
+    void fill(const QString& name, const QString& code, const QString& e, const QString& nu, const QString& sigma) {
+        editor->txtName->setText(name);
+        editor->txtCode->setText(code);
+        editor->txtE1->setText(e);
+        editor->txtNu1->setText(nu);
+        editor->txtSigmaMax1->setText(sigma);
+    }
+    QStringList messages() const {
+        QStringList out;
+        for (const InformationMessage& m : recorder.information)
+            out.append(m.message);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    ScopedMessageRecorder recorder;
+    std::unique_ptr<MaterialEditor> editor;
+    bool dontShowAgain = false;
+    int closedCount = 0;
+};
+
+// Both column pairs of a new line: the typed pair as typed (commas become points), the other
+// converted and written "0.#" - with its point kept in SI, without it in imperial units.
+TEST_F(MaterialEditorTest, AddWritesBothUnitSystems) {
+    struct Case {
+        const char* name;
+        const char* locale;
+        bool imperial;
+        const char *matName, *code, *e, *nu, *sigma;
+        const char* expectedLine;
+    } cases[] = {
+        {"SI, Dutch ratio with its decimal comma, comma in the name", "nl_NL", false, "Steel, hard", "X1", "210", "0,3",
+         "500", "Steel. hard,X1,210,0.3,500,30457.9,72518.9"},
+        {"SI without stress: psi field 0 with its point", "en_US", false, "Brass", "CuZn37", "100", "0.35", "",
+         "Brass,CuZn37,100,0.35,,14503.8,0."},
+        {"SI whole ksi value keeps the point", "en_US", false, "Exact", "E1", "6.894757293168361", "0.3", "1",
+         "Exact,E1,6.894757293168361,0.3,1,1000.,145."},
+        {"imperial 30000 ksi is 206.8 GPa", "en_US", true, "Inch steel", "I1", "30000", "0.29", "100000",
+         "Inch steel,I1,206.8,0.29,689.5,30000,100000"},
+        {"semicolon in the code cannot split the line", "en_US", false, "Odd", "A;B", "70", "0.33", "200",
+         "Odd,A.B,70,0.33,200,10152.6,29007.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        writeList(path, {QStringLiteral("Zinc,Zn,108,0.25,100,15660,14500")});
+        recorder.information.clear();
+        open(c.imperial);
+        fill(QString::fromUtf8(c.matName), QString::fromUtf8(c.code), QString::fromUtf8(c.e), QString::fromUtf8(c.nu),
+             QString::fromUtf8(c.sigma));
+        ASSERT_TRUE(editor->cmdAdd->isEnabled());
+        editor->cmdAdd->click();
+        const QStringList lines = fileLines(path);
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines.at(0), materialListHeader());
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.expectedLine))) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Zinc,Zn,108,0.25,100,15660,14500")));
+        ASSERT_EQ(recorder.information.size(), 1);
+        EXPECT_EQ(recorder.information.at(0).message, QStringLiteral("New material has been added!"));
+        EXPECT_TRUE(recorder.information.at(0).showDontShowAgain);
+        QLocale::setDefault(saved);
+    }
+}
+
+// The decimal comma typed on the keyboard reaches the file as a point (en_US: the key filter
+// types the locale's point; a sign or letter is refused).
+TEST_F(MaterialEditorTest, KeyFilterOfTheNumberFields) {
+    open();
+    testing::typeText(editor->txtNu1, QStringLiteral("-0,3x,5"));
+    EXPECT_EQ(editor->txtNu1->text(), QStringLiteral("0.35"));
+    testing::typeText(editor->txtE1, QStringLiteral("2.1.0"));
+    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("2.10"));
+}
+
+// Add and Change need name, code, a positive modulus and 0 < ratio <= 0.5; the stress may be empty.
+TEST_F(MaterialEditorTest, AddAndChangeOfferedOnlyForACompleteMaterial) {
+    struct Case {
+        const char* name;
+        const char *matName, *code, *e, *nu, *sigma;
+        bool enabled;
+    } cases[] = {
+        {"complete", "A", "B", "200", "0.3", "400", true},
+        {"stress may be empty", "A", "B", "200", "0.3", "", true},
+        {"ratio 0.5 is allowed", "A", "B", "200", "0.5", "", true},
+        {"code empty", "A", "", "200", "0.3", "400", false},
+        {"name of blanks only", "  ", "B", "200", "0.3", "400", false},
+        {"ratio above 0.5", "A", "B", "200", "0.51", "400", false},
+        {"ratio 0", "A", "B", "200", "0", "400", false},
+        {"modulus 0", "A", "B", "0", "0.3", "400", false},
+        {"modulus not a number", "A", "B", "2x", "0.3", "400", false},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(QString::fromUtf8(c.matName), QString::fromUtf8(c.code), QString::fromUtf8(c.e), QString::fromUtf8(c.nu),
+             QString::fromUtf8(c.sigma));
+        EXPECT_EQ(editor->cmdAdd->isEnabled(), c.enabled);
+        EXPECT_EQ(editor->cmdChange->isEnabled(), c.enabled);
+    }
+}
+
+// Leaving the ratio field with a ratio outside 0..0.5 warns; a text that is no number does not.
+TEST_F(MaterialEditorTest, RatioCheckWhenLeavingTheField) {
+    open();
+    for (const char* text : {"0.7", "0.3", ""}) {
+        editor->txtNu1->setText(QString::fromUtf8(text));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(editor->txtNu1, &out);
+    }
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("A Poisson's ratio <= 0 or >0.5 is not supported.")});
+}
+
+// Selecting fills the fields from the unit system's columns; switching the system refills them.
+TEST_F(MaterialEditorTest, UnitSwitchRefillsFromTheOtherColumns) {
+    open(); // no file: the default list
+    select(QStringLiteral("Steel S235, S235"));
+    EXPECT_EQ(editor->txtName->text(), QStringLiteral("Steel S235"));
+    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("210"));
+    EXPECT_EQ(editor->txtNu1->text(), QStringLiteral("0.3"));
+    EXPECT_EQ(editor->txtSigmaMax1->text(), QStringLiteral("235"));
+    EXPECT_TRUE(editor->cmdRemove->isEnabled());
+    EXPECT_FALSE(editor->cmdChange->isEnabled());
+    editor->optImperial->click();
+    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("30460"));
+    EXPECT_EQ(editor->txtSigmaMax1->text(), QStringLiteral("34100"));
+    EXPECT_EQ(editor->lblMatE->text(), QStringLiteral("ksi"));
+    EXPECT_EQ(editor->lblMatStress->text(), QStringLiteral("psi"));
+    EXPECT_EQ(editor->txtName->text(), QStringLiteral("Steel S235"));
+}
+
+// Changing writes the typed pair only; a line that merely ends with the selected one stays.
+TEST_F(MaterialEditorTest, ChangeRewritesOnlyTheSelectedLine) {
+    writeList(path, {QStringLiteral("AA,B,1,0.3,2,3,4"), QStringLiteral("A,B,1,0.3,2,3,4"),
+                     QStringLiteral("Steel,S1,210,0.3,235,30460,34100")});
+    open();
+    select(QStringLiteral("Steel, S1"));
+    editor->txtE1->setText(QStringLiteral("205"));
+    editor->cmdChange->click();
+    select(QStringLiteral("A, B"));
+    editor->txtSigmaMax1->setText(QStringLiteral("9"));
+    editor->cmdChange->click();
+    const QStringList lines = fileLines(path);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Steel,S1,205,0.3,235,30460,34100")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("A,B,1,0.3,9,3,4")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("AA,B,1,0.3,2,3,4")));
+    EXPECT_EQ(lines.size(), 4);
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Material changed!"), QStringLiteral("Material changed!")}));
+    // The changed material stays selected.
+    EXPECT_EQ(editor->listMat->currentItem()->text(), QStringLiteral("A, B"));
+
+    // Pressing Change with the line as it was changes nothing.
+    recorder.information.clear();
+    editor->txtE1->setText(QStringLiteral("2"));
+    editor->txtE1->setText(QStringLiteral("1"));
+    editor->cmdChange->click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Material not changed!")});
+}
+
+// Removing keeps longer lines that end alike; removing the last material leaves the header.
+TEST_F(MaterialEditorTest, RemoveDownToAnEmptyList) {
+    writeList(path, {QStringLiteral("AA,B,1,0.3,2,3,4"), QStringLiteral("A,B,1,0.3,2,3,4")});
+    dontShowAgain = true; // the success message is left out, the list is still written
+    open();
+    select(QStringLiteral("A, B"));
+    editor->cmdRemove->click();
+    EXPECT_EQ(fileLines(path), (QStringList{materialListHeader(), QStringLiteral("AA,B,1,0.3,2,3,4")}));
+    EXPECT_TRUE(editor->txtName->text().isEmpty());
+    select(QStringLiteral("AA, B"));
+    editor->cmdRemove->click();
+    EXPECT_EQ(fileLines(path), QStringList{materialListHeader()});
+    EXPECT_TRUE(messages().isEmpty());
+
+    open();
+    EXPECT_EQ(editor->listMat->count(), 0);
+    for (QPushButton* b : {editor->cmdAdd, editor->cmdChange, editor->cmdRemove})
+        EXPECT_FALSE(b->isEnabled());
+    // The first material of an empty list is written after the header alone.
+    fill(QStringLiteral("New"), QStringLiteral("N1"), QStringLiteral("100"), QStringLiteral("0.3"), QString());
+    editor->cmdAdd->click();
+    EXPECT_EQ(fileLines(path), (QStringList{materialListHeader(), QStringLiteral("New,N1,100,0.3,,14503.8,0.")}));
+}
+
+// A list that cannot be written: the failure message, and the list shows the file as it is.
+TEST_F(MaterialEditorTest, FailedWriteLeavesTheListAsItWas) {
+    path = dir.filePath(QStringLiteral("missing/MatList.csv"));
+    open();
+    const int before = editor->listMat->count();
+    fill(QStringLiteral("Ghost"), QStringLiteral("G1"), QStringLiteral("100"), QStringLiteral("0.3"), QString());
+    editor->cmdAdd->click();
+    EXPECT_TRUE(messages().contains(QStringLiteral("Material change did not succeed!")));
+    EXPECT_FALSE(messages().contains(QStringLiteral("New material has been added!")));
+    EXPECT_EQ(editor->listMat->count(), before);
+    EXPECT_EQ(entryOf(editor->listMat, QStringLiteral("Ghost, G1")), -1);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// Esc and cmdExit close the editor; the host hears of it once.
+TEST_F(MaterialEditorTest, ClosingTellsTheMainWindowOnce) {
+    open();
+    editor->show();
+    testing::sendKey(editor.get(), Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_FALSE(editor->isVisible());
+    editor->cmdExit->click();
+    EXPECT_EQ(closedCount, 1);
+}
+
+// Through the main window: cmdMaterial opens the editor in the window's unit system; closing
+// it refills the material boxes, which then offer the new material.
+class MaterialEditorMainWindowTest : public testing::MainWindowTest {};
+
+TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBoxes) {
+    ScopedMessageRecorder recorder;
+    w->OptImperial->click();
+    w->cmdMaterial->click();
+    auto* editor = qobject_cast<MaterialEditor*>(materialEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), QStringLiteral("frmMat"));
+    EXPECT_TRUE(w->bEditMatOpen);
+    EXPECT_TRUE(editor->optImperial->isChecked());
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit material list"));
+    // The main window's unit switch reaches the open editor.
+    w->OptSI->click();
+    EXPECT_TRUE(editor->optSI->isChecked());
+
+    editor->txtName->setText(QStringLiteral("Bronze"));
+    editor->txtCode->setText(QStringLiteral("CuSn8"));
+    editor->txtE1->setText(QStringLiteral("115"));
+    editor->txtNu1->setText(QStringLiteral("0.34"));
+    editor->cmdAdd->click();
+    const int before = w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8"));
+    EXPECT_EQ(before, -1); // the boxes are refilled when the editor closes
+    w->bDontShowAgain = true;
+    editor->cmdExit->click();
+    EXPECT_FALSE(w->bEditMatOpen);
+    EXPECT_FALSE(w->bDontShowAgain);
+    EXPECT_GT(w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8")), 0);
+    EXPECT_GT(w->cboMatList2->findText(QStringLiteral("Bronze, CuSn8")), 0);
+    QApplication::processEvents(); // the closed editor deletes itself
+    EXPECT_EQ(materialEditor(), nullptr);
+}
+
+} // namespace
+} // namespace calvoro
