@@ -1283,9 +1283,7 @@ void MainCalvoro::Form_Load() {
         if (!ReadActivateAllSettingsPort(*this))
             FirstStartDefaults();
         SetupExtras(*this);
-        for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
-                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-            w->hide();
+        hideUnofferedSlipControls();
 
         bCalcOK = DetermineContactType(type);
         ShuffleTextBoxesEtc(type);

@@ -299,9 +299,17 @@ private:
     void keyPressFor(QLineEdit* box, int& keyAscii);
     void keyUpFor(QLineEdit* box);
     void showInvalidCombination();
+    // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
+    // classification that follows every click.
+    void uncheckWithoutCalculation(QCheckBox* box);
+    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, double& member);
+    void classifyAfterInfiniteClick();
     void showHorizontalStiffnessRows(bool show);
     void storeRoughnessTexts();
     void fillHardness(bool line);
+    void showBodyRows(int body);
+    void hideUnofferedSlipControls();
+    void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
@@ -313,6 +321,8 @@ private:
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
     bool m_tzFresh = false; // the free-rolling stresses of the last run are still divided by p0
+    // res.dblComplX and dblComplY hold the engine's values exchanged for a along y.
+    bool m_complExchanged = false;
     QList<QLineEdit*> m_numericBoxes;
     bool m_closing = false;
 };

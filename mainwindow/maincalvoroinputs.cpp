@@ -574,21 +574,15 @@ double readRadius(const QLineEdit* box, double factor) {
 }
 } // namespace
 
-void MainCalvoro::chkInf12_Click() {
+void MainCalvoro::uncheckWithoutCalculation(QCheckBox* box) {
+    const bool saved = bCalcEnabled;
+    bCalcEnabled = false;
+    box->setChecked(false);
+    bCalcEnabled = saved;
+}
+
+void MainCalvoro::classifyAfterInfiniteClick() {
     QString type;
-    if (!bLineContact) {
-        if (chkInf12->isChecked()) {
-            if (chkInf22->isChecked()) {
-                const bool saved = bCalcEnabled;
-                bCalcEnabled = false;
-                chkInf22->setChecked(false);
-                bCalcEnabled = saved;
-            }
-            in.dblR12 = kInfiniteRadius;
-        } else {
-            in.dblR12 = readRadius(txtR12, lengthFactor());
-        }
-    }
     if (DetermineContactType(type)) {
         ShuffleTextBoxesEtc(type);
         lblPictureNotPresent->hide();
@@ -597,50 +591,35 @@ void MainCalvoro::chkInf12_Click() {
     } else {
         ShuffleTextBoxesEtc(QString());
     }
+}
+
+// R1y and R2y: in a point contact at most one of them is infinite.
+void MainCalvoro::yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, double& member) {
+    if (!bLineContact) {
+        if (box->isChecked()) {
+            if (other->isChecked())
+                uncheckWithoutCalculation(other);
+            member = kInfiniteRadius;
+        } else {
+            member = readRadius(text, lengthFactor());
+        }
+    }
+    classifyAfterInfiniteClick();
+}
+
+void MainCalvoro::chkInf12_Click() {
+    yRadiusInfiniteClick(chkInf12, chkInf22, txtR12, in.dblR12);
 }
 
 void MainCalvoro::chkInf22_Click() {
-    QString type;
-    if (!bLineContact) {
-        if (chkInf22->isChecked()) {
-            if (chkInf12->isChecked()) {
-                const bool saved = bCalcEnabled;
-                bCalcEnabled = false;
-                chkInf12->setChecked(false);
-                bCalcEnabled = saved;
-            }
-            in.dblR22 = kInfiniteRadius;
-        } else {
-            in.dblR22 = readRadius(txtR22, lengthFactor());
-        }
-    }
-    if (DetermineContactType(type)) {
-        ShuffleTextBoxesEtc(type);
-        lblPictureNotPresent->hide();
-        picContact->show();
-        DoCalculations();
-    } else {
-        ShuffleTextBoxesEtc(QString());
-    }
+    yRadiusInfiniteClick(chkInf22, chkInf12, txtR22, in.dblR22);
 }
 
 void MainCalvoro::chkInf21_Click() {
-    QString type;
-    if (chkInf12->isChecked() && chkInf21->isChecked() && chkInf22->isChecked()) {
-        const bool saved = bCalcEnabled;
-        bCalcEnabled = false;
-        chkInf22->setChecked(false);
-        bCalcEnabled = saved;
-    }
+    if (chkInf12->isChecked() && chkInf21->isChecked() && chkInf22->isChecked())
+        uncheckWithoutCalculation(chkInf22);
     in.dblR21 = chkInf21->isChecked() ? kInfiniteRadius : readRadius(txtR21, lengthFactor());
-    if (DetermineContactType(type)) {
-        ShuffleTextBoxesEtc(type);
-        lblPictureNotPresent->hide();
-        picContact->show();
-        DoCalculations();
-    } else {
-        ShuffleTextBoxesEtc(QString());
-    }
+    classifyAfterInfiniteClick();
 }
 
 void MainCalvoro::storeRoughnessTexts() {
@@ -669,10 +648,8 @@ void MainCalvoro::optLine_Click() {
     chkInf12->setEnabled(false);
     chkInf22->setEnabled(false);
     QString type;
-    if (DetermineContactType(type))
-        ShuffleTextBoxesEtc(type);
-    else
-        ShuffleTextBoxesEtc(QString());
+    DetermineContactType(type); // an invalid combination leaves the name empty
+    ShuffleTextBoxesEtc(type);
     bCalcEnabled = saved;
     if (bCalcEnabled)
         DoCalculations();
@@ -704,10 +681,8 @@ void MainCalvoro::optSpherical_Click() {
                        static_cast<QWidget*>(lblR22[1])})
         w->show();
     QString type;
-    if (DetermineContactType(type))
-        ShuffleTextBoxesEtc(type);
-    else
-        ShuffleTextBoxesEtc(QString());
+    DetermineContactType(type); // an invalid combination leaves the name empty
+    ShuffleTextBoxesEtc(type);
     bCalcEnabled = saved;
     DoCalculations();
 }

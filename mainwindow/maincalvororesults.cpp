@@ -130,6 +130,12 @@ void MainCalvoro::DoCalculations() {
             } else {
                 GetDirectionABXY(bAdirX);
                 chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+                // Under a tangential force the engine keeps the compliances of an earlier run:
+                // hand them back in its own axes, or every such run would exchange them again.
+                if (m_complExchanged) {
+                    std::swap(res.dblComplX, res.dblComplY);
+                    m_complExchanged = false;
+                }
                 ok = pointEngine.calcHertz(in, options(), res);
                 bFnOnly = false;
                 bCalcOK = ok;
@@ -140,8 +146,10 @@ void MainCalvoro::DoCalculations() {
                 if (ok && !sameInputs(noted, in))
                     again = true;
                 if (!again && ok) {
-                    if (!bAdirX)
+                    if (!bAdirX) {
                         std::swap(res.dblComplX, res.dblComplY);
+                        m_complExchanged = true;
+                    }
                     FillResults(QStringLiteral("Point"));
                     picGraphs->setEnabled(true);
                     picCopy->setEnabled(true);
@@ -207,6 +215,23 @@ void MainCalvoro::ShowTractionControls(bool panel) {
     ChangeInput(friction, InputKind::Friction, in.uFric, 1.0);
 }
 
+// Partial slip, no slip and the tangential-force box exist but are not offered.
+void MainCalvoro::hideUnofferedSlipControls() {
+    for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
+                       static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+        w->hide();
+}
+
+// Without a full set of lifetime inputs there is no hardness, so no modulus mark either.
+void MainCalvoro::clearModulusMarks() {
+    for (QLineEdit* e : {txtE1, txtE2}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, Qt::white);
+        e->setPalette(p);
+    }
+    ClearModulusWarning(*this);
+}
+
 void MainCalvoro::chkTraction_Click() {
     if (chkTraction->isChecked()) {
         ShowTractionControls(true);
@@ -217,9 +242,7 @@ void MainCalvoro::chkTraction_Click() {
         ShowTractionControls(false);
         showHorizontalStiffnessRows(true);
     }
-    for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
-                       static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-        w->hide();
+    hideUnofferedSlipControls();
     if (bCalcEnabled)
         DoCalculations();
 }
@@ -231,9 +254,7 @@ void MainCalvoro::optStatic_Click(int index) {
         for (QWidget* w : rollingRows)
             w->hide();
         if (chkTraction->isChecked()) {
-            for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
-                               static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-                w->hide();
+            hideUnofferedSlipControls();
             ChangeInput(txtFriction->text(), InputKind::Friction, in.uFric, 1.0);
             if (in.uFric != 0)
                 showHorizontalStiffnessRows(false);
@@ -333,12 +354,7 @@ void MainCalvoro::cboLubrication_Click() {
     if (regime <= 0) {
         prmHardnessResult->hide();
         prmHardnessResultLine->hide();
-        for (QLineEdit* e : {txtE1, txtE2}) {
-            QPalette p = e->palette();
-            p.setColor(QPalette::Base, Qt::white);
-            e->setPalette(p);
-        }
-        ClearModulusWarning(*this);
+        clearModulusMarks();
         return;
     }
     selectQuietly(cboLoadCycles1, std::min(iLoadCycles1Index, cboLoadCycles1->count() - 1));
@@ -368,12 +384,7 @@ void MainCalvoro::loadCycleClick(int body) {
     if (cboLubrication->currentIndex() <= 0 || cboLoadCycles1->currentIndex() <= 0 ||
         cboLoadCycles2->currentIndex() <= 0) {
         bCalcEnabled = false;
-        for (QLineEdit* e : {txtE1, txtE2}) {
-            QPalette p = e->palette();
-            p.setColor(QPalette::Base, Qt::white);
-            e->setPalette(p);
-        }
-        ClearModulusWarning(*this);
+        clearModulusMarks();
     }
     if (bCalcEnabled)
         DoCalculations();
@@ -625,30 +636,26 @@ void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
     mises->setText(sDepthMisesCaption + n2 + u2);
 }
 
-void MainCalvoro::ShowBody1Results() {
-    QWidget* body1[] = {lblShear1,           lblMaxShear1,      lblShear1Unit, lblVonMises1,      lblMaxVonMises1,
-                        lblMaxVonMises1Unit, lblTensilePuntA1,  lblTensileA1,  lblTensileA1_unit, lblTensilePuntB1,
-                        lblTensileB1,        lblTensileB1_unit, picHard1};
-    QWidget* body2[] = {lblShear2,           lblMaxShear2,      lblShear2Unit, lblVonMises2,      lblMaxVonMises2,
-                        lblMaxVonMises2Unit, lblTensilePuntA2,  lblTensileA2,  lblTensileA2_unit, lblTensilePuntB2,
-                        lblTensileB2,        lblTensileB2_unit, picHard2};
-    for (QWidget* w : body2)
+void MainCalvoro::showBodyRows(int body) {
+    const std::array<QWidget*, 13> rows[2] = {
+        {lblShear1, lblMaxShear1, lblShear1Unit, lblVonMises1, lblMaxVonMises1, lblMaxVonMises1Unit, lblTensilePuntA1,
+         lblTensileA1, lblTensileA1_unit, lblTensilePuntB1, lblTensileB1, lblTensileB1_unit, picHard1},
+        {lblShear2, lblMaxShear2, lblShear2Unit, lblVonMises2, lblMaxVonMises2, lblMaxVonMises2Unit, lblTensilePuntA2,
+         lblTensileA2, lblTensileA2_unit, lblTensilePuntB2, lblTensileB2, lblTensileB2_unit, picHard2},
+    };
+    // Hide the other body's rows first: both bodies share the same grid cells.
+    for (QWidget* w : rows[body == 1 ? 1 : 0])
         w->hide();
-    for (QWidget* w : body1)
+    for (QWidget* w : rows[body == 1 ? 0 : 1])
         w->show();
 }
 
+void MainCalvoro::ShowBody1Results() {
+    showBodyRows(1);
+}
+
 void MainCalvoro::ShowBody2Results() {
-    QWidget* body1[] = {lblShear1,           lblMaxShear1,      lblShear1Unit, lblVonMises1,      lblMaxVonMises1,
-                        lblMaxVonMises1Unit, lblTensilePuntA1,  lblTensileA1,  lblTensileA1_unit, lblTensilePuntB1,
-                        lblTensileB1,        lblTensileB1_unit, picHard1};
-    QWidget* body2[] = {lblShear2,           lblMaxShear2,      lblShear2Unit, lblVonMises2,      lblMaxVonMises2,
-                        lblMaxVonMises2Unit, lblTensilePuntA2,  lblTensileA2,  lblTensileA2_unit, lblTensilePuntB2,
-                        lblTensileB2,        lblTensileB2_unit, picHard2};
-    for (QWidget* w : body1)
-        w->hide();
-    for (QWidget* w : body2)
-        w->show();
+    showBodyRows(2);
 }
 
 void MainCalvoro::optBody12_Click(int index) {

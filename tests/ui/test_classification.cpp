@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <array>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -99,6 +100,13 @@ TEST_F(MainWindowTest, LineCylinderOnPlaneHidesR2xBox) {
     EXPECT_EQ(w->in.dblR21, kInfiniteRadius);
 }
 
+// Types R1x, R1y, R2x and R2y, in that order, as the user would.
+void typeRadii(MainCalvoro& w, const std::array<const char*, 4>& radii) {
+    const char* boxes[4] = {"txtR11", "txtR12", "txtR21", "txtR22"};
+    for (int i = 0; i < 4; ++i)
+        retype(w.findChild<QLineEdit*>(QString::fromLatin1(boxes[i])), QString::fromLatin1(radii[i]));
+}
+
 struct CircularCase {
     const char* name;
     const char *r11, *r12, *r21, *r22;
@@ -113,10 +121,7 @@ TEST_F(MainWindowTest, EqualCurvatureSumsAreCircular) {
     };
     for (const CircularCase& c : cases) {
         SCOPED_TRACE(c.name);
-        retype(box("txtR11"), QString::fromLatin1(c.r11));
-        retype(box("txtR12"), QString::fromLatin1(c.r12));
-        retype(box("txtR21"), QString::fromLatin1(c.r21));
-        retype(box("txtR22"), QString::fromLatin1(c.r22));
+        typeRadii(*w, {c.r11, c.r12, c.r21, c.r22});
         EXPECT_EQ(w->bCircular, c.circular);
     }
 }
@@ -134,10 +139,7 @@ TEST_F(MainWindowTest, AxisDirectionFollowsTheSmallerGap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        retype(box("txtR11"), QString::fromLatin1(c.r11));
-        retype(box("txtR12"), QString::fromLatin1(c.r12));
-        retype(box("txtR21"), QString::fromLatin1(c.r21));
-        retype(box("txtR22"), QString::fromLatin1(c.r22));
+        typeRadii(*w, {c.r11, c.r12, c.r21, c.r22});
         bool adir = !c.adirX;
         w->GetDirectionABXY(adir);
         EXPECT_EQ(adir, c.adirX);

@@ -77,8 +77,20 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
 }
 
 TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
+    // The first-start ellipse has a along y: the shown stiffnesses are the engine's exchanged.
+    ASSERT_FALSE(w->bAdirX);
+    auto text = [this](const char* name) { return get<QLabel>(name)->text().toStdString(); };
+    const std::string cx = text("lblCxyzResult_1");
+    const std::string cy = text("lblCxyzResult_2");
+    ASSERT_NE(cx, cy);
     auto* traction = get<QCheckBox>("chkTraction");
     traction->click();
+    // Without friction the tangential force leaves the stiffness rows, and their values, as they were.
+    EXPECT_EQ(text("lblCxyzResult_1"), cx);
+    EXPECT_EQ(text("lblCxyzResult_2"), cy);
+    retype(box("txtFn"), QStringLiteral("7"));
+    EXPECT_EQ(text("lblCxyzResult_1"), cx) << "a second run under the tangential force";
+    retype(box("txtFn"), QStringLiteral("6"));
     EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QRadioButton>("optSlip_1")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QRadioButton>("optSlip_2")->isVisibleTo(w.get()));
