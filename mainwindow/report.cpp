@@ -30,8 +30,11 @@ public:
 
     void add(const QString& line) { m_text += line + QStringLiteral("\r\n"); }
     // Label, tab, the value as shown (trimmed), blank, its unit.
+    void result(const QString& label, const QLabel* value, const QLabel* unit, const QString& tail = QString()) {
+        add(label + kTab + value->text().trimmed() + QLatin1Char(' ') + unit->text() + tail);
+    }
     void result(int labelLine, const QLabel* value, const QLabel* unit, const QString& tail = QString()) {
-        add(w.line(labelLine) + kTab + value->text().trimmed() + QLatin1Char(' ') + unit->text() + tail);
+        result(w.line(labelLine), value, unit, tail);
     }
     // Label, tab, the text as typed, blank, its unit.
     void input(const QString& label, const QLineEdit* box, const QLabel* unit) {
@@ -80,14 +83,38 @@ public:
         const QString number = ShowResults(w.bSI, metres / 1e-6, QStringLiteral("um"), nullptr, &unit);
         add(w.line(labelLine) + kTab + number + unit);
     }
-    bool hasDepths() const { return QString::fromStdString(w.res.sDepth).contains(QLatin1Char(';')); }
-    QStringList depths() const { return QString::fromStdString(w.res.sDepth).split(QLatin1Char(';')); }
-    void hardness(const QString& body1, const QString& body2) {
+    void force() { add(w.line(102) + kTab + w.txtFn->text() + QLatin1Char(' ') + w.lblForce->text()); }
+    // The shear maxima of both bodies with their depths, then the von Mises maxima
+    // with theirs; the depths only when the engine gave all four.
+    void subsurface(const QLabel* shear1, const QLabel* shear1Unit, const QLabel* shear2, const QLabel* shear2Unit,
+                    const QLabel* mises1, const QLabel* mises1Unit, const QLabel* mises2, const QLabel* mises2Unit,
+                    const QString& shearTail) {
+        const QString sDepth = QString::fromStdString(w.res.sDepth);
+        const bool depths = sDepth.contains(QLatin1Char(';'));
+        const QStringList z = sDepth.split(QLatin1Char(';'));
+        result(112, shear1, shear1Unit, shearTail);
+        result(154, shear2, shear2Unit, shearTail);
+        if (depths) {
+            depth(170, z, 0);
+            depth(171, z, 1);
+        }
+        result(168, mises1, mises1Unit);
+        result(169, mises2, mises2Unit);
+        if (depths) {
+            depth(172, z, 2);
+            depth(173, z, 3);
+        }
+    }
+    // The minimum hardness of both bodies, only with a lubrication regime.
+    void hardness(const QLabel* hb1, const QLabel* hv1, const QLabel* hrc1, const QLabel* hb2, const QLabel* hv2,
+                  const QLabel* hrc2) {
+        if (!lubricated())
+            return;
         // Body 1 keeps one blank of a trailing separator, body 2 loses all of it.
-        QString line1 = w.line(133) + kTab + body1;
+        QString line1 = w.line(133) + kTab + hardnessText(hb1, hv1, hrc1);
         if (line1.endsWith(QLatin1String("  ")))
             line1.chop(3);
-        QString line2 = w.line(134) + kTab + body2;
+        QString line2 = w.line(134) + kTab + hardnessText(hb2, hv2, hrc2);
         if (line2.endsWith(QLatin1String("  ")))
             line2.chop(4);
         add(line1);
@@ -110,7 +137,7 @@ void pointPart(ReportBuilder& r) {
     r.radius(QStringLiteral("R22 ="), w.chkInf22, w.txtR22, w.lblR22[1]);
     r.add(w.line(101) + kTab + w.txtAngle->text() + w.line(120));
     r.roughness();
-    r.add(w.line(102) + kTab + w.txtFn->text() + QLatin1Char(' ') + w.lblForce->text());
+    r.force();
     r.slip(true);
     r.lubrication();
     r.add(QString());
@@ -118,35 +145,21 @@ void pointPart(ReportBuilder& r) {
     r.result(107, w.lblRadiusA, w.lblContactRadUnitA);
     r.result(108, w.lblRadiusB, w.lblContactRadUnitB);
     r.result(110, w.lblSigmaMax, w.lblMaxStressUnit);
-    r.result(112, w.lblMaxShear1, w.lblShear1Unit, QStringLiteral(" "));
-    r.result(154, w.lblMaxShear2, w.lblShear2Unit, QStringLiteral(" "));
-    const bool depths = r.hasDepths();
-    const QStringList z = r.depths();
-    if (depths) {
-        r.depth(170, z, 0);
-        r.depth(171, z, 1);
-    }
-    r.result(168, w.lblMaxVonMises1, w.lblMaxVonMises1Unit);
-    r.result(169, w.lblMaxVonMises2, w.lblMaxVonMises2Unit);
-    if (depths) {
-        r.depth(172, z, 2);
-        r.depth(173, z, 3);
-    }
+    r.subsurface(w.lblMaxShear1, w.lblShear1Unit, w.lblMaxShear2, w.lblShear2Unit, w.lblMaxVonMises1,
+                 w.lblMaxVonMises1Unit, w.lblMaxVonMises2, w.lblMaxVonMises2Unit, QStringLiteral(" "));
     r.result(113, w.lblTensileA1, w.lblTensileA1_unit);
     r.result(114, w.lblTensileB1, w.lblTensileB1_unit);
+    // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
-    r.add(w.line(113).replace(QLatin1Char('1'), body2) + kTab + w.lblTensileA2->text().trimmed() + QLatin1Char(' ') +
-          w.lblTensileA2_unit->text());
-    r.add(w.line(114).replace(QLatin1Char('1'), body2) + kTab + w.lblTensileB2->text().trimmed() + QLatin1Char(' ') +
-          w.lblTensileB2_unit->text());
+    r.result(w.line(113).replace(QLatin1Char('1'), body2), w.lblTensileA2, w.lblTensileA2_unit);
+    r.result(w.line(114).replace(QLatin1Char('1'), body2), w.lblTensileB2, w.lblTensileB2_unit);
     r.result(116, w.lblCxyzResult[0], w.lbl_dZUnit);
     r.result(117, w.lblCz, w.lblCxyzUnit[0]);
     r.result(346, w.lblCxyzResult[1], w.lblCxyzUnit[1]);
     r.result(347, w.lblCxyzResult[2], w.lblCxyzUnit[2]);
     r.result(166, w.lblEn, w.lblEnUnit);
-    if (r.lubricated())
-        r.hardness(hardnessText(w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1),
-                   hardnessText(w.lblMinHardnessHB2, w.lblMinHardnessHV2, w.lblMinHardnessHRC2));
+    r.hardness(w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblMinHardnessHB2, w.lblMinHardnessHV2,
+               w.lblMinHardnessHRC2);
 }
 
 void linePart(ReportBuilder& r) {
@@ -158,33 +171,19 @@ void linePart(ReportBuilder& r) {
     r.input(QStringLiteral("D1 ="), w.txtD1, w.lblLen_mm[1]);
     r.input(QStringLiteral("D2 ="), w.txtD2, w.lblLen_mm[2]);
     r.roughness();
-    r.add(w.line(102) + kTab + w.txtFn->text() + QLatin1Char(' ') + w.lblForce->text());
+    r.force();
     r.slip(false);
     r.lubrication();
     r.add(QString());
     r.result(109, w.lblContactWidth, w.lblContactWidthUnit);
     r.result(110, w.lblSigmaMaxLine, w.lblSigmaMaxLineUnit);
-    r.result(112, w.lblMaxShearLine1, w.lblMaxShearLineUnit1);
-    r.result(154, w.lblMaxShearLine2, w.lblMaxShearLineUnit2);
-    const bool depths = r.hasDepths();
-    const QStringList z = r.depths();
-    if (depths) {
-        r.depth(170, z, 0);
-        r.depth(171, z, 1);
-    }
-    r.result(168, w.lblMaxMisesLine1, w.lblMaxMisesLineUnit1);
-    r.result(169, w.lblMaxMisesLine2, w.lblMaxMisesLineUnit2);
-    if (depths) {
-        r.depth(172, z, 2);
-        r.depth(173, z, 3);
-    }
+    r.subsurface(w.lblMaxShearLine1, w.lblMaxShearLineUnit1, w.lblMaxShearLine2, w.lblMaxShearLineUnit2,
+                 w.lblMaxMisesLine1, w.lblMaxMisesLineUnit1, w.lblMaxMisesLine2, w.lblMaxMisesLineUnit2, QString());
     r.result(308, w.lblTensileLine, w.lblTensLineUnit);
     r.result(116, w.lblDeltaLine, w.lbl_dZLineUnit);
     r.result(117, w.lblCzLine, w.lblStiffnessLineUnit);
     r.result(166, w.lblEnLine, w.lblEnUnitLine);
-    if (r.lubricated())
-        r.hardness(hardnessText(w.lblHB1Line, w.lblHV1Line, w.lblHRC1Line),
-                   hardnessText(w.lblHB2Line, w.lblHV2Line, w.lblHRC2Line));
+    r.hardness(w.lblHB1Line, w.lblHV1Line, w.lblHRC1Line, w.lblHB2Line, w.lblHV2Line, w.lblHRC2Line);
 }
 
 QString withoutBlanks(const QLabel* label) {

@@ -3,42 +3,15 @@
 #include "calvoro_version.h"
 #include "engine/enginehost.h"
 #include "support/errorlog.h"
-#include "support/msgbox.h"
-#include "support/shell.h"
+#include "tests/program_folders_fixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    QString t = s;
-    t.replace("\r", "\\r").replace("\n", "\\n");
-    *os << '"' << t.toStdString() << '"';
-}
 
 using namespace calvoro;
+using calvoro::testing::readLatin1;
 
 namespace {
-
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
-
-QString readLatin1(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
 
 QString golden(const char* name) {
     QString t = readLatin1(QString(CALVORO_TEST_DATA_DIR) + "/" + name);
@@ -89,17 +62,11 @@ ErrorLogInputs sampleInputs() {
 class ErrorLogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        docs = dir.path() + "/docs/";
-        QDir().mkpath(docs);
-        settings = dir.path() + "/settings.ini";
-        QFile f(settings);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("SI=True\r\nSaveSettings=True\r\n");
-        f.close();
+        docs = folders.docs();
+        settings = folders.path("settings.ini");
+        calvoro::testing::writeBytes(settings, "SI=True\r\nSaveSettings=True\r\n");
 
-        ErrorLogEnvironment env;
-        env.myDocs = docs;
+        ErrorLogEnvironment& env = errorLogEnvironment();
         env.programFolder = "/opt/calvoro";
         env.executableName = "calvoro";
         env.settingsPath = settings;
@@ -109,15 +76,6 @@ protected:
             in = sampleInputs();
             return true;
         };
-        errorLogEnvironment() = env;
-        previousShell = setShellOpenHook([this](const QString& target) {
-            opened << target;
-            return true;
-        });
-    }
-    void TearDown() override {
-        setShellOpenHook(previousShell);
-        errorLogEnvironment() = ErrorLogEnvironment();
     }
     QString log() const { return readLatin1(docs + "ErrorCalvoro.log"); }
     void reportReadError() {
@@ -125,11 +83,10 @@ protected:
                     "\r\nstrPadEnBestand= /x/settings.ini\r\n");
     }
 
-    QTemporaryDir dir;
+    calvoro::testing::ProgramFolders folders;
     QString docs, settings;
-    ScopedMessageRecorder messages;
-    QStringList opened;
-    ShellOpenHook previousShell;
+    ScopedMessageRecorder& messages = folders.messages;
+    QStringList& opened = folders.opened;
 };
 
 } // namespace
@@ -179,10 +136,10 @@ TEST_F(ErrorLogTest, ErrorNumberZeroIsNoError) {
 }
 
 TEST_F(ErrorLogTest, UnwritableLogShowsTheEntryInsteadAndTheShortReportStaysSilent) {
-    QFile blocker(dir.path() + "/blocker");
+    QFile blocker(folders.path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    errorLogEnvironment().myDocs = dir.path() + "/blocker/docs/";
+    errorLogEnvironment().myDocs = folders.path("blocker/docs/");
 
     reportReadError();
     EXPECT_TRUE(messages.information.isEmpty());

@@ -2,9 +2,7 @@
 // start-up, refilling after the editor closed, and the editor button.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
-#include "settings/programpaths.h"
-#include "support/errorlog.h"
-#include "support/msgbox.h"
+#include "tests/program_folders_fixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,56 +11,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 using namespace calvoro;
 
 namespace {
-
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
 
 const QByteArray header = "Name,Code,Youngs modulus [Gpa],Poisson's ratio,Maximum static stress [MPa],Youngs modulus "
                           "[ksi],Maximum static stress [psi],Do not remove this line!\r\n";
 
 class MaterialBoxesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        setProgramFolderOverride(tmp.path() + "/program");
-        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
-        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
-        matList = tmp.path() + "/roaming/Calvoro/MatList.csv";
-        QDir().mkpath(tmp.path() + "/roaming/Calvoro");
-    }
     void TearDown() override {
         window.reset();
-        setProgramFolderOverride(QString());
-        clearSpecialFolderOverrides();
-        errorLogEnvironment() = ErrorLogEnvironment();
         materialEditorOpener() = nullptr;
     }
-    void writeMatList(const QByteArray& bytes) {
-        QFile f(matList);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeMatList(const QByteArray& bytes) { calvoro::testing::writeBytes(matList, bytes); }
     MainCalvoro& start() {
         window = std::make_unique<MainCalvoro>();
         return *window;
@@ -73,9 +38,8 @@ protected:
         return c;
     }
 
-    QTemporaryDir tmp;
-    QString matList;
-    ScopedMessageRecorder messages;
+    calvoro::testing::ProgramFolders folders;
+    const QString matList = folders.dataFolder() + "MatList.csv";
     std::unique_ptr<MainCalvoro> window;
 };
 

@@ -2,39 +2,17 @@
 // the documents folder falling back to the desktop, and moving stray help files.
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
-#include "support/errorlog.h"
-#include "support/msgbox.h"
+#include "tests/program_folders_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    QString t = s;
-    t.replace("\r", "\\r").replace("\n", "\\n");
-    *os << '"' << t.toStdString() << '"';
-}
 
 using namespace calvoro;
 
 namespace {
-
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
 
 void touch(const QString& path, const QByteArray& content = "x") {
     QFile f(path);
@@ -44,24 +22,9 @@ void touch(const QString& path, const QByteArray& content = "x") {
 
 class ProgramPathsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        program = tmp.path() + "/program";
-        QDir().mkpath(program);
-        errorLogEnvironment() = ErrorLogEnvironment();
-        errorLogEnvironment().myDocs = tmp.path() + "/";
-        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
-        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
-        setSpecialFolderOverride(FolderDesktop, tmp.path() + "/desktop");
-    }
-    void TearDown() override {
-        clearSpecialFolderOverrides();
-        errorLogEnvironment() = ErrorLogEnvironment();
-    }
-
-    QTemporaryDir tmp;
-    QString program;
-    ScopedMessageRecorder messages;
+    calvoro::testing::ProgramFolders folders;
+    const QString program = folders.program();
+    ScopedMessageRecorder& messages = folders.messages;
 };
 
 } // namespace
@@ -73,7 +36,7 @@ TEST_F(ProgramPathsTest, PortableModeKeepsTheDataBesideTheProgram) {
     EXPECT_EQ(p.sSettingsPath, program + "/data/settings.ini");
     EXPECT_EQ(p.sMatListPath, program + "/data/MatList.csv");
     EXPECT_TRUE(QDir(program + "/data").exists());
-    EXPECT_FALSE(QDir(tmp.path() + "/roaming/Calvoro").exists()) << "portable mode leaves the user's folders alone";
+    EXPECT_FALSE(QDir(folders.path() + "/roaming/Calvoro").exists()) << "portable mode leaves the user's folders alone";
 
     ASSERT_TRUE(WriteSettingsFile(p.sSettingsPath, "SI=True"));
     EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
@@ -82,11 +45,11 @@ TEST_F(ProgramPathsTest, PortableModeKeepsTheDataBesideTheProgram) {
 TEST_F(ProgramPathsTest, NormalModeCreatesTheProgramFolderInApplicationData) {
     const ProgramPaths p = computeProgramPaths(program);
     EXPECT_FALSE(p.portable);
-    EXPECT_EQ(p.sSettingsPath, tmp.path() + "/roaming/Calvoro/settings.ini");
-    EXPECT_EQ(p.sMatListPath, tmp.path() + "/roaming/Calvoro/MatList.csv");
-    EXPECT_TRUE(QDir(tmp.path() + "/roaming/Calvoro").exists());
+    EXPECT_EQ(p.sSettingsPath, folders.path() + "/roaming/Calvoro/settings.ini");
+    EXPECT_EQ(p.sMatListPath, folders.path() + "/roaming/Calvoro/MatList.csv");
+    EXPECT_TRUE(QDir(folders.path() + "/roaming/Calvoro").exists());
     EXPECT_FALSE(QDir(program + "/data").exists());
-    EXPECT_EQ(p.MyDocs, tmp.path() + "/docs/");
+    EXPECT_EQ(p.MyDocs, folders.path() + "/docs/");
     EXPECT_FALSE(p.myDocsIsDesktop);
     EXPECT_EQ(p.HTMLHelpFilePath, program + "/help/");
     EXPECT_EQ(helpFilePath(program, "Nederlands"), program + "/help/Nederlands.html");
@@ -113,15 +76,15 @@ TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
 
 TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
     // A documents path below a plain file can never be created.
-    touch(tmp.path() + "/blocker");
-    setSpecialFolderOverride(FolderDocuments, tmp.path() + "/blocker/Documents");
+    touch(folders.path() + "/blocker");
+    setSpecialFolderOverride(FolderDocuments, folders.path() + "/blocker/Documents");
     const ProgramPaths p = computeProgramPaths(program);
-    EXPECT_EQ(p.MyDocs, tmp.path() + "/desktop/");
+    EXPECT_EQ(p.MyDocs, folders.path() + "/desktop/");
     EXPECT_TRUE(p.myDocsIsDesktop);
     EXPECT_TRUE(messages.information.isEmpty());
 
     // Neither folder: an empty path and the shell's message.
-    setSpecialFolderOverride(FolderDesktop, tmp.path() + "/blocker/Desktop");
+    setSpecialFolderOverride(FolderDesktop, folders.path() + "/blocker/Desktop");
     bool fallback = false;
     EXPECT_EQ(GetSpecialFolder(FolderDocuments, &fallback), QString());
     ASSERT_EQ(messages.information.size(), 1);
@@ -152,7 +115,7 @@ TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {
     touch(program + "/English.html");
     EXPECT_FALSE(CheckFileLocations(program));
     EXPECT_TRUE(QFile::exists(program + "/English.html"));
-    QFile log(tmp.path() + "/ErrorCalvoro.log");
+    QFile log(folders.docs() + "ErrorCalvoro.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(log.readAll());
     EXPECT_EQ(text.count("Sub-procedure: MainCalvoro.CheckFileLocations"), 1);

@@ -2,71 +2,25 @@
 // lenient number parse and whole-file reading and writing.
 #include "settings/diskrw.h"
 #include "settings/settingsfile.h"
-#include "support/errorlog.h"
-#include "support/msgbox.h"
-#include "support/shell.h"
+
+#include "tests/program_folders_fixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 #include <unistd.h>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    QString t = s;
-    t.replace("\r", "\\r").replace("\n", "\\n");
-    *os << '"' << t.toStdString() << '"';
-}
-
 using namespace calvoro;
+using calvoro::testing::readBytes;
 
 namespace {
-
-// Every test program keeps its standard folders out of the real home.
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Errors of the file layer land in a log in a temporary folder; messages and mails
 // are recorded instead of shown.
 class FileLayer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        errorLogEnvironment() = ErrorLogEnvironment();
-        errorLogEnvironment().myDocs = dir.path() + "/docs/";
-        QDir().mkpath(dir.path() + "/docs");
-        previousShell = setShellOpenHook([](const QString&) { return true; });
-    }
-    void TearDown() override {
-        setShellOpenHook(previousShell);
-        errorLogEnvironment() = ErrorLogEnvironment();
-    }
-    QString path(const char* name) const { return dir.path() + "/" + name; }
+    QString path(const char* name) const { return folders.path(name); }
 
-    QTemporaryDir dir;
-    ScopedMessageRecorder messages;
-    ShellOpenHook previousShell;
+    calvoro::testing::ProgramFolders folders;
 };
 
 } // namespace
@@ -191,12 +145,12 @@ TEST_F(FileLayer, WritesTheThreeModes) {
     ASSERT_TRUE(ReadFileFromDisk(file, text));
     EXPECT_EQ(text, "new\r\n");
 
-    EXPECT_FALSE(WriteFileToDisk(dir.path() + "/", "Output", "x"));
-    EXPECT_FALSE(ReadFileFromDisk(dir.path() + "/", text));
+    EXPECT_FALSE(WriteFileToDisk(folders.path() + "/", "Output", "x"));
+    EXPECT_FALSE(ReadFileFromDisk(folders.path() + "/", text));
     EXPECT_FALSE(ReadFileFromDisk(path("missing.ini"), text));
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(ReadFileFromDisk(QString(), text));
-    EXPECT_TRUE(messages.information.isEmpty()) << "a missing file is no error";
+    EXPECT_TRUE(folders.messages.information.isEmpty()) << "a missing file is no error";
 }
 
 TEST_F(FileLayer, ReplacingAFileNeverRewritesItInPlace) {
@@ -216,9 +170,9 @@ TEST_F(FileLayer, FailedWriteIsReportedWithThePathAndKeepsNothingHalfWritten) {
     EXPECT_FALSE(WriteSettingsFile(file, "SI=True"));
     EXPECT_FALSE(QFile::exists(file));
 
-    const QString log = QString::fromLatin1(readBytes(dir.path() + "/docs/ErrorCalvoro.log"));
+    const QString log = QString::fromLatin1(readBytes(folders.docs() + "ErrorCalvoro.log"));
     EXPECT_NE(log.indexOf("Sub-procedure: DiskRWbas.WriteFileToDisk\r\n"), -1) << log.toStdString();
     EXPECT_NE(log.indexOf("\r\nstrPadEnBestand= " + file + "\r\n"), -1) << log.toStdString();
-    ASSERT_EQ(messages.information.size(), 1);
-    EXPECT_TRUE(messages.information[0].link);
+    ASSERT_EQ(folders.messages.information.size(), 1);
+    EXPECT_TRUE(folders.messages.information[0].link);
 }
