@@ -129,29 +129,27 @@ template <typename Integrand> double simpsonHalving(float tolerance, double uppe
     for (int halving = 1;; ++halving) {
         h /= 2.0;
         double odd = 0.0;
-        if (grid && halving <= QuarterPeriodGrid::kLevels) {
-            const QuarterPeriodGrid::Level& level = grid->level(halving);
-            const double* s2 = level.sin2.data();
-            const double* c2 = level.cos2.data();
-            const long long count = 1LL << (halving - 1);
-            for (long long j = 0; j < count; ++j) {
-                const double v = g.interior(static_cast<double>(2 * j + 1) * h, s2[j], c2[j], failed);
-                if (failed)
-                    return 0.0;
-                odd += 2.0 * v;
-            }
-        } else {
-            // Index loop instead of accumulating x, so the points stay exact multiples of h.
-            for (long long i = 1;; i += 2) {
-                const double x = static_cast<double>(i) * h;
-                if (!(x < upper))
-                    break;
+        // The new points are the odd multiples of h; on [0, pi/2] their squared sines and
+        // cosines come from the shared table. An index loop keeps them exact multiples of h.
+        const QuarterPeriodGrid::Level* level =
+            grid && halving <= QuarterPeriodGrid::kLevels ? &grid->level(halving) : nullptr;
+        for (long long j = 0;; ++j) {
+            const double x = static_cast<double>(2 * j + 1) * h;
+            if (!(x < upper))
+                break;
+            double s2, c2;
+            if (level) {
+                s2 = level->sin2[static_cast<std::size_t>(j)];
+                c2 = level->cos2[static_cast<std::size_t>(j)];
+            } else {
                 const double sn = std::sin(x), cs = std::cos(x);
-                const double v = g.interior(x, sn * sn, cs * cs, failed);
-                if (failed)
-                    return 0.0;
-                odd += 2.0 * v;
+                s2 = sn * sn;
+                c2 = cs * cs;
             }
+            const double v = g.interior(x, s2, c2, failed);
+            if (failed)
+                return 0.0;
+            odd += 2.0 * v;
         }
         checked(odd);
         const double newValue = cmul(cadd(sum0, 2.0 * odd), h) / 3.0;

@@ -73,6 +73,34 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
     EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kHalfPi, 1.0), 0.0);
 }
 
+// Below a quarter period the quadrature evaluates its points itself instead of reading the
+// table of the quarter-period points. k = 1 has closed forms; other k a dense reference.
+TEST(Quadrature, IncompleteIntegralsBelowAQuarterPeriod) {
+    auto dense = [](double phi, double k, bool second) {
+        const int n = 200000; // composite Simpson in long double: error far below 1e-12
+        long double sum = 0;
+        for (int i = 0; i <= n; ++i) {
+            const long double x = phi * static_cast<long double>(i) / n, s = std::sin(x);
+            const long double t = std::sqrt(1.0L - k * k * s * s);
+            sum += (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * (second ? t : 1.0L / t);
+        }
+        return static_cast<double>(sum * phi / n / 3);
+    };
+    const struct {
+        double phi, k, F, E;
+    } cases[] = {
+        {1.0, 1.0, std::atanh(std::sin(1.0)), std::sin(1.0)},
+        {0.3, 1.0, std::atanh(std::sin(0.3)), std::sin(0.3)},
+        {kTruePi / 6, 0.8, dense(kTruePi / 6, 0.8, false), dense(kTruePi / 6, 0.8, true)},
+        {1.4, 0.99, dense(1.4, 0.99, false), dense(1.4, 0.99, true)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phi=" << c.phi << " k=" << c.k);
+        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, c.phi, c.k), c.F, 2e-6 * c.F);
+        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, c.phi, c.k), c.E, 2e-6 * c.E);
+    }
+}
+
 TEST(Quadrature, ZeroIntegrandIsTrappedByFirstKindOnly) {
     MemoryErrorLog log;
     EngineHost host;
