@@ -112,6 +112,14 @@ void centreWindow(MainCalvoro& w, bool horizontal, bool vertical) {
         w.lWindowTop = std::max(0, a.top() + (a.height() - sz.height()) / 2);
 }
 
+// True when some part of the window lies on one of the screens.
+bool onAnyScreen(const MainCalvoro& w) {
+    const QRect at(QPoint(w.lWindowLeft, w.lWindowTop), w.sizeHint().expandedTo(w.size()));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
+                                            [&at](const QScreen* s) { return s->geometry().intersects(at); });
+}
+
 void applyMaterial(MainCalvoro& w, SettingsReader& r, int body) {
     QComboBox* box = body == 1 ? w.cboMatList1 : w.cboMatList2;
     QLineEdit* e = body == 1 ? w.txtE1 : w.txtE2;
@@ -351,6 +359,10 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         if (hasY)
             w.lWindowTop = wholeNumber(value) / twipsPerPixel;
         centreWindow(w, !hasX, !hasY);
+        // A position off every screen (a monitor since removed, a hand-edited value)
+        // would open the window out of reach; it is centred as if none was saved.
+        if (!onAnyScreen(w))
+            centreWindow(w, true, true);
 
         position = 100;
         int regime = 0;

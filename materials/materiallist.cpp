@@ -249,8 +249,14 @@ MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QSt
             if (!text.isEmpty())
                 result.entries.append(MaterialEntry{text, i});
         }
-        if (padded && fromFile)
-            WriteMatListFile(sMatListPath, materialListHeader() + crlf + strMatList);
+        if (padded && fromFile) {
+            // The padding makes the file longer; written back at or beyond the size
+            // limit, the whole list would be ignored from the next start on. The old
+            // file is kept then: it still loads, and is padded again each time.
+            const QString text = materialListHeader() + crlf + strMatList;
+            if (text.size() + crlf.size() < materialListSizeLimit)
+                WriteMatListFile(sMatListPath, text);
+        }
     } catch (const std::exception& e) {
         logLoaderError(QString::fromLocal8Bit(e.what()), position, currentLine, strMatList);
     }

@@ -1,41 +1,21 @@
 // The material list file: default list, cleaning, padding with write-back, the
 // size limit, hidden lines, and the line sort.
 #include "materials/materiallist.h"
-#include "support/errorlog.h"
-#include "support/msgbox.h"
+#include "tests/program_folders_fixture.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    QString t = s;
-    t.replace("\r", "\\r").replace("\n", "\\n");
-    *os << '"' << t.toStdString() << '"';
-}
 
 using namespace calvoro;
 
 namespace {
-
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
 
 const QByteArray header = "Name,Code,Youngs modulus [Gpa],Poisson's ratio,Maximum static stress [MPa],Youngs modulus "
                           "[ksi],Maximum static stress [psi],Do not remove this line!";
@@ -49,23 +29,8 @@ QStringList itemTexts(const QComboBox& box) {
 
 class MatListFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.path() + "/MatList.csv";
-        errorLogEnvironment() = ErrorLogEnvironment();
-        errorLogEnvironment().myDocs = dir.path() + "/";
-    }
-    void TearDown() override { errorLogEnvironment() = ErrorLogEnvironment(); }
-
-    void writeFile(const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray fileBytes() const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void writeFile(const QByteArray& bytes) { calvoro::testing::writeBytes(path, bytes); }
+    QByteArray fileBytes() const { return calvoro::testing::readBytes(path); }
     // Fills a box from the file as the main window does for body 1.
     QString load(QComboBox& box) {
         QString list;
@@ -73,9 +38,8 @@ protected:
         return list;
     }
 
-    QTemporaryDir dir;
-    QString path;
-    ScopedMessageRecorder messages;
+    calvoro::testing::ProgramFolders folders;
+    const QString path = folders.path("MatList.csv");
 };
 
 } // namespace
@@ -160,6 +124,44 @@ TEST_F(MatListFile, FiveFieldLinesArePaddedAndWrittenBackWithTheHeader) {
     writeFile(complete);
     load(box);
     EXPECT_EQ(fileBytes(), complete);
+}
+
+TEST_F(MatListFile, PaddedListThatWouldReachTheSizeLimitIsNotWrittenBack) {
+    // Five-field lines just under the limit: padded, the file would pass 50,000
+    // bytes and be ignored at the next start.
+    QByteArray content = header + "\r\n";
+    for (int i = 0; content.size() < 49000; ++i)
+        content += QByteArray("Steel ") + QByteArray::number(i) + ",X,210,0.3,235\r\n";
+    writeFile(content);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QComboBox box;
+        const QStringList lines = splitMaterialLines(load(box));
+        ASSERT_GT(box.count(), 1000);
+        EXPECT_TRUE(lines.first().endsWith(",30458,34084")) << "padded in memory";
+        EXPECT_EQ(fileBytes(), content) << "the file is kept as it was";
+    }
+}
+
+TEST_F(MatListFile, UnreadableOrEmptyFilesGiveTheDefaultList) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"empty file", [this] { writeFile(QByteArray()); }},
+        {"a folder in place of the file", [this] { QDir().mkpath(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        QComboBox box;
+        EXPECT_EQ(splitMaterialLines(load(box)).size(), 19);
+        EXPECT_EQ(box.count(), 20);
+        EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
 }
 
 TEST_F(MatListFile, CleaningRulesForEmptyAndCommaRows) {

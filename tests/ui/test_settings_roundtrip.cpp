@@ -3,33 +3,26 @@
 // the start-up rules for missing, odd and unsaved settings hold.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
-#include "settings/programpaths.h"
-#include "support/errorlog.h"
-#include "support/msgbox.h"
-#include "support/shell.h"
 #include "test_mainwindow_fixture.h"
+#include "tests/program_folders_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    QString t = s;
-    t.replace("\r", "\\r").replace("\n", "\\n");
-    *os << '"' << t.toStdString() << '"';
-}
-
 using namespace calvoro;
+using calvoro::testing::readBytes;
 using calvoro::testing::sendKey;
 using calvoro::testing::typeText;
+using calvoro::testing::writeBytes;
 
 // Select all, then type: the new text replaces the old one without the box ever
 // being empty (an empty force would be a calculation of its own).
@@ -40,57 +33,14 @@ void retype(QLineEdit* e, const QString& text) {
 
 namespace {
 
-class FakeHome : public ::testing::Environment {
-public:
-    void SetUp() override {
-        m_dir = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", m_dir->path().toLocal8Bit());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-};
-const auto* const fakeHome = ::testing::AddGlobalTestEnvironment(new FakeHome);
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray golden(const char* name) {
-    return readBytes(QString(CALVORO_TEST_DATA_DIR) + "/" + name);
-}
-
-// Every folder of the program in a temporary folder: program, application data,
-// documents and desktop.
+// The real main window, started and closed with every folder of the program in a
+// temporary folder.
 class SettingsWindowTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        program = tmp.path() + "/program";
-        QDir().mkpath(program);
-        setProgramFolderOverride(program);
-        setSpecialFolderOverride(FolderAppData, tmp.path() + "/roaming");
-        setSpecialFolderOverride(FolderDocuments, tmp.path() + "/docs");
-        setSpecialFolderOverride(FolderDesktop, tmp.path() + "/desktop");
-        settingsPath = tmp.path() + "/roaming/Calvoro/settings.ini";
-        savedLocale = QLocale();
-        previousShell = setShellOpenHook([](const QString&) { return true; });
-    }
+    void SetUp() override { savedLocale = QLocale(); }
     void TearDown() override {
         window.reset();
-        setShellOpenHook(previousShell);
         QLocale::setDefault(savedLocale);
-        setProgramFolderOverride(QString());
-        clearSpecialFolderOverrides();
-        errorLogEnvironment() = ErrorLogEnvironment();
     }
 
     MainCalvoro& start() {
@@ -111,11 +61,11 @@ public:
     QCheckBox* check(const char* name) { return get<QCheckBox>(name); }
     QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
 
-    QTemporaryDir tmp;
-    QString program, settingsPath;
+    calvoro::testing::ProgramFolders folders;
+    const QString program = folders.program();
+    const QString settingsPath = folders.dataFolder() + "settings.ini";
+    ScopedMessageRecorder& messages = folders.messages;
     QLocale savedLocale;
-    ScopedMessageRecorder messages;
-    ShellOpenHook previousShell;
     std::unique_ptr<MainCalvoro> window;
 };
 
@@ -179,7 +129,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     ASSERT_EQ(w.in.uFric, 0.15);
     closeWindow();
 
-    EXPECT_EQ(readBytes(settingsPath), golden("settings_roundtrip.ini"));
+    EXPECT_EQ(readBytes(settingsPath), calvoro::testing::testData("settings_roundtrip.ini"));
 
     MainCalvoro& again = start();
     EXPECT_EQ(visibleState(again), before);
@@ -192,7 +142,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     EXPECT_DOUBLE_EQ(again.in.dblE1, 30460 * 6894757.293168361);
     for (const InformationMessage& m : messages.information)
         ADD_FAILURE() << "unexpected message: " << m.message.toStdString() << "\n"
-                      << readBytes(tmp.path() + "/docs/ErrorCalvoro.log").toStdString();
+                      << readBytes(folders.path() + "/docs/ErrorCalvoro.log").toStdString();
 }
 
 TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
@@ -223,7 +173,7 @@ TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
 }
 
 TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
-    const QByteArray file = golden("settings_line_rolling.ini");
+    const QByteArray file = calvoro::testing::testData("settings_line_rolling.ini");
     writeBytes(settingsPath, file);
     MainCalvoro& w = start();
     EXPECT_TRUE(option("optLine")->isChecked());
@@ -310,8 +260,74 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
     }
 }
 
+TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) {
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 7919) & 0xff)); // every byte value, NUL and CR LF included
+    struct Case {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"empty file: every key missing", QByteArray()},
+        {"binary garbage", garbage},
+        {"several megabytes in one line", QByteArray(4 * 1024 * 1024, 'E')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(settingsPath, c.file);
+        start();
+        EXPECT_EQ(box("txtFn")->text(), "10");
+        EXPECT_EQ(box("txtR21")->text(), "-20");
+        EXPECT_TRUE(option("OptSI")->isChecked());
+        closeWindow();
+        const QByteArray saved = readBytes(settingsPath);
+        EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
+        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\n"));
+    }
+    EXPECT_TRUE(messages.information.isEmpty());
+
+    // A folder in place of the file: first-start defaults, and the failed save at
+    // exit is reported instead of removing the folder.
+    QFile::remove(settingsPath);
+    QDir().mkpath(settingsPath + "/kept");
+    start();
+    EXPECT_EQ(box("txtFn")->text(), "6");
+    closeWindow();
+    EXPECT_TRUE(QDir(settingsPath + "/kept").exists());
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(folders.errorLog().contains("Sub-procedure: DiskRWbas.WriteFileToDisk\r\n"));
+    EXPECT_EQ(QDir(folders.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList("settings.ini"))
+        << "no temporary file left behind";
+}
+
+TEST_F(SettingsWindowTest, WindowPositionOffEveryScreenIsCentred) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"far right and above", "WindowX-pos=999999999\r\nWindowY-pos=-999999999\r\n"},
+        {"far below", "WindowX-pos=1500\r\nWindowY-pos=1e30\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(settingsPath, c.file);
+        MainCalvoro& w = start();
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_TRUE(screen.intersects(w.frameGeometry())) << w.x() << "," << w.y();
+        EXPECT_GE(w.x(), 0);
+        EXPECT_GE(w.y(), 0);
+        window.reset();
+    }
+    // A position on the screen is kept as saved.
+    writeBytes(settingsPath, "WindowX-pos=1500\r\nWindowY-pos=750\r\n");
+    EXPECT_EQ(start().pos(), QPoint(100, 50));
+}
+
 TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
-    const QByteArray file = golden("settings_roundtrip.ini");
+    const QByteArray file = calvoro::testing::testData("settings_roundtrip.ini");
     writeBytes(settingsPath, file);
     start();
     retype(box("txtFn"), "77");
@@ -338,7 +354,7 @@ TEST_F(SettingsWindowTest, PortableModeWritesBesideTheProgram) {
     EXPECT_EQ(window->sMatListPath, program + "/data/MatList.csv");
     closeWindow();
     EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
-    EXPECT_FALSE(QDir(tmp.path() + "/roaming/Calvoro").exists());
+    EXPECT_FALSE(QDir(folders.path() + "/roaming/Calvoro").exists());
 }
 
 TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
