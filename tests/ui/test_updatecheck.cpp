@@ -1,0 +1,316 @@
+// The release check against a release server on 127.0.0.1 that the test runs itself, the
+// stored result at start-up, and the maker's links and release notes of the main window.
+#include "calvoro_version.h"
+#include "language/languagetable.h"
+#include "mainwindow/windowsettings.h"
+#include "settings/settingsfile.h"
+#include "support/errorlog.h"
+#include "support/links.h"
+#include "support/msgbox.h"
+#include "support/shell.h"
+#include "support/updatecheck.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace calvoro {
+namespace {
+
+// Answers every request with one prepared response and keeps the request heads.
+class ReleaseServer : public QObject {
+public:
+    ReleaseServer() {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                    QByteArray& buffer = m_buffers[s];
+                    buffer += s->readAll();
+                    if (!buffer.contains("\r\n\r\n"))
+                        return;
+                    requests.append(buffer);
+                    buffer.clear();
+                    s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    // The value of a header of the last request.
+    QByteArray header(const QByteArray& name) const {
+        const QList<QByteArray> lines = requests.isEmpty() ? QList<QByteArray>() : requests.last().split('\n');
+        for (const QByteArray& l : lines)
+            if (l.toLower().startsWith(name.toLower() + ':'))
+                return l.mid(name.size() + 1).trimmed();
+        return {};
+    }
+
+    QByteArray status = "200 OK";
+    QByteArray body;
+    QList<QByteArray> requests;
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+class UpdateCheckTest : public testing::MainWindowTest {
+protected:
+    void SetUp() override {
+        testing::MainWindowTest::SetUp();
+        updateCheckEnvironment().serverBase = server.base();
+        previousHook = setShellOpenHook([this](const QString& target) {
+            opened.append(target);
+            return true;
+        });
+        caption = w->windowTitle();
+    }
+    void TearDown() override {
+        setShellOpenHook(previousHook);
+        updateCheckEnvironment().serverBase.clear();
+        testing::MainWindowTest::TearDown();
+    }
+    void check() { w->cmdCheckUpdates->click(); }
+    void manualCheck() {
+        w->chkAutoUpdateCheck->setChecked(false);
+        check();
+    }
+    QStringList messages() const {
+        QStringList out;
+        for (const InformationMessage& m : recorder.information)
+            out.append(m.message);
+        return out;
+    }
+    QString setting(const char* key) {
+        QString value;
+        GetSettingValue(splitSettingsLines(SettingsText(*w)), QString::fromLatin1(key), value);
+        return value;
+    }
+
+    ReleaseServer server;
+    ScopedMessageRecorder recorder;
+    ShellOpenHook previousHook;
+    QStringList opened;
+    QString caption;
+};
+
+const char* const newerRelease = "3.7.0//Er is een nieuwe versie.//There is a new version.\r\n";
+
+// A different release number asks, in the window's language, whether to download it; "Yes"
+// opens the download of that release. The request carries the designed headers.
+TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
+    struct Case {
+        const char* name;
+        int language;
+        const char* message;
+    } cases[] = {{"English", 0, "There is a new version."}, {"Dutch", 1, "Er is een nieuwe versie."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->cboTaal->setCurrentIndex(c.language);
+        w->setWindowTitle(caption);
+        recorder.questions.clear();
+        opened.clear();
+        server.body = newerRelease;
+        recorder.answers = {QuestionAnswer{1, false}};
+        manualCheck();
+        ASSERT_EQ(recorder.questions.size(), 1);
+        const QuestionMessage& q = recorder.questions.at(0);
+        EXPECT_EQ(q.prompt, QString::fromUtf8(c.message) + QStringLiteral("\r\n\r\n") + languageLine(c.language, 359));
+        EXPECT_EQ(q.title, languageLine(c.language, 360));
+        EXPECT_EQ(q.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+        EXPECT_EQ(q.defaultButton, 2);
+        EXPECT_TRUE(q.showDontAsk);
+        EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
+        EXPECT_EQ(w->windowTitle(),
+                  caption + QStringLiteral("     *** ") + languageLine(c.language, 360) + QStringLiteral(" ***"));
+        EXPECT_EQ(setting("UpdatePresent"), QStringLiteral("True"));
+        EXPECT_EQ(setting("LatestRelNr"), QStringLiteral("3.7.0"));
+        ASSERT_FALSE(server.requests.isEmpty());
+        EXPECT_TRUE(server.requests.last().startsWith("GET /Releases/ReleaseCalvoro.txt HTTP/1.1"));
+        EXPECT_EQ(server.header("User-Agent"), caption.toUtf8());
+        EXPECT_EQ(server.header("Accept"), "*/*");
+        EXPECT_EQ(server.header("cache-control"), "no-cache");
+        EXPECT_EQ(server.header("Referer"), "same-Origin");
+    }
+}
+
+// "Don't ask me again" with "No": the choice is saved, the button offers the download, and
+// the next check only marks the button. Pressing it then opens the download without a request.
+TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
+    server.body = newerRelease;
+    recorder.answers = {QuestionAnswer{2, true}, QuestionAnswer{1, false}};
+    manualCheck();
+    ASSERT_EQ(recorder.questions.size(), 2);
+    EXPECT_EQ(recorder.questions.at(1).prompt, languageLine(0, 363) + QStringLiteral("\r\n") + languageLine(0, 364));
+    EXPECT_EQ(recorder.questions.at(1).buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_EQ(setting("ShowMsg4Updates"), QStringLiteral("False"));
+    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_EQ(w->cmdCheckUpdates->toolTip(), QStringLiteral("Download the latest release now"));
+    EXPECT_FALSE(w->chkAutoUpdateCheck->isChecked());
+    EXPECT_TRUE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // The automatic check (as at start-up) fetches again and asks nothing.
+    w->chkAutoUpdateCheck->setChecked(true);
+    EXPECT_FALSE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+    const int requests = server.requests.size();
+    cmdCheckUpdates_Click(*w, true);
+    EXPECT_EQ(server.requests.size(), requests + 1);
+    EXPECT_EQ(recorder.questions.size(), 2);
+    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("*** Update available ***")));
+    EXPECT_EQ(w->windowTitle().count(QStringLiteral("***")), 2); // marked once
+
+    check();
+    EXPECT_EQ(server.requests.size(), requests + 1);
+    EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
+}
+
+// The running version: a manual check says so, the automatic one stays silent.
+TEST_F(UpdateCheckTest, SameReleaseReportedOnlyByAManualCheck) {
+    server.body = (runningVersionText() + QStringLiteral("//a//b")).toUtf8();
+    w->chkAutoUpdateCheck->setChecked(true);
+    cmdCheckUpdates_Click(*w, true);
+    EXPECT_TRUE(recorder.information.isEmpty());
+    manualCheck();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("You have the latest release ") + runningVersionText()});
+    EXPECT_TRUE(recorder.questions.isEmpty());
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(setting("UpdatePresent"), QStringLiteral("False"));
+}
+
+// Every failed check ends in the same split message and finds no release.
+TEST_F(UpdateCheckTest, FailedChecksSayTryAgainLater) {
+    QString closedPort;
+    {
+        QTcpServer gone;
+        gone.listen(QHostAddress::LocalHost, 0);
+        closedPort = QStringLiteral("http://127.0.0.1:%1/").arg(gone.serverPort());
+    }
+    struct Case {
+        const char* name;
+        bool unreachable;
+        QByteArray status, body;
+    } cases[] = {
+        {"server not reachable", true, "200 OK", "3.7.0//a//b"},
+        {"error page in HTML", false, "200 OK", "<!DOCTYPE html><html>not found</html>"},
+        {"error page, lower-case doctype", false, "200 OK", "<!doctype html><html>moved</html>"},
+        {"missing file", false, "404 Not Found", "no such file"},
+        {"empty answer", false, "200 OK", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.information.clear();
+        updateCheckEnvironment().serverBase = c.unreachable ? closedPort : server.base();
+        server.status = c.status;
+        server.body = c.body;
+        manualCheck();
+        bool found = false;
+        for (const InformationMessage& m : recorder.information)
+            if (m.message == QStringLiteral("The release check failed. Please try again later.")) {
+                found = true;
+                EXPECT_TRUE(m.split);
+            }
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(recorder.questions.isEmpty());
+        EXPECT_EQ(setting("UpdatePresent"), QStringLiteral("False"));
+        EXPECT_EQ(w->windowTitle(), caption);
+    }
+}
+
+// Start-up with a stored result: a release other than the running one is offered again.
+TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
+    struct Case {
+        const char* name;
+        QString present, number;
+        bool offered;
+    } cases[] = {
+        {"newer release stored", QStringLiteral("True"), QStringLiteral("3.7.0"), true},
+        {"stored release is the running one", QStringLiteral("True"), runningVersionText(), false},
+        {"no release present", QStringLiteral("False"), QStringLiteral("3.7.0"), false},
+    };
+    const QString settingsPath = w->sSettingsPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines = splitSettingsLines(SettingsText(*w));
+        for (QString& l : lines) {
+            if (l.startsWith(QLatin1String("UpdatePresent=")))
+                l = QStringLiteral("UpdatePresent=") + c.present;
+            if (l.startsWith(QLatin1String("LatestRelNr=")))
+                l = QStringLiteral("LatestRelNr=") + c.number;
+        }
+        QFile f(settingsPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QStringLiteral("\r\n")).toLatin1());
+        f.close();
+        MainCalvoro started;
+        EXPECT_EQ(started.cmdCheckUpdates->text(), c.offered ? QStringLiteral("Download 3.7.0") : languageLine(0, 353));
+        EXPECT_EQ(started.windowTitle().endsWith(QStringLiteral("*** Update available ***")), c.offered);
+        EXPECT_TRUE(server.requests.isEmpty()); // creating a window never touches the network
+    }
+}
+
+// The maker's links open through the desktop shell, in the window's language.
+TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
+    struct Case {
+        const char* name;
+        int language;
+        const char* control;
+        QString expected;
+    } cases[] = {
+        {"website, English", 0, "picWWW", websiteAddress(false)},
+        {"website, Dutch", 1, "picWWW", websiteAddress(true)},
+        {"donation, English", 0, "cmdDonate", donationAddress(false)},
+        {"donation, Dutch", 1, "cmdDonate", donationAddress(true)},
+        {"mail picture", 0, "picMail", QStringLiteral("mailto:") + supportMailAddress()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->cboTaal->setCurrentIndex(c.language);
+        opened.clear();
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(c.control));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        EXPECT_EQ(opened, QStringList{c.expected});
+    }
+    EXPECT_TRUE(websiteAddress(false).endsWith(QStringLiteral("/en-2/")));
+    EXPECT_TRUE(donationAddress(true).endsWith(QStringLiteral("#Donatie")));
+    EXPECT_TRUE(donationAddress(false).endsWith(QStringLiteral("#Donation")));
+
+    // The legal-notice label mails too.
+    opened.clear();
+    QLabel* tamrik = w->findChild<QLabel*>(QStringLiteral("lblTamrik"));
+    ASSERT_NE(tamrik, nullptr);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(tamrik, &release);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:") + supportMailAddress()});
+}
+
+TEST_F(UpdateCheckTest, ReleaseNotesShowTheNotesOfThisVersion) {
+    w->findChild<QToolButton*>(QStringLiteral("picRelNotes"))->click();
+    ASSERT_EQ(recorder.releaseNotes.size(), 1);
+    const QString notes = recorder.releaseNotes.at(0);
+    EXPECT_TRUE(notes.startsWith(QStringLiteral("Calvoro %1.%2.%3")
+                                     .arg(CALVORO_VERSION_MAJOR)
+                                     .arg(CALVORO_VERSION_MINOR)
+                                     .arg(CALVORO_VERSION_REVISION)));
+    EXPECT_TRUE(notes.contains(QStringLiteral("\r\n")));
+}
+
+} // namespace
+} // namespace calvoro
