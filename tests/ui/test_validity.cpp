@@ -132,6 +132,34 @@ TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
     EXPECT_TRUE(messages.information.last().showDontShowAgain);
 }
 
+TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
+    // First-start radii: R1x 15, R1y 10, R2x 20, R2y -22 mm. The marked radius is
+    // the one the larger semi-axis (or the half width) faces, not its neighbour.
+    struct Case {
+        const char* name;
+        const char* kind;
+        bool bAdirX;
+        double size; // larger semi-axis, or half width of a line contact, m
+        const char* red;
+    } cases[] = {
+        {"a along x: 4 a > R1x", "Point", true, 4e-3, "txtR11"},
+        {"a along y: 4 a > R1y", "Point", false, 4e-3, "txtR12"},
+        {"line: 4 b > R1x", "Line", true, 4.5e-3, "txtR11"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        child<QRadioButton>(QLatin1String(c.kind) == "Line" ? "optLine" : "optSpherical")->click();
+        window.bAdirX = c.bAdirX;
+        CalculationResults r = QLatin1String(c.kind) == "Line" ? lineResults() : pointResults();
+        r.dblRadiusA = c.size;
+        r.dblContactWidth = c.size;
+        show(r, c.kind);
+        for (const char* box : {"txtR11", "txtR12", "txtR21", "txtR22"})
+            EXPECT_EQ(colour(box), qstrcmp(box, c.red) == 0 ? kRed : kWhite) << box;
+        EXPECT_EQ(colour("txtFn"), kRed);
+    }
+}
+
 TEST_F(ValidityMarks, ContactSizeMarksClearWhenTheRadiiGrow) {
     window.bAdirX = true;
     CalculationResults big = pointResults();
