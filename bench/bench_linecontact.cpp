@@ -14,28 +14,25 @@ using calvoro::test::steelCylinders;
 
 namespace {
 
-void BM_LineHertz(benchmark::State& state) {
+void runLine(benchmark::State& state, const CalculationOptions& opt) {
     LineContactEngine engine;
     const CalculationInputs in = steelCylinders(0.3);
-    CalculationOptions opt;
-    opt.traction = false;
     for (auto _ : state) {
         CalculationResults out;
         benchmark::DoNotOptimize(engine.calcLineHertz(in, opt, out));
     }
 }
 
+void BM_LineHertz(benchmark::State& state) {
+    runLine(state, CalculationOptions{});
+}
+
 void BM_LineHertzFullSlip(benchmark::State& state) {
-    LineContactEngine engine;
-    const CalculationInputs in = steelCylinders(0.3);
     CalculationOptions opt;
     opt.traction = true;
     opt.fullSlip = true;
     opt.bGraphsOpen = false;
-    for (auto _ : state) {
-        CalculationResults out;
-        benchmark::DoNotOptimize(engine.calcLineHertz(in, opt, out));
-    }
+    runLine(state, opt);
 }
 
 void BM_LineFullSlipBodyResolution1(benchmark::State& state) {
