@@ -6,10 +6,12 @@
 #include "engine/pointcontact.h"
 #include "language/languagetable.h"
 #include "mainwindow/showresults.h"
+#include "support/errorlog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -52,8 +54,13 @@ TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     EXPECT_EQ(get<QLabel>("lblCxyzResult_0")->text(), shown(r.dblDelta / 1e-6, "um"));
     EXPECT_EQ(get<QLabel>("lblCz")->text(), shown(r.dblCz, "N/m"));
     EXPECT_EQ(get<QLabel>("lblEn")->text(), shown(r.dblEnergy, "mJ"));
-    EXPECT_TRUE(get<QLabel>("lblSigmaMax")->toolTip().startsWith(QStringLiteral("Average stress =")));
-    EXPECT_TRUE(get<QLabel>("lblMaxShear1")->toolTip().startsWith(QStringLiteral("Tresca: ")));
+    // Tooltips: the mean pressure p0 / 1.5, and the Tresca stress as twice the shown shear stress.
+    const ShownValue mean = formatResult(true, r.dblSigmaMax / 1.5e6, QStringLiteral("MPa"));
+    EXPECT_EQ(get<QLabel>("lblSigmaMax")->toolTip(),
+              QStringLiteral("Average stress = ") + mean.number + QStringLiteral("  ") + mean.unit);
+    const double shear = formatResult(true, r.dShearMax1 / 1e6, QStringLiteral("MPa")).number.toDouble();
+    EXPECT_EQ(get<QLabel>("lblMaxShear1")->toolTip(),
+              QStringLiteral("Tresca: ") + QString::number(2 * shear, 'g', 15) + QStringLiteral(" MPa"));
     EXPECT_TRUE(get<QLabel>("lblDepthShear")->text().startsWith(QStringLiteral("Max. shear stress: Z1= ")));
 
     // Body 2: its own rows, its depths and bold titles.
@@ -228,6 +235,56 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     retype(box("txtR21"), QStringLiteral("-40"));
     EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
     EXPECT_EQ(w->in.dblRa1, 0.0);
+    // The stiffness model needs convex bodies: approach, stiffness and energy become 0.
+    ASSERT_TRUE(w->bCalcOK);
+    EXPECT_EQ(w->res.dblCz, 0.0);
+    EXPECT_EQ(w->res.dblEnergy, 0.0);
+    EXPECT_EQ(get<QLabel>("lblCzLine")->text(), QStringLiteral(" 0 "));
+    EXPECT_EQ(get<QLabel>("lblCzLine")->toolTip(), LoadLanguageText(0)[228]);
+    retype(box("txtR21"), QStringLiteral("40"));
+    EXPECT_GT(w->res.dblCz, 0.0);
+    EXPECT_EQ(get<QLabel>("lblDeltaLine")->toolTip(), LoadLanguageText(0)[227]);
+}
+
+// Half-typed numbers on the way to a new value: a message in place of the results, and
+// the results back once the number is complete; never a trapped run-time error.
+TEST_F(MainWindowTest, HalfTypedNumbersShowAMessageInsteadOfResults) {
+    const struct {
+        const char* name;
+        bool line;
+        const char* box;
+        const char* text;
+    } cases[] = {
+        {"empty_force", false, "txtFn", ""},
+        {"lone_minus_radius", false, "txtR11", "-"},
+        {"lone_point_radius", false, "txtR22", "."},
+        {"empty_modulus", false, "txtE1", ""},
+        {"lone_point_ratio", false, "txtNu2", "."},
+        {"empty_force_line", true, "txtFn", ""},
+        {"lone_minus_radius_line", true, "txtR21", "-"},
+        {"lone_point_length", true, "txtLength", "."},
+    };
+    QFile::remove(errorLogPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>();
+        if (c.line)
+            get<QRadioButton>("optLine")->click();
+        QWidget* results = get<QWidget>(c.line ? "prmLine" : "prmCircular");
+        ASSERT_TRUE(results->isVisibleTo(w.get()));
+        QLineEdit* e = box(c.box);
+        const QString complete = e->text();
+        retype(e, QString::fromLatin1(c.text));
+        EXPECT_FALSE(results->isVisibleTo(w.get()));
+        EXPECT_TRUE(get<QWidget>("prmNoValidResults")->isVisibleTo(w.get()));
+        const QString message = get<QLabel>("lblErrorMessage")->text().trimmed();
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(message.startsWith(QStringLiteral("C A L C"))) << "the busy banner stayed";
+        retype(e, complete);
+        EXPECT_TRUE(results->isVisibleTo(w.get()));
+    }
+    // (The validity warnings of a line contact may speak up; they are recorded, not shown.)
+    EXPECT_FALSE(QFile::exists(errorLogPath())) << "a trapped run-time error was logged";
 }
 
 TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
