@@ -241,12 +241,27 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
         {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
          [](SettingsWindowTest&, MainCalvoro&) { EXPECT_EQ(supportMailAddress(), "help@calvoro.example"); }},
         {"values that are not numbers read as 0; out-of-range lists fall back",
-         "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\n",
+         "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\nchkInf1=7\r\nchkInf2=1\r\n",
          [](SettingsWindowTest& t, MainCalvoro&) {
              EXPECT_EQ(t.box("txtFn")->text(), "0");
              EXPECT_EQ(t.combo("cboLubrication")->currentIndex(), 0);
              EXPECT_EQ(t.combo("cboTaal")->currentIndex(), -1);
              EXPECT_TRUE(t.option("OptImperial")->isChecked());
+             EXPECT_FALSE(t.check("chkInf12")->isChecked()) << "only 1 checks a box";
+             EXPECT_TRUE(t.check("chkInf21")->isChecked());
+         }},
+        {"odd words and positions in the option keys",
+         "Contact=Round\r\nRolling=False\r\nTraction=1\r\nSlip=Sideways\r\n"
+         "Lubricationtype=1\r\nLoadCycles1=99\r\nLoadCycles2=99\r\nSaveSettings=yes\r\nAutoCheckUpdates=True\r\n",
+         [](SettingsWindowTest& t, MainCalvoro&) {
+             EXPECT_TRUE(t.option("optLine")->isChecked()) << "any value but Point is a line contact";
+             EXPECT_TRUE(t.option("optStatic_1")->isChecked());
+             EXPECT_FALSE(t.check("chkTraction")->isChecked()) << "no tangential force while rolling";
+             EXPECT_EQ(t.combo("cboLubrication")->currentIndex(), 1);
+             EXPECT_EQ(t.combo("cboLoadCycles1")->currentIndex(), -1) << "beyond the list: no entry";
+             EXPECT_EQ(t.combo("cboLoadCycles2")->currentIndex(), 0) << "beyond the list: the first entry";
+             EXPECT_FALSE(t.check("chkSaveSettingsOnExit")->isChecked());
+             EXPECT_FALSE(t.check("chkAutoUpdateCheck")->isChecked());
          }},
     };
     for (const Case& c : cases) {
