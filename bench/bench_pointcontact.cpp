@@ -4,12 +4,14 @@
 #include "engine/functions.h"
 #include "engine/numerical.h"
 #include "engine/pointcontact.h"
+#include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 using namespace calvoro;
+using calvoro::test::firstStartInputs;
 
 namespace {
 
@@ -26,10 +28,6 @@ CalculationInputs contact(double R11, double R12, double R21, double R22, double
     in.dblFn = 6;
     in.dblAngle = angle;
     return in;
-}
-
-CalculationInputs firstStart(double angle) {
-    return contact(0.015, 0.010, 0.020, -0.022, angle);
 }
 
 // Equal cylinders crossed at the angle whose ellipse has the axis ratio beta: omega equals
@@ -71,10 +69,10 @@ void BM_EqualSpheres(benchmark::State& state) {
     run(state, contact(0.01, 0.01, 0.01, 0.01, 0), CalculationOptions{});
 }
 void BM_FirstStartAligned(benchmark::State& state) {
-    run(state, firstStart(0), CalculationOptions{});
+    run(state, firstStartInputs(0), CalculationOptions{});
 }
 void BM_FirstStartAt30Degrees(benchmark::State& state) {
-    run(state, firstStart(30), CalculationOptions{});
+    run(state, firstStartInputs(30), CalculationOptions{});
 }
 void BM_CrossedCylindersRatio0_1(benchmark::State& state) {
     run(state, crossedCylinders(0.1), CalculationOptions{});
@@ -83,11 +81,11 @@ void BM_CrossedCylindersRatio0_02(benchmark::State& state) {
     run(state, crossedCylinders(0.02), CalculationOptions{});
 }
 void BM_FullSlipGraphsClosed(benchmark::State& state) {
-    run(state, withFriction(firstStart(0)), fullSlip(false));
+    run(state, withFriction(firstStartInputs(0)), fullSlip(false));
 }
 // Both bodies at resolution 1: the target is per body, so half of this.
 void BM_FullSlipGraphsOpenResolution1(benchmark::State& state) {
-    run(state, withFriction(firstStart(0)), fullSlip(true));
+    run(state, withFriction(firstStartInputs(0)), fullSlip(true));
 }
 
 } // namespace

@@ -61,6 +61,23 @@ inline std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
+// The point contact of the program's first start: R1x 15, R1y 10, R2x 20, R2y -22 mm,
+// E 210 and 200 GPa, nu 0.29 and 0.3, 6 N.
+inline CalculationInputs firstStartInputs(double angle) {
+    CalculationInputs in;
+    in.dblR11 = 0.015;
+    in.dblR12 = 0.010;
+    in.dblR21 = 0.020;
+    in.dblR22 = -0.022;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    in.dblNu1 = 0.29;
+    in.dblNu2 = 0.3;
+    in.dblFn = 6;
+    in.dblAngle = angle;
+    return in;
+}
+
 // The worked line contact: two steel cylinders of 10 mm radius, 10 mm long, 1000 N, the
 // approach measured over 10 mm in each body; mu is the friction coefficient.
 inline CalculationInputs steelCylinders(double mu = 0) {

@@ -3,6 +3,8 @@
 // leaves no NaN or infinity in the results.
 #include "engine/pointcontact.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <string>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
 
@@ -196,17 +199,7 @@ TEST(PointSweep, NonFiniteInputsFailCleanly) {
         for (std::size_t m = 0; m < sizeof members / sizeof members[0]; ++m) {
             for (double v : values) {
                 SCOPED_TRACE(testing::Message() << "member " << m << " value " << v << " traction " << traction);
-                CalculationInputs in;
-                in.dblR11 = 0.015;
-                in.dblR12 = 0.010;
-                in.dblR21 = 0.020;
-                in.dblR22 = -0.022;
-                in.dblE1 = 210e9;
-                in.dblE2 = 200e9;
-                in.dblNu1 = 0.29;
-                in.dblNu2 = 0.3;
-                in.dblFn = 6;
-                in.dblAngle = 30;
+                CalculationInputs in = firstStartInputs(30);
                 in.uFric = traction ? 0.3 : 0.0;
                 in.*members[m] = v;
                 CalculationOptions opt;
