@@ -1,0 +1,130 @@
+// Sampling behind the graph window for the first-start geometry (R1x 15, R1y 10, R2x 20,
+// R2y -22 mm, steel, 1000 N): the default view (stresses along the depth axis), the other
+// point-contact curves, one body's full-slip field at standard resolution, an export text,
+// and the line-contact curves of two steel cylinders.
+#include "engine/linecontact.h"
+#include "engine/pointcontact.h"
+#include "graphs/graphexport.h"
+#include "graphs/linesampling.h"
+#include "graphs/pointsampling.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
+using namespace calvoro;
+
+namespace {
+
+CalculationInputs firstStart() {
+    CalculationInputs in;
+    in.dblR11 = 0.015;
+    in.dblR12 = 0.010;
+    in.dblR21 = 0.020;
+    in.dblR22 = -0.022;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    in.dblNu1 = 0.29;
+    in.dblNu2 = 0.3;
+    in.dblFn = 1000;
+    in.uFric = 0.3;
+    return in;
+}
+
+struct PointCase {
+    CalculationInputs in = firstStart();
+    PointContactEngine engine;
+    CalculationResults res;
+    PointCase() { engine.calcHertz(in, CalculationOptions{}, res); }
+};
+
+PointCase& pointCase() {
+    static PointCase c;
+    return c;
+}
+
+void BM_DefaultViewStressesZ(benchmark::State& state) {
+    PointCase& c = pointCase();
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state) {
+        const bool ok = calcStressesZ(g, c.res, c.in.dblNu1, c.in.dblNu2, host);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+
+void BM_SurfaceStressesXY(benchmark::State& state) {
+    PointCase& c = pointCase();
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcSxyZ0(g, c.res, c.in.dblNu1, c.in.dblNu2, host));
+}
+
+void BM_Deflection(benchmark::State& state) {
+    PointCase& c = pointCase();
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcDz(g, c.res, c.in.dblE1, c.in.dblE2, c.in.dblNu1, c.in.dblNu2, host));
+}
+
+void BM_ForceApproachPoint(benchmark::State& state) {
+    PointCase& c = pointCase();
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state) {
+        calcFdZ(g, c.engine.state(), c.in, true, host);
+        benchmark::DoNotOptimize(g.ForceDz.data.data());
+    }
+}
+
+void BM_FullSlipBodyStandardResolution(benchmark::State& state) {
+    PointCase& c = pointCase();
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcBodyI(g, c.engine.state(), c.in.dblNu1, c.in.uFric, 1, 2, c.res.bCircular, host));
+}
+
+void BM_ExportTextStressesZ(benchmark::State& state) {
+    PointCase& c = pointCase();
+    GraphData g;
+    calcStressesZ(g, c.res, c.in.dblNu1, c.in.dblNu2, EngineHost{});
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportDataText(g, GraphDataSet::StressZ, true, locale));
+}
+
+void BM_LineStressesAndForceApproach(benchmark::State& state) {
+    CalculationInputs in;
+    in.dblR11 = 0.010;
+    in.dblR21 = 0.020;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    in.dblNu1 = 0.3;
+    in.dblNu2 = 0.3;
+    in.dblFn = 5000;
+    in.dblLength = 0.020;
+    in.dblD1 = in.dblD2 = 0.010;
+    LineContactEngine engine;
+    CalculationResults res;
+    engine.calcLineHertz(in, CalculationOptions{}, res);
+    const EngineHost host;
+    GraphData g;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host));
+        calcFdZline(g, engine, in, true, false, host);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DefaultViewStressesZ);
+BENCHMARK(BM_SurfaceStressesXY);
+BENCHMARK(BM_Deflection);
+BENCHMARK(BM_ForceApproachPoint);
+BENCHMARK(BM_FullSlipBodyStandardResolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportTextStressesZ);
+BENCHMARK(BM_LineStressesAndForceApproach);
+BENCHMARK_MAIN();
