@@ -585,6 +585,7 @@ void GraphWindow::formLoad() {
                         ? m_main->sDataFolder
                         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     setLanguage();
+    SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
     placeWindow();
     m_loaded = true;
 }
@@ -594,7 +595,8 @@ void GraphWindow::placeWindow() {
     const QRect mainFrame = m_main->frameGeometry();
     const QScreen* screen = m_main->screen() ? m_main->screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
-    const QSize me = frameGeometry().size().expandedTo(size());
+    // Before the first show the frame is unknown: allow for a title bar and borders.
+    const QSize me = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
     QPoint at(mainFrame.left(), mainFrame.bottom() + 1);
     if (at.y() + me.height() > avail.bottom()) {
         at = QPoint(mainFrame.right() + 1, mainFrame.top());
