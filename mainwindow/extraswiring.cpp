@@ -5,6 +5,7 @@
 #include "mainwindow/materialboxes.h"
 #include "materials/materialeditor.h"
 #include "settings/settingsfile.h"
+#include "support/helpmode.h"
 #include "support/helpwindow.h"
 #include "support/links.h"
 #include "support/updatecheck.h"
@@ -78,6 +79,12 @@ void SetupExtras(MainCalvoro& w) {
         updateCheckEnvironment().serverBase = server;
     SetupUpdateCheck(w);
     SetupLinks(w);
+
+    HelpModeServices help;
+    QPointer<MainCalvoro> p(&w);
+    help.helpFilePath = [p] { return p ? p->HTMLHelpFilePath : QString(); };
+    help.missingFileText = [p] { return p ? p->strCouldNotFindHelpFile : QString(); };
+    SetupHelpMode(w, std::move(help));
 }
 
 void StartupUpdateCheck(MainCalvoro& w) {

@@ -7,7 +7,7 @@ class MainCalvoro;
 
 // Run once while the window loads, after the settings were applied: sets the editor opener of
 // cmdMaterial, wires the update, link and release-notes controls and applies a release found
-// earlier, and switches the context-help pointer mode on for the window.
+// earlier, and gives the window its context help (the "?" label and the help pointer).
 void SetupExtras(MainCalvoro& w);
 
 // The automatic release check of the start-up, when chkAutoUpdateCheck is checked. Only the

@@ -1,0 +1,188 @@
+#include "support/helpmode.h"
+
+#include "support/helpwindow.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCursor>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+namespace calvoro {
+
+namespace {
+
+// Topics of the main window's controls; array names stand for all their elements.
+const struct {
+    int topic;
+    const char* names;
+} topicTable[] = {
+    {40, "cmdMaterial"},
+    {50, "lblFrictionCoef lblLength lblMat_0 lblMat_1 lblMat_3 lblMat_4 lblNormalForce lblR11 lblR12 lblR21 lblR22 "
+         "lblTractionForce txtAngle txtFn txtFriction txtLength txtR11 txtR12 txtR21 txtR22 txtTraction"},
+    {60, "lblApproachLijn lblCzLine lblD1 lblD2 lblDeltaLine lblStiffnessLijn txtD1 txtD2"},
+    {65, "lblMat_8 lblMat_9 txtSigmaMax1 txtSigmaMax2"},
+    {110, "lbl_dZUnit lblContactRadiusA lblContactRadiusB lblContactWidth lblCxyz lblCxyzResult lblDepthMises "
+          "lblDepthMisesLine lblDepthShear lblDepthShearLine lblHertzStress lblHertzStressLijn lblMaxMisesLine1 "
+          "lblMaxMisesLine2 lblMaxMisesStressLijn1 lblMaxMisesStressLijn2 lblMaxShear1 lblMaxShear2 "
+          "lblMaxShearLine1 lblMaxShearLine2 lblMaxShearStressLijn1 lblMaxShearStressLijn2 lblMaxVonMises1 "
+          "lblMaxVonMises2 lblRadiusA lblRadiusB lblShear1 lblShear2 lblSigmaMax lblSigmaMaxLine lblVonMises1 "
+          "lblVonMises2 lblWidthB prmCircular prmHardnessResult"},
+    {120, "lblRa1 lblRa2 txtRa1 txtRa2"},
+    {130, "lblHardness1 lblHardness2 lblHB1Line lblHB2Line lblHRC1Line lblHRC2Line lblHV1Line lblHV2Line "
+          "lblLoadCyclesBody1 lblLoadCyclesBody2 lblMinHardness1Text lblMinHardness2Text lblMinHardnessHB1 "
+          "lblMinHardnessHB2 lblMinHardnessHRC1 lblMinHardnessHRC2 lblMinHardnessHV1 lblMinHardnessHV2 prmHardness"},
+    {150, "lblCz lblStiffnessPunt"},
+    {160, "lblEn lblEnergy lblEnergyLine lblEnLine"},
+    {180, "chkTraction"},
+    {190, "picContact"},
+    {200, "lblOrthoStress lblTzx lblTzxDepth lblTzxDepthRes lblTzxMax lblTzy lblTzyDepth"},
+};
+
+const QHash<QString, int>& topics() {
+    static const QHash<QString, int> map = [] {
+        QHash<QString, int> m;
+        for (const auto& row : topicTable)
+            for (const QString& n : QString::fromLatin1(row.names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                m.insert(n, row.topic);
+        return m;
+    }();
+    return map;
+}
+
+bool g_helpPointer = false;
+
+QCursor helpCursor() {
+    QSvgRenderer renderer(QStringLiteral(":/icons/helpcursor.svg"));
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter p(&pixmap);
+        renderer.render(&p);
+    } else {
+        return QCursor(Qt::WhatsThisCursor);
+    }
+    return QCursor(pixmap, 2, 2); // hot spot at the arrow's tip
+}
+
+QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget) {
+    if (!layout)
+        return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+int helpTopicFor(const QString& objectName) {
+    const auto it = topics().constFind(objectName);
+    if (it != topics().constEnd())
+        return it.value();
+    // lblMat lists its elements one by one: its unit labels have no topic.
+    const int underscore = objectName.lastIndexOf(QLatin1Char('_'));
+    if (underscore <= 0)
+        return 0;
+    bool numbered = false;
+    objectName.mid(underscore + 1).toInt(&numbered);
+    const QString base = objectName.left(underscore);
+    if (!numbered || base == QLatin1String("lblMat"))
+        return 0;
+    return topics().value(base, 0);
+}
+
+bool helpPointerActive() {
+    // Someone may have cleared every override pointer (the error mail does): help mode is over then.
+    if (g_helpPointer && !QApplication::overrideCursor())
+        g_helpPointer = false;
+    return g_helpPointer;
+}
+
+void toggleHelpPointer() {
+    if (helpPointerActive()) {
+        endHelpMode();
+    } else {
+        QApplication::setOverrideCursor(helpCursor());
+        g_helpPointer = true;
+    }
+}
+
+void endHelpMode() {
+    if (!helpPointerActive())
+        return;
+    g_helpPointer = false;
+    QApplication::restoreOverrideCursor();
+}
+
+void ShowHelp(int topic, const HelpModeServices& services, QWidget* owner) {
+    if (!helpPointerActive())
+        return;
+    ShowHelpFile(services.helpFilePath ? services.helpFilePath() : QString(), topic, owner,
+                 services.missingFileText ? services.missingFileText() : QString());
+    endHelpMode(); // one lookup per help mode
+}
+
+HelpModeFilter::HelpModeFilter(QWidget* window, HelpModeServices services)
+    : QObject(window), m_window(window), m_services(std::move(services)) {
+    qApp->installEventFilter(this);
+}
+
+bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        m_pressOpen = false;
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    // A press that a label ignores travels on to its parents; only the control clicked counts.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (m_pressOpen && press->timestamp() == m_pressTime && press->globalPosition() == m_pressGlobal)
+        return QObject::eventFilter(watched, event);
+    m_pressOpen = true;
+    m_pressTime = press->timestamp();
+    m_pressGlobal = press->globalPosition();
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != m_window && !m_window->isAncestorOf(widget))
+        return QObject::eventFilter(watched, event);
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return QObject::eventFilter(watched, event);
+    if (widget->objectName() == QLatin1String("lblHelp")) {
+        toggleHelpPointer();
+        return true;
+    }
+    if (helpPointerActive()) {
+        const int topic = helpTopicFor(widget->objectName());
+        if (topic > 0)
+            ShowHelp(topic, m_services, m_window);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QLabel* SetupHelpMode(QWidget& window, HelpModeServices services) {
+    auto* picHelp = window.findChild<QToolButton*>(QStringLiteral("picHelp"));
+    QWidget* parent = picHelp ? picHelp->parentWidget() : &window;
+    auto* label = new QLabel(QStringLiteral("?"), parent);
+    label->setObjectName(QStringLiteral("lblHelp"));
+    label->setToolTip(QStringLiteral("Context help"));
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    label->setFont(f);
+    label->setCursor(Qt::PointingHandCursor);
+    // Beside the help picture, in whichever row of the strip holds it.
+    if (QBoxLayout* box = picHelp && parent ? layoutHolding(parent->layout(), picHelp) : nullptr)
+        box->insertWidget(box->indexOf(picHelp) + 1, label);
+    new HelpModeFilter(&window, std::move(services));
+    return label;
+}
+
+} // namespace calvoro
