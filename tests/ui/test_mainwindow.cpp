@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -128,6 +129,48 @@ TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     get<QRadioButton>("optStatic_0")->click();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
+}
+
+// Free rolling: the engine gives the orthogonal shear maxima divided by p0 in its own
+// axes; the panel shows them in Pa, exchanged for x and y when a lies along x.
+TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
+    const struct {
+        const char* name;
+        double r11, r12, r21, r22; // mm
+        bool adirX;
+    } cases[] = {
+        {"a_along_y", 15, 10, 20, -22, false},
+        {"a_along_x", 30, 10, 30, 10, true},
+    };
+    get<QRadioButton>("optStatic_1")->click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* boxes[4] = {"txtR11", "txtR12", "txtR21", "txtR22"};
+        const double radii[4] = {c.r11, c.r12, c.r21, c.r22};
+        for (int i = 0; i < 4; ++i)
+            retype(box(boxes[i]), QString::number(radii[i]));
+        ASSERT_EQ(w->bAdirX, c.adirX);
+        ASSERT_TRUE(w->bCalcOK);
+
+        CalculationInputs in = w->in;
+        CalculationOptions opt;
+        opt.rolling = true;
+        opt.freeRolling = true;
+        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+        CalculationResults r;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(in, opt, r));
+        const double p0 = r.dblSigmaMax;
+        const double tzx = c.adirX ? r.dStressTzy * p0 : r.dStressTzx * p0;
+        const double tzy = c.adirX ? r.dStressTzx * p0 : r.dStressTzy * p0;
+        const double zx = c.adirX ? r.dTzyZ : r.dTzxZ;
+        EXPECT_DOUBLE_EQ(w->res.dStressTzx, tzx);
+        EXPECT_DOUBLE_EQ(w->res.dStressTzy, tzy);
+        EXPECT_DOUBLE_EQ(w->res.dTzxZ, zx);
+        EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), QStringLiteral(" +/- ") +
+                                                        formatResult(true, tzx / 1e6, QStringLiteral("MPa")).number +
+                                                        QLatin1Char(' '));
+    }
 }
 
 TEST_F(MainWindowTest, LubricationExcludesRoughness) {
@@ -358,12 +401,25 @@ TEST_F(MainWindowTest, RestartCalculatesOnceWithTheRestoredInputs) {
     EXPECT_EQ(get<QLabel>("lblSigmaMaxLineUnit")->text(), QStringLiteral("psi"));
 }
 
-TEST_F(MainWindowTest, EscapeClosesTheWindow) {
-    get<QCheckBox>("chkSaveSettingsOnExit")->setChecked(false);
-    w->show();
-    ASSERT_TRUE(w->isVisible());
-    sendKey(box("txtFn"), Qt::Key_Escape, QStringLiteral("\x1b"));
-    EXPECT_FALSE(w->isVisible());
+TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } ways[] = {
+        {"escape_in_a_box", [this] { sendKey(box("txtFn"), Qt::Key_Escape, QStringLiteral("\x1b")); }},
+        {"escape_on_an_option",
+         [this] { sendKey(get<QRadioButton>("optStatic_0"), Qt::Key_Escape, QStringLiteral("\x1b")); }},
+        {"exit_picture", [this] { get<QAbstractButton>("picExit")->click(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        w = std::make_unique<MainCalvoro>();
+        get<QCheckBox>("chkSaveSettingsOnExit")->setChecked(false);
+        w->show();
+        ASSERT_TRUE(w->isVisible());
+        way.close();
+        EXPECT_FALSE(w->isVisible());
+    }
 }
 
 } // namespace
