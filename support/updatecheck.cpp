@@ -275,6 +275,13 @@ void SetupUpdateCheck(QWidget& w) {
         QObject::connect(c, &QCheckBox::toggled, &w, [&w] { chkAutoUpdateCheck_Click(w); });
     if (QPushButton* b = checkButton(w))
         QObject::connect(b, &QPushButton::clicked, &w, [&w] { cmdCheckUpdates_Click(w); });
+    // The window's language switch relabels the button "Update check"; a known download keeps its caption.
+    if (QComboBox* taal = w.findChild<QComboBox*>(QStringLiteral("cboTaal")))
+        QObject::connect(taal, qOverload<int>(&QComboBox::currentIndexChanged), &w, [&w] {
+            QPushButton* b = checkButton(w);
+            if (b && b->property("downloadState").toBool())
+                setButtonDownload(w, w.property(propLatestRelNr).toString());
+        });
     ApplyStoredRelease(w);
     chkAutoUpdateCheck_Click(w);
 }

@@ -163,6 +163,11 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
     EXPECT_FALSE(w->chkAutoUpdateCheck->isChecked());
     EXPECT_TRUE(w->cmdCheckUpdates->isVisibleTo(w.get()));
     EXPECT_TRUE(opened.isEmpty());
+    // A language switch keeps the offer.
+    w->cboTaal->setCurrentIndex(1);
+    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_EQ(w->cmdCheckUpdates->toolTip(), languageLine(1, 361));
+    w->cboTaal->setCurrentIndex(0);
 
     // The automatic check (as at start-up) fetches again and asks nothing.
     w->chkAutoUpdateCheck->setChecked(true);
