@@ -135,6 +135,10 @@ bool WriteFileToDisk(const QString& path, const QString& mode, const QString& te
 
 QString ReadSettingsFile(const QString& sSettingsPath, bool& bRead) {
     QString text;
+    if (QFileInfo(sSettingsPath).size() > settingsFileSizeLimit) {
+        bRead = false;
+        return text;
+    }
     bRead = ReadFileFromDisk(sSettingsPath, text, 0);
     return text;
 }

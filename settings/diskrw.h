@@ -19,6 +19,10 @@ bool ReadFileFromDisk(const QString& path, QString& text, int attributes = 0);
 // as "DiskRWbas.WriteFileToDisk". A path ending with a folder separator gives false.
 bool WriteFileToDisk(const QString& path, const QString& mode, const QString& text);
 
+// settings.ini holds a few hundred bytes. A file beyond this size cannot be one the
+// program wrote, and reading it whole could exhaust memory: it counts as unreadable.
+constexpr qint64 settingsFileSizeLimit = 1024 * 1024;
+
 // The settings file and the material list at their paths. The out flag is true
 // only when the file was read.
 QString ReadSettingsFile(const QString& sSettingsPath, bool& bRead);

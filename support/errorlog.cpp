@@ -1,6 +1,7 @@
 #include "support/errorlog.h"
 
 #include "calvoro_version.h"
+#include "settings/diskrw.h"
 #include "support/msgbox.h"
 #include "support/shell.h"
 
@@ -73,7 +74,7 @@ QString readSettingsText() {
     if (path.isEmpty())
         return QString();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (f.size() > settingsFileSizeLimit || !f.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromLatin1(f.readAll());
 }

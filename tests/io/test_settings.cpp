@@ -176,3 +176,23 @@ TEST_F(FileLayer, FailedWriteIsReportedWithThePathAndKeepsNothingHalfWritten) {
     ASSERT_EQ(folders.messages.information.size(), 1);
     EXPECT_TRUE(folders.messages.information[0].link);
 }
+
+TEST_F(FileLayer, SettingsFileFarBeyondItsSizeIsNotRead) {
+    // A settings text padded with blank lines to the limit is read; one byte more is
+    // no settings file at all, and the error log leaves it out of its entries.
+    const QString file = path("settings.ini");
+    QByteArray text = "SI=False\r\n";
+    text += QByteArray(int(settingsFileSizeLimit) - text.size(), '\n');
+    calvoro::testing::writeBytes(file, text);
+    bool read = false;
+    EXPECT_EQ(ReadSettingsFile(file, read).size(), settingsFileSizeLimit);
+    EXPECT_TRUE(read);
+
+    calvoro::testing::writeBytes(file, text + "\n");
+    EXPECT_EQ(ReadSettingsFile(file, read), QString());
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
+
+    errorLogEnvironment().settingsPath = file;
+    EXPECT_TRUE(FormatErrorEntry("x").endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+}

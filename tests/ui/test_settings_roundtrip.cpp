@@ -282,18 +282,20 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
     struct Case {
         const char* name;
         QByteArray file;
+        const char* fn; // force and R2x shown after the start
+        const char* r21;
     };
     const Case cases[] = {
-        {"empty file: every key missing", QByteArray()},
-        {"binary garbage", garbage},
-        {"several megabytes in one line", QByteArray(4 * 1024 * 1024, 'E')},
+        {"empty file: every key missing", QByteArray(), "10", "-20"},
+        {"binary garbage: no key found", garbage, "10", "-20"},
+        {"several megabytes: no settings file, first-start defaults", QByteArray(4 * 1024 * 1024, 'E'), "6", "20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(settingsPath, c.file);
         start();
-        EXPECT_EQ(box("txtFn")->text(), "10");
-        EXPECT_EQ(box("txtR21")->text(), "-20");
+        EXPECT_EQ(box("txtFn")->text(), c.fn);
+        EXPECT_EQ(box("txtR21")->text(), c.r21);
         EXPECT_TRUE(option("OptSI")->isChecked());
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
