@@ -21,7 +21,7 @@ constexpr int kLineForcePoints = 60;   // intervals of the force-approach curve
 constexpr double kDepthRangeInB = 3.9; // the curves go down to 3.9 half widths
 
 double vonMises(double sx, double sy, double sz) {
-    return csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0);
+    return checked(csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0));
 }
 
 } // namespace
@@ -32,6 +32,7 @@ bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, c
         return false; // no valid line-contact solution: the previous samples stay as they were
     int pos = 10, i = 0;
     try {
+        g.bStressZline = false; // the arrays are being overwritten
         g.iNr = kLineDepthPoints;
         StressGrid& s = g.StressesLineZ;
         s.resize(StressesLineZRows, kLineDepthPoints + 1);
@@ -64,12 +65,12 @@ bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, c
             s.at(LZSy1, i) = checked(sy1);
             s.at(LZSy2, i) = checked(sy2);
             s.at(LZSz, i) = checked(sz);
-            const double r5 = (sz - sx) / 2, r6 = (sz - sy1) / 2, r7 = (sz - sy2) / 2;
+            const double r5 = checked((sz - sx) / 2), r6 = checked((sz - sy1) / 2), r7 = checked((sz - sy2) / 2);
             s.at(LZTauXZ, i) = r5;
             s.at(LZTauYZ1, i) = r6;
             s.at(LZTauYZ2, i) = r7;
-            s.at(LZTresca1, i) = std::max(2 * std::abs(r5), 2 * std::abs(r6));
-            s.at(LZTresca2, i) = std::max(2 * std::abs(r5), 2 * std::abs(r7));
+            s.at(LZTresca1, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r6)));
+            s.at(LZTresca2, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r7)));
             pos = 100;
             s.at(LZMises1, i) = vonMises(sx, sy1, sz);
             s.at(LZMises2, i) = vonMises(sx, sy2, sz);

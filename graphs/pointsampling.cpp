@@ -35,7 +35,7 @@ double carlsonRD3(double x, double y, double z, const EngineHost& host) {
 }
 
 double vonMises(double sx, double sy, double sz) {
-    return csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0);
+    return checked(csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0));
 }
 
 // Deepest of the four subsurface depths (m) of the results text, times five.
@@ -82,6 +82,7 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
     try {
         const bool circular = cdiv(a, b) < kEllipticalRatio;
         g.bCircularGraph = circular;
+        g.bStressesZCalc = false; // the arrays are being overwritten
         g.iNr = kCurvePoints;
         StressGrid& s = g.StressesZ;
         s.resize(StressesZRows, kCurvePoints + 1);
@@ -140,11 +141,11 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
                 s.at(ZSx1 + o, i) = checked(sx[k]);
                 s.at(ZSy1 + o, i) = checked(sy[k]);
                 s.at(ZSz + o, i) = checked(sz);
-                const double tauA = (sz - sx[k]) / 2, tauB = (sz - sy[k]) / 2;
+                const double tauA = checked((sz - sx[k]) / 2), tauB = checked((sz - sy[k]) / 2);
                 s.at(ZTauA1 + o, i) = tauA;
                 s.at(ZTauB1 + o, i) = tauB;
                 s.at(ZTresca1 + o, i) =
-                    circular ? 2 * std::abs(tauB) : std::max(std::abs(2 * tauB), std::abs(2 * tauA));
+                    checked(circular ? 2 * std::abs(tauB) : std::max(std::abs(2 * tauB), std::abs(2 * tauA)));
                 s.at(ZMises1 + o, i) = vonMises(sx[k], sy[k], sz);
             }
             pos = 70;
@@ -237,6 +238,7 @@ bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double n
         return false;
     int pos = 0, i = 0;
     try {
+        g.bSxyZ0Calc = false; // the arrays are being overwritten
         g.iNr = kCurvePoints;
         StressGrid& s = g.StressesXY;
         s.resize(StressesXYRows, kCurvePoints + 1);
@@ -253,7 +255,7 @@ bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double n
             const double sq = std::sqrt(s2);
             s.at(XYx, i) = x;
             s.at(XYy, i) = y;
-            s.at(XYSzAlongX, i) = -p0 * sq;
+            s.at(XYSzAlongX, i) = checked(-p0 * sq);
             s.at(XYSzAlongY, i) = -p0 * sq;
             for (int k = 0; k < 2; ++k) {
                 const double n = nu[k];
@@ -308,6 +310,7 @@ bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, d
         return false;
     int pos = 0, i = 0;
     try {
+        g.bDzCalc = false; // the arrays are being overwritten
         g.iNr = kCurvePoints;
         StressGrid& d = g.dDzOut;
         d.resize(DeflectionRows, kCurvePoints + 1);

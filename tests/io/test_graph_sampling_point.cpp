@@ -6,6 +6,7 @@
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
+#include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
 
 #include <gtest/gtest.h>
@@ -316,14 +317,14 @@ TEST(GraphSamplingPoint, CircularDeflectionClosedForm) {
 // Inside the contact the two surfaces close the gap: the summed deflection is the approach
 // minus the gap h = x^2 / (2 Rx) along a and y^2 / (2 Ry) along b, with the curvature sums of
 // the two bodies. Checked with engine solutions, including the first-start geometry.
-TEST(GraphSamplingPoint, ElliptcalDeflectionClosesTheGap) {
+TEST(GraphSamplingPoint, EllipticalDeflectionClosesTheGap) {
     struct Case {
         const char* name;
         double R11, R12, R21, R22;
     } cases[] = {
         {"first start: saddle with a concave radius", 0.015, 0.010, 0.020, -0.022},
         {"ball in a wide groove", 0.010, 0.010, 0.2, -0.0105},
-        {"crossed-free barrel on a plane", 0.05, 0.004, kInfiniteRadius, kInfiniteRadius},
+        {"barrel on a plane", 0.05, 0.004, kInfiniteRadius, kInfiniteRadius},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,4 +460,47 @@ TEST(GraphSamplingPoint, GetMinMaxValRejectsBadRequests) {
     EXPECT_FALSE(GetMinMaxVal(text, 1, lo, hi, atHi, atLo)) << "the coordinate rows are no component";
     EXPECT_FALSE(GetMinMaxVal(text, 9, lo, hi, atHi, atLo));
     EXPECT_FALSE(GetMinMaxVal(" 1; 2; 3", 2, lo, hi, atHi, atLo)) << "a text without the 30 fields";
+}
+
+// A run-time error while sampling (here stresses beyond the number range, or a pressure that
+// is not a number) is logged under the procedure's name with its position marker; the
+// procedure fails, its flag stays false and no infinity or NaN is left marked as sampled.
+TEST(GraphSamplingPoint, RunTimeErrorsAreLoggedAndFail) {
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    struct Case {
+        const char* procedure;
+        double b, p0;
+    } cases[] = {
+        {"frmGraphs.calcStressesZ", kA, 1e308},        {"frmGraphs.calcStressesZ", kA / 2, std::nan("")},
+        {"frmGraphs.calcSxyZ0", kA / 2, std::nan("")}, {"frmGraphs.calcDz", kA / 2, 1e308},
+        {"frmGraphs.calcStressLine", kA, 1e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        log.entries.clear();
+        GraphData g;
+        const std::string name = c.procedure;
+        bool ok = true, flag = true;
+        if (name == "frmGraphs.calcStressesZ") {
+            ASSERT_TRUE(calcStressesZ(g, contact(kA, c.b, kP0, kA), 0.3, 0.3, host)) << "a good sampling first";
+            ok = calcStressesZ(g, contact(kA, c.b, c.p0, kA), 0.3, 0.3, host);
+            flag = g.bStressesZCalc;
+        } else if (name == "frmGraphs.calcSxyZ0") {
+            ok = calcSxyZ0(g, contact(kA, c.b, c.p0, kA), 0.3, 0.3, host);
+            flag = g.bSxyZ0Calc;
+        } else if (name == "frmGraphs.calcDz") {
+            ok = calcDz(g, contact(kA, c.b, c.p0, kA), 1e-300, 1e-300, 0.3, 0.3, host);
+            flag = g.bDzCalc;
+        } else {
+            ok = calcStressLine(g, c.b, c.p0, 0.3, 0.3, host);
+            flag = g.bStressZline;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(flag);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_NE(log.entries[0].find("Sub-procedure: " + name), std::string::npos) << log.entries[0];
+        EXPECT_TRUE(log.entries[0].find("Pos") != std::string::npos) << log.entries[0];
+    }
 }
