@@ -97,6 +97,30 @@ constexpr int kMaxFileNumber = 1000000;
 
 } // namespace
 
+bool dataSetForOption(bool lineContact, const QString& optionName, GraphDataSet& set) {
+    struct Option {
+        const char* name;
+        bool line;
+        GraphDataSet set;
+    };
+    static const Option options[] = {
+        {"optSxyzt", false, GraphDataSet::StressZ},
+        {"optSxyZ0", false, GraphDataSet::StressXY},
+        {"optDz", false, GraphDataSet::Deflection},
+        {"optTresca", false, GraphDataSet::TrescaMises},
+        {"optForceDz", false, GraphDataSet::ForceImpression},
+        {"optStressLine", true, GraphDataSet::StressZLine},
+        {"optTrescaLine", true, GraphDataSet::TrescaMisesLine},
+        {"optForceDzLine", true, GraphDataSet::ForceImpressionLine},
+    };
+    for (const Option& o : options)
+        if (o.line == lineContact && optionName == QLatin1String(o.name)) {
+            set = o.set;
+            return true;
+        }
+    return false;
+}
+
 QString dataSetName(GraphDataSet set) {
     switch (set) {
     case GraphDataSet::StressZ:

@@ -21,6 +21,12 @@ enum class GraphDataSet {
     ForceImpressionLine, // line, force-approach curve
 };
 
+// The data set of the line graph shown, from the objectName of the selected graph option
+// ("optSxyzt", "optSxyZ0", "optDz", "optTresca", "optForceDz" for a point contact;
+// "optStressLine", "optTrescaLine", "optForceDzLine" for a line contact). False for any other
+// option (a contour plot) or an option of the other contact kind.
+bool dataSetForOption(bool lineContact, const QString& optionName, GraphDataSet& set);
+
 // The data set's file name, e.g. "Stress along Z-axis.csv".
 QString dataSetName(GraphDataSet set);
 // The column header line of the data set in SI or imperial units.

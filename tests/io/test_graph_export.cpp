@@ -228,6 +228,34 @@ TEST(GraphExport, NamesHeadersAndLineCountsOfEverySet) {
     EXPECT_NEAR(tresca[61].split(';')[0].toDouble(), -5e-4 / 2.54e-5, 1e-9) << "depths stay negative";
 }
 
+// The graph option shown picks the data set of its contact kind; contour plots have none.
+TEST(GraphExport, DataSetOfTheShownOption) {
+    struct Case {
+        bool line;
+        const char* option;
+        bool found;
+        GraphDataSet set;
+    } cases[] = {
+        {false, "optSxyzt", true, GraphDataSet::StressZ},
+        {false, "optSxyZ0", true, GraphDataSet::StressXY},
+        {false, "optDz", true, GraphDataSet::Deflection},
+        {false, "optTresca", true, GraphDataSet::TrescaMises},
+        {false, "optForceDz", true, GraphDataSet::ForceImpression},
+        {true, "optStressLine", true, GraphDataSet::StressZLine},
+        {true, "optTrescaLine", true, GraphDataSet::TrescaMisesLine},
+        {true, "optForceDzLine", true, GraphDataSet::ForceImpressionLine},
+        {true, "optForceDz", false, GraphDataSet::StressZ},
+        {false, "optStressLine", false, GraphDataSet::StressZ},
+        {false, "optContour", false, GraphDataSet::StressZ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        GraphDataSet set = GraphDataSet::StressZ;
+        EXPECT_EQ(dataSetForOption(c.line, c.option, set), c.found);
+        EXPECT_EQ(set, c.set);
+    }
+}
+
 // Numbering: " 0" while the plain name is absent, so a second export replaces the first; with
 // the plain name and number 1 present, number 2.
 TEST(GraphExport, FileNumbering) {
