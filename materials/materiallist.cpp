@@ -104,6 +104,16 @@ void logLoaderError(const QString& description, int position, const QString& lin
     WriteErrorLog(text);
 }
 
+// The first entry (bound to no line) and one entry per named material, unless the
+// list gave no text at all; add(text, line) adds one entry to the control.
+template <class AddEntry> void addEntries(const MaterialListLoad& load, const QString& strFirstLine, AddEntry add) {
+    if (!load.filled)
+        return;
+    add(strFirstLine, -1);
+    for (const MaterialEntry& e : load.entries)
+        add(e.text, e.line);
+}
+
 } // namespace
 
 QString materialListHeader() {
@@ -267,12 +277,8 @@ void LoadMaterialLists(QComboBox* target, QString& strMatList, const QString& st
                        const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
-    const MaterialListLoad load = loadMaterialList(strMatList, bSkipRead, sMatListPath);
-    if (!load.filled)
-        return;
-    target->addItem(strFirstLine, -1);
-    for (const MaterialEntry& e : load.entries)
-        target->addItem(e.text, e.line);
+    addEntries(loadMaterialList(strMatList, bSkipRead, sMatListPath), strFirstLine,
+               [target](const QString& text, int line) { target->addItem(text, line); });
     target->setCurrentIndex(-1);
 }
 
@@ -280,15 +286,11 @@ void LoadMaterialLists(QListWidget* target, QString& strMatList, const QString& 
                        const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
-    const MaterialListLoad load = loadMaterialList(strMatList, bSkipRead, sMatListPath);
-    if (!load.filled)
-        return;
-    auto* first = new QListWidgetItem(strFirstLine, target);
-    first->setData(Qt::UserRole, -1);
-    for (const MaterialEntry& e : load.entries) {
-        auto* item = new QListWidgetItem(e.text, target);
-        item->setData(Qt::UserRole, e.line);
-    }
+    addEntries(loadMaterialList(strMatList, bSkipRead, sMatListPath), strFirstLine,
+               [target](const QString& text, int line) {
+                   auto* item = new QListWidgetItem(text, target);
+                   item->setData(Qt::UserRole, line);
+               });
 }
 
 } // namespace calvoro
