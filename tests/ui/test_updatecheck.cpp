@@ -269,6 +269,26 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
     }
 }
 
+// The release server is a setting of settings.ini ("UpdateServer"), with the maker's server as default.
+TEST_F(UpdateCheckTest, ServerAddressFromTheSettingsFile) {
+    updateCheckEnvironment().serverBase.clear();
+    EXPECT_EQ(releaseFileAddress(), defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
+    QFile f(w->sSettingsPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((SettingsText(*w) + QStringLiteral("\r\nUpdateServer=") + server.base()).toLatin1());
+    f.close();
+    MainCalvoro started;
+    server.body = newerRelease;
+    recorder.answers = {QuestionAnswer{0, false}};
+    started.chkAutoUpdateCheck->setChecked(false);
+    started.cmdCheckUpdates->click();
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(recorder.questions.size(), 1);
+    // Closing the question otherwise does nothing more.
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(started.cmdCheckUpdates->text(), languageLine(0, 353));
+}
+
 // The maker's links open through the desktop shell, in the window's language.
 TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
     struct Case {
