@@ -319,6 +319,10 @@ void MainCalvoro::buildControls() {
         g->addWidget(lblLen_mm[2], 3, 2);
         g->setColumnStretch(4, 1);
     }
+    // The "Infinite" boxes take the place of hidden radius boxes: keep the widest layout's
+    // width, so that the window's columns do not shift with the contact type.
+    for (PanelFrame* p : {prmBody1, prmBody2})
+        p->setMinimumWidth(p->sizeHint().width());
     auto* lenRow = new QHBoxLayout;
     lblLength = makeLabel(prmPunt, "lblLength", QStringLiteral("Length"));
     txtLength = makeEdit(prmPunt, "txtLength");
