@@ -686,6 +686,8 @@ void GraphWindow::refreshAfterPoint() {
     ClearBuffersAndLabels();
     for (QWidget* w : {picGraphType, picBodies, picViewPoint, picViewLine, picContourOptions})
         w->setEnabled(true);
+    // A failed run before this one disabled the views (clearGraph).
+    EnableClicks(true);
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
         optGraphType[0]->setEnabled(false);

@@ -1,0 +1,301 @@
+// The graph window driven through the main window: opening and closing, the views and
+// their legends, the body switch, the read-out under the mouse, the refresh after a new
+// calculation, the contour plots with their buffers and the line-contact views.
+#include "graphs/colourscale.h"
+#include "graphs/lineplot.h"
+#include "graphs/pointsampling.h"
+#include "mainwindow/graphwindow.h"
+#include "mainwindow/showresults.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+bool sameRgb(QRgb a, const QColor& b) {
+    return qRed(a) == b.red() && qGreen(a) == b.green() && qBlue(a) == b.blue();
+}
+
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += sameRgb(image.pixel(x, y), colour) ? 1 : 0;
+    return n;
+}
+
+void pressAt(QWidget* w, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class GraphWindowTest : public MainWindowTest {
+protected:
+    GraphWindow* open() {
+        get<QToolButton>("picGraphs")->click();
+        auto* g = w->findChild<GraphWindow*>(QStringLiteral("frmGraphs"));
+        EXPECT_NE(g, nullptr);
+        return g;
+    }
+    template <class T> T* in(GraphWindow* g, const char* name) {
+        T* c = g->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    bool shown(GraphWindow* g, const char* name) { return in<QWidget>(g, name)->isVisibleTo(g); }
+    QString text(GraphWindow* g, const char* name) { return in<QLabel>(g, name)->text(); }
+};
+
+} // namespace
+
+TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
+    ASSERT_TRUE(get<QToolButton>("picGraphs")->isEnabled());
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - Graphs"));
+    EXPECT_TRUE(w->bGraphsOpen);
+    EXPECT_FALSE(box("txtTraction")->isEnabled());
+    // The first-start ellipse: the depth view with the black sigma_z and green tau_bz curves,
+    // Sa(z) and Taz(z) unchecked, the tau_bz maximum beside it.
+    EXPECT_TRUE(in<QRadioButton>(g, "optSxyzt")->isChecked());
+    EXPECT_TRUE(shown(g, "picStressZ"));
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::black), 200);
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::green), 200);
+    EXPECT_EQ(pixelsOf(g->plotImage(), curvecolour::orange), 0);
+    EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tbz(z) maximum:"));
+    EXPECT_TRUE(text(g, "LabMaxValue2").contains(QStringLiteral("MPa,  -")));
+    EXPECT_FALSE(shown(g, "lblMax1"));
+
+    QTemporaryDir dir;
+    in<QLineEdit>(g, "txtMap")->setText(dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(in<QPushButton>(g, "cmdExport")->isEnabled());
+    in<QPushButton>(g, "cmdClose")->click();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_FALSE(w->bGraphsOpen);
+    EXPECT_TRUE(box("txtTraction")->isEnabled());
+    EXPECT_EQ(w->sDataFolder, dir.path() + QLatin1Char('/'));
+    // Reopening shows the folder again and makes the graph anew.
+    GraphWindow* again = open();
+    EXPECT_EQ(again, g);
+    EXPECT_EQ(in<QLineEdit>(g, "txtMap")->text(), dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(g->bGraphMade);
+}
+
+TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    struct Case {
+        const char* option;
+        const char* view;
+        const char* strip; // legend strip shown, nullptr for none
+        bool maxima, bodies;
+        QColor curve; // a colour its default curves use
+    };
+    const Case cases[] = {
+        {"optSxyZ0", "StressZ0", "picStressZ0", false, true, curvecolour::red},
+        {"optDz", "Dz", "picDz", false, true, curvecolour::lightBlue},
+        {"optTresca", "Tresca", "picTresca", true, true, curvecolour::red},
+        {"optForceDz", "FdZ", nullptr, false, false, curvecolour::red},
+        {"optSxyzt", "Zellipt", "picStressZ", true, true, curvecolour::black},
+    };
+    const char* strips[] = {"picStressZ", "picStressZ0", "picDz", "picTresca", "picLineZ", "picTrescaLine"};
+    QImage previous = g->plotImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        in<QRadioButton>(g, c.option)->click();
+        EXPECT_EQ(g->currentView, QLatin1String(c.view));
+        for (const char* s : strips)
+            EXPECT_EQ(shown(g, s), c.strip && QLatin1String(s) == QLatin1String(c.strip)) << s;
+        EXPECT_EQ(shown(g, "picMaxValues"), c.maxima);
+        EXPECT_EQ(shown(g, "picBodies"), c.bodies);
+        EXPECT_GT(pixelsOf(g->plotImage(), c.curve), 100);
+        EXPECT_NE(g->plotImage(), previous);
+        previous = g->plotImage();
+    }
+    EXPECT_TRUE(g->data.bSxyZ0Calc && g->data.bDzCalc && g->data.bFdZCalc && g->data.bStressesZCalc);
+
+    // The Tresca view names the von Mises and Tresca maxima.
+    in<QRadioButton>(g, "optTresca")->click();
+    EXPECT_EQ(text(g, "lblMax1"), QStringLiteral("von Mises maximum:"));
+    EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tresca maximum:"));
+    // Unchecking every curve leaves only the grid.
+    in<QCheckBox>(g, "chkTresca")->click();
+    in<QCheckBox>(g, "chkMises")->click();
+    EXPECT_EQ(pixelsOf(g->plotImage(), curvecolour::red), 0);
+    EXPECT_EQ(pixelsOf(g->plotImage(), curvecolour::lightBlue), 0);
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::gridGreen), 100);
+    EXPECT_FALSE(shown(g, "lblMax1"));
+}
+
+TEST_F(GraphWindowTest, BodySwitchRedrawsTheSameViewFromTheSameSamples) {
+    // The first-start materials have Poisson ratios 0.29 and 0.3, so the bodies' curves differ.
+    ASSERT_NE(w->in.dblNu1, w->in.dblNu2);
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    const QImage body1 = g->plotImage();
+    const QString max1 = text(g, "LabMaxValue2");
+    // A mark in the samples: a resampling would remove it.
+    const double marked = g->data.StressesZ.at(ZTauB1 + ZBody2, 0) + 1;
+    g->data.StressesZ.at(ZTauB1 + ZBody2, 0) = marked;
+    in<QRadioButton>(g, "optBody2")->click();
+    EXPECT_EQ(g->currentView, QStringLiteral("Zellipt"));
+    EXPECT_NE(g->plotImage(), body1);
+    EXPECT_NE(text(g, "LabMaxValue2"), max1);
+    EXPECT_EQ(g->data.StressesZ.at(ZTauB1 + ZBody2, 0), marked);
+    in<QRadioButton>(g, "optBody1")->click();
+    EXPECT_EQ(g->plotImage(), body1);
+}
+
+TEST_F(GraphWindowTest, ClickShowsTheValuesUnderThePointerWithOneCrossHair) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    auto* plot = in<QLabel>(g, "picSxyz");
+    EXPECT_FALSE(shown(g, "picClickValue"));
+    const QPoint at(226, 250);
+    pressAt(plot, at);
+    EXPECT_TRUE(shown(g, "picClickValue"));
+    QString unit;
+    const QString stress = ShowResults(true, g->axis.valueX(at.x()) / 1e6, QStringLiteral("MPa"), nullptr, &unit);
+    EXPECT_EQ(text(g, "lblHorValue"), stress + unit);
+    const QString depth = ShowResults(true, g->axis.valueY(at.y()) / 1e-6, QStringLiteral("um"), nullptr, &unit);
+    EXPECT_EQ(text(g, "lblVertValue"), depth + unit);
+    EXPECT_TRUE(text(g, "lblVertValue").startsWith(QLatin1Char('-'))) << "below the surface";
+
+    auto redInRow = [](const QImage& img, int y) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += sameRgb(img.pixel(x, y), curvecolour::red) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(redInRow(g->plotImage(), 250), 100);
+    // The next click moves the cross-hair: the old row is clean again.
+    pressAt(plot, QPoint(100, 400));
+    EXPECT_LT(redInRow(g->plotImage(), 250), 5);
+    EXPECT_GT(redInRow(g->plotImage(), 400), 100);
+    EXPECT_LT(redInRow(g->picLinBuffer, 400), 5) << "the buffer keeps no cross-hair";
+}
+
+TEST_F(GraphWindowTest, NewCalculationSamplesTheSelectedViewAgain) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    const QString before = text(g, "LabMaxValue2");
+    const QImage depthView = g->plotImage();
+    retype(box("txtFn"), QStringLiteral("60"));
+    EXPECT_TRUE(g->data.bStressesZCalc);
+    EXPECT_NE(text(g, "LabMaxValue2"), before);
+    EXPECT_FALSE(shown(g, "lblCalculating"));
+    EXPECT_TRUE(g->bGraphMade);
+
+    // Another view stays selected through a calculation and is sampled for it.
+    in<QRadioButton>(g, "optDz")->click();
+    ASSERT_TRUE(g->data.bDzCalc);
+    ASSERT_GT(g->data.dDzOut.cols, 0);
+    const double centre = g->data.dDzOut.at(DzAlongX1, 0);
+    retype(box("txtFn"), QStringLiteral("600"));
+    EXPECT_EQ(g->currentView, QStringLiteral("Dz"));
+    ASSERT_TRUE(g->data.bDzCalc);
+    ASSERT_GT(g->data.dDzOut.cols, 0);
+    EXPECT_GT(g->data.dDzOut.at(DzAlongX1, 0), centre);
+    EXPECT_FALSE(g->data.bStressesZCalc) << "the depth samples of the old force are stale";
+}
+
+TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->bContour);
+    EXPECT_FALSE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
+    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
+    EXPECT_TRUE(in<QRadioButton>(g, "optContour_7")->isChecked());
+    EXPECT_TRUE(shown(g, "picContour"));
+    EXPECT_TRUE(shown(g, "picColorScale"));
+    EXPECT_FALSE(shown(g, "picSxyz"));
+    EXPECT_FALSE(shown(g, "cmdExport"));
+
+    // The scale labels against the field's extremes text: von Mises is positive, so the top
+    // label shows the minimum and the bottom the maximum (dark red).
+    struct Case {
+        const char* option;
+        int component;
+        bool negative;
+    };
+    const Case cases[] = {{"optContour_7", 7, false}, {"optContour_3", 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        in<QRadioButton>(g, c.option)->click();
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, c.component, mn, mx, pMax, pMin));
+        const QString top = ContourFormat((c.negative ? mx : mn) / 1e6, false) + QStringLiteral(" MPa");
+        const QString bottom = ContourFormat((c.negative ? mn : mx) / 1e6, false) + QStringLiteral(" MPa");
+        EXPECT_EQ(text(g, "lblLeft_2"), top);
+        EXPECT_EQ(text(g, "lblLeft_4"), bottom);
+        EXPECT_TRUE(text(g, "lblMaxPosition").startsWith(QStringLiteral("Maximum: ")));
+        EXPECT_GT(pixelsOf(g->contourImage(), contourColours()[0]), 10);
+        EXPECT_TRUE(g->hasContourBuffer(100 + 20 + c.component));
+    }
+
+    // Body 2 makes its own picture; back to body 1 shows the stored one without a new field.
+    const QImage body1 = g->contourImage();
+    in<QRadioButton>(g, "optBody2")->click();
+    EXPECT_TRUE(g->hasContourBuffer(223));
+    EXPECT_TRUE(g->data.bBody2Done);
+    const std::string field1 = g->data.sMinMaxContour1;
+    g->data.bBody1Done = false; // a recomputation would run and set it again
+    in<QRadioButton>(g, "optBody1")->click();
+    EXPECT_FALSE(g->data.bBody1Done);
+    EXPECT_EQ(g->contourImage(), body1);
+
+    // A click reads the value at the pointer and draws a cross-hair on the stored picture.
+    pressAt(in<QLabel>(g, "picContour"), QPoint(225, 60));
+    EXPECT_TRUE(shown(g, "picStress"));
+    EXPECT_TRUE(text(g, "picStress").startsWith(QStringLiteral("Stress = ")));
+    EXPECT_NE(g->contourImage(), body1);
+
+    // Another resolution recomputes the field; the pictures of the old one stay stored.
+    in<QRadioButton>(g, "optResolution_3")->click();
+    EXPECT_EQ(g->iResol, 3);
+    EXPECT_TRUE(g->data.bBody1Done);
+    EXPECT_TRUE(g->hasContourBuffer(133));
+    EXPECT_TRUE(g->hasContourBuffer(123));
+    // A new calculation discards them all.
+    retype(box("txtFn"), QStringLiteral("7"));
+    EXPECT_FALSE(g->hasContourBuffer(123));
+    EXPECT_TRUE(g->hasContourBuffer(133)) << "the shown picture is made again";
+}
+
+TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
+    get<QRadioButton>("optLine")->click();
+    ASSERT_TRUE(w->bLineContact);
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
+    EXPECT_TRUE(shown(g, "picViewLine"));
+    EXPECT_FALSE(shown(g, "picViewPoint"));
+    EXPECT_TRUE(shown(g, "picLineZ"));
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::black), 200);
+
+    in<QRadioButton>(g, "optTrescaLine")->click();
+    EXPECT_TRUE(shown(g, "picMaxValuesLine"));
+    EXPECT_EQ(text(g, "lblMaxLine1"), QStringLiteral("von Mises maximum:"));
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::red), 200);
+
+    // The force-approach view needs an approach: D1 = 0 gives none.
+    EXPECT_TRUE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
+    retype(box("txtD1"), QStringLiteral("0"));
+    ASSERT_EQ(w->res.dblDelta, 0);
+    EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
+    EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
+}
