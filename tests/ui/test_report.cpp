@@ -4,16 +4,14 @@
 // lubrication regime in imperial units and Dutch, and a line contact with
 // roughness. The results are set by hand and shown through the result fill, so
 // the expected numbers follow from the number formats alone.
-#include "mainwindow/maincalvoro.h"
 #include "mainwindow/report.h"
-#include "support/msgbox.h"
+#include "shown_results_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -22,16 +20,6 @@
 using namespace calvoro;
 
 namespace {
-
-void typeInto(QLineEdit* box, const QString& text) {
-    box->clear();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
-}
 
 QString golden(const char* name) {
     QFile file(QStringLiteral(CALVORO_TEST_DATA_DIR "/") + QLatin1String(name));
@@ -73,27 +61,7 @@ CalculationResults pointResults() {
     return r;
 }
 
-class Report : public ::testing::Test {
-protected:
-    template <class T> T* child(const char* name) {
-        T* widget = window.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    void typeQuietly(const char* box, const QString& text) {
-        const bool enabled = window.bCalcEnabled;
-        window.bCalcEnabled = false;
-        typeInto(child<QLineEdit>(box), text);
-        window.bCalcEnabled = enabled;
-    }
-    void show(const CalculationResults& r, const char* kind) {
-        window.res = r;
-        window.FillResults(QLatin1String(kind));
-    }
-
-    ScopedMessageRecorder messages;
-    MainCalvoro window;
-};
+class Report : public calvoro::testing::ShownResultsTest {};
 
 TEST_F(Report, FirstStartPointContactInSiEnglish) {
     CalculationResults r = pointResults();

@@ -2,13 +2,10 @@
 // distances of the line stiffness model, the modulus the hardness estimate needs,
 // the maximum stress and the roughness. The window is real; a calculation's results
 // are set by hand and shown through the result fill, which ends with the checks.
-#include "mainwindow/maincalvoro.h"
 #include "mainwindow/validity.h"
-#include "support/msgbox.h"
+#include "shown_results_fixture.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -22,17 +19,6 @@ const QColor kRed(255, 204, 204);
 const QColor kYellow(255, 255, 225);
 const QColor kGrey(225, 225, 225);
 const QColor kWhite(255, 255, 255);
-
-// Types text into a box key by key, through the window's key filter and key-up handler.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->clear();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &release);
-    }
-}
 
 // Results of a point contact that suit the first-start geometry (R1x 15, R1y 10,
 // R2x 20, R2y -22 mm): every radius well above 4 times the contact size.
@@ -68,34 +54,15 @@ CalculationResults lineResults() {
     return r;
 }
 
-class ValidityMarks : public ::testing::Test {
+class ValidityMarks : public calvoro::testing::ShownResultsTest {
 protected:
-    template <class T> T* child(const char* name) {
-        T* widget = window.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QColor colour(const char* name) { return background(child<QWidget>(name)); }
-    // Stores typed inputs without calculating, so that only the results set by hand are shown.
-    void typeQuietly(const char* box, const QString& text) {
-        const bool enabled = window.bCalcEnabled;
-        window.bCalcEnabled = false;
-        typeInto(child<QLineEdit>(box), text);
-        window.bCalcEnabled = enabled;
-    }
-    void show(const CalculationResults& r, const char* kind) {
-        window.res = r;
-        window.FillResults(QLatin1String(kind));
-    }
     int timesShown(const QString& text) const {
         int n = 0;
         for (const InformationMessage& m : messages.information)
             n += m.message == text;
         return n;
     }
-
-    ScopedMessageRecorder messages; // before the window: start-up messages are recorded too
-    MainCalvoro window;
 };
 
 TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
