@@ -9,6 +9,7 @@
 #include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
 #include "mainwindow/showresults.h"
+#include "support/helpmode.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 
@@ -656,6 +657,7 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- calculation hooks
 
 void GraphWindow::clearGraph() {
+    lblCalculating->hide();
     data.clearSampleFlags();
     clearPlot();
     clearLabels();
@@ -1581,7 +1583,16 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void GraphWindow::mousePressEvent(QMouseEvent* event) {
+    // A click on the background ends a pending help pointer.
+    if (helpPointerActive())
+        endHelpMode();
+    QWidget::mousePressEvent(event);
+}
+
 void GraphWindow::plotMouseDown(QPoint at) {
+    if (helpPointerActive())
+        endHelpMode();
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
     const bool si = m_main->bSI;
@@ -1602,6 +1613,8 @@ void GraphWindow::plotMouseDown(QPoint at) {
 }
 
 void GraphWindow::contourMouseDown(QPoint at) {
+    if (helpPointerActive())
+        endHelpMode();
     if (!bContour)
         return;
     const int body = selectedBody();

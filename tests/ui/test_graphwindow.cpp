@@ -4,11 +4,14 @@
 #include "graphs/colourscale.h"
 #include "graphs/lineplot.h"
 #include "graphs/pointsampling.h"
+#include "language/languagetable.h"
 #include "mainwindow/graphwindow.h"
 #include "mainwindow/showresults.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -298,4 +301,42 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     ASSERT_EQ(w->res.dblDelta, 0);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
+}
+
+TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    QTemporaryDir dir;
+    in<QLineEdit>(g, "txtMap")->setText(dir.path() + QLatin1Char('/'));
+    in<QRadioButton>(g, "optTresca")->click();
+    in<QPushButton>(g, "cmdExport")->click();
+    const QString file = dir.path() + QStringLiteral("/Tresca and von Mises yield stress 0.csv");
+    EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    ASSERT_FALSE(messages.information.isEmpty());
+    const InformationMessage& m = messages.information.last();
+    EXPECT_TRUE(m.message.startsWith(QStringLiteral("Data saved in:\n")));
+    EXPECT_TRUE(m.link);
+    EXPECT_EQ(m.linkText, QStringLiteral("Open folder"));
+    EXPECT_TRUE(w->sDataFolder.startsWith(dir.path()));
+    // A folder text that names no folder disables the button.
+    in<QLineEdit>(g, "txtMap")->setText(QStringLiteral("relative"));
+    EXPECT_FALSE(in<QPushButton>(g, "cmdExport")->isEnabled());
+    EXPECT_EQ(in<QPushButton>(g, "cmdExport")->toolTip(), QStringLiteral("No valid directory"));
+}
+
+TEST_F(GraphWindowTest, UnitsAndLanguageRelabelTheOpenWindow) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(text(g, "lblXunit"), QStringLiteral("Stress   MPa"));
+    get<QRadioButton>("OptImperial")->click();
+    EXPECT_EQ(text(g, "lblXunit"), QStringLiteral("Stress   psi"));
+    EXPECT_TRUE(text(g, "lblYunit").startsWith(QStringLiteral("mil")));
+    pressAt(in<QLabel>(g, "picSxyz"), QPoint(226, 250));
+    EXPECT_TRUE(text(g, "lblHorValue").endsWith(QStringLiteral("psi"))) << text(g, "lblHorValue").toStdString();
+    EXPECT_TRUE(text(g, "lblVertValue").endsWith(QStringLiteral("mil"))) << text(g, "lblVertValue").toStdString();
+
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(in<QRadioButton>(g, "optSxyzt")->text(), LoadLanguageText(1)[272]);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - ") + LoadLanguageText(1)[275]);
+    EXPECT_EQ(text(g, "lblXunit"), LoadLanguageText(1)[292]);
 }
