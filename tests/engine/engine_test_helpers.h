@@ -4,9 +4,11 @@
 #include "engine/calculation.h"
 #include "engine/pointcontactstate.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calvoro::test {
@@ -59,6 +61,57 @@ inline std::vector<std::string> split(const std::string& text, char separator) {
     while (std::getline(ss, item, separator))
         parts.push_back(item);
     return parts;
+}
+
+// True when every number of the results, and every number inside their texts, is finite;
+// otherwise `bad` names the first member (or holds the text) that is not.
+inline bool finiteResults(const CalculationResults& r, std::string& bad) {
+    const std::pair<const char*, double> v[] = {
+        {"dblSigmaMax", r.dblSigmaMax},
+        {"dblRadiusA", r.dblRadiusA},
+        {"dblRadiusB", r.dblRadiusB},
+        {"dblContactWidth", r.dblContactWidth},
+        {"dblDelta", r.dblDelta},
+        {"dblCz", r.dblCz},
+        {"dblEnergy", r.dblEnergy},
+        {"dShearMax1", r.dShearMax1},
+        {"dShearMax2", r.dShearMax2},
+        {"dMisesMax1", r.dMisesMax1},
+        {"dMisesMax2", r.dMisesMax2},
+        {"dblTresca1", r.dblTresca1},
+        {"dblTresca2", r.dblTresca2},
+        {"dblTensA1", r.dblTensA1},
+        {"dblTensB1", r.dblTensB1},
+        {"dblTensA2", r.dblTensA2},
+        {"dblTensB2", r.dblTensB2},
+        {"dblTensLine", r.dblTensLine},
+        {"dblComplX", r.dblComplX},
+        {"dblComplY", r.dblComplY},
+        {"dblCtX", r.dblCtX},
+        {"dblCtY", r.dblCtY},
+        {"dStressTzx", r.dStressTzx},
+        {"dStressTzy", r.dStressTzy},
+        {"dTzxZ", r.dTzxZ},
+        {"dTzyZ", r.dTzyZ},
+        {"dStressTzxLine", r.dStressTzxLine},
+        {"dTzxZLine", r.dTzxZLine},
+    };
+    for (const auto& p : v)
+        if (!std::isfinite(p.second)) {
+            bad = p.first;
+            return false;
+        }
+    for (const std::string* t :
+         {&r.sDepth, &r.sStressMaxLine, &r.strHardness, &r.sMinMaxContour1, &r.sMinMaxContour2}) {
+        std::string lower;
+        for (char c : *t)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
+            bad = *t;
+            return false;
+        }
+    }
+    return true;
 }
 
 // The point contact of the program's first start: R1x 15, R1y 10, R2x 20, R2y -22 mm,

@@ -50,16 +50,6 @@ void hertzSpheres(double R1, double R2, double E1, double nu1, double E2, double
     delta = a * a / R;
 }
 
-bool allFinite(const CalculationResults& r) {
-    const double v[] = {r.dblSigmaMax, r.dblRadiusA, r.dblRadiusB, r.dblDelta,   r.dblCz,      r.dblEnergy,
-                        r.dShearMax1,  r.dShearMax2, r.dMisesMax1, r.dMisesMax2, r.dblTresca1, r.dblTresca2,
-                        r.dblTensA1,   r.dblTensB1,  r.dblTensA2,  r.dblTensB2,  r.dblComplX,  r.dblComplY};
-    for (double x : v)
-        if (!std::isfinite(x))
-            return false;
-    return true;
-}
-
 } // namespace
 
 TEST(PointContact, SpheresMatchHertzAtAnyAngle) {
@@ -337,7 +327,8 @@ TEST(PointContact, AlignedAndCrossedSolversAgreeAtHalfTurn) {
     EXPECT_NEAR(a0.dblRadiusB, a180.dblRadiusB, 1e-6 * a0.dblRadiusB);
     EXPECT_NEAR(a0.dblSigmaMax, a180.dblSigmaMax, 2e-6 * a0.dblSigmaMax);
     EXPECT_FALSE(a0.bCircular);
-    EXPECT_TRUE(allFinite(a0));
+    std::string bad;
+    EXPECT_TRUE(finiteResults(a0, bad)) << bad;
 }
 
 TEST(PointContact, EllipticComplianceTendsToCircularCompliance) {

@@ -5,6 +5,8 @@
 #include "engine/linecontact.h"
 #include "engine/textformat.h"
 
+#include "engine_test_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include <string>
 
 using namespace calvoro;
+using namespace calvoro::test;
 
 namespace {
 
@@ -42,25 +45,6 @@ public:
 private:
     std::mt19937_64 m_rng;
 };
-
-// Every number inside a ";"- or ","-separated result text must be finite.
-void expectFiniteText(const std::string& text, const char* name) {
-    EXPECT_EQ(text.find("NaN"), std::string::npos) << name << ": " << text;
-    EXPECT_EQ(text.find("Inf"), std::string::npos) << name << ": " << text;
-    EXPECT_EQ(text.find("nan"), std::string::npos) << name << ": " << text;
-    EXPECT_EQ(text.find("inf"), std::string::npos) << name << ": " << text;
-}
-
-void expectFinite(const CalculationResults& r) {
-    for (double v : {r.dblSigmaMax, r.dblContactWidth, r.dblDelta, r.dblCz, r.dblEnergy, r.dblTensLine,
-                     r.dStressTzxLine, r.dTzxZLine})
-        EXPECT_TRUE(std::isfinite(v)) << v;
-    expectFiniteText(r.sStressMaxLine, "sStressMaxLine");
-    expectFiniteText(r.sDepth, "sDepth");
-    expectFiniteText(r.strHardness, "strHardness");
-    expectFiniteText(r.sMinMaxContour1, "sMinMaxContour1");
-    expectFiniteText(r.sMinMaxContour2, "sMinMaxContour2");
-}
 
 std::string describe(const CalculationInputs& in, const CalculationOptions& o) {
     std::ostringstream s;
@@ -109,7 +93,8 @@ TEST(LineSweep, NoRunLeaksANonFiniteResult) {
         SCOPED_TRACE(describe(in, o));
         CalculationResults out;
         const bool ok = engine.calcLineHertz(in, o, out);
-        expectFinite(out);
+        std::string bad;
+        EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
         if (ok) {
             ++succeeded;
             EXPECT_GT(out.dblContactWidth, 0);

@@ -16,53 +16,6 @@
 using namespace calvoro;
 using namespace calvoro::test;
 
-namespace {
-
-bool finiteResults(const CalculationResults& r, std::string& bad) {
-    const std::pair<const char*, double> v[] = {
-        {"dblSigmaMax", r.dblSigmaMax},
-        {"dblRadiusA", r.dblRadiusA},
-        {"dblRadiusB", r.dblRadiusB},
-        {"dblDelta", r.dblDelta},
-        {"dblCz", r.dblCz},
-        {"dblEnergy", r.dblEnergy},
-        {"dShearMax1", r.dShearMax1},
-        {"dShearMax2", r.dShearMax2},
-        {"dMisesMax1", r.dMisesMax1},
-        {"dMisesMax2", r.dMisesMax2},
-        {"dblTresca1", r.dblTresca1},
-        {"dblTresca2", r.dblTresca2},
-        {"dblTensA1", r.dblTensA1},
-        {"dblTensB1", r.dblTensB1},
-        {"dblTensA2", r.dblTensA2},
-        {"dblTensB2", r.dblTensB2},
-        {"dblComplX", r.dblComplX},
-        {"dblComplY", r.dblComplY},
-        {"dStressTzx", r.dStressTzx},
-        {"dStressTzy", r.dStressTzy},
-        {"dTzxZ", r.dTzxZ},
-        {"dTzyZ", r.dTzyZ},
-    };
-    for (const auto& p : v)
-        if (!std::isfinite(p.second)) {
-            bad = p.first;
-            return false;
-        }
-    // Texts built from numbers must not carry a non-finite value either.
-    for (const std::string* t : {&r.sDepth, &r.strHardness, &r.sMinMaxContour1, &r.sMinMaxContour2}) {
-        std::string lower;
-        for (char c : *t)
-            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos) {
-            bad = *t;
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
     std::mt19937_64 rng(20261213);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
