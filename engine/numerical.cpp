@@ -170,7 +170,7 @@ template <typename Integrand> double simpsonHalving(float tolerance, double uppe
 
 // The integrands at interior points, evaluated inline with the same operations as the
 // checked integrands of FunctionsBas; anything unusual (T not positive, a value that is
-// not finite) goes through the checked integrand, which reports it as designed.
+// not finite) goes through the checked integrand, which reports it as it always does.
 struct FirstKindIntegrand {
     double k, k2;
     const EngineHost* host;

@@ -88,7 +88,7 @@ AxisMaxima axisMaxima(double nu, double r) {
 
 } // namespace
 
-TEST(FitTable, HasTheDesignedLayoutAndTheHistoricRows) {
+TEST(FitTable, HasTheShippedLayoutAndTheHistoricRows) {
     const std::vector<std::string> lines = tableLines();
     ASSERT_EQ(lines.size(), 83u);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -89,7 +89,7 @@ TEST(PointContact, SpheresMatchHertzAtAnyAngle) {
 
 TEST(PointContact, EnergyIsHertzEnergyForBothBranches) {
     // Dissimilar materials on a circle take the closed form; an ellipse integrates the
-    // approach over the force, which the design keeps at about 1e-5 relative.
+    // approach over the force, which stops at about 1e-5 relative.
     struct Case {
         const char* name;
         Body b1, b2;
