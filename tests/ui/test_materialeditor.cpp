@@ -2,6 +2,7 @@
 // either unit system, when Add and Change are offered, and the round trip through the
 // main window's cmdMaterial.
 #include "materials/materialeditor.h"
+#include "language/languagetable.h"
 #include "materials/materiallist.h"
 #include "support/msgbox.h"
 #include "test_mainwindow_fixture.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -292,9 +294,13 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_TRUE(w->bEditMatOpen);
     EXPECT_TRUE(editor->optImperial->isChecked());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit material list"));
-    // The main window's unit switch reaches the open editor.
+    // The main window's unit switch and language reach the open editor.
     w->OptSI->click();
     EXPECT_TRUE(editor->optSI->isChecked());
+    w->cboTaal->setCurrentIndex(1);
+    EXPECT_EQ(editor->windowTitle(), languageLine(1, 221));
+    EXPECT_EQ(editor->listMat->item(0)->text(), languageLine(1, 222));
+    w->cboTaal->setCurrentIndex(0);
 
     editor->txtName->setText(QStringLiteral("Bronze"));
     editor->txtCode->setText(QStringLiteral("CuSn8"));
@@ -309,8 +315,21 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_FALSE(w->bDontShowAgain);
     EXPECT_GT(w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8")), 0);
     EXPECT_GT(w->cboMatList2->findText(QStringLiteral("Bronze, CuSn8")), 0);
-    QApplication::processEvents(); // the closed editor deletes itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor deletes itself
     EXPECT_EQ(materialEditor(), nullptr);
+}
+
+// Closing the main window closes an open editor with it.
+TEST_F(MaterialEditorMainWindowTest, ClosingTheMainWindowClosesTheEditor) {
+    w->show();
+    w->cmdMaterial->click();
+    QPointer<MaterialEditor> editor = materialEditor();
+    ASSERT_FALSE(editor.isNull());
+    w->close();
+    EXPECT_EQ(materialEditor(), nullptr);
+    EXPECT_FALSE(w->bEditMatOpen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
 }
 
 } // namespace
