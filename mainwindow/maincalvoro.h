@@ -323,6 +323,9 @@ private:
     bool m_tzFresh = false; // the free-rolling stresses of the last run are still divided by p0
     // res.dblComplX and dblComplY hold the engine's values exchanged for a along y.
     bool m_complExchanged = false;
+    // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
+    CalculationInputs m_axisRatioInputs;
+    bool m_axisRatioSolved = false;
     QList<QLineEdit*> m_numericBoxes;
     bool m_closing = false;
 };

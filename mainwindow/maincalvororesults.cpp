@@ -22,7 +22,8 @@ namespace calvoro {
 
 namespace {
 
-bool sameInputs(const CalculationInputs& a, const CalculationInputs& b) {
+// withForce false: every input but the normal force.
+bool sameInputs(const CalculationInputs& a, const CalculationInputs& b, bool withForce = true) {
     const double* pa[] = {&a.dblR11, &a.dblR12, &a.dblR21,   &a.dblR22, &a.dblD1, &a.dblD2,
                           &a.dblE1,  &a.dblE2,  &a.dblNu1,   &a.dblNu2, &a.dblFn, &a.dblLength,
                           &a.dQx,    &a.uFric,  &a.dblAngle, &a.dblRa1, &a.dblRa2};
@@ -30,7 +31,7 @@ bool sameInputs(const CalculationInputs& a, const CalculationInputs& b) {
                           &b.dblE1,  &b.dblE2,  &b.dblNu1,   &b.dblNu2, &b.dblFn, &b.dblLength,
                           &b.dQx,    &b.uFric,  &b.dblAngle, &b.dblRa1, &b.dblRa2};
     for (size_t i = 0; i < sizeof pa / sizeof pa[0]; ++i)
-        if (*pa[i] != *pb[i])
+        if (*pa[i] != *pb[i] && (withForce || pa[i] != &a.dblFn))
             return false;
     return true;
 }
@@ -136,7 +137,16 @@ void MainCalvoro::DoCalculations() {
                     std::swap(res.dblComplX, res.dblComplY);
                     m_complExchanged = false;
                 }
-                ok = pointEngine.calcHertz(in, options(), res);
+                // The engine keeps the axis ratio of its last full run when only the force
+                // changed. That holds only while every other input is still the one of that
+                // run: inputs also change in a line contact or while the angle is out of range.
+                CalculationOptions opt = options();
+                opt.bFnOnly = bFnOnly && m_axisRatioSolved && sameInputs(m_axisRatioInputs, in, false);
+                ok = pointEngine.calcHertz(in, opt, res);
+                if (!opt.bFnOnly) {
+                    m_axisRatioSolved = ok;
+                    m_axisRatioInputs = noted;
+                }
                 bFnOnly = false;
                 bCalcOK = ok;
                 bBadRadii = res.bBadRadii;

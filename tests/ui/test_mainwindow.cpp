@@ -74,6 +74,47 @@ TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     EXPECT_FALSE(get<QLabel>("lblPic_11")->font().bold());
 }
 
+// A force typed while other inputs changed without a point run (an angle out of range, a
+// line contact) must not reuse the axis ratio of the older geometry: the results are those
+// of a fresh engine.
+TEST_F(MainWindowTest, ForceChangeAfterOtherChangesSolvesTheGeometryAgain) {
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+    } cases[] = {
+        {"angle_out_of_range_in_between",
+         [this] {
+             QLineEdit* angle = box("txtAngle");
+             retype(angle, QStringLiteral("45"));
+             typeText(angle, QStringLiteral("1")); // 451 degrees: no engine run
+             retype(box("txtFn"), QStringLiteral("7"));
+             sendKey(angle, Qt::Key_Home, QString());
+             sendKey(angle, Qt::Key_Delete, QString()); // 51 degrees in one stroke
+         }},
+        {"radius_changed_in_a_line_contact",
+         [this] {
+             get<QRadioButton>("optLine")->click();
+             retype(box("txtFn"), QStringLiteral("7"));
+             retype(box("txtR11"), QStringLiteral("40"));
+             get<QRadioButton>("optSpherical")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>();
+        c.steps();
+        ASSERT_TRUE(w->bCalcOK);
+        CalculationOptions opt;
+        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+        CalculationResults r;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
+        EXPECT_DOUBLE_EQ(w->res.dblRadiusA, r.dblRadiusA);
+        EXPECT_DOUBLE_EQ(w->res.dblRadiusB, r.dblRadiusB);
+        EXPECT_DOUBLE_EQ(w->res.dblSigmaMax, r.dblSigmaMax);
+    }
+}
+
 TEST_F(MainWindowTest, AngleOutOfRange) {
     retype(box("txtAngle"), QStringLiteral("361"));
     EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("-360 > Angle > 360 degrees"));
