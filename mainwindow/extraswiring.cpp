@@ -88,6 +88,11 @@ void SetupExtras(MainCalvoro& w) {
 }
 
 void StartupUpdateCheck(MainCalvoro& w) {
+    // The check at start-up needs a release server set in settings.ini ("UpdateServer="):
+    // this build knows no maker's server, and a check that can only fail would greet every
+    // start with two messages. The update button still checks on request.
+    if (updateCheckEnvironment().serverBase.trimmed().isEmpty())
+        return;
     if (w.chkAutoUpdateCheck->isChecked())
         cmdCheckUpdates_Click(w, true);
 }

@@ -2,6 +2,7 @@
 // stored result at start-up, and the maker's links and release notes of the main window.
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/extraswiring.h"
 #include "mainwindow/windowsettings.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
@@ -107,6 +108,21 @@ protected:
     QStringList opened;
     QString caption;
 };
+
+// Start-up checks only against a configured release server: without one nothing is
+// fetched and nothing is shown; with one the automatic check asks the server.
+TEST_F(UpdateCheckTest, StartupCheckNeedsAConfiguredServer) {
+    w->chkAutoUpdateCheck->setChecked(true);
+    server.body = "1.0.0//Nieuw.//New.\r\n";
+    updateCheckEnvironment().serverBase.clear();
+    StartupUpdateCheck(*w);
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(recorder.information.isEmpty());
+
+    updateCheckEnvironment().serverBase = server.base();
+    StartupUpdateCheck(*w);
+    EXPECT_EQ(server.requests.size(), 1);
+}
 
 const char* const newerRelease = "3.7.0//Er is een nieuwe versie.//There is a new version.\r\n";
 
