@@ -557,7 +557,9 @@ void GraphWindow::setLanguage() {
     optResolution[3]->setText(L(333));
     optResolution[3]->setToolTip(L(334));
     SetCurveChecks(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
-    if (isVisible() && bGraphMade && !bContour && !currentView.isEmpty())
+    if (bContour)
+        lblXunit->setText(L(332));
+    else if (isVisible() && bGraphMade && !currentView.isEmpty())
         drawView(currentView);
 }
 

@@ -280,10 +280,12 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
 }
 
 TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
-    get<QRadioButton>("optLine")->click();
-    ASSERT_TRUE(w->bLineContact);
+    // Switched while the window shows the point-contact depth view.
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
+    get<QRadioButton>("optLine")->click();
+    ASSERT_TRUE(w->bLineContact);
+    EXPECT_EQ(g->currentView, QStringLiteral("StressesZline"));
     EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
     EXPECT_TRUE(shown(g, "picViewLine"));
     EXPECT_FALSE(shown(g, "picViewPoint"));
