@@ -4,11 +4,11 @@
 #include "tests/program_folders_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QDir>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

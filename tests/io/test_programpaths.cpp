@@ -15,9 +15,7 @@ using namespace calvoro;
 namespace {
 
 void touch(const QString& path, const QByteArray& content = "x") {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(content);
+    calvoro::testing::writeBytes(path, content);
 }
 
 class ProgramPathsTest : public ::testing::Test {
