@@ -556,7 +556,7 @@ void GraphWindow::setLanguage() {
     optResolution[2]->setToolTip(L(329));
     optResolution[3]->setText(L(333));
     optResolution[3]->setToolTip(L(334));
-    SetCurveChecks(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
+    applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
     if (bContour)
         lblXunit->setText(L(332));
     else if (isVisible() && bGraphMade && !currentView.isEmpty())
@@ -762,6 +762,13 @@ void GraphWindow::EnableClicks(bool enable) {
 }
 
 void GraphWindow::SetCurveChecks(const QString& kind) {
+    applyCurveCaptions(kind);
+    const bool elliptic = kind == QLatin1String("Elliptic");
+    chkSyy->setChecked(elliptic);
+    chkDzx->setChecked(elliptic);
+}
+
+void GraphWindow::applyCurveCaptions(const QString& kind) {
     const bool elliptic = kind == QLatin1String("Elliptic");
     for (QCheckBox* b : {chkSx, chkTxz, chkSxy, chkSyy, chkSzy, chkDzx})
         b->setVisible(elliptic);
@@ -778,15 +785,11 @@ void GraphWindow::SetCurveChecks(const QString& kind) {
         chkSzx->setToolTip(L(281));
         chkDzy->setText(L(241));
         chkDzy->setToolTip(L(242));
-        chkSyy->setChecked(true);
-        chkDzx->setChecked(true);
         chkSy->move(98, chkSy->y());
         chkSz->move(196, chkSz->y());
         chkTyz->move(392, chkTyz->y());
         chkDzy->move(196, chkDzy->y());
     } else {
-        chkSyy->setChecked(false);
-        chkDzx->setChecked(false);
         chkSy->setText(QStringLiteral("Sr(z)"));
         chkSy->setToolTip(L(283));
         chkTyz->setText(QStringLiteral("Trz(z)"));
@@ -980,8 +983,6 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
 // ---------------------------------------------------------------- ShowGraph and views
 
 void GraphWindow::ShowGraph(bool contour, int component) {
-    if (m_busy)
-        return;
     int pos = 0;
     try {
         iResol = optResolution[2]->isChecked() ? 2 : optResolution[1]->isChecked() ? 1 : 3;
@@ -995,7 +996,12 @@ void GraphWindow::ShowGraph(bool contour, int component) {
             pos = 20;
             data.bCircularGraph =
                 m_main->res.dblRadiusB > 0 && m_main->res.dblRadiusA / m_main->res.dblRadiusB < 1.00005;
-            SetCurveChecks(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
+            // The curve boxes are set up anew for new samples; otherwise the user's choice stays.
+            const QString kind = data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic");
+            if (data.bStressesZCalc)
+                applyCurveCaptions(kind);
+            else
+                SetCurveChecks(kind);
             SwitchLineEllipt(QStringLiteral("Elliptical"));
             if (!optSxyzt->isChecked() && !optSxyZ0->isChecked() && !optDz->isChecked() && !optTresca->isChecked() &&
                 !optForceDz->isChecked())
@@ -1017,7 +1023,6 @@ void GraphWindow::ShowGraph(bool contour, int component) {
                  QString::fromLocal8Bit(e.what()) + QStringLiteral("\r\nPositie=%1").arg(pos));
     }
     lblCalculating->hide();
-    m_busy = false;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -1047,7 +1052,7 @@ void GraphWindow::viewClicked(const QString& key) {
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);
     if (!lineContact())
-        SetCurveChecks(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
+        applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
     SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
     drawView(key);
     bGraphMade = true;

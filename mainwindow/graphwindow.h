@@ -54,7 +54,9 @@ public:
     void SwitchLineEllipt(const QString& kind); // "Elliptical" or "Line"
     void SwitchContour();
     void EnableClicks(bool enable);
-    void SetCurveChecks(const QString& kind); // "Elliptic" or "Circular"
+    // "Elliptic" or "Circular": captions, visibility and places of the point curve boxes,
+    // and the boxes checked for new samples.
+    void SetCurveChecks(const QString& kind);
     void ContourClick(int component);
     void ClearBuffersAndLabels();
     // Selected component (2..8), resolution (1..3) and body (1, 2); false when one is missing.
@@ -111,6 +113,7 @@ private:
     };
 
     void buildControls();
+    void applyCurveCaptions(const QString& kind); // SetCurveChecks without touching the checks
     void arrangeLayout();
     void connectHandlers();
     void formLoad();
@@ -168,7 +171,6 @@ private:
     QString m_unitX, m_unitY;      // read-out unit keys of the graph shown
     double m_readDivX = 1, m_readDivY = 1;
     bool m_loaded = false;
-    bool m_busy = false; // re-entry guard while sampling or painting
     bool m_editingFolder = false;
     QPoint m_lastClick;
 };

@@ -128,6 +128,15 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
     }
     EXPECT_TRUE(g->data.bSxyZ0Calc && g->data.bDzCalc && g->data.bFdZCalc && g->data.bStressesZCalc);
 
+    // A curve the user unchecked stays unchecked through other views.
+    in<QRadioButton>(g, "optSxyZ0")->click();
+    in<QCheckBox>(g, "chkSyy")->click();
+    ASSERT_FALSE(in<QCheckBox>(g, "chkSyy")->isChecked());
+    in<QRadioButton>(g, "optSxyzt")->click();
+    in<QRadioButton>(g, "optSxyZ0")->click();
+    EXPECT_FALSE(in<QCheckBox>(g, "chkSyy")->isChecked());
+    EXPECT_EQ(pixelsOf(g->plotImage(), curvecolour::blue), 0);
+
     // The Tresca view names the von Mises and Tresca maxima.
     in<QRadioButton>(g, "optTresca")->click();
     EXPECT_EQ(text(g, "lblMax1"), QStringLiteral("von Mises maximum:"));
