@@ -320,7 +320,14 @@ TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
     QTemporaryDir dir;
     in<QLineEdit>(g, "txtMap")->setText(dir.path() + QLatin1Char('/'));
     in<QRadioButton>(g, "optTresca")->click();
+    // "On top" keeps the window above the others without closing it; export switches it off
+    // so that its message stays visible.
+    in<QCheckBox>(g, "chkOnTop")->click();
+    EXPECT_TRUE(g->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(g->isVisible());
     in<QPushButton>(g, "cmdExport")->click();
+    EXPECT_FALSE(in<QCheckBox>(g, "chkOnTop")->isChecked());
+    EXPECT_FALSE(g->windowFlags() & Qt::WindowStaysOnTopHint);
     const QString file = dir.path() + QStringLiteral("/Tresca and von Mises yield stress 0.csv");
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     ASSERT_FALSE(messages.information.isEmpty());
