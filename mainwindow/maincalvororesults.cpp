@@ -92,6 +92,17 @@ void MainCalvoro::DoCalculations() {
                 bCalcEnabled = saved;
                 return;
             }
+            // An invalid combination of radii produces no calculation, also when another
+            // input (the force, a material) changes while it is shown.
+            {
+                QString type;
+                if (!DetermineContactType(type)) {
+                    bCalcOK = false;
+                    showInvalidCombination();
+                    bCalcEnabled = saved;
+                    return;
+                }
+            }
             QApplication::setOverrideCursor(Qt::WaitCursor);
             lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
             if (bGraphsOpen && !bLanguageChanging && graphs)

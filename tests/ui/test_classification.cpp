@@ -71,6 +71,11 @@ TEST_P(ClassificationTest, SketchOrInvalidDisplay) {
         EXPECT_TRUE(get<QWidget>("prmNoValidResults")->isVisibleTo(w.get()));
         EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
         EXPECT_FALSE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+        // Another input changed meanwhile calculates nothing: the display stays.
+        const int runs = w->iCalculationCount;
+        retype(box("txtFn"), QStringLiteral("7"));
+        EXPECT_EQ(w->iCalculationCount, runs);
+        EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid combination of radii."));
     }
 }
 
