@@ -286,6 +286,17 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     retype(box("txtFn"), QStringLiteral("7"));
     EXPECT_FALSE(g->hasContourBuffer(123));
     EXPECT_TRUE(g->hasContourBuffer(133)) << "the shown picture is made again";
+
+    // Without the tangential force the window returns to the line graphs.
+    get<QCheckBox>("chkTraction")->click();
+    EXPECT_FALSE(g->bContour);
+    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
+    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isChecked());
+    EXPECT_TRUE(shown(g, "picSxyz"));
+    EXPECT_FALSE(shown(g, "picContour"));
+    EXPECT_FALSE(shown(g, "picColorScale"));
+    EXPECT_TRUE(shown(g, "cmdExport"));
+    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::black), 200);
 }
 
 TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
