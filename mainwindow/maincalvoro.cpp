@@ -268,55 +268,52 @@ void MainCalvoro::buildControls() {
     bodyRow->addWidget(prmBody1);
     bodyRow->addWidget(prmBody2);
     puntBox->addLayout(bodyRow);
-    auto radiusRow = [&](QGridLayout* g, int row, std::array<QLabel*, 2>& lbl, const char* cap, const char* unit,
-                         QLineEdit*& box, const char* boxName, QWidget* p, const QString& caption) {
-        lbl[0] = makeLabel(p, cap, caption);
-        lbl[1] = makeLabel(p, unit, QStringLiteral("mm"));
-        box = makeEdit(p, boxName);
-        g->addWidget(lbl[0], row, 0);
-        g->addWidget(box, row, 1);
-        g->addWidget(lbl[1], row, 2);
-    };
-    {
-        QGridLayout* g = grid(prmBody1);
-        radiusRow(g, 0, lblR11, "lblR11_0", "lblR11_1", txtR11, "txtR11", prmBody1, QStringLiteral("Radius 1x"));
-        radiusRow(g, 1, lblR12, "lblR12_0", "lblR12_1", txtR12, "txtR12", prmBody1, QStringLiteral("Radius 1y"));
-        chkInf12 = makeCheck(prmBody1, "chkInf12", QStringLiteral("Infinite"));
-        g->addWidget(chkInf12, 1, 3);
-        lblRa1 = makeLabel(prmBody1, "lblRa1", QStringLiteral("Roughness"));
-        txtRa1 = makeEdit(prmBody1, "txtRa1");
-        lblRa1Unit = makeLabel(prmBody1, "lblRa1Unit", QStringLiteral("um"));
-        g->addWidget(lblRa1, 2, 0);
-        g->addWidget(txtRa1, 2, 1);
-        g->addWidget(lblRa1Unit, 2, 2);
-        lblD1 = makeLabel(prmBody1, "lblD1", QStringLiteral("D1"));
-        txtD1 = makeEdit(prmBody1, "txtD1");
-        lblLen_mm[1] = makeLabel(prmBody1, "lblLen_mm_1", QStringLiteral("mm"));
-        g->addWidget(lblD1, 3, 0);
-        g->addWidget(txtD1, 3, 1);
-        g->addWidget(lblLen_mm[1], 3, 2);
-        g->setColumnStretch(4, 1);
-    }
-    {
-        QGridLayout* g = grid(prmBody2);
-        radiusRow(g, 0, lblR21, "lblR21_0", "lblR21_1", txtR21, "txtR21", prmBody2, QStringLiteral("Radius 2x"));
-        radiusRow(g, 1, lblR22, "lblR22_0", "lblR22_1", txtR22, "txtR22", prmBody2, QStringLiteral("Radius 2y"));
-        chkInf21 = makeCheck(prmBody2, "chkInf21", QStringLiteral("Infinite"));
-        chkInf22 = makeCheck(prmBody2, "chkInf22", QStringLiteral("Infinite"));
-        g->addWidget(chkInf21, 0, 3);
-        g->addWidget(chkInf22, 1, 3);
-        lblRa2 = makeLabel(prmBody2, "lblRa2", QStringLiteral("Roughness"));
-        txtRa2 = makeEdit(prmBody2, "txtRa2");
-        lblRa2Unit = makeLabel(prmBody2, "lblRa2Unit", QStringLiteral("um"));
-        g->addWidget(lblRa2, 2, 0);
-        g->addWidget(txtRa2, 2, 1);
-        g->addWidget(lblRa2Unit, 2, 2);
-        lblD2 = makeLabel(prmBody2, "lblD2", QStringLiteral("D2"));
-        txtD2 = makeEdit(prmBody2, "txtD2");
-        lblLen_mm[2] = makeLabel(prmBody2, "lblLen_mm_2", QStringLiteral("mm"));
-        g->addWidget(lblD2, 3, 0);
-        g->addWidget(txtD2, 3, 1);
-        g->addWidget(lblLen_mm[2], 3, 2);
+    // Body b: rows R<b>x and R<b>y with their "Infinite" boxes, roughness, and the datum
+    // D<b> of a line contact.
+    for (int body = 1; body <= 2; ++body) {
+        PanelFrame* p = body == 1 ? prmBody1 : prmBody2;
+        QGridLayout* g = grid(p);
+        const QString b = QString::number(body);
+        std::array<QLabel*, 2>* captionUnit[2] = {body == 1 ? &lblR11 : &lblR21, body == 1 ? &lblR12 : &lblR22};
+        QLineEdit** radius[2] = {body == 1 ? &txtR11 : &txtR21, body == 1 ? &txtR12 : &txtR22};
+        for (int row = 0; row < 2; ++row) {
+            const QString name = b + QLatin1Char(row == 0 ? '1' : '2');
+            std::array<QLabel*, 2>& lbl = *captionUnit[row];
+            lbl[0] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_0").arg(name)),
+                               QStringLiteral("Radius ") + b + QLatin1Char(row == 0 ? 'x' : 'y'));
+            lbl[1] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_1").arg(name)), QStringLiteral("mm"));
+            *radius[row] = makeEdit(p, qPrintable(QStringLiteral("txtR") + name));
+            g->addWidget(lbl[0], row, 0);
+            g->addWidget(*radius[row], row, 1);
+            g->addWidget(lbl[1], row, 2);
+        }
+        // R1x has no "Infinite" box.
+        if (body == 1) {
+            chkInf12 = makeCheck(p, "chkInf12", QStringLiteral("Infinite"));
+            g->addWidget(chkInf12, 1, 3);
+        } else {
+            chkInf21 = makeCheck(p, "chkInf21", QStringLiteral("Infinite"));
+            chkInf22 = makeCheck(p, "chkInf22", QStringLiteral("Infinite"));
+            g->addWidget(chkInf21, 0, 3);
+            g->addWidget(chkInf22, 1, 3);
+        }
+        QLabel*& ra = body == 1 ? lblRa1 : lblRa2;
+        QLineEdit*& raBox = body == 1 ? txtRa1 : txtRa2;
+        QLabel*& raUnit = body == 1 ? lblRa1Unit : lblRa2Unit;
+        ra = makeLabel(p, qPrintable(QStringLiteral("lblRa") + b), QStringLiteral("Roughness"));
+        raBox = makeEdit(p, qPrintable(QStringLiteral("txtRa") + b));
+        raUnit = makeLabel(p, qPrintable(QStringLiteral("lblRa%1Unit").arg(b)), QStringLiteral("um"));
+        g->addWidget(ra, 2, 0);
+        g->addWidget(raBox, 2, 1);
+        g->addWidget(raUnit, 2, 2);
+        QLabel*& d = body == 1 ? lblD1 : lblD2;
+        QLineEdit*& dBox = body == 1 ? txtD1 : txtD2;
+        d = makeLabel(p, qPrintable(QStringLiteral("lblD") + b), QStringLiteral("D") + b);
+        dBox = makeEdit(p, qPrintable(QStringLiteral("txtD") + b));
+        lblLen_mm[body] = makeLabel(p, qPrintable(QStringLiteral("lblLen_mm_") + b), QStringLiteral("mm"));
+        g->addWidget(d, 3, 0);
+        g->addWidget(dBox, 3, 1);
+        g->addWidget(lblLen_mm[body], 3, 2);
         g->setColumnStretch(4, 1);
     }
     // The "Infinite" boxes take the place of hidden radius boxes: keep the widest layout's
