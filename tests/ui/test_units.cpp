@@ -2,6 +2,7 @@
 // material values, and the inputs stored in SI whatever the units shown.
 #include "test_mainwindow_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -21,6 +22,27 @@ TEST_F(MainWindowTest, ModulusRoundTripThroughImperial) {
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("210"));
     EXPECT_DOUBLE_EQ(w->in.dblE1, 210e9);
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("300"));
+}
+
+// With a material selected the unit switch shows the list's own values in the new
+// system, not rounded conversions (70.3 GPa is 10196 ksi, the list says 10200).
+TEST_F(MainWindowTest, SelectedMaterialShowsItsListValuesInEachSystem) {
+    auto* mat = get<QComboBox>("cboMatList1");
+    int index = -1;
+    for (int i = 0; i < mat->count() && index < 0; ++i)
+        if (mat->itemText(i).contains(QStringLiteral("5052-H32")))
+            index = i;
+    ASSERT_GT(index, 0) << "the default list has aluminium 5052-H32";
+    mat->setCurrentIndex(index);
+    get<QRadioButton>("OptImperial")->click();
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10200"));
+    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("28000"));
+    EXPECT_DOUBLE_EQ(w->in.dblE1, 10200 * 6894757.293168361);
+    EXPECT_EQ(mat->currentIndex(), index);
+    get<QRadioButton>("OptSI")->click();
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("70.3"));
+    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("193"));
+    EXPECT_DOUBLE_EQ(w->in.dblE1, 70.3e9);
 }
 
 TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
