@@ -836,8 +836,12 @@ void MainCalvoro::buildControls() {
     m_numericBoxes = {txtR11,      txtR12,    txtR21, txtR22, txtAngle,     txtFn,        txtTraction,
                       txtFriction, txtLength, txtD1,  txtD2,  txtSigmaMax1, txtSigmaMax2, txtE1,
                       txtE2,       txtNu1,    txtNu2, txtRa1, txtRa2,       txtFtan};
-    for (QLineEdit* e : m_numericBoxes)
+    for (QLineEdit* e : m_numericBoxes) {
         e->installEventFilter(this);
+        // A text pasted or dropped with the mouse comes without a key release: store it
+        // as soon as it is edited, so the results never belong to a text no longer shown.
+        connect(e, &QLineEdit::textEdited, this, [this, e] { keyUpFor(e); });
+    }
 }
 
 void MainCalvoro::connectHandlers() {

@@ -3,6 +3,7 @@
 // and the stored value recalculating only when it changed.
 #include "test_mainwindow_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -93,6 +94,23 @@ TEST_F(MainWindowTest, ForceKeystrokeStoresNewtonsAndRecalculatesOnce) {
     // An editing key that changes nothing stores nothing new.
     sendKey(fn, Qt::Key_Left, QString());
     EXPECT_EQ(w->iCalculationCount, runs + 1);
+}
+
+// A text pasted through the box's menu (no key release) is stored and calculated at once.
+TEST_F(MainWindowTest, PastedTextIsStoredAndCalculated) {
+    QLineEdit* fn = box("txtFn");
+    const int runs = w->iCalculationCount;
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    fn->selectAll();
+    fn->paste();
+    EXPECT_DOUBLE_EQ(w->in.dblFn, 12.0);
+    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    // Pasted text bypasses the key filter and is read like typed text.
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    fn->selectAll();
+    fn->paste();
+    EXPECT_EQ(w->in.dblFn, 0.0);
+    EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
 }
 
 // Typing into a material's modulus or ratio turns its box back to " Select material";
