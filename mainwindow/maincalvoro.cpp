@@ -58,6 +58,18 @@ QLabel* makeValue(QWidget* parent, const char* name) {
     return l;
 }
 
+// A result row: caption, bold value and its unit label in three neighbouring cells.
+void addResultRow(QGridLayout* g, int row, int column, QWidget* parent, QLabel*& caption, const QString& captionName,
+                  const QString& text, QLabel*& value, const QString& valueName, QLabel*& unit,
+                  const QString& unitName) {
+    caption = makeLabel(parent, qPrintable(captionName), text);
+    value = makeValue(parent, qPrintable(valueName));
+    unit = makeLabel(parent, qPrintable(unitName));
+    g->addWidget(caption, row, column);
+    g->addWidget(value, row, column + 1);
+    g->addWidget(unit, row, column + 2);
+}
+
 QLineEdit* makeEdit(QWidget* parent, const char* name, int chars = 7) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -389,12 +401,8 @@ void MainCalvoro::buildControls() {
         v->addLayout(g);
         auto row = [&](int r, int c, QLabel*& cap, const char* capName, const QString& text, QLabel*& val,
                        const char* valName, QLabel*& unit, const char* unitName) {
-            cap = makeLabel(p, capName, text);
-            val = makeValue(p, valName);
-            unit = makeLabel(p, unitName);
-            g->addWidget(cap, r, c);
-            g->addWidget(val, r, c + 1);
-            g->addWidget(unit, r, c + 2);
+            addResultRow(g, r, c, p, cap, QLatin1String(capName), text, val, QLatin1String(valName), unit,
+                         QLatin1String(unitName));
         };
         row(0, 0, lblContactRadiusA, "lblContactRadiusA", "Contact radius a", lblRadiusA, "lblRadiusA",
             lblContactRadUnitA, "lblContactRadUnitA");
@@ -428,12 +436,7 @@ void MainCalvoro::buildControls() {
         gi->setVerticalSpacing(3);
         auto irow = [&](int r, QLabel*& cap, const QString& capName, const QString& text, QLabel*& val,
                         const QString& valName, QLabel*& unit, const QString& unitName) {
-            cap = makeLabel(picImprStifEner, qPrintable(capName), text);
-            val = makeValue(picImprStifEner, qPrintable(valName));
-            unit = makeLabel(picImprStifEner, qPrintable(unitName));
-            gi->addWidget(cap, r, 0);
-            gi->addWidget(val, r, 1);
-            gi->addWidget(unit, r, 2);
+            addResultRow(gi, r, 0, picImprStifEner, cap, capName, text, val, valName, unit, unitName);
         };
         irow(0, lblCxyz[0], "lblCxyz_0", "Impression", lblCxyzResult[0], "lblCxyzResult_0", lbl_dZUnit, "lbl_dZUnit");
         irow(1, lblStiffnessPunt, "lblStiffnessPunt", "Hertz contact stiffness Cz", lblCz, "lblCz", lblCxyzUnit[0],
@@ -479,19 +482,11 @@ void MainCalvoro::buildControls() {
         auto frow = [&](int r, QLabel*& cap, const char* capName, QLabel*& val, const char* valName, QLabel*& unit,
                         const char* unitName, QLabel*& dcap, const char* dcapName, QLabel*& dval, const char* dvalName,
                         QLabel*& dunit, const char* dunitName) {
-            QWidget* q = picFreeRolling[0];
-            cap = makeLabel(q, capName);
-            val = makeValue(q, valName);
-            unit = makeLabel(q, unitName);
-            dcap = makeLabel(q, dcapName);
-            dval = makeValue(q, dvalName);
-            dunit = makeLabel(q, dunitName);
-            gf->addWidget(cap, r, 0);
-            gf->addWidget(val, r, 1);
-            gf->addWidget(unit, r, 2);
-            gf->addWidget(dcap, r, 4);
-            gf->addWidget(dval, r, 5);
-            gf->addWidget(dunit, r, 6);
+            // The stress and, after a spacer column, its depth.
+            addResultRow(gf, r, 0, picFreeRolling[0], cap, QLatin1String(capName), QString(), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+            addResultRow(gf, r, 4, picFreeRolling[0], dcap, QLatin1String(dcapName), QString(), dval,
+                         QLatin1String(dvalName), dunit, QLatin1String(dunitName));
         };
         frow(1, lblTzx, "lblTzx", lblTzxMax, "lblTzxMax", lblTzxUnit, "lblTzxUnit", lblTzxDepth, "lblTzxDepth",
              lblTzxDepthRes, "lblTzxDepthRes", lblTzxDepthUnit, "lblTzxDepthUnit");
@@ -557,13 +552,8 @@ void MainCalvoro::buildControls() {
         int r = 0;
         auto row = [&](QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
                        QLabel*& unit, const char* unitName) {
-            cap = makeLabel(p, capName, QString::fromLatin1(text));
-            val = makeValue(p, valName);
-            unit = makeLabel(p, unitName);
-            g->addWidget(cap, r, 0);
-            g->addWidget(val, r, 1);
-            g->addWidget(unit, r, 2);
-            ++r;
+            addResultRow(g, r++, 0, p, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
         };
         row(lblWidthB, "lblWidthB", "Half contact width b", lblContactWidth, "lblContactWidth", lblContactWidthUnit,
             "lblContactWidthUnit");
@@ -596,19 +586,13 @@ void MainCalvoro::buildControls() {
         gf->setHorizontalSpacing(5);
         QWidget* q = picFreeRolling[1];
         lblOrthoStress[1] = makeLabel(q, "lblOrthoStress_1", "Orthogonal shear stress:");
-        lblTzxLine[0] = makeLabel(q, "lblTzxLine_0", "Stress Tzx");
-        lblTzxMaxLine[0] = makeValue(q, "lblTzxMaxLine_0");
-        lblTzxUnitLine[0] = makeLabel(q, "lblTzxUnitLine_0");
-        lblTzxDepthLine[0] = makeLabel(q, "lblTzxDepthLine_0", "Depth Tzx");
-        lblTzxDepthResLine[0] = makeValue(q, "lblTzxDepthResLine_0");
-        lblTzxDepthUnitLine[0] = makeLabel(q, "lblTzxDepthUnitLine_0");
         gf->addWidget(lblOrthoStress[1], 0, 0, 1, 7);
-        gf->addWidget(lblTzxLine[0], 1, 0);
-        gf->addWidget(lblTzxMaxLine[0], 1, 1);
-        gf->addWidget(lblTzxUnitLine[0], 1, 2);
-        gf->addWidget(lblTzxDepthLine[0], 1, 4);
-        gf->addWidget(lblTzxDepthResLine[0], 1, 5);
-        gf->addWidget(lblTzxDepthUnitLine[0], 1, 6);
+        addResultRow(gf, 1, 0, q, lblTzxLine[0], QStringLiteral("lblTzxLine_0"), QStringLiteral("Stress Tzx"),
+                     lblTzxMaxLine[0], QStringLiteral("lblTzxMaxLine_0"), lblTzxUnitLine[0],
+                     QStringLiteral("lblTzxUnitLine_0"));
+        addResultRow(gf, 1, 4, q, lblTzxDepthLine[0], QStringLiteral("lblTzxDepthLine_0"), QStringLiteral("Depth Tzx"),
+                     lblTzxDepthResLine[0], QStringLiteral("lblTzxDepthResLine_0"), lblTzxDepthUnitLine[0],
+                     QStringLiteral("lblTzxDepthUnitLine_0"));
         gf->setColumnMinimumWidth(3, 16);
         gf->setColumnStretch(7, 1);
         v->addWidget(picFreeRolling[1]);
