@@ -87,13 +87,15 @@ struct InputReader {
     }
 };
 
-const QStringList kKnownKeys = {
-    "contact", "dblR11", "dblR12", "dblR21", "dblR22", "dblE1", "dblE2", "dblNu1", "dblNu2", "dblFn",
-    "dblAngle", "dblLength", "dblD1", "dblD2", "dblRa1", "dblRa2", "uFric", "traction", "fullSlip",
-    "rolling", "freeRolling", "chkInf21", "dblLoadFactor1", "dblLoadFactor2"};
+const QStringList kKnownKeys = {"contact",  "dblR11",  "dblR12",      "dblR21",   "dblR22",         "dblE1",
+                                "dblE2",    "dblNu1",  "dblNu2",      "dblFn",    "dblAngle",       "dblLength",
+                                "dblD1",    "dblD2",   "dblRa1",      "dblRa2",   "uFric",          "traction",
+                                "fullSlip", "rolling", "freeRolling", "chkInf21", "dblLoadFactor1", "dblLoadFactor2"};
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
-QJsonValue num(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
+QJsonValue num(double v) {
+    return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
+}
 
 QJsonObject pointResults(const CalculationResults& r) {
     QJsonObject o;
@@ -150,8 +152,7 @@ QJsonObject failure(const QString& message) {
     return o;
 }
 
-QJsonObject calculate(const QByteArray& line, PointContactEngine& point, LineContactEngine& lineEngine,
-                      MemoryErrorLog& log) {
+QJsonObject calculate(const QByteArray& line, MemoryErrorLog& log) {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -204,6 +205,12 @@ QJsonObject calculate(const QByteArray& line, PointContactEngine& point, LineCon
     if (!opt.traction)
         in.uFric = 0;
 
+    // Each line stands alone: fresh engines, so nothing of an earlier line (kept maxima of
+    // partial slip, a previous axis ratio) can leak into this one.
+    PointContactEngine point;
+    LineContactEngine lineEngine;
+    point.host.errorLog = &log;
+    lineEngine.host.errorLog = &log;
     log.entries.clear();
     CalculationResults res;
     bool ok = false;
@@ -250,17 +257,13 @@ int main(int argc, char** argv) {
     }
 
     MemoryErrorLog log;
-    PointContactEngine point;
-    LineContactEngine line;
-    point.host.errorLog = &log;
-    line.host.errorLog = &log;
 
     std::string text;
     while (std::getline(std::cin, text)) {
         const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
         if (bytes.isEmpty())
             continue;
-        const QJsonObject result = calculate(bytes, point, line, log);
+        const QJsonObject result = calculate(bytes, log);
         std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
         std::cout.flush();
     }
