@@ -1145,6 +1145,11 @@ void MainCalvoro::cboTaal_Click() {
     bLanguageChanging = true;
     iLangNr = cboTaal->currentIndex();
     SetLanguage();
+    // The new captions of the message and sketch areas are the general ones; an invalid
+    // combination of radii keeps saying so, in the new language.
+    QString type;
+    if (!DetermineContactType(type))
+        showInvalidCombination();
     if (bGraphsOpen && graphs)
         graphs->setLanguage();
     // The driver may refresh the graph window again from the next calculation on.

@@ -2,7 +2,10 @@
 // "Infinite" boxes, with its sketch and the invalid-combination display.
 #include "test_mainwindow_fixture.h"
 
+#include "language/languagetable.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <array>
@@ -81,6 +84,16 @@ TEST_P(ClassificationTest, SketchOrInvalidDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(Types, ClassificationTest, ::testing::ValuesIn(typeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, InvalidCombinationSurvivesALanguageSwitch) {
+    retype(box("txtR12"), QStringLiteral("-10")); // three concave radii
+    ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid combination of radii."));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    const QStringList dutch = LoadLanguageText(1);
+    EXPECT_EQ(get<QLabel>("lblPictureNotPresent")->text(), dutch[151]);
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), dutch[152]);
+    EXPECT_FALSE(get<QLabel>("picContact")->isVisibleTo(w.get()));
+}
 
 TEST_F(MainWindowTest, InfiniteR1yAndR2yExcludeEachOther) {
     auto* inf12 = get<QCheckBox>("chkInf12");
