@@ -119,6 +119,15 @@ QGridLayout* grid(QWidget* w, int hspacing = 6, int vspacing = 3) {
     return g;
 }
 
+// Vertical layout of a framed panel: inside its frame and title, rows `spacing` apart
+// (-1: the style's spacing).
+QVBoxLayout* column(QWidget* panel, int spacing = 3) {
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(panel->contentsMargins());
+    v->setSpacing(spacing);
+    return v;
+}
+
 QString arrayName(const char* name, int i) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
 }
@@ -264,9 +273,7 @@ void MainCalvoro::buildControls() {
 
     // ---------------- dimensions and contact type ----------------
     prmPunt = panel("prmPunt", 10, QStringLiteral("Dimensions and contact type"), false, this);
-    auto* puntBox = new QVBoxLayout(prmPunt);
-    puntBox->setContentsMargins(prmPunt->contentsMargins());
-    puntBox->setSpacing(4);
+    auto* puntBox = column(prmPunt, 4);
     auto* kindRow = new QHBoxLayout;
     optSpherical = makeRadio(prmPunt, QStringLiteral("optSpherical"), QStringLiteral("Circular/elliptical contact"));
     optLine = makeRadio(prmPunt, QStringLiteral("optLine"), QStringLiteral("Line contact"));
@@ -365,8 +372,7 @@ void MainCalvoro::buildControls() {
     left->addWidget(resultsArea, 1);
 
     {
-        auto* v = new QVBoxLayout(prmNoValidResults);
-        v->setContentsMargins(prmNoValidResults->contentsMargins());
+        auto* v = column(prmNoValidResults, -1);
         lblErrorMessage = makeLabel(prmNoValidResults, "lblErrorMessage", QStringLiteral("No valid results."));
         lblErrorMessage->setAlignment(Qt::AlignCenter);
         lblErrorMessage->setWordWrap(true);
@@ -382,9 +388,7 @@ void MainCalvoro::buildControls() {
     // Point results.
     {
         QWidget* p = prmCircular;
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(p->contentsMargins());
-        v->setSpacing(3);
+        auto* v = column(p);
         auto* sel = new QHBoxLayout;
         lblBodySelect = makeLabel(p, "lblBodySelect", QStringLiteral("Results for body:"));
         optBody12[1] = makeRadio(p, QStringLiteral("optBody12_1"), QStringLiteral("1"));
@@ -542,9 +546,7 @@ void MainCalvoro::buildControls() {
     // Line results.
     {
         QWidget* p = prmLine;
-        auto* v = new QVBoxLayout(p);
-        v->setContentsMargins(p->contentsMargins());
-        v->setSpacing(3);
+        auto* v = column(p);
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(5);
         g->setVerticalSpacing(3);
@@ -634,9 +636,7 @@ void MainCalvoro::buildControls() {
 
     prmForce = panel("prmForce", 2, QStringLiteral("Force"), false, this);
     {
-        auto* v = new QVBoxLayout(prmForce);
-        v->setContentsMargins(prmForce->contentsMargins());
-        v->setSpacing(3);
+        auto* v = column(prmForce);
         auto* fr = new QHBoxLayout;
         lblNormalForce = makeLabel(prmForce, "lblNormalForce", QStringLiteral("Normal (Fz)"));
         txtFn = makeEdit(prmForce, "txtFn", 9);
