@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QVariant>
@@ -96,6 +97,14 @@ void uncheckAutomatic(QWidget& w) {
 
 void checkFailed(QWidget& w) {
     DisplayMessageBox(line(w, 362), true, false, QString(), QString(), false, false, &w);
+}
+
+// The server's release number ends up in the download address and in the window's texts, so
+// only a plain version text is taken: a digit first, then digits, letters, ".", "-" or "_"
+// ("3.7.0", "1.0.0beta"). Anything else ("3.7/../x", "3.7?a=b", a blank) is no release number.
+bool isReleaseNumber(const QString& number) {
+    static const QRegularExpression plain(QStringLiteral("^[0-9][0-9A-Za-z._-]{0,39}$"));
+    return plain.match(number).hasMatch();
 }
 
 } // namespace
@@ -202,7 +211,7 @@ void ShowInformationAboutVersion(QWidget& w, const QString& releaseText) {
     const QStringList fields = releaseText.split(QStringLiteral("//"));
     const QString number = fields.value(0).trimmed();
     // Not a release file (an empty answer, a stray text): a check that found nothing.
-    if (number.isEmpty() || number.contains(QLatin1Char('\n')) || number.size() > 40) {
+    if (!isReleaseNumber(number)) {
         checkFailed(w);
         return;
     }
@@ -253,7 +262,8 @@ void ApplyStoredRelease(QWidget& w) {
     const QString stored = w.property(propLatestRelNr).toString();
     // The stored release is pending only while a different version runs (after an update the
     // stored number is the running one).
-    const bool pending = w.property(propUpdatePresent).toBool() && !stored.isEmpty() && stored != runningVersionText();
+    const bool pending =
+        w.property(propUpdatePresent).toBool() && isReleaseNumber(stored) && stored != runningVersionText();
     w.setProperty(propUpdatePresent, pending);
     if (pending) {
         w.setProperty(propDownloadURL, downloadAddress(stored));

@@ -232,6 +232,11 @@ TEST_F(UpdateCheckTest, FailedChecksSayTryAgainLater) {
         {"error page, lower-case doctype", false, "200 OK", "<!doctype html><html>moved</html>"},
         {"missing file", false, "404 Not Found", "no such file"},
         {"empty answer", false, "200 OK", ""},
+        // The number becomes part of the download address and of the window's texts.
+        {"number with a path", false, "200 OK", "3.7.0/../../other//a//b"},
+        {"number with a query", false, "200 OK", "3.7.0?go=x//a//b"},
+        {"number with a blank", false, "200 OK", "3.7.0 now//a//b"},
+        {"a text, not a number", false, "200 OK", "Moved//a//b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +268,7 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
         {"newer release stored", QStringLiteral("True"), QStringLiteral("3.7.0"), true},
         {"stored release is the running one", QStringLiteral("True"), runningVersionText(), false},
         {"no release present", QStringLiteral("False"), QStringLiteral("3.7.0"), false},
+        {"stored number is no release number", QStringLiteral("True"), QStringLiteral("3.7.0/../x"), false},
     };
     const QString settingsPath = w->sSettingsPath;
     for (const Case& c : cases) {
