@@ -852,6 +852,8 @@ void GraphWindow::SwitchContour() {
     picContourOptions->show();
     picContourOptions->setEnabled(true);
     picContour->show();
+    // The force-approach view hides the body choice; every contour belongs to one body.
+    picBodies->show();
     picSxyz->hide();
     for (QWidget* w : {picStressZ, picStressZ0, picDz, picTresca, picLineZ, picTrescaLine, picViewPoint, picViewLine,
                        static_cast<QWidget*>(picMaxValues), static_cast<QWidget*>(picMaxValuesLine),
@@ -1531,6 +1533,8 @@ void GraphWindow::optContour_Click(int component) {
 }
 
 void GraphWindow::optResolution_Click(int index) {
+    // A read-out of the old grid would stand beside a picture without its cross-hair.
+    picStress->hide();
     clearLabels();
     data.clearBodyFlags();
     iResol = index;
@@ -1638,6 +1642,8 @@ void GraphWindow::contourMouseDown(QPoint at) {
                        QStringLiteral("\n         X = ") + text(pt.x * 1e6, QStringLiteral("um")) +
                        QStringLiteral("\n         Z = ") + text(-pt.z * 1e6, QStringLiteral("um")));
     picStress->show();
+    // The read-out box lengthens the option column: let the window grow with it.
+    arrangeLayout();
     // Restore the stored picture, then the cross-hair.
     int c, r, b;
     GetActivePlot(c, r, b);

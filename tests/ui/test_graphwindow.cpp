@@ -369,3 +369,27 @@ TEST_F(GraphWindowTest, UnitsAndLanguageRelabelTheOpenWindow) {
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - ") + LoadLanguageText(1)[275]);
     EXPECT_EQ(text(g, "lblXunit"), LoadLanguageText(1)[292]);
 }
+
+TEST_F(GraphWindowTest, ContourKeepsBodyChoiceAndRoomForItsReadOut) {
+    // Coming from the force-approach view, which hides the body options, into contour mode.
+    get<QRadioButton>("optLine")->click();
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    in<QRadioButton>(g, "optForceDzLine")->click();
+    EXPECT_FALSE(shown(g, "picBodies"));
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    ASSERT_TRUE(g->bContour);
+    EXPECT_TRUE(shown(g, "picBodies"));
+
+    // The read-out box must not squeeze the option column (the window grows with it).
+    pressAt(in<QLabel>(g, "picContour"), QPoint(200, 60));
+    QApplication::processEvents();
+    ASSERT_TRUE(shown(g, "picStress"));
+    auto* column = in<QWidget>(g, "picOptions");
+    EXPECT_GE(column->height(), column->sizeHint().height());
+
+    // Another resolution: the old read-out goes with the old picture.
+    in<QRadioButton>(g, "optResolution_3")->click();
+    EXPECT_FALSE(shown(g, "picStress"));
+}
