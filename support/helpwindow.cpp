@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,8 +48,9 @@ bool ShowHelpFile(const QString& helpFilePathIn, int topic, QWidget* owner, cons
         g_helpWindow = new HelpWindow(nullptr);
         g_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
-    g_helpWindow->showTopic(helpFilePath, topic);
+    // Shown first: the topic is scrolled to the top of the viewer's laid-out page.
     g_helpWindow->show();
+    g_helpWindow->showTopic(helpFilePath, topic);
     g_helpWindow->raise();
     g_helpWindow->activateWindow();
     return true;
@@ -78,6 +81,15 @@ void HelpWindow::showTopic(const QString& helpFilePath, int topic) {
     if (absolute != m_file) {
         txtHelp->setSource(QUrl::fromLocalFile(absolute));
         m_file = absolute;
+    }
+    // Room below the last line, so that a topic near the end of the file also starts at the top
+    // of the viewer instead of halfway down, under the end of the topic before it.
+    QTextFrame* root = txtHelp->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const int room = txtHelp->viewport()->height();
+    if (format.bottomMargin() != room) {
+        format.setBottomMargin(room);
+        root->setFrameFormat(format);
     }
     m_topic = topic > 0 ? topic : 0;
     if (m_topic > 0)

@@ -11,7 +11,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -22,6 +25,19 @@ const QString sourceFolder = QStringLiteral(CALVORO_SOURCE_DIR);
 
 // Context numbers of the windows' help targets.
 const int helpTopics[] = {20, 30, 40, 50, 60, 65, 110, 120, 130, 150, 160, 180, 190, 200};
+
+// Top of the line holding a named anchor, in document coordinates; -1 when absent.
+qreal anchorTop(QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // An empty anchor before a heading becomes the heading block's own format.
+        if (block.charFormat().anchorNames().contains(name))
+            return document->documentLayout()->blockBoundingRect(block).top();
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return document->documentLayout()->blockBoundingRect(block).top();
+    }
+    return -1;
+}
 
 class HelpViewer : public ::testing::Test {
 protected:
@@ -89,6 +105,15 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
         EXPECT_GT(browser->verticalScrollBar()->value(), 0);
         ASSERT_TRUE(ShowHelpFile(path, 0));
         EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+
+        // Every topic starts at the top of the viewer, also the last ones of the file.
+        for (int topic : helpTopics) {
+            SCOPED_TRACE(topic);
+            ASSERT_TRUE(ShowHelpFile(path, topic));
+            const qreal top = anchorTop(browser->document(), QStringLiteral("topic-%1").arg(topic));
+            ASSERT_GE(top, 0);
+            EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 1.0);
+        }
         CloseAllHelpWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed viewer deletes itself
         EXPECT_EQ(helpWindow(), nullptr);
