@@ -31,6 +31,7 @@ const char* const propLatestRelNr = "LatestRelNr";
 const char* const propShowMsg4Updates = "ShowMsg4Updates";
 const char* const propDownloadURL = "DownloadURL";
 const QColor downloadColour(200, 212, 232);
+constexpr qint64 maxReleaseFileBytes = 64 * 1024;
 
 QCheckBox* autoCheckBox(QWidget& w) {
     return w.findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"));
@@ -162,6 +163,14 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     // The request blocks the window: only the network's own events run meanwhile, no user input.
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // A release file is a line of text; a longer answer is no release file and is not read on.
+    bool tooLong = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, &tooLong](qint64 received, qint64) {
+        if (received > maxReleaseFileBytes && !tooLong) {
+            tooLong = true;
+            reply->abort();
+        }
+    });
     QTimer guard; // the transfer timeout covers a silent server; this covers everything else
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
@@ -172,6 +181,8 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
     reply->deleteLater();
+    if (tooLong)
+        return QString();
     if (error != QNetworkReply::NoError) {
         ReportError(static_cast<int>(error) > 0 ? static_cast<int>(error) : 1, errorText,
                     QStringLiteral("DownloadBas.GetHist"), position, QStringLiteral("URL=") + address);

@@ -237,6 +237,7 @@ TEST_F(UpdateCheckTest, FailedChecksSayTryAgainLater) {
         {"number with a query", false, "200 OK", "3.7.0?go=x//a//b"},
         {"number with a blank", false, "200 OK", "3.7.0 now//a//b"},
         {"a text, not a number", false, "200 OK", "Moved//a//b"},
+        {"an answer far too long for a release file", false, "200 OK", "3.7.0//a//" + QByteArray(1 << 20, 'b')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
