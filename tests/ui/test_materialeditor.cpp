@@ -232,6 +232,29 @@ TEST_F(MaterialEditorTest, ChangeRewritesOnlyTheSelectedLine) {
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Material not changed!")});
 }
 
+// A change in either unit system rewrites that system's pair and keeps the other one.
+TEST_F(MaterialEditorTest, ChangeKeepsTheOtherUnitSystemsPair) {
+    struct Case {
+        const char* name;
+        bool imperial;
+        const char *e, *sigma;
+        const char* expectedLine;
+    } cases[] = {
+        {"SI", false, "205", "240", "Steel,S1,205,0.3,240,30460,34100"},
+        {"imperial", true, "29000", "35000", "Steel,S1,210,0.3,235,29000,35000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeList(path, {QStringLiteral("Steel,S1,210,0.3,235,30460,34100")});
+        open(c.imperial);
+        select(QStringLiteral("Steel, S1"));
+        editor->txtE1->setText(QString::fromLatin1(c.e));
+        editor->txtSigmaMax1->setText(QString::fromLatin1(c.sigma));
+        editor->cmdChange->click();
+        EXPECT_EQ(fileLines(path), (QStringList{materialListHeader(), QString::fromLatin1(c.expectedLine)}));
+    }
+}
+
 // Removing keeps longer lines that end alike; removing the last material leaves the header.
 TEST_F(MaterialEditorTest, RemoveDownToAnEmptyList) {
     writeList(path, {QStringLiteral("AA,B,1,0.3,2,3,4"), QStringLiteral("A,B,1,0.3,2,3,4")});
