@@ -393,3 +393,67 @@ TEST_F(GraphWindowTest, ContourKeepsBodyChoiceAndRoomForItsReadOut) {
     in<QRadioButton>(g, "optResolution_3")->click();
     EXPECT_FALSE(shown(g, "picStress"));
 }
+
+TEST_F(GraphWindowTest, EveryViewWithABodyChoiceDrawsTheSelectedBody) {
+    retype(box("txtNu2"), QStringLiteral("0.1"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    for (const char* view : {"optSxyzt", "optSxyZ0", "optDz", "optTresca"}) {
+        SCOPED_TRACE(view);
+        in<QRadioButton>(g, "optBody1")->click();
+        in<QRadioButton>(g, view)->click();
+        const QImage body1 = g->plotImage();
+        const QString max1 = text(g, "LabMaxValue1") + text(g, "LabMaxValue2");
+        in<QRadioButton>(g, "optBody2")->click();
+        EXPECT_NE(g->plotImage(), body1);
+        if (shown(g, "picMaxValues"))
+            EXPECT_NE(text(g, "LabMaxValue1") + text(g, "LabMaxValue2"), max1);
+    }
+}
+
+TEST_F(GraphWindowTest, ForceAxisFollowsTheUnitOfTheForce) {
+    // The caption takes the unit the formatter picks for the force; the labels count in it.
+    struct Case {
+        const char* force;
+        const char* caption;
+        const char* label;    // shown at the force itself
+        const char* notLabel; // the same force in newtons
+    };
+    const Case cases[] = {{"50000", "Force kN", "50", "50000"}, {"0.5", "Force mN", "500", "0.5"}};
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    in<QRadioButton>(g, "optForceDz")->click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.force);
+        retype(box("txtFn"), QString::fromLatin1(c.force));
+        EXPECT_EQ(text(g, "lblXunit"), QString::fromLatin1(c.caption));
+        QStringList labels;
+        for (int i = 0; i < 14; ++i)
+            if (shown(g, qPrintable(QStringLiteral("lblTop_%1").arg(i))))
+                labels << text(g, qPrintable(QStringLiteral("lblTop_%1").arg(i)));
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(c.label))) << labels.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(labels.contains(QString::fromLatin1(c.notLabel))) << labels.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    const QString bottom = text(g, "lblLeft_4");
+    const std::string extremes = g->data.sMinMaxContour1;
+    // A hundred times the force: the field is computed again, its scale labels change.
+    retype(box("txtFn"), QStringLiteral("600"));
+    EXPECT_NE(g->data.sMinMaxContour1, extremes);
+    EXPECT_NE(text(g, "lblLeft_4"), bottom);
+
+    // A click left of the centre and below the surface reads a negative X and a negative Z.
+    pressAt(in<QLabel>(g, "picContour"), QPoint(100, 120));
+    const QStringList lines = text(g, "picStress").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Stress = ")));
+    EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("X = -"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Z = -"))) << lines[2].toStdString();
+}
