@@ -4,12 +4,14 @@
 #include "materials/materialeditor.h"
 #include "language/languagetable.h"
 #include "materials/materiallist.h"
+#include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +342,35 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_GT(w->cboMatList2->findText(QStringLiteral("Bronze, CuSn8")), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor deletes itself
     EXPECT_EQ(materialEditor(), nullptr);
+}
+
+// The editor's help button opens topic 40 of the main window's help file without help mode,
+// or says that the file is missing.
+TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
+    ScopedMessageRecorder recorder;
+    QTemporaryDir helpDir;
+    const QString file = helpDir.filePath(QStringLiteral("English.html"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><a name=\"topic-40\"></a>Materials</body></html>");
+    f.close();
+    w->cmdMaterial->click();
+    MaterialEditor* editor = materialEditor();
+    ASSERT_NE(editor, nullptr);
+
+    w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("English.chm"));
+    editor->cmdHelp->click();
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(helpWindow()->currentTopic(), 40);
+    EXPECT_EQ(helpWindow()->currentFile(), QFileInfo(file).absoluteFilePath());
+    EXPECT_TRUE(recorder.information.isEmpty());
+    CloseAllHelpWindows();
+
+    w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("missing/English.chm"));
+    editor->cmdHelp->click();
+    ASSERT_EQ(recorder.information.size(), 1);
+    EXPECT_EQ(recorder.information.at(0).message, w->strCouldNotFindHelpFile);
+    editor->close();
 }
 
 // Closing the main window closes an open editor with it.
