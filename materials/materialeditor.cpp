@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -391,7 +392,15 @@ bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MaterialEditor::writeList() {
+    // A file the loader left unread for its size holds materials the editor never saw: writing
+    // the editor's list would replace them all.
+    const QFileInfo file(m_host.matListPath);
+    if (file.isFile() && file.size() >= materialListSizeLimit)
+        return false;
     const QString text = strMatList.isEmpty() ? strHeaderLine : strHeaderLine + crlf + strMatList;
+    // A list written at or beyond the size limit would not load any more, in no window.
+    if (text.size() + crlf.size() >= materialListSizeLimit)
+        return false;
     return WriteMatListFile(m_host.matListPath, text);
 }
 

@@ -295,6 +295,52 @@ TEST_F(MaterialEditorTest, FailedWriteLeavesTheListAsItWas) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A list file at the size limit is not loaded, and one just below it cannot grow past it:
+// adding then fails and leaves the file as it was, instead of replacing or hiding its materials.
+TEST_F(MaterialEditorTest, AddNeverLosesAListAtTheSizeLimit) {
+    struct Case {
+        const char* name;
+        qint64 fileBytes; // the exact size of the list file
+        bool listShown;
+    } cases[] = {
+        {"file too large to load", materialListSizeLimit, false},
+        {"file that the new line would push past the limit", materialListSizeLimit - 20, true},
+    };
+    const QString tail = QStringLiteral(",F,210,0.3,235,30460,34100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList materials;
+        qint64 bytes = materialListHeader().size() + 2;
+        for (int i = 0; bytes < c.fileBytes; ++i) {
+            QString line = QStringLiteral("Steel %1,S%1,210,0.3,235,30460,34100").arg(i, 5, 10, QLatin1Char('0'));
+            // The last line fills the room that is left to the byte.
+            const qint64 room = c.fileBytes - bytes - 2;
+            if (room < 2 * line.size())
+                line = QString(int(room - tail.size()), QLatin1Char('x')) + tail;
+            materials.append(line);
+            bytes += line.size() + 2;
+        }
+        writeList(path, materials);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_EQ(before.size(), c.fileBytes);
+        recorder.information.clear();
+        open();
+        EXPECT_EQ(editor->listMat->count() > 0, c.listShown);
+        fill(QStringLiteral("Bronze"), QStringLiteral("CuSn8"), QStringLiteral("115"), QStringLiteral("0.34"),
+             QStringLiteral("250"));
+        ASSERT_TRUE(editor->cmdAdd->isEnabled());
+        editor->cmdAdd->click();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("Material change did not succeed!")});
+        EXPECT_EQ(editor->listMat->count() > 0, c.listShown);
+    }
+}
+
 // Esc and cmdExit close the editor; the host hears of it once.
 TEST_F(MaterialEditorTest, ClosingTellsTheMainWindowOnce) {
     open();
