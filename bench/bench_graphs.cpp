@@ -1,12 +1,13 @@
 // Sampling behind the graph window for the first-start geometry (R1x 15, R1y 10, R2x 20,
 // R2y -22 mm, steel, 1000 N): the default view (stresses along the depth axis), the other
 // point-contact curves, one body's full-slip field at standard resolution, an export text,
-// and the line-contact curves of two steel cylinders.
+// and the line-contact curves of two steel cylinders (10 mm radius and length, 1000 N).
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
 #include "graphs/graphexport.h"
 #include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
+#include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,16 +17,9 @@ using namespace calvoro;
 
 namespace {
 
+// The first-start contact at 1000 N, with friction for the full-slip field.
 CalculationInputs firstStart() {
-    CalculationInputs in;
-    in.dblR11 = 0.015;
-    in.dblR12 = 0.010;
-    in.dblR21 = 0.020;
-    in.dblR22 = -0.022;
-    in.dblE1 = 210e9;
-    in.dblE2 = 200e9;
-    in.dblNu1 = 0.29;
-    in.dblNu2 = 0.3;
+    CalculationInputs in = test::firstStartInputs(0);
     in.dblFn = 1000;
     in.uFric = 0.3;
     return in;
@@ -97,16 +91,7 @@ void BM_ExportTextStressesZ(benchmark::State& state) {
 }
 
 void BM_LineStressesAndForceApproach(benchmark::State& state) {
-    CalculationInputs in;
-    in.dblR11 = 0.010;
-    in.dblR21 = 0.020;
-    in.dblE1 = 210e9;
-    in.dblE2 = 200e9;
-    in.dblNu1 = 0.3;
-    in.dblNu2 = 0.3;
-    in.dblFn = 5000;
-    in.dblLength = 0.020;
-    in.dblD1 = in.dblD2 = 0.010;
+    const CalculationInputs in = test::steelCylinders();
     LineContactEngine engine;
     CalculationResults res;
     engine.calcLineHertz(in, CalculationOptions{}, res);

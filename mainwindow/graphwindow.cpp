@@ -28,7 +28,10 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace calvoro {
 
@@ -259,39 +262,42 @@ void GraphWindow::buildControls() {
         col->addWidget(f);
         return f;
     };
-    picGraphType = panel("picGraphType");
-    auto* gt = new QHBoxLayout(picGraphType);
-    gt->setContentsMargins(6, 3, 6, 3);
-    optGraphType[0] = makeRadio(picGraphType, QStringLiteral("optGraphType_0"), gt);
-    optGraphType[1] = makeRadio(picGraphType, QStringLiteral("optGraphType_1"), gt);
+    // A panel of option buttons, side by side or one below the other.
+    auto optionPanel = [&](const char* name, bool vertical) {
+        QFrame* f = panel(name);
+        QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(f)) : new QHBoxLayout(f);
+        l->setContentsMargins(6, 3, 6, 3);
+        if (vertical)
+            l->setSpacing(2);
+        return std::make_pair(f, l);
+    };
+    auto radios = [](QWidget* parent, QLayout* layout,
+                     std::initializer_list<std::pair<QRadioButton**, const char*>> rs) {
+        for (const auto& [member, name] : rs)
+            *member = makeRadio(parent, QLatin1String(name), layout);
+    };
+    QBoxLayout* l;
+    std::tie(picGraphType, l) = optionPanel("picGraphType", false);
+    radios(picGraphType, l, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
     optGraphType[1]->setText(QStringLiteral("Contour plot"));
     optGraphType[0]->setChecked(true);
 
-    picBodies = panel("picBodies");
-    auto* bl = new QHBoxLayout(picBodies);
-    bl->setContentsMargins(6, 3, 6, 3);
-    optBody1 = makeRadio(picBodies, QStringLiteral("optBody1"), bl);
-    optBody2 = makeRadio(picBodies, QStringLiteral("optBody2"), bl);
+    std::tie(picBodies, l) = optionPanel("picBodies", false);
+    radios(picBodies, l, {{&optBody1, "optBody1"}, {&optBody2, "optBody2"}});
     optBody1->setChecked(true);
 
-    picViewPoint = panel("picViewPoint");
-    auto* vp = new QVBoxLayout(picViewPoint);
-    vp->setContentsMargins(6, 3, 6, 3);
-    vp->setSpacing(2);
-    optSxyzt = makeRadio(picViewPoint, QStringLiteral("optSxyzt"), vp);
-    optSxyZ0 = makeRadio(picViewPoint, QStringLiteral("optSxyZ0"), vp);
-    optDz = makeRadio(picViewPoint, QStringLiteral("optDz"), vp);
-    optTresca = makeRadio(picViewPoint, QStringLiteral("optTresca"), vp);
-    optForceDz = makeRadio(picViewPoint, QStringLiteral("optForceDz"), vp);
+    std::tie(picViewPoint, l) = optionPanel("picViewPoint", true);
+    radios(picViewPoint, l,
+           {{&optSxyzt, "optSxyzt"},
+            {&optSxyZ0, "optSxyZ0"},
+            {&optDz, "optDz"},
+            {&optTresca, "optTresca"},
+            {&optForceDz, "optForceDz"}});
     optSxyzt->setChecked(true);
 
-    picViewLine = panel("picViewLine");
-    auto* vl = new QVBoxLayout(picViewLine);
-    vl->setContentsMargins(6, 3, 6, 3);
-    vl->setSpacing(2);
-    optStressLine = makeRadio(picViewLine, QStringLiteral("optStressLine"), vl);
-    optTrescaLine = makeRadio(picViewLine, QStringLiteral("optTrescaLine"), vl);
-    optForceDzLine = makeRadio(picViewLine, QStringLiteral("optForceDzLine"), vl);
+    std::tie(picViewLine, l) = optionPanel("picViewLine", true);
+    radios(picViewLine, l,
+           {{&optStressLine, "optStressLine"}, {&optTrescaLine, "optTrescaLine"}, {&optForceDzLine, "optForceDzLine"}});
     optStressLine->setChecked(true);
 
     picContourOptions = panel("picContourOptions");
@@ -321,43 +327,32 @@ void GraphWindow::buildControls() {
     rl->addStretch();
     co->addWidget(res, 0, Qt::AlignTop);
 
-    picMaxValues = panel("picMaxValues");
-    auto* mv = new QGridLayout(picMaxValues);
-    mv->setContentsMargins(6, 3, 6, 3);
-    lblMax1 = new QLabel(picMaxValues);
-    lblMax2 = new QLabel(picMaxValues);
-    LabMaxValue1 = new QLabel(picMaxValues);
-    LabMaxValue2 = new QLabel(picMaxValues);
-    picMaxValuesLine = panel("picMaxValuesLine");
-    auto* ml = new QGridLayout(picMaxValuesLine);
-    ml->setContentsMargins(6, 3, 6, 3);
-    lblMaxLine1 = new QLabel(picMaxValuesLine);
-    lblMaxLine2 = new QLabel(picMaxValuesLine);
-    LabMaxValueLine1 = new QLabel(picMaxValuesLine);
-    LabMaxValueLine2 = new QLabel(picMaxValuesLine);
-    const std::pair<QLabel*, const char*> maxNames[] = {{lblMax1, "lblMax1"},
-                                                        {lblMax2, "lblMax2"},
-                                                        {LabMaxValue1, "LabMaxValue1"},
-                                                        {LabMaxValue2, "LabMaxValue2"},
-                                                        {lblMaxLine1, "lblMaxLine1"},
-                                                        {lblMaxLine2, "lblMaxLine2"},
-                                                        {LabMaxValueLine1, "LabMaxValueLine1"},
-                                                        {LabMaxValueLine2, "LabMaxValueLine2"}};
-    for (const auto& [l, n] : maxNames)
-        l->setObjectName(QLatin1String(n));
-    for (QLabel* l : {LabMaxValue1, LabMaxValue2, LabMaxValueLine1, LabMaxValueLine2}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    mv->addWidget(lblMax1, 0, 0);
-    mv->addWidget(LabMaxValue1, 1, 0);
-    mv->addWidget(lblMax2, 2, 0);
-    mv->addWidget(LabMaxValue2, 3, 0);
-    ml->addWidget(lblMaxLine1, 0, 0);
-    ml->addWidget(LabMaxValueLine1, 1, 0);
-    ml->addWidget(lblMaxLine2, 2, 0);
-    ml->addWidget(LabMaxValueLine2, 3, 0);
+    // The maxima panels: caption and bold value, twice, one below the other.
+    auto maxPanel = [&](const char* name, std::array<std::pair<QLabel**, const char*>, 4> labels) {
+        QFrame* f = panel(name);
+        auto* grid = new QGridLayout(f);
+        grid->setContentsMargins(6, 3, 6, 3);
+        for (int row = 0; row < 4; ++row) {
+            QLabel* lbl = new QLabel(f);
+            lbl->setObjectName(QLatin1String(labels[row].second));
+            if (row % 2 == 1) {
+                QFont bold = lbl->font();
+                bold.setBold(true);
+                lbl->setFont(bold);
+            }
+            grid->addWidget(lbl, row, 0);
+            *labels[row].first = lbl;
+        }
+        return f;
+    };
+    picMaxValues = maxPanel("picMaxValues", {{{&lblMax1, "lblMax1"},
+                                              {&LabMaxValue1, "LabMaxValue1"},
+                                              {&lblMax2, "lblMax2"},
+                                              {&LabMaxValue2, "LabMaxValue2"}}});
+    picMaxValuesLine = maxPanel("picMaxValuesLine", {{{&lblMaxLine1, "lblMaxLine1"},
+                                                      {&LabMaxValueLine1, "LabMaxValueLine1"},
+                                                      {&lblMaxLine2, "lblMaxLine2"},
+                                                      {&LabMaxValueLine2, "LabMaxValueLine2"}}});
 
     picClickValue = panel("picClickValue");
     QPalette yellow = picClickValue->palette();
@@ -982,6 +977,20 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
     arrangeLayout();
 }
 
+QString GraphWindow::depthCaption() const {
+    return (m_main->bSI ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
+}
+
+void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
+    const bool si = m_main->bSI;
+    setCaptions(si ? L(289) : L(292), depthCaption());
+    m_unitX = QStringLiteral("MPa");
+    m_unitY = QStringLiteral("um");
+    m_readDivX = 1e6;
+    m_readDivY = 1e-6;
+    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+}
+
 // ---------------------------------------------------------------- ShowGraph and views
 
 void GraphWindow::ShowGraph(bool contour, int component) {
@@ -1197,13 +1206,11 @@ PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, C
 } // namespace
 
 void GraphWindow::DrawStressesZellipt() {
-    const bool si = m_main->bSI;
     const int b = selectedBody() == 2 ? ZBody2 : 0;
     const double p0 = m_main->res.dblSigmaMax;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), RoundAxis(data.maxima.dTensMaxZ, 2, true, false), -data.dZmax,
                   0);
-    setCaptions(si ? L(289) : L(292), (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
     std::vector<PlotCurve> curves;
     const StressGrid& g = data.StressesZ;
     namespace cc = curvecolour;
@@ -1218,11 +1225,7 @@ void GraphWindow::DrawStressesZellipt() {
         curves.push_back(curve(g, ZTauA1 + b, ZCoord, cc::orange, CurvePattern::Dashed));
     if (chkTyz->isChecked())
         curves.push_back(curve(g, ZTauB1 + b, ZCoord, cc::green, CurvePattern::Solid));
-    m_unitX = QStringLiteral("MPa");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e6;
-    m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishStressDepthPlot(curves);
 }
 
 void GraphWindow::DrawSxyZ0() {
@@ -1267,7 +1270,7 @@ void GraphWindow::DrawDz() {
     const double d0 = g.cols > 0 ? g.at(body2 ? DzAlongX2 : DzAlongX1, 0) : 0;
     axis.gridDiv = iGridDiv;
     axis.setScale(RoundAxis(-0.01 * a, 2, false, false), RoundAxis(a, 2, true, false), -0.01 * d0, d0);
-    setCaptions(si ? L(290) : L(293), (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
+    setCaptions(si ? L(290) : L(293), depthCaption());
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkDzx->isChecked() && chkDzx->isVisible())
@@ -1283,23 +1286,17 @@ void GraphWindow::DrawDz() {
 }
 
 void GraphWindow::DrawTresca() {
-    const bool si = m_main->bSI;
     const int b = selectedBody() == 2 ? ZBody2 : 0;
     const double s = 1.2 * RoundAxis(m_main->res.dMisesMax1, 2, true, false);
     axis.gridDiv = iGridDiv;
     axis.setScale(-0.01 * s, s, -data.dZmax, 0);
-    setCaptions(si ? L(289) : L(292), (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkTresca->isChecked())
         curves.push_back(curve(data.StressesZ, ZTresca1 + b, ZCoord, cc::lightBlue, CurvePattern::Dashed));
     if (chkMises->isChecked())
         curves.push_back(curve(data.StressesZ, ZMises1 + b, ZCoord, cc::red, CurvePattern::Solid));
-    m_unitX = QStringLiteral("MPa");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e6;
-    m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishStressDepthPlot(curves);
 }
 
 void GraphWindow::DrawFdZ() {
@@ -1320,8 +1317,7 @@ void GraphWindow::DrawFdZ() {
         else if (shown.unit == QLatin1String("MN"))
             divF = 1e6;
     }
-    setCaptions(L(184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit),
-                (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
+    setCaptions(L(184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit), depthCaption());
     std::vector<PlotCurve> curves;
     curves.push_back(curve(data.ForceDz, FdzForce, FdzApproach, curvecolour::red, CurvePattern::Solid));
     m_unitX = QStringLiteral("N");
@@ -1332,12 +1328,10 @@ void GraphWindow::DrawFdZ() {
 }
 
 void GraphWindow::DrawStressesZline() {
-    const bool si = m_main->bSI;
     const bool body2 = selectedBody() == 2;
     const double p0 = m_main->res.dblSigmaMax;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), 0, -data.dZmax, 0);
-    setCaptions(si ? L(289) : L(292), (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
     namespace cc = curvecolour;
     const StressGrid& g = data.StressesLineZ;
     std::vector<PlotCurve> curves;
@@ -1351,19 +1345,13 @@ void GraphWindow::DrawStressesZline() {
         curves.push_back(curve(g, LZTauXZ, LZCoord, cc::green, CurvePattern::Solid));
     if (chkTyzLine->isChecked())
         curves.push_back(curve(g, body2 ? LZTauYZ2 : LZTauYZ1, LZCoord, cc::orange, CurvePattern::Dotted));
-    m_unitX = QStringLiteral("MPa");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e6;
-    m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishStressDepthPlot(curves);
 }
 
 void GraphWindow::DrawTrescaLine() {
-    const bool si = m_main->bSI;
     const bool body2 = selectedBody() == 2;
     axis.gridDiv = iGridDiv;
     axis.setScale(0, 1.1 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), -data.dZmax, 0);
-    setCaptions(si ? L(289) : L(292), (si ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ"));
     namespace cc = curvecolour;
     const StressGrid& g = data.StressesLineZ;
     std::vector<PlotCurve> curves;
@@ -1371,11 +1359,7 @@ void GraphWindow::DrawTrescaLine() {
         curves.push_back(curve(g, body2 ? LZTresca2 : LZTresca1, LZCoord, cc::lightBlue, CurvePattern::Dashed));
     if (chkMisesLine->isChecked())
         curves.push_back(curve(g, body2 ? LZMises2 : LZMises1, LZCoord, cc::red, CurvePattern::Solid));
-    m_unitX = QStringLiteral("MPa");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e6;
-    m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishStressDepthPlot(curves);
 }
 
 void GraphWindow::DrawLegends(const QString& key) {
@@ -1678,25 +1662,13 @@ void GraphWindow::txtMap_Change() {
 void GraphWindow::cmdExport_Click() {
     if (chkOnTop->isChecked())
         chkOnTop->setChecked(false);
+    // The data set of the view option that is selected for the contact kind.
     GraphDataSet set;
-    const QString v = currentView;
-    if (v == QLatin1String("Zellipt"))
-        set = GraphDataSet::StressZ;
-    else if (v == QLatin1String("StressZ0"))
-        set = GraphDataSet::StressXY;
-    else if (v == QLatin1String("Dz"))
-        set = GraphDataSet::Deflection;
-    else if (v == QLatin1String("Tresca"))
-        set = GraphDataSet::TrescaMises;
-    else if (v == QLatin1String("FdZ"))
-        set = GraphDataSet::ForceImpression;
-    else if (v == QLatin1String("StressesZline"))
-        set = GraphDataSet::StressZLine;
-    else if (v == QLatin1String("TrescaLine"))
-        set = GraphDataSet::TrescaMisesLine;
-    else if (v == QLatin1String("ForceDzLine"))
-        set = GraphDataSet::ForceImpressionLine;
-    else
+    const std::vector<QRadioButton*> options =
+        lineContact() ? std::vector<QRadioButton*>{optStressLine, optTrescaLine, optForceDzLine}
+                      : std::vector<QRadioButton*>{optSxyzt, optSxyZ0, optDz, optTresca, optForceDz};
+    const auto selected = std::find_if(options.begin(), options.end(), [](QRadioButton* b) { return b->isChecked(); });
+    if (selected == options.end() || !dataSetForOption(lineContact(), (*selected)->objectName(), set))
         return;
     const MainCalvoro& m = *m_main;
     ExportDescription d;

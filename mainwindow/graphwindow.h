@@ -136,6 +136,9 @@ private:
     void DrawStressesZline();
     void DrawTrescaLine();
     void finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves);
+    // Stress against depth (the z and Tresca views): captions, read-out units, then finishPlot.
+    void finishStressDepthPlot(const std::vector<PlotCurve>& curves);
+    QString depthCaption() const; // "um" or "mil", two line breaks, "Z"
     void DrawLegends(const QString& key);
     void ShowMaxValues(const QString& key);
     void clearLabels();

@@ -8,6 +8,7 @@
 #include "engine/textformat.h"
 #include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
+#include "tests/engine/engine_test_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +57,9 @@ CalculationResults contact(double a, double b, double p0, double deepest) {
     return r;
 }
 
-// The first-start geometry: R1x 15, R1y 10, R2x 20, R2y -22 mm, steel on steel, 1000 N.
+// The first-start geometry at 1000 N.
 CalculationInputs firstStartInputs() {
-    CalculationInputs in;
-    in.dblR11 = 0.015;
-    in.dblR12 = 0.010;
-    in.dblR21 = 0.020;
-    in.dblR22 = -0.022;
-    in.dblE1 = 210e9;
-    in.dblE2 = 200e9;
-    in.dblNu1 = 0.29;
-    in.dblNu2 = 0.3;
+    CalculationInputs in = test::firstStartInputs(0);
     in.dblFn = 1000;
     return in;
 }
