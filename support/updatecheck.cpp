@@ -258,9 +258,14 @@ void ShowUpdateMsg2User(QWidget& w, const QString& message) {
     w.setProperty(propShowMsg4Updates, !box.g_bDontAsk);
     const QString number = w.property(propLatestRelNr).toString();
     if (pressed == 1) {
-        OpenDocument(w.property(propDownloadURL).toString());
-        if (QPushButton* b = checkButton(w))
-            b->setText(line(w, 353));
+        if (OpenDocument(w.property(propDownloadURL).toString())) {
+            if (QPushButton* b = checkButton(w))
+                b->setText(line(w, 353));
+        } else {
+            // The desktop opened nothing: the download stays on offer under the button.
+            setButtonDownload(w, number);
+            uncheckAutomatic(w);
+        }
     } else if (pressed == 2) {
         MsgBox info(&w);
         info.MsgCstm(line(w, 363) + crlf + line(w, 364), line(w, 360), 2, 1, false, {QStringLiteral("OK")});

@@ -164,6 +164,20 @@ TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
     }
 }
 
+// "Yes" when the desktop cannot open the download: the offer stays on the button.
+TEST_F(UpdateCheckTest, DownloadThatDidNotOpenStaysOnOffer) {
+    setShellOpenHook([this](const QString& target) {
+        opened.append(target);
+        return false;
+    });
+    server.body = newerRelease;
+    recorder.answers = {QuestionAnswer{1, false}};
+    manualCheck();
+    EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
+    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_TRUE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+}
+
 // "Don't ask me again" with "No": the choice is saved, the button offers the download, and
 // the next check only marks the button. Pressing it then opens the download without a request.
 TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
