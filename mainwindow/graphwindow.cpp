@@ -661,7 +661,9 @@ void GraphWindow::clearGraph() {
     bGraphMade = false;
     picClickValue->hide();
     picStress->hide();
-    for (QLabel* l : {LabMaxValue1, LabMaxValue2, LabMaxValueLine1, LabMaxValueLine2})
+    // Captions go with their values: a caption without a number reads as a missing result.
+    for (QLabel* l :
+         {lblMax1, lblMax2, lblMaxLine1, lblMaxLine2, LabMaxValue1, LabMaxValue2, LabMaxValueLine1, LabMaxValueLine2})
         l->clear();
     EnableClicks(false);
     // Nothing valid to show: keep the buttons that do not need results.

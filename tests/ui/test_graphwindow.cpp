@@ -222,6 +222,19 @@ TEST_F(GraphWindowTest, NewCalculationSamplesTheSelectedViewAgain) {
     EXPECT_FALSE(g->data.bStressesZCalc) << "the depth samples of the old force are stale";
 }
 
+TEST_F(GraphWindowTest, FailedCalculationLeavesNoMaximaCaptionBehind) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_FALSE(text(g, "lblMax2").isEmpty());
+    // A concave radius smaller than the convex one it touches: no valid contact.
+    retype(box("txtR22"), QStringLiteral("-9"));
+    ASSERT_FALSE(g->bGraphMade);
+    for (const char* label : {"lblMax1", "lblMax2", "LabMaxValue1", "LabMaxValue2"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
+    }
+}
+
 TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.3"));
