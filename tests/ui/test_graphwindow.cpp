@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -469,4 +470,27 @@ TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Stress = ")));
     EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("X = -"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Z = -"))) << lines[2].toStdString();
+}
+
+TEST_F(GraphWindowTest, ExportWritesTheDataSetOfTheSelectedViewForEachContactKind) {
+    struct Case {
+        bool line;
+        const char* view;
+        const char* file;
+    };
+    const Case cases[] = {{false, "optSxyZ0", "Stress along X- and Y-axis 0.csv"},
+                          {false, "optForceDz", "Force vs Impression 0.csv"},
+                          {true, "optStressLine", "Stress along Z-axis - Line 0.csv"},
+                          {true, "optTrescaLine", "Tresca and von Mises yield stress - Line 0.csv"}};
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
+        QTemporaryDir dir;
+        in<QLineEdit>(g, "txtMap")->setText(dir.path() + QLatin1Char('/'));
+        in<QRadioButton>(g, c.view)->click();
+        in<QPushButton>(g, "cmdExport")->click();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(c.file)});
+    }
 }
