@@ -365,6 +365,10 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_TRUE(w->bEditMatOpen);
     EXPECT_TRUE(editor->optImperial->isChecked());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit material list"));
+    // One editor at a time: the button raises the open one.
+    w->cmdMaterial->click();
+    EXPECT_EQ(materialEditor(), editor);
+    EXPECT_EQ(w->findChildren<MaterialEditor*>().size(), 1);
     // The main window's unit switch and language reach the open editor.
     w->OptSI->click();
     EXPECT_TRUE(editor->optSI->isChecked());
