@@ -117,36 +117,35 @@ QString axisLabelText(double v, double c, bool xAxis) {
     return exponentText(v, true);
 }
 
-std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
+namespace {
+
+// Grid lines from the first step multiple at or below `lo` onwards (`count` of them) with their
+// labels; `div` turns SI values into the shown unit, `extent` is the plot's size along the axis.
+std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double scale, double offset, double div,
+                                int gridDiv, int count, int extent, bool xAxis) {
     std::vector<GridMark> marks;
-    if (a == 0)
+    if (div == 0)
         return marks;
-    const double c = std::fabs(RoundAxis((s.xMax - s.xMin) / s.gridDiv / a, 1, true, true));
-    const double d = s.gridStepX == 0 || c == 0 ? 0 : std::round(s.xMin / (c * a));
-    for (int i = 0; i <= s.gridDiv + 1; ++i) {
+    const double c = std::fabs(RoundAxis((hi - lo) / gridDiv / div, 1, true, true));
+    const double d = gridStep == 0 || c == 0 ? 0 : std::round(lo / (c * div));
+    for (int i = 0; i < count; ++i) {
         GridMark m;
-        m.pixel = s.scaleX * (i + d) * c * a + s.offsetX;
-        m.text = axisLabelText(c * (d + i), c, true);
-        m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= s.width;
+        m.pixel = scale * (i + d) * c * div + offset;
+        m.text = axisLabelText(c * (d + i), c, xAxis);
+        m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= extent;
         marks.push_back(m);
     }
     return marks;
 }
 
+} // namespace
+
+std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
+    return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);
+}
+
 std::vector<GridMark> gridMarksY(const AxisScale& s, double b) {
-    std::vector<GridMark> marks;
-    if (b == 0)
-        return marks;
-    const double f = std::fabs(RoundAxis((s.yMax - s.yMin) / s.gridDiv / b, 1, true, true));
-    const double d = s.gridStepY == 0 || f == 0 ? 0 : std::round(s.yMin / (f * b));
-    for (int i = 0; i <= s.gridDiv; ++i) {
-        GridMark m;
-        m.pixel = s.scaleY * (i + d) * f * b + s.offsetY;
-        m.text = axisLabelText(f * (d + i), f, false);
-        m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= s.height;
-        marks.push_back(m);
-    }
-    return marks;
+    return gridMarks(s.yMin, s.yMax, s.gridStepY, s.scaleY, s.offsetY, b, s.gridDiv, s.gridDiv + 1, s.height, false);
 }
 
 } // namespace calvoro

@@ -397,33 +397,12 @@ bool calcBodyI(GraphData& g, const PointContactState& state, double nu, double u
 
 bool GetMinMaxVal(const std::string& extremes, int component, double& minimum, double& maximum, int& pointOfMaximum,
                   int& pointOfMinimum) {
-    // Position of the minimum in the 30-field text; the maximum follows it, their points are 16 further on.
-    int at = 0;
-    switch (component) {
-    case 2:
-        at = 0;
-        break; // sigma_x
-    case 3:
-        at = 2;
-        break; // sigma_z
-    case 4:
-        at = 4;
-        break; // sigma_y
-    case 5:
-        at = 10;
-        break; // tau_xz
-    case 6:
-        at = 6;
-        break; // T1
-    case 7:
-        at = 8;
-        break; // von Mises
-    case 8:
-        at = 12;
-        break; // T2
-    default:
+    // Position of the minimum in the 30-field text for components 2 to 8 (sigma_x, sigma_z, sigma_y,
+    // tau_xz, T1, von Mises, T2); the maximum follows it, their points are 16 further on.
+    static const int minimumAt[9] = {-1, -1, 0, 2, 4, 10, 6, 8, 12};
+    if (component < 2 || component > 8)
         return false;
-    }
+    const int at = minimumAt[component];
     std::vector<std::string> fields;
     std::stringstream text(extremes);
     std::string field;
