@@ -393,6 +393,8 @@ void MainCalvoro::buildControls() {
         lblBodySelect = makeLabel(p, "lblBodySelect", QStringLiteral("Results for body:"));
         optBody12[1] = makeRadio(p, QStringLiteral("optBody12_1"), QStringLiteral("1"));
         optBody12[2] = makeRadio(p, QStringLiteral("optBody12_2"), QStringLiteral("2"));
+        // Body 1 is selected from the start; the settings file does not store the choice.
+        optBody12[1]->setChecked(true);
         sel->addWidget(lblBodySelect);
         sel->addWidget(optBody12[1]);
         sel->addWidget(optBody12[2]);

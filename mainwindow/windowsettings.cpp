@@ -324,7 +324,6 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         position = 70;
         const bool traction = r.get("Traction", value) && value == QLatin1String("1") && w.optStatic[0]->isChecked();
         w.chkTraction->setChecked(traction);
-        w.ShowTractionControls(traction);
         if (r.get("Slip", value)) {
             const int slip = value == QLatin1String("Full")    ? 0
                              : value == QLatin1String("Part")  ? 1
@@ -341,6 +340,9 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         if (r.get("Frictioncoef.", value))
             friction = value.isEmpty() ? QStringLiteral("0") : shortestNumberText(leadingNumber(value));
         w.txtFriction->setText(friction);
+        // After the slip option: selecting it shows the friction box, which only a checked
+        // tangential-force box may keep visible.
+        w.ShowTractionControls(traction);
         if (w.optSlip[0]->isChecked() && w.chkTraction->isChecked())
             w.ChangeInput(friction, InputKind::Friction, w.in.uFric, 1.0);
         else

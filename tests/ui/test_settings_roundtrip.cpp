@@ -343,6 +343,26 @@ TEST_F(SettingsWindowTest, WindowPositionOffEveryScreenIsCentred) {
     EXPECT_EQ(start().pos(), QPoint(100, 50));
 }
 
+// A restart with the tangential force off keeps the friction box hidden (selecting the
+// stored slip option must not bring it back) and shows the results of body 1.
+TEST_F(SettingsWindowTest, RestartKeepsTractionControlsAndBodySelection) {
+    start();
+    closeWindow();
+    MainCalvoro& w = start();
+    EXPECT_FALSE(get<QCheckBox>("chkTraction")->isChecked());
+    EXPECT_TRUE(get<QLineEdit>("txtFriction")->isHidden());
+    EXPECT_TRUE(get<QWidget>("lblFrictionCoef")->isHidden());
+    EXPECT_TRUE(get<QRadioButton>("optBody12_1")->isChecked());
+    EXPECT_EQ(w.in.uFric, 0.0);
+
+    // With the tangential force on, the friction box is offered again after a restart.
+    get<QCheckBox>("chkTraction")->click();
+    closeWindow();
+    start();
+    EXPECT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
+    EXPECT_FALSE(get<QLineEdit>("txtFriction")->isHidden());
+}
+
 TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
     const QByteArray file = calvoro::testing::testData("settings_roundtrip.ini");
     writeBytes(settingsPath, file);
