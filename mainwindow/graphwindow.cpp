@@ -769,40 +769,29 @@ void GraphWindow::applyCurveCaptions(const QString& kind) {
     const bool elliptic = kind == QLatin1String("Elliptic");
     for (QCheckBox* b : {chkSx, chkTxz, chkSxy, chkSyy, chkSzy, chkDzx})
         b->setVisible(elliptic);
-    if (elliptic) {
-        chkSy->setText(QStringLiteral("Sb(z)"));
-        chkSy->setToolTip(L(258));
-        chkTyz->setText(QStringLiteral("Tbz(z)"));
-        chkTyz->setToolTip(L(260));
-        chkSxx->setText(L(251));
-        chkSxx->setToolTip(L(252));
-        chkSyx->setText(L(249));
-        chkSyx->setToolTip(L(250));
-        chkSzx->setText(L(279));
-        chkSzx->setToolTip(L(281));
-        chkDzy->setText(L(241));
-        chkDzy->setToolTip(L(242));
-        chkSy->move(98, chkSy->y());
-        chkSz->move(196, chkSz->y());
-        chkTyz->move(392, chkTyz->y());
-        chkDzy->move(196, chkDzy->y());
-    } else {
-        chkSy->setText(QStringLiteral("Sr(z)"));
-        chkSy->setToolTip(L(283));
-        chkTyz->setText(QStringLiteral("Trz(z)"));
-        chkTyz->setToolTip(L(284));
-        chkSxx->setText(QStringLiteral("Sr(r)"));
-        chkSxx->setToolTip(L(285));
-        chkSyx->setText(QStringLiteral("St(r)"));
-        chkSyx->setToolTip(L(286));
-        chkSzx->setText(QStringLiteral("Sz(r)"));
-        chkSzx->setToolTip(L(287));
-        chkDzy->setText(QStringLiteral("Dz(r)"));
-        chkDzy->setToolTip(L(288));
-        chkSy->move(0, chkSy->y());
-        chkSz->move(98, chkSz->y());
-        chkTyz->move(196, chkTyz->y());
-        chkDzy->move(0, chkDzy->y());
+    // Caption (fixed text, or the language line when empty) and tooltip line of each kind,
+    // and the box's place in its legend strip.
+    struct Captions {
+        QCheckBox* box;
+        const char* ellipticText;
+        int ellipticLine, ellipticTip, ellipticX;
+        const char* circularText;
+        int circularTip, circularX;
+    };
+    const Captions captions[] = {
+        {chkSy, "Sb(z)", 0, 258, 98, "Sr(z)", 283, 0}, {chkTyz, "Tbz(z)", 0, 260, 392, "Trz(z)", 284, 196},
+        {chkSxx, "", 251, 252, -1, "Sr(r)", 285, -1},  {chkSyx, "", 249, 250, -1, "St(r)", 286, -1},
+        {chkSzx, "", 279, 281, -1, "Sz(r)", 287, -1},  {chkDzy, "", 241, 242, 196, "Dz(r)", 288, 0},
+        {chkSz, nullptr, 0, 0, 196, nullptr, 0, 98}};
+    for (const Captions& c : captions) {
+        const char* text = elliptic ? c.ellipticText : c.circularText;
+        if (text) {
+            c.box->setText(*text ? QString::fromLatin1(text) : L(c.ellipticLine));
+            c.box->setToolTip(L(elliptic ? c.ellipticTip : c.circularTip));
+        }
+        const int x = elliptic ? c.ellipticX : c.circularX;
+        if (x >= 0)
+            c.box->move(x, c.box->y());
     }
 }
 

@@ -494,3 +494,41 @@ TEST_F(GraphWindowTest, ExportWritesTheDataSetOfTheSelectedViewForEachContactKin
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(c.file)});
     }
 }
+
+TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    // Equal radii in both directions of each body: a circular contact.
+    retype(box("txtR12"), QStringLiteral("15"));
+    retype(box("txtR22"), QStringLiteral("20"));
+    ASSERT_TRUE(g->data.bCircularGraph);
+    struct Case {
+        const char* box;
+        const char* circular; // caption, or nullptr when the box is hidden
+        const char* elliptic;
+    };
+    const Case cases[] = {{"chkSx", nullptr, "Sa(z)"},    {"chkSy", "Sr(z)", "Sb(z)"},  {"chkTxz", nullptr, "Taz(z)"},
+                          {"chkTyz", "Trz(z)", "Tbz(z)"}, {"chkSxx", "Sr(r)", "Sa(a)"}, {"chkSyx", "St(r)", "Sb(a)"},
+                          {"chkSzx", "Sz(r)", "Sz(a)"},   {"chkSyy", nullptr, "Sb(b)"}, {"chkDzy", "Dz(r)", "Dz(b)"},
+                          {"chkDzx", nullptr, "Dz(a)"}};
+    auto check = [&](bool circular) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box);
+            const char* caption = circular ? c.circular : c.elliptic;
+            auto* b = in<QCheckBox>(g, c.box);
+            EXPECT_EQ(!b->isHidden(), caption != nullptr);
+            if (caption)
+                EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+        }
+    };
+    {
+        SCOPED_TRACE("circular");
+        check(true);
+        EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Trz(z) maximum:"));
+    }
+    retype(box("txtR12"), QStringLiteral("10"));
+    ASSERT_FALSE(g->data.bCircularGraph);
+    SCOPED_TRACE("elliptic");
+    check(false);
+    EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tbz(z) maximum:"));
+}
