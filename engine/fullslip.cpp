@@ -220,38 +220,62 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
     }
 }
 
+FullSlipGrid fullSlipResultsGrid(double b) {
+    return FullSlipGrid{140, 70, b, 0.8 * b};
+}
+
+FullSlipGrid fullSlipGraphGrid(double b, int resolution) {
+    FullSlipGrid g;
+    g.nx = resolution > 0 ? 456 / resolution : 0;
+    g.nz = resolution > 0 ? 456 / resolution / 2 : 0;
+    g.zEnd = b;
+    // k of the nx intervals lie beyond each edge: the fewest that reach 76/69 b (1.101449 b,
+    // the reach of the finest grid, 21 of 456), so every resolution keeps that margin. A grid
+    // too coarse for a margin ends at the edges.
+    int k = (7 * g.nx + 151) / 152;
+    if (2 * (g.nx - 2 * k) < g.nx)
+        k = 0;
+    g.xEnd = g.nx > 0 ? b * g.nx / (g.nx - 2 * k) : b;
+    return g;
+}
+
 bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth,
                       double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
                       int resolution, bool bCircular, const EngineHost& host) {
     int pos = 0;
     try {
         const double b = st.dblRadiusB;
-        int Nx, Nz;
-        double X0, X1, Z1;
+        // Resolution 0 has no grid; a negative one would give a grid of negative size.
+        pos = 10;
+        if (GraphsOpen && resolution <= 0)
+            return false;
+        // The results come from the same grid whether the graph window is open or not, and
+        // whatever its resolution; the window's own grid serves its contour picture.
+        pos = 30;
+        const FullSlipGrid results = fullSlipResultsGrid(b);
+        double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
+        std::string text;
+        if (!calcSubSurfCirc(st, results.nx, results.nz, -results.xEnd, results.xEnd, 0.0, results.zEnd, nu, mu,
+                             bCircular, host))
+            return false;
+        if (!CombiStress(st, shear, shearDepth, mises, misesDepth, text, host))
+            return false;
         if (GraphsOpen) {
-            pos = 10;
-            // Resolution 0 has no grid; a negative one would give a grid of negative size.
-            if (resolution <= 0)
-                return false;
-            Nx = 456 / resolution;
-            Nz = 456 / resolution / 2;
-            X0 = -1.101449275362 * b;
-            X1 = 1.101449275362 * b;
-            Z1 = b;
             pos = 20;
-        } else {
-            pos = 30;
-            Nx = 140;
-            Nz = 70;
-            X0 = -b;
-            X1 = b;
-            Z1 = 0.8 * b;
+            const FullSlipGrid graph = fullSlipGraphGrid(b, resolution);
+            double graphShear, graphShearDepth, graphMises, graphMisesDepth;
+            if (!calcSubSurfCirc(st, graph.nx, graph.nz, -graph.xEnd, graph.xEnd, 0.0, graph.zEnd, nu, mu, bCircular,
+                                 host))
+                return false;
+            if (!CombiStress(st, graphShear, graphShearDepth, graphMises, graphMisesDepth, text, host))
+                return false;
         }
-        if (!calcSubSurfCirc(st, Nx, Nz, X0, X1, 0.0, Z1, nu, mu, bCircular, host))
-            return false;
-        if (!CombiStress(st, MaxShear, ShearDepth, MaxMises, MisesDepth, extremes, host))
-            return false;
         pos = 50;
+        MaxShear = shear;
+        ShearDepth = shearDepth;
+        MaxMises = mises;
+        MisesDepth = misesDepth;
+        extremes = text;
         if (body == 1)
             st.CombiNT1 = st.CombiNT;
         else if (body == 2)

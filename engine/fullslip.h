@@ -9,12 +9,28 @@
 
 namespace calvoro {
 
+// A full-slip grid: nx by nz intervals over x from -xEnd to xEnd and z from 0 to zEnd (m).
+struct FullSlipGrid {
+    int nx = 0, nz = 0;
+    double xEnd = 0, zEnd = 0;
+};
+
+// The grid of the results: 140 by 70 intervals over -b..b and 0..0.8 b.
+FullSlipGrid fullSlipResultsGrid(double b);
+
+// The graph window's grid at `resolution` (1 high, 2 standard, 3 low; at least 1):
+// 456 / resolution intervals across and half as many down to b. It reaches just beyond
+// 1.101449 b on either side so that x = -b and x = +b are grid points: the traction
+// stresses peak at the contact's edge, and a grid that steps over it misses the peak.
+FullSlipGrid fullSlipGraphGrid(double b, int resolution);
+
 // Computes the field of one body (body 1 or 2) into state.CombiNT and, on
 // success, copies it to CombiNT1 or CombiNT2. GraphsOpen selects the graph
 // window's grid (457 x 229 points at resolution 1; resolution 0 fails),
 // otherwise 141 x 71 points. Delivers the largest shear stress and von Mises
-// stress with their depths (negative) and the extremes text of 30 fields; the
-// caller stores that text as sMinMaxContour1/2 when the graph window is open.
+// stress with their depths (negative), always those of the results' grid, and the
+// extremes text of 30 fields of the grid computed; the caller stores that text as
+// sMinMaxContour1/2 when the graph window is open.
 // bCircular: the contact is circular (a = b), so the field uses Beta = 1.
 bool calcFullSlipCirc(PointContactState& state, double nu, double mu, double& MaxShear, double& ShearDepth,
                       double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,

@@ -2,6 +2,7 @@
 
 #include "engine/engineerror.h"
 #include "engine/enginehost.h"
+#include "engine/fullslip.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
 #include "engine/textformat.h"
@@ -399,8 +400,6 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
     int pos = 0;
     try {
         const double b = st.dblB;
-        int nx = 140, nz = 70;
-        double xmin = -b, xmax = b, zmax = 0.8 * b;
         if (graphsOpen) {
             pos = 10;
             if (resolution == 0)
@@ -408,22 +407,34 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
             // Coarser than one interval in depth cannot be gridded; a negative one is no resolution.
             if (resolution < 1 || resolution > 228)
                 return false;
-            pos = 20;
-            nx = 456 / resolution;
-            nz = 456 / resolution / 2;
-            xmin = -1.10145 * b;
-            xmax = 1.10145 * b;
-            zmax = b;
-        } else {
-            pos = 30;
         }
-        pos = 50;
-        calcSubSurfN(st, nx, nz, xmin, xmax, 0, zmax, nu, host);
-        pos = 80;
-        calcSubSurfT(st, nx, nz, xmin, xmax, 0, zmax, nu, mu, "Full", host);
-        pos = 90;
-        if (!CombiStressLine(st, nu, shearMax, shearDepth, misesMax, misesDepth, extremes, host))
+        // The results come from the same grid whether the graph window is open or not, and
+        // whatever its resolution; the window's own grid serves its contour picture.
+        pos = 30;
+        // One grid's normal and tangential fields, combined with their extremes.
+        auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, std::string& text) {
+            pos = 50;
+            calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
+            pos = 80;
+            calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
+            pos = 90;
+            return CombiStressLine(st, nu, s, sd, m, md, text, host);
+        };
+        double shear = 0, depthOfShear = 0, mises = 0, depthOfMises = 0;
+        std::string text;
+        if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, text))
             return false;
+        if (graphsOpen) {
+            pos = 20;
+            double s, sd, m, md;
+            if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, text))
+                return false;
+        }
+        shearMax = shear;
+        shearDepth = depthOfShear;
+        misesMax = mises;
+        misesDepth = depthOfMises;
+        extremes = text;
         if (body == 1)
             st.CombiNTline1 = st.CombiNTline;
         else if (body == 2)

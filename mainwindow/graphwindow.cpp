@@ -571,7 +571,7 @@ void GraphWindow::formLoad() {
     axis.height = kPlotHeight;
     axis.gridDiv = iGridDiv;
     currentView.clear();
-    m_contourBuffers.clear();
+    ClearBuffersAndLabels();
     optResolution[2]->setChecked(true);
     optContour[7]->setChecked(true);
     optBody1->setChecked(true);
@@ -665,6 +665,12 @@ void GraphWindow::clearGraph() {
     for (QLabel* l :
          {lblMax1, lblMax2, lblMaxLine1, lblMaxLine2, LabMaxValue1, LabMaxValue2, LabMaxValueLine1, LabMaxValueLine2})
         l->clear();
+    // The contour of the last valid calculation goes too, with its scale and stored pictures;
+    // a click then reads nothing.
+    ClearBuffersAndLabels();
+    data.clearBodyFlags();
+    showContour(QImage());
+    picColorScale->hide();
     EnableClicks(false);
     // Nothing valid to show: keep the buttons that do not need results.
     picOptions->setEnabled(true);
@@ -951,7 +957,8 @@ void GraphWindow::showPlot(const QImage& image) {
     picSxyz->setPixmap(QPixmap::fromImage(image));
 }
 
-void GraphWindow::showContour(const QImage& image) {
+void GraphWindow::showContour(const QImage& image, int element) {
+    m_shownElement = image.isNull() ? 0 : element;
     if (image.isNull()) {
         QImage blank(kContourWidth, kContourHeight, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -1276,9 +1283,21 @@ void GraphWindow::DrawDz() {
     finishPlot(ld, ld, curves);
 }
 
+double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGrid& g,
+                                  std::initializer_list<int> rows) const {
+    double largest = 0;
+    for (int row : rows)
+        for (int i = 0; row < g.rows && i < g.cols; ++i)
+            largest = std::max(largest, g.at(row, i));
+    // The main window's result is body 1's: body 2's curves, and a Tresca curve of a
+    // nearly incompressible body, can reach beyond it. Both bodies share one axis.
+    return largest > designed ? factor * RoundAxis(largest, 2, true, false) : designed;
+}
+
 void GraphWindow::DrawTresca() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double s = 1.2 * RoundAxis(m_main->res.dMisesMax1, 2, true, false);
+    const double s = trescaAxisEnd(1.2 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), 1.2, data.StressesZ,
+                                   {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
     axis.gridDiv = iGridDiv;
     axis.setScale(-0.01 * s, s, -data.dZmax, 0);
     namespace cc = curvecolour;
@@ -1342,7 +1361,9 @@ void GraphWindow::DrawStressesZline() {
 void GraphWindow::DrawTrescaLine() {
     const bool body2 = selectedBody() == 2;
     axis.gridDiv = iGridDiv;
-    axis.setScale(0, 1.1 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), -data.dZmax, 0);
+    const double s = trescaAxisEnd(1.1 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), 1.1, data.StressesLineZ,
+                                   {LZTresca1, LZTresca2, LZMises1, LZMises2});
+    axis.setScale(0, s, -data.dZmax, 0);
     namespace cc = curvecolour;
     const StressGrid& g = data.StressesLineZ;
     std::vector<PlotCurve> curves;
@@ -1424,6 +1445,9 @@ bool GraphWindow::ensureBodyField() {
     } else {
         ok = calcBodyI(data, m.pointEngine.state(), nu, m.in.uFric, body, iResol, m.bCircular, m.pointEngine.host);
     }
+    if (ok)
+        m_fields.insert(body * 10 + iResol,
+                        std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
     QApplication::restoreOverrideCursor();
     lblCalculating->hide();
     return ok;
@@ -1447,13 +1471,14 @@ void GraphWindow::ContourClick(int component) {
         const ContourPicture pic = DrawContour(body == 1 ? data.CombiNT1 : data.CombiNT2, component, ext, s, dot,
                                                ContourUnits::forSystem(m_main->bSI));
         pos = 200;
-        showContour(pic.image);
+        const int element = body * 100 + iResol * 10 + component;
+        showContour(pic.image, element);
         lblLeft[2]->setText(pic.topLabel);
         lblLeft[3]->setText(pic.midLabel);
         lblLeft[4]->setText(pic.bottomLabel);
         lblMaxPosition->setText(pic.location);
         lblMaxPosition->setVisible(!pic.location.isEmpty());
-        CopyPic2Buffer();
+        CopyPic2Buffer(element);
         bGraphMade = true;
     } catch (const std::exception& e) {
         logError(QStringLiteral("frmGraph.ContourClick"),
@@ -1463,21 +1488,27 @@ void GraphWindow::ContourClick(int component) {
         QApplication::restoreOverrideCursor();
 }
 
-void GraphWindow::CopyPic2Buffer() {
+void GraphWindow::CopyPic2Buffer(int element) {
     int component, resolution, body;
     if (!GetActivePlot(component, resolution, body))
         return;
-    const int element = body * 100 + resolution * 10 + component;
     if (m_contourBuffers.contains(element))
         return;
     ContourBuffer b;
     b.image = m_contourImage;
     b.labels = {lblLeft[2]->text(), lblLeft[3]->text(), lblLeft[4]->text(), lblMaxPosition->text()};
+    // The element is painted by (body, resolution, component); its field is that body's at that resolution.
+    const int bodyPainted = element / 100;
+    b.field = m_fields.value(bodyPainted * 10 + element / 10 % 10);
+    if (!b.field)
+        b.field = std::make_shared<const StressGrid>(bodyPainted == 1 ? data.CombiNT1 : data.CombiNT2);
     m_contourBuffers.insert(element, b);
 }
 
 void GraphWindow::ClearBuffersAndLabels() {
     m_contourBuffers.clear();
+    m_fields.clear();
+    m_shownElement = 0;
 }
 
 void GraphWindow::showContourOrMake(int component) {
@@ -1489,7 +1520,7 @@ void GraphWindow::showContourOrMake(int component) {
     const int element = body * 100 + iResol * 10 + component;
     auto it = m_contourBuffers.constFind(element);
     if (it != m_contourBuffers.constEnd()) {
-        showContour(it->image);
+        showContour(it->image, element);
         lblLeft[2]->setText(it->labels[0]);
         lblLeft[3]->setText(it->labels[1]);
         lblLeft[4]->setText(it->labels[2]);
@@ -1601,12 +1632,14 @@ void GraphWindow::plotMouseDown(QPoint at) {
 void GraphWindow::contourMouseDown(QPoint at) {
     if (helpPointerActive())
         endHelpMode();
-    if (!bContour)
+    // The read-out reads the field of the picture shown: a picture restored from its buffer
+    // may belong to another resolution than the field computed last.
+    const auto shown = m_contourBuffers.constFind(m_shownElement);
+    if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
         return;
-    const int body = selectedBody();
     const double s = lineContact() ? m_main->res.dblContactWidth : m_main->res.dblRadiusB;
     const ContourPoint pt =
-        contourPointAt(body == 1 ? data.CombiNT1 : data.CombiNT2, selectedComponent(), at.x(), at.y(), s, iResol);
+        contourPointAt(*shown->field, m_shownElement % 10, at.x(), at.y(), s, m_shownElement / 10 % 10);
     const bool si = m_main->bSI;
     auto text = [si](double value, const QString& key) {
         QString unit;
@@ -1620,10 +1653,7 @@ void GraphWindow::contourMouseDown(QPoint at) {
     // The read-out box lengthens the option column: let the window grow with it.
     arrangeLayout();
     // Restore the stored picture, then the cross-hair.
-    int c, r, b;
-    GetActivePlot(c, r, b);
-    auto it = m_contourBuffers.constFind(b * 100 + iResol * 10 + selectedComponent());
-    QImage image = it != m_contourBuffers.constEnd() ? it->image : m_contourImage;
+    QImage image = shown->image;
     drawCrossHair(image, at);
     m_contourImage = image;
     picContour->setPixmap(QPixmap::fromImage(image));

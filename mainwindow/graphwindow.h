@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -104,7 +106,8 @@ protected:
 private:
     struct ContourBuffer {
         QImage image;
-        std::array<QString, 4> labels; // top, middle, bottom scale label, location
+        std::array<QString, 4> labels;           // top, middle, bottom scale label, location
+        std::shared_ptr<const StressGrid> field; // the field painted, for the read-out
     };
     struct CurveBox {
         QCheckBox* box;
@@ -148,7 +151,7 @@ private:
     // Contours
     void showContourOrMake(int component);
     bool ensureBodyField();
-    void CopyPic2Buffer();
+    void CopyPic2Buffer(int element);
     void optResolution_Click(int index);
     void optContour_Click(int component);
     void bodyClicked();
@@ -164,11 +167,20 @@ private:
 
     void logError(const QString& where, const QString& detail);
     void showPlot(const QImage& image);
-    void showContour(const QImage& image);
+    // Shows a contour picture; `element` (body x 100 + resolution x 10 + component) names
+    // its buffer, 0 for none (a blank picture).
+    void showContour(const QImage& image, int element = 0);
+    // Right end of a Tresca view's stress axis: the designed one, or one reaching the
+    // largest value of the given rows when a curve would run beyond it.
+    double trescaAxisEnd(double designed, double factor, const StressGrid& g, std::initializer_list<int> rows) const;
 
     MainCalvoro* m_main;
     QImage m_plotImage, m_contourImage;
     QHash<int, ContourBuffer> m_contourBuffers;
+    // Full-slip field per body and resolution (body x 10 + resolution), shared with the
+    // buffered pictures painted from it.
+    QHash<int, std::shared_ptr<const StressGrid>> m_fields;
+    int m_shownElement = 0; // buffer element of the contour picture shown, 0 for none
     std::vector<CurveBox> m_curveBoxes;
     double m_divX = 1, m_divY = 1; // label divisors of the graph shown
     QString m_unitX, m_unitY;      // read-out unit keys of the graph shown

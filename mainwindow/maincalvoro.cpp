@@ -162,6 +162,9 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
 }
 
 MainCalvoro::~MainCalvoro() {
+    // The graph window unhooks itself from this window when it goes: let it go while this
+    // window is whole, not among the children deleted after this destructor.
+    delete graphs;
     if (messageOwner != this)
         return;
     messageOwner = nullptr;

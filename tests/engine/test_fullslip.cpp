@@ -3,6 +3,7 @@
 // the per-body copies and the failure of a graph grid without a resolution.
 #include "engine/fullslip.h"
 #include "engine/pointstress.h"
+#include "engine/stressfield.h"
 #include "engine/textformat.h"
 
 #include "engine_test_helpers.h"
@@ -97,8 +98,10 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
         double xEnd, zEnd;
     } cases[] = {
         {"main window grid", false, 7, 1, 140, 70, b, 0.8 * b},
-        {"graph window at resolution 4", true, 4, 2, 114, 57, 1.101449275362 * b, b},
-        {"graph window at resolution 5", true, 5, 1, 91, 45, 1.101449275362 * b, b},
+        // The graph grid reaches just beyond 1.101449 b with x = +-b on grid points:
+        // 6 of 114 and 5 of 91 intervals lie beyond each edge.
+        {"graph window at resolution 4", true, 4, 2, 114, 57, b * 114 / 102, b},
+        {"graph window at resolution 5", true, 5, 1, 91, 45, b * 91 / 81, b},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +142,9 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
             if (!(row == 8 && k % 2))
                 EXPECT_EQ(g.at(row, n), extreme);
         }
+        // The maxima are the results' grid's (those of a graph grid: see below).
+        if (c.graphsOpen)
+            continue;
         // Row 8 is the negative shear in the y-z plane, row 6 that in the x-z plane.
         double t1 = 0, t2 = 0;
         for (int m = 0; m < g.cols; ++m) {
@@ -240,5 +246,72 @@ TEST(FullSlipField, MirroredColumnsEqualTheFieldEvaluatedThere) {
                 ASSERT_NEAR(symmetric.CombiNT.at(row, n), direct.CombiNT.at(row, n), row < 2 ? 1e-15 : 1e-7 * p0)
                     << "row " << row << " x/b=" << direct.CombiNT.at(0, n) / b
                     << " z/b=" << direct.CombiNT.at(1, n) / b;
+    }
+}
+
+// The traction stresses peak at the contact's trailing edge x = -b. Every grid, that of
+// the results and the graph window's at each resolution, has grid points at x = -b and
+// x = +b, so its sigma_x maximum is the edge value, not that of a neighbouring point.
+TEST(FullSlipField, EveryGridHoldsTheContactEdges) {
+    const struct {
+        const char* name;
+        bool graphsOpen;
+        int resolution;
+    } cases[] = {{"results' grid", false, 0},
+                 {"High", true, 1},
+                 {"Standard", true, 2},
+                 {"Low", true, 3},
+                 {"resolution 5", true, 5}};
+    const double b = 1e-4, p0 = 1.2e9, mu = 0.3, nu = 0.3;
+    for (double Beta : {1.0, 1.7}) {
+        EngineHost host;
+        StressComponents edge;
+        ASSERT_TRUE(STRESS(nu, Beta, -1, 0, 0, edge, host));
+        const double edgeSx = (edge.SXn + mu * edge.SXt) * p0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "a/b=" << Beta << " " << c.name);
+            PointContactState s = pointContact(Beta * b, b, p0);
+            Slip r;
+            ASSERT_TRUE(fullSlip(s, nu, mu, c.graphsOpen, 1, c.resolution, r, host));
+            const StressGrid& g = s.CombiNT1;
+            int atMinus = 0, atPlus = 0;
+            for (int n = 0; n < g.cols; ++n) {
+                atMinus += std::fabs(g.at(0, n) + b) <= 1e-12 * b ? 1 : 0;
+                atPlus += std::fabs(g.at(0, n) - b) <= 1e-12 * b ? 1 : 0;
+            }
+            EXPECT_GT(atMinus, 0);
+            EXPECT_EQ(atPlus, atMinus);
+            // The graph grids cover the contour picture, which spans 1.1 b either side.
+            if (c.graphsOpen)
+                EXPECT_GE(g.at(0, g.cols - 1), 1.101449 * b);
+            EXPECT_NEAR(vbVal(split(r.extremes, ';')[1]), edgeSx, 1e-7 * p0);
+        }
+    }
+}
+
+// The results (shear and von Mises maxima with their depths) come from one grid, whether
+// the graph window is open or not and whatever its resolution; its own grid only serves
+// the contour picture and its extremes. With little friction the maxima lie below the
+// surface, between the grid points of the coarser grids.
+TEST(FullSlipField, ResultsDoNotDependOnTheGraphWindow) {
+    const double a = 2.4e-4, b = 1.5e-4, p0 = 1.4e9;
+    for (double mu : {0.05, 0.3}) {
+        EngineHost host;
+        PointContactState closed = pointContact(a, b, p0);
+        Slip ref;
+        ASSERT_TRUE(fullSlip(closed, 0.3, mu, false, 2, 0, ref, host));
+        for (int resolution : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "mu=" << mu << " resolution " << resolution);
+            PointContactState open = pointContact(a, b, p0);
+            Slip r;
+            ASSERT_TRUE(fullSlip(open, 0.3, mu, true, 2, resolution, r, host));
+            EXPECT_EQ(r.maxShear, ref.maxShear);
+            EXPECT_EQ(r.shearDepth, ref.shearDepth);
+            EXPECT_EQ(r.maxMises, ref.maxMises);
+            EXPECT_EQ(r.misesDepth, ref.misesDepth);
+            // The field and its extremes text are the graph window's.
+            EXPECT_EQ(open.CombiNT2.cols, (456 / resolution + 1) * (456 / resolution / 2 + 1));
+            EXPECT_NE(r.extremes, ref.extremes);
+        }
     }
 }

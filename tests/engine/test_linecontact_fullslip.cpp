@@ -290,9 +290,11 @@ TEST(LineFullSlip, FrictionlessSlipGivesTheNormalField) {
 }
 
 TEST(LineFullSlip, GraphWindowResolutionSetsTheGrid) {
+    // The grid reaches just beyond 1.101449 b with x = +-b on grid points: 21 of 456,
+    // 11 of 228 and 7 of 152 intervals lie beyond each edge.
     struct Case {
-        int resolution, expectedResolution, nx, nz;
-    } cases[] = {{0, 2, 228, 114}, {1, 1, 456, 228}, {3, 3, 152, 76}};
+        int resolution, expectedResolution, nx, nz, beyond;
+    } cases[] = {{0, 2, 228, 114, 11}, {1, 1, 456, 228, 21}, {3, 3, 152, 76, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.resolution);
         LineContactEngine engine;
@@ -302,7 +304,7 @@ TEST(LineFullSlip, GraphWindowResolutionSetsTheGrid) {
         const StressGrid& g = engine.state().CombiNTline2;
         ASSERT_EQ(g.cols, (c.nx + 1) * (c.nz + 1));
         const double b = out.dblContactWidth;
-        EXPECT_DOUBLE_EQ(g.at(kX, 0), -1.10145 * b);
+        EXPECT_DOUBLE_EQ(g.at(kX, 0), -b * c.nx / (c.nx - 2 * c.beyond));
         EXPECT_DOUBLE_EQ(g.at(kZ, c.nz), b);
         // With the window open both extremes texts go to it.
         EXPECT_EQ(split(out.sMinMaxContour1, ';').size(), 30u);
@@ -325,4 +327,41 @@ TEST(LineFullSlip, GraphWindowRecomputesOneBody) {
     resolution = -1;
     EXPECT_FALSE(engine.calcFullSlip(0.3, 0.3, s, sz, m, mz, true, text, 1, resolution));
     EXPECT_EQ(engine.state().CombiNTline1.cols, 153 * 77);
+}
+
+// The tangential load gives its largest tension, 2 mu p0, at the trailing edge x = -b.
+// Every grid has a grid point there, so the field's sigma_x maximum is that tension at
+// each resolution of the graph window as in the results' grid; the shear and von Mises
+// results come from the results' grid whether the window is open or not.
+TEST(LineFullSlip, EveryGridHoldsTheEdgeAndTheResultsStayTheSame) {
+    const double p0 = 1e9, b = 1e-4;
+    for (double mu : {0.05, 0.3}) {
+        double refShear = 0, refShearDepth = 0, refMises = 0, refMisesDepth = 0;
+        for (int resolution : {0, 1, 2, 3}) {
+            const bool graphsOpen = resolution > 0;
+            SCOPED_TRACE(testing::Message() << "mu=" << mu << " resolution " << resolution);
+            LineContactState st = contact(p0, b);
+            EngineHost host;
+            double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
+            std::string text;
+            int r = resolution;
+            ASSERT_TRUE(calcFullSlip(st, 0.3, mu, shear, shearDepth, mises, misesDepth, graphsOpen, text, 1, r, host));
+            const std::vector<std::string> f = split(text, ';');
+            ASSERT_EQ(f.size(), 30u);
+            EXPECT_NEAR(vbVal(f[1]), 2 * mu * p0, 1e-9 * p0);
+            EXPECT_NEAR(st.CombiNTline1.at(kX, static_cast<int>(vbVal(f[17]))), -b, 1e-12 * b);
+            if (!graphsOpen) {
+                refShear = shear;
+                refShearDepth = shearDepth;
+                refMises = mises;
+                refMisesDepth = misesDepth;
+                continue;
+            }
+            EXPECT_EQ(st.CombiNTline1.cols, (456 / resolution + 1) * (456 / resolution / 2 + 1));
+            EXPECT_EQ(shear, refShear);
+            EXPECT_EQ(shearDepth, refShearDepth);
+            EXPECT_EQ(mises, refMises);
+            EXPECT_EQ(misesDepth, refMisesDepth);
+        }
+    }
 }

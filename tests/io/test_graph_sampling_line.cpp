@@ -3,6 +3,7 @@
 // curve against the closed form of the Hertz line contact, and the full-slip field of one body.
 #include "engine/functions.h"
 #include "engine/linecontact.h"
+#include "engine/linestress.h"
 #include "engine/textformat.h"
 #include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
@@ -217,7 +218,16 @@ TEST(GraphSamplingLine, FullSlipFieldOfEachBody) {
         const double* vm = &grid.data[7 * static_cast<std::size_t>(grid.cols)];
         EXPECT_NEAR(hi, MaxValue(vm, grid.cols), 1e-6 * res.dblSigmaMax);
         EXPECT_NEAR(grid.at(7, atHi), hi, 1e-6 * res.dblSigmaMax);
+        // The body's maxima are those of the results' grid, whatever the resolution.
+        LineContactState results = engine.state();
+        double shear, shearDepth, mises, misesDepth;
+        std::string text;
+        int none = 0;
+        ASSERT_TRUE(calcFullSlip(results, body == 1 ? in.dblNu1 : in.dblNu2, in.uFric, shear, shearDepth, mises,
+                                 misesDepth, false, text, body, none, host));
         const TractionMaxima& t = body == 1 ? g.traction1 : g.traction2;
-        EXPECT_NEAR(t.dMisesMax, hi, 1e-6 * res.dblSigmaMax);
+        EXPECT_EQ(t.dMisesMax, mises);
+        EXPECT_EQ(t.dTractMisesDepth, misesDepth);
+        EXPECT_EQ(t.dTractShearMax, shear);
     }
 }

@@ -1,5 +1,6 @@
 // The plot drawing of the graph window without the window: axis rounding and grid
 // labels, line curves on their image, the colour scale and the contour pictures.
+#include "engine/fullslip.h"
 #include "graphs/axis.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
@@ -306,4 +307,34 @@ TEST(ContourPlot, ReadOutFindsTheGridPointOrNothing) {
     EXPECT_EQ(none.value, 0);
     EXPECT_EQ(none.x, 0);
     EXPECT_EQ(none.z, 0);
+}
+
+// The read-out starts its search at a point number estimated from the pixel column. On the
+// graph window's grid of every resolution that start must never lie beyond the point under
+// the pixel, which a search from the first point finds.
+TEST(ContourPlot, ReadOutStartNeverSkipsThePointUnderThePixel) {
+    const double s = 1e-4;
+    for (int resolution : {1, 2, 3}) {
+        SCOPED_TRACE(resolution);
+        const FullSlipGrid grid = fullSlipGraphGrid(s, resolution);
+        StressGrid g;
+        g.resize(9, (grid.nx + 1) * (grid.nz + 1));
+        for (int i = 0, n = 0; i <= grid.nx; ++i)
+            for (int j = 0; j <= grid.nz; ++j, ++n) {
+                g.at(0, n) = -grid.xEnd + i * (2 * grid.xEnd) / grid.nx;
+                g.at(1, n) = j * grid.zEnd / grid.nz;
+                g.at(7, n) = n;
+            }
+        for (int px = 0; px < kContourWidth; ++px)
+            for (int py : {0, 1, 114, kContourHeight - 1}) {
+                const double x = (2.2 * px / kContourWidth - 1.1) * s;
+                const double z = static_cast<double>(py) / kContourHeight * s;
+                int expected = 0;
+                while (expected < g.cols && !(g.at(0, expected) >= x && g.at(1, expected) >= z))
+                    ++expected;
+                const ContourPoint pt = contourPointAt(g, 7, px, py, s, resolution);
+                ASSERT_TRUE(pt.found) << px << "," << py;
+                ASSERT_EQ(pt.value, expected) << px << "," << py;
+            }
+    }
 }

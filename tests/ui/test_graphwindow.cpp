@@ -2,6 +2,7 @@
 // their legends, the body switch, the read-out under the mouse, the refresh after a new
 // calculation, the contour plots with their buffers and the line-contact views.
 #include "graphs/colourscale.h"
+#include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
 #include "graphs/pointsampling.h"
 #include "language/languagetable.h"
@@ -531,4 +532,173 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
     SCOPED_TRACE("elliptic");
     check(false);
     EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tbz(z) maximum:"));
+}
+
+TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    auto readOut = [](const ContourPoint& pt) {
+        QString u1, u2, u3;
+        const QString s = ShowResults(true, pt.value / 1e6, QStringLiteral("MPa"), nullptr, &u1);
+        const QString x = ShowResults(true, pt.x * 1e6, QStringLiteral("um"), nullptr, &u2);
+        const QString z = ShowResults(true, -pt.z * 1e6, QStringLiteral("um"), nullptr, &u3);
+        return QStringLiteral("Stress = ") + s + u1 + QStringLiteral("\n         X = ") + x + u2 +
+               QStringLiteral("\n         Z = ") + z + u3;
+    };
+    // Each time the picture coming back is a stored one, while the field computed last
+    // belongs to the resolution left.
+    struct Case {
+        const char* name;
+        int away, back;
+    };
+    const Case cases[] = {{"Low, then Standard again", 3, 2}, {"High, then Low again", 1, 3}};
+    const QPoint clicks[] = {QPoint(225, 60), QPoint(40, 5), QPoint(420, 200)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.away)))->click();
+        in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.back)))->click();
+        ASSERT_EQ(g->iResol, c.back);
+        // The field of the resolution shown, computed on its own.
+        GraphData shownField;
+        ASSERT_TRUE(calcBodyI(shownField, w->pointEngine.state(), w->in.dblNu1, w->in.uFric, 1, c.back, w->bCircular,
+                              w->pointEngine.host));
+        for (QPoint at : clicks) {
+            SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
+            pressAt(in<QLabel>(g, "picContour"), at);
+            const ContourPoint pt = contourPointAt(shownField.CombiNT1, 7, at.x(), at.y(), w->res.dblRadiusB, c.back);
+            ASSERT_TRUE(pt.found);
+            EXPECT_EQ(text(g, "picStress"), readOut(pt));
+        }
+    }
+}
+
+// The maxima of the full-slip field agree between the windows and over the resolutions:
+// the main window's results do not change when the graph window is open, and every
+// resolution's field holds the tension peak at the trailing edge x = -b.
+TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
+    struct Case {
+        const char* name;
+        bool line;
+        double misesTolerance; // relative: the line contact's maximum lies on a flat crest inside the contact
+    };
+    const Case cases[] = {{"point contact", false, 1e-7}, {"line contact", true, 1e-4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
+        if (!get<QCheckBox>("chkTraction")->isChecked())
+            get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        const double mises = w->res.dMisesMax1;
+        const std::string depths = w->res.sDepth;
+        const double p0 = w->res.dblSigmaMax;
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        // The same inputs calculated again, now with the graph window open.
+        const QString force = box("txtFn")->text();
+        retype(box("txtFn"), force + QStringLiteral("1"));
+        retype(box("txtFn"), force);
+        EXPECT_EQ(w->res.dMisesMax1, mises);
+        EXPECT_EQ(w->res.sDepth, depths);
+
+        double sigmaX = 0;
+        for (int resolution : {2, 1, 3}) {
+            SCOPED_TRACE(resolution);
+            in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(resolution)))->click();
+            double mn = 0, mx = 0;
+            int pMax = 0, pMin = 0;
+            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 2, mn, mx, pMax, pMin));
+            if (c.line)
+                EXPECT_NEAR(mx, 2 * 0.3 * p0, 1e-7 * p0);
+            else if (sigmaX != 0)
+                EXPECT_NEAR(mx, sigmaX, 1e-7 * p0);
+            sigmaX = mx;
+            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
+            EXPECT_NEAR(mx, mises, c.misesTolerance * mises);
+        }
+        g->close();
+    }
+}
+
+TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    const QColor darkRed = contourColours()[0];
+    ASSERT_GT(pixelsOf(g->contourImage(), darkRed), 10);
+    ASSERT_TRUE(shown(g, "picColorScale"));
+
+    retype(box("txtNu1"), QStringLiteral("0.6"));
+    ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid Poisson's ratio 1"));
+    const QImage blank = g->contourImage();
+    EXPECT_EQ(pixelsOf(blank, Qt::white), blank.width() * blank.height());
+    EXPECT_FALSE(shown(g, "picColorScale"));
+    for (const char* label : {"lblLeft_2", "lblLeft_3", "lblLeft_4", "lblMaxPosition"}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
+    }
+    // A click reads nothing and brings no old picture back.
+    pressAt(in<QLabel>(g, "picContour"), QPoint(225, 60));
+    EXPECT_FALSE(shown(g, "picStress"));
+    EXPECT_EQ(pixelsOf(g->contourImage(), darkRed), 0);
+
+    // Valid again: the contour and its scale return.
+    retype(box("txtNu1"), QStringLiteral("0.3"));
+    EXPECT_GT(pixelsOf(g->contourImage(), darkRed), 10);
+    EXPECT_TRUE(shown(g, "picColorScale"));
+    EXPECT_TRUE(shown(g, "lblLeft_4"));
+}
+
+// Very different Poisson's ratios: body 2's stresses lie far above body 1's, which the
+// main window's von Mises result describes.
+TEST_F(GraphWindowTest, TrescaAxisCoversTheCurvesOfBothBodies) {
+    retype(box("txtNu1"), QStringLiteral("0.45"));
+    retype(box("txtNu2"), QStringLiteral("0.1"));
+    struct Case {
+        const char* name;
+        bool line;
+        const char* option;
+        int rows[4]; // Tresca and von Mises of body 1, then of body 2
+    };
+    const Case cases[] = {
+        {"point contact", false, "optTresca", {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2}},
+        {"line contact", true, "optTrescaLine", {LZTresca1, LZMises1, LZTresca2, LZMises2}}};
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
+        in<QRadioButton>(g, c.option)->click();
+        for (int body : {1, 2}) {
+            SCOPED_TRACE(body);
+            in<QRadioButton>(g, body == 1 ? "optBody1" : "optBody2")->click();
+            const StressGrid& samples = c.line ? g->data.StressesLineZ : g->data.StressesZ;
+            double largest = 0;
+            for (int k = 0; k < 2; ++k)
+                for (int i = 0; i < samples.cols; ++i)
+                    largest = std::max(largest, samples.at(c.rows[2 * (body - 1) + k], i));
+            ASSERT_GT(largest, 0);
+            EXPECT_GE(g->axis.xMax, largest);
+            EXPECT_LE(g->axis.xMin, 0);
+        }
+    }
+}
+
+// The graph window unhooks itself from the main window when it goes, so it must go while
+// the main window is still whole, not once the main window's own part is taken apart.
+TEST_F(GraphWindowTest, GraphWindowGoesWhileTheMainWindowIsWhole) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    QObject* owner = g->parent();
+    bool gone = false, ownerWhole = false;
+    QObject::connect(g, &QObject::destroyed, [&] {
+        gone = true;
+        ownerWhole = qobject_cast<MainCalvoro*>(owner) != nullptr;
+    });
+    w.reset();
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(ownerWhole);
 }
