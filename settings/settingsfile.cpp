@@ -56,6 +56,34 @@ const QStringList& settingsKeys() {
     return keys;
 }
 
+const QStringList& administratorKeys() {
+    static const QStringList keys{QStringLiteral("UpdateServer"), QStringLiteral("SupportMail")};
+    return keys;
+}
+
+QVector<QPair<QString, QString>> administratorEntries(const QStringList& lines) {
+    QVector<QPair<QString, QString>> entries;
+    for (const QString& key : administratorKeys()) {
+        QString value;
+        if (GetSettingValue(lines, key, value))
+            entries.append({key, value});
+    }
+    return entries;
+}
+
+bool isLatin1Text(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+QString storableExportFolder(const QString& folder, const QString& documentsFolder) {
+    if (isLatin1Text(folder))
+        return folder;
+    return isLatin1Text(documentsFolder) ? documentsFolder : QString();
+}
+
 QStringList splitSettingsLines(const QString& text) {
     return text.split(crlf);
 }

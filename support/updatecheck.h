@@ -14,7 +14,7 @@ class QWidget;
 namespace calvoro {
 
 // Where the release file and the downloads live. The server address is a setting
-// ("UpdateServer" in settings.ini, not written by the program).
+// ("UpdateServer" in settings.ini, set by hand and kept when the program saves).
 struct UpdateCheckEnvironment {
     QString serverBase;    // empty: defaultReleaseServer()
     int timeoutMs = 15000; // the request gives up after this long
