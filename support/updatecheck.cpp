@@ -116,7 +116,7 @@ UpdateCheckEnvironment& updateCheckEnvironment() {
 }
 
 QString supportMailLink() {
-    return QStringLiteral("mailto:") + supportMailAddress();
+    return mailLink(supportMailAddress());
 }
 
 QString releaseServer() {

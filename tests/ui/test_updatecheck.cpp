@@ -3,6 +3,8 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/extraswiring.h"
+#include "mainwindow/materialboxes.h"
+#include "mainwindow/report.h"
 #include "mainwindow/windowsettings.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
@@ -22,6 +24,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -361,6 +365,32 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
                         Qt::NoModifier);
     QApplication::sendEvent(tamrik, &release);
     EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:") + supportMailAddress()});
+}
+
+// The mail offered when the axis-ratio search runs out of steps carries the report as data: a
+// material name that looks like mail-link syntax adds no recipient and cuts nothing off.
+TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
+    const QString hostile = QStringLiteral("Steel&cc=x@evil.example&body=owned #cut 100%+1");
+    QFile list(w->sMatListPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("header\r\n" + hostile.toLatin1() + ",S1,210,0.3,235,30460,34100\r\n");
+    list.close();
+    LoadMaterialLists(*w);
+    w->cboMatList1->setCurrentIndex(1);
+    ASSERT_EQ(w->cboMatList1->currentText(), hostile + QStringLiteral(", S1"));
+    opened.clear();
+    w->pointEngine.host.iterationLimitExceeded();
+    QFile::remove(w->sMatListPath);
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl url(opened.at(0), QUrl::StrictMode);
+    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(url.path(QUrl::FullyDecoded), supportMailAddress());
+    EXPECT_FALSE(url.hasFragment());
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).first, QStringLiteral("subject"));
+    EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), MakeTextString(*w)));
+    EXPECT_TRUE(items.at(1).second.contains(hostile));
 }
 
 TEST_F(UpdateCheckTest, ReleaseNotesShowTheNotesOfThisVersion) {
