@@ -7,7 +7,8 @@
 namespace calvoro {
 
 // Opens a web address, a "mailto:" link or a folder path with the desktop shell.
-// Returns false when the shell refused it; callers that do not care ignore it.
+// Returns false when the shell refused it (no browser, mail program or file manager), after a
+// message that names what could not be opened; callers that do not care ignore it.
 bool OpenDocument(const QString& target);
 
 // True when text is one plain mail address: a local part of letters, digits and "._+-", "@",
