@@ -65,8 +65,10 @@ QVector<QPair<QString, QString>> administratorEntries(const QStringList& lines) 
     QVector<QPair<QString, QString>> entries;
     for (const QString& key : administratorKeys()) {
         QString value;
-        if (GetSettingValue(lines, key, value))
-            entries.append({key, value});
+        int index = -1;
+        // The whole rest of the line: the reader stops at a second "=", the file keeps it all.
+        if (GetSettingValue(lines, key, QStringLiteral("="), value, index))
+            entries.append({key, lines.at(index).mid(key.size() + 1)});
     }
     return entries;
 }
@@ -120,7 +122,8 @@ QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries) {
     lines.reserve(entries.size());
     for (const auto& e : entries) {
         QString line = e.first + QLatin1Char('=') + e.second;
-        if (!line.startsWith(graphExportKey)) {
+        // The export folder is a path, and an administrator's keys are kept as they were written.
+        if (!line.startsWith(graphExportKey) && !administratorKeys().contains(e.first)) {
             line.replace(QLatin1Char(','), QLatin1Char('.'));
             line.remove(QLatin1Char(' '));
         }

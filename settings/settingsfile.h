@@ -17,8 +17,8 @@ const QStringList& settingsKeys();
 // "SupportMail"). The program writes them back after the designed keys, so that saving at exit
 // keeps them.
 const QStringList& administratorKeys();
-// The administrator keys found in the lines of a settings file, with their values, in the
-// order of administratorKeys().
+// The administrator keys found in the lines of a settings file, each with the whole rest of its
+// line after the first "=", in the order of administratorKeys().
 QVector<QPair<QString, QString>> administratorEntries(const QStringList& lines);
 
 // True when the single-byte text of the program's files holds every character of text
@@ -45,7 +45,7 @@ bool GetSettingValue(const QStringList& lines, const QString& key, QString& valu
 
 // The file text for the given key/value lines, in the given order: lines joined by
 // CR LF without a final one; every comma becomes a point and every blank is removed,
-// except in the value of "GraphExportFolder".
+// except in the value of "GraphExportFolder" and of the administrator keys.
 QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries);
 
 // The unchecked save box at exit: "SaveSettings=True" becomes "SaveSettings=False",

@@ -202,13 +202,14 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
 TEST_F(SettingsWindowTest, AdministratorKeysSurviveTheSaveAtExit) {
     const QByteArray file = calvoro::testing::testData("settings_line_rolling.ini") +
                             "UpdateServer=https://updates.example.org/calvoro/\r\n"
-                            "SupportMail=help@example.org\r\n";
+                            "SupportMail=help@example.org, x@evil.example?cc=y@evil.example\r\n";
     writeBytes(settingsPath, file);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         start();
         EXPECT_EQ(updateCheckEnvironment().serverBase, "https://updates.example.org/calvoro/");
-        EXPECT_EQ(supportMailAddress(), "help@example.org");
+        // Not one plain address: the mails go to the built-in one, the file keeps what was written.
+        EXPECT_EQ(supportMailAddress(), defaultSupportMailAddress());
         closeWindow();
         EXPECT_EQ(readBytes(settingsPath), file);
     }
