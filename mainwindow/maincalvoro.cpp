@@ -1338,14 +1338,12 @@ void MainCalvoro::iterationLimitWarning() {
                        "input to ") +
             address + QLatin1Char('.'),
         true, false, QString(), QString(), false, false, this);
-    QString body = MakeTextString(*this);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("%0D%0A"));
-    OpenDocument(QStringLiteral("mailto:") + address +
-                 QStringLiteral("?&subject=Maximum number of iterations exeeded in Calvoro %1.%2.%3&body=")
-                     .arg(CALVORO_VERSION_MAJOR)
-                     .arg(CALVORO_VERSION_MINOR)
-                     .arg(CALVORO_VERSION_REVISION) +
-                 body);
+    OpenDocument(mailLink(address,
+                          QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
+                              .arg(CALVORO_VERSION_MAJOR)
+                              .arg(CALVORO_VERSION_MINOR)
+                              .arg(CALVORO_VERSION_REVISION),
+                          MakeTextString(*this)));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

@@ -7,9 +7,11 @@
 #include "settings/programpaths.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
+#include "support/msgbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,7 +410,7 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
             w.setProperty(propLatestRelNr, value);
         w.setProperty(propUpdatePresent, r.get("UpdatePresent", value) && value == kTrue);
         w.chkAutoUpdateCheck->setChecked(!r.get("AutoCheckUpdates", value) || value == QLatin1String("1"));
-        // Not written by the program: an administrator may point the error mail elsewhere.
+        // An administrator may point the error mail elsewhere (kept in the file at exit).
         if (r.get("SupportMail", value) && !value.isEmpty())
             errorLogEnvironment().supportMailAddress = value;
     } catch (const std::exception& e) {
@@ -467,12 +469,13 @@ QString SettingsText(MainCalvoro& w) {
     add("SI", boolText(w.bSI));
     add("D1", w.txtD1->text());
     add("D2", w.txtD2->text());
-    add("GraphExportFolder", w.sDataFolder);
+    add("GraphExportFolder", storableExportFolder(w.sDataFolder, w.MyDocs));
     add("AutoCheckUpdates", stateText(w.chkAutoUpdateCheck));
     add("UpdatePresent", boolText(w.property(propUpdatePresent).toBool()));
     add("LatestRelNr", w.property(propLatestRelNr).toString());
     const QVariant show = w.property(propShowMsg4Updates);
     add("ShowMsg4Updates", boolText(!show.isValid() || show.toBool()));
+    e += administratorEntries(w.strSettingsLines);
     return BuildSettingsText(e);
 }
 
@@ -483,6 +486,11 @@ void SaveSettingsPort(MainCalvoro& w) {
             const QString text = SettingsText(w);
             position = 100;
             WriteSettingsFile(w.sSettingsPath, text);
+            // An export folder of the user's choice that the file cannot hold is lost: say so.
+            if (!isLatin1Text(w.sDataFolder) && QDir::cleanPath(w.sDataFolder) != QDir::cleanPath(w.MyDocs))
+                DisplayMessageBox(w.line(exportFolderNotStoredLine) + QLatin1Char('\n') +
+                                      QDir::toNativeSeparators(w.sDataFolder),
+                                  false, false, QString(), QString(), false, false, &w);
             return;
         }
         position = 150;

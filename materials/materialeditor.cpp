@@ -392,10 +392,9 @@ bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MaterialEditor::writeList() {
-    // A file the loader left unread for its size holds materials the editor never saw: writing
-    // the editor's list would replace them all.
-    const QFileInfo file(m_host.matListPath);
-    if (file.isFile() && file.size() >= materialListSizeLimit)
+    // A file the loader left unread (for its size, or a form it does not know) holds materials the
+    // editor never saw: writing the editor's list would replace them all.
+    if (!materialListFileReplaceable(m_host.matListPath))
         return false;
     const QString text = strMatList.isEmpty() ? strHeaderLine : strHeaderLine + crlf + strMatList;
     // A list written at or beyond the size limit would not load any more, in no window.
@@ -411,7 +410,25 @@ void MaterialEditor::showResult(bool written, int successLine) {
         DisplayMessageBox(line(successLine), false, false, QString(), QString(), true, false, this);
 }
 
+bool MaterialEditor::storableInList() {
+    // The list file is single-byte text: any other character would be stored as "?".
+    QString refused;
+    for (const QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
+        for (const char32_t c : e->text().toUcs4())
+            if (c > 0xFF) {
+                const QString ch = QString::fromUcs4(&c, 1);
+                if (!refused.contains(ch))
+                    refused += ch;
+            }
+    if (refused.isEmpty())
+        return true;
+    DisplayMessageBox(line(unstorableCharactersLine) + refused, false, false, QString(), QString(), false, false, this);
+    return false;
+}
+
 void MaterialEditor::cmdAdd_Click() {
+    if (!storableInList())
+        return;
     int position = 5;
     try {
         QStringList f(7);
@@ -453,6 +470,8 @@ void MaterialEditor::cmdAdd_Click() {
 }
 
 void MaterialEditor::cmdChange_Click() {
+    if (!storableInList())
+        return;
     int position = 20;
     QString newLine;
     try {

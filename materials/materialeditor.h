@@ -73,6 +73,8 @@ private:
     QString line(int n) const;
     void textChanged();
     void checkRatio();
+    // False, after a message naming them, when a field holds characters the list file cannot store.
+    bool storableInList();
     bool writeList();
     void showResult(bool written, int successLine);
     QString lineOfEntry(int entry) const;

@@ -34,6 +34,20 @@ QString resourceText(const QString& name) {
     return text;
 }
 
+// Steps 4 to 6 of loading: the header line goes, empty and six-comma rows go, and so do the
+// line breaks around the list.
+QString cleanedMaterialText(QString text) {
+    const int firstBreak = int(text.indexOf(crlf));
+    text = firstBreak < 0 ? QString() : text.mid(firstBreak + 2);
+    text.replace(crlf + crlf, crlf);
+    text.remove(crlf + sixCommas);
+    while (text.startsWith(crlf))
+        text.remove(0, 2);
+    while (text.endsWith(crlf))
+        text.chop(2);
+    return text;
+}
+
 QString wholeNumberText(double v) {
     return QString::number(std::round(v), 'f', 0);
 }
@@ -188,6 +202,33 @@ double materialNumber(const QString& line, int field) {
     return leadingNumber(f.at(field));
 }
 
+QString withCrLfLineEnds(QString text) {
+    text.replace(crlf, QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), crlf);
+    return text;
+}
+
+bool materialListFileReplaceable(const QString& sMatListPath) {
+    const QFileInfo info(sMatListPath);
+    if (!info.exists())
+        return true;
+    if (!info.isFile() || info.size() >= materialListSizeLimit)
+        return false;
+    QFile f(sMatListPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = withCrLfLineEnds(QString::fromLatin1(f.readAll()));
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    if (!cleanedMaterialText(text).isEmpty())
+        return true;
+    // No material line: an empty file or the header alone holds nothing to lose; any other text
+    // is a list the loader could not read.
+    const QString firstLine = text.left(int(text.indexOf(crlf))).trimmed();
+    return firstLine.isEmpty() || firstLine == materialListHeader();
+}
+
 QStringList splitMaterialLines(const QString& strMatList) {
     if (strMatList.isEmpty())
         return QStringList();
@@ -214,6 +255,7 @@ MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QSt
             position = 20;
             if (strMatList.isEmpty())
                 strMatList = defaultMaterialList();
+            strMatList = withCrLfLineEnds(strMatList);
             // The first line is the header, whatever it holds.
             position = 30;
             const int firstBreak = int(strMatList.indexOf(crlf));

@@ -76,6 +76,15 @@ void LoadMaterialLists(QComboBox* target, QString& strMatList, const QString& st
 void LoadMaterialLists(QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
                        const QString& sMatListPath);
 
+// The text with every line end (CR LF, LF alone as Linux editors write it, CR alone) as CR LF.
+QString withCrLfLineEnds(QString text);
+
+// Whether the list file may be replaced by a list the program built from what it loaded: true
+// for a missing file and for one that gave material lines or holds no more than the header;
+// false for a file that is too large, unreadable, or holds text that gave no material line
+// (replacing it would lose what the user stored there).
+bool materialListFileReplaceable(const QString& sMatListPath);
+
 // The sorted list text split into its lines (empty list for an empty text).
 QStringList splitMaterialLines(const QString& strMatList);
 

@@ -177,8 +177,9 @@ QString helpFilePath(const QString& programFolder, const QString& languageName) 
 }
 
 bool CheckFileLocations(const QString& programFolder) {
-    // The help files are HTML pages, one per language.
-    const QStringList helpFiles{QStringLiteral("*.html")};
+    // The help files are HTML pages, one per language. Other pages of the program folder (a
+    // read-me, a licence) are not the program's help and stay where they are.
+    const QStringList helpFiles{QStringLiteral("English.html"), QStringLiteral("Nederlands.html")};
     const QString helpFolder = programFolder + QStringLiteral("/help");
     if (!QDir(helpFolder).entryList(helpFiles, QDir::Files).isEmpty())
         return true;

@@ -49,9 +49,9 @@ ProgramPaths computeProgramPaths(const QString& programFolder);
 // Full path of the help file for a language entry ("English", "Nederlands").
 QString helpFilePath(const QString& programFolder, const QString& languageName);
 
-// Moves "*.html" help files from the program folder into its "help/" sub-folder unless
-// that already holds one. False when a copy or delete failed (reported as
-// "MainCalvoro.CheckFileLocations"); the files then stay where they are.
+// Moves the help files ("English.html", "Nederlands.html", in any letter case) from the program
+// folder into its "help/" sub-folder unless that already holds one; other files stay. False when a copy or delete
+// failed (reported as "MainCalvoro.CheckFileLocations"); the files then stay where they are.
 bool CheckFileLocations(const QString& programFolder);
 
 } // namespace calvoro

@@ -56,6 +56,36 @@ const QStringList& settingsKeys() {
     return keys;
 }
 
+const QStringList& administratorKeys() {
+    static const QStringList keys{QStringLiteral("UpdateServer"), QStringLiteral("SupportMail")};
+    return keys;
+}
+
+QVector<QPair<QString, QString>> administratorEntries(const QStringList& lines) {
+    QVector<QPair<QString, QString>> entries;
+    for (const QString& key : administratorKeys()) {
+        QString value;
+        int index = -1;
+        // The whole rest of the line: the reader stops at a second "=", the file keeps it all.
+        if (GetSettingValue(lines, key, QStringLiteral("="), value, index))
+            entries.append({key, lines.at(index).mid(key.size() + 1)});
+    }
+    return entries;
+}
+
+bool isLatin1Text(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+QString storableExportFolder(const QString& folder, const QString& documentsFolder) {
+    if (isLatin1Text(folder))
+        return folder;
+    return isLatin1Text(documentsFolder) ? documentsFolder : QString();
+}
+
 QStringList splitSettingsLines(const QString& text) {
     return text.split(crlf);
 }
@@ -92,7 +122,8 @@ QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries) {
     lines.reserve(entries.size());
     for (const auto& e : entries) {
         QString line = e.first + QLatin1Char('=') + e.second;
-        if (!line.startsWith(graphExportKey)) {
+        // The export folder is a path, and an administrator's keys are kept as they were written.
+        if (!line.startsWith(graphExportKey) && !administratorKeys().contains(e.first)) {
             line.replace(QLatin1Char(','), QLatin1Char('.'));
             line.remove(QLatin1Char(' '));
         }

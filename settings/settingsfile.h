@@ -13,6 +13,23 @@ namespace calvoro {
 // The keys in the order they are written.
 const QStringList& settingsKeys();
 
+// Keys the program reads but never sets: an administrator writes them by hand ("UpdateServer",
+// "SupportMail"). The program writes them back after the designed keys, so that saving at exit
+// keeps them.
+const QStringList& administratorKeys();
+// The administrator keys found in the lines of a settings file, each with the whole rest of its
+// line after the first "=", in the order of administratorKeys().
+QVector<QPair<QString, QString>> administratorEntries(const QStringList& lines);
+
+// True when the single-byte text of the program's files holds every character of text
+// (Latin-1); any other character would be written as "?".
+bool isLatin1Text(const QString& text);
+
+// The graph export folder as the settings file can store it: the folder itself, or, when it
+// holds characters the file cannot, the documents folder, or an empty value (which also means
+// the documents folder) when that one cannot be stored either.
+QString storableExportFolder(const QString& folder, const QString& documentsFolder);
+
 // The lines of a settings text as the reader sees them: split at CR LF, the empty
 // part after the final line break included.
 QStringList splitSettingsLines(const QString& text);
@@ -28,7 +45,7 @@ bool GetSettingValue(const QStringList& lines, const QString& key, QString& valu
 
 // The file text for the given key/value lines, in the given order: lines joined by
 // CR LF without a final one; every comma becomes a point and every blank is removed,
-// except in the value of "GraphExportFolder".
+// except in the value of "GraphExportFolder" and of the administrator keys.
 QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries);
 
 // The unchecked save box at exit: "SaveSettings=True" becomes "SaveSettings=False",

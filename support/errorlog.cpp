@@ -96,8 +96,10 @@ QString defaultSupportMailAddress() {
 }
 
 QString supportMailAddress() {
-    const QString& a = errorLogEnvironment().supportMailAddress;
-    return a.isEmpty() ? defaultSupportMailAddress() : a;
+    // A setting that is not one plain address (several, or with a query of its own) would let the
+    // settings file add recipients to every mail: the built-in address is used instead.
+    const QString a = errorLogEnvironment().supportMailAddress.trimmed();
+    return isSingleMailAddress(a) ? a : defaultSupportMailAddress();
 }
 
 QString errorLogPath() {
@@ -189,12 +191,9 @@ QString FormatErrorEntry(const QString& text) {
 }
 
 QString ErrorMailAddress(const QString& entry) {
-    QString body = entry;
-    body.replace(crlf, QStringLiteral("%0D%0A"));
-    return QStringLiteral("mailto:") + supportMailAddress() + QStringLiteral("?") +
-           QStringLiteral("&subject=Error in Calvoro ") + QStringLiteral(CALVORO_VERSION_TEXT) +
-           QStringLiteral("&body=Hoi Toven,%0D%0A%0D%0AAn error occurred in Calvoro. This is the error:%0D%0A%0D%0A") +
-           body;
+    return mailLink(supportMailAddress(), QStringLiteral("Error in Calvoro " CALVORO_VERSION_TEXT),
+                    QStringLiteral("Hoi Toven,\r\n\r\nAn error occurred in Calvoro. This is the error:\r\n\r\n") +
+                        entry);
 }
 
 bool AppendToErrorLog(const QString& text) {

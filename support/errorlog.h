@@ -54,7 +54,7 @@ struct ErrorLogEnvironment {
 
 ErrorLogEnvironment& errorLogEnvironment();
 
-// Used when no address was set.
+// Used when no address was set, or when the one set is not a single plain address.
 QString defaultSupportMailAddress();
 QString supportMailAddress();
 
@@ -76,7 +76,8 @@ QString FullErrorEntry(const QString& callerText);
 // system and the whole settings file.
 QString FormatErrorEntry(const QString& text);
 
-// "mailto:" link of the error mail with the entry as its body (CR LF as %0D%0A).
+// "mailto:" link of the error mail to the support address, the entry in its body, every text
+// percent-encoded (see mailLink in support/shell.h).
 QString ErrorMailAddress(const QString& entry);
 
 // Appends text and CR LF to the log; false when the file could not be written.

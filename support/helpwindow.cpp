@@ -2,6 +2,7 @@
 #include "support/helpwindow.h"
 
 #include "support/msgbox.h"
+#include "support/shell.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,7 +69,10 @@ HelpWindow* helpWindow() {
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, Qt::Window), txtHelp(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("frmHelp"));
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setOpenExternalLinks(true);
+    // Links are followed here: a contents link scrolls its section to the top like a topic, and an
+    // address of the web goes to the desktop, which says so when nothing can open it.
+    txtHelp->setOpenLinks(false);
+    connect(txtHelp, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { followLink(link); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtHelp);
@@ -82,8 +86,16 @@ void HelpWindow::showTopic(const QString& helpFilePath, int topic) {
         txtHelp->setSource(QUrl::fromLocalFile(absolute));
         m_file = absolute;
     }
-    // Room below the last line, so that a topic near the end of the file also starts at the top
-    // of the viewer instead of halfway down, under the end of the topic before it.
+    m_topic = topic > 0 ? topic : 0;
+    if (m_topic > 0)
+        scrollToSection(QStringLiteral("topic-%1").arg(m_topic));
+    else
+        txtHelp->verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::scrollToSection(const QString& anchor) {
+    // Room below the last line, so that a section near the end of the file also starts at the
+    // top of the viewer instead of halfway down, under the end of the section before it.
     QTextFrame* root = txtHelp->document()->rootFrame();
     QTextFrameFormat format = root->frameFormat();
     const int room = txtHelp->viewport()->height();
@@ -91,11 +103,21 @@ void HelpWindow::showTopic(const QString& helpFilePath, int topic) {
         format.setBottomMargin(room);
         root->setFrameFormat(format);
     }
-    m_topic = topic > 0 ? topic : 0;
-    if (m_topic > 0)
-        txtHelp->scrollToAnchor(QStringLiteral("topic-%1").arg(m_topic));
-    else
-        txtHelp->verticalScrollBar()->setValue(0);
+    txtHelp->scrollToAnchor(anchor);
+}
+
+void HelpWindow::followLink(const QUrl& link) {
+    const bool sameFile = link.isRelative()
+                              ? link.path().isEmpty()
+                              : link.isLocalFile() && QFileInfo(link.toLocalFile()).absoluteFilePath() == m_file;
+    if (sameFile) {
+        if (link.fragment().isEmpty())
+            txtHelp->verticalScrollBar()->setValue(0);
+        else
+            scrollToSection(link.fragment());
+        return;
+    }
+    OpenDocument(link.isLocalFile() ? link.toLocalFile() : link.toString(QUrl::FullyEncoded));
 }
 
 } // namespace calvoro

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QTextBrowser;
+class QUrl;
 
 namespace calvoro {
 
@@ -41,6 +42,11 @@ public:
     QTextBrowser* txtHelp;
 
 private:
+    // Scrolls the section of a named anchor to the top of the viewer.
+    void scrollToSection(const QString& anchor);
+    // A clicked link: a section of this file, or anything else through the desktop.
+    void followLink(const QUrl& link);
+
     QString m_file;
     int m_topic = 0;
 };

@@ -1,9 +1,14 @@
 #include "support/shell.h"
 
+#include "language/languagetable.h"
+#include "support/msgbox.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace calvoro {
 
@@ -12,20 +17,64 @@ ShellOpenHook& shellHook() {
     static ShellOpenHook hook;
     return hook;
 }
+
+bool isLocalPath(const QString& target) {
+    return QFileInfo(target).isAbsolute() && !target.contains(QLatin1String("://")) &&
+           !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}
+
+bool openWithDesktop(const QString& target) {
+    if (target.isEmpty())
+        return false;
+    if (isLocalPath(target))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::cleanPath(target)));
+    return QDesktopServices::openUrl(QUrl(target, QUrl::TolerantMode));
+}
+
+// What the user can open by hand: the folder, the web address, or the mail address without the
+// prepared subject and body (an error report would fill the screen).
+QString shownTarget(const QString& target) {
+    if (isLocalPath(target))
+        return QDir::toNativeSeparators(target);
+    const QUrl url(target, QUrl::TolerantMode);
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)
+        return url.path(QUrl::FullyDecoded);
+    return target;
+}
+
 } // namespace
 
 bool OpenDocument(const QString& target) {
-    if (shellHook())
-        return shellHook()(target);
-    if (target.isEmpty())
-        return false;
+    const bool opened = shellHook() ? shellHook()(target) : openWithDesktop(target);
+    // Without a browser, mail program or file manager the desktop opens nothing and says nothing.
+    if (!opened && !target.isEmpty()) {
+        const MessageBoxServices& services = messageBoxServices();
+        const int language = services.languageIndex ? services.languageIndex() : LanguageEnglish;
+        DisplayMessageBox(languageLine(language, cannotOpenLine) + QLatin1Char('\n') + shownTarget(target));
+    }
+    return opened;
+}
+
+bool isSingleMailAddress(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral("^[A-Za-z0-9_+-]+(\\.[A-Za-z0-9_+-]+)*@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?"
+                       "(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
+    return text.size() <= 254 && address.match(text).hasMatch();
+}
+
+QString mailLink(const QString& address, const QString& subject, const QString& body) {
     QUrl url;
-    if (QFileInfo(target).isAbsolute() && !target.contains(QLatin1String("://")) &&
-        !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        url = QUrl::fromLocalFile(QDir::cleanPath(target));
-    else
-        url = QUrl(target, QUrl::TolerantMode);
-    return QDesktopServices::openUrl(url);
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(address);
+    // Encoded here already: QUrlQuery leaves "+" as it is, which some mail programs read as a blank.
+    QUrlQuery query;
+    if (!subject.isEmpty())
+        query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+    if (!body.isEmpty())
+        query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    if (!query.isEmpty())
+        url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
 }
 
 ShellOpenHook setShellOpenHook(ShellOpenHook hook) {

@@ -108,7 +108,39 @@ bool isReleaseNumber(const QString& number) {
     return plain.match(number).hasMatch();
 }
 
+// A release text longer than this is shown in a scrolling box of its own before the question:
+// in the question box it would make a window taller than the screen, its buttons out of reach.
+constexpr int maxPromptLines = 15;
+constexpr int maxPromptCharacters = 1200;
+
+bool longReleaseText(const QString& message) {
+    QString text = message;
+    text.replace(crlf, QStringLiteral("\n"));
+    return text.count(QLatin1Char('\n')) + 1 > maxPromptLines || text.size() > maxPromptCharacters;
+}
+
+// Opens the download of the release, when its address may be opened at all.
+bool openDownload(QWidget& w, const QString& url) {
+    if (!isAcceptedReleaseAddress(url)) {
+        checkFailed(w);
+        return false;
+    }
+    return OpenDocument(url);
+}
+
 } // namespace
+
+bool isAcceptedReleaseAddress(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    const QString host = url.host().toLower();
+    return scheme == QLatin1String("http") &&
+           (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"));
+}
 
 UpdateCheckEnvironment& updateCheckEnvironment() {
     static UpdateCheckEnvironment env;
@@ -116,7 +148,7 @@ UpdateCheckEnvironment& updateCheckEnvironment() {
 }
 
 QString supportMailLink() {
-    return QStringLiteral("mailto:") + supportMailAddress();
+    return mailLink(supportMailAddress());
 }
 
 QString releaseServer() {
@@ -149,6 +181,11 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     success = false;
     int position = 0;
     address.remove(QLatin1Char(' '));
+    if (!isAcceptedReleaseAddress(address)) {
+        ReportError(1, QStringLiteral("Release server refused: only https addresses are used"),
+                    QStringLiteral("DownloadBas.GetHist"), position, QStringLiteral("URL=") + address);
+        return QString();
+    }
     position = 10;
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
@@ -206,7 +243,7 @@ void cmdCheckUpdates_Click(QWidget& w, bool automatic) {
         !known.isEmpty()) {
         const QString url = downloadAddress(known);
         w.setProperty(propDownloadURL, url);
-        OpenDocument(url);
+        openDownload(w, url);
         return;
     }
     QString address = releaseFileAddress();
@@ -252,19 +289,26 @@ void ShowInformationAboutVersion(QWidget& w, const QString& releaseText) {
 void ShowUpdateMsg2User(QWidget& w, const QString& message) {
     if (!showMsg4Updates(w))
         return;
+    const QString url = w.property(propDownloadURL).toString();
+    QString prompt = message + crlf + crlf;
+    if (longReleaseText(message)) {
+        ShowReleaseNotes(message, &w);
+        prompt.clear();
+    }
+    // Where the download comes from, so that an address set in the settings file is seen.
+    prompt += line(w, 359) + crlf + line(w, downloadFromLine) + QUrl(url).host();
     MsgBox box(&w);
-    const int pressed = box.MsgCstm(message + crlf + crlf + line(w, 359), line(w, 360), 2, 2, true,
-                                    {QStringLiteral("Yes"), QStringLiteral("No")});
+    const int pressed = box.MsgCstm(prompt, line(w, 360), 2, 2, true, {QStringLiteral("Yes"), QStringLiteral("No")});
     w.setProperty(propShowMsg4Updates, !box.g_bDontAsk);
     const QString number = w.property(propLatestRelNr).toString();
     if (pressed == 1) {
-        if (OpenDocument(w.property(propDownloadURL).toString())) {
+        if (openDownload(w, url)) {
             if (QPushButton* b = checkButton(w))
                 b->setText(line(w, 353));
         } else {
-            // The desktop opened nothing: the download stays on offer under the button.
+            // Nothing opened it (the user has been told): the download stays on offer under the
+            // button, and the automatic check stays as the user set it.
             setButtonDownload(w, number);
-            uncheckAutomatic(w);
         }
     } else if (pressed == 2) {
         MsgBox info(&w);

@@ -14,7 +14,7 @@ class QWidget;
 namespace calvoro {
 
 // Where the release file and the downloads live. The server address is a setting
-// ("UpdateServer" in settings.ini, not written by the program).
+// ("UpdateServer" in settings.ini, set by hand and kept when the program saves).
 struct UpdateCheckEnvironment {
     QString serverBase;    // empty: defaultReleaseServer()
     int timeoutMs = 15000; // the request gives up after this long
@@ -22,6 +22,10 @@ struct UpdateCheckEnvironment {
 UpdateCheckEnvironment& updateCheckEnvironment();
 
 QString defaultReleaseServer();
+// Addresses the release check fetches from and hands to the desktop: https, and plain http only
+// to this machine (127.0.0.1, localhost), where a test server runs. A file:, ftp: or other
+// address would read local files or start any program.
+bool isAcceptedReleaseAddress(const QString& address);
 // The server's base address ending with "/", blanks removed.
 QString releaseServer();
 QString releaseFileAddress();
@@ -43,7 +47,8 @@ void cmdCheckUpdates_Click(QWidget& w, bool automatic = false);
 // differs from the running version; a manual check that finds the same version says so.
 void ShowInformationAboutVersion(QWidget& w, const QString& releaseText);
 
-// The question "Download it?" with "Don't ask me again"; "Yes" opens the download.
+// The question "Download it?" with "Don't ask me again" and the download's host; "Yes" opens
+// the download. A long release text is shown first in a scrolling box of its own.
 void ShowUpdateMsg2User(QWidget& w, const QString& message);
 
 // Start-up with a stored result: a release found earlier that is not the running one marks the

@@ -6,6 +6,8 @@
 #include "tests/program_folders_fixture.h"
 
 #include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -57,6 +59,20 @@ ErrorLogInputs sampleInputs() {
     in.windowX = 1500;
     in.windowY = 900;
     return in;
+}
+
+// A mail link taken apart the way a mail program reads it.
+struct MailParts {
+    QString to;
+    QList<QPair<QString, QString>> items;
+};
+
+MailParts parseMail(const QString& link) {
+    const QUrl url(link, QUrl::StrictMode);
+    EXPECT_TRUE(url.isValid()) << link.toStdString();
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_TRUE(url.fragment().isNull()) << "no fragment";
+    return {url.path(QUrl::FullyDecoded), QUrlQuery(url).queryItems(QUrl::FullyDecoded)};
 }
 
 class ErrorLogTest : public ::testing::Test {
@@ -115,11 +131,45 @@ TEST_F(ErrorLogTest, FullEntryMatchesTheGoldenTextAndPreparesTheMail) {
     EXPECT_TRUE(messages.information[0].link);
 
     ASSERT_EQ(opened.size(), 1);
-    QString body = expected.chopped(2); // the appended line break is not part of the entry
-    body.replace("\r\n", "%0D%0A");
-    EXPECT_EQ(opened[0], "mailto:help@calvoro.example?&subject=Error in Calvoro " CALVORO_VERSION_TEXT
-                         "&body=Hoi Toven,%0D%0A%0D%0AAn error occurred in Calvoro. This is the error:%0D%0A%0D%0A" +
-                             body);
+    const MailParts mail = parseMail(opened[0]);
+    EXPECT_EQ(mail.to, "help@calvoro.example");
+    const QString entry = expected.chopped(2); // the appended line break is not part of the entry
+    EXPECT_EQ(mail.items,
+              (QList<QPair<QString, QString>>{
+                  {"subject", "Error in Calvoro " CALVORO_VERSION_TEXT},
+                  {"body", "Hoi Toven,\r\n\r\nAn error occurred in Calvoro. This is the error:\r\n\r\n" + entry}}));
+    EXPECT_TRUE(opened[0].contains("%0D%0A")) << "line breaks are encoded";
+}
+
+// Whatever the entry or the support-mail setting holds stays data: the mail goes to one address,
+// the configured one only when it is a single plain address, and carries exactly a subject and a
+// body, the body holding the hostile text unchanged.
+TEST_F(ErrorLogTest, ErrorMailKeepsEveryTextAsData) {
+    const QString hostile = QString::fromUtf8("Steel&cc=x@evil.example&body=owned #cut 100%+1 ?to=y@evil \u00e9");
+    struct Case {
+        const char* name;
+        const char* setting;
+        QString to;
+    };
+    const Case cases[] = {
+        {"single address", "help@calvoro.example", "help@calvoro.example"},
+        {"two recipients and a query", "a@b.example,x@evil.example?cc=y@evil.example", defaultSupportMailAddress()},
+        {"query added to an address", "a@b.example?cc=y@evil.example", defaultSupportMailAddress()},
+        {"header in the address", "a@b.example&body=x", defaultSupportMailAddress()},
+        {"two addresses separated by a semicolon", "a@b.example;c@d.example", defaultSupportMailAddress()},
+        {"no address", "", defaultSupportMailAddress()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errorLogEnvironment().supportMailAddress = c.setting;
+        EXPECT_EQ(supportMailAddress(), c.to);
+        const MailParts mail = parseMail(ErrorMailAddress("Material: " + hostile));
+        EXPECT_EQ(mail.to, c.to);
+        ASSERT_EQ(mail.items.size(), 2);
+        EXPECT_EQ(mail.items[0].first, "subject");
+        EXPECT_EQ(mail.items[1].first, "body");
+        EXPECT_TRUE(mail.items[1].second.endsWith("Material: " + hostile));
+    }
 }
 
 TEST_F(ErrorLogTest, TwoErrorsAppendTwoEntries) {

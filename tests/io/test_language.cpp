@@ -33,9 +33,9 @@ TEST(LanguageTable, FilesAreCrLfTextWithFixedLineCount) {
         SCOPED_TRACE(index);
         const QStringList table = LoadLanguageText(index);
         ASSERT_EQ(table.size(), languageLineCount);
-        EXPECT_TRUE(table.at(366).isEmpty());
-        for (int i = 0; i < 366; ++i)
-            EXPECT_FALSE(table.at(i).isEmpty()) << "line " << i;
+        // Line 366 stays empty; the lines added after it are not.
+        for (int i = 0; i < languageLineCount; ++i)
+            EXPECT_EQ(table.at(i).isEmpty(), i == 366) << "line " << i;
     }
 }
 
@@ -68,6 +68,7 @@ TEST(LanguageTable, KnownLinesInBothLanguages) {
         {356, "Release ", "Release "},
         {358, "Results for body:", "Resultaten voor lichaam:"},
         {365, "direction)", "richting)"},
+        {downloadFromLine, "Download from: ", "Downloaden van: "},
     };
     const QStringList english = LoadLanguageText(LanguageEnglish);
     const QStringList dutch = LoadLanguageText(LanguageNederlands);
@@ -149,7 +150,7 @@ TEST(LanguageTable, ChoiceOfTable) {
     EXPECT_EQ(languageName(0), QStringLiteral("English"));
     EXPECT_EQ(languageName(1), QStringLiteral("Nederlands"));
     EXPECT_EQ(languageName(-1), QStringLiteral("English"));
-    for (int line : {-1, 367, 1000})
+    for (int line : {-1, languageLineCount, 1000})
         EXPECT_TRUE(languageLine(LanguageEnglish, line).isNull()) << line;
 }
 

@@ -87,6 +87,31 @@ TEST_F(MatListFile, FilesThatHoldNoMaterialGiveAnEmptyBox) {
     }
 }
 
+// Lists written by editors that end lines with LF alone (Linux) or CR alone (old Mac) read like
+// CR LF lists; only the program's own writes give CR LF.
+TEST_F(MatListFile, AnyLineEndEndsALine) {
+    struct Case {
+        const char* name;
+        QByteArray eol;
+    };
+    const Case cases[] = {{"LF", "\n"}, {"CR", "\r"}, {"CR LF", "\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray content = header + c.eol + "Steel,S1,210,0.3,235,30460,34100" + c.eol + c.eol +
+                                   "Alu,A1,70,0.33,250,10150,36300" + c.eol;
+        writeFile(content);
+        QComboBox box;
+        EXPECT_EQ(load(box), "Alu,A1,70,0.33,250,10150,36300\r\nSteel,S1,210,0.3,235,30460,34100");
+        EXPECT_EQ(itemTexts(box), QStringList({" Select material", "Alu, A1", "Steel, S1"}));
+        EXPECT_EQ(fileBytes(), content) << "a complete list is not rewritten";
+    }
+    // A padded LF list is written back with CR LF.
+    writeFile(header + "\nSteel,X1,210,0.3,235\n");
+    QComboBox box;
+    load(box);
+    EXPECT_EQ(fileBytes(), header + "\r\nSteel,X1,210,0.3,235,30458,34084\r\n");
+}
+
 TEST_F(MatListFile, FileOfFiftyThousandBytesIsIgnored) {
     QByteArray content = header + "\r\nFiller,F,1,0.3,1,1,1\r\n";
     content += QByteArray(50000 - content.size() - 2, 'x') + "\r\n";

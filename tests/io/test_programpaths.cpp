@@ -92,18 +92,25 @@ TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
 TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     touch(program + "/English.html", "en");
     touch(program + "/Nederlands.HTML", "nl");
-    touch(program + "/readme.txt");
+    // Other pages of the program folder are not the program's help files.
+    const QStringList others{"/readme.txt", "/index.html", "/licence.html", "/English.html.bak"};
+    for (const QString& other : others)
+        touch(program + other);
     ASSERT_TRUE(CheckFileLocations(program));
     EXPECT_FALSE(QFile::exists(program + "/English.html"));
     EXPECT_FALSE(QFile::exists(program + "/Nederlands.HTML"));
     EXPECT_TRUE(QFile::exists(program + "/help/English.html"));
     EXPECT_TRUE(QFile::exists(program + "/help/Nederlands.HTML"));
-    EXPECT_TRUE(QFile::exists(program + "/readme.txt"));
+    for (const QString& other : others) {
+        EXPECT_TRUE(QFile::exists(program + other)) << other.toStdString();
+        EXPECT_FALSE(QFile::exists(program + "/help" + other)) << other.toStdString();
+    }
 
     // With a help file in place nothing more is moved.
-    touch(program + "/Old.html");
+    touch(program + "/Nederlands.html");
+    QFile::remove(program + "/help/Nederlands.HTML");
     ASSERT_TRUE(CheckFileLocations(program));
-    EXPECT_TRUE(QFile::exists(program + "/Old.html"));
+    EXPECT_TRUE(QFile::exists(program + "/Nederlands.html"));
 }
 
 TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {

@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QMouseEvent>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -37,6 +39,29 @@ qreal anchorTop(QTextDocument* document, const QString& name) {
                 return document->documentLayout()->blockBoundingRect(block).top();
     }
     return -1;
+}
+
+// Where a link to href is drawn, in document coordinates; invalid when there is none.
+QRectF linkRect(QTextDocument* document, const QString& href) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().anchorHref() != href)
+                continue;
+            const QRectF blockRect = document->documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineForTextPosition(f.position() - block.position());
+            const qreal x = line.cursorToX(f.position() - block.position());
+            return QRectF(blockRect.left() + x + 1, blockRect.top() + line.y(), 20, line.height());
+        }
+    return QRectF();
+}
+
+void clickAt(QWidget* w, QPoint at) {
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 class HelpViewer : public ::testing::Test {
@@ -69,6 +94,42 @@ TEST(HelpFiles, EveryTopicHasAnAnchorAndText) {
             const QString target = it.next().captured(1);
             EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\">").arg(target))) << qPrintable(target);
         }
+    }
+}
+
+// What review found missing or wrong in the help texts, per language and section.
+TEST(HelpFiles, SectionsSayWhatTheProgramDoes) {
+    struct Case {
+        const char* language;
+        const char* section; // anchor name
+        const char* phrase;
+        bool present;
+    };
+    const Case cases[] = {
+        {"Nederlands", "topic-190", "bol in een holle kom", true},
+        {"Nederlands", "topic-190", "bol in een bolle kom", false},
+        {"English", "topic-120", "each edit of a radius sets both roughness values to 0", true},
+        {"English", "topic-120", "a roughness greater than 0 on both bodies sets the lubrication regime back", true},
+        {"Nederlands", "topic-120", "maakt elke wijziging van een radius beide ruwheidswaarden 0", true},
+        {"Nederlands", "topic-120", "een ruwheid groter dan 0 op beide lichamen zet het smeringsregime terug", true},
+        {"English", "limits", "end effects", true},
+        {"English", "limits", "Conformal contacts", true},
+        {"English", "limits", "Dynamic effects", true},
+        {"Nederlands", "limits", "randeffecten", true},
+        {"Nederlands", "limits", "Conforme contacten", true},
+        {"Nederlands", "limits", "Dynamische effecten", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.section + ": " + c.phrase);
+        QFile f(helpFilePathFor(sourceFolder, QString::fromLatin1(c.language)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString html = QString::fromUtf8(f.readAll());
+        html.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(c.section)));
+        ASSERT_GE(start, 0);
+        const int end = html.indexOf(QStringLiteral("<a name="), start + 1);
+        const QString section = html.mid(start, end < 0 ? -1 : end - start);
+        EXPECT_EQ(section.contains(QString::fromUtf8(c.phrase)), c.present);
     }
 }
 
@@ -118,6 +179,30 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed viewer deletes itself
         EXPECT_EQ(helpWindow(), nullptr);
     }
+}
+
+// A click on a contents link scrolls its section to the top of the viewer, also for the last
+// section of the file.
+TEST_F(HelpViewer, ContentsLinksOpenTheirSectionAtTheTop) {
+    for (const char* language : {"English", "Nederlands"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(ShowHelpFile(helpFilePathFor(sourceFolder, QString::fromLatin1(language)), 0));
+        auto* browser = helpWindow()->findChild<QTextBrowser*>("txtHelp");
+        ASSERT_NE(browser, nullptr);
+        for (const char* target : {"limits", "topic-30", "topic-50"}) {
+            SCOPED_TRACE(target);
+            browser->verticalScrollBar()->setValue(0);
+            const QRectF link = linkRect(browser->document(), QStringLiteral("#") + QLatin1String(target));
+            ASSERT_TRUE(link.isValid());
+            const QPoint at = link.center().toPoint() - QPoint(0, browser->verticalScrollBar()->value());
+            clickAt(browser->viewport(), at);
+            const qreal top = anchorTop(browser->document(), QString::fromLatin1(target));
+            ASSERT_GE(top, 0);
+            EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 1.0);
+        }
+    }
+    CloseAllHelpWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(HelpViewer, MissingFileShowsTheLanguagesMessage) {

@@ -7,6 +7,7 @@
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "test_mainwindow_fixture.h"
+#include "tests/program_folders_fixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -279,6 +280,84 @@ TEST_F(MaterialEditorTest, RemoveDownToAnEmptyList) {
     fill(QStringLiteral("New"), QStringLiteral("N1"), QStringLiteral("100"), QStringLiteral("0.3"), QString());
     editor->cmdAdd->click();
     EXPECT_EQ(fileLines(path), (QStringList{materialListHeader(), QStringLiteral("New,N1,100,0.3,,14503.8,0.")}));
+}
+
+// A list file written with LF or CR line ends keeps all its materials when one is added (after
+// them), and the file is written with CR LF. A file whose text gave no material line is never replaced.
+TEST_F(MaterialEditorTest, AddKeepsEveryMaterialTheFileHeld) {
+    const QByteArray header = materialListHeader().toLatin1();
+    const QString added = QStringLiteral("Bronze,CuSn8,115,0.34,250,16679.3,36259.4");
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QStringList expectedLines; // empty: the file must stay as it was
+    } cases[] = {
+        {"LF line ends",
+         header + "\nSteel,S1,210,0.3,235,30460,34100\nAlu,A1,70,0.33,250,10150,36300\n",
+         {materialListHeader(), QStringLiteral("Alu,A1,70,0.33,250,10150,36300"),
+          QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
+        {"CR line ends",
+         header + "\rSteel,S1,210,0.3,235,30460,34100\r",
+         {materialListHeader(), QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
+        {"header alone", header + "\r\n", {materialListHeader(), added}},
+        {"one material line without a header or line break", "Steel,S1,210,0.3,235,30460,34100", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::writeBytes(path, c.content);
+        recorder.information.clear();
+        open();
+        fill(QStringLiteral("Bronze"), QStringLiteral("CuSn8"), QStringLiteral("115"), QStringLiteral("0.34"),
+             QStringLiteral("250"));
+        editor->cmdAdd->click();
+        if (c.expectedLines.isEmpty()) {
+            EXPECT_EQ(testing::readBytes(path), c.content);
+            EXPECT_EQ(messages(), QStringList{QStringLiteral("Material change did not succeed!")});
+            continue;
+        }
+        EXPECT_EQ(fileLines(path), c.expectedLines);
+        EXPECT_FALSE(testing::readBytes(path).replace("\r\n", "").contains('\n'));
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("New material has been added!")});
+        EXPECT_EQ(editor->listMat->count(), c.expectedLines.size());
+    }
+}
+
+// Characters the single-byte list file cannot hold are refused with a message naming them;
+// the fields keep what was typed and the file is left alone. Latin-1 characters are stored.
+TEST_F(MaterialEditorTest, CharactersBeyondLatin1AreRefused) {
+    struct Case {
+        const char* name;
+        const char *matName, *code;
+        const char* refused; // empty: stored
+    } cases[] = {
+        {"CJK and emoji name", "\u92FC \U0001F529", "S1", "\u92FC\U0001F529"},
+        {"Cyrillic code", "Steel", "\u0421\u04423", "\u0421\u0442"},
+        {"euro sign", "Steel \u20AC", "E1", "\u20AC"},
+        {"Latin-1 letters", "Stahl \u00DC", "\u00E9", ""},
+    };
+    for (const bool change : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(change ? "Change, " : "Add, ") + c.name);
+            writeList(path, {QStringLiteral("Zinc,Zn,108,0.25,100,15660,14500")});
+            const QByteArray before = testing::readBytes(path);
+            recorder.information.clear();
+            open();
+            if (change)
+                select(QStringLiteral("Zinc, Zn"));
+            const QString name = QString::fromUtf8(c.matName), code = QString::fromUtf8(c.code);
+            fill(name, code, QStringLiteral("108"), QStringLiteral("0.25"), QStringLiteral("100"));
+            (change ? editor->cmdChange : editor->cmdAdd)->click();
+            if (*c.refused) {
+                EXPECT_EQ(messages(), QStringList{languageLine(LanguageEnglish, unstorableCharactersLine) +
+                                                  QString::fromUtf8(c.refused)});
+                EXPECT_EQ(testing::readBytes(path), before);
+                EXPECT_EQ(editor->txtName->text(), name);
+                EXPECT_EQ(editor->txtCode->text(), code);
+            } else {
+                EXPECT_TRUE(testing::readBytes(path).contains("Stahl \xDC,\xE9,108,0.25,100,"));
+            }
+        }
+    }
 }
 
 // A list that cannot be written: the failure message, and the list shows the file as it is.

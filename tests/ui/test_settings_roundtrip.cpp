@@ -3,6 +3,8 @@
 // the start-up rules for missing, odd and unsaved settings hold.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
+#include "language/languagetable.h"
+#include "support/updatecheck.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 
@@ -192,6 +194,71 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     EXPECT_EQ(w.sDataFolder, "") << "an empty export folder stays empty";
     closeWindow();
     EXPECT_EQ(readBytes(settingsPath), file);
+}
+
+// Keys an administrator wrote by hand are read at start-up and written back at exit, after the
+// designed keys; without them the release check and the mails would fall back to the built-in
+// addresses from the next start on.
+TEST_F(SettingsWindowTest, AdministratorKeysSurviveTheSaveAtExit) {
+    const QByteArray file = calvoro::testing::testData("settings_line_rolling.ini") +
+                            "UpdateServer=https://updates.example.org/calvoro/\r\n"
+                            "SupportMail=help@example.org, x@evil.example?cc=y@evil.example\r\n";
+    writeBytes(settingsPath, file);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(updateCheckEnvironment().serverBase, "https://updates.example.org/calvoro/");
+        // Not one plain address: the mails go to the built-in one, the file keeps what was written.
+        EXPECT_EQ(supportMailAddress(), defaultSupportMailAddress());
+        closeWindow();
+        EXPECT_EQ(readBytes(settingsPath), file);
+    }
+    updateCheckEnvironment() = UpdateCheckEnvironment();
+}
+
+// An export folder the single-byte settings file cannot hold is never written as "?": the
+// documents folder is stored instead (or an empty value, when that cannot be stored either),
+// and a folder the user chose is reported once at exit.
+TEST_F(SettingsWindowTest, ExportFolderBeyondLatin1FallsBackToTheDocumentsFolder) {
+    struct Case {
+        const char* name;
+        QString documents; // MyDocs; empty: the test's own
+        QString folder;    // the export folder in use at exit
+        QString stored;    // the value written; "docs": the documents folder
+        bool told;
+    };
+    const QString userFolder = QString::fromUtf8("/data/\u0436\u20AC exports/");
+    const QString homeDocs = QString::fromUtf8("/home/\u0436\u20AC/Documents/");
+    const Case cases[] = {
+        {"chosen folder with Cyrillic and euro", QString(), userFolder, "docs", true},
+        {"documents folder itself beyond Latin-1", homeDocs, homeDocs, "", false},
+        {"chosen folder and documents folder both beyond Latin-1", homeDocs, userFolder, "", true},
+        {"Latin-1 folder with blanks and accents", QString(), QString::fromUtf8("/data/caf\u00E9 exports/"),
+         QString::fromUtf8("/data/caf\u00E9 exports/"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(settingsPath);
+        messages.information.clear();
+        MainCalvoro& w = start();
+        if (!c.documents.isEmpty())
+            w.MyDocs = c.documents;
+        const QString docs = w.MyDocs;
+        w.sDataFolder = c.folder;
+        closeWindow();
+        const QString expected = c.stored == "docs" ? docs : c.stored;
+        const QString text = QString::fromLatin1(readBytes(settingsPath));
+        EXPECT_TRUE(text.contains("\r\nGraphExportFolder=" + expected + "\r\n")) << text.toStdString();
+        if (c.told) {
+            ASSERT_EQ(messages.information.size(), 1);
+            EXPECT_EQ(messages.information.at(0).message,
+                      languageLine(LanguageEnglish, exportFolderNotStoredLine) + "\n" + c.folder);
+        } else {
+            EXPECT_TRUE(messages.information.isEmpty());
+        }
+        EXPECT_EQ(start().sDataFolder, expected);
+        window.reset();
+    }
 }
 
 TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {

@@ -3,6 +3,8 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/extraswiring.h"
+#include "mainwindow/materialboxes.h"
+#include "mainwindow/report.h"
 #include "mainwindow/windowsettings.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
@@ -13,6 +15,10 @@
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QFile>
 #include <QHash>
@@ -22,7 +28,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
+#include <QUrl>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace calvoro {
@@ -145,7 +154,9 @@ TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
         manualCheck();
         ASSERT_EQ(recorder.questions.size(), 1);
         const QuestionMessage& q = recorder.questions.at(0);
-        EXPECT_EQ(q.prompt, QString::fromUtf8(c.message) + QStringLiteral("\r\n\r\n") + languageLine(c.language, 359));
+        EXPECT_EQ(q.prompt, QString::fromUtf8(c.message) + QStringLiteral("\r\n\r\n") + languageLine(c.language, 359) +
+                                QStringLiteral("\r\n") + languageLine(c.language, downloadFromLine) +
+                                QStringLiteral("127.0.0.1"));
         EXPECT_EQ(q.title, languageLine(c.language, 360));
         EXPECT_EQ(q.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
         EXPECT_EQ(q.defaultButton, 2);
@@ -164,18 +175,156 @@ TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
     }
 }
 
-// "Yes" when the desktop cannot open the download: the offer stays on the button.
+// "Yes" when nothing on the desktop can open the download: a message names the address, the
+// offer stays on the button, and the automatic check stays as the user set it.
 TEST_F(UpdateCheckTest, DownloadThatDidNotOpenStaysOnOffer) {
     setShellOpenHook([this](const QString& target) {
         opened.append(target);
         return false;
     });
-    server.body = newerRelease;
-    recorder.answers = {QuestionAnswer{1, false}};
+    const QString download = server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip");
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic check" : "manual check");
+        opened.clear();
+        recorder.information.clear();
+        w->chkAutoUpdateCheck->setChecked(automatic);
+        server.body = newerRelease;
+        recorder.answers = {QuestionAnswer{1, false}};
+        cmdCheckUpdates_Click(*w, automatic);
+        EXPECT_EQ(opened, QStringList{download});
+        EXPECT_EQ(messages(), QStringList{languageLine(0, cannotOpenLine) + QLatin1Char('\n') + download});
+        EXPECT_EQ(w->chkAutoUpdateCheck->isChecked(), automatic);
+        EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+        EXPECT_EQ(w->cmdCheckUpdates->isVisibleTo(w.get()), !automatic);
+    }
+}
+
+// Only https serves releases (and plain http to this machine, for tests): a file: or other
+// server in the settings is never read, and its download is never handed to the desktop.
+TEST_F(UpdateCheckTest, ReleaseServerMustBeHttps) {
+    struct Address {
+        const char* address;
+        bool accepted;
+    } addresses[] = {
+        {"https://www.calvoro.example/", true},
+        {"HTTPS://updates.example.org:8443/c/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://localhost/", true},
+        {"http://www.calvoro.example/", false},
+        {"http://127.0.0.2/", false},
+        {"file:///tmp/x/", false},
+        {"ftp://127.0.0.1/", false},
+        {"https:///Releases/", false},
+        {"javascript:alert(1)//", false},
+        {"smb://server/share/", false},
+    };
+    for (const Address& a : addresses)
+        EXPECT_EQ(isAcceptedReleaseAddress(QString::fromLatin1(a.address)), a.accepted) << a.address;
+
+    // A local release file that a file: server would read offers nothing.
+    QTemporaryDir local;
+    QDir().mkpath(local.filePath(QStringLiteral("Releases")));
+    QFile release(local.filePath(QStringLiteral("Releases/ReleaseCalvoro.txt")));
+    ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    release.write(newerRelease);
+    release.close();
+    {
+        const QString base = QUrl::fromLocalFile(local.path()).toString() + QLatin1Char('/');
+        recorder.information.clear();
+        w->setProperty("UpdatePresent", false);
+        updateCheckEnvironment().serverBase = base;
+        recorder.answers = {QuestionAnswer{1, false}};
+        manualCheck();
+        EXPECT_TRUE(recorder.questions.isEmpty());
+        EXPECT_TRUE(messages().contains(QStringLiteral("The release check failed. Please try again later.")));
+        EXPECT_EQ(setting("UpdatePresent"), QStringLiteral("False"));
+
+        // A release stored by an earlier run is not opened from such a server either.
+        w->setProperty("UpdatePresent", true);
+        w->setProperty("LatestRelNr", QStringLiteral("3.7.0"));
+        ApplyStoredRelease(*w);
+        ASSERT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+        w->cmdCheckUpdates->click();
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+// A release text of hundreds of lines goes to the scrolling release-notes box; the question
+// itself stays short, and both windows fit on the screen.
+TEST_F(UpdateCheckTest, LongReleaseTextIsShownInAScrollingBox) {
+    QByteArray english;
+    for (int i = 1; i <= 600; ++i)
+        english += "Change number " + QByteArray::number(i) + " of this release.\r\n";
+    server.body = "3.7.0//Kort.//" + english;
+    recorder.answers = {QuestionAnswer{0, false}};
     manualCheck();
-    EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
-    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
-    EXPECT_TRUE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+    ASSERT_EQ(recorder.releaseNotes.size(), 1);
+    EXPECT_EQ(recorder.releaseNotes.at(0), QString::fromLatin1(english).trimmed());
+    ASSERT_EQ(recorder.questions.size(), 1);
+    const QuestionMessage question = recorder.questions.at(0);
+    EXPECT_EQ(question.prompt, languageLine(0, 359) + QStringLiteral("\r\n") + languageLine(0, downloadFromLine) +
+                                   QStringLiteral("127.0.0.1"));
+
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    MsgBox ask;
+    ask.setup(question);
+    EXPECT_LT(ask.height(), screenHeight);
+    MyMsgbox notes;
+    notes.setupReleaseNotes(recorder.releaseNotes.at(0));
+    EXPECT_LT(notes.height(), screenHeight);
+
+    // A short text stays in the question.
+    recorder.questions.clear();
+    recorder.releaseNotes.clear();
+    w->setWindowTitle(caption);
+    server.body = newerRelease;
+    manualCheck();
+    EXPECT_TRUE(recorder.releaseNotes.isEmpty());
+    ASSERT_EQ(recorder.questions.size(), 1);
+    EXPECT_TRUE(recorder.questions.at(0).prompt.startsWith(QStringLiteral("There is a new version.")));
+}
+
+// Without a browser or mail program the links, the donation button and the log-folder link say
+// so in the window's language, naming what the user can open by hand.
+TEST_F(UpdateCheckTest, LinksThatNothingOpensSaySo) {
+    setShellOpenHook([this](const QString& target) {
+        opened.append(target);
+        return false;
+    });
+    struct Case {
+        const char* name;
+        int language;
+        std::function<void()> click;
+        QString shown;
+    } cases[] = {
+        {"website", 0, [this] { w->findChild<QAbstractButton*>(QStringLiteral("picWWW"))->click(); },
+         websiteAddress(false)},
+        {"donation, Dutch", 1, [this] { w->findChild<QAbstractButton*>(QStringLiteral("cmdDonate"))->click(); },
+         donationAddress(true)},
+        {"mail picture", 0, [this] { w->findChild<QAbstractButton*>(QStringLiteral("picMail"))->click(); },
+         supportMailAddress()},
+        {"log-folder link", 1,
+         [] {
+             MyMsgbox box;
+             box.setup({QStringLiteral("Logged."), true, true, QStringLiteral("Open"), QStringLiteral("/tmp/logs"),
+                        false, false});
+             QLabel* link = box.findChild<QLabel*>(QStringLiteral("lblGotoFolder"));
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                                 Qt::NoModifier);
+             QApplication::sendEvent(link, &release);
+         },
+         QDir::toNativeSeparators(QStringLiteral("/tmp/logs"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->cboTaal->setCurrentIndex(c.language);
+        recorder.information.clear();
+        opened.clear();
+        c.click();
+        EXPECT_EQ(opened.size(), 1);
+        EXPECT_EQ(messages(), QStringList{languageLine(c.language, cannotOpenLine) + QLatin1Char('\n') + c.shown});
+    }
 }
 
 // "Don't ask me again" with "No": the choice is saved, the button offers the download, and
@@ -361,6 +510,32 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
                         Qt::NoModifier);
     QApplication::sendEvent(tamrik, &release);
     EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:") + supportMailAddress()});
+}
+
+// The mail offered when the axis-ratio search runs out of steps carries the report as data: a
+// material name that looks like mail-link syntax adds no recipient and cuts nothing off.
+TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
+    const QString hostile = QStringLiteral("Steel&cc=x@evil.example&body=owned #cut 100%+1");
+    QFile list(w->sMatListPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("header\r\n" + hostile.toLatin1() + ",S1,210,0.3,235,30460,34100\r\n");
+    list.close();
+    LoadMaterialLists(*w);
+    w->cboMatList1->setCurrentIndex(1);
+    ASSERT_EQ(w->cboMatList1->currentText(), hostile + QStringLiteral(", S1"));
+    opened.clear();
+    w->pointEngine.host.iterationLimitExceeded();
+    QFile::remove(w->sMatListPath);
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl url(opened.at(0), QUrl::StrictMode);
+    EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(url.path(QUrl::FullyDecoded), supportMailAddress());
+    EXPECT_FALSE(url.hasFragment());
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).first, QStringLiteral("subject"));
+    EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), MakeTextString(*w)));
+    EXPECT_TRUE(items.at(1).second.contains(hostile));
 }
 
 TEST_F(UpdateCheckTest, ReleaseNotesShowTheNotesOfThisVersion) {
