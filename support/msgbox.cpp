@@ -35,6 +35,7 @@ constexpr int frameWidthTwips = 60;   // both borders
 constexpr int frameHeightTwips = 450; // caption bar and borders
 constexpr int buttonHeightTwips = 375;
 constexpr int okWidthTwips = 1215;
+constexpr int dontShowAgainLine = 367; // "Don't &show again" in the language tables
 const QColor lightBlue(216, 228, 248);
 
 int currentLanguage() {
@@ -177,6 +178,9 @@ MyMsgbox::MyMsgbox(QWidget* owner)
     txtRelNotes->setObjectName(QStringLiteral("txtRelNotes"));
 
     setWindowTitle(currentLanguage() == 1 ? QStringLiteral("Bericht") : QStringLiteral("Message"));
+    const QString dontShowAgain = languageLine(currentLanguage(), dontShowAgainLine);
+    if (!dontShowAgain.isEmpty())
+        chkDontShowAgain->setText(dontShowAgain);
     colourBox(this);
 
     lblMsgBox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

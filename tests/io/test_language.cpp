@@ -27,15 +27,15 @@ TEST(LanguageTable, FilesAreCrLfTextWithFixedLineCount) {
         // Every line ends in CR LF: no bare CR or LF anywhere.
         EXPECT_EQ(raw.count("\r\n"), raw.count('\n'));
         EXPECT_EQ(raw.count("\r\n"), raw.count('\r'));
-        EXPECT_EQ(raw.count("\r\n"), languageLineCount - 1);
+        EXPECT_EQ(raw.count("\r\n"), languageLineCount);
     }
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
         const QStringList table = LoadLanguageText(index);
         ASSERT_EQ(table.size(), languageLineCount);
-        EXPECT_TRUE(table.at(366).isEmpty());
-        for (int i = 0; i < 366; ++i)
-            EXPECT_FALSE(table.at(i).isEmpty()) << "line " << i;
+        // The designed empty line 366 keeps its place; the lines added after it follow.
+        for (int i = 0; i < languageLineCount; ++i)
+            EXPECT_EQ(table.at(i).isEmpty(), i == 366) << "line " << i;
     }
 }
 
@@ -68,6 +68,8 @@ TEST(LanguageTable, KnownLinesInBothLanguages) {
         {356, "Release ", "Release "},
         {358, "Results for body:", "Resultaten voor lichaam:"},
         {365, "direction)", "richting)"},
+        {367, "Don't &show again", "Niet meer &tonen"},
+        {368, "Reset pop-ups", "Pop-ups herstellen"},
     };
     const QStringList english = LoadLanguageText(LanguageEnglish);
     const QStringList dutch = LoadLanguageText(LanguageNederlands);
@@ -149,7 +151,7 @@ TEST(LanguageTable, ChoiceOfTable) {
     EXPECT_EQ(languageName(0), QStringLiteral("English"));
     EXPECT_EQ(languageName(1), QStringLiteral("Nederlands"));
     EXPECT_EQ(languageName(-1), QStringLiteral("English"));
-    for (int line : {-1, 367, 1000})
+    for (int line : {-1, languageLineCount, 1000})
         EXPECT_TRUE(languageLine(LanguageEnglish, line).isNull()) << line;
 }
 
