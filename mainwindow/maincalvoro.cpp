@@ -887,14 +887,8 @@ void MainCalvoro::connectHandlers() {
     connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
     connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
     connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboTaal_Click(); });
-    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] {
-        if (bCalcEnabled)
-            RecheckValidity(*this);
-    });
-    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] {
-        if (bCalcEnabled)
-            RecheckValidity(*this);
-    });
+    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax1); });
+    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax2); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });

@@ -311,6 +311,8 @@ private:
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);
     void keyUpFor(QLineEdit* box);
+    // Change of a maximum-stress box: the marks follow at once, no calculation.
+    void sigmaMaxChanged(QLineEdit* box);
     void showInvalidCombination();
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.

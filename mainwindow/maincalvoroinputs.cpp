@@ -200,6 +200,13 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
     }
 }
 
+void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
+    if (!bCalcEnabled)
+        return;
+    TypingScope typing(m_typingBox, box);
+    RecheckValidity(*this);
+}
+
 // ---------------------------------------------------------------- warnings
 
 void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group) {

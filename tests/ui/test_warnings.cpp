@@ -101,6 +101,21 @@ TEST_F(WarningsTest, WarningWhileTypingWaitsUntilTheEditSettles) {
     }
 }
 
+// Typing a maximum stress recalculates nothing, but its marks follow at once: a warning
+// brought back by "Reset pop-ups" still waits for the end of that edit.
+TEST_F(WarningsTest, MaximumStressTypedAfterResetWaitsToo) {
+    w->setDontShowAgain(true);
+    retype(box("txtRa1"), QStringLiteral("5"));
+    ASSERT_EQ(timesShown(kRoughness), 0);
+    get<QPushButton>("cmdReset")->click();
+    QLineEdit* sigma = box("txtSigmaMax1");
+    focusInto(sigma);
+    typeWithoutInterruption(sigma, QStringLiteral("12"));
+    EXPECT_EQ(sigma->text(), QStringLiteral("30012"));
+    leave(sigma);
+    EXPECT_EQ(timesShown(kRoughness), 1);
+}
+
 // A large force typed digit by digit crosses several contact-size bands: the warning of the
 // band reached at the end of the edit is the one shown, once.
 TEST_F(WarningsTest, ContactSizeWarningOfTheTypedForceShowsOnceWhenTheEditSettles) {
