@@ -213,12 +213,8 @@ void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, 
     if (shown || bDontShowAgain)
         return;
     shown = true;
-    if (!m_typingBox) {
-        DisplayMessageBox(text, split, false, QString(), QString(), true, false, this);
-        return;
-    }
-    // A warning of the same group that still waits belongs to an earlier keystroke: it was
-    // never shown, so it may come again.
+    // A warning of the same group that still waits belongs to an earlier state: it was never
+    // shown, so it may come again.
     for (qsizetype i = m_pendingWarnings.size() - 1; i >= 0; --i) {
         if (m_pendingWarnings[i].group != group)
             continue;
@@ -226,7 +222,10 @@ void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, 
             *m_pendingWarnings[i].shown = false;
         m_pendingWarnings.removeAt(i);
     }
-    m_pendingWarnings.append({&shown, text, split, group});
+    if (m_typingBox)
+        m_pendingWarnings.append({&shown, text, split, group});
+    else
+        DisplayMessageBox(text, split, false, QString(), QString(), true, false, this);
 }
 
 void MainCalvoro::showPendingWarnings() {
