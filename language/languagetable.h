@@ -12,14 +12,16 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 371;
+constexpr int languageLineCount = 373;
 
 // The added lines.
 enum AddedLanguageLine {
     unstorableCharactersLine = 367,  // followed by the characters the material list cannot store
     exportFolderNotStoredLine = 368, // followed by a line break and the folder
     cannotOpenLine = 369,            // followed by a line break and what could not be opened
-    downloadFromLine = 370           // followed by the download's host
+    downloadFromLine = 370,          // followed by the download's host
+    dontShowAgainLine = 371,         // "Don't &show again" of the message window
+    resetPopUpsLine = 372            // "Reset pop-ups"
 };
 
 // The table of the given language box index, split at CR LF into a zero-based list of

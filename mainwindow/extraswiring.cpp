@@ -45,7 +45,7 @@ void openMaterialEditor(MainCalvoro& m) {
     host.closed = [p] {
         if (!p)
             return;
-        p->bDontShowAgain = false;
+        p->setDontShowAgain(false);
         FillMatProperties(*p);
         p->bEditMatOpen = false;
     };

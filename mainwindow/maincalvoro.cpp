@@ -154,7 +154,7 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
     messageOwner = this;
     MessageBoxServices& services = messageBoxServices();
     services.languageIndex = [this] { return cboTaal->currentIndex(); };
-    services.dontShowAgainChanged = [this](bool dontShow) { bDontShowAgain = dontShow; };
+    services.dontShowAgainChanged = [this](bool dontShow) { setDontShowAgain(dontShow); };
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
@@ -777,6 +777,10 @@ void MainCalvoro::buildControls() {
         g->addWidget(chkSaveSettingsOnExit, 2, 0);
         g->addWidget(chkAutoUpdateCheck, 2, 1, 1, 2);
         g->addWidget(cmdCheckUpdates, 3, 1, 1, 2);
+        cmdReset = new QPushButton(QStringLiteral("Reset pop-ups"), prmSettings);
+        cmdReset->setObjectName(QStringLiteral("cmdReset"));
+        cmdReset->hide();
+        g->addWidget(cmdReset, 4, 1, 1, 2);
         g->setColumnStretch(3, 1);
     }
     right->addWidget(prmSettings);
@@ -829,7 +833,15 @@ void MainCalvoro::buildControls() {
         e->installEventFilter(this);
         // A text pasted or dropped with the mouse comes without a key release: store it
         // as soon as it is edited, so the results never belong to a text no longer shown.
-        connect(e, &QLineEdit::textEdited, this, [this, e] { keyUpFor(e); });
+        // Only a change of the text makes a modulus or ratio the user's own: moving through
+        // the boxes with Tab or the arrow keys keeps the selected material.
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            if (e == txtE1 || e == txtNu1)
+                bMat1Edited = true;
+            else if (e == txtE2 || e == txtNu2)
+                bMat2Edited = true;
+            keyUpFor(e);
+        });
     }
 }
 
@@ -856,6 +868,11 @@ void MainCalvoro::connectHandlers() {
             if (on)
                 optSlip_Click(i);
         });
+    // The point engine reads the free/tractive rolling choice: the results must follow it.
+    connect(optFree[0], &QRadioButton::toggled, this, [this] {
+        if (bCalcEnabled)
+            DoCalculations();
+    });
     for (int i = 1; i <= 2; ++i)
         connect(optBody12[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -873,14 +890,9 @@ void MainCalvoro::connectHandlers() {
     connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
     connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
     connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboTaal_Click(); });
-    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] {
-        if (bCalcEnabled)
-            RecheckValidity(*this);
-    });
-    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] {
-        if (bCalcEnabled)
-            RecheckValidity(*this);
-    });
+    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax1); });
+    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax2); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
@@ -1050,6 +1062,7 @@ void MainCalvoro::SetLanguage() {
         {352, "chkAutoUpdateCheck", true},
         {353, "cmdCheckUpdates", false},
         {354, "cmdCheckUpdates", true},
+        {resetPopUpsLine, "cmdReset", false},
     };
     try {
         for (const Item& it : items) {
@@ -1259,7 +1272,7 @@ void MainCalvoro::Form_Load() {
     try {
         lblTamrik->setText(QStringLiteral("\u00a9 Calvoro"));
         bCalcEnabled = false;
-        bDontShowAgain = false;
+        setDontShowAgain(false);
         setWindowTitle(QStringLiteral("Calvoro %1.%2.%3 %4")
                            .arg(CALVORO_VERSION_MAJOR)
                            .arg(CALVORO_VERSION_MINOR)

@@ -62,6 +62,9 @@ public:
 // Input kinds of ChangeInput: what the stored value triggers besides being stored.
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
+// Warnings that exclude each other: a newer one of the same group replaces one still waiting.
+enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2 };
+
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
@@ -178,6 +181,15 @@ public:
     void picGraphs_Click();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
+    // A warning shown at most once until `shown` is cleared, and not at all while "Don't show
+    // again" is on. One that arises while the user types in a box waits until the edit settles
+    // (the box loses the focus, or Return is pressed): a message box opened between two
+    // keystrokes would take the next key.
+    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group);
+    // Shows the warnings that wait for the end of an edit.
+    void showPendingWarnings();
+    // "Don't show again" ticked or cleared: cmdReset ("Reset pop-ups") is offered while it is on.
+    void setDontShowAgain(bool dontShowAgain);
 
     // ---- controls ----
     // Panels (framed picture boxes) and their titles lblPic(1..13).
@@ -231,6 +243,7 @@ public:
     QComboBox* cboTaal;
     QCheckBox *chkSaveSettingsOnExit, *chkAutoUpdateCheck;
     QPushButton *cmdCheckUpdates, *cmdDonate, *cmdWriteLog;
+    QPushButton* cmdReset; // "Reset pop-ups": shown while bDontShowAgain is on
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
@@ -298,6 +311,8 @@ private:
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);
     void keyUpFor(QLineEdit* box);
+    // Change of a maximum-stress box: the marks follow at once, no calculation.
+    void sigmaMaxChanged(QLineEdit* box);
     void showInvalidCombination();
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.
@@ -318,9 +333,26 @@ private:
     CalculationOptions options() const;
     void loadCycleClick(int body);
 
+    // Texts of a modulus or maximum-stress box before and after the last unit switch: switching
+    // back shows the typed text again while the box still holds what the switch put there.
+    struct UnitSwitchText {
+        QString before, after;
+    };
+    QString convertedUnitText(QLineEdit* box, UnitSwitchText& memory, double factor, bool emptyIsZero);
+
+    struct PendingWarning {
+        bool* shown;
+        QString text;
+        bool split;
+        WarningGroup group;
+    };
+    QList<PendingWarning> m_pendingWarnings;
+    QLineEdit* m_typingBox = nullptr;                // the box whose keystroke is being handled, when it has the focus
+    std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
+
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
-    bool m_tzFresh = false; // the free-rolling stresses of the last run are still divided by p0
+    bool m_tzFresh = false; // the engine wrote the free-rolling stresses of the last run, divided by p0
     // res.dblComplX and dblComplY hold the engine's values exchanged for a along y.
     bool m_complExchanged = false;
     // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).

@@ -15,7 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace calvoro {
 
@@ -59,16 +62,46 @@ void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
 
 // ---------------------------------------------------------------- key events
 
+namespace {
+// Marks the box whose keystroke is being handled while it has the focus: warnings that
+// arise meanwhile wait for the end of the edit.
+class TypingScope {
+public:
+    TypingScope(QLineEdit*& typing, QLineEdit* box) : m_typing(typing), m_saved(typing) {
+        if (box->hasFocus())
+            m_typing = box;
+    }
+    ~TypingScope() { m_typing = m_saved; }
+    TypingScope(const TypingScope&) = delete;
+    TypingScope& operator=(const TypingScope&) = delete;
+
+private:
+    QLineEdit*& m_typing;
+    QLineEdit* m_saved;
+};
+} // namespace
+
 bool MainCalvoro::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || !m_numericBoxes.contains(box))
         return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        // The edit has settled. A window switch or a context menu is no end of the edit: the
+        // focus comes back to the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!m_pendingWarnings.isEmpty() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] { showPendingWarnings(); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Escape) {
             close();
             return true;
         }
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !m_pendingWarnings.isEmpty())
+            QTimer::singleShot(0, this, [this] { showPendingWarnings(); });
+        TypingScope typing(m_typingBox, box);
         const QString t = ke->text();
         // Only typed characters pass the filter; editing keys and shortcuts (paste) do not.
         if (t.isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
@@ -98,29 +131,15 @@ bool MainCalvoro::eventFilter(QObject* watched, QEvent* event) {
 void MainCalvoro::keyPressFor(QLineEdit* box, int& key) {
     if (box == txtR11 || box == txtR12 || box == txtR21 || box == txtR22 || box == txtAngle) {
         CheckInputNumeric(box, key, false);
-    } else if (box == txtE1) {
-        CheckInputNumeric(box, key, true);
-        bMat1Edited = key != 0;
-    } else if (box == txtNu1) {
-        CheckInputNumeric(box, key, true);
-        bMat1Edited = true;
-    } else if (box == txtE2) {
-        CheckInputNumeric(box, key, true);
-        bMat2Edited = key != 0;
-    } else if (box == txtNu2) {
-        CheckInputNumeric(box, key, true);
-        bMat2Edited = true;
     } else if (box == txtRa1 || box == txtRa2) {
         CheckInputNumeric(box, key, true);
         if (key != 0 && optLine->isChecked()) {
             const bool negative = parseLocaleNumber(txtR11->text()) < 0 || parseLocaleNumber(txtR21->text()) < 0;
             if (negative) {
                 key = 0;
-                bool& shown = box == txtRa1 ? bRoughLineMsgShown1 : bRoughLineMsgShown2;
-                if (!bDontShowAgain && !shown) {
-                    shown = true;
-                    DisplayMessageBox(sNoRoughnessLine, true, false, QString(), QString(), true, false, this);
-                }
+                const bool first = box == txtRa1;
+                showWarningOnce(first ? bRoughLineMsgShown1 : bRoughLineMsgShown2, sNoRoughnessLine, true,
+                                first ? WarningGroup::RoughnessLine1 : WarningGroup::RoughnessLine2);
             }
         }
     } else {
@@ -153,6 +172,7 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         {txtRa2, InputKind::Rough, &in.dblRa2, roughFactor()},
         {txtFriction, InputKind::Friction, &in.uFric, 1.0},
     };
+    TypingScope typing(m_typingBox, box);
     if (box == txtTraction) {
         // The tangential force is not offered: the box always holds 0.
         txtTraction->setText(QStringLiteral("0"));
@@ -178,6 +198,54 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         }
         return;
     }
+}
+
+void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
+    if (!bCalcEnabled)
+        return;
+    TypingScope typing(m_typingBox, box);
+    RecheckValidity(*this);
+}
+
+// ---------------------------------------------------------------- warnings
+
+void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group) {
+    if (shown || bDontShowAgain)
+        return;
+    shown = true;
+    // A warning of the same group that still waits belongs to an earlier state: it was never
+    // shown, so it may come again.
+    for (qsizetype i = m_pendingWarnings.size() - 1; i >= 0; --i) {
+        if (m_pendingWarnings[i].group != group)
+            continue;
+        if (m_pendingWarnings[i].shown != &shown)
+            *m_pendingWarnings[i].shown = false;
+        m_pendingWarnings.removeAt(i);
+    }
+    if (m_typingBox)
+        m_pendingWarnings.append({&shown, text, split, group});
+    else
+        DisplayMessageBox(text, split, false, QString(), QString(), true, false, this);
+}
+
+void MainCalvoro::showPendingWarnings() {
+    const QList<PendingWarning> pending = std::exchange(m_pendingWarnings, {});
+    for (const PendingWarning& p : pending) {
+        // A condition that cleared meanwhile cleared its flag: nothing to tell.
+        if (!*p.shown || m_closing)
+            continue;
+        // "Don't show again" ticked in an earlier message of this row: this one was never shown.
+        if (bDontShowAgain) {
+            *p.shown = false;
+            continue;
+        }
+        DisplayMessageBox(p.text, p.split, false, QString(), QString(), true, false, this);
+    }
+}
+
+void MainCalvoro::setDontShowAgain(bool dontShowAgain) {
+    bDontShowAgain = dontShowAgain;
+    cmdReset->setVisible(dontShowAgain);
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {
@@ -328,13 +396,44 @@ void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
 }
 
 namespace {
-// Whole number, halves to the even neighbour, as text in the locale.
-QString roundedText(double v) {
+// A converted modulus or stress as text in the locale: a whole number (halves to the even
+// neighbour) from 10000 on, else five significant digits, so that a small value does not
+// round to 0 and a GPa value keeps its decimals.
+QString convertedText(double v) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(std::nearbyint(v), 'f', 0);
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    if (std::fabs(v) >= 10000)
+        return loc.toString(std::nearbyint(v), 'f', 0);
+    const int integerDigits = int(std::floor(std::log10(std::fabs(v)))) + 1;
+    const int decimals = std::clamp(5 - integerDigits, 0, 12);
+    QString text = loc.toString(v, 'f', decimals);
+    const QChar point = loc.decimalPoint().at(0);
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
 }
 } // namespace
+
+QString MainCalvoro::convertedUnitText(QLineEdit* box, UnitSwitchText& memory, double factor, bool emptyIsZero) {
+    const QString typed = box->text();
+    QString text;
+    if (!memory.after.isNull() && typed == memory.after) {
+        // Untouched since the last switch: back in its own system it reads as typed.
+        text = memory.before;
+    } else if (typed.trimmed().isEmpty()) {
+        text = emptyIsZero ? QStringLiteral("0") : typed;
+    } else {
+        text = convertedText(parseLocaleNumber(typed) * factor);
+    }
+    memory = {typed, text};
+    return text;
+}
 
 void MainCalvoro::unitSwitch(bool toSI) {
     bSI = toSI;
@@ -346,16 +445,15 @@ void MainCalvoro::unitSwitch(bool toSI) {
         QLineEdit* e = body == 1 ? txtE1 : txtE2;
         QLineEdit* sm = body == 1 ? txtSigmaMax1 : txtSigmaMax2;
         double& member = body == 1 ? in.dblE1 : in.dblE2;
+        UnitSwitchText& eMemory = m_unitSwitchTexts[body - 1];
+        UnitSwitchText& smMemory = m_unitSwitchTexts[body + 1];
         if (cbo->currentIndex() <= 0) {
-            const double ev = parseLocaleNumber(e->text());
-            e->setText(e->text().trimmed().isEmpty() ? QStringLiteral("0")
-                                                     : roundedText(toSI ? ev * ksi / 1e9 : ev * 1e9 / ksi));
+            e->setText(convertedUnitText(e, eMemory, toSI ? ksi / 1e9 : 1e9 / ksi, true));
             ChangeInput(e->text(), InputKind::EmodNu, member, modulusFactor());
-            if (!sm->text().trimmed().isEmpty()) {
-                const double sv = parseLocaleNumber(sm->text());
-                sm->setText(roundedText(toSI ? sv * psi / 1e6 : sv * 1e6 / psi));
-            }
+            sm->setText(convertedUnitText(sm, smMemory, toSI ? psi / 1e6 : 1e6 / psi, false));
         } else {
+            // The list's own values: nothing typed to come back to.
+            eMemory = smMemory = UnitSwitchText();
             cboMatList_Click(*this, body);
         }
     }

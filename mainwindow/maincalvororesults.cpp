@@ -77,6 +77,9 @@ void MainCalvoro::DoCalculations() {
     // against inputs that keep changing.
     for (int run = 0; run < 100; ++run) {
         res.strHardness.clear();
+        // The radius check of this run alone decides whether the validity marks are skipped.
+        bBadRadii = false;
+        res.bBadRadii = false;
         const bool saved = bCalcEnabled;
         bool again = false;
         try {
@@ -163,7 +166,8 @@ void MainCalvoro::DoCalculations() {
                 bBadRadii = res.bBadRadii;
                 bCircular = res.bCircular;
                 strErrorMessage = QString::fromStdString(res.strErrorMessage);
-                m_tzFresh = ok && optStatic[1]->isChecked();
+                // Only a free-rolling run writes the orthogonal shear stresses (divided by p0).
+                m_tzFresh = ok && opt.rolling && opt.freeRolling;
                 if (ok && !sameInputs(noted, in))
                     again = true;
                 if (!again && ok) {
@@ -218,13 +222,19 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             in.uFric = 0;
         }
         if (!chkTraction->isChecked()) {
-            for (int i : {0, 3, 4, 5, 6})
-                slipAndFriction[i]->hide();
+            for (QWidget* w : slipAndFriction)
+                w->hide();
             in.uFric = 0;
             return;
         }
-        for (QWidget* w : slipAndFriction)
+        // Full slip is the only slip mode offered: it is the one selected whenever the
+        // tangential load is on, also after a settings file or a click chose another.
+        if (!optSlip[0]->isChecked())
+            optSlip[0]->setChecked(true);
+        for (QWidget* w : {static_cast<QWidget*>(optSlip[0]), static_cast<QWidget*>(lblFrictionCoef),
+                           static_cast<QWidget*>(txtFriction)})
             w->show();
+        hideUnofferedSlipControls();
         chkTraction->show();
         friction = txtFriction->text();
     } else {
@@ -298,21 +308,16 @@ void MainCalvoro::optStatic_Click(int index) {
 void MainCalvoro::optSlip_Click(int index) {
     switch (index) {
     case 0:
-        lblFrictionCoef->show();
-        txtFriction->show();
+        lblFrictionCoef->setVisible(chkTraction->isChecked());
+        txtFriction->setVisible(chkTraction->isChecked());
         txtFtan->hide();
         lblFtan->hide();
         break;
     case 1:
-        for (QWidget* w : {static_cast<QWidget*>(lblFrictionCoef), static_cast<QWidget*>(txtFriction),
-                           static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-            w->show();
-        break;
     case 2:
-        lblFrictionCoef->hide();
-        txtFriction->hide();
-        txtFtan->show();
-        lblFtan->show();
+        // Partial slip and no slip are not computed: the engine would keep the stresses of an
+        // earlier run. Whatever selects them, full slip stays the slip mode.
+        optSlip[0]->setChecked(true);
         break;
     default:
         break;
@@ -537,8 +542,10 @@ void MainCalvoro::FillResults(const QString& kind) {
 
             fillHardness(false);
 
-            // Free rolling: the engine delivers the stresses divided by p0 at every rolling
-            // run; scale them once per run so a refill never scales twice.
+            // Free rolling: the engine delivers the stresses divided by p0 at every free-rolling
+            // run; scale them once per run so a refill never scales twice. Tractive rolling
+            // computes none: no numbers of an earlier run are shown then.
+            picFreeRolling[0]->setVisible(optStatic[1]->isChecked() && optFree[0]->isChecked());
             const double p0 = res.dblSigmaMax;
             if (bCircular) {
                 for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})

@@ -79,11 +79,8 @@ bool hardnessRequested(const MainCalvoro& w) {
 }
 
 // A warning shown once until its flag is cleared; "Don't show again" silences all of them.
-void warnOnce(const MainCalvoro& w, bool& shown, const QString& text, bool split) {
-    if (shown || w.bDontShowAgain)
-        return;
-    shown = true;
-    DisplayMessageBox(text, split, false, QString(), QString(), true, false, const_cast<MainCalvoro*>(&w));
+void warnOnce(MainCalvoro& w, bool& shown, const QString& text, bool split, WarningGroup group) {
+    w.showWarningOnce(shown, text, split, group);
 }
 
 // The number a label or box shows, in the user's locale; 0 when it shows none.
@@ -283,7 +280,7 @@ static void SetR1xyR2xyChecked(MainCalvoro& w) {
             band = 4, line = 298;
         }
         if (band >= 0)
-            warnOnce(w, v.bSizeShown[band], w.line(line), true);
+            warnOnce(w, v.bSizeShown[band], w.line(line), true, WarningGroup::ContactSize);
         setBackground(w.txtFn, invalidColour());
     }
     const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -303,7 +300,7 @@ static void MarkRoughnessChecked(MainCalvoro& w) {
         return;
     }
     paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
-    warnOnce(w, v.bRoughnessShown, w.line(229), false);
+    warnOnce(w, v.bRoughnessShown, w.line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = w.in.dblRa1, ra2 = w.in.dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
@@ -348,8 +345,9 @@ static void SetD1D2Checked(MainCalvoro& w) {
         int lowLine, highLine;
         bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
         bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
-    } data[] = {{v.bD1OK, w.txtD1, w.in.dblD1, v.bD1LowShown, v.bD1HighShown, 193, 194, true, false},
-                {v.bD2OK, w.txtD2, w.in.dblD2, v.bD2LowShown, v.bD2HighShown, 209, 210, false, true}};
+        WarningGroup group;
+    } data[] = {{v.bD1OK, w.txtD1, w.in.dblD1, v.bD1LowShown, v.bD1HighShown, 193, 194, true, false, WarningGroup::D1},
+                {v.bD2OK, w.txtD2, w.in.dblD2, v.bD2LowShown, v.bD2HighShown, 209, 210, false, true, WarningGroup::D2}};
     for (Datum& d : data) {
         if (d.ok) {
             setBackground(d.box, inputColour());
@@ -362,13 +360,13 @@ static void SetD1D2Checked(MainCalvoro& w) {
             }
             setBackground(d.box, invalidColour());
             if (d.d / b < kMinDatumRatio) {
-                warnOnce(w, d.lowShown, w.line(d.lowLine), false);
+                warnOnce(w, d.lowShown, w.line(d.lowLine), false, d.group);
                 if (d.setsTooltip)
                     d.box->setToolTip(w.line(d.lowLine));
             } else {
                 if (d.highClearsLow)
                     d.lowShown = false;
-                warnOnce(w, d.highShown, w.line(d.highLine), false);
+                warnOnce(w, d.highShown, w.line(d.highLine), false, d.group);
                 if (d.setsTooltip)
                     d.box->setToolTip(w.line(d.highLine));
             }
@@ -388,7 +386,7 @@ static void SetHardnessChecked(MainCalvoro& w) {
         paint({w.txtE1, w.txtE2}, inputColour());
         return;
     }
-    warnOnce(w, v.bEmodShown, w.line(w.bSI ? 191 : 192), false);
+    warnOnce(w, v.bEmodShown, w.line(w.bSI ? 191 : 192), false, WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
         paint({w.txtE1, w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblHB1Line, w.lblHV1Line,

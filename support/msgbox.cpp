@@ -177,6 +177,9 @@ MyMsgbox::MyMsgbox(QWidget* owner)
     txtRelNotes->setObjectName(QStringLiteral("txtRelNotes"));
 
     setWindowTitle(currentLanguage() == 1 ? QStringLiteral("Bericht") : QStringLiteral("Message"));
+    const QString dontShowAgain = languageLine(currentLanguage(), dontShowAgainLine);
+    if (!dontShowAgain.isEmpty())
+        chkDontShowAgain->setText(dontShowAgain);
     colourBox(this);
 
     lblMsgBox->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -27,7 +27,7 @@ TEST(LanguageTable, FilesAreCrLfTextWithFixedLineCount) {
         // Every line ends in CR LF: no bare CR or LF anywhere.
         EXPECT_EQ(raw.count("\r\n"), raw.count('\n'));
         EXPECT_EQ(raw.count("\r\n"), raw.count('\r'));
-        EXPECT_EQ(raw.count("\r\n"), languageLineCount - 1);
+        EXPECT_EQ(raw.count("\r\n"), languageLineCount);
     }
     for (int index : {0, 1}) {
         SCOPED_TRACE(index);
@@ -69,6 +69,8 @@ TEST(LanguageTable, KnownLinesInBothLanguages) {
         {358, "Results for body:", "Resultaten voor lichaam:"},
         {365, "direction)", "richting)"},
         {downloadFromLine, "Download from: ", "Downloaden van: "},
+        {dontShowAgainLine, "Don't &show again", "Niet meer &tonen"},
+        {resetPopUpsLine, "Reset pop-ups", "Pop-ups herstellen"},
     };
     const QStringList english = LoadLanguageText(LanguageEnglish);
     const QStringList dutch = LoadLanguageText(LanguageNederlands);

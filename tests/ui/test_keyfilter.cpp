@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <cstring>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -113,19 +114,44 @@ TEST_F(MainWindowTest, PastedTextIsStoredAndCalculated) {
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
 }
 
-// Typing into a material's modulus or ratio turns its box back to " Select material";
-// a refused key in the modulus box is no edit, one in the ratio box is.
-TEST_F(MainWindowTest, TypingOverAMaterialReleasesItsBox) {
-    auto* mat = get<QComboBox>("cboMatList1");
-    if (mat->count() < 2)
-        GTEST_SKIP() << "no material list";
-    mat->setCurrentIndex(1);
-    ASSERT_EQ(mat->currentIndex(), 1);
-    typeText(box("txtE1"), QStringLiteral("x"));
-    EXPECT_EQ(mat->currentIndex(), 1);
-    typeText(box("txtNu1"), QStringLiteral("x"));
-    EXPECT_EQ(mat->currentIndex(), 0);
-    EXPECT_FALSE(w->bMat1Edited) << "cleared once the box fell back";
+// Only a change of a material's modulus or ratio turns its box back to " Select material":
+// moving through the boxes or a refused key keeps the material.
+TEST_F(MainWindowTest, OnlyAChangedModulusOrRatioReleasesTheMaterial) {
+    const struct {
+        const char* name;
+        const char* box;
+        const char* next; // the box that has the focus when the key is released
+        int key;
+        const char* text;
+        bool releases;
+    } cases[] = {
+        {"tab out of the modulus", "txtE1", "txtNu1", Qt::Key_Tab, "\t", false},
+        {"tab out of the ratio", "txtNu1", "txtSigmaMax1", Qt::Key_Tab, "\t", false},
+        {"back tab out of body 2's ratio", "txtNu2", "txtE2", Qt::Key_Backtab, "", false},
+        {"arrow key in the modulus", "txtE1", "txtE1", Qt::Key_Left, "", false},
+        {"home key in body 2's modulus", "txtE2", "txtE2", Qt::Key_Home, "", false},
+        {"refused letter in the modulus", "txtE1", "txtE1", Qt::Key_X, "x", false},
+        {"refused letter in the ratio", "txtNu1", "txtNu1", Qt::Key_X, "x", false},
+        {"digit in the modulus", "txtE1", "txtE1", Qt::Key_1, "1", true},
+        {"digit in body 2's ratio", "txtNu2", "txtNu2", Qt::Key_5, "5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>();
+        auto* mat = get<QComboBox>(c.box[std::strlen(c.box) - 1] == '2' ? "cboMatList2" : "cboMatList1");
+        const int steel = mat->findText(QStringLiteral("Steel S235, S235"));
+        ASSERT_GT(steel, 0);
+        mat->setCurrentIndex(steel);
+        const QString modulus = box(c.box[std::strlen(c.box) - 1] == '2' ? "txtE2" : "txtE1")->text();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+        QApplication::sendEvent(box(c.box), &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
+        QApplication::sendEvent(box(c.next), &release);
+        EXPECT_EQ(mat->currentIndex(), c.releases ? 0 : steel);
+        if (!c.releases)
+            EXPECT_EQ(box(c.box[std::strlen(c.box) - 1] == '2' ? "txtE2" : "txtE1")->text(), modulus);
+        EXPECT_FALSE(w->bMat1Edited || w->bMat2Edited) << "cleared once the box fell back";
+    }
 }
 
 TEST_F(MainWindowTest, RoughnessRefusedInLineContactWithConcaveRadius) {

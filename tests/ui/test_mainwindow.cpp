@@ -214,6 +214,116 @@ TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
     }
 }
 
+// Only free rolling computes the orthogonal shear stresses: tractive rolling shows none of
+// an earlier run, and each free-rolling run is scaled by its own p0 exactly once.
+TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
+    auto* rows = get<QWidget>("picFreeRolling_0");
+    auto expectFreshFreeRolling = [this] {
+        CalculationOptions opt;
+        opt.rolling = true;
+        opt.freeRolling = true;
+        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+        CalculationResults r;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
+        ASSERT_FALSE(w->bAdirX) << "first-start geometry: a along y, no exchange";
+        EXPECT_DOUBLE_EQ(w->res.dStressTzx, r.dStressTzx * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->res.dStressTzy, r.dStressTzy * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->res.dTzxZ, r.dTzxZ);
+        EXPECT_EQ(get<QLabel>("lblTzxMax")->text(),
+                  QStringLiteral(" +/- ") + formatResult(true, r.dStressTzx * r.dblSigmaMax / 1e6, "MPa").number +
+                      QLatin1Char(' '));
+        EXPECT_EQ(get<QLabel>("lblTzyDepthRes")->text(),
+                  QStringLiteral(" -") + formatResult(true, r.dTzyZ / 1e-6, "um").number + QLatin1Char(' '));
+    };
+    get<QRadioButton>("optStatic_1")->click();
+    ASSERT_TRUE(rows->isVisibleTo(w.get()));
+    expectFreshFreeRolling();
+
+    get<QRadioButton>("optFree_1")->click();
+    for (const char* force : {"7", "8"}) {
+        SCOPED_TRACE(force);
+        retype(box("txtFn"), QString::fromLatin1(force));
+        ASSERT_TRUE(w->bCalcOK);
+        EXPECT_FALSE(rows->isVisibleTo(w.get())) << "tractive rolling computes no free-rolling stresses";
+    }
+    get<QRadioButton>("optFree_0")->click();
+    EXPECT_TRUE(rows->isVisibleTo(w.get()));
+    expectFreshFreeRolling();
+    retype(box("txtFn"), QStringLiteral("9"));
+    expectFreshFreeRolling();
+}
+
+// Partial slip and no slip are not computed: whatever the clicks, their options and the
+// tangential-force box stay hidden, full slip is the slip mode whenever the tangential load
+// is on, and the results are those of a full-slip run of the current inputs.
+TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+    } cases[] = {
+        {"line contact and back",
+         [this] {
+             get<QRadioButton>("optLine")->click();
+             EXPECT_FALSE(get<QWidget>("optSlip_1")->isVisibleTo(w.get())) << "in the line contact";
+             EXPECT_FALSE(get<QWidget>("txtFtan")->isVisibleTo(w.get())) << "in the line contact";
+             get<QRadioButton>("optSpherical")->click();
+         }},
+        {"partial slip selected, then a new force",
+         [this] {
+             get<QRadioButton>("optSlip_1")->click();
+             retype(box("txtFn"), QStringLiteral("8"));
+         }},
+        {"no slip selected, tangential load off and on",
+         [this] {
+             get<QRadioButton>("optSlip_2")->click();
+             get<QCheckBox>("chkTraction")->click();
+             get<QCheckBox>("chkTraction")->click();
+         }},
+        {"rolling and static",
+         [this] {
+             get<QRadioButton>("optStatic_1")->click();
+             get<QRadioButton>("optStatic_0")->click();
+         }},
+        {"imperial, Dutch and back",
+         [this] {
+             get<QRadioButton>("OptImperial")->click();
+             get<QComboBox>("cboTaal")->setCurrentIndex(1);
+             get<QRadioButton>("OptSI")->click();
+             get<QComboBox>("cboTaal")->setCurrentIndex(0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        c.steps();
+        for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
+            EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(w.get())) << hidden;
+        ASSERT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
+        EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
+        EXPECT_TRUE(get<QWidget>("optSlip_0")->isVisibleTo(w.get()));
+        EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
+        EXPECT_DOUBLE_EQ(w->in.uFric, 0.3);
+
+        CalculationOptions opt;
+        opt.traction = true;
+        opt.fullSlip = true;
+        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+        CalculationResults r;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
+        ASSERT_TRUE(w->bCalcOK);
+        EXPECT_DOUBLE_EQ(w->res.dblSigmaMax, r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->res.dShearMax1, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(w->res.dMisesMax2, r.dMisesMax2);
+        EXPECT_DOUBLE_EQ(w->res.dblTensA1, r.dblTensA1);
+        EXPECT_EQ(w->res.sDepth, r.sDepth);
+        EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
+    }
+}
+
 TEST_F(MainWindowTest, LubricationExcludesRoughness) {
     retype(box("txtRa1"), QStringLiteral("0.4"));
     retype(box("txtRa2"), QStringLiteral("0.3"));

@@ -230,6 +230,8 @@ TEST_F(MessageWindows, CaptionsFollowTheLanguage) {
         messageBoxServices().languageIndex = [language] { return language; };
         MyMsgbox info;
         EXPECT_EQ(info.windowTitle(), language ? QStringLiteral("Bericht") : QStringLiteral("Message"));
+        EXPECT_EQ(info.findChild<QCheckBox*>("chkDontShowAgain")->text(),
+                  language ? QStringLiteral("Niet meer &tonen") : QStringLiteral("Don't &show again"));
         MsgBox question;
         EXPECT_EQ(question.findChild<QCheckBox*>("chkDontAsk")->text(),
                   language ? QStringLiteral("Niet opnieuw vragen") : QStringLiteral("Don't ask me again"));

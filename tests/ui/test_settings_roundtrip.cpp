@@ -1,6 +1,7 @@
 // The settings file through the real main window: every kind of input survives a
 // close and a new start, the written file matches a hand-written golden file, and
 // the start-up rules for missing, odd and unsaved settings hold.
+#include "engine/pointcontact.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
 #include "language/languagetable.h"
@@ -487,4 +488,34 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
     const QString e1 = box("txtE1")->text();
     combo("cboMatList1")->setCurrentIndex(0);
     EXPECT_EQ(box("txtE1")->text(), e1);
+}
+
+// A saved slip mode other than full slip starts with full slip, the only one offered, and
+// the results of a full-slip run; the other slip controls stay hidden.
+TEST_F(SettingsWindowTest, SavedSlipModeOtherThanFullStartsWithFullSlip) {
+    for (const char* slip : {static_cast<const char*>("Part"), "Stick", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(slip ? slip : "no slip key");
+        QByteArray file = "Traction=1\r\nFrictioncoef.=0.25\r\nRolling=True\r\n";
+        if (slip)
+            file += QByteArray("Slip=") + slip + "\r\n";
+        writeBytes(settingsPath, file);
+        MainCalvoro& w = start();
+        ASSERT_TRUE(check("chkTraction")->isChecked());
+        EXPECT_TRUE(option("optSlip_0")->isChecked());
+        for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
+            EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
+        EXPECT_DOUBLE_EQ(w.in.uFric, 0.25);
+        CalculationOptions opt;
+        opt.traction = true;
+        opt.fullSlip = true;
+        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+        CalculationResults r;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(w.in, opt, r));
+        EXPECT_DOUBLE_EQ(w.res.dShearMax1, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(w.res.dMisesMax2, r.dMisesMax2);
+        EXPECT_EQ(w.res.sDepth, r.sDepth);
+        closeWindow();
+        EXPECT_TRUE(readBytes(settingsPath).contains("\r\nSlip=Full\r\n"));
+    }
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <cstring>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -22,6 +23,48 @@ TEST_F(MainWindowTest, ModulusRoundTripThroughImperial) {
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("210"));
     EXPECT_DOUBLE_EQ(w->in.dblE1, 210e9);
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("300"));
+}
+
+// A round trip through the other unit system gives back exactly what was typed, and the
+// other system shows the value with its significant digits (30 ksi is not 0 GPa).
+TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
+    const struct {
+        const char* name;
+        bool startImperial;
+        const char* box;
+        const char* typed;
+        const char* other; // the text in the other system
+        double stored;     // SI value stored after the round trip (Pa), 0: not a modulus
+    } cases[] = {
+        {"modulus with a decimal", false, "txtE1", "72.5", "10515", 72.5e9},
+        {"modulus with three decimals", false, "txtE2", "123.456", "17906", 123.456e9},
+        {"maximum stress with a decimal", false, "txtSigmaMax1", "250.7", "36361", 0},
+        {"small modulus in ksi", true, "txtE1", "30", "0.20684", 30 * 6894757.293168361},
+        {"maximum stress in psi", true, "txtSigmaMax2", "1234", "8.5081", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>();
+        QRadioButton* own = get<QRadioButton>(c.startImperial ? "OptImperial" : "OptSI");
+        QRadioButton* other = get<QRadioButton>(c.startImperial ? "OptSI" : "OptImperial");
+        own->click();
+        retype(box(c.box), QString::fromLatin1(c.typed));
+        other->click();
+        EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other));
+        own->click();
+        EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.typed));
+        if (c.stored != 0)
+            EXPECT_DOUBLE_EQ(std::strcmp(c.box, "txtE1") == 0 ? w->in.dblE1 : w->in.dblE2, c.stored);
+        other->click();
+        EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other)) << "and the same the other way round";
+    }
+    // A value typed in the other system is converted again.
+    w = std::make_unique<MainCalvoro>();
+    get<QRadioButton>("OptImperial")->click();
+    retype(box("txtE1"), QStringLiteral("10000"));
+    get<QRadioButton>("OptSI")->click();
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("68.948"));
+    EXPECT_DOUBLE_EQ(w->in.dblE1, 68.948e9);
 }
 
 // With a material selected the unit switch shows the list's own values in the new
