@@ -9,8 +9,8 @@ namespace slipdetail {
 
 // Without slip the traction is the derivative of the Hertz-shaped traction with respect to the
 // contact size; its field is taken as the central difference of two full-slip fields of sizes
-// 1 -+ kNoSlipStep. The step is far below the grid's first depth (b/70), so the truncation
-// error stays near 1e-7 there, and far above the rounding of the fields.
+// 1 +- kNoSlipStep. The step is far below the grid's first depth (b/70 or more), so the
+// truncation error stays below 1e-6 there, and far above the rounding of the fields.
 constexpr double kNoSlipStep = 1e-5;
 // Surface points closer than this (in units of the semi-axis) to the contact edge carry an
 // unbounded no-slip traction and stresses.
