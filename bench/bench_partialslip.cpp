@@ -1,7 +1,8 @@
 // Tangential force on an elliptical point contact, both bodies, on the main window's grid
 // (141 x 71 points): the partial-slip calculation with its maxima against the full-slip field
 // of the same case. Target: partial slip at most twice the full-slip time. The whole
-// calculations (normal-load pipeline included) are timed as well.
+// calculations (normal-load pipeline included) are timed as well. The CPU time counts both
+// threads of the grid.
 #include "engine/fullslip.h"
 #include "engine/partialslip.h"
 #include "engine/pointcontact.h"
@@ -96,13 +97,26 @@ void BM_WholeRunPartialSlip(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_FullSlipFieldBothBodies)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SlipCalculationBothBodies)
-    ->Args({static_cast<int>(SlipMode::Partial), 50})
-    ->Args({static_cast<int>(SlipMode::None), 50})
+BENCHMARK(BM_FullSlipFieldBothBodies)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeRunFullSlip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeRunPartialSlip)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SlipCalculationBothBodies)
+    ->Args({static_cast<int>(SlipMode::Partial), 50})
+    ->Args({static_cast<int>(SlipMode::None), 50})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeRunFullSlip)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeRunPartialSlip)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();
