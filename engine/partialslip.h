@@ -113,8 +113,8 @@ bool surfaceTractionProfile(const SlipSolution& sol, double xFrom, double xTo, i
                             const EngineHost& host);
 
 // The superposed field of one body on the grid of the full-slip field (the graph window's grid
-// when graphsOpen, at its resolution), its shear and von Mises maxima and the extremes text of
-// 30 fields, as the full-slip field gives them. Without slip the surface row is left out: the
+// when graphsOpen, at its resolution) with the extremes text of its 30 fields, and the shear and
+// von Mises maxima of the results' grid, as the full-slip field gives them. Without slip the surface row is left out: the
 // grid starts one step below the surface.
 struct SlipField {
     StressGrid grid;                     // rows x, z, sx, sz, sy, txz, T1, von Mises, T2

@@ -67,32 +67,25 @@ EngineHost countingHost(const EngineHost& host, CountingLog& log) {
 // Below this many grid points a second thread costs more than it saves.
 constexpr int kParallelPoints = 4000;
 
-// The grid of the full-slip fields: the main window's 140 x 70 intervals over -b..b by
-// 0..0.8 b, or the graph window's, 456/resolution by 456/resolution/2 over a slightly wider
-// section down to b. A line contact takes resolution 0 as 2, as its full-slip field does.
+// The grid of the full-slip fields: the results' grid, or the graph window's at its
+// resolution (with nodes on the contact edges). A line contact takes resolution 0 as 2,
+// as its full-slip field does.
 struct GridLayout {
     int nx = 140, nz = 70;
     double x0 = 0, x1 = 0, z0 = 0, z1 = 0;
 };
 
 bool gridLayout(const SlipSolution& sol, bool graphsOpen, int resolution, GridLayout& g) {
-    const double b = sol.b;
-    if (graphsOpen) {
-        if (sol.line && resolution == 0)
-            resolution = 2;
-        if (resolution < 1 || resolution > 228)
-            return false;
-        g.nx = 456 / resolution;
-        g.nz = 456 / resolution / 2;
-        const double wide = sol.line ? 1.10145 : 1.101449275362;
-        g.x0 = -wide * b;
-        g.x1 = wide * b;
-        g.z1 = b;
-    } else {
-        g.x0 = -b;
-        g.x1 = b;
-        g.z1 = 0.8 * b;
-    }
+    if (graphsOpen && sol.line && resolution == 0)
+        resolution = 2;
+    if (graphsOpen && (resolution < 1 || resolution > 228))
+        return false;
+    const FullSlipGrid grid = graphsOpen ? fullSlipGraphGrid(sol.b, resolution) : fullSlipResultsGrid(sol.b);
+    g.nx = grid.nx;
+    g.nz = grid.nz;
+    g.x0 = -grid.xEnd;
+    g.x1 = grid.xEnd;
+    g.z1 = grid.zEnd;
     // Without slip the surface carries the unbounded edge stresses: start one step below it.
     if (sol.verdict == SlipVerdict::NoSlip)
         g.z0 = g.z1 / g.nz;
@@ -373,39 +366,57 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
     try {
         if (!(sol.b > 0) || !(sol.p0 > 0))
             return false;
-        GridLayout L;
-        if (!gridLayout(sol, graphsOpen, resolution, L))
+        // The maxima always come from the results' grid, whether the graph window is open or
+        // not; the graph window's grid gives the picture and its extremes text.
+        auto fieldOn = [&](const GridLayout& L, SlipField& f) {
+            f.depthFrom = L.z0;
+            f.depthTo = L.z1;
+            pos = 10;
+            if (!sol.line) {
+                PointContactState work;
+                work.dblRadiusA = sol.a;
+                work.dblRadiusB = sol.b;
+                work.dblSigmaMax = sol.p0;
+                if (sol.verdict == SlipVerdict::FullSlip) {
+                    // Sliding: the full-slip field itself.
+                    if (!calcFullSlipCirc(work, nu, sol.mu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth,
+                                          graphsOpen, 0, f.extremes, resolution, sol.circular, h))
+                        return false;
+                } else {
+                    pos = 20;
+                    fillPointGrid(sol, nu, L, work.CombiNT, h);
+                    pos = 30;
+                    if (!CombiStress(work, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
+                        return false;
+                }
+                f.grid = std::move(work.CombiNT);
+            } else {
+                LineContactState work = bandState(sol.b, sol.p0);
+                pos = 40;
+                fillLineFields(sol, nu, L, work, h);
+                pos = 50;
+                if (!CombiStressLine(work, nu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
+                    return false;
+                f.grid = std::move(work.CombiNTline);
+            }
+            return true;
+        };
+        GridLayout results;
+        if (!gridLayout(sol, false, resolution, results))
             return false;
         SlipField f;
-        f.depthFrom = L.z0;
-        f.depthTo = L.z1;
-        pos = 10;
-        if (!sol.line) {
-            PointContactState work;
-            work.dblRadiusA = sol.a;
-            work.dblRadiusB = sol.b;
-            work.dblSigmaMax = sol.p0;
-            if (sol.verdict == SlipVerdict::FullSlip) {
-                // Sliding: the full-slip field itself.
-                if (!calcFullSlipCirc(work, nu, sol.mu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, graphsOpen,
-                                      0, f.extremes, resolution, sol.circular, h))
-                    return false;
-            } else {
-                pos = 20;
-                fillPointGrid(sol, nu, L, work.CombiNT, h);
-                pos = 30;
-                if (!CombiStress(work, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
-                    return false;
-            }
-            f.grid = std::move(work.CombiNT);
-        } else {
-            LineContactState work = bandState(sol.b, sol.p0);
-            pos = 40;
-            fillLineFields(sol, nu, L, work, h);
-            pos = 50;
-            if (!CombiStressLine(work, nu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
+        if (!fieldOn(results, f))
+            return false;
+        // Sliding runs the full-slip field, which already covers both grids.
+        if (graphsOpen && !(sol.verdict == SlipVerdict::FullSlip && !sol.line)) {
+            GridLayout graph;
+            if (!gridLayout(sol, true, resolution, graph))
                 return false;
-            f.grid = std::move(work.CombiNTline);
+            SlipField picture;
+            if (!fieldOn(graph, picture))
+                return false;
+            f.grid = std::move(picture.grid);
+            f.extremes = std::move(picture.extremes);
         }
         if (log.count > 0)
             return false;

@@ -547,7 +547,9 @@ TEST(PartialSlipLine, LimitsAndNoSlip) {
     EXPECT_TRUE(edge.unbounded);
     SlipField f;
     ASSERT_TRUE(calcSlipField(s, 0.3, true, 0, f, EngineHost()));
-    EXPECT_NEAR(f.depthFrom, b / 114, 1e-15 * b);
+    // The maxima's range starts one step of the results' grid below the surface; the
+    // picture is the graph window's grid.
+    EXPECT_NEAR(f.depthFrom, 0.8 * b / 70, 1e-15 * b);
     EXPECT_EQ(f.grid.cols, 229 * 115);
 }
 
