@@ -23,6 +23,9 @@ namespace {
 
 // Language line 39: what the window shows when a failed run left no message of its own.
 const char* const kNoValidResults = "No valid results.";
+// Language line 152: the window's text for radii that form no contact type. The engines'
+// radius checks reject some sign combinations without a text, which the window never sends.
+const char* const kInvalidCombinationOfRadii = "Invalid combination of radii.";
 
 bool isFlat(double r) {
     return std::isinf(r) && r > 0;
@@ -35,9 +38,11 @@ double engineRadius(double r) {
 
 // The message of a failed run: the engine's own text, else the window's "No valid results."
 // with the trapped run-time error, if any, so that a script can tell what happened.
-std::string failureMessage(const std::string& engineText, const MemoryErrorLog& log) {
+std::string failureMessage(const std::string& engineText, bool badRadii, const MemoryErrorLog& log) {
     if (!engineText.empty())
         return engineText;
+    if (badRadii)
+        return kInvalidCombinationOfRadii;
     std::string message = kNoValidResults;
     if (!log.entries.empty()) {
         // An entry is date and time, "Sub-procedure: <name>", the description, then
@@ -102,8 +107,8 @@ bool largerAxisAlongX(double r11, double r12, double r21, double r22, bool inf12
     return sy1 + sy2 > sx1 + sx2;
 }
 
-// A number a user can type into the box: not NaN, finite, and not negative where the box
-// refuses the minus key. Empty when acceptable.
+// A number: not NaN, finite, and not negative where the window's box refuses the minus key
+// and the engine has no check of its own. Empty when acceptable.
 std::string numberProblem(const char* name, double v, bool mayBeNegative) {
     if (std::isnan(v))
         return std::string(name) + " is not a number";
@@ -150,8 +155,8 @@ std::string allowedStressProblem(const char* name, double v) {
 std::string pointInputProblem(const PointCase& c) {
     std::string p = firstProblem(
         {radiusProblem("R1x", c.R1x), radiusProblem("R1y", c.R1y), radiusProblem("R2x", c.R2x),
-         radiusProblem("R2y", c.R2y), numberProblem("E1", c.E1, false), numberProblem("nu1", c.nu1, false),
-         numberProblem("E2", c.E2, false), numberProblem("nu2", c.nu2, false), numberProblem("Fn", c.Fn, false),
+         radiusProblem("R2y", c.R2y), numberProblem("E1", c.E1, true), numberProblem("nu1", c.nu1, true),
+         numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
          numberProblem("angle", c.angle, true), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
          numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
          allowedStressProblem("sigma_max2", c.sigmaMax2)});
@@ -164,12 +169,12 @@ std::string pointInputProblem(const PointCase& c) {
 }
 
 std::string lineInputProblem(const LineCase& c) {
-    std::string p = firstProblem(
-        {radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, false),
-         numberProblem("nu1", c.nu1, false), numberProblem("E2", c.E2, false), numberProblem("nu2", c.nu2, false),
-         numberProblem("Fn", c.Fn, false), numberProblem("length", c.length, false), optionalLengthProblem("D1", c.D1),
-         optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
-         numberProblem("friction", c.friction, false)});
+    std::string p = firstProblem({radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, true),
+                                  numberProblem("nu1", c.nu1, true), numberProblem("E2", c.E2, true),
+                                  numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
+                                  numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
+                                  optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false),
+                                  numberProblem("Ra2", c.Ra2, false), numberProblem("friction", c.friction, false)});
     if (!p.empty())
         return p;
     // The window's texts: the length box and the roughness boxes of a concave line contact.
@@ -224,7 +229,7 @@ PointOutcome solvePointContact(const PointCase& c) {
         // A run-time error trapped in a stage whose flag the pipeline does not test leaves
         // that stage's numbers unfinished: such a case is not valid either.
         if (!ok || !res.bResultsValid || !log.entries.empty()) {
-            o.message = failureMessage(res.strErrorMessage, log);
+            o.message = failureMessage(res.strErrorMessage, res.bBadRadii, log);
             return o;
         }
 
@@ -340,7 +345,7 @@ LineOutcome solveLineContact(const LineCase& c) {
         CalculationResults res;
         const bool ok = engine.calcLineHertz(in, opt, res);
         if (!ok || !res.bResultsValid || !log.entries.empty()) {
-            o.message = failureMessage(res.strErrorMessage, log);
+            o.message = failureMessage(res.strErrorMessage, res.bBadRadii, log);
             return o;
         }
 
