@@ -35,18 +35,22 @@ __all__ = [
 def _flat_inputs(values):
     """Broadcasts the arguments; returns the shape and one contiguous float64 vector each."""
     arrays = [np.asarray(np.nan if v is None else v, dtype=np.float64) for v in values]
-    shape = np.broadcast_shapes(*(a.shape for a in arrays))
+    shapes = {a.shape for a in arrays}
+    # Arguments of one shape (all scalars, say) need no broadcasting: a scalar call should
+    # cost little more than its calculation.
+    shape = shapes.pop() if len(shapes) == 1 else np.broadcast_shapes(*shapes)
     n = math.prod(shape)
-    flat = [np.ascontiguousarray(np.broadcast_to(a, shape)).reshape(n) for a in arrays]
+    flat = [
+        np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n) for a in arrays
+    ]
     return shape, flat
 
 
 def _shaped(values, shape, tail=()):
     """A flat result array in the call's shape; a plain number for a scalar call."""
-    array = np.asarray(values).reshape(shape + tail)
-    if array.ndim == 0:
-        return array.item()
-    return array
+    if not shape and not tail:
+        return values.item()
+    return values.reshape(shape + tail)
 
 
 def _texts(texts, shape):
@@ -203,8 +207,7 @@ def point_contact(
         (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2)
     )
     data = _calvoro.point_contact(*flat)
-    nu = np.stack((flat[5], flat[7]), axis=-1)
-    stress_inputs = (data["a"], data["b"], data["p0"], nu, flat[12], data["circular"])
+    stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
     return PointContactResult(shape, data, stress_inputs)
 
 
@@ -243,8 +246,7 @@ def line_contact(
     """
     shape, flat = _flat_inputs((R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction))
     data = _calvoro.line_contact(*flat)
-    nu = np.stack((flat[3], flat[5]), axis=-1)
-    stress_inputs = (data["b"], data["p0"], nu, flat[12])
+    stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
     return LineContactResult(shape, data, stress_inputs)
 
 
@@ -305,11 +307,11 @@ def stress(result, x, y, z, body=1) -> Stress:
 
     if isinstance(result, PointContactResult):
         a, b, p0, nu, mu, circular = result._stress_inputs
-        columns = (a, b, p0, nu[:, body - 1], mu, circular.astype(np.float64))
+        columns = (a, b, p0, nu[body - 1], mu, circular.astype(np.float64))
         values = _calvoro.point_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, ys, zs)))
     else:
         b, p0, nu, mu = result._stress_inputs
-        columns = (b, p0, nu[:, body - 1], mu)
+        columns = (b, p0, nu[body - 1], mu)
         values = _calvoro.line_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, zs)))
     values = values.reshape(out_shape + (6,))
     return Stress(*(_shaped(values[..., k], out_shape) for k in range(6)))
