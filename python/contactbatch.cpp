@@ -26,6 +26,9 @@ const char* const kNoValidResults = "No valid results.";
 // Language line 152: the window's text for radii that form no contact type. The engines'
 // radius checks reject some sign combinations without a text, which the window never sends.
 const char* const kInvalidCombinationOfRadii = "Invalid combination of radii.";
+// What the window tells when the axis-ratio search ran out of steps; the results it then
+// shows come from the final root search.
+const char* const kIterationLimit = "Maximum number of iterations exeeded. Results are not reliable!";
 
 bool isFlat(double r) {
     return std::isinf(r) && r > 0;
@@ -224,6 +227,8 @@ PointOutcome solvePointContact(const PointCase& c) {
         PointContactEngine engine;
         MemoryErrorLog log;
         engine.host.errorLog = &log;
+        bool iterationLimit = false;
+        engine.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
         CalculationResults res;
         const bool ok = engine.calcHertz(in, opt, res);
         // A run-time error trapped in a stage whose flag the pipeline does not test leaves
@@ -300,6 +305,8 @@ PointOutcome solvePointContact(const PointCase& c) {
         }
         r.valid = true;
         r.warnings = pointValidityWarnings(c, r);
+        if (iterationLimit)
+            r.warnings.insert(r.warnings.begin(), kIterationLimit);
         return r;
     } catch (const std::exception& e) {
         PointOutcome failed;

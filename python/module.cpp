@@ -1,6 +1,7 @@
 // The extension module calvoro._calvoro: flat float64 arrays in, one contact case per
 // element, flat arrays out. Broadcasting, shapes and the result objects are the package's
 // Python side (calvoro/__init__.py). The calculations run without the GIL on all cores.
+#include "calvoro_version.h"
 #include "python/contactbatch.h"
 
 #include <pybind11/numpy.h>
@@ -252,6 +253,7 @@ py::array_t<double> lineStress(const Input& b, const Input& p0, const Input& nu,
 
 PYBIND11_MODULE(_calvoro, m) {
     m.doc() = "Calvoro's contact engines on flat float64 arrays; use the calvoro package instead.";
+    m.attr("__version__") = CALVORO_VERSION_TEXT;
     m.def("point_contact", &pointContact, "One point contact per element (SI units); returns a dict of arrays.",
           py::arg("R1x"), py::arg("R1y"), py::arg("R2x"), py::arg("R2y"), py::arg("E1"), py::arg("nu1"), py::arg("E2"),
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),

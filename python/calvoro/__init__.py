@@ -22,6 +22,8 @@ import numpy as np
 
 from . import _calvoro
 
+__version__ = _calvoro.__version__
+
 __all__ = [
     "point_contact",
     "line_contact",
@@ -128,7 +130,7 @@ class PointContactResult(_Result):
             axis (the latter with the sliding traction), Pa; shape (..., 2, 2).
         valid: whether the case was calculated.
         message: why it was not ("" when valid).
-        warnings: validity texts of a valid case (list of str per element).
+        warnings: the window's warnings on a valid case (list of str per element).
     """
 
     _numbers = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy")
@@ -279,8 +281,9 @@ def stress(result, x, y, z, body=1) -> Stress:
     """Stresses at points below a calculated contact.
 
     The normal pressure of the contact and, when the result was calculated with friction,
-    a sliding traction of the friction coefficient times the pressure (full slip); for a
-    point contact the traction acts in the +y direction (along b).
+    a sliding traction of the friction coefficient times the pressure (full slip). The
+    traction acts in +y (along b) for a point contact and in +x for a line contact, so the
+    trailing edge, where the surface is in tension, lies at y = -b or x = -b.
 
     Args:
         result: a result of :func:`point_contact` or :func:`line_contact`.

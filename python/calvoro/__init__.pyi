@@ -15,6 +15,8 @@ _Flag = Union[bool, npt.NDArray[np.bool_]]
 _Text = Union[str, npt.NDArray[np.str_]]
 _Warnings = Union[list[str], npt.NDArray[np.object_]]
 
+__version__: str
+
 __all__ = ["point_contact", "line_contact", "stress", "PointContactResult", "LineContactResult", "Stress"]
 
 class PointContactResult:

@@ -7,6 +7,8 @@ import numpy.typing as npt
 
 _Vector = npt.NDArray[np.float64]
 
+__version__: str
+
 def point_contact(
     R1x: _Vector,
     R1y: _Vector,

@@ -85,6 +85,7 @@ BAD_POINT_ELEMENTS = [
     ("infinite modulus", {"E2": math.inf}, "E2 must be finite"),
     ("concave flat radius", {"R2x": -math.inf}, "R2x must be finite, or +inf for a flat surface"),
     ("negative friction", {"friction": -0.1}, "friction must not be negative"),
+    ("allowed stress not positive", {"sigma_max2": 0.0}, "sigma_max2 must be a positive number of Pa"),
 ]
 
 
@@ -100,6 +101,7 @@ def test_bad_point_elements_are_nan_between_good_ones():
     cases.append(("good", {}, ""))
     args = {k: column(cases, k, v) for k, v in FIRST_START.items()}
     args.update({k: column(cases, k, 0.0) for k in ("angle", "Ra1", "friction")})
+    args.update({k: column(cases, k, math.nan) for k in ("sigma_max1", "sigma_max2")})
     r = calvoro.point_contact(**args)
 
     good = calvoro.point_contact(**FIRST_START)
