@@ -165,6 +165,9 @@ std::string pointInputProblem(const PointCase& c) {
          allowedStressProblem("sigma_max2", c.sigmaMax2)});
     if (!p.empty())
         return p;
+    // Two flat bodies touch everywhere or nowhere; the engine would size a "contact" of them.
+    if (isFlat(c.R1x) && isFlat(c.R1y) && isFlat(c.R2x) && isFlat(c.R2y))
+        return kInvalidCombinationOfRadii;
     // The driver's range of the angle, with its text.
     if (std::fabs(c.angle) > 360)
         return "-360 > Angle > 360 degrees";
@@ -180,6 +183,8 @@ std::string lineInputProblem(const LineCase& c) {
                                   numberProblem("Ra2", c.Ra2, false), numberProblem("friction", c.friction, false)});
     if (!p.empty())
         return p;
+    if (isFlat(c.R1) && isFlat(c.R2))
+        return kInvalidCombinationOfRadii;
     // The window's texts: the length box and the roughness boxes of a concave line contact.
     if (c.length <= 0)
         return "Length must be >0.";
@@ -360,9 +365,10 @@ LineOutcome solveLineContact(const LineCase& c) {
         LineOutcome r;
         r.b = res.dblContactWidth;
         r.p0 = res.dblSigmaMax;
-        // The stiffness model needs both distances, and the driver does not apply it to a
-        // concave body.
-        if (haveD && c.R1 > 0 && c.R2 > 0) {
+        // The stiffness model needs both distances; the driver does not apply it to a concave
+        // body, and its flat-body approach is that of body 2 only.
+        const bool approachModel = haveD && c.R1 > 0 && c.R2 > 0 && !isFlat(c.R1);
+        if (approachModel) {
             r.approach = res.dblDelta;
             r.stiffness = res.dblCz;
             r.energy = res.dblEnergy;
@@ -376,7 +382,7 @@ LineOutcome solveLineContact(const LineCase& c) {
         r.tensile = res.dblTensLine;
         if (!allFinite({r.b, r.p0, r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
                         r.shearDepth[1], r.misesDepth[0], r.misesDepth[1], r.tensile}) ||
-            (haveD && c.R1 > 0 && c.R2 > 0 && !allFinite({r.approach, r.stiffness, r.energy}))) {
+            (approachModel && !allFinite({r.approach, r.stiffness, r.energy}))) {
             o.message = kNoValidResults;
             return o;
         }

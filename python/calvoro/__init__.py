@@ -152,7 +152,7 @@ class LineContactResult(_Result):
         b: half width of the contact band, m.
         p0: maximum contact pressure, Pa.
         approach: approach of the points at D1 in body 1 and D2 in body 2, m; NaN without
-            D1 and D2 or with a concave body.
+            D1 and D2, with a concave body, or with body 1 flat (make body 2 the flat one).
         stiffness: normal contact stiffness, N/m (NaN where the approach is).
         energy: elastic energy stored in the contact, J (NaN where the approach is).
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
@@ -232,7 +232,7 @@ def line_contact(
 
     Args:
         R1, R2: radii of body 1 and body 2 in the plane of curvature, m (negative:
-            concave; ``math.inf``: body 2 flat).
+            concave; ``math.inf``: flat, as a rule body 2).
         E1, E2: Young's moduli, Pa.
         nu1, nu2: Poisson's ratios (0 < nu <= 0.5).
         Fn: normal force, N.

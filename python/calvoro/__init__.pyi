@@ -44,7 +44,7 @@ class PointContactResult:
 class LineContactResult:
     b: _Number  # half width of the contact band, m
     p0: _Number  # maximum contact pressure, Pa
-    approach: _Number  # approach between D1 and D2, m (NaN without them)
+    approach: _Number  # approach between D1 and D2, m (NaN without them, concave or body 1 flat)
     stiffness: _Number  # normal contact stiffness, N/m
     energy: _Number  # stored elastic energy, J
     tensile: _Number  # tensile stress at the trailing edge under sliding, Pa

@@ -85,6 +85,8 @@ BAD_POINT_ELEMENTS = [
     ("infinite modulus", {"E2": math.inf}, "E2 must be finite"),
     ("concave flat radius", {"R2x": -math.inf}, "R2x must be finite, or +inf for a flat surface"),
     ("negative friction", {"friction": -0.1}, "friction must not be negative"),
+    ("two flat bodies", {"R1x": math.inf, "R1y": math.inf, "R2x": math.inf, "R2y": math.inf},
+     "Invalid combination of radii."),
     ("allowed stress not positive", {"sigma_max2": 0.0}, "sigma_max2 must be a positive number of Pa"),
 ]
 
@@ -125,6 +127,7 @@ BAD_LINE_ELEMENTS = [
     ("Poisson's ratio zero", {"nu1": 0.0}, "Invalid Poisson's ratio 1"),
     ("roughness larger than the approach", {"Ra2": 1e-4}, "Surface roughness too high."),
     ("negative distance", {"D1": -0.01}, "D1 must not be negative"),
+    ("two flat bodies", {"R1": math.inf, "R2": math.inf}, "Invalid combination of radii."),
 ]
 
 
@@ -142,12 +145,18 @@ def test_bad_line_elements_are_nan_between_good_ones():
             assert np.all(np.isnan(value)) if message else np.array_equal(value, getattr(good, attr)), (name, attr)
 
 
-def test_line_contact_without_distances_has_no_approach():
+def test_line_contact_approach_needs_both_distances_and_at_most_body_2_flat():
     both = calvoro.line_contact(**STEEL_CYLINDERS)
     without = calvoro.line_contact(**dict(STEEL_CYLINDERS, D1=None, D2=[0.01, None]))
     assert without.valid.all()
     assert np.isnan(without.approach).all() and np.isnan(without.stiffness).all() and np.isnan(without.energy).all()
     assert (without.b == both.b).all() and (without.mises_max == both.mises_max).all()
+    # The approach model knows a flat body 2 only; the rest does not care which body is flat.
+    plane_2 = calvoro.line_contact(**dict(STEEL_CYLINDERS, R2=math.inf))
+    plane_1 = calvoro.line_contact(**dict(STEEL_CYLINDERS, R1=math.inf))
+    assert plane_1.valid and plane_2.valid and np.isfinite(plane_2.approach)
+    assert np.isnan([plane_1.approach, plane_1.stiffness, plane_1.energy]).all()
+    assert plane_1.b == plane_2.b and plane_1.p0 == plane_2.p0
 
 
 def test_random_inputs_give_finite_numbers_or_nan_with_a_message():
