@@ -86,28 +86,19 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 // The driver's rule for the direction of the larger semi-axis: a lies where the gap between
-// the undeformed surfaces, at a small distance h from the contact point, is smaller.
-bool largerAxisAlongX(double r11, double r12, double r21, double r22, bool inf12, bool inf21, bool inf22) {
-    const double hx = inf21 ? 0.05 * std::fabs(r11) : 0.05 * std::min(std::fabs(r11), std::fabs(r21));
-    double hy;
-    if (inf12)
-        hy = 0.05 * std::fabs(r22);
-    else if (inf22)
-        hy = 0.05 * std::fabs(r12);
-    else
-        hy = 0.05 * std::min(std::fabs(r12), std::fabs(r22));
+// the undeformed surfaces, at a small distance h from the contact point, is smaller. h is 5 %
+// of the smallest radius of a curved surface; a flat surface (+inf) adds no gap.
+bool largerAxisAlongX(double r11, double r12, double r21, double r22) {
+    const double hx = 0.05 * std::min(std::fabs(r11), std::fabs(r21));
+    const double hy = 0.05 * std::min(std::fabs(r12), std::fabs(r22));
     const double h = std::min(hx, hy);
     auto sagitta = [h](double r) {
         const double d = r * r - h * h;
-        if (d < 0)
+        if (std::isinf(r) || d < 0)
             return 0.0;
         return (r < 0 ? -1.0 : r > 0 ? 1.0 : 0.0) * (std::fabs(r) - std::sqrt(d));
     };
-    const double sx1 = sagitta(r11);
-    const double sx2 = inf21 ? 0.0 : sagitta(r21);
-    const double sy1 = inf12 ? 0.0 : sagitta(r12);
-    const double sy2 = inf22 ? 0.0 : sagitta(r22);
-    return sy1 + sy2 > sx1 + sx2;
+    return sagitta(r12) + sagitta(r22) > sagitta(r11) + sagitta(r21);
 }
 
 // A number: not NaN, finite, and not negative where the window's box refuses the minus key
@@ -262,8 +253,7 @@ PointOutcome solvePointContact(const PointCase& c) {
             // The engine gives the compliances along a and b; the window shows them along the
             // x and y directions of the bodies.
             double cx = res.dblComplX, cy = res.dblComplY;
-            if (!largerAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, isFlat(c.R1y), isFlat(c.R2x),
-                                  isFlat(c.R2y)))
+            if (!largerAxisAlongX(c.R1x, c.R1y, c.R2x, c.R2y))
                 std::swap(cx, cy);
             r.tangentialStiffness[0] = cx > 0 ? 1 / cx : kNaN;
             r.tangentialStiffness[1] = cy > 0 ? 1 / cy : kNaN;

@@ -210,3 +210,24 @@ def test_stress_broadcasts_against_the_result():
     assert s.sigma_z[3, 1] == single.sigma_z
     bad = calvoro.stress(calvoro.line_contact(**dict(CYLINDERS, length=[0.01, 0.0])), 0.0, 0.0, 1e-5)
     assert not math.isnan(bad.sigma_x[0]) and math.isnan(bad.sigma_x[1]), "no field of a case that is not valid"
+
+
+# (name, R1x, R1y, R2x, R2y, angle)
+SWAP_CASES = [
+    ("first start", 0.015, 0.010, 0.020, -0.022, 0.0),
+    ("first start at 40 degrees", 0.015, 0.010, 0.020, -0.022, 40.0),
+    ("crossed cylinders, body 2 flat in x", 0.01, math.inf, math.inf, 0.02, 20.0),
+    ("sliding", 0.015, 0.010, 0.020, 0.030, 0.0),
+]
+
+
+@pytest.mark.parametrize("name, R1x, R1y, R2x, R2y, angle", SWAP_CASES, ids=[c[0] for c in SWAP_CASES])
+def test_swapping_the_bodies_changes_nothing(name, R1x, R1y, R2x, R2y, angle):
+    mu = 0.2 if name == "sliding" else 0.0
+    one = calvoro.point_contact(R1x, R1y, R2x, R2y, 210e9, 0.29, 70e9, 0.33, 50.0, angle=angle, friction=mu)
+    two = calvoro.point_contact(R2x, R2y, R1x, R1y, 70e9, 0.33, 210e9, 0.29, 50.0, angle=angle, friction=mu)
+    assert one.valid and two.valid
+    for attr in ("a", "b", "p0", "approach", "stiffness", "energy", "tangential_stiffness"):
+        assert getattr(two, attr) == pytest.approx(getattr(one, attr), rel=1e-9, nan_ok=True), attr
+    for attr in ("shear_max", "shear_depth", "mises_max", "mises_depth", "tensile"):
+        assert getattr(two, attr)[::-1] == pytest.approx(getattr(one, attr), rel=1e-9), attr
