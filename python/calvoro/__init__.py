@@ -1,0 +1,320 @@
+"""Hertzian contact stresses between two elastic bodies: Calvoro's engines for Python.
+
+All quantities are in SI base units: lengths in m, forces in N, moduli and stresses in
+Pa, energy in J, stiffness in N/m; the angle between the principal planes is in degrees.
+A flat surface has the radius ``math.inf``; a concave surface has a negative radius.
+
+Every argument may be a number or a numpy array. The arguments broadcast against each
+other like numpy operands, and every attribute of the result is an array of the broadcast
+shape (quantities given per body have a last axis of length 2: body 1, body 2). A case
+that cannot be calculated has ``valid == False``, a ``message`` and NaN in its numbers; it
+never raises. With scalar arguments only, the attributes are plain numbers.
+
+The calculations run outside the global interpreter lock and use all cores of the machine.
+"""
+
+from __future__ import annotations
+
+import math
+from typing import NamedTuple
+
+import numpy as np
+
+from . import _calvoro
+
+__version__ = _calvoro.__version__
+
+__all__ = [
+    "point_contact",
+    "line_contact",
+    "stress",
+    "PointContactResult",
+    "LineContactResult",
+    "Stress",
+]
+
+
+def _flat_inputs(values):
+    """Broadcasts the arguments; returns the shape and one contiguous float64 vector each."""
+    arrays = [np.asarray(np.nan if v is None else v, dtype=np.float64) for v in values]
+    shapes = {a.shape for a in arrays}
+    # Arguments of one shape (all scalars, say) need no broadcasting: a scalar call should
+    # cost little more than its calculation.
+    shape = shapes.pop() if len(shapes) == 1 else np.broadcast_shapes(*shapes)
+    n = math.prod(shape)
+    flat = [
+        np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n) for a in arrays
+    ]
+    return shape, flat
+
+
+def _shaped(values, shape, tail=()):
+    """A flat result array in the call's shape; a plain number for a scalar call."""
+    if not shape and not tail:
+        return values.item()
+    return values.reshape(shape + tail)
+
+
+def _texts(texts, shape):
+    if shape == ():
+        return texts[0]
+    return np.array(texts, dtype=str).reshape(shape)
+
+
+def _warning_lists(lists, shape):
+    if shape == ():
+        return lists[0]
+    array = np.empty(len(lists), dtype=object)
+    for i, warnings in enumerate(lists):
+        array[i] = warnings
+    return array.reshape(shape)
+
+
+class _Result:
+    """Attributes common to both kinds of contact; see the subclasses."""
+
+    _numbers: tuple[str, ...] = ()
+    _per_body: tuple[str, ...] = ()
+    _kind = ""
+
+    def __init__(self, shape, data, stress_inputs):
+        self._shape = shape
+        self._stress_inputs = stress_inputs
+        for name in self._numbers:
+            setattr(self, name, _shaped(data[name], shape))
+        for name in self._per_body:
+            setattr(self, name, _shaped(data[name], shape, (2,)))
+        valid = _shaped(data["valid"], shape)
+        self.valid = bool(valid) if shape == () else valid
+        self.message = _texts(data["message"], shape)
+        self.warnings = _warning_lists(data["warnings"], shape)
+
+    @property
+    def shape(self) -> tuple[int, ...]:
+        """The broadcast shape of the arguments."""
+        return self._shape
+
+    def _names(self):
+        return self._numbers + self._per_body + ("valid", "message", "warnings")
+
+    def as_dict(self) -> dict:
+        """All result attributes by name."""
+        return {name: getattr(self, name) for name in self._names()}
+
+    def __repr__(self):
+        if self._shape == ():
+            inner = ", ".join(f"{name}={getattr(self, name)!r}" for name in self._names())
+        else:
+            valid = int(np.count_nonzero(self.valid))
+            inner = f"shape={self._shape}, valid={valid} of {math.prod(self._shape)}"
+        return f"{type(self).__name__}({inner})"
+
+
+class PointContactResult(_Result):
+    """Results of :func:`point_contact` (SI units).
+
+    Attributes:
+        a, b: semi-axes of the contact ellipse, m; a is the larger one.
+        b_over_a: axis ratio b/a (1 for a circular contact).
+        p0: maximum contact pressure, Pa.
+        p_mean: mean contact pressure, Pa.
+        approach: approach of the two bodies (impression), including roughness, m.
+        stiffness: normal contact stiffness, N/m.
+        energy: elastic energy stored in the contact, J.
+        tangential_stiffness: (Cx, Cy), tangential stiffness along the x and y
+            directions of the bodies, N/m; NaN with friction (a sliding contact has none).
+        shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
+            and its depth below the surface, m.
+        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
+        tensile: per body, the tensile surface stress at the end of the a axis and of the b
+            axis (the latter with the sliding traction), Pa; shape (..., 2, 2).
+        valid: whether the case was calculated.
+        message: why it was not ("" when valid).
+        warnings: the window's warnings on a valid case (list of str per element).
+    """
+
+    _numbers = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy")
+    _per_body = ("tangential_stiffness", "shear_max", "shear_depth", "mises_max", "mises_depth")
+    _kind = "point"
+
+    def __init__(self, shape, data, stress_inputs):
+        super().__init__(shape, data, stress_inputs)
+        self.tensile = _shaped(data["tensile"], shape, (2, 2))
+
+    def _names(self):
+        return super()._names()[:-3] + ("tensile", "valid", "message", "warnings")
+
+
+class LineContactResult(_Result):
+    """Results of :func:`line_contact` (SI units).
+
+    Attributes:
+        b: half width of the contact band, m.
+        p0: maximum contact pressure, Pa.
+        approach: approach of the points at D1 in body 1 and D2 in body 2, m; NaN without
+            D1 and D2, with a concave body, or with body 1 flat (make body 2 the flat one).
+        stiffness: normal contact stiffness, N/m (NaN where the approach is).
+        energy: elastic energy stored in the contact, J (NaN where the approach is).
+        shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
+            and its depth, m.
+        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
+        tensile: tensile surface stress at the trailing edge under sliding friction, Pa
+            (0 without friction).
+        valid, message, warnings: as for :class:`PointContactResult`.
+    """
+
+    _numbers = ("b", "p0", "approach", "stiffness", "energy", "tensile")
+    _per_body = ("shear_max", "shear_depth", "mises_max", "mises_depth")
+    _kind = "line"
+
+
+def point_contact(
+    R1x,
+    R1y,
+    R2x,
+    R2y,
+    E1,
+    nu1,
+    E2,
+    nu2,
+    Fn,
+    angle=0.0,
+    Ra1=0.0,
+    Ra2=0.0,
+    friction=0.0,
+    sigma_max1=None,
+    sigma_max2=None,
+) -> PointContactResult:
+    """Point (circular or elliptical) contact of two bodies with double curvature.
+
+    Args:
+        R1x, R1y: principal radii of body 1 in its x and y directions, m (negative:
+            concave; ``math.inf``: flat).
+        R2x, R2y: principal radii of body 2, m.
+        E1, E2: Young's moduli, Pa.
+        nu1, nu2: Poisson's ratios (0 < nu <= 0.5).
+        Fn: normal force, N.
+        angle: angle between the principal planes of body 1 and body 2, degrees
+            (-360 to 360).
+        Ra1, Ra2: arithmetic mean surface roughness, m.
+        friction: coefficient of friction of a sliding tangential force (full slip);
+            0 for no tangential force.
+        sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
+            warnings; None when not given.
+
+    Returns:
+        PointContactResult with arrays of the broadcast shape of the arguments.
+    """
+    shape, flat = _flat_inputs(
+        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2)
+    )
+    data = _calvoro.point_contact(*flat)
+    stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
+    return PointContactResult(shape, data, stress_inputs)
+
+
+def line_contact(
+    R1,
+    R2,
+    E1,
+    nu1,
+    E2,
+    nu2,
+    Fn,
+    length,
+    D1=None,
+    D2=None,
+    Ra1=0.0,
+    Ra2=0.0,
+    friction=0.0,
+) -> LineContactResult:
+    """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
+
+    Args:
+        R1, R2: radii of body 1 and body 2 in the plane of curvature, m (negative:
+            concave; ``math.inf``: flat, as a rule body 2).
+        E1, E2: Young's moduli, Pa.
+        nu1, nu2: Poisson's ratios (0 < nu <= 0.5).
+        Fn: normal force, N.
+        length: length of the contact, m.
+        D1, D2: distances in body 1 and body 2 between which the approach is measured,
+            m; without them the approach, stiffness and energy are NaN.
+        Ra1, Ra2: arithmetic mean surface roughness, m.
+        friction: coefficient of friction of a sliding tangential force (full slip);
+            0 for no tangential force.
+
+    Returns:
+        LineContactResult with arrays of the broadcast shape of the arguments.
+    """
+    shape, flat = _flat_inputs((R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction))
+    data = _calvoro.line_contact(*flat)
+    stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
+    return LineContactResult(shape, data, stress_inputs)
+
+
+class Stress(NamedTuple):
+    """The six stress components at points below a contact, Pa (tension positive).
+
+    For a point contact x runs along the semi-axis a of the contact ellipse, y along b and
+    z into the body; for a line contact x runs across the contact band, y along the
+    cylinders and z into the body.
+    """
+
+    sigma_x: np.ndarray
+    sigma_y: np.ndarray
+    sigma_z: np.ndarray
+    tau_xy: np.ndarray
+    tau_yz: np.ndarray
+    tau_xz: np.ndarray
+
+    @property
+    def von_mises(self):
+        """Von Mises equivalent stress of the six components, Pa."""
+        sx, sy, sz, txy, tyz, txz = (np.asarray(c) for c in self)
+        value = np.sqrt(
+            0.5 * ((sx - sy) ** 2 + (sy - sz) ** 2 + (sz - sx) ** 2) + 3.0 * (txy**2 + tyz**2 + txz**2)
+        )
+        return value.item() if value.ndim == 0 else value
+
+
+def stress(result, x, y, z, body=1) -> Stress:
+    """Stresses at points below a calculated contact.
+
+    The normal pressure of the contact and, when the result was calculated with friction,
+    a sliding traction of the friction coefficient times the pressure (full slip). The
+    traction acts in +y (along b) for a point contact and in +x for a line contact, so the
+    trailing edge, where the surface is in tension, lies at y = -b or x = -b.
+
+    Args:
+        result: a result of :func:`point_contact` or :func:`line_contact`.
+        x, y, z: coordinates of the points, m, with z >= 0 the depth below the surface
+            (for a point contact x along a, y along b; for a line contact x across the
+            band, y along the cylinders, which does not change the stresses).
+        body: 1 or 2, the body whose Poisson's ratio applies.
+
+    Returns:
+        Stress of arrays with the broadcast shape of the result and x, y, z; NaN for
+        points above the surface and for cases that are not valid.
+    """
+    if body not in (1, 2):
+        raise ValueError("body must be 1 or 2")
+    if not isinstance(result, (PointContactResult, LineContactResult)):
+        raise TypeError("result must come from point_contact or line_contact")
+    shape = result.shape
+    xs, ys, zs = (np.asarray(v, dtype=np.float64) for v in (x, y, z))
+    out_shape = np.broadcast_shapes(shape, xs.shape, ys.shape, zs.shape)
+    n = math.prod(out_shape)
+
+    def spread(values, own_shape):
+        return np.ascontiguousarray(np.broadcast_to(np.reshape(values, own_shape), out_shape)).reshape(n)
+
+    if isinstance(result, PointContactResult):
+        a, b, p0, nu, mu, circular = result._stress_inputs
+        columns = (a, b, p0, nu[body - 1], mu, circular.astype(np.float64))
+        values = _calvoro.point_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, ys, zs)))
+    else:
+        b, p0, nu, mu = result._stress_inputs
+        columns = (b, p0, nu[body - 1], mu)
+        values = _calvoro.line_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, zs)))
+    values = values.reshape(out_shape + (6,))
+    return Stress(*(_shaped(values[..., k], out_shape) for k in range(6)))

@@ -1,0 +1,110 @@
+# Type stubs of the calvoro package. SI base units throughout (m, N, Pa, J, N/m); the angle
+# between the principal planes in degrees. With scalar arguments only, the numbers are
+# floats, per-body quantities arrays of shape (2,), valid a bool, message a str and
+# warnings a list of str; with array arguments every attribute is an array of the broadcast
+# shape (per-body quantities with a last axis of 2, tensile of a point contact with (2, 2)).
+from typing import Any, NamedTuple, Optional, Union
+
+import numpy as np
+import numpy.typing as npt
+
+_Arg = npt.ArrayLike
+_OptionalArg = Optional[npt.ArrayLike]
+_Number = Union[float, npt.NDArray[np.float64]]
+_Flag = Union[bool, npt.NDArray[np.bool_]]
+_Text = Union[str, npt.NDArray[np.str_]]
+_Warnings = Union[list[str], npt.NDArray[np.object_]]
+
+__version__: str
+
+__all__ = ["point_contact", "line_contact", "stress", "PointContactResult", "LineContactResult", "Stress"]
+
+class PointContactResult:
+    a: _Number  # larger semi-axis of the contact ellipse, m
+    b: _Number  # smaller semi-axis, m
+    b_over_a: _Number  # axis ratio b/a
+    p0: _Number  # maximum contact pressure, Pa
+    p_mean: _Number  # mean contact pressure, Pa
+    approach: _Number  # approach of the bodies including roughness, m
+    stiffness: _Number  # normal contact stiffness, N/m
+    energy: _Number  # stored elastic energy, J
+    tangential_stiffness: npt.NDArray[np.float64]  # (Cx, Cy) along the bodies' x and y, N/m
+    shear_max: npt.NDArray[np.float64]  # per body, Pa
+    shear_depth: npt.NDArray[np.float64]  # per body, depth below the surface, m
+    mises_max: npt.NDArray[np.float64]  # per body, Pa
+    mises_depth: npt.NDArray[np.float64]  # per body, m
+    tensile: npt.NDArray[np.float64]  # [..., body, end of a / end of b], Pa
+    valid: _Flag
+    message: _Text
+    warnings: _Warnings
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    def as_dict(self) -> dict[str, Any]: ...
+
+class LineContactResult:
+    b: _Number  # half width of the contact band, m
+    p0: _Number  # maximum contact pressure, Pa
+    approach: _Number  # approach between D1 and D2, m (NaN without them, concave or body 1 flat)
+    stiffness: _Number  # normal contact stiffness, N/m
+    energy: _Number  # stored elastic energy, J
+    tensile: _Number  # tensile stress at the trailing edge under sliding, Pa
+    shear_max: npt.NDArray[np.float64]  # per body, Pa
+    shear_depth: npt.NDArray[np.float64]  # per body, m
+    mises_max: npt.NDArray[np.float64]  # per body, Pa
+    mises_depth: npt.NDArray[np.float64]  # per body, m
+    valid: _Flag
+    message: _Text
+    warnings: _Warnings
+    @property
+    def shape(self) -> tuple[int, ...]: ...
+    def as_dict(self) -> dict[str, Any]: ...
+
+class Stress(NamedTuple):
+    sigma_x: _Number  # Pa
+    sigma_y: _Number
+    sigma_z: _Number
+    tau_xy: _Number
+    tau_yz: _Number
+    tau_xz: _Number
+    @property
+    def von_mises(self) -> _Number: ...
+
+def point_contact(
+    R1x: _Arg,  # m; negative: concave; math.inf: flat
+    R1y: _Arg,
+    R2x: _Arg,
+    R2y: _Arg,
+    E1: _Arg,  # Pa
+    nu1: _Arg,
+    E2: _Arg,  # Pa
+    nu2: _Arg,
+    Fn: _Arg,  # N
+    angle: _Arg = 0.0,  # degrees
+    Ra1: _Arg = 0.0,  # m
+    Ra2: _Arg = 0.0,  # m
+    friction: _Arg = 0.0,
+    sigma_max1: _OptionalArg = None,  # Pa
+    sigma_max2: _OptionalArg = None,  # Pa
+) -> PointContactResult: ...
+def line_contact(
+    R1: _Arg,  # m; negative: concave; math.inf: body 2 flat
+    R2: _Arg,
+    E1: _Arg,  # Pa
+    nu1: _Arg,
+    E2: _Arg,  # Pa
+    nu2: _Arg,
+    Fn: _Arg,  # N
+    length: _Arg,  # m
+    D1: _OptionalArg = None,  # m
+    D2: _OptionalArg = None,  # m
+    Ra1: _Arg = 0.0,  # m
+    Ra2: _Arg = 0.0,  # m
+    friction: _Arg = 0.0,
+) -> LineContactResult: ...
+def stress(
+    result: Union[PointContactResult, LineContactResult],
+    x: _Arg,  # m
+    y: _Arg,  # m
+    z: _Arg,  # m, depth below the surface
+    body: int = 1,
+) -> Stress: ...

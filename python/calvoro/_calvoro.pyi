@@ -1,0 +1,57 @@
+# The extension module behind the calvoro package: flat float64 vectors of one length in,
+# one case (or point) per element. Use the calvoro package; these are its building blocks.
+from typing import Any
+
+import numpy as np
+import numpy.typing as npt
+
+_Vector = npt.NDArray[np.float64]
+
+__version__: str
+
+def point_contact(
+    R1x: _Vector,
+    R1y: _Vector,
+    R2x: _Vector,
+    R2y: _Vector,
+    E1: _Vector,
+    nu1: _Vector,
+    E2: _Vector,
+    nu2: _Vector,
+    Fn: _Vector,
+    angle: _Vector,
+    Ra1: _Vector,
+    Ra2: _Vector,
+    friction: _Vector,
+    sigma_max1: _Vector,
+    sigma_max2: _Vector,
+) -> dict[str, Any]: ...
+def line_contact(
+    R1: _Vector,
+    R2: _Vector,
+    E1: _Vector,
+    nu1: _Vector,
+    E2: _Vector,
+    nu2: _Vector,
+    Fn: _Vector,
+    length: _Vector,
+    D1: _Vector,
+    D2: _Vector,
+    Ra1: _Vector,
+    Ra2: _Vector,
+    friction: _Vector,
+) -> dict[str, Any]: ...
+def point_stress(
+    a: _Vector,
+    b: _Vector,
+    p0: _Vector,
+    nu: _Vector,
+    mu: _Vector,
+    circular: _Vector,
+    x: _Vector,
+    y: _Vector,
+    z: _Vector,
+) -> npt.NDArray[np.float64]: ...
+def line_stress(
+    b: _Vector, p0: _Vector, nu: _Vector, mu: _Vector, x: _Vector, z: _Vector
+) -> npt.NDArray[np.float64]: ...

@@ -1,0 +1,102 @@
+#pragma once
+// Contact calculations case by case for the Python module: one element of an array call
+// runs the point or line engine exactly as calvoro-cli does and is turned into plain
+// numbers (SI base units: m, N, Pa, J, N/m; depths positive below the surface). A case that
+// cannot be calculated gives valid = false, a message and NaN in every number. No Qt.
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace calvoro {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// One point contact. Radii in m (negative: concave, +inf: flat), moduli in Pa, force in N,
+// angle in degrees, roughness Ra in m. sigmaMax1/2: the allowed stress of each body, Pa,
+// NaN when not given.
+struct PointCase {
+    double R1x = 0, R1y = 0, R2x = 0, R2y = 0;
+    double E1 = 0, nu1 = 0, E2 = 0, nu2 = 0;
+    double Fn = 0, angle = 0;
+    double Ra1 = 0, Ra2 = 0, friction = 0;
+    double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
+};
+
+struct PointOutcome {
+    bool valid = false;
+    std::string message;                      // why the case failed; empty when valid
+    std::vector<std::string> warnings;        // validity texts of a valid case
+    bool circular = false;                    // a = b: the stress field is the axisymmetric one
+    double a = kNaN, b = kNaN, bOverA = kNaN; // semi-axes, m (a the larger)
+    double p0 = kNaN, pMean = kNaN;           // maximum and mean contact pressure, Pa
+    double approach = kNaN;                   // approach of the bodies including roughness, m
+    double stiffness = kNaN;                  // normal contact stiffness, N/m
+    double energy = kNaN;                     // stored elastic energy, J
+    // Tangential stiffness along the x and y directions of the bodies, N/m; NaN under
+    // sliding friction, where the contact has none.
+    double tangentialStiffness[2] = {kNaN, kNaN};
+    double shearMax[2] = {kNaN, kNaN}, shearDepth[2] = {kNaN, kNaN}; // per body: Pa, m
+    double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
+    double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa
+};
+
+// One line contact. D1, D2 (m): the distances over which the approach is measured, NaN
+// when not given (then approach, stiffness and energy are NaN).
+struct LineCase {
+    double R1 = 0, R2 = 0;
+    double E1 = 0, nu1 = 0, E2 = 0, nu2 = 0;
+    double Fn = 0, length = 0;
+    double D1 = kNaN, D2 = kNaN;
+    double Ra1 = 0, Ra2 = 0, friction = 0;
+};
+
+struct LineOutcome {
+    bool valid = false;
+    std::string message;
+    std::vector<std::string> warnings;
+    double b = kNaN, p0 = kNaN; // half width, m; maximum pressure, Pa
+    double approach = kNaN;     // m
+    double stiffness = kNaN;    // N/m
+    double energy = kNaN;       // J
+    double shearMax[2] = {kNaN, kNaN}, shearDepth[2] = {kNaN, kNaN};
+    double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
+    double tensile = kNaN; // surface stress at the trailing edge under sliding, Pa
+};
+
+// The whole calculation of one case; never throws.
+PointOutcome solvePointContact(const PointCase& c);
+LineOutcome solveLineContact(const LineCase& c);
+
+// Rules on the inputs that the engines do not apply themselves (numbers that are no numbers,
+// signs the window's boxes do not accept, the angle range, ...). Empty when the case may be
+// calculated, else the message. The calculation session's shared contact-type and radius
+// rules belong here.
+std::string pointInputProblem(const PointCase& c);
+std::string lineInputProblem(const LineCase& c);
+
+// The window's validity texts for a calculated case. Empty for now: the shared validity
+// verdicts of the calculation session plug in here.
+std::vector<std::string> pointValidityWarnings(const PointCase& c, const PointOutcome& o);
+std::vector<std::string> lineValidityWarnings(const LineCase& c, const LineOutcome& o);
+
+// The six stress components sigma_x, sigma_y, sigma_z, tau_xy, tau_yz, tau_xz (Pa, tension
+// positive) at the point (x, y, z) (m, z >= 0 the depth) under a point contact with semi-axes
+// a >= b (x along a, y along b), maximum pressure p0 and Poisson's ratio nu: the normal load
+// plus, for friction mu > 0, a sliding traction mu times the pressure in the +y direction
+// (along b, as the full-slip maxima are computed). False and NaN for a point above the
+// surface or numbers the stress field cannot take.
+bool pointStressAt(double a, double b, double p0, double nu, double mu, bool circular, double x, double y, double z,
+                   double out[6]);
+
+// The same for a line contact of half width b (plane strain; x across the contact band, y
+// along the cylinders, which does not matter, z the depth), with the engine's full-slip
+// traction for mu > 0.
+bool lineStressAt(double b, double p0, double nu, double mu, double x, double z, double out[6]);
+
+// Runs work(i) for i = 0 .. count - 1 on the machine's cores, handing out `chunk` indices
+// at a time so that slow cases do not leave a worker idle. work must not throw.
+void forEachIndex(std::size_t count, std::size_t chunk, const std::function<void(std::size_t)>& work);
+
+} // namespace calvoro

@@ -1,0 +1,269 @@
+// The extension module calvoro._calvoro: flat float64 arrays in, one contact case per
+// element, flat arrays out. Broadcasting, shapes and the result objects are the package's
+// Python side (calvoro/__init__.py). The calculations run without the GIL on all cores.
+#include "calvoro_version.h"
+#include "python/contactbatch.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace py = pybind11;
+using namespace calvoro;
+
+namespace {
+
+using Input = py::array_t<double, py::array::c_style | py::array::forcecast>;
+
+// Contact cases cost tens of microseconds to milliseconds each; stress points about one.
+constexpr std::size_t kCaseChunk = 8;
+constexpr std::size_t kPointChunk = 512;
+
+std::size_t commonLength(std::initializer_list<const Input*> inputs) {
+    const std::size_t n = static_cast<std::size_t>((*inputs.begin())->size());
+    for (const Input* a : inputs) {
+        if (a->ndim() != 1 || static_cast<std::size_t>(a->size()) != n)
+            throw py::value_error("all inputs must be one-dimensional arrays of the same length");
+    }
+    return n;
+}
+
+py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
+    std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(n)};
+    shape.insert(shape.end(), tail.begin(), tail.end());
+    return py::array_t<double>(shape);
+}
+
+// Texts of all cases; the (many) empty ones share one Python string.
+py::list textList(const std::vector<std::string>& texts) {
+    py::list list(texts.size());
+    const py::str empty("");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        list[i] = texts[i].empty() ? empty : py::str(texts[i]);
+    return list;
+}
+
+py::list warningLists(const std::vector<std::vector<std::string>>& warnings) {
+    py::list list(warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        py::list w;
+        for (const std::string& t : warnings[i])
+            w.append(py::str(t));
+        list[i] = w;
+    }
+    return list;
+}
+
+py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, const Input& R2y, const Input& E1,
+                      const Input& nu1, const Input& E2, const Input& nu2, const Input& Fn, const Input& angle,
+                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
+                      const Input& sigmaMax2) {
+    const std::size_t n = commonLength(
+        {&R1x, &R1y, &R2x, &R2y, &E1, &nu1, &E2, &nu2, &Fn, &angle, &Ra1, &Ra2, &friction, &sigmaMax1, &sigmaMax2});
+    py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
+                        approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
+    py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
+                        misesMax = perCase(n, {2}), misesDepth = perCase(n, {2}), tensile = perCase(n, {2, 2});
+    py::array_t<bool> valid(static_cast<py::ssize_t>(n)), circular(static_cast<py::ssize_t>(n));
+    std::vector<std::string> messages(n);
+    std::vector<std::vector<std::string>> warnings(n);
+
+    const double* in[15] = {R1x.data(), R1y.data(), R2x.data(),      R2y.data(),       E1.data(),
+                            nu1.data(), E2.data(),  nu2.data(),      Fn.data(),        angle.data(),
+                            Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
+    double *oa = a.mutable_data(), *ob = b.mutable_data(), *oba = bOverA.mutable_data(), *op0 = p0.mutable_data(),
+           *opm = pMean.mutable_data(), *oap = approach.mutable_data(), *ost = stiffness.mutable_data(),
+           *oen = energy.mutable_data(), *otg = tangential.mutable_data(), *osm = shearMax.mutable_data(),
+           *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(), *omd = misesDepth.mutable_data(),
+           *ote = tensile.mutable_data();
+    bool *ova = valid.mutable_data(), *oci = circular.mutable_data();
+    {
+        py::gil_scoped_release release;
+        forEachIndex(n, kCaseChunk, [&](std::size_t i) {
+            PointCase c;
+            c.R1x = in[0][i];
+            c.R1y = in[1][i];
+            c.R2x = in[2][i];
+            c.R2y = in[3][i];
+            c.E1 = in[4][i];
+            c.nu1 = in[5][i];
+            c.E2 = in[6][i];
+            c.nu2 = in[7][i];
+            c.Fn = in[8][i];
+            c.angle = in[9][i];
+            c.Ra1 = in[10][i];
+            c.Ra2 = in[11][i];
+            c.friction = in[12][i];
+            c.sigmaMax1 = in[13][i];
+            c.sigmaMax2 = in[14][i];
+            PointOutcome o = solvePointContact(c);
+            oa[i] = o.a;
+            ob[i] = o.b;
+            oba[i] = o.bOverA;
+            op0[i] = o.p0;
+            opm[i] = o.pMean;
+            oap[i] = o.approach;
+            ost[i] = o.stiffness;
+            oen[i] = o.energy;
+            for (int k = 0; k < 2; ++k) {
+                otg[2 * i + k] = o.tangentialStiffness[k];
+                osm[2 * i + k] = o.shearMax[k];
+                osd[2 * i + k] = o.shearDepth[k];
+                omm[2 * i + k] = o.misesMax[k];
+                omd[2 * i + k] = o.misesDepth[k];
+                ote[4 * i + 2 * k] = o.tensile[k][0];
+                ote[4 * i + 2 * k + 1] = o.tensile[k][1];
+            }
+            ova[i] = o.valid;
+            oci[i] = o.circular;
+            messages[i] = std::move(o.message);
+            warnings[i] = std::move(o.warnings);
+        });
+    }
+    py::dict out;
+    out["a"] = a;
+    out["b"] = b;
+    out["b_over_a"] = bOverA;
+    out["p0"] = p0;
+    out["p_mean"] = pMean;
+    out["approach"] = approach;
+    out["stiffness"] = stiffness;
+    out["energy"] = energy;
+    out["tangential_stiffness"] = tangential;
+    out["shear_max"] = shearMax;
+    out["shear_depth"] = shearDepth;
+    out["mises_max"] = misesMax;
+    out["mises_depth"] = misesDepth;
+    out["tensile"] = tensile;
+    out["valid"] = valid;
+    out["circular"] = circular;
+    out["message"] = textList(messages);
+    out["warnings"] = warningLists(warnings);
+    return out;
+}
+
+py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const Input& nu1, const Input& E2,
+                     const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
+                     const Input& Ra1, const Input& Ra2, const Input& friction) {
+    const std::size_t n = commonLength({&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction});
+    py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
+                        energy = perCase(n), tensile = perCase(n);
+    py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
+                        misesDepth = perCase(n, {2});
+    py::array_t<bool> valid(static_cast<py::ssize_t>(n));
+    std::vector<std::string> messages(n);
+    std::vector<std::vector<std::string>> warnings(n);
+
+    const double* in[13] = {R1.data(),     R2.data(), E1.data(), nu1.data(), E2.data(),  nu2.data(),     Fn.data(),
+                            length.data(), D1.data(), D2.data(), Ra1.data(), Ra2.data(), friction.data()};
+    double *ob = b.mutable_data(), *op0 = p0.mutable_data(), *oap = approach.mutable_data(),
+           *ost = stiffness.mutable_data(), *oen = energy.mutable_data(), *ote = tensile.mutable_data(),
+           *osm = shearMax.mutable_data(), *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(),
+           *omd = misesDepth.mutable_data();
+    bool* ova = valid.mutable_data();
+    {
+        py::gil_scoped_release release;
+        forEachIndex(n, kCaseChunk, [&](std::size_t i) {
+            LineCase c;
+            c.R1 = in[0][i];
+            c.R2 = in[1][i];
+            c.E1 = in[2][i];
+            c.nu1 = in[3][i];
+            c.E2 = in[4][i];
+            c.nu2 = in[5][i];
+            c.Fn = in[6][i];
+            c.length = in[7][i];
+            c.D1 = in[8][i];
+            c.D2 = in[9][i];
+            c.Ra1 = in[10][i];
+            c.Ra2 = in[11][i];
+            c.friction = in[12][i];
+            LineOutcome o = solveLineContact(c);
+            ob[i] = o.b;
+            op0[i] = o.p0;
+            oap[i] = o.approach;
+            ost[i] = o.stiffness;
+            oen[i] = o.energy;
+            ote[i] = o.tensile;
+            for (int k = 0; k < 2; ++k) {
+                osm[2 * i + k] = o.shearMax[k];
+                osd[2 * i + k] = o.shearDepth[k];
+                omm[2 * i + k] = o.misesMax[k];
+                omd[2 * i + k] = o.misesDepth[k];
+            }
+            ova[i] = o.valid;
+            messages[i] = std::move(o.message);
+            warnings[i] = std::move(o.warnings);
+        });
+    }
+    py::dict out;
+    out["b"] = b;
+    out["p0"] = p0;
+    out["approach"] = approach;
+    out["stiffness"] = stiffness;
+    out["energy"] = energy;
+    out["shear_max"] = shearMax;
+    out["shear_depth"] = shearDepth;
+    out["mises_max"] = misesMax;
+    out["mises_depth"] = misesDepth;
+    out["tensile"] = tensile;
+    out["valid"] = valid;
+    out["message"] = textList(messages);
+    out["warnings"] = warningLists(warnings);
+    return out;
+}
+
+py::array_t<double> pointStress(const Input& a, const Input& b, const Input& p0, const Input& nu, const Input& mu,
+                                const Input& circular, const Input& x, const Input& y, const Input& z) {
+    const std::size_t n = commonLength({&a, &b, &p0, &nu, &mu, &circular, &x, &y, &z});
+    py::array_t<double> out = perCase(n, {6});
+    const double* in[9] = {a.data(),        b.data(), p0.data(), nu.data(), mu.data(),
+                           circular.data(), x.data(), y.data(),  z.data()};
+    double* o = out.mutable_data();
+    {
+        py::gil_scoped_release release;
+        forEachIndex(n, kPointChunk, [&](std::size_t i) {
+            pointStressAt(in[0][i], in[1][i], in[2][i], in[3][i], in[4][i], in[5][i] != 0, in[6][i], in[7][i], in[8][i],
+                          o + 6 * i);
+        });
+    }
+    return out;
+}
+
+py::array_t<double> lineStress(const Input& b, const Input& p0, const Input& nu, const Input& mu, const Input& x,
+                               const Input& z) {
+    const std::size_t n = commonLength({&b, &p0, &nu, &mu, &x, &z});
+    py::array_t<double> out = perCase(n, {6});
+    const double* in[6] = {b.data(), p0.data(), nu.data(), mu.data(), x.data(), z.data()};
+    double* o = out.mutable_data();
+    {
+        py::gil_scoped_release release;
+        forEachIndex(n, kPointChunk, [&](std::size_t i) {
+            lineStressAt(in[0][i], in[1][i], in[2][i], in[3][i], in[4][i], in[5][i], o + 6 * i);
+        });
+    }
+    return out;
+}
+
+} // namespace
+
+PYBIND11_MODULE(_calvoro, m) {
+    m.doc() = "Calvoro's contact engines on flat float64 arrays; use the calvoro package instead.";
+    m.attr("__version__") = CALVORO_VERSION_TEXT;
+    m.def("point_contact", &pointContact, "One point contact per element (SI units); returns a dict of arrays.",
+          py::arg("R1x"), py::arg("R1y"), py::arg("R2x"), py::arg("R2y"), py::arg("E1"), py::arg("nu1"), py::arg("E2"),
+          py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
+          py::arg("sigma_max1"), py::arg("sigma_max2"));
+    m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
+          py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
+          py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"));
+    m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
+          py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
+          py::arg("z"));
+    m.def("line_stress", &lineStress, "Stresses (n, 6) under line contacts at points x, z (m).", py::arg("b"),
+          py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("x"), py::arg("z"));
+}

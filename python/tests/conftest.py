@@ -1,0 +1,37 @@
+"""Shared inputs of the calvoro module tests (SI units) and a runner for calvoro-cli."""
+
+import json
+import os
+import pathlib
+import subprocess
+
+import pytest
+
+# The program's first-start case: R1x 15, R1y 10, R2x 20, R2y -22 mm, steel 210/200 GPa,
+# nu 0.29/0.3, Fn 6 N.
+FIRST_START = dict(R1x=0.015, R1y=0.010, R2x=0.020, R2y=-0.022, E1=210e9, nu1=0.29, E2=200e9, nu2=0.3, Fn=6.0)
+
+# Two steel cylinders of 10 mm radius, 10 mm long, 1000 N, approach over 10 mm in each.
+STEEL_CYLINDERS = dict(R1=0.01, R2=0.01, E1=210e9, nu1=0.3, E2=210e9, nu2=0.3, Fn=1000.0, length=0.01, D1=0.01, D2=0.01)
+
+
+def _cli_path():
+    given = os.environ.get("CALVORO_CLI")
+    if given:
+        return pathlib.Path(given)
+    return pathlib.Path(__file__).resolve().parents[2] / "build" / "calvoro-cli"
+
+
+@pytest.fixture(scope="session")
+def run_cli():
+    """Runs calvoro-cli on a list of input objects; returns its output objects."""
+    path = _cli_path()
+    if not path.exists():
+        pytest.skip(f"calvoro-cli not built ({path})")
+
+    def run(objects):
+        text = "".join(json.dumps(o) + "\n" for o in objects)
+        done = subprocess.run([str(path)], input=text, capture_output=True, text=True, check=True, timeout=300)
+        return [json.loads(line) for line in done.stdout.splitlines()]
+
+    return run

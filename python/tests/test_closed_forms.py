@@ -1,0 +1,233 @@
+"""Hertz's closed forms: sphere on sphere and cylinder on cylinder, the axisymmetric and the
+plane-strain stress fields on the axis, and the trailing-edge stresses under sliding."""
+
+import math
+
+import numpy as np
+import pytest
+
+import calvoro
+
+PI = math.pi
+
+
+def combined_modulus(E1, nu1, E2, nu2):
+    return 1.0 / ((1 - nu1**2) / E1 + (1 - nu2**2) / E2)
+
+
+# Dissimilar materials and radii, so that both bodies and both moduli count.
+SPHERES = dict(R1=0.01, R2=0.02, E1=210e9, nu1=0.3, E2=70e9, nu2=0.33, Fn=100.0)
+
+
+@pytest.fixture(scope="module")
+def spheres():
+    s = SPHERES
+    r = calvoro.point_contact(s["R1"], s["R1"], s["R2"], s["R2"], s["E1"], s["nu1"], s["E2"], s["nu2"], s["Fn"])
+    assert r.valid
+    return r
+
+
+def sphere_reference():
+    s = SPHERES
+    E = combined_modulus(s["E1"], s["nu1"], s["E2"], s["nu2"])
+    R = 1 / (1 / s["R1"] + 1 / s["R2"])
+    a = (3 * s["Fn"] * R / (4 * E)) ** (1 / 3)
+    p0 = 3 * s["Fn"] / (2 * PI * a * a)
+    delta = a * a / R
+    return dict(E=E, a=a, p0=p0, delta=delta)
+
+
+def axisymmetric_axis(nu, zeta):
+    """sigma_r / p0 and sigma_z / p0 on the axis of a circular Hertz contact, zeta = z / a > 0."""
+    sigma_r = -(1 + nu) * (1 - zeta * np.arctan(1 / zeta)) + 0.5 / (1 + zeta**2)
+    sigma_z = -1 / (1 + zeta**2)
+    return sigma_r, sigma_z
+
+
+def test_sphere_contact_size_pressure_approach_stiffness_energy(spheres):
+    ref = sphere_reference()
+    F = SPHERES["Fn"]
+    rows = [
+        ("a", spheres.a, ref["a"]),
+        ("b", spheres.b, ref["a"]),
+        ("p0", spheres.p0, ref["p0"]),
+        ("mean pressure", spheres.p_mean, 2 / 3 * ref["p0"]),
+        ("approach", spheres.approach, ref["delta"]),
+        ("stiffness dF/d(delta)", spheres.stiffness, 2 * ref["E"] * ref["a"]),
+        ("energy", spheres.energy, 0.4 * F * ref["delta"]),
+    ]
+    for name, got, expected in rows:
+        assert got == pytest.approx(expected, rel=1e-12), name
+    assert spheres.b_over_a == 1.0
+
+
+def test_sphere_subsurface_maxima_lie_on_the_axis_field(spheres):
+    ref = sphere_reference()
+    zeta = np.linspace(1e-6, 2.0, 400001)
+    for body, nu in enumerate((SPHERES["nu1"], SPHERES["nu2"])):
+        sigma_r, sigma_z = axisymmetric_axis(nu, zeta)
+        tau = (sigma_r - sigma_z) / 2
+        k = np.argmax(tau)
+        # On the axis sigma_1 = sigma_2, so the von Mises maximum is twice the shear maximum at
+        # the same depth. The engine samples a few depths and fits a parabola.
+        assert spheres.shear_max[body] == pytest.approx(tau[k] * ref["p0"], rel=1e-3)
+        assert spheres.mises_max[body] == pytest.approx(2 * tau[k] * ref["p0"], rel=1e-3)
+        assert spheres.shear_depth[body] == pytest.approx(zeta[k] * ref["a"], rel=1e-2)
+        assert spheres.mises_depth[body] == pytest.approx(zeta[k] * ref["a"], rel=1e-2)
+        # At the edge of the contact the surface is in radial tension, (1 - 2 nu)/3 p0.
+        assert spheres.tensile[body].tolist() == pytest.approx([(1 - 2 * nu) / 3 * ref["p0"]] * 2, rel=1e-12)
+
+
+def test_sphere_stress_field_on_the_axis(spheres):
+    ref = sphere_reference()
+    zeta = np.array([0.05, 0.3, 0.48, 1.0, 2.5])
+    s = calvoro.stress(spheres, 0.0, 0.0, zeta * ref["a"], body=2)
+    sigma_r, sigma_z = axisymmetric_axis(SPHERES["nu2"], zeta)
+    assert s.sigma_x == pytest.approx(sigma_r * ref["p0"], abs=1e-12 * ref["p0"])
+    assert s.sigma_y == pytest.approx(sigma_r * ref["p0"], abs=1e-12 * ref["p0"])
+    assert s.sigma_z == pytest.approx(sigma_z * ref["p0"], abs=1e-12 * ref["p0"])
+    for shear in (s.tau_xy, s.tau_yz, s.tau_xz):
+        assert np.abs(shear).max() < 1e-12 * ref["p0"]
+    # The result's von Mises maximum is the field's value at the result's depth.
+    for body in (1, 2):
+        at_depth = calvoro.stress(spheres, 0.0, 0.0, spheres.mises_depth[body - 1], body=body)
+        assert at_depth.von_mises == pytest.approx(spheres.mises_max[body - 1], rel=1e-3)
+
+
+@pytest.mark.parametrize("mu", [0.1, 0.4])
+def test_sliding_sphere_trailing_edge(mu):
+    s = SPHERES
+    r = calvoro.point_contact(s["R1"], s["R1"], s["R2"], s["R2"], s["E1"], s["nu1"], s["E2"], s["nu2"], s["Fn"],
+                              friction=mu)
+    ref = sphere_reference()
+    for body, nu in enumerate((s["nu1"], s["nu2"])):
+        # The sliding traction adds mu (4 + nu) pi / 8 p0 at the trailing edge, along the
+        # traction (b); across it (a) the edge stress stays (1 - 2 nu)/3 p0.
+        edge = ((1 - 2 * nu) / 3 + mu * (4 + nu) * PI / 8) * ref["p0"]
+        assert r.tensile[body, 1] == pytest.approx(edge, rel=1e-12)
+        assert r.tensile[body, 0] == pytest.approx((1 - 2 * nu) / 3 * ref["p0"], rel=1e-12)
+        # The traction acts in +y: the trailing edge is y = -b.
+        trailing = calvoro.stress(r, 0.0, -r.b, 0.0, body=body + 1)
+        assert trailing.sigma_y == pytest.approx(edge, rel=1e-12)
+        leading = calvoro.stress(r, 0.0, r.b, 0.0, body=body + 1)
+        assert leading.sigma_y == pytest.approx(((1 - 2 * nu) / 3 - mu * (4 + nu) * PI / 8) * ref["p0"], rel=1e-12)
+
+
+def test_elliptical_stress_field_axes_match_the_tensile_stresses():
+    # The first-start contact: a lies along y of the bodies, b/a = 0.6. The edge stress at the
+    # end of a is the field's sigma_x at x = -a; at the end of b, with sliding, sigma_y at y = -b.
+    r = calvoro.point_contact(0.015, 0.010, 0.020, -0.022, 210e9, 0.29, 200e9, 0.3, 6.0, friction=0.25)
+    for body in (1, 2):
+        end_a = calvoro.stress(r, -r.a, 0.0, 0.0, body=body)
+        end_b = calvoro.stress(r, 0.0, -r.b, 0.0, body=body)
+        assert end_a.sigma_x == pytest.approx(r.tensile[body - 1, 0], rel=1e-9)
+        assert end_b.sigma_y == pytest.approx(r.tensile[body - 1, 1], rel=1e-12)
+    below = calvoro.stress(r, 0.0, 0.0, [-1e-6, 1e-5])
+    assert math.isnan(below.sigma_z[0]) and not math.isnan(below.sigma_z[1]), "no stresses above the surface"
+
+
+CYLINDERS = dict(R1=0.01, R2=0.02, E1=210e9, nu1=0.3, E2=70e9, nu2=0.1, Fn=1000.0, length=0.01, D1=0.01, D2=0.015)
+
+
+def line_reference():
+    c = CYLINDERS
+    theta1, theta2 = (1 - c["nu1"] ** 2) / c["E1"], (1 - c["nu2"] ** 2) / c["E2"]
+    b = math.sqrt(4 * c["Fn"] * (theta1 + theta2) / (PI * c["length"] * (1 / c["R1"] + 1 / c["R2"])))
+    p0 = 2 * c["Fn"] / (PI * b * c["length"])
+
+    def approach(F):
+        bf = b * math.sqrt(F / c["Fn"])
+        return sum(F * th * (2 * math.log(4 * D / bf) - 1) / (PI * c["length"])
+                   for th, D in ((theta1, c["D1"]), (theta2, c["D2"])))
+
+    return dict(b=b, p0=p0, approach=approach)
+
+
+def plane_strain_axis(nu, zeta):
+    """sigma_x, sigma_y, sigma_z / p0 on the axis of a Hertz line contact, zeta = z / b."""
+    sigma_x = -((1 + 2 * zeta**2) / np.sqrt(1 + zeta**2) - 2 * zeta)
+    sigma_z = -1 / np.sqrt(1 + zeta**2)
+    return sigma_x, nu * (sigma_x + sigma_z), sigma_z
+
+
+def test_cylinder_contact_width_pressure_and_approach():
+    ref = line_reference()
+    r = calvoro.line_contact(**CYLINDERS)
+    assert r.valid
+    assert r.b == pytest.approx(ref["b"], rel=1e-12)
+    assert r.p0 == pytest.approx(ref["p0"], rel=1e-12)
+    assert r.approach == pytest.approx(ref["approach"](CYLINDERS["Fn"]), rel=1e-12)
+    # Stiffness by a forward difference of 0.1 % of the force; energy F delta - integral of delta.
+    F = CYLINDERS["Fn"]
+    assert r.stiffness == pytest.approx(0.001 * F / (ref["approach"](1.001 * F) - ref["approach"](F)), rel=1e-9)
+    f = np.linspace(0.0, F, 200001)[1:]
+    integral = np.trapz(np.concatenate(([0.0], [ref["approach"](x) for x in f])), np.linspace(0.0, F, 200001))
+    assert r.energy == pytest.approx(F * ref["approach"](F) - integral, rel=1e-5)
+
+
+def test_cylinder_subsurface_maxima_and_axis_field():
+    ref = line_reference()
+    r = calvoro.line_contact(**CYLINDERS)
+    zeta = np.linspace(0.0, 3.0, 600001)
+    for body, nu in enumerate((CYLINDERS["nu1"], CYLINDERS["nu2"])):
+        sx, sy, sz = plane_strain_axis(nu, zeta)
+        # The larger of the in-plane shear and the shear against the axial stress (it wins
+        # for a small Poisson's ratio).
+        shears = np.stack((np.abs(sz - sx) / 2, np.abs(sz - sy) / 2))
+        k = np.unravel_index(np.argmax(shears), shears.shape)[1]
+        vm = np.sqrt(((sx - sy) ** 2 + (sy - sz) ** 2 + (sz - sx) ** 2) / 2)
+        m = np.argmax(vm)
+        assert r.shear_max[body] == pytest.approx(shears.max() * ref["p0"], rel=1e-5)
+        assert r.shear_depth[body] == pytest.approx(zeta[k] * ref["b"], rel=1e-3, abs=1e-3 * ref["b"])
+        assert r.mises_max[body] == pytest.approx(vm[m] * ref["p0"], rel=1e-5)
+        assert r.mises_depth[body] == pytest.approx(zeta[m] * ref["b"], rel=1e-3, abs=1e-3 * ref["b"])
+
+        z = np.array([0.0, 0.2, 0.786, 2.0])
+        s = calvoro.stress(r, 0.0, 0.0, z * ref["b"], body=body + 1)
+        ex, ey, ez = plane_strain_axis(nu, z)
+        for got, expected in ((s.sigma_x, ex), (s.sigma_y, ey), (s.sigma_z, ez)):
+            assert got == pytest.approx(expected * ref["p0"], abs=1e-12 * ref["p0"])
+    surface = calvoro.stress(r, np.array([-1.5, -0.5, 0.5, 1.5]) * ref["b"], 0.0, 0.0)
+    assert surface.sigma_z == pytest.approx([0.0, -math.sqrt(0.75) * ref["p0"], -math.sqrt(0.75) * ref["p0"], 0.0])
+
+
+def test_sliding_cylinders_trailing_edge():
+    mu = 0.2
+    r = calvoro.line_contact(**dict(CYLINDERS, friction=mu))
+    p0 = line_reference()["p0"]
+    assert r.tensile == pytest.approx(2 * mu * p0, rel=1e-12)
+    trailing = calvoro.stress(r, -r.b, 0.0, 0.0)
+    assert trailing.sigma_x == pytest.approx(2 * mu * p0, rel=1e-12)
+    assert calvoro.line_contact(**CYLINDERS).tensile == 0.0
+
+
+def test_stress_broadcasts_against_the_result():
+    r = calvoro.line_contact(**dict(CYLINDERS, Fn=[500.0, 1000.0]))
+    z = np.linspace(0.0, 2e-4, 5).reshape(5, 1)
+    s = calvoro.stress(r, 0.0, [[0.0]], z)
+    assert s.sigma_z.shape == (5, 2) and s.von_mises.shape == (5, 2)
+    single = calvoro.stress(calvoro.line_contact(**CYLINDERS), 0.0, 0.0, z[3, 0])
+    assert s.sigma_z[3, 1] == single.sigma_z
+    bad = calvoro.stress(calvoro.line_contact(**dict(CYLINDERS, length=[0.01, 0.0])), 0.0, 0.0, 1e-5)
+    assert not math.isnan(bad.sigma_x[0]) and math.isnan(bad.sigma_x[1]), "no field of a case that is not valid"
+
+
+# (name, R1x, R1y, R2x, R2y, angle)
+SWAP_CASES = [
+    ("first start", 0.015, 0.010, 0.020, -0.022, 0.0),
+    ("first start at 40 degrees", 0.015, 0.010, 0.020, -0.022, 40.0),
+    ("crossed cylinders, body 2 flat in x", 0.01, math.inf, math.inf, 0.02, 20.0),
+    ("sliding", 0.015, 0.010, 0.020, 0.030, 0.0),
+]
+
+
+@pytest.mark.parametrize("name, R1x, R1y, R2x, R2y, angle", SWAP_CASES, ids=[c[0] for c in SWAP_CASES])
+def test_swapping_the_bodies_changes_nothing(name, R1x, R1y, R2x, R2y, angle):
+    mu = 0.2 if name == "sliding" else 0.0
+    one = calvoro.point_contact(R1x, R1y, R2x, R2y, 210e9, 0.29, 70e9, 0.33, 50.0, angle=angle, friction=mu)
+    two = calvoro.point_contact(R2x, R2y, R1x, R1y, 70e9, 0.33, 210e9, 0.29, 50.0, angle=angle, friction=mu)
+    assert one.valid and two.valid
+    for attr in ("a", "b", "p0", "approach", "stiffness", "energy", "tangential_stiffness"):
+        assert getattr(two, attr) == pytest.approx(getattr(one, attr), rel=1e-9, nan_ok=True), attr
+    for attr in ("shear_max", "shear_depth", "mises_max", "mises_depth", "tensile"):
+        assert getattr(two, attr)[::-1] == pytest.approx(getattr(one, attr), rel=1e-9), attr
