@@ -50,8 +50,9 @@ ProgramPaths computeProgramPaths(const QString& programFolder);
 QString helpFilePath(const QString& programFolder, const QString& languageName);
 
 // Moves "*.html" help files from the program folder into its "help/" sub-folder unless
-// that already holds one. False when a copy or delete failed (reported as
-// "MainCalvoro.CheckFileLocations"); the files then stay where they are.
+// that already holds one; the sub-folder is made only when there is a file to move. False
+// when a copy or delete failed (reported as "MainCalvoro.CheckFileLocations"); the files
+// then stay where they are.
 bool CheckFileLocations(const QString& programFolder);
 
 } // namespace calvoro
