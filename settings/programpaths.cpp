@@ -166,7 +166,7 @@ ProgramPaths computeProgramPaths(const QString& programFolder) {
     const QString dataFolder = SetCommonPath(programFolder, p.portable);
     p.sSettingsPath = SetSettingsPath(dataFolder, p.portable);
     p.sMatListPath = SetMatListPath(dataFolder, p.portable);
-    p.HTMLHelpFilePath = programFolder + QStringLiteral("/help/");
+    p.HTMLHelpFilePath = helpFolderFor(programFolder);
     const QString docs = GetSpecialFolder(FolderDocuments, &p.myDocsIsDesktop);
     p.MyDocs = docs.isEmpty() ? QString() : withSlash(docs);
     return p;
@@ -183,11 +183,15 @@ bool CheckFileLocations(const QString& programFolder) {
     const QString helpFolder = programFolder + QStringLiteral("/help");
     if (!QDir(helpFolder).entryList(helpFiles, QDir::Files).isEmpty())
         return true;
+    const QDir program(programFolder);
+    // Nothing to move: an installed program's folder (bin/) stays as it is, and a
+    // folder the user may not write to gives no error at each start.
+    if (program.entryList(helpFiles, QDir::Files).isEmpty())
+        return true;
     if (!QDir(helpFolder).exists() && !QDir().mkdir(helpFolder)) {
         reportPathError(QStringLiteral("MainCalvoro.CheckFileLocations"), 20, helpFolder);
         return false;
     }
-    const QDir program(programFolder);
     // Each pass moves one file; a failed move stops the loop so it cannot spin.
     for (int guard = 0; guard < 10000; ++guard) {
         const QStringList found = program.entryList(helpFiles, QDir::Files);

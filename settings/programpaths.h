@@ -50,8 +50,9 @@ ProgramPaths computeProgramPaths(const QString& programFolder);
 QString helpFilePath(const QString& programFolder, const QString& languageName);
 
 // Moves the help files ("English.html", "Nederlands.html", in any letter case) from the program
-// folder into its "help/" sub-folder unless that already holds one; other files stay. False when a copy or delete
-// failed (reported as "MainCalvoro.CheckFileLocations"); the files then stay where they are.
+// folder into its "help/" sub-folder unless that already holds one; other files stay, and the
+// sub-folder is made only when there is a file to move. False when a copy or delete failed
+// (reported as "MainCalvoro.CheckFileLocations"); the files then stay where they are.
 bool CheckFileLocations(const QString& programFolder);
 
 } // namespace calvoro

@@ -1,10 +1,12 @@
 // The help viewer: a text browser over the language's HTML help file.
 #include "support/helpwindow.h"
 
+#include "calvoro_version.h"
 #include "support/msgbox.h"
 #include "support/shell.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScrollBar>
@@ -20,11 +22,29 @@ namespace {
 QPointer<HelpWindow> g_helpWindow;
 }
 
-QString helpFilePathFor(const QString& programFolder, const QString& languageName) {
+namespace {
+bool holdsHelpFiles(const QString& folder) {
+    return !QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty();
+}
+} // namespace
+
+QString helpFolderFor(const QString& programFolder) {
     QString folder = programFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + QStringLiteral("help/") + languageName + QStringLiteral(".html");
+    const QString beside = folder + QStringLiteral("help/");
+    if (holdsHelpFiles(beside))
+        return beside;
+    // Installed under a prefix: the executable is in bin/, its help in the shared data folder.
+    const QString installed =
+        QDir::cleanPath(folder + QStringLiteral(CALVORO_INSTALLED_HELP_FOLDER)) + QLatin1Char('/');
+    if (holdsHelpFiles(installed))
+        return installed;
+    return beside;
+}
+
+QString helpFilePathFor(const QString& programFolder, const QString& languageName) {
+    return helpFolderFor(programFolder) + languageName + QStringLiteral(".html");
 }
 
 QString helpFilePathForLanguage(const QString& languageName) {

@@ -10,7 +10,12 @@ class QUrl;
 
 namespace calvoro {
 
-// programFolder + "/help/" + languageName + ".html" (languageName "English" or "Nederlands").
+// The help folder, ending with "/": programFolder + "/help/" when it holds a help file (the
+// build tree, a portable copy), else the help folder of an installed program when that holds
+// one, else programFolder + "/help/" all the same.
+QString helpFolderFor(const QString& programFolder);
+
+// helpFolderFor(programFolder) + languageName + ".html" (languageName "English" or "Nederlands").
 QString helpFilePathFor(const QString& programFolder, const QString& languageName);
 
 // The help file next to the running program.

@@ -1,7 +1,9 @@
 // Program folders: portable and normal mode, the special folders on QStandardPaths,
 // the documents folder falling back to the desktop, and moving stray help files.
+#include "calvoro_version.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
+#include "support/helpwindow.h"
 #include "tests/program_folders_fixture.h"
 
 #include <QCoreApplication>
@@ -111,6 +113,41 @@ TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     QFile::remove(program + "/help/Nederlands.HTML");
     ASSERT_TRUE(CheckFileLocations(program));
     EXPECT_TRUE(QFile::exists(program + "/Nederlands.html"));
+}
+
+TEST_F(ProgramPathsTest, WithoutStrayHelpFilesTheProgramFolderStaysAsItIs) {
+    // An installed program's folder is bin/: no help folder may appear there at each start.
+    ASSERT_TRUE(CheckFileLocations(program));
+    EXPECT_FALSE(QDir(program + "/help").exists());
+    EXPECT_TRUE(folders.errorLog().isEmpty());
+}
+
+TEST_F(ProgramPathsTest, HelpFilesBesideTheProgramComeBeforeTheInstalledOnes) {
+    // The program folder plays bin/ of an installed program; its help lies in the shared data folder.
+    const QString installed = QDir::cleanPath(program + "/" CALVORO_INSTALLED_HELP_FOLDER) + "/";
+    ASSERT_FALSE(installed.startsWith(program + "/")) << "installed help lies outside the program folder";
+    const struct {
+        const char* name;
+        bool beside, inInstalled;
+        QString expectedFolder;
+    } cases[] = {
+        {"build tree or portable copy", true, false, program + "/help/"},
+        {"installed", false, true, installed},
+        {"both: the copy beside the program wins", true, true, program + "/help/"},
+        {"neither: the missing file is looked for beside the program", false, false, program + "/help/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(program + "/help").removeRecursively();
+        QDir(installed).removeRecursively();
+        if (c.beside)
+            touch(program + "/help/English.html");
+        if (c.inInstalled)
+            touch(installed + "English.html");
+        EXPECT_EQ(helpFolderFor(program), c.expectedFolder);
+        EXPECT_EQ(computeProgramPaths(program).HTMLHelpFilePath, c.expectedFolder);
+        EXPECT_EQ(helpFilePath(program, "Nederlands"), c.expectedFolder + "Nederlands.html");
+    }
 }
 
 TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {
