@@ -131,25 +131,25 @@ TEST(ShortestNumberText, UsesTheLocaleSeparatorWithoutGrouping) {
 
 TEST_F(FileLayer, WritesTheThreeModes) {
     const QString file = path("f.txt");
-    ASSERT_TRUE(WriteFileToDisk(file, "Append", "one"));
-    ASSERT_TRUE(WriteFileToDisk(file, "Append", QString::fromLatin1("tw\xe9")));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Append", "one"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Append", QString::fromLatin1("tw\xe9")));
     EXPECT_EQ(readBytes(file), QByteArray("one\r\ntw\xe9\r\n"));
 
-    ASSERT_TRUE(WriteFileToDisk(file, "Binary", "ON"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Binary", "ON"));
     EXPECT_EQ(readBytes(file), QByteArray("ONe\r\ntw\xe9\r\n"));
 
-    ASSERT_TRUE(WriteFileToDisk(file, "Output", "new"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Output", "new"));
     EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
 
     QString text;
-    ASSERT_TRUE(ReadFileFromDisk(file, text));
+    ASSERT_TRUE(ReadFileFromDisk(folders.services, file, text));
     EXPECT_EQ(text, "new\r\n");
 
-    EXPECT_FALSE(WriteFileToDisk(folders.path() + "/", "Output", "x"));
-    EXPECT_FALSE(ReadFileFromDisk(folders.path() + "/", text));
-    EXPECT_FALSE(ReadFileFromDisk(path("missing.ini"), text));
+    EXPECT_FALSE(WriteFileToDisk(folders.services, folders.path() + "/", "Output", "x"));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, folders.path() + "/", text));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, path("missing.ini"), text));
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_FALSE(ReadFileFromDisk(QString(), text));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, QString(), text));
     EXPECT_TRUE(folders.messages.information.isEmpty()) << "a missing file is no error";
 }
 
@@ -158,16 +158,16 @@ TEST_F(FileLayer, ReplacingAFileNeverRewritesItInPlace) {
     // the new text went to a new file that replaced the old one in one step.
     const QString file = path("settings.ini");
     const QString oldCopy = path("settings.old");
-    ASSERT_TRUE(WriteSettingsFile(file, "SI=True"));
+    ASSERT_TRUE(WriteSettingsFile(folders.services, file, "SI=True"));
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(oldCopy).constData()), 0);
-    ASSERT_TRUE(WriteSettingsFile(file, "SI=False"));
+    ASSERT_TRUE(WriteSettingsFile(folders.services, file, "SI=False"));
     EXPECT_EQ(readBytes(file), QByteArray("SI=False\r\n"));
     EXPECT_EQ(readBytes(oldCopy), QByteArray("SI=True\r\n"));
 }
 
 TEST_F(FileLayer, FailedWriteIsReportedWithThePathAndKeepsNothingHalfWritten) {
     const QString file = path("missing-folder/settings.ini");
-    EXPECT_FALSE(WriteSettingsFile(file, "SI=True"));
+    EXPECT_FALSE(WriteSettingsFile(folders.services, file, "SI=True"));
     EXPECT_FALSE(QFile::exists(file));
 
     const QString log = QString::fromLatin1(readBytes(folders.docs() + "ErrorCalvoro.log"));
@@ -185,14 +185,14 @@ TEST_F(FileLayer, SettingsFileFarBeyondItsSizeIsNotRead) {
     text += QByteArray(int(settingsFileSizeLimit) - text.size(), '\n');
     calvoro::testing::writeBytes(file, text);
     bool read = false;
-    EXPECT_EQ(ReadSettingsFile(file, read).size(), settingsFileSizeLimit);
+    EXPECT_EQ(ReadSettingsFile(folders.services, file, read).size(), settingsFileSizeLimit);
     EXPECT_TRUE(read);
 
     calvoro::testing::writeBytes(file, text + "\n");
-    EXPECT_EQ(ReadSettingsFile(file, read), QString());
+    EXPECT_EQ(ReadSettingsFile(folders.services, file, read), QString());
     EXPECT_FALSE(read);
     EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
 
-    errorLogEnvironment().settingsPath = file;
-    EXPECT_TRUE(FormatErrorEntry("x").endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+    folders.services.errorLog().settingsPath = file;
+    EXPECT_TRUE(FormatErrorEntry(folders.services.errorLog(), "x").endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
 }
