@@ -93,7 +93,8 @@ void SetupExtras(MainCalvoro& w) {
     QString server;
     if (GetSettingValue(w.strSettingsLines, QStringLiteral("UpdateServer"), server) && !server.trimmed().isEmpty())
         services.releaseCheck().serverBase = server;
-    w.updateCheck = new UpdateCheck(services, UpdateCheckControls{&w, w.chkAutoUpdateCheck, w.cmdCheckUpdates, w.cboTaal});
+    w.updateCheck =
+        new UpdateCheck(services, UpdateCheckControls{&w, w.chkAutoUpdateCheck, w.cmdCheckUpdates, w.cboTaal});
 
     LinkControls links;
     links.window = &w;

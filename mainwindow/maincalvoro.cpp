@@ -1350,11 +1350,11 @@ void MainCalvoro::iterationLimitWarning() {
             address + QLatin1Char('.'),
         true, false, QString(), QString(), false, false, this);
     OpenDocument(m_services, mailLink(address,
-                          QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
-                              .arg(CALVORO_VERSION_MAJOR)
-                              .arg(CALVORO_VERSION_MINOR)
-                              .arg(CALVORO_VERSION_REVISION),
-                          MakeTextString(*this)));
+                                      QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
+                                          .arg(CALVORO_VERSION_MAJOR)
+                                          .arg(CALVORO_VERSION_MINOR)
+                                          .arg(CALVORO_VERSION_REVISION),
+                                      MakeTextString(*this)));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

@@ -414,7 +414,8 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         if (r.get("SupportMail", value) && !value.isEmpty())
             w.services().errorLog().supportMailAddress = value;
     } catch (const std::exception& e) {
-        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"), position);
+        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
+                    position);
     }
 }
 
@@ -488,7 +489,8 @@ void SaveSettingsPort(MainCalvoro& w) {
             WriteSettingsFile(w.services(), w.sSettingsPath, text);
             // An export folder of the user's choice that the file cannot hold is lost: say so.
             if (!isLatin1Text(w.sDataFolder) && QDir::cleanPath(w.sDataFolder) != QDir::cleanPath(w.MyDocs))
-                DisplayMessageBox(w.services(), w.line(exportFolderNotStoredLine) + QLatin1Char('\n') +
+                DisplayMessageBox(w.services(),
+                                  w.line(exportFolderNotStoredLine) + QLatin1Char('\n') +
                                       QDir::toNativeSeparators(w.sDataFolder),
                                   false, false, QString(), QString(), false, false, &w);
             return;

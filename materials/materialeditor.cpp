@@ -419,7 +419,8 @@ bool MaterialEditor::storableInList() {
             }
     if (refused.isEmpty())
         return true;
-    DisplayMessageBox(m_services, line(unstorableCharactersLine) + refused, false, false, QString(), QString(), false, false, this);
+    DisplayMessageBox(m_services, line(unstorableCharactersLine) + refused, false, false, QString(), QString(), false,
+                      false, this);
     return false;
 }
 
@@ -506,8 +507,8 @@ void MaterialEditor::cmdChange_Click() {
             showResult(written, 215);
         } else {
             position = 20;
-            DisplayMessageBox(m_services, line(newLine == strSelectedLine ? 216 : 217), false, false, QString(), QString(), false,
-                              false, this);
+            DisplayMessageBox(m_services, line(newLine == strSelectedLine ? 216 : 217), false, false, QString(),
+                              QString(), false, false, this);
         }
     } catch (const std::exception& e) {
         logError("frmMat.cmdChange_Click", position, QString::fromLocal8Bit(e.what()),
@@ -576,8 +577,7 @@ void MaterialEditor::unload() {
         m_host.closed();
 }
 
-MaterialEditor* ShowMaterialEditor(Services& services, MaterialEditor* open, MaterialEditorHost host,
-                                   QWidget* owner) {
+MaterialEditor* ShowMaterialEditor(Services& services, MaterialEditor* open, MaterialEditorHost host, QWidget* owner) {
     MaterialEditor* editor = open && open->isVisible() ? open : nullptr; // a closed one waits to be deleted
     if (!editor) {
         editor = new MaterialEditor(services, std::move(host), owner);

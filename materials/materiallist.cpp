@@ -104,7 +104,8 @@ int hoarePartition(QStringList& lines, int first, int last) {
     }
 }
 
-void logLoaderError(Services& services, const QString& description, int position, const QString& line, const QString& strMatList) {
+void logLoaderError(Services& services, const QString& description, int position, const QString& line,
+                    const QString& strMatList) {
     QString text = ErrorCalvoroLogSink::generalDateText() + crlf;
     text += QStringLiteral("Sub-procedure: basLoadMaterialProperties.LoadMaterialLists") + crlf;
     text += description + crlf;
@@ -236,7 +237,8 @@ QStringList splitMaterialLines(const QString& strMatList) {
     return strMatList.split(crlf);
 }
 
-MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool bSkipRead, const QString& sMatListPath) {
+MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool bSkipRead,
+                                  const QString& sMatListPath) {
     MaterialListLoad result;
     int position = 1;
     QString currentLine;
@@ -316,8 +318,8 @@ MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool 
     return result;
 }
 
-void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath) {
+void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
     addEntries(loadMaterialList(services, strMatList, bSkipRead, sMatListPath), strFirstLine,
@@ -325,8 +327,8 @@ void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatLis
     target->setCurrentIndex(-1);
 }
 
-void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath) {
+void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
     addEntries(loadMaterialList(services, strMatList, bSkipRead, sMatListPath), strFirstLine,

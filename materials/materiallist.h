@@ -73,10 +73,10 @@ MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool 
 // The loader with a list control as target: the control is cleared, then gets
 // strFirstLine (item data -1) and one entry per named material (item data: the
 // line's index in the sorted list). Signals of the control are blocked meanwhile.
-void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath);
-void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath);
+void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath);
+void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath);
 
 // The text with every line end (CR LF, LF alone as Linux editors write it, CR alone) as CR LF.
 QString withCrLfLineEnds(QString text);

@@ -20,7 +20,8 @@ QString pathDetails(const QString& path) {
     return crlf + QStringLiteral("strPadEnBestand= ") + path + crlf;
 }
 
-void reportFileError(ReportSink& sink, const char* procedure, QFileDevice::FileError error, int position, const QString& path) {
+void reportFileError(ReportSink& sink, const char* procedure, QFileDevice::FileError error, int position,
+                     const QString& path) {
     sink.reportError(fileErrorNumber(error), fileErrorDescription(error), QString::fromLatin1(procedure), position,
                      pathDetails(path));
 }

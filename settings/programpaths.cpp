@@ -130,7 +130,8 @@ QString SetCommonPath(const FolderLocator& folders, const QString& programFolder
     return dataFolder;
 }
 
-static QString dataFilePath(ReportSink& sink, const QString& dataFolder, bool portable, const char* fileName, const char* location) {
+static QString dataFilePath(ReportSink& sink, const QString& dataFolder, bool portable, const char* fileName,
+                            const char* location) {
     QString folder = dataFolder;
     if (portable) {
         folder += QStringLiteral("data/");

@@ -36,7 +36,8 @@ bool ShowHelpFile(Services& services, const QString& helpFilePathIn, int topic, 
                   const QString& missingFileText) {
     const QString helpFilePath = htmlHelpFile(helpFilePathIn);
     if (!QFileInfo(helpFilePath).isFile()) {
-        DisplayMessageBox(services, missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
+        DisplayMessageBox(services,
+                          missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
                           false, false, QString(), QString(), false, false, owner);
         return false;
     }

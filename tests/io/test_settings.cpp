@@ -1,11 +1,17 @@
 // The settings file layer: key lookup, the written text, the save-box flip, the
 // lenient number parse and whole-file reading and writing.
 #include "settings/diskrw.h"
+#include "settings/programpaths.h"
+#include "settings/reportsink.h"
 #include "settings/settingsfile.h"
 
 #include "tests/program_folders_fixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +27,16 @@ protected:
     QString path(const char* name) const { return folders.path(name); }
 
     calvoro::testing::ProgramFolders folders;
+};
+
+// What the settings layer hands its sink, in order; it has no other way to tell.
+struct RecordingSink : ReportSink {
+    void reportError(int number, const QString& description, const QString& location, int position,
+                     const QString& details) override {
+        errors << QStringLiteral("%1 %2 %3 %4 %5").arg(number).arg(description, location).arg(position).arg(details);
+    }
+    void showMessage(const QString& text) override { messages << text; }
+    QStringList errors, messages;
 };
 
 } // namespace
@@ -194,5 +210,63 @@ TEST_F(FileLayer, SettingsFileFarBeyondItsSizeIsNotRead) {
     EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
 
     folders.services.errorLog().settingsPath = file;
-    EXPECT_TRUE(FormatErrorEntry(folders.services.errorLog(), "x").endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+    EXPECT_TRUE(FormatErrorEntry(folders.services.errorLog(), "x")
+                    .endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+}
+
+// Without the program's services, the file and folder layer tells its sink exactly what went
+// wrong, and nothing else: no window, no log of its own.
+TEST(SettingsSink, FailuresReachOnlyTheSinkGiven) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    calvoro::testing::writeBytes(root + "/blocker", "x"); // a plain file: nothing can be created below it
+    const QString missing = root + "/missing-folder/settings.ini";
+    struct Case {
+        const char* name;
+        std::function<void(RecordingSink&)> act;
+        QStringList errors, messages;
+    };
+    const Case cases[] = {
+        {"settings file in a missing folder",
+         [&](RecordingSink& sink) { EXPECT_FALSE(WriteSettingsFile(sink, missing, "SI=True")); },
+         {"75 Path/File access error DiskRWbas.WriteFileToDisk 10 \r\nstrPadEnBestand= " + missing + "\r\n"},
+         {}},
+        {"appending in a missing folder",
+         [&](RecordingSink& sink) { EXPECT_FALSE(WriteFileToDisk(sink, missing, "Append", "x")); },
+         {"75 Path/File access error DiskRWbas.WriteFileToDisk 10 \r\nstrPadEnBestand= " + missing + "\r\n"},
+         {}},
+        {"a missing file is no error",
+         [&](RecordingSink& sink) {
+             bool read = true;
+             EXPECT_EQ(ReadSettingsFile(sink, missing, read), QString());
+             EXPECT_FALSE(read);
+         },
+         {},
+         {}},
+        {"neither documents nor desktop can be had",
+         [&](RecordingSink& sink) {
+             FolderLocator folders(sink);
+             folders.setSpecialFolderOverride(FolderDocuments, root + "/blocker/Documents");
+             folders.setSpecialFolderOverride(FolderDesktop, root + "/blocker/Desktop");
+             EXPECT_EQ(folders.GetSpecialFolder(FolderDocuments), QString());
+         },
+         {},
+         {"The folder does not exist"}},
+        {"a help file that cannot be moved",
+         [&](RecordingSink& sink) {
+             QDir().mkpath(root + "/program/help/English.html");
+             calvoro::testing::writeBytes(root + "/program/English.html", "en");
+             EXPECT_FALSE(CheckFileLocations(sink, root + "/program"));
+         },
+         {"75 Path/File access error MainCalvoro.CheckFileLocations 30 " + root + "/program/English.html"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSink sink;
+        c.act(sink);
+        EXPECT_EQ(sink.errors, c.errors);
+        EXPECT_EQ(sink.messages, c.messages);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0) << "the settings layer opens no window";
 }

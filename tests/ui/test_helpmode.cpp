@@ -52,7 +52,9 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    int shownTopic() { return helpWindow(services) && helpWindow(services)->isVisible() ? helpWindow(services)->currentTopic() : -1; }
+    int shownTopic() {
+        return helpWindow(services) && helpWindow(services)->isVisible() ? helpWindow(services)->currentTopic() : -1;
+    }
 
     QTemporaryDir dir;
     QLabel* lblHelp = nullptr;

@@ -88,8 +88,8 @@ TEST(SplitMessageText, BreaksAfterFirstBlankFromTheMiddle) {
 TEST_F(MessageWindows, RecorderReplacesTheWindows) {
     ScopedMessageRecorder recorder(services);
     DisplayMessageBox(services, QString()); // an empty message shows nothing
-    DisplayMessageBox(services, QStringLiteral("Data copied to the clipboard!"), true, true, QStringLiteral("Open folder"),
-                      QStringLiteral("/tmp/x"), true, false);
+    DisplayMessageBox(services, QStringLiteral("Data copied to the clipboard!"), true, true,
+                      QStringLiteral("Open folder"), QStringLiteral("/tmp/x"), true, false);
     ASSERT_EQ(recorder.information.size(), 1);
     const InformationMessage& m = recorder.information.first();
     EXPECT_EQ(m.message, QStringLiteral("Data copied to the clipboard!"));

@@ -306,7 +306,9 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
              EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
          }},
         {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
-         [](SettingsWindowTest& t, MainCalvoro&) { EXPECT_EQ(supportMailAddress(t.folders.services.errorLog()), "help@calvoro.example"); }},
+         [](SettingsWindowTest& t, MainCalvoro&) {
+             EXPECT_EQ(supportMailAddress(t.folders.services.errorLog()), "help@calvoro.example");
+         }},
         {"values that are not numbers read as 0; out-of-range lists fall back",
          "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\nchkInf1=7\r\nchkInf2=1\r\n",
          [](SettingsWindowTest& t, MainCalvoro&) {

@@ -453,7 +453,8 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
 // The release server is a setting of settings.ini ("UpdateServer"), with the maker's server as default.
 TEST_F(UpdateCheckTest, ServerAddressFromTheSettingsFile) {
     services.releaseCheck().serverBase.clear();
-    EXPECT_EQ(releaseFileAddress(services.releaseCheck()), defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
+    EXPECT_EQ(releaseFileAddress(services.releaseCheck()),
+              defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
     QFile f(w->sSettingsPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write((SettingsText(*w) + QStringLiteral("\r\nUpdateServer=") + server.base()).toLatin1());
@@ -531,6 +532,47 @@ TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     EXPECT_EQ(items.at(0).first, QStringLiteral("subject"));
     EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), MakeTextString(*w)));
     EXPECT_TRUE(items.at(1).second.contains(hostile));
+}
+
+// The check and the links work on the controls they are handed, whatever their names or
+// parents: controls of another window, named nothing, leave the main window's own alone.
+TEST_F(UpdateCheckTest, ControlsAreTheOnesHandedIn) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    auto* automatic = new QCheckBox(&other);
+    auto* button = new QPushButton(&other);
+    auto* taal = new QComboBox(&other);
+    taal->addItems({QStringLiteral("English"), QStringLiteral("Nederlands")});
+    auto* check = new UpdateCheck(services, UpdateCheckControls{&other, automatic, button, taal});
+    EXPECT_EQ(button->text(), languageLine(0, 353));
+    EXPECT_FALSE(button->isHidden()) << "the automatic check is off";
+
+    server.body = newerRelease;
+    recorder.answers = {QuestionAnswer{2, false}};
+    button->click();
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.header("User-Agent"), "Other");
+    EXPECT_EQ(button->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_TRUE(other.windowTitle().endsWith(QStringLiteral("*** Update available ***")));
+    taal->setCurrentIndex(1);
+    EXPECT_EQ(button->toolTip(), languageLine(1, 361));
+    // The main window's own controls saw nothing of it.
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(w->cmdCheckUpdates->text(), languageLine(0, 353));
+    check->cmdCheckUpdates_Click();
+    EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
+
+    opened.clear();
+    auto* www = new QPushButton(&other);
+    bool dutch = true;
+    LinkControls links;
+    links.picWWW = www;
+    links.dutch = [&dutch] { return dutch; };
+    SetupLinks(services, links);
+    www->click();
+    dutch = false;
+    www->click();
+    EXPECT_EQ(opened, (QStringList{websiteAddress(true), websiteAddress(false)}));
 }
 
 TEST_F(UpdateCheckTest, ReleaseNotesShowTheNotesOfThisVersion) {
