@@ -2,6 +2,7 @@
 #include "calvoro_version.h"
 #include "mainwindow/extraswiring.h"
 #include "mainwindow/maincalvoro.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CALVORO_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calvoro.svg")));
-    calvoro::MainCalvoro w;
+    // The program's one set of services, handed to every window; it outlives them all.
+    calvoro::Services services;
+    calvoro::MainCalvoro w(services);
     w.show();
     // The window's position was settled while loading; showing may move it.
     w.move(w.lWindowLeft, w.lWindowTop);

@@ -3,6 +3,7 @@
 // the first-start point contact and for a line contact; and start-up to the first
 // calculated window.
 #include "mainwindow/maincalvoro.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,8 +27,16 @@ void sendKey(QWidget* w, int key, const QString& text) {
     QApplication::sendEvent(w, &release);
 }
 
+// Services of the benchmark's own, messages recorded instead of shown.
+struct BenchServices {
+    BenchServices() { services.setMessagePresenter(&messages); }
+    calvoro::Services services;
+    calvoro::MessageRecorder messages;
+};
+
 std::unique_ptr<MainCalvoro> shownWindow() {
-    auto w = std::make_unique<MainCalvoro>();
+    static BenchServices bench; // outlives every window of the run
+    auto w = std::make_unique<MainCalvoro>(bench.services);
     w->show();
     QApplication::processEvents();
     return w;

@@ -5,9 +5,10 @@ namespace calvoro {
 
 class MainCalvoro;
 
-// Run once while the window loads, after the settings were applied: sets the editor opener of
-// cmdMaterial, wires the update, link and release-notes controls and applies a release found
-// earlier, and gives the window its context help (the "?" label and the help pointer).
+// Run once while the window loads, after the settings were applied: lets cmdMaterial open the
+// material editor, gives the window its release check (updateCheck; a release found earlier is
+// applied), wires the link and release-notes controls, and gives the window its context help
+// (the "?" label and the help pointer). All of them use the window's services.
 void SetupExtras(MainCalvoro& w);
 
 // The automatic release check of the start-up, when chkAutoUpdateCheck is checked. Only the

@@ -86,7 +86,8 @@ QRadioButton* makeRadio(QWidget* parent, const QString& name, QLayout* layout) {
 
 } // namespace
 
-GraphWindow::GraphWindow(MainCalvoro* main) : QWidget(main, Qt::Window), m_main(main) {
+GraphWindow::GraphWindow(Services& services, MainCalvoro* main)
+    : QWidget(main, Qt::Window), m_services(services), m_main(main) {
     setObjectName(QStringLiteral("frmGraphs"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
@@ -485,7 +486,7 @@ void GraphWindow::connectHandlers() {
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { ShowHelpFile(m_main->HTMLHelpFilePath, 20, this, m_main->strCouldNotFindHelpFile); });
+            [this] { ShowHelpFile(m_services, m_main->HTMLHelpFilePath, 20, this, m_main->strCouldNotFindHelpFile); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(txtMap, &QLineEdit::textChanged, this, [this] { txtMap_Change(); });
 }
@@ -1602,14 +1603,14 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void GraphWindow::mousePressEvent(QMouseEvent* event) {
     // A click on the background ends a pending help pointer.
-    if (helpPointerActive())
-        endHelpMode();
+    if (helpPointerActive(m_services))
+        endHelpMode(m_services);
     QWidget::mousePressEvent(event);
 }
 
 void GraphWindow::plotMouseDown(QPoint at) {
-    if (helpPointerActive())
-        endHelpMode();
+    if (helpPointerActive(m_services))
+        endHelpMode(m_services);
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
     const bool si = m_main->bSI;
@@ -1630,8 +1631,8 @@ void GraphWindow::plotMouseDown(QPoint at) {
 }
 
 void GraphWindow::contourMouseDown(QPoint at) {
-    if (helpPointerActive())
-        endHelpMode();
+    if (helpPointerActive(m_services))
+        endHelpMode(m_services);
     // The read-out reads the field of the picture shown: a picture restored from its buffer
     // may belong to another resolution than the field computed last.
     const auto shown = m_contourBuffers.constFind(m_shownElement);
@@ -1718,7 +1719,7 @@ void GraphWindow::cmdExport_Click() {
     QString shown = r.folder;
     while (shown.size() > 3 && (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\'))))
         shown.chop(1);
-    DisplayMessageBox(L(291) + QLatin1Char('\n') + shown, false, true, L(231), shown, false, false, this);
+    DisplayMessageBox(m_services, L(291) + QLatin1Char('\n') + shown, false, true, L(231), shown, false, false, this);
 }
 
 } // namespace calvoro

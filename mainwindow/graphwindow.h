@@ -25,11 +25,13 @@ class QRadioButton;
 
 namespace calvoro {
 
+class Services;
+
 class GraphWindow : public QWidget, public GraphWindowHook {
     Q_OBJECT
 public:
     // A top-level window owned by the main window (destroyed with it).
-    explicit GraphWindow(MainCalvoro* main);
+    GraphWindow(Services& services, MainCalvoro* main);
     ~GraphWindow() override;
 
     // GraphWindowHook
@@ -174,6 +176,7 @@ private:
     // largest value of the given rows when a curve would run beyond it.
     double trescaAxisEnd(double designed, double factor, const StressGrid& g, std::initializer_list<int> rows) const;
 
+    Services& m_services;
     MainCalvoro* m_main;
     QImage m_plotImage, m_contourImage;
     QHash<int, ContourBuffer> m_contourBuffers;

@@ -14,6 +14,7 @@
 #include "support/errorlog.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QApplication>
@@ -134,16 +135,11 @@ QString arrayName(const char* name, int i) {
 
 } // namespace
 
-namespace {
-// The window whose language and warning switch the message windows follow.
-const MainCalvoro* messageOwner = nullptr;
-} // namespace
-
-MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
+MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmMainCalvoro"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     languageLines = LoadLanguageText(0);
-    m_errorSink = std::make_unique<ErrorCalvoroLogSink>();
+    m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
     for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
         host->errorLog = m_errorSink.get();
         host->languageLine = [this](int n) { return line(n).toStdString(); };
@@ -151,10 +147,11 @@ MainCalvoro::MainCalvoro(QWidget* parent) : QWidget(parent) {
         host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
     }
     buildControls();
-    messageOwner = this;
-    MessageBoxServices& services = messageBoxServices();
-    services.languageIndex = [this] { return cboTaal->currentIndex(); };
-    services.dontShowAgainChanged = [this](bool dontShow) { setDontShowAgain(dontShow); };
+    // The message windows follow this window's language and warning switch.
+    MessageBoxServices& box = m_services.messageBox();
+    box.owner = this;
+    box.languageIndex = [this] { return cboTaal->currentIndex(); };
+    box.dontShowAgainChanged = [this](bool dontShow) { setDontShowAgain(dontShow); };
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
@@ -165,12 +162,12 @@ MainCalvoro::~MainCalvoro() {
     // The graph window unhooks itself from this window when it goes: let it go while this
     // window is whole, not among the children deleted after this destructor.
     delete graphs;
-    if (messageOwner != this)
+    MessageBoxServices& box = m_services.messageBox();
+    if (box.owner != this)
         return;
-    messageOwner = nullptr;
-    MessageBoxServices& services = messageBoxServices();
-    services.languageIndex = nullptr;
-    services.dontShowAgainChanged = nullptr;
+    box.owner = nullptr;
+    box.languageIndex = nullptr;
+    box.dontShowAgainChanged = nullptr;
 }
 
 QString MainCalvoro::line(int n) const {
@@ -897,10 +894,10 @@ void MainCalvoro::connectHandlers() {
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
     connect(picHelp, &QToolButton::clicked, this,
-            [this] { ShowHelpFile(HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
-            [this] { ShowHelpFile(HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
 }
 
 // ---------------------------------------------------------------- language
@@ -1326,7 +1323,7 @@ void MainCalvoro::picExit_Click() {
 void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
-        new GraphWindow(this); // owned by this window; plugs itself in as `graphs`
+        new GraphWindow(m_services, this); // owned by this window; plugs itself in as `graphs`
     bGraphsOpen = true;
     txtTraction->setEnabled(false);
     graphs->showGraphs();
@@ -1335,7 +1332,7 @@ void MainCalvoro::picGraphs_Click() {
 void MainCalvoro::closeEvent(QCloseEvent* event) {
     if (!m_closing) {
         m_closing = true;
-        CloseAllHelpWindows();
+        CloseAllHelpWindows(m_services);
         SaveSettingsPort(*this);
         if (graphs)
             graphs->closeGraphs();
@@ -1345,24 +1342,25 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
 }
 
 void MainCalvoro::iterationLimitWarning() {
-    const QString address = supportMailAddress();
+    const QString address = supportMailAddress(m_services.errorLog());
     DisplayMessageBox(
+        m_services,
         QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the "
                        "input to ") +
             address + QLatin1Char('.'),
         true, false, QString(), QString(), false, false, this);
-    OpenDocument(mailLink(address,
-                          QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
-                              .arg(CALVORO_VERSION_MAJOR)
-                              .arg(CALVORO_VERSION_MINOR)
-                              .arg(CALVORO_VERSION_REVISION),
-                          MakeTextString(*this)));
+    OpenDocument(m_services, mailLink(address,
+                                      QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
+                                          .arg(CALVORO_VERSION_MAJOR)
+                                          .arg(CALVORO_VERSION_MINOR)
+                                          .arg(CALVORO_VERSION_REVISION),
+                                      MakeTextString(*this)));
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
 
 void MainCalvoro::reportError(const QString& location, const QString& detail) {
-    ReportError(1, QStringLiteral("Run-time error"), location, 0, detail);
+    ReportError(m_services, 1, QStringLiteral("Run-time error"), location, 0, detail);
 }
 
 } // namespace calvoro

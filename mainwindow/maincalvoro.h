@@ -37,6 +37,8 @@ namespace calvoro {
 
 class PanelFrame;
 class MainCalvoro;
+class Services;
+class UpdateCheck;
 
 // What the main window needs from the graph window. The graph window plugs in
 // through `MainCalvoro::graphs`; while it is null, the window behaves as if the
@@ -75,8 +77,12 @@ double parseLocaleNumber(const QString& text, bool* ok = nullptr);
 class MainCalvoro : public QWidget {
     Q_OBJECT
 public:
-    explicit MainCalvoro(QWidget* parent = nullptr);
+    // The services (message windows, error log, folders, help, release check) are the program's,
+    // created in main; a test passes its own.
+    explicit MainCalvoro(Services& services, QWidget* parent = nullptr);
     ~MainCalvoro() override;
+
+    Services& services() const { return m_services; }
 
     // The loading sequence (folders, settings or first-start defaults, language,
     // classification, exactly one calculation); the constructor runs it.
@@ -134,6 +140,8 @@ public:
 
     // Graph window, when one is plugged in.
     GraphWindowHook* graphs = nullptr;
+    // The release check of chkAutoUpdateCheck and cmdCheckUpdates (set while the window loads).
+    UpdateCheck* updateCheck = nullptr;
 
     // ---- procedures ----
     bool ChangeInput(const QString& text, InputKind kind, double& target, double factor);
@@ -350,6 +358,7 @@ private:
     QLineEdit* m_typingBox = nullptr;                // the box whose keystroke is being handled, when it has the focus
     std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
 
+    Services& m_services;
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
     bool m_tzFresh = false; // the engine wrote the free-rolling stresses of the last run, divided by p0

@@ -225,7 +225,7 @@ void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, 
     if (m_typingBox)
         m_pendingWarnings.append({&shown, text, split, group});
     else
-        DisplayMessageBox(text, split, false, QString(), QString(), true, false, this);
+        DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
 }
 
 void MainCalvoro::showPendingWarnings() {
@@ -239,7 +239,7 @@ void MainCalvoro::showPendingWarnings() {
             *p.shown = false;
             continue;
         }
-        DisplayMessageBox(p.text, p.split, false, QString(), QString(), true, false, this);
+        DisplayMessageBox(m_services, p.text, p.split, false, QString(), QString(), true, false, this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "materials/materiallist.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
+#include "support/services.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,8 +36,8 @@ void selectAndRun(MainCalvoro& w, int body, int index) {
     cboMatList_Click(w, body);
 }
 
-void report(const char* location, int position, const std::exception& e) {
-    ReportError(1, QString::fromLocal8Bit(e.what()), QString::fromLatin1(location), position);
+void report(MainCalvoro& w, const char* location, int position, const std::exception& e) {
+    ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QString::fromLatin1(location), position);
 }
 
 } // namespace
@@ -69,9 +70,9 @@ void LoadMaterialLists(MainCalvoro& w) {
     try {
         QString list;
         const QString first = w.line(225);
-        calvoro::LoadMaterialLists(w.cboMatList1, list, first, false, w.sMatListPath);
+        calvoro::LoadMaterialLists(w.services(), w.cboMatList1, list, first, false, w.sMatListPath);
         position = 5;
-        calvoro::LoadMaterialLists(w.cboMatList2, list, first, true, QString());
+        calvoro::LoadMaterialLists(w.services(), w.cboMatList2, list, first, true, QString());
         position = 6;
         setMaterialLines(w, list);
         position = 10;
@@ -84,7 +85,7 @@ void LoadMaterialLists(MainCalvoro& w) {
             position = 15;
         }
     } catch (const std::exception& e) {
-        report("MainCalvoro.LoadMaterialLists", position, e);
+        report(w, "MainCalvoro.LoadMaterialLists", position, e);
     }
 }
 
@@ -96,14 +97,14 @@ void FillMatProperties(MainCalvoro& w) {
             const int remembered = box->currentIndex();
             // Each box reads the file again; the window's language text stays untouched.
             QString list;
-            calvoro::LoadMaterialLists(box, list, w.line(81), false, w.sMatListPath);
+            calvoro::LoadMaterialLists(w.services(), box, list, w.line(81), false, w.sMatListPath);
             setMaterialLines(w, list);
             position = 10 * body;
             if (box->count() > 0)
                 selectAndRun(w, body, remembered > 0 && remembered < box->count() ? remembered : 0);
         }
     } catch (const std::exception& e) {
-        report("MainCalvoro.FillMatProperties", position, e);
+        report(w, "MainCalvoro.FillMatProperties", position, e);
     }
 }
 
@@ -150,22 +151,13 @@ void cboMatList_Click(MainCalvoro& w, int body) {
         selected = k;
     } catch (const std::exception& e) {
         w.bCalcEnabled = saved;
-        report(location, position, e);
+        report(w, location, position, e);
     }
-}
-
-std::function<void(MainCalvoro&)>& materialEditorOpener() {
-    static std::function<void(MainCalvoro&)> opener;
-    return opener;
 }
 
 void cmdMaterial_Click(MainCalvoro& w) {
     w.iSelectedMaterial1 = w.cboMatList1->currentIndex();
     w.iSelectedMaterial2 = w.cboMatList2->currentIndex();
-    if (materialEditorOpener()) {
-        w.bEditMatOpen = true;
-        materialEditorOpener()(w);
-    }
 }
 
 } // namespace calvoro

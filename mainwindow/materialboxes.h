@@ -2,7 +2,6 @@
 // The two material combo boxes of the main window: filling them from MatList.csv,
 // copying a picked material into the body's input fields in the selected unit system.
 #include <QStringList>
-#include <functional>
 
 namespace calvoro {
 
@@ -31,9 +30,8 @@ QStringList materialLines(const MainCalvoro& w);
 // for positions outside the box.
 QString materialLineOfEntry(const MainCalvoro& w, int body, int entry);
 
-// cmdMaterial_Click: stores both selected positions and opens the material editor
-// through this hook (set by the editor's module; while empty the button only stores).
-std::function<void(MainCalvoro&)>& materialEditorOpener();
+// cmdMaterial_Click: stores both selected positions. The editor itself is opened by the
+// button's next handler (see SetupExtras), which runs after this one.
 void cmdMaterial_Click(MainCalvoro& w);
 
 } // namespace calvoro

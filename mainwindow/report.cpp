@@ -7,6 +7,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/showresults.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -233,7 +234,7 @@ void picCopy_Click(MainCalvoro& w) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(report);
-    DisplayMessageBox(w.line(123), false, false, QString(), QString(), false, false, &w);
+    DisplayMessageBox(w.services(), w.line(123), false, false, QString(), QString(), false, false, &w);
 }
 
 } // namespace calvoro

@@ -7,6 +7,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -411,37 +412,37 @@ static void MarkMaxStressChecked(MainCalvoro& w) {
 }
 
 // A trapped error is reported with the procedure's name and leaves the window as far as it got.
-template <class F> void guarded(const char* location, F&& body) {
+template <class F> void guarded(MainCalvoro& w, const char* location, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        ReportError(1, QString::fromLocal8Bit(e.what()), QLatin1String(location), 0);
+        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QLatin1String(location), 0);
     }
 }
 
 void CheckValidity(MainCalvoro& w) {
-    guarded("MainCalvoro.CheckValidity", [&] { CheckValidityChecked(w); });
+    guarded(w, "MainCalvoro.CheckValidity", [&] { CheckValidityChecked(w); });
 }
 void ShowValidityMarks(MainCalvoro& w) {
-    guarded("MainCalvoro.ShowValidityMarks", [&] { ShowValidityMarksChecked(w); });
+    guarded(w, "MainCalvoro.ShowValidityMarks", [&] { ShowValidityMarksChecked(w); });
 }
 void SetR1xyR2xy(MainCalvoro& w) {
-    guarded("MainCalvoro.SetR1xyR2xy", [&] { SetR1xyR2xyChecked(w); });
+    guarded(w, "MainCalvoro.SetR1xyR2xy", [&] { SetR1xyR2xyChecked(w); });
 }
 void MarkRoughness(MainCalvoro& w) {
-    guarded("MainCalvoro.MarkRoughness", [&] { MarkRoughnessChecked(w); });
+    guarded(w, "MainCalvoro.MarkRoughness", [&] { MarkRoughnessChecked(w); });
 }
 void SetD1D2(MainCalvoro& w) {
-    guarded("MainCalvoro.SetD1D2", [&] { SetD1D2Checked(w); });
+    guarded(w, "MainCalvoro.SetD1D2", [&] { SetD1D2Checked(w); });
 }
 void SetHardness(MainCalvoro& w) {
-    guarded("MainCalvoro.SetHardness", [&] { SetHardnessChecked(w); });
+    guarded(w, "MainCalvoro.SetHardness", [&] { SetHardnessChecked(w); });
 }
 void MarkMaxStress(MainCalvoro& w) {
-    guarded("MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(w); });
+    guarded(w, "MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(w); });
 }
 void ColourResults(MainCalvoro& w, const QString& state) {
-    guarded("MainCalvoro.ColourResults", [&] { ColourResultsChecked(w, state); });
+    guarded(w, "MainCalvoro.ColourResults", [&] { ColourResultsChecked(w, state); });
 }
 
 void ClearModulusWarning(MainCalvoro& w) {

@@ -8,6 +8,7 @@
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,12 +33,6 @@ constexpr int twipsPerPixel = 15;
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
-
-// The update-check values travel through the settings file; the window keeps them
-// as dynamic properties until a release check claims them.
-const char* const propUpdatePresent = "UpdatePresent";
-const char* const propLatestRelNr = "LatestRelNr";
-const char* const propShowMsg4Updates = "ShowMsg4Updates";
 
 int wholeNumber(const QString& value) {
     const double v = leadingNumber(value);
@@ -199,8 +194,9 @@ void fillErrorLogInputs(const MainCalvoro& w, ErrorLogInputs& in) {
 void SetProgramPaths(MainCalvoro& w) {
     int position = 10;
     try {
-        const QString program = programFolder();
-        const ProgramPaths p = computeProgramPaths(program);
+        Services& services = w.services();
+        const QString program = services.folders().programFolder();
+        const ProgramPaths p = computeProgramPaths(services.folders(), program);
         position = 30;
         w.sSettingsPath = p.sSettingsPath;
         w.sMatListPath = p.sMatListPath;
@@ -209,7 +205,9 @@ void SetProgramPaths(MainCalvoro& w) {
         w.MyDocs = p.MyDocs;
         w.sDataFolder = p.MyDocs;
 
-        ErrorLogEnvironment& env = errorLogEnvironment();
+        // A window starts from what its own settings file says about releases.
+        services.release() = ReleaseState();
+        ErrorLogEnvironment& env = services.errorLog();
         env.myDocs = p.MyDocs;
         env.myDocsIsDesktop = p.myDocsIsDesktop;
         env.programFolder = program;
@@ -223,17 +221,18 @@ void SetProgramPaths(MainCalvoro& w) {
             return true;
         };
     } catch (const std::exception& e) {
-        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("frmMainCalvoro.SetProgramPaths"), position);
+        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("frmMainCalvoro.SetProgramPaths"),
+                    position);
     }
 }
 
-void CheckFileLocations(MainCalvoro&) {
-    CheckFileLocations(programFolder());
+void CheckFileLocations(MainCalvoro& w) {
+    CheckFileLocations(w.services(), w.services().folders().programFolder());
 }
 
 bool ReadActivateAllSettingsPort(MainCalvoro& w) {
     bool read = false;
-    const QString text = ReadSettingsFile(w.sSettingsPath, read);
+    const QString text = ReadSettingsFile(w.services(), w.sSettingsPath, read);
     if (!read)
         return false;
     w.strSettingsLines = splitSettingsLines(text);
@@ -405,16 +404,18 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         w.chkSaveSettingsOnExit->setChecked(!r.get("SaveSettings", value) || value == kTrue);
 
         position = 130;
-        w.setProperty(propShowMsg4Updates, !r.get("ShowMsg4Updates", value) || value == kTrue);
+        ReleaseState& release = w.services().release();
+        release.bShowMsg4Updates = !r.get("ShowMsg4Updates", value) || value == kTrue;
         if (r.get("LatestRelNr", value) && !value.isEmpty())
-            w.setProperty(propLatestRelNr, value);
-        w.setProperty(propUpdatePresent, r.get("UpdatePresent", value) && value == kTrue);
+            release.strLatestRelNr = value;
+        release.bNewReleaseAvailable = r.get("UpdatePresent", value) && value == kTrue;
         w.chkAutoUpdateCheck->setChecked(!r.get("AutoCheckUpdates", value) || value == QLatin1String("1"));
         // An administrator may point the error mail elsewhere (kept in the file at exit).
         if (r.get("SupportMail", value) && !value.isEmpty())
-            errorLogEnvironment().supportMailAddress = value;
+            w.services().errorLog().supportMailAddress = value;
     } catch (const std::exception& e) {
-        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"), position);
+        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
+                    position);
     }
 }
 
@@ -471,10 +472,10 @@ QString SettingsText(MainCalvoro& w) {
     add("D2", w.txtD2->text());
     add("GraphExportFolder", storableExportFolder(w.sDataFolder, w.MyDocs));
     add("AutoCheckUpdates", stateText(w.chkAutoUpdateCheck));
-    add("UpdatePresent", boolText(w.property(propUpdatePresent).toBool()));
-    add("LatestRelNr", w.property(propLatestRelNr).toString());
-    const QVariant show = w.property(propShowMsg4Updates);
-    add("ShowMsg4Updates", boolText(!show.isValid() || show.toBool()));
+    const ReleaseState& release = w.services().release();
+    add("UpdatePresent", boolText(release.bNewReleaseAvailable));
+    add("LatestRelNr", release.strLatestRelNr);
+    add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
     e += administratorEntries(w.strSettingsLines);
     return BuildSettingsText(e);
 }
@@ -485,24 +486,26 @@ void SaveSettingsPort(MainCalvoro& w) {
         if (w.chkSaveSettingsOnExit->isChecked()) {
             const QString text = SettingsText(w);
             position = 100;
-            WriteSettingsFile(w.sSettingsPath, text);
+            WriteSettingsFile(w.services(), w.sSettingsPath, text);
             // An export folder of the user's choice that the file cannot hold is lost: say so.
             if (!isLatin1Text(w.sDataFolder) && QDir::cleanPath(w.sDataFolder) != QDir::cleanPath(w.MyDocs))
-                DisplayMessageBox(w.line(exportFolderNotStoredLine) + QLatin1Char('\n') +
+                DisplayMessageBox(w.services(),
+                                  w.line(exportFolderNotStoredLine) + QLatin1Char('\n') +
                                       QDir::toNativeSeparators(w.sDataFolder),
                                   false, false, QString(), QString(), false, false, &w);
             return;
         }
         position = 150;
         bool read = false;
-        const QString existing = ReadSettingsFile(w.sSettingsPath, read);
+        const QString existing = ReadSettingsFile(w.services(), w.sSettingsPath, read);
         QString flipped;
         if (read && SettingsTextWithSaveOff(existing, flipped)) {
             position = 170;
-            WriteSettingsFile(w.sSettingsPath, flipped);
+            WriteSettingsFile(w.services(), w.sSettingsPath, flipped);
         }
     } catch (const std::exception& e) {
-        ReportError(1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.SaveSettingsPort"), position);
+        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.SaveSettingsPort"),
+                    position);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/errorlog.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -34,11 +35,6 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 constexpr double pascalPerKsi = 6894757.293168361;
 constexpr double pascalPerPsi = 6894.757293168362;
-
-QPointer<MaterialEditor>& openEditor() {
-    static QPointer<MaterialEditor> editor;
-    return editor;
-}
 
 // A typed number in the user's locale; a text with "." is accepted too, since numbers
 // taken from the file may be shown that way. Group separators are never accepted:
@@ -127,7 +123,8 @@ QString formatOneDecimal(double value, bool dropPoint) {
     return text;
 }
 
-MaterialEditor::MaterialEditor(MaterialEditorHost host, QWidget* owner) : QDialog(owner), m_host(std::move(host)) {
+MaterialEditor::MaterialEditor(Services& services, MaterialEditorHost host, QWidget* owner)
+    : QDialog(owner), m_services(services), m_host(std::move(host)) {
     setObjectName(QStringLiteral("frmMat"));
     setModal(false);
 
@@ -260,7 +257,7 @@ void MaterialEditor::logError(const char* location, int position, const QString&
                     QString::number(position);
     if (!details.isEmpty())
         entry += crlf + details;
-    WriteErrorLog(entry);
+    WriteErrorLog(m_services, entry);
 }
 
 void MaterialEditor::LoadMaterialList() {
@@ -270,7 +267,7 @@ void MaterialEditor::LoadMaterialList() {
         listMat->clear();
         strMatList.clear();
         position = 2;
-        LoadMaterialLists(listMat, strMatList, line(222), false, m_host.matListPath);
+        LoadMaterialLists(m_services, listMat, strMatList, line(222), false, m_host.matListPath);
         m_entryLines = splitMaterialLines(strMatList);
         position = 5;
         strMatList.remove(crlf + QStringLiteral(",,,,,,"));
@@ -364,7 +361,7 @@ void MaterialEditor::checkRatio() {
     bool ok = false;
     const double nu = parseNumber(txtNu1->text(), &ok);
     if (ok && (nu > 0.5 || nu < 0))
-        DisplayMessageBox(line(220), false, false, QString(), QString(), false, false, this);
+        DisplayMessageBox(m_services, line(220), false, false, QString(), QString(), false, false, this);
 }
 
 bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -400,14 +397,14 @@ bool MaterialEditor::writeList() {
     // A list written at or beyond the size limit would not load any more, in no window.
     if (text.size() + crlf.size() >= materialListSizeLimit)
         return false;
-    return WriteMatListFile(m_host.matListPath, text);
+    return WriteMatListFile(m_services, m_host.matListPath, text);
 }
 
 void MaterialEditor::showResult(bool written, int successLine) {
     if (!written)
-        DisplayMessageBox(line(217), false, false, QString(), QString(), false, false, this);
+        DisplayMessageBox(m_services, line(217), false, false, QString(), QString(), false, false, this);
     else if (!(m_host.dontShowAgain && m_host.dontShowAgain()))
-        DisplayMessageBox(line(successLine), false, false, QString(), QString(), true, false, this);
+        DisplayMessageBox(m_services, line(successLine), false, false, QString(), QString(), true, false, this);
 }
 
 bool MaterialEditor::storableInList() {
@@ -422,7 +419,8 @@ bool MaterialEditor::storableInList() {
             }
     if (refused.isEmpty())
         return true;
-    DisplayMessageBox(line(unstorableCharactersLine) + refused, false, false, QString(), QString(), false, false, this);
+    DisplayMessageBox(m_services, line(unstorableCharactersLine) + refused, false, false, QString(), QString(), false,
+                      false, this);
     return false;
 }
 
@@ -509,8 +507,8 @@ void MaterialEditor::cmdChange_Click() {
             showResult(written, 215);
         } else {
             position = 20;
-            DisplayMessageBox(line(newLine == strSelectedLine ? 216 : 217), false, false, QString(), QString(), false,
-                              false, this);
+            DisplayMessageBox(m_services, line(newLine == strSelectedLine ? 216 : 217), false, false, QString(),
+                              QString(), false, false, this);
         }
     } catch (const std::exception& e) {
         logError("frmMat.cmdChange_Click", position, QString::fromLocal8Bit(e.what()),
@@ -541,7 +539,7 @@ void MaterialEditor::cmdRemove_Click() {
             showResult(written, 218);
         } else {
             position = 40;
-            DisplayMessageBox(line(219), false, false, QString(), QString(), false, false, this);
+            DisplayMessageBox(m_services, line(219), false, false, QString(), QString(), false, false, this);
         }
     } catch (const std::exception& e) {
         logError("frmMat.cmdRemove_Click", position, QString::fromLocal8Bit(e.what()),
@@ -568,7 +566,7 @@ void MaterialEditor::cmdHelp_Click() {
     if (m_host.showHelp)
         m_host.showHelp(40);
     else
-        ShowHelpFile(helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this, line(124));
+        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this, line(124));
 }
 
 void MaterialEditor::unload() {
@@ -579,12 +577,10 @@ void MaterialEditor::unload() {
         m_host.closed();
 }
 
-MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner) {
-    QPointer<MaterialEditor>& editor = openEditor();
-    if (editor && !editor->isVisible())
-        editor = nullptr; // closed, waiting to be deleted
+MaterialEditor* ShowMaterialEditor(Services& services, MaterialEditor* open, MaterialEditorHost host, QWidget* owner) {
+    MaterialEditor* editor = open && open->isVisible() ? open : nullptr; // a closed one waits to be deleted
     if (!editor) {
-        editor = new MaterialEditor(std::move(host), owner);
+        editor = new MaterialEditor(services, std::move(host), owner);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         editor->adjustSize();
         if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -597,11 +593,6 @@ MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner) {
     editor->raise();
     editor->activateWindow();
     return editor;
-}
-
-MaterialEditor* materialEditor() {
-    MaterialEditor* e = openEditor();
-    return e && e->isVisible() ? e : nullptr;
 }
 
 } // namespace calvoro

@@ -16,6 +16,8 @@ class QRadioButton;
 
 namespace calvoro {
 
+class Services;
+
 // What the editor needs from the window that opens it. Every function may stay empty.
 struct MaterialEditorHost {
     QString matListPath;   // the material list file
@@ -37,7 +39,7 @@ QString formatOneDecimal(double value, bool dropPoint);
 class MaterialEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit MaterialEditor(MaterialEditorHost host, QWidget* owner = nullptr);
+    MaterialEditor(Services& services, MaterialEditorHost host, QWidget* owner = nullptr);
     ~MaterialEditor() override;
 
     // Relabels the window from the language table (also after the main window's language changed).
@@ -81,16 +83,16 @@ private:
     void logError(const char* location, int position, const QString& what, const QString& details = QString());
     void unload();
 
+    Services& m_services;
     MaterialEditorHost m_host;
     QStringList m_entryLines; // the loader's sorted lines the entries point to
     bool m_unloaded = false;
 };
 
-// Opens the editor as a non-modal window centred on the screen; when one is open already it is
-// raised instead. The window deletes itself when closed.
-MaterialEditor* ShowMaterialEditor(MaterialEditorHost host, QWidget* owner = nullptr);
-
-// The open editor, or nullptr.
-MaterialEditor* materialEditor();
+// Opens the editor as a non-modal window centred on the screen; when the one the caller opened
+// before (open) is still shown it is raised instead. The window deletes itself when closed.
+// Returns the editor shown; the caller keeps it to raise it next time.
+MaterialEditor* ShowMaterialEditor(Services& services, MaterialEditor* open, MaterialEditorHost host,
+                                   QWidget* owner = nullptr);
 
 } // namespace calvoro

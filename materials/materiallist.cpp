@@ -3,6 +3,7 @@
 #include "settings/diskrw.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
+#include "support/services.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -103,7 +104,8 @@ int hoarePartition(QStringList& lines, int first, int last) {
     }
 }
 
-void logLoaderError(const QString& description, int position, const QString& line, const QString& strMatList) {
+void logLoaderError(Services& services, const QString& description, int position, const QString& line,
+                    const QString& strMatList) {
     QString text = ErrorCalvoroLogSink::generalDateText() + crlf;
     text += QStringLiteral("Sub-procedure: basLoadMaterialProperties.LoadMaterialLists") + crlf;
     text += description + crlf;
@@ -115,7 +117,7 @@ void logLoaderError(const QString& description, int position, const QString& lin
     text += QStringLiteral("strMatList=") + strMatList + crlf;
     text += QStringLiteral("Einde strMatList") + crlf;
     text += crlf;
-    WriteErrorLog(text);
+    WriteErrorLog(services, text);
 }
 
 // The first entry (bound to no line) and one entry per named material, unless the
@@ -235,7 +237,8 @@ QStringList splitMaterialLines(const QString& strMatList) {
     return strMatList.split(crlf);
 }
 
-MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QString& sMatListPath) {
+MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool bSkipRead,
+                                  const QString& sMatListPath) {
     MaterialListLoad result;
     int position = 1;
     QString currentLine;
@@ -249,7 +252,7 @@ MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QSt
                 if (info.size() >= materialListSizeLimit)
                     return result;
                 bool read = false;
-                strMatList = ReadMatListFile(sMatListPath, read);
+                strMatList = ReadMatListFile(services, sMatListPath, read);
                 fromFile = read && !strMatList.isEmpty();
             }
             position = 20;
@@ -307,28 +310,28 @@ MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QSt
             // file is kept then: it still loads, and is padded again each time.
             const QString text = materialListHeader() + crlf + strMatList;
             if (text.size() + crlf.size() < materialListSizeLimit)
-                WriteMatListFile(sMatListPath, text);
+                WriteMatListFile(services, sMatListPath, text);
         }
     } catch (const std::exception& e) {
-        logLoaderError(QString::fromLocal8Bit(e.what()), position, currentLine, strMatList);
+        logLoaderError(services, QString::fromLocal8Bit(e.what()), position, currentLine, strMatList);
     }
     return result;
 }
 
-void LoadMaterialLists(QComboBox* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath) {
+void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
-    addEntries(loadMaterialList(strMatList, bSkipRead, sMatListPath), strFirstLine,
+    addEntries(loadMaterialList(services, strMatList, bSkipRead, sMatListPath), strFirstLine,
                [target](const QString& text, int line) { target->addItem(text, line); });
     target->setCurrentIndex(-1);
 }
 
-void LoadMaterialLists(QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath) {
+void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath) {
     const QSignalBlocker blocker(target);
     target->clear();
-    addEntries(loadMaterialList(strMatList, bSkipRead, sMatListPath), strFirstLine,
+    addEntries(loadMaterialList(services, strMatList, bSkipRead, sMatListPath), strFirstLine,
                [target](const QString& text, int line) {
                    auto* item = new QListWidgetItem(text, target);
                    item->setData(Qt::UserRole, line);

@@ -12,6 +12,8 @@ class QListWidget;
 
 namespace calvoro {
 
+class Services;
+
 // Field positions of a material line.
 enum MaterialField {
     MatName = 0,
@@ -66,15 +68,15 @@ struct MaterialListLoad {
 // Reads (unless bSkipRead), cleans, pads and sorts the list; strMatList returns the
 // sorted lines joined by CR LF without the header. A padded list that came from the
 // file is written back with the fixed header.
-MaterialListLoad loadMaterialList(QString& strMatList, bool bSkipRead, const QString& sMatListPath);
+MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool bSkipRead, const QString& sMatListPath);
 
 // The loader with a list control as target: the control is cleared, then gets
 // strFirstLine (item data -1) and one entry per named material (item data: the
 // line's index in the sorted list). Signals of the control are blocked meanwhile.
-void LoadMaterialLists(QComboBox* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath);
-void LoadMaterialLists(QListWidget* target, QString& strMatList, const QString& strFirstLine, bool bSkipRead,
-                       const QString& sMatListPath);
+void LoadMaterialLists(Services& services, QComboBox* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath);
+void LoadMaterialLists(Services& services, QListWidget* target, QString& strMatList, const QString& strFirstLine,
+                       bool bSkipRead, const QString& sMatListPath);
 
 // The text with every line end (CR LF, LF alone as Linux editors write it, CR alone) as CR LF.
 QString withCrLfLineEnds(QString text);

@@ -1,6 +1,6 @@
 #include "settings/diskrw.h"
 
-#include "support/errorlog.h"
+#include "settings/reportsink.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +20,10 @@ QString pathDetails(const QString& path) {
     return crlf + QStringLiteral("strPadEnBestand= ") + path + crlf;
 }
 
-void reportFileError(const char* procedure, QFileDevice::FileError error, int position, const QString& path) {
-    ReportError(fileErrorNumber(error), fileErrorDescription(error), QString::fromLatin1(procedure), position,
-                pathDetails(path));
+void reportFileError(ReportSink& sink, const char* procedure, QFileDevice::FileError error, int position,
+                     const QString& path) {
+    sink.reportError(fileErrorNumber(error), fileErrorDescription(error), QString::fromLatin1(procedure), position,
+                     pathDetails(path));
 }
 
 } // namespace
@@ -53,7 +54,7 @@ QString fileErrorDescription(QFileDevice::FileError error) {
     }
 }
 
-bool ReadFileFromDisk(const QString& path, QString& text, int attributes) {
+bool ReadFileFromDisk(ReportSink& sink, const QString& path, QString& text, int attributes) {
     Q_UNUSED(attributes);
     text.clear();
     if (path.isEmpty() || endsWithSeparator(path))
@@ -62,14 +63,14 @@ bool ReadFileFromDisk(const QString& path, QString& text, int attributes) {
         return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        reportFileError("DiskRWbas.ReadFileFromDisk", f.error(), 10, path);
+        reportFileError(sink, "DiskRWbas.ReadFileFromDisk", f.error(), 10, path);
         return false;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = f.error();
         f.close();
-        reportFileError("DiskRWbas.ReadFileFromDisk", error, 20, path);
+        reportFileError(sink, "DiskRWbas.ReadFileFromDisk", error, 20, path);
         return false;
     }
     f.close();
@@ -77,14 +78,14 @@ bool ReadFileFromDisk(const QString& path, QString& text, int attributes) {
     return true;
 }
 
-bool WriteFileToDisk(const QString& path, const QString& mode, const QString& text) {
+bool WriteFileToDisk(ReportSink& sink, const QString& path, const QString& mode, const QString& text) {
     if (endsWithSeparator(path))
         return false;
     if (mode == QLatin1String("Output")) {
         // The old file stays until the new one is complete.
         QSaveFile f(path);
         if (!f.open(QIODevice::WriteOnly)) {
-            reportFileError("DiskRWbas.WriteFileToDisk",
+            reportFileError(sink, "DiskRWbas.WriteFileToDisk",
                             f.error() == QFileDevice::NoError ? QFileDevice::OpenError : f.error(), 10, path);
             return false;
         }
@@ -92,11 +93,11 @@ bool WriteFileToDisk(const QString& path, const QString& mode, const QString& te
         if (f.write(bytes) != bytes.size()) {
             const QFileDevice::FileError error = f.error();
             f.cancelWriting();
-            reportFileError("DiskRWbas.WriteFileToDisk", error, 20, path);
+            reportFileError(sink, "DiskRWbas.WriteFileToDisk", error, 20, path);
             return false;
         }
         if (!f.commit()) {
-            reportFileError("DiskRWbas.WriteFileToDisk",
+            reportFileError(sink, "DiskRWbas.WriteFileToDisk",
                             f.error() == QFileDevice::NoError ? QFileDevice::WriteError : f.error(), 30, path);
             return false;
         }
@@ -115,46 +116,46 @@ bool WriteFileToDisk(const QString& path, const QString& mode, const QString& te
     }
     QFile f(path);
     if (!f.open(openMode)) {
-        reportFileError("DiskRWbas.WriteFileToDisk",
+        reportFileError(sink, "DiskRWbas.WriteFileToDisk",
                         f.error() == QFileDevice::NoError ? QFileDevice::OpenError : f.error(), 10, path);
         return false;
     }
     if (f.write(bytes) != bytes.size()) {
         const QFileDevice::FileError error = f.error();
         f.close();
-        reportFileError("DiskRWbas.WriteFileToDisk", error, 20, path);
+        reportFileError(sink, "DiskRWbas.WriteFileToDisk", error, 20, path);
         return false;
     }
     f.close();
     if (f.error() != QFileDevice::NoError) {
-        reportFileError("DiskRWbas.WriteFileToDisk", f.error(), 40, path);
+        reportFileError(sink, "DiskRWbas.WriteFileToDisk", f.error(), 40, path);
         return false;
     }
     return true;
 }
 
-QString ReadSettingsFile(const QString& sSettingsPath, bool& bRead) {
+QString ReadSettingsFile(ReportSink& sink, const QString& sSettingsPath, bool& bRead) {
     QString text;
     if (QFileInfo(sSettingsPath).size() > settingsFileSizeLimit) {
         bRead = false;
         return text;
     }
-    bRead = ReadFileFromDisk(sSettingsPath, text, 0);
+    bRead = ReadFileFromDisk(sink, sSettingsPath, text, 0);
     return text;
 }
 
-QString ReadMatListFile(const QString& sMatListPath, bool& bRead) {
+QString ReadMatListFile(ReportSink& sink, const QString& sMatListPath, bool& bRead) {
     QString text;
-    bRead = ReadFileFromDisk(sMatListPath, text, 0);
+    bRead = ReadFileFromDisk(sink, sMatListPath, text, 0);
     return text;
 }
 
-bool WriteSettingsFile(const QString& sSettingsPath, const QString& text) {
-    return WriteFileToDisk(sSettingsPath, QStringLiteral("Output"), text);
+bool WriteSettingsFile(ReportSink& sink, const QString& sSettingsPath, const QString& text) {
+    return WriteFileToDisk(sink, sSettingsPath, QStringLiteral("Output"), text);
 }
 
-bool WriteMatListFile(const QString& sMatListPath, const QString& text) {
-    return WriteFileToDisk(sMatListPath, QStringLiteral("Output"), text);
+bool WriteMatListFile(ReportSink& sink, const QString& sMatListPath, const QString& text) {
+    return WriteFileToDisk(sink, sMatListPath, QStringLiteral("Output"), text);
 }
 
 } // namespace calvoro

@@ -1,9 +1,8 @@
 #include "settings/programpaths.h"
 
+#include "calvoro_version.h"
+
 #include "settings/diskrw.h"
-#include "support/errorlog.h"
-#include "support/helpwindow.h"
-#include "support/msgbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,16 +14,6 @@
 namespace calvoro {
 
 namespace {
-
-QMap<int, QString>& folderOverrides() {
-    static QMap<int, QString> overrides;
-    return overrides;
-}
-
-QString& programFolderOverride() {
-    static QString folder;
-    return folder;
-}
 
 QString withSlash(QString folder) {
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
@@ -42,11 +31,11 @@ QString stripTrailingComponent(const QString& path, const QString& component) {
 enum class FolderStatus { Ok, DoesNotExist, InvalidId };
 
 // One shell lookup: the folder's path with "create if missing".
-FolderStatus lookupFolder(int folderId, QString& path) {
+FolderStatus lookupFolder(const QMap<int, QString>& overrides, int folderId, QString& path) {
     path.clear();
     QString location;
-    auto it = folderOverrides().constFind(folderId);
-    if (it != folderOverrides().constEnd()) {
+    auto it = overrides.constFind(folderId);
+    if (it != overrides.constEnd()) {
         location = it.value();
     } else {
         // Qt's test mode moves the data folders but not the user's documents and
@@ -81,102 +70,124 @@ FolderStatus lookupFolder(int folderId, QString& path) {
     return FolderStatus::Ok;
 }
 
-void reportPathError(const QString& location, int position, const QString& what) {
-    ReportError(75, QStringLiteral("Path/File access error"), location, position, what);
+void reportPathError(ReportSink& sink, const QString& location, int position, const QString& what) {
+    sink.reportError(75, QStringLiteral("Path/File access error"), location, position, what);
 }
 
 } // namespace
 
-QString GetSpecialFolder(int folderId, bool* desktopFallback) {
+QString FolderLocator::GetSpecialFolder(int folderId, bool* desktopFallback) const {
     if (desktopFallback)
         *desktopFallback = false;
     QString path;
-    FolderStatus status = lookupFolder(folderId, path);
+    FolderStatus status = lookupFolder(m_overrides, folderId, path);
     if (status != FolderStatus::Ok) {
-        status = lookupFolder(FolderDesktop, path);
+        status = lookupFolder(m_overrides, FolderDesktop, path);
         if (desktopFallback)
             *desktopFallback = true;
     }
     if (status == FolderStatus::Ok)
         return path;
     if (status == FolderStatus::DoesNotExist)
-        DisplayMessageBox(QStringLiteral("The folder does not exist"));
+        m_sink.showMessage(QStringLiteral("The folder does not exist"));
     else
-        DisplayMessageBox(QStringLiteral("An invalid folder ID was specified"));
+        m_sink.showMessage(QStringLiteral("An invalid folder ID was specified"));
     return QString();
 }
 
-void setSpecialFolderOverride(int folderId, const QString& path) {
+void FolderLocator::setSpecialFolderOverride(int folderId, const QString& path) {
     if (path.isEmpty())
-        folderOverrides().remove(folderId);
+        m_overrides.remove(folderId);
     else
-        folderOverrides().insert(folderId, path);
+        m_overrides.insert(folderId, path);
 }
 
-void clearSpecialFolderOverrides() {
-    folderOverrides().clear();
+void FolderLocator::clearSpecialFolderOverrides() {
+    m_overrides.clear();
 }
 
-QString programFolder() {
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
+QString FolderLocator::programFolder() const {
+    if (!m_programFolder.isEmpty())
+        return m_programFolder;
     return QCoreApplication::applicationDirPath();
 }
 
-void setProgramFolderOverride(const QString& folder) {
+void FolderLocator::setProgramFolderOverride(const QString& folder) {
     QString f = folder;
     while (f.size() > 1 && (f.endsWith(QLatin1Char('/')) || f.endsWith(QLatin1Char('\\'))))
         f.chop(1);
-    programFolderOverride() = f;
+    m_programFolder = f;
 }
 
-QString SetCommonPath(const QString& programFolder, bool& portable) {
+QString SetCommonPath(const FolderLocator& folders, const QString& programFolder, bool& portable) {
     portable = false;
     if (QFileInfo(programFolder + QStringLiteral("/Portable.dat")).exists()) {
         portable = true;
         return programFolder + QLatin1Char('/');
     }
-    const QString dataFolder = withSlash(GetSpecialFolder(FolderAppData)) + QStringLiteral("Calvoro/");
+    const QString dataFolder = withSlash(folders.GetSpecialFolder(FolderAppData)) + QStringLiteral("Calvoro/");
     QDir dir(dataFolder);
     if (!dir.exists() && !QDir().mkdir(dataFolder))
-        reportPathError(QStringLiteral("frmMainCalvoro.SetCommonPath"), 20, dataFolder);
+        reportPathError(folders.sink(), QStringLiteral("frmMainCalvoro.SetCommonPath"), 20, dataFolder);
     return dataFolder;
 }
 
-static QString dataFilePath(const QString& dataFolder, bool portable, const char* fileName, const char* location) {
+static QString dataFilePath(ReportSink& sink, const QString& dataFolder, bool portable, const char* fileName,
+                            const char* location) {
     QString folder = dataFolder;
     if (portable) {
         folder += QStringLiteral("data/");
         if (!QDir(folder).exists() && !QDir().mkdir(folder))
-            reportPathError(QString::fromLatin1(location), 10, folder);
+            reportPathError(sink, QString::fromLatin1(location), 10, folder);
     }
     return folder + QString::fromLatin1(fileName);
 }
 
-QString SetSettingsPath(const QString& dataFolder, bool portable) {
-    return dataFilePath(dataFolder, portable, "settings.ini", "frmMainCalvoro.SetSettingsPath");
+QString SetSettingsPath(ReportSink& sink, const QString& dataFolder, bool portable) {
+    return dataFilePath(sink, dataFolder, portable, "settings.ini", "frmMainCalvoro.SetSettingsPath");
 }
 
-QString SetMatListPath(const QString& dataFolder, bool portable) {
-    return dataFilePath(dataFolder, portable, "MatList.csv", "frmMainCalvoro.SetMatListPath");
+QString SetMatListPath(ReportSink& sink, const QString& dataFolder, bool portable) {
+    return dataFilePath(sink, dataFolder, portable, "MatList.csv", "frmMainCalvoro.SetMatListPath");
 }
 
-ProgramPaths computeProgramPaths(const QString& programFolder) {
+ProgramPaths computeProgramPaths(const FolderLocator& folders, const QString& programFolder) {
     ProgramPaths p;
-    const QString dataFolder = SetCommonPath(programFolder, p.portable);
-    p.sSettingsPath = SetSettingsPath(dataFolder, p.portable);
-    p.sMatListPath = SetMatListPath(dataFolder, p.portable);
+    const QString dataFolder = SetCommonPath(folders, programFolder, p.portable);
+    p.sSettingsPath = SetSettingsPath(folders.sink(), dataFolder, p.portable);
+    p.sMatListPath = SetMatListPath(folders.sink(), dataFolder, p.portable);
     p.HTMLHelpFilePath = helpFolderFor(programFolder);
-    const QString docs = GetSpecialFolder(FolderDocuments, &p.myDocsIsDesktop);
+    const QString docs = folders.GetSpecialFolder(FolderDocuments, &p.myDocsIsDesktop);
     p.MyDocs = docs.isEmpty() ? QString() : withSlash(docs);
     return p;
 }
 
-QString helpFilePath(const QString& programFolder, const QString& languageName) {
-    return helpFilePathFor(programFolder, languageName);
+namespace {
+bool holdsHelpFiles(const QString& folder) {
+    return !QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty();
+}
+} // namespace
+
+QString helpFolderFor(const QString& programFolder) {
+    QString folder = programFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString beside = folder + QStringLiteral("help/");
+    if (holdsHelpFiles(beside))
+        return beside;
+    // Installed under a prefix: the executable is in bin/, its help in the shared data folder.
+    const QString installed =
+        QDir::cleanPath(folder + QStringLiteral(CALVORO_INSTALLED_HELP_FOLDER)) + QLatin1Char('/');
+    if (holdsHelpFiles(installed))
+        return installed;
+    return beside;
 }
 
-bool CheckFileLocations(const QString& programFolder) {
+QString helpFilePath(const QString& programFolder, const QString& languageName) {
+    return helpFolderFor(programFolder) + languageName + QStringLiteral(".html");
+}
+
+bool CheckFileLocations(ReportSink& sink, const QString& programFolder) {
     // The help files are HTML pages, one per language. Other pages of the program folder (a
     // read-me, a licence) are not the program's help and stay where they are.
     const QStringList helpFiles{QStringLiteral("English.html"), QStringLiteral("Nederlands.html")};
@@ -189,7 +200,7 @@ bool CheckFileLocations(const QString& programFolder) {
     if (program.entryList(helpFiles, QDir::Files).isEmpty())
         return true;
     if (!QDir(helpFolder).exists() && !QDir().mkdir(helpFolder)) {
-        reportPathError(QStringLiteral("MainCalvoro.CheckFileLocations"), 20, helpFolder);
+        reportPathError(sink, QStringLiteral("MainCalvoro.CheckFileLocations"), 20, helpFolder);
         return false;
     }
     // Each pass moves one file; a failed move stops the loop so it cannot spin.
@@ -200,11 +211,11 @@ bool CheckFileLocations(const QString& programFolder) {
         const QString source = program.filePath(found.first());
         const QString target = helpFolder + QLatin1Char('/') + found.first();
         QFile file(source);
-        auto report = [&file, &source](int position) {
+        auto report = [&sink, &file, &source](int position) {
             const QFileDevice::FileError e =
                 file.error() == QFileDevice::NoError ? QFileDevice::CopyError : file.error();
-            ReportError(fileErrorNumber(e), fileErrorDescription(e), QStringLiteral("MainCalvoro.CheckFileLocations"),
-                        position, source);
+            sink.reportError(fileErrorNumber(e), fileErrorDescription(e),
+                             QStringLiteral("MainCalvoro.CheckFileLocations"), position, source);
         };
         if (!file.copy(target)) {
             report(30);

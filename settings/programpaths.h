@@ -3,6 +3,9 @@
 // in the user's application-data folder or, with "Portable.dat" next to the
 // executable, in "data/" beside it; the documents folder; the help files.
 // Paths use "/" and folders end with "/".
+#include "settings/reportsink.h"
+
+#include <QMap>
 #include <QString>
 
 namespace calvoro {
@@ -10,28 +13,43 @@ namespace calvoro {
 // Special-folder identifiers the program asks for.
 enum SpecialFolder { FolderDocuments = 5, FolderDesktop = 16, FolderAppData = 26 };
 
-// The folder's current path, created when missing; the desktop when that fails
-// (desktopFallback is then set); an empty text, after a message, when neither can
-// be had. Mapped onto QStandardPaths; FolderAppData is the folder that holds each
-// program's own application-data folder.
-QString GetSpecialFolder(int folderId, bool* desktopFallback = nullptr);
+// Where the special folders and the program folder are: the desktop's own folders, or fixed
+// paths a test puts in their place. One per program, created in main and passed in; the
+// messages and errors of the lookups go to the sink it is given.
+class FolderLocator {
+public:
+    explicit FolderLocator(ReportSink& sink) : m_sink(sink) {}
 
-// Test seam: a fixed path for a folder identifier (an empty path removes it).
-void setSpecialFolderOverride(int folderId, const QString& path);
-void clearSpecialFolderOverrides();
+    // The folder's current path, created when missing; the desktop when that fails
+    // (desktopFallback is then set); an empty text, after a message, when neither can
+    // be had. Mapped onto QStandardPaths; FolderAppData is the folder that holds each
+    // program's own application-data folder.
+    QString GetSpecialFolder(int folderId, bool* desktopFallback = nullptr) const;
 
-// Folder of the executable, without a trailing separator; a test may point it elsewhere.
-QString programFolder();
-void setProgramFolderOverride(const QString& folder);
+    // A fixed path for a folder identifier (an empty path removes it).
+    void setSpecialFolderOverride(int folderId, const QString& path);
+    void clearSpecialFolderOverrides();
+
+    // Folder of the executable, without a trailing separator, unless one was set in its place.
+    QString programFolder() const;
+    void setProgramFolderOverride(const QString& folder);
+
+    ReportSink& sink() const { return m_sink; }
+
+private:
+    ReportSink& m_sink;
+    QMap<int, QString> m_overrides;
+    QString m_programFolder;
+};
 
 // Data folder ending with "/": the program folder in portable mode ("Portable.dat"
 // beside it; the flag is set), else the application-data folder + "Calvoro/",
 // created when missing.
-QString SetCommonPath(const QString& programFolder, bool& portable);
+QString SetCommonPath(const FolderLocator& folders, const QString& programFolder, bool& portable);
 // Full path of settings.ini or MatList.csv; in portable mode inside "data/" of the
 // data folder, which is created when missing.
-QString SetSettingsPath(const QString& dataFolder, bool portable);
-QString SetMatListPath(const QString& dataFolder, bool portable);
+QString SetSettingsPath(ReportSink& sink, const QString& dataFolder, bool portable);
+QString SetMatListPath(ReportSink& sink, const QString& dataFolder, bool portable);
 
 struct ProgramPaths {
     bool portable = false;
@@ -44,15 +62,21 @@ struct ProgramPaths {
 
 // All of the above for a program folder (errors reported as
 // "frmMainCalvoro.SetProgramPaths"; what was set before an error stays).
-ProgramPaths computeProgramPaths(const QString& programFolder);
+ProgramPaths computeProgramPaths(const FolderLocator& folders, const QString& programFolder);
 
-// Full path of the help file for a language entry ("English", "Nederlands").
+// The help folder, ending with "/": programFolder + "/help/" when it holds a help file (the
+// build tree, a portable copy), else the help folder of an installed program when that holds
+// one, else programFolder + "/help/" all the same.
+QString helpFolderFor(const QString& programFolder);
+
+// Full path of the help file for a language entry ("English", "Nederlands"):
+// helpFolderFor(programFolder) + languageName + ".html".
 QString helpFilePath(const QString& programFolder, const QString& languageName);
 
 // Moves the help files ("English.html", "Nederlands.html", in any letter case) from the program
 // folder into its "help/" sub-folder unless that already holds one; other files stay, and the
 // sub-folder is made only when there is a file to move. False when a copy or delete failed
 // (reported as "MainCalvoro.CheckFileLocations"); the files then stay where they are.
-bool CheckFileLocations(const QString& programFolder);
+bool CheckFileLocations(ReportSink& sink, const QString& programFolder);
 
 } // namespace calvoro

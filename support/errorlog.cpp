@@ -1,8 +1,10 @@
 #include "support/errorlog.h"
 
 #include "calvoro_version.h"
+#include "language/programaddresses.h"
 #include "settings/diskrw.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QCoreApplication>
@@ -22,12 +24,12 @@ const QString crlf = QStringLiteral("\r\n");
 
 // A report can start another one (a message box handler failing); each is complete
 // in itself, but a chain of them must end.
-int reportDepth = 0;
 constexpr int maxReportDepth = 3;
 
 struct DepthGuard {
-    DepthGuard() { ++reportDepth; }
-    ~DepthGuard() { --reportDepth; }
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    int& m_depth;
 };
 
 QString englishLine(int line) {
@@ -43,8 +45,7 @@ QString englishLine(int line) {
     }
 }
 
-QString line(int number) {
-    const ErrorLogEnvironment& env = errorLogEnvironment();
+QString line(const ErrorLogEnvironment& env, int number) {
     if (env.languageLine) {
         QString t = env.languageLine(number);
         if (!t.isEmpty())
@@ -53,13 +54,11 @@ QString line(int number) {
     return englishLine(number);
 }
 
-QString programFolder() {
-    const ErrorLogEnvironment& env = errorLogEnvironment();
+QString programFolder(const ErrorLogEnvironment& env) {
     return env.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : env.programFolder;
 }
 
-QString executableName() {
-    const ErrorLogEnvironment& env = errorLogEnvironment();
+QString executableName(const ErrorLogEnvironment& env) {
     if (!env.executableName.isEmpty())
         return env.executableName;
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -69,8 +68,8 @@ QString releaseText() {
     return QStringLiteral(CALVORO_VERSION_TEXT " " CALVORO_VERSION_COMMENTS);
 }
 
-QString readSettingsText() {
-    const QString path = errorLogEnvironment().settingsPath;
+QString readSettingsText(const ErrorLogEnvironment& env) {
+    const QString path = env.settingsPath;
     if (path.isEmpty())
         return QString();
     QFile f(path);
@@ -79,31 +78,26 @@ QString readSettingsText() {
     return QString::fromLatin1(f.readAll());
 }
 
-void showWritten() {
-    const ErrorLogEnvironment& env = errorLogEnvironment();
-    DisplayMessageBox(errorLogWrittenText(), true, true, line(223), env.myDocs);
+void showWritten(Services& services) {
+    const ErrorLogEnvironment& env = services.errorLog();
+    DisplayMessageBox(services, errorLogWrittenText(env), true, true, line(env, 223), env.myDocs);
 }
 
 } // namespace
 
-ErrorLogEnvironment& errorLogEnvironment() {
-    static ErrorLogEnvironment env;
-    return env;
-}
-
 QString defaultSupportMailAddress() {
-    return QStringLiteral("support@calvoro.example");
+    return QString::fromLatin1(makerSupportMail);
 }
 
-QString supportMailAddress() {
+QString supportMailAddress(const ErrorLogEnvironment& env) {
     // A setting that is not one plain address (several, or with a query of its own) would let the
     // settings file add recipients to every mail: the built-in address is used instead.
-    const QString a = errorLogEnvironment().supportMailAddress.trimmed();
+    const QString a = env.supportMailAddress.trimmed();
     return isSingleMailAddress(a) ? a : defaultSupportMailAddress();
 }
 
-QString errorLogPath() {
-    QString docs = errorLogEnvironment().myDocs;
+QString errorLogPath(const ErrorLogEnvironment& env) {
+    QString docs = env.myDocs;
     if (docs.isEmpty())
         docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!docs.endsWith(QLatin1Char('/')) && !docs.endsWith(QLatin1Char('\\')))
@@ -111,10 +105,10 @@ QString errorLogPath() {
     return docs + QStringLiteral("ErrorCalvoro.log");
 }
 
-QString errorLogWrittenText() {
-    if (errorLogEnvironment().myDocsIsDesktop)
+QString errorLogWrittenText(const ErrorLogEnvironment& env) {
+    if (env.myDocsIsDesktop)
         return QStringLiteral("An error message (ErrorCalvoro.log) has been written at the desktop.");
-    return line(144);
+    return line(env, 144);
 }
 
 QString FormatInputDump(const ErrorLogInputs& in) {
@@ -165,39 +159,37 @@ QString FormatInputDump(const ErrorLogInputs& in) {
     return t;
 }
 
-QString FullErrorEntry(const QString& callerText) {
+QString FullErrorEntry(const ErrorLogEnvironment& env, const QString& callerText) {
     QString entry = QStringLiteral("Calvoro-release: ") + releaseText() + QStringLiteral("Calvoro-path=") +
-                    programFolder() + crlf + crlf + crlf;
+                    programFolder(env) + crlf + crlf + crlf;
     entry += callerText;
     entry += crlf + QStringLiteral("= = = = = = = = ") + crlf;
-    const ErrorLogEnvironment& env = errorLogEnvironment();
     ErrorLogInputs inputs;
     if (env.inputs && env.inputs(inputs))
         entry += FormatInputDump(inputs);
     return entry;
 }
 
-QString FormatErrorEntry(const QString& text) {
-    const ErrorLogEnvironment& env = errorLogEnvironment();
+QString FormatErrorEntry(const ErrorLogEnvironment& env, const QString& text) {
     QString entry = QString(40, QLatin1Char('=')) + crlf;
     entry += (env.dateText ? env.dateText() : QLocale().toString(QDate::currentDate(), QLocale::LongFormat)) + crlf;
     entry += text + crlf;
     entry += QStringLiteral("--- ---") + crlf;
-    entry += executableName() + QStringLiteral("  release: ") + releaseText() + crlf;
+    entry += executableName(env) + QStringLiteral("  release: ") + releaseText() + crlf;
     entry += (env.osVersionText ? env.osVersionText() : QSysInfo::prettyProductName()) + crlf;
     entry += QStringLiteral("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =") + crlf;
-    entry += readSettingsText();
+    entry += readSettingsText(env);
     return entry;
 }
 
-QString ErrorMailAddress(const QString& entry) {
-    return mailLink(supportMailAddress(), QStringLiteral("Error in Calvoro " CALVORO_VERSION_TEXT),
+QString ErrorMailAddress(const ErrorLogEnvironment& env, const QString& entry) {
+    return mailLink(supportMailAddress(env), QStringLiteral("Error in Calvoro " CALVORO_VERSION_TEXT),
                     QStringLiteral("Hoi Toven,\r\n\r\nAn error occurred in Calvoro. This is the error:\r\n\r\n") +
                         entry);
 }
 
-bool AppendToErrorLog(const QString& text) {
-    QFile f(errorLogPath());
+bool AppendToErrorLog(const ErrorLogEnvironment& env, const QString& text) {
+    QFile f(errorLogPath(env));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QByteArray bytes = (text + crlf).toLatin1();
@@ -206,29 +198,31 @@ bool AppendToErrorLog(const QString& text) {
     return ok && f.error() == QFileDevice::NoError;
 }
 
-void WriteErrorLog(const QString& callerText) {
-    if (reportDepth >= maxReportDepth)
+void WriteErrorLog(Services& services, const QString& callerText) {
+    if (services.reportDepth() >= maxReportDepth)
         return;
-    DepthGuard guard;
-    const QString entry = FullErrorEntry(callerText);
-    if (AppendToErrorLog(entry))
-        showWritten();
+    DepthGuard guard(services.reportDepth());
+    const ErrorLogEnvironment& env = services.errorLog();
+    const QString entry = FullErrorEntry(env, callerText);
+    if (AppendToErrorLog(env, entry))
+        showWritten(services);
     else
-        DisplayMessageBox(entry + crlf + line(145), true);
-    OpenDocument(ErrorMailAddress(entry));
+        DisplayMessageBox(services, entry + crlf + line(env, 145), true);
+    OpenDocument(services, ErrorMailAddress(env, entry));
 }
 
-void ReportError(int number, const QString& description, const QString& location, int iPos, const QString& details) {
-    if (number <= 0 || reportDepth >= maxReportDepth)
+void ReportError(Services& services, int number, const QString& description, const QString& location, int iPos,
+                 const QString& details) {
+    if (number <= 0 || services.reportDepth() >= maxReportDepth)
         return;
-    DepthGuard guard;
+    DepthGuard guard(services.reportDepth());
     QString text = QStringLiteral("Sub-procedure: ") + location + crlf + QStringLiteral("Error: ") +
                    QString::number(number) + QStringLiteral("; ") + description + crlf + QStringLiteral("iPos = ") +
                    QString::number(iPos);
     if (!details.isEmpty())
         text += crlf + details;
-    if (AppendToErrorLog(FormatErrorEntry(text)))
-        showWritten();
+    if (AppendToErrorLog(services.errorLog(), FormatErrorEntry(services.errorLog(), text)))
+        showWritten(services);
 }
 
 QString ErrorCalvoroLogSink::generalDateText() {

@@ -11,6 +11,8 @@
 
 namespace calvoro {
 
+class Services;
+
 // The main window's inputs as the full report dumps them (texts as typed, indexes
 // as selected, window position and screen size in twips).
 struct ErrorLogInputs {
@@ -29,8 +31,8 @@ struct ErrorLogInputs {
     long windowX = 0, windowY = 0;
 };
 
-// What the log needs from the program around it. The main window fills it in at
-// start-up; tests set it to a temporary folder and fixed texts.
+// What the log needs from the program around it, kept in the program's services. The main
+// window fills it in at start-up; tests set it to a temporary folder and fixed texts.
 struct ErrorLogEnvironment {
     // Folder of ErrorCalvoro.log, ending with "/"; the desktop when the documents
     // folder could not be had (then myDocsIsDesktop is set).
@@ -52,54 +54,59 @@ struct ErrorLogEnvironment {
     std::function<QString()> osVersionText;
 };
 
-ErrorLogEnvironment& errorLogEnvironment();
-
 // Used when no address was set, or when the one set is not a single plain address.
 QString defaultSupportMailAddress();
-QString supportMailAddress();
+// The address of the error mail and the program's mail links: the one set, when it is one plain address.
+QString supportMailAddress(const ErrorLogEnvironment& env);
 
 // Full path of ErrorCalvoro.log.
-QString errorLogPath();
+QString errorLogPath(const ErrorLogEnvironment& env);
 
 // Message after a written entry: language line 144, or the desktop text when the
 // log lies on the desktop.
-QString errorLogWrittenText();
+QString errorLogWrittenText(const ErrorLogEnvironment& env);
 
 // Lines "Alle input:" to "Einde input" and one empty line, each ended by CR LF.
 QString FormatInputDump(const ErrorLogInputs& inputs);
 
 // The full entry around a caller's text: release and program folder, the caller's
 // text, the separator and the input dump (when the environment provides one).
-QString FullErrorEntry(const QString& callerText);
+QString FullErrorEntry(const ErrorLogEnvironment& env, const QString& callerText);
 
 // The short entry framed around text: equals signs, date, text, version, operating
 // system and the whole settings file.
-QString FormatErrorEntry(const QString& text);
+QString FormatErrorEntry(const ErrorLogEnvironment& env, const QString& text);
 
 // "mailto:" link of the error mail to the support address, the entry in its body, every text
 // percent-encoded (see mailLink in support/shell.h).
-QString ErrorMailAddress(const QString& entry);
+QString ErrorMailAddress(const ErrorLogEnvironment& env, const QString& entry);
 
 // Appends text and CR LF to the log; false when the file could not be written.
-bool AppendToErrorLog(const QString& text);
+bool AppendToErrorLog(const ErrorLogEnvironment& env, const QString& text);
 
 // Full report: appends the entry, tells the user where it is (or shows the entry
 // when it could not be written) and opens the prepared error mail.
-void WriteErrorLog(const QString& callerText);
+void WriteErrorLog(Services& services, const QString& callerText);
 
 // Short report of a trapped error of a main-window procedure or the file layer.
 // Does nothing for an error number of 0 or less.
-void ReportError(int number, const QString& description, const QString& location, int iPos,
+void ReportError(Services& services, int number, const QString& description, const QString& location, int iPos,
                  const QString& details = QString());
 
 // The engines' error-log sink: every entry goes through WriteErrorLog. Inline, so
 // that only the programs that link the engine need its base class.
 class ErrorCalvoroLogSink : public ErrorLogSink {
 public:
-    void writeErrorLog(const std::string& callerText) override { WriteErrorLog(QString::fromStdString(callerText)); }
+    explicit ErrorCalvoroLogSink(Services& services) : m_services(services) {}
+    void writeErrorLog(const std::string& callerText) override {
+        WriteErrorLog(m_services, QString::fromStdString(callerText));
+    }
     std::string nowText() const override { return generalDateText().toStdString(); }
     // The current date and time in the locale's short format.
     static QString generalDateText();
+
+private:
+    Services& m_services;
 };
 
 } // namespace calvoro

@@ -1,6 +1,7 @@
 #include "support/helpmode.h"
 
 #include "support/helpwindow.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -55,8 +56,6 @@ const QHash<QString, int>& topics() {
     return map;
 }
 
-bool g_helpPointer = false;
-
 QCursor helpCursor() {
     QSvgRenderer renderer(QStringLiteral(":/icons/helpcursor.svg"));
     QPixmap pixmap(32, 32);
@@ -99,39 +98,40 @@ int helpTopicFor(const QString& objectName) {
     return topics().value(base, 0);
 }
 
-bool helpPointerActive() {
+bool helpPointerActive(Services& services) {
+    bool& pointer = services.help().pointer;
     // Someone may have cleared every override pointer (the error mail does): help mode is over then.
-    if (g_helpPointer && !QApplication::overrideCursor())
-        g_helpPointer = false;
-    return g_helpPointer;
+    if (pointer && !QApplication::overrideCursor())
+        pointer = false;
+    return pointer;
 }
 
-void toggleHelpPointer() {
-    if (helpPointerActive()) {
-        endHelpMode();
+void toggleHelpPointer(Services& services) {
+    if (helpPointerActive(services)) {
+        endHelpMode(services);
     } else {
         QApplication::setOverrideCursor(helpCursor());
-        g_helpPointer = true;
+        services.help().pointer = true;
     }
 }
 
-void endHelpMode() {
-    if (!helpPointerActive())
+void endHelpMode(Services& services) {
+    if (!helpPointerActive(services))
         return;
-    g_helpPointer = false;
+    services.help().pointer = false;
     QApplication::restoreOverrideCursor();
 }
 
-void ShowHelp(int topic, const HelpModeServices& services, QWidget* owner) {
-    if (!helpPointerActive())
+void ShowHelp(Services& services, int topic, const HelpModeServices& help, QWidget* owner) {
+    if (!helpPointerActive(services))
         return;
-    ShowHelpFile(services.helpFilePath ? services.helpFilePath() : QString(), topic, owner,
-                 services.missingFileText ? services.missingFileText() : QString());
-    endHelpMode(); // one lookup per help mode
+    ShowHelpFile(services, help.helpFilePath ? help.helpFilePath() : QString(), topic, owner,
+                 help.missingFileText ? help.missingFileText() : QString());
+    endHelpMode(services); // one lookup per help mode
 }
 
-HelpModeFilter::HelpModeFilter(QWidget* window, HelpModeServices services)
-    : QObject(window), m_window(window), m_services(std::move(services)) {
+HelpModeFilter::HelpModeFilter(Services& services, QWidget* window, HelpModeServices help)
+    : QObject(window), m_services(services), m_window(window), m_help(std::move(help)) {
     qApp->installEventFilter(this);
 }
 
@@ -155,18 +155,18 @@ bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event) {
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QObject::eventFilter(watched, event);
     if (widget->objectName() == QLatin1String("lblHelp")) {
-        toggleHelpPointer();
+        toggleHelpPointer(m_services);
         return true;
     }
-    if (helpPointerActive()) {
+    if (helpPointerActive(m_services)) {
         const int topic = helpTopicFor(widget->objectName());
         if (topic > 0)
-            ShowHelp(topic, m_services, m_window);
+            ShowHelp(m_services, topic, m_help, m_window);
     }
     return QObject::eventFilter(watched, event);
 }
 
-QLabel* SetupHelpMode(QWidget& window, HelpModeServices services) {
+QLabel* SetupHelpMode(Services& services, QWidget& window, HelpModeServices help) {
     auto* picHelp = window.findChild<QToolButton*>(QStringLiteral("picHelp"));
     QWidget* parent = picHelp ? picHelp->parentWidget() : &window;
     auto* label = new QLabel(QStringLiteral("?"), parent);
@@ -181,7 +181,7 @@ QLabel* SetupHelpMode(QWidget& window, HelpModeServices services) {
     // Beside the help picture, in whichever row of the strip holds it.
     if (QBoxLayout* box = picHelp && parent ? layoutHolding(parent->layout(), picHelp) : nullptr)
         box->insertWidget(box->indexOf(picHelp) + 1, label);
-    new HelpModeFilter(&window, std::move(services));
+    new HelpModeFilter(services, &window, std::move(help));
     return label;
 }
 

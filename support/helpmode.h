@@ -14,16 +14,18 @@ class QWidget;
 
 namespace calvoro {
 
+class Services;
+
 // The help topic (context number) of a main-window control; 0 for a control without one.
 // An element "name_i" of a control array takes the topic of "name" unless it is listed itself.
 int helpTopicFor(const QString& objectName);
 
-// True while the help pointer is shown.
-bool helpPointerActive();
+// True while the help pointer is shown (the services keep whether it is).
+bool helpPointerActive(Services& services);
 // lblHelp_Click: switches between the help pointer and the normal one.
-void toggleHelpPointer();
+void toggleHelpPointer(Services& services);
 // Ends help mode (the normal pointer again).
-void endHelpMode();
+void endHelpMode(Services& services);
 
 struct HelpModeServices {
     std::function<QString()> helpFilePath;    // the help file of the selected language
@@ -32,20 +34,21 @@ struct HelpModeServices {
 
 // ShowHelp: in help mode, opens the topic (owner: the window) and ends help mode;
 // outside help mode it does nothing.
-void ShowHelp(int topic, const HelpModeServices& services, QWidget* owner);
+void ShowHelp(Services& services, int topic, const HelpModeServices& help, QWidget* owner);
 
 // Watches the clicks on one window's controls (the filter is installed on the application
 // and removed with the window).
 class HelpModeFilter : public QObject {
 public:
-    HelpModeFilter(QWidget* window, HelpModeServices services);
+    HelpModeFilter(Services& services, QWidget* window, HelpModeServices help);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Services& m_services;
     QWidget* m_window;
-    HelpModeServices m_services;
+    HelpModeServices m_help;
     // A press that a control ignores reaches its parents as a copy; only the first one counts.
     bool m_pressOpen = false;
     quint64 m_pressTime = 0;
@@ -54,6 +57,6 @@ private:
 
 // Gives the window its "?" label lblHelp (beside picHelp, tooltip "Context help") and installs
 // the filter. Returns the label.
-QLabel* SetupHelpMode(QWidget& window, HelpModeServices services);
+QLabel* SetupHelpMode(Services& services, QWidget& window, HelpModeServices help);
 
 } // namespace calvoro

@@ -1,8 +1,9 @@
 // The help viewer: a text browser over the language's HTML help file.
 #include "support/helpwindow.h"
 
-#include "calvoro_version.h"
+#include "settings/programpaths.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QCoreApplication>
@@ -18,33 +19,8 @@
 
 namespace calvoro {
 
-namespace {
-QPointer<HelpWindow> g_helpWindow;
-}
-
-namespace {
-bool holdsHelpFiles(const QString& folder) {
-    return !QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty();
-}
-} // namespace
-
-QString helpFolderFor(const QString& programFolder) {
-    QString folder = programFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    const QString beside = folder + QStringLiteral("help/");
-    if (holdsHelpFiles(beside))
-        return beside;
-    // Installed under a prefix: the executable is in bin/, its help in the shared data folder.
-    const QString installed =
-        QDir::cleanPath(folder + QStringLiteral(CALVORO_INSTALLED_HELP_FOLDER)) + QLatin1Char('/');
-    if (holdsHelpFiles(installed))
-        return installed;
-    return beside;
-}
-
 QString helpFilePathFor(const QString& programFolder, const QString& languageName) {
-    return helpFolderFor(programFolder) + languageName + QStringLiteral(".html");
+    return helpFilePath(programFolder, languageName);
 }
 
 QString helpFilePathForLanguage(const QString& languageName) {
@@ -57,36 +33,40 @@ QString htmlHelpFile(const QString& helpFilePath) {
     return helpFilePath;
 }
 
-bool ShowHelpFile(const QString& helpFilePathIn, int topic, QWidget* owner, const QString& missingFileText) {
+bool ShowHelpFile(Services& services, const QString& helpFilePathIn, int topic, QWidget* owner,
+                  const QString& missingFileText) {
     const QString helpFilePath = htmlHelpFile(helpFilePathIn);
     if (!QFileInfo(helpFilePath).isFile()) {
-        DisplayMessageBox(missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
+        DisplayMessageBox(services,
+                          missingFileText.isEmpty() ? QStringLiteral("Could not find the help file.") : missingFileText,
                           false, false, QString(), QString(), false, false, owner);
         return false;
     }
-    if (!g_helpWindow) {
+    QPointer<HelpWindow>& viewer = services.help().window;
+    if (!viewer) {
         // Owned by no window: it outlives the box that opened it, like a separate viewer.
-        g_helpWindow = new HelpWindow(nullptr);
-        g_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+        viewer = new HelpWindow(services, nullptr);
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
     }
     // Shown first: the topic is scrolled to the top of the viewer's laid-out page.
-    g_helpWindow->show();
-    g_helpWindow->showTopic(helpFilePath, topic);
-    g_helpWindow->raise();
-    g_helpWindow->activateWindow();
+    viewer->show();
+    viewer->showTopic(helpFilePath, topic);
+    viewer->raise();
+    viewer->activateWindow();
     return true;
 }
 
-void CloseAllHelpWindows() {
-    if (g_helpWindow)
-        g_helpWindow->close();
+void CloseAllHelpWindows(Services& services) {
+    if (HelpWindow* viewer = services.help().window)
+        viewer->close();
 }
 
-HelpWindow* helpWindow() {
-    return g_helpWindow.data();
+HelpWindow* helpWindow(Services& services) {
+    return services.help().window.data();
 }
 
-HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, Qt::Window), txtHelp(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(Services& services, QWidget* owner)
+    : QDialog(owner, Qt::Window), txtHelp(new QTextBrowser(this)), m_services(services) {
     setObjectName(QStringLiteral("frmHelp"));
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     // Links are followed here: a contents link scrolls its section to the top like a topic, and an
@@ -137,7 +117,7 @@ void HelpWindow::followLink(const QUrl& link) {
             scrollToSection(link.fragment());
         return;
     }
-    OpenDocument(link.isLocalFile() ? link.toLocalFile() : link.toString(QUrl::FullyEncoded));
+    OpenDocument(m_services, link.isLocalFile() ? link.toLocalFile() : link.toString(QUrl::FullyEncoded));
 }
 
 } // namespace calvoro

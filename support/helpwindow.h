@@ -10,12 +10,9 @@ class QUrl;
 
 namespace calvoro {
 
-// The help folder, ending with "/": programFolder + "/help/" when it holds a help file (the
-// build tree, a portable copy), else the help folder of an installed program when that holds
-// one, else programFolder + "/help/" all the same.
-QString helpFolderFor(const QString& programFolder);
+class Services;
 
-// helpFolderFor(programFolder) + languageName + ".html" (languageName "English" or "Nederlands").
+// programFolder + "/help/" + languageName + ".html" (languageName "English" or "Nederlands").
 QString helpFilePathFor(const QString& programFolder, const QString& languageName);
 
 // The help file next to the running program.
@@ -27,18 +24,18 @@ QString htmlHelpFile(const QString& helpFilePath);
 
 // Opens the help viewer on the file (through htmlHelpFile) at a topic; topic 0 or less opens the contents (the top of
 // the file). When the file does not exist, shows missingFileText (or the English "Could not
-// find the help file.") with DisplayMessageBox and returns false.
-bool ShowHelpFile(const QString& helpFilePath, int topic, QWidget* owner = nullptr,
+// find the help file.") with DisplayMessageBox and returns false. The services keep the single viewer.
+bool ShowHelpFile(Services& services, const QString& helpFilePath, int topic, QWidget* owner = nullptr,
                   const QString& missingFileText = QString());
 
 // Closes the help viewer when it is open (the main window does this when it closes).
-void CloseAllHelpWindows();
+void CloseAllHelpWindows(Services& services);
 
 // The viewer window (objectName "frmHelp"); ShowHelpFile keeps a single one.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* owner = nullptr);
+    explicit HelpWindow(Services& services, QWidget* owner = nullptr);
     // Loads the file (when another one is shown) and scrolls to the topic's anchor.
     void showTopic(const QString& helpFilePath, int topic);
     QString currentFile() const { return m_file; }
@@ -52,11 +49,12 @@ private:
     // A clicked link: a section of this file, or anything else through the desktop.
     void followLink(const QUrl& link);
 
+    Services& m_services;
     QString m_file;
     int m_topic = 0;
 };
 
 // The open viewer, or nullptr.
-HelpWindow* helpWindow();
+HelpWindow* helpWindow(Services& services);
 
 } // namespace calvoro

@@ -1,16 +1,13 @@
 #include "support/links.h"
 
-// The maker's addresses and the error log's support-mail setting cannot share a translation unit
-// (both name supportMailAddress): the website lives here, the mail link in updatecheck.cpp.
-
-#include "language/languagetable.h"
 #include "language/programaddresses.h"
-#include "support/updatecheck.h"
+#include "support/errorlog.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
+#include "support/updatecheck.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -26,11 +23,6 @@ QString website() {
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base;
-}
-
-bool dutchSelected(QWidget& w) {
-    const QComboBox* taal = w.findChild<QComboBox*>(QStringLiteral("cboTaal"));
-    return taal && languageIndexForName(taal->currentText()) == LanguageNederlands;
 }
 
 // lblTamrik is a label: its click comes from the mouse release.
@@ -65,16 +57,20 @@ QString defaultReleaseServer() {
     return website();
 }
 
-bool picWWW_Click(bool dutch) {
-    return OpenDocument(websiteAddress(dutch));
+QString supportMailLink(const ErrorLogEnvironment& env) {
+    return mailLink(supportMailAddress(env));
 }
 
-bool cmdDonate_Click(bool dutch) {
-    return OpenDocument(donationAddress(dutch));
+bool picWWW_Click(Services& services, bool dutch) {
+    return OpenDocument(services, websiteAddress(dutch));
 }
 
-bool picMail_Click() {
-    return OpenDocument(supportMailLink());
+bool cmdDonate_Click(Services& services, bool dutch) {
+    return OpenDocument(services, donationAddress(dutch));
+}
+
+bool picMail_Click(Services& services) {
+    return OpenDocument(services, supportMailLink(services.errorLog()));
 }
 
 QString releaseNotesText() {
@@ -84,27 +80,31 @@ QString releaseNotesText() {
     return QString::fromLatin1(f.readAll());
 }
 
-void picRelNotes_Click(QWidget* owner) {
-    ShowReleaseNotes(releaseNotesText(), owner);
+void picRelNotes_Click(Services& services, QWidget* owner) {
+    ShowReleaseNotes(services, releaseNotesText(), owner);
 }
 
-void SetupLinks(QWidget& w) {
-    auto button = [&w](const char* name) { return w.findChild<QAbstractButton*>(QLatin1String(name)); };
-    if (QAbstractButton* b = button("picWWW")) {
+void SetupLinks(Services& services, const LinkControls& c) {
+    Services* s = &services;
+    const std::function<bool()> dutch = c.dutch;
+    auto isDutch = [dutch] { return dutch && dutch(); };
+    if (QAbstractButton* b = c.picWWW) {
         b->setCursor(Qt::PointingHandCursor);
-        QObject::connect(b, &QAbstractButton::clicked, &w, [&w] { picWWW_Click(dutchSelected(w)); });
+        QObject::connect(b, &QAbstractButton::clicked, b, [s, isDutch] { picWWW_Click(*s, isDutch()); });
     }
-    if (QAbstractButton* b = button("picMail")) {
+    if (QAbstractButton* b = c.picMail) {
         b->setCursor(Qt::PointingHandCursor);
-        QObject::connect(b, &QAbstractButton::clicked, &w, [] { picMail_Click(); });
+        QObject::connect(b, &QAbstractButton::clicked, b, [s] { picMail_Click(*s); });
     }
-    if (QAbstractButton* b = button("cmdDonate"))
-        QObject::connect(b, &QAbstractButton::clicked, &w, [&w] { cmdDonate_Click(dutchSelected(w)); });
-    if (QAbstractButton* b = button("picRelNotes"))
-        QObject::connect(b, &QAbstractButton::clicked, &w, [&w] { picRelNotes_Click(&w); });
-    if (QLabel* l = w.findChild<QLabel*>(QStringLiteral("lblTamrik"))) {
+    if (QAbstractButton* b = c.cmdDonate)
+        QObject::connect(b, &QAbstractButton::clicked, b, [s, isDutch] { cmdDonate_Click(*s, isDutch()); });
+    if (QAbstractButton* b = c.picRelNotes) {
+        QWidget* owner = c.window;
+        QObject::connect(b, &QAbstractButton::clicked, b, [s, owner] { picRelNotes_Click(*s, owner); });
+    }
+    if (QLabel* l = c.lblTamrik) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new ClickFilter(l, [] { picMail_Click(); }));
+        l->installEventFilter(new ClickFilter(l, [s] { picMail_Click(*s); }));
     }
 }
 

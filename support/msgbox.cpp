@@ -7,6 +7,7 @@
 #include "language/languagetable.h"
 #include "support/errorlog.h"
 #include "support/helpwindow.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QApplication>
@@ -29,16 +30,14 @@ namespace calvoro {
 
 namespace {
 
-MessagePresenter* g_presenter = nullptr;
-
 constexpr int frameWidthTwips = 60;   // both borders
 constexpr int frameHeightTwips = 450; // caption bar and borders
 constexpr int buttonHeightTwips = 375;
 constexpr int okWidthTwips = 1215;
 const QColor lightBlue(216, 228, 248);
 
-int currentLanguage() {
-    const auto& f = messageBoxServices().languageIndex;
+int currentLanguage(Services& services) {
+    const auto& f = services.messageBox().languageIndex;
     return f ? f() : 0;
 }
 
@@ -80,24 +79,16 @@ int screenWidthPixels(const QWidget* w) {
 
 } // namespace
 
-MessageBoxServices& messageBoxServices() {
-    static MessageBoxServices services;
-    return services;
-}
-
 QuestionAnswer MessageRecorder::askQuestion(const QuestionMessage& question) {
     questions.append(question);
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
-MessagePresenter* setMessagePresenter(MessagePresenter* presenter) {
-    MessagePresenter* previous = g_presenter;
-    g_presenter = presenter;
-    return previous;
-}
+ScopedMessageRecorder::ScopedMessageRecorder(Services& services)
+    : m_services(services), m_previous(services.setMessagePresenter(this)) {}
 
-MessagePresenter* messagePresenter() {
-    return g_presenter;
+ScopedMessageRecorder::~ScopedMessageRecorder() {
+    m_services.setMessagePresenter(m_previous);
 }
 
 QString splitMessageText(const QString& message, bool split) {
@@ -114,18 +105,18 @@ QString splitMessageText(const QString& message, bool split) {
     return text.left(blank + 1) + QLatin1Char('\n') + text.mid(blank + 1);
 }
 
-void DisplayMessageBox(const QString& message, bool split, bool link, const QString& linkText, const QString& folder,
-                       bool showDontShowAgain, bool help, QWidget* owner) {
+void DisplayMessageBox(Services& services, const QString& message, bool split, bool link, const QString& linkText,
+                       const QString& folder, bool showDontShowAgain, bool help, QWidget* owner) {
     if (message.isEmpty())
         return;
     const InformationMessage m{message, split, link, linkText, folder, showDontShowAgain, help};
-    if (g_presenter) {
-        g_presenter->showInformation(m);
+    if (MessagePresenter* presenter = services.messagePresenter()) {
+        presenter->showInformation(m);
         return;
     }
     int pos = 2;
     try {
-        MyMsgbox box(defaultOwner(owner));
+        MyMsgbox box(services, defaultOwner(owner));
         pos = 4;
         box.setup(m);
         pos = 10;
@@ -133,7 +124,7 @@ void DisplayMessageBox(const QString& message, bool split, bool link, const QStr
         pos = 12;
     } catch (const std::exception& e) {
         // The log tells the user through this function again: never recurse.
-        static bool reporting = false;
+        bool& reporting = services.messageBoxReporting();
         if (reporting)
             return;
         reporting = true;
@@ -141,20 +132,20 @@ void DisplayMessageBox(const QString& message, bool split, bool link, const QStr
         const QString entry = ErrorCalvoroLogSink::generalDateText() + crlf +
                               QStringLiteral("Sub-procedure: MainBas.DisplayMessageBox") + crlf +
                               QString::fromLocal8Bit(e.what()) + crlf + QStringLiteral("Pos=%1").arg(pos) + crlf + crlf;
-        if (const auto& log = messageBoxServices().writeErrorLog)
+        if (const auto& log = services.messageBox().writeErrorLog)
             log(entry);
         else
-            WriteErrorLog(entry);
+            WriteErrorLog(services, entry);
         reporting = false;
     }
 }
 
-void ShowReleaseNotes(const QString& notes, QWidget* owner) {
-    if (g_presenter) {
-        g_presenter->showReleaseNotes(notes);
+void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner) {
+    if (MessagePresenter* presenter = services.messagePresenter()) {
+        presenter->showReleaseNotes(notes);
         return;
     }
-    MyMsgbox box(defaultOwner(owner));
+    MyMsgbox box(services, defaultOwner(owner));
     box.setupReleaseNotes(notes);
     box.exec();
 }
@@ -162,12 +153,12 @@ void ShowReleaseNotes(const QString& notes, QWidget* owner) {
 // ---------------------------------------------------------------------------------------
 // MyMsgbox
 
-MyMsgbox::MyMsgbox(QWidget* owner)
+MyMsgbox::MyMsgbox(Services& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lblMsgBox(new QLabel(this)), lblGotoFolder(new QLabel(this)),
       chkDontShowAgain(new QCheckBox(QStringLiteral("Don't &show again"), this)),
       cmdOK(new QPushButton(QStringLiteral("OK"), this)), cmdHelp(new QPushButton(QStringLiteral("&Help"), this)),
-      txtRelNotes(new QPlainTextEdit(this)) {
+      txtRelNotes(new QPlainTextEdit(this)), m_services(services) {
     setObjectName(QStringLiteral("MyMsgbox"));
     lblMsgBox->setObjectName(QStringLiteral("lblMsgBox"));
     lblGotoFolder->setObjectName(QStringLiteral("lblGotoFolder"));
@@ -176,8 +167,8 @@ MyMsgbox::MyMsgbox(QWidget* owner)
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     txtRelNotes->setObjectName(QStringLiteral("txtRelNotes"));
 
-    setWindowTitle(currentLanguage() == 1 ? QStringLiteral("Bericht") : QStringLiteral("Message"));
-    const QString dontShowAgain = languageLine(currentLanguage(), dontShowAgainLine);
+    setWindowTitle(currentLanguage(services) == 1 ? QStringLiteral("Bericht") : QStringLiteral("Message"));
+    const QString dontShowAgain = languageLine(currentLanguage(services), dontShowAgainLine);
     if (!dontShowAgain.isEmpty())
         chkDontShowAgain->setText(dontShowAgain);
     colourBox(this);
@@ -202,15 +193,16 @@ MyMsgbox::MyMsgbox(QWidget* owner)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        if (const auto& help = messageBoxServices().showHelpTopic) {
+        if (const auto& help = m_services.messageBox().showHelpTopic) {
             help(30);
             return;
         }
-        const int language = currentLanguage();
-        ShowHelpFile(helpFilePathForLanguage(languageName(language)), 30, this, languageLine(language, 124));
+        const int language = currentLanguage(m_services);
+        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(language)), 30, this,
+                     languageLine(language, 124));
     });
-    connect(chkDontShowAgain, &QCheckBox::clicked, this, [](bool checked) {
-        if (const auto& changed = messageBoxServices().dontShowAgainChanged)
+    connect(chkDontShowAgain, &QCheckBox::clicked, this, [this](bool checked) {
+        if (const auto& changed = m_services.messageBox().dontShowAgainChanged)
             changed(checked);
     });
 }
@@ -330,18 +322,19 @@ bool MyMsgbox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MyMsgbox::gotoFolder() {
-    OpenDocument(sMap.isEmpty() ? documentsFolder() : sMap);
+    OpenDocument(m_services, sMap.isEmpty() ? documentsFolder() : sMap);
 }
 
 // ---------------------------------------------------------------------------------------
 // frmMsgBox
 
-MsgBox::MsgBox(QWidget* owner)
+MsgBox::MsgBox(Services& services, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lblMsg(new QLabel(this)), picIcon(new QLabel(this)),
-      chkDontAsk(new QCheckBox(currentLanguage() == 1 ? QStringLiteral("Niet opnieuw vragen")
-                                                      : QStringLiteral("Don't ask me again"),
-                               this)) {
+      chkDontAsk(new QCheckBox(currentLanguage(services) == 1 ? QStringLiteral("Niet opnieuw vragen")
+                                                              : QStringLiteral("Don't ask me again"),
+                               this)),
+      m_services(services) {
     setObjectName(QStringLiteral("frmMsgBox"));
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     picIcon->setObjectName(QStringLiteral("picIcon"));
@@ -543,8 +536,8 @@ void MsgBox::setup(const QuestionMessage& question) {
 }
 
 int MsgBox::ask(const QuestionMessage& question) {
-    if (g_presenter) {
-        const QuestionAnswer a = g_presenter->askQuestion(question);
+    if (MessagePresenter* presenter = m_services.messagePresenter()) {
+        const QuestionAnswer a = presenter->askQuestion(question);
         g_lBtnClicked = a.button;
         g_bDontAsk = a.dontAsk;
         return g_lBtnClicked;

@@ -4,10 +4,10 @@
 // free row of buttons that returns the 1-based number of the button pressed (0 when closed).
 //
 // Test hook: install a MessagePresenter (e.g. MessageRecorder, or ScopedMessageRecorder for
-// the scope of a test) with setMessagePresenter(). While one is installed, DisplayMessageBox
-// and MsgBox::msg / MsgBox::MsgCstm build no window: they hand the message to the presenter,
-// which records it and, for questions, returns the prepared answer. Without a presenter the
-// real modal windows are shown.
+// the scope of a test) with Services::setMessagePresenter(). While one is installed,
+// DisplayMessageBox and MsgBox::msg / MsgBox::MsgCstm build no window: they hand the message to
+// the presenter, which records it and, for questions, returns the prepared answer. Without a
+// presenter the real modal windows are shown.
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace calvoro {
+
+class Services;
 
 // What the message windows need from the program around them. Every member may stay empty.
 struct MessageBoxServices {
@@ -34,12 +36,12 @@ struct MessageBoxServices {
     std::function<void(int topic)> showHelpTopic;
     // Writes a trapped error of the message windows to the error log; empty: WriteErrorLog.
     std::function<void(const QString& callerText)> writeErrorLog;
+    // The window that set the functions above; it clears them when it goes, unless another
+    // window has set its own since.
+    const void* owner = nullptr;
 };
 // The link of MyMsgbox opens its folder through OpenDocument (support/shell.h), whose
 // hook tests replace.
-
-// The services used by all message windows of the process (set once by the main window).
-MessageBoxServices& messageBoxServices();
 
 // An information message as DisplayMessageBox received it.
 struct InformationMessage {
@@ -89,19 +91,16 @@ public:
     QuestionAnswer defaultAnswer;
 };
 
-// nullptr restores the real windows. Returns the previous presenter.
-MessagePresenter* setMessagePresenter(MessagePresenter* presenter);
-MessagePresenter* messagePresenter();
-
-// Installs a MessageRecorder for its lifetime and restores the previous presenter.
+// Installs a MessageRecorder in the services for its lifetime and restores the previous presenter.
 class ScopedMessageRecorder : public MessageRecorder {
 public:
-    ScopedMessageRecorder() : m_previous(setMessagePresenter(this)) {}
-    ~ScopedMessageRecorder() override { setMessagePresenter(m_previous); }
+    explicit ScopedMessageRecorder(Services& services);
+    ~ScopedMessageRecorder() override;
     ScopedMessageRecorder(const ScopedMessageRecorder&) = delete;
     ScopedMessageRecorder& operator=(const ScopedMessageRecorder&) = delete;
 
 private:
+    Services& m_services;
     MessagePresenter* m_previous;
 };
 
@@ -113,19 +112,19 @@ QString splitMessageText(const QString& message, bool split);
 // Shows an information message in MyMsgbox, modally. An empty message shows nothing.
 // link shows lblGotoFolder with linkText, opening folder (the documents folder when empty);
 // showDontShowAgain shows chkDontShowAgain; help shows cmdHelp (help topic 30).
-void DisplayMessageBox(const QString& message, bool split = false, bool link = false,
+void DisplayMessageBox(Services& services, const QString& message, bool split = false, bool link = false,
                        const QString& linkText = QString(), const QString& folder = QString(),
                        bool showDontShowAgain = false, bool help = false, QWidget* owner = nullptr);
 
 // Shows the release notes in MyMsgbox's release-notes view (caption "Release notes"), modally.
-void ShowReleaseNotes(const QString& notes, QWidget* owner = nullptr);
+void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner = nullptr);
 
 // The information box (objectName "MyMsgbox"). Built by DisplayMessageBox; tests may build
 // one with setup() and inspect it without showing it modally.
 class MyMsgbox : public QDialog {
     Q_OBJECT
 public:
-    explicit MyMsgbox(QWidget* owner = nullptr);
+    explicit MyMsgbox(Services& services, QWidget* owner = nullptr);
     // Lays the box out for a message (everything DisplayMessageBox does before showing it).
     void setup(const InformationMessage& message);
     // Release-notes view: only txtRelNotes, fixed-pitch, holding the notes.
@@ -147,13 +146,15 @@ private:
     void gotoFolder();
     int px(int twips) const;
     int tw(int pixels) const;
+
+    Services& m_services;
 };
 
 // The question box (objectName "frmMsgBox"): one box per question.
 class MsgBox : public QDialog {
     Q_OBJECT
 public:
-    explicit MsgBox(QWidget* owner = nullptr);
+    explicit MsgBox(Services& services, QWidget* owner = nullptr);
 
     // Buttons: 1 "Ok|Cancel", 2 "Abort|Retry|Ignore", 3 "Yes|No|Cancel", 4 "Yes|No",
     // 5 "Retry|Cancel", anything else "Ok". Returns g_lBtnClicked.
@@ -181,6 +182,8 @@ private:
     void clearButtons();
     int px(int twips) const;
     int tw(int pixels) const;
+
+    Services& m_services;
 };
 
 } // namespace calvoro

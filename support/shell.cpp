@@ -2,6 +2,7 @@
 
 #include "language/languagetable.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -13,11 +14,6 @@
 namespace calvoro {
 
 namespace {
-ShellOpenHook& shellHook() {
-    static ShellOpenHook hook;
-    return hook;
-}
-
 bool isLocalPath(const QString& target) {
     return QFileInfo(target).isAbsolute() && !target.contains(QLatin1String("://")) &&
            !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
@@ -44,13 +40,14 @@ QString shownTarget(const QString& target) {
 
 } // namespace
 
-bool OpenDocument(const QString& target) {
-    const bool opened = shellHook() ? shellHook()(target) : openWithDesktop(target);
+bool OpenDocument(Services& services, const QString& target) {
+    const ShellOpenHook& hook = services.shellOpenHook();
+    const bool opened = hook ? hook(target) : openWithDesktop(target);
     // Without a browser, mail program or file manager the desktop opens nothing and says nothing.
     if (!opened && !target.isEmpty()) {
-        const MessageBoxServices& services = messageBoxServices();
-        const int language = services.languageIndex ? services.languageIndex() : LanguageEnglish;
-        DisplayMessageBox(languageLine(language, cannotOpenLine) + QLatin1Char('\n') + shownTarget(target));
+        const MessageBoxServices& box = services.messageBox();
+        const int language = box.languageIndex ? box.languageIndex() : LanguageEnglish;
+        DisplayMessageBox(services, languageLine(language, cannotOpenLine) + QLatin1Char('\n') + shownTarget(target));
     }
     return opened;
 }
@@ -75,12 +72,6 @@ QString mailLink(const QString& address, const QString& subject, const QString& 
     if (!query.isEmpty())
         url.setQuery(query);
     return url.toString(QUrl::FullyEncoded);
-}
-
-ShellOpenHook setShellOpenHook(ShellOpenHook hook) {
-    ShellOpenHook previous = shellHook();
-    shellHook() = std::move(hook);
-    return previous;
 }
 
 } // namespace calvoro

@@ -1,15 +1,18 @@
 #pragma once
 // Desktop shell services: opening an address, a mail link or a folder with the
-// user's default program. Tests install a hook so nothing leaves the process.
+// user's default program. Tests install a hook in their services so nothing leaves the process.
 #include <QString>
 #include <functional>
 
 namespace calvoro {
 
+class Services;
+
 // Opens a web address, a "mailto:" link or a folder path with the desktop shell.
 // Returns false when the shell refused it (no browser, mail program or file manager), after a
-// message that names what could not be opened; callers that do not care ignore it.
-bool OpenDocument(const QString& target);
+// message that names what could not be opened; callers that do not care ignore it. The services'
+// shell hook, when set, stands in for the desktop.
+bool OpenDocument(Services& services, const QString& target);
 
 // True when text is one plain mail address: a local part of letters, digits and "._+-", "@",
 // and a domain of at least two dot-separated labels. Commas, "?", "&", "#", "%", blanks and the
@@ -22,9 +25,8 @@ bool isSingleMailAddress(const QString& text);
 // or body is left out.
 QString mailLink(const QString& address, const QString& subject = QString(), const QString& body = QString());
 
-// Replaces the shell for OpenDocument (nullptr-like empty function restores it).
-// Returns the previous hook.
+// Stands in for the desktop shell of OpenDocument (see Services::setShellOpenHook); returns
+// whether the target was opened.
 using ShellOpenHook = std::function<bool(const QString& target)>;
-ShellOpenHook setShellOpenHook(ShellOpenHook hook);
 
 } // namespace calvoro

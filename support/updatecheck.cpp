@@ -5,6 +5,7 @@
 #include "support/errorlog.h"
 #include "support/msgbox.h"
 #include "support/links.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QCheckBox>
@@ -26,79 +27,8 @@ namespace calvoro {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-const char* const propUpdatePresent = "UpdatePresent";
-const char* const propLatestRelNr = "LatestRelNr";
-const char* const propShowMsg4Updates = "ShowMsg4Updates";
-const char* const propDownloadURL = "DownloadURL";
 const QColor downloadColour(200, 212, 232);
 constexpr qint64 maxReleaseFileBytes = 64 * 1024;
-
-QCheckBox* autoCheckBox(QWidget& w) {
-    return w.findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"));
-}
-
-QPushButton* checkButton(QWidget& w) {
-    return w.findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"));
-}
-
-int languageIndex(QWidget& w) {
-    const QComboBox* taal = w.findChild<QComboBox*>(QStringLiteral("cboTaal"));
-    return taal ? languageIndexForName(taal->currentText()) : LanguageEnglish;
-}
-
-QString line(QWidget& w, int n) {
-    return languageLine(languageIndex(w), n);
-}
-
-// A window without the property has never been told otherwise: the question is shown.
-bool showMsg4Updates(QWidget& w) {
-    const QVariant v = w.property(propShowMsg4Updates);
-    return !v.isValid() || v.toBool();
-}
-
-QString updateMark(QWidget& w) {
-    return QStringLiteral("     *** ") + line(w, 360) + QStringLiteral(" ***");
-}
-
-void markCaption(QWidget& w) {
-    // A second check in the same session does not add a second mark.
-    const QString mark = updateMark(w);
-    if (!w.windowTitle().endsWith(mark))
-        w.setWindowTitle(w.windowTitle() + mark);
-}
-
-void setButtonDownload(QWidget& w, const QString& releaseNumber) {
-    QPushButton* b = checkButton(w);
-    if (!b)
-        return;
-    b->setText(QStringLiteral("Download ") + releaseNumber);
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::Button, downloadColour);
-    b->setPalette(pal);
-    b->setAutoFillBackground(true);
-    b->setToolTip(line(w, 361));
-    b->setProperty("downloadState", true);
-}
-
-void setButtonCheck(QWidget& w) {
-    QPushButton* b = checkButton(w);
-    if (!b)
-        return;
-    b->setText(line(w, 353));
-    b->setPalette(QPalette());
-    b->setToolTip(line(w, 354));
-    b->setProperty("downloadState", false);
-}
-
-void uncheckAutomatic(QWidget& w) {
-    if (QCheckBox* c = autoCheckBox(w))
-        c->setChecked(false); // its handler shows the button
-    chkAutoUpdateCheck_Click(w);
-}
-
-void checkFailed(QWidget& w) {
-    DisplayMessageBox(line(w, 362), true, false, QString(), QString(), false, false, &w);
-}
 
 // The server's release number ends up in the download address and in the window's texts, so
 // only a plain version text is taken: a digit first, then digits, letters, ".", "-" or "_"
@@ -119,15 +49,6 @@ bool longReleaseText(const QString& message) {
     return text.count(QLatin1Char('\n')) + 1 > maxPromptLines || text.size() > maxPromptCharacters;
 }
 
-// Opens the download of the release, when its address may be opened at all.
-bool openDownload(QWidget& w, const QString& url) {
-    if (!isAcceptedReleaseAddress(url)) {
-        checkFailed(w);
-        return false;
-    }
-    return OpenDocument(url);
-}
-
 } // namespace
 
 bool isAcceptedReleaseAddress(const QString& address) {
@@ -142,17 +63,8 @@ bool isAcceptedReleaseAddress(const QString& address) {
            (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost"));
 }
 
-UpdateCheckEnvironment& updateCheckEnvironment() {
-    static UpdateCheckEnvironment env;
-    return env;
-}
-
-QString supportMailLink() {
-    return mailLink(supportMailAddress());
-}
-
-QString releaseServer() {
-    QString base = updateCheckEnvironment().serverBase;
+QString releaseServer(const UpdateCheckEnvironment& env) {
+    QString base = env.serverBase;
     if (base.trimmed().isEmpty())
         base = defaultReleaseServer();
     base.remove(QLatin1Char(' '));
@@ -161,12 +73,12 @@ QString releaseServer() {
     return base;
 }
 
-QString releaseFileAddress() {
-    return releaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt");
+QString releaseFileAddress(const UpdateCheckEnvironment& env) {
+    return releaseServer(env) + QStringLiteral("Releases/ReleaseCalvoro.txt");
 }
 
-QString downloadAddress(const QString& releaseNumber) {
-    return releaseServer() + QStringLiteral("DLclv/Calvoro-") + releaseNumber + QStringLiteral(".zip");
+QString downloadAddress(const UpdateCheckEnvironment& env, const QString& releaseNumber) {
+    return releaseServer(env) + QStringLiteral("DLclv/Calvoro-") + releaseNumber + QStringLiteral(".zip");
 }
 
 QString runningVersionText() {
@@ -177,12 +89,12 @@ QString runningVersionText() {
            QStringLiteral(CALVORO_VERSION_COMMENTS);
 }
 
-QString GetHist(QString& address, const QString& userAgent, bool& success) {
+QString GetHist(Services& services, QString& address, const QString& userAgent, bool& success) {
     success = false;
     int position = 0;
     address.remove(QLatin1Char(' '));
     if (!isAcceptedReleaseAddress(address)) {
-        ReportError(1, QStringLiteral("Release server refused: only https addresses are used"),
+        ReportError(services, 1, QStringLiteral("Release server refused: only https addresses are used"),
                     QStringLiteral("DownloadBas.GetHist"), position, QStringLiteral("URL=") + address);
         return QString();
     }
@@ -194,7 +106,7 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     request.setRawHeader("Accept", "*/*");
     request.setRawHeader("cache-control", "no-cache");
     request.setRawHeader("Referer", "same-Origin");
-    request.setTransferTimeout(updateCheckEnvironment().timeoutMs);
+    request.setTransferTimeout(services.releaseCheck().timeoutMs);
     position = 20;
     QNetworkReply* reply = manager.get(request);
     // The request blocks the window: only the network's own events run meanwhile, no user input.
@@ -211,7 +123,7 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     QTimer guard; // the transfer timeout covers a silent server; this covers everything else
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, reply, &QNetworkReply::abort);
-    guard.start(updateCheckEnvironment().timeoutMs + 1000);
+    guard.start(services.releaseCheck().timeoutMs + 1000);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     const QByteArray bytes = reply->readAll();
@@ -221,7 +133,7 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     if (tooLong)
         return QString();
     if (error != QNetworkReply::NoError) {
-        ReportError(static_cast<int>(error) > 0 ? static_cast<int>(error) : 1, errorText,
+        ReportError(services, static_cast<int>(error) > 0 ? static_cast<int>(error) : 1, errorText,
                     QStringLiteral("DownloadBas.GetHist"), position, QStringLiteral("URL=") + address);
         return QString();
     }
@@ -236,124 +148,187 @@ QString GetHist(QString& address, const QString& userAgent, bool& success) {
     return text;
 }
 
-void cmdCheckUpdates_Click(QWidget& w, bool automatic) {
-    QPushButton* b = checkButton(w);
-    const QString known = w.property(propLatestRelNr).toString();
-    if (!automatic && b && b->property("downloadState").toBool() && w.property(propUpdatePresent).toBool() &&
-        !known.isEmpty()) {
-        const QString url = downloadAddress(known);
-        w.setProperty(propDownloadURL, url);
-        openDownload(w, url);
-        return;
-    }
-    QString address = releaseFileAddress();
-    bool ok = false;
-    const QString text = GetHist(address, w.windowTitle(), ok);
-    if (ok)
-        ShowInformationAboutVersion(w, text);
-    else
-        checkFailed(w);
+UpdateCheck::UpdateCheck(Services& services, const UpdateCheckControls& controls)
+    : QObject(controls.window), m_services(services), m_controls(controls) {
+    if (QCheckBox* c = m_controls.chkAutoUpdateCheck)
+        connect(c, &QCheckBox::toggled, this, [this] { chkAutoUpdateCheck_Click(); });
+    if (QPushButton* b = m_controls.cmdCheckUpdates)
+        connect(b, &QPushButton::clicked, this, [this] { cmdCheckUpdates_Click(); });
+    // The window's language switch relabels the button "Update check"; a known download keeps its caption.
+    if (QComboBox* taal = m_controls.cboTaal)
+        connect(taal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            if (m_downloadShown)
+                setButtonDownload(m_services.release().strLatestRelNr);
+        });
+    ApplyStoredRelease();
+    chkAutoUpdateCheck_Click();
 }
 
-void ShowInformationAboutVersion(QWidget& w, const QString& releaseText) {
+int UpdateCheck::languageIndex() const {
+    const QComboBox* taal = m_controls.cboTaal;
+    return taal ? languageIndexForName(taal->currentText()) : LanguageEnglish;
+}
+
+QString UpdateCheck::line(int n) const {
+    return languageLine(languageIndex(), n);
+}
+
+void UpdateCheck::markCaption() {
+    QWidget* w = m_controls.window;
+    if (!w)
+        return;
+    // A second check in the same session does not add a second mark.
+    const QString mark = QStringLiteral("     *** ") + line(360) + QStringLiteral(" ***");
+    if (!w->windowTitle().endsWith(mark))
+        w->setWindowTitle(w->windowTitle() + mark);
+}
+
+void UpdateCheck::setButtonDownload(const QString& releaseNumber) {
+    QPushButton* b = m_controls.cmdCheckUpdates;
+    if (!b)
+        return;
+    b->setText(QStringLiteral("Download ") + releaseNumber);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, downloadColour);
+    b->setPalette(pal);
+    b->setAutoFillBackground(true);
+    b->setToolTip(line(361));
+    m_downloadShown = true;
+}
+
+void UpdateCheck::setButtonCheck() {
+    QPushButton* b = m_controls.cmdCheckUpdates;
+    if (!b)
+        return;
+    b->setText(line(353));
+    b->setPalette(QPalette());
+    b->setToolTip(line(354));
+    m_downloadShown = false;
+}
+
+void UpdateCheck::uncheckAutomatic() {
+    if (QCheckBox* c = m_controls.chkAutoUpdateCheck)
+        c->setChecked(false); // its handler shows the button
+    chkAutoUpdateCheck_Click();
+}
+
+void UpdateCheck::checkFailed() {
+    DisplayMessageBox(m_services, line(362), true, false, QString(), QString(), false, false, m_controls.window);
+}
+
+// Opens the download of the release, when its address may be opened at all.
+bool UpdateCheck::openDownload(const QString& url) {
+    if (!isAcceptedReleaseAddress(url)) {
+        checkFailed();
+        return false;
+    }
+    return OpenDocument(m_services, url);
+}
+
+void UpdateCheck::cmdCheckUpdates_Click(bool automatic) {
+    ReleaseState& state = m_services.release();
+    const UpdateCheckEnvironment& env = m_services.releaseCheck();
+    if (!automatic && m_downloadShown && state.bNewReleaseAvailable && !state.strLatestRelNr.isEmpty()) {
+        state.strDownloadURL = downloadAddress(env, state.strLatestRelNr);
+        openDownload(state.strDownloadURL);
+        return;
+    }
+    QString address = releaseFileAddress(env);
+    bool ok = false;
+    const QString text =
+        GetHist(m_services, address, m_controls.window ? m_controls.window->windowTitle() : QString(), ok);
+    if (ok)
+        ShowInformationAboutVersion(text);
+    else
+        checkFailed();
+}
+
+void UpdateCheck::ShowInformationAboutVersion(const QString& releaseText) {
     const QStringList fields = releaseText.split(QStringLiteral("//"));
     const QString number = fields.value(0).trimmed();
     // Not a release file (an empty answer, a stray text): a check that found nothing.
     if (!isReleaseNumber(number)) {
-        checkFailed(w);
+        checkFailed();
         return;
     }
-    const bool dutch = languageIndex(w) == LanguageNederlands;
+    ReleaseState& state = m_services.release();
+    const bool dutch = languageIndex() == LanguageNederlands;
     const QString message = fields.value(dutch ? 1 : 2).trimmed();
-    w.setProperty(propLatestRelNr, number);
+    state.strLatestRelNr = number;
     const bool differs = number != runningVersionText();
-    w.setProperty(propUpdatePresent, differs);
+    state.bNewReleaseAvailable = differs;
     if (differs) {
-        markCaption(w);
-        w.setProperty(propDownloadURL, downloadAddress(number));
-        if (showMsg4Updates(w)) {
-            ShowUpdateMsg2User(w, message);
+        markCaption();
+        state.strDownloadURL = downloadAddress(m_services.releaseCheck(), number);
+        if (state.bShowMsg4Updates) {
+            ShowUpdateMsg2User(message);
         } else {
-            uncheckAutomatic(w);
-            setButtonDownload(w, number);
+            uncheckAutomatic();
+            setButtonDownload(number);
         }
     } else {
-        const QCheckBox* c = autoCheckBox(w);
+        const QCheckBox* c = m_controls.chkAutoUpdateCheck;
         if (c && !c->isChecked()) {
-            DisplayMessageBox(line(w, 355) + number, false, false, QString(), QString(), false, false, &w);
-            w.setProperty(propShowMsg4Updates, true);
+            DisplayMessageBox(m_services, line(355) + number, false, false, QString(), QString(), false, false,
+                              m_controls.window);
+            state.bShowMsg4Updates = true;
         }
     }
 }
 
-void ShowUpdateMsg2User(QWidget& w, const QString& message) {
-    if (!showMsg4Updates(w))
+void UpdateCheck::ShowUpdateMsg2User(const QString& message) {
+    ReleaseState& state = m_services.release();
+    if (!state.bShowMsg4Updates)
         return;
-    const QString url = w.property(propDownloadURL).toString();
+    const QString url = state.strDownloadURL;
     QString prompt = message + crlf + crlf;
     if (longReleaseText(message)) {
-        ShowReleaseNotes(message, &w);
+        ShowReleaseNotes(m_services, message, m_controls.window);
         prompt.clear();
     }
     // Where the download comes from, so that an address set in the settings file is seen.
-    prompt += line(w, 359) + crlf + line(w, downloadFromLine) + QUrl(url).host();
-    MsgBox box(&w);
-    const int pressed = box.MsgCstm(prompt, line(w, 360), 2, 2, true, {QStringLiteral("Yes"), QStringLiteral("No")});
-    w.setProperty(propShowMsg4Updates, !box.g_bDontAsk);
-    const QString number = w.property(propLatestRelNr).toString();
+    prompt += line(359) + crlf + line(downloadFromLine) + QUrl(url).host();
+    MsgBox box(m_services, m_controls.window);
+    const int pressed = box.MsgCstm(prompt, line(360), 2, 2, true, {QStringLiteral("Yes"), QStringLiteral("No")});
+    state.bShowMsg4Updates = !box.g_bDontAsk;
+    const QString number = state.strLatestRelNr;
     if (pressed == 1) {
-        if (openDownload(w, url)) {
-            if (QPushButton* b = checkButton(w))
-                b->setText(line(w, 353));
+        if (openDownload(url)) {
+            if (QPushButton* b = m_controls.cmdCheckUpdates)
+                b->setText(line(353));
         } else {
             // Nothing opened it (the user has been told): the download stays on offer under the
             // button, and the automatic check stays as the user set it.
-            setButtonDownload(w, number);
+            setButtonDownload(number);
         }
     } else if (pressed == 2) {
-        MsgBox info(&w);
-        info.MsgCstm(line(w, 363) + crlf + line(w, 364), line(w, 360), 2, 1, false, {QStringLiteral("OK")});
-        setButtonDownload(w, number);
-        uncheckAutomatic(w);
+        MsgBox info(m_services, m_controls.window);
+        info.MsgCstm(line(363) + crlf + line(364), line(360), 2, 1, false, {QStringLiteral("OK")});
+        setButtonDownload(number);
+        uncheckAutomatic();
     }
 }
 
-void ApplyStoredRelease(QWidget& w) {
-    const QString stored = w.property(propLatestRelNr).toString();
+void UpdateCheck::ApplyStoredRelease() {
+    ReleaseState& state = m_services.release();
+    const QString stored = state.strLatestRelNr;
     // The stored release is pending only while a different version runs (after an update the
     // stored number is the running one).
-    const bool pending =
-        w.property(propUpdatePresent).toBool() && isReleaseNumber(stored) && stored != runningVersionText();
-    w.setProperty(propUpdatePresent, pending);
+    const bool pending = state.bNewReleaseAvailable && isReleaseNumber(stored) && stored != runningVersionText();
+    state.bNewReleaseAvailable = pending;
     if (pending) {
-        w.setProperty(propDownloadURL, downloadAddress(stored));
-        setButtonDownload(w, stored);
-        markCaption(w);
+        state.strDownloadURL = downloadAddress(m_services.releaseCheck(), stored);
+        setButtonDownload(stored);
+        markCaption();
     } else {
-        setButtonCheck(w);
+        setButtonCheck();
     }
 }
 
-void chkAutoUpdateCheck_Click(QWidget& w) {
-    const QCheckBox* c = autoCheckBox(w);
-    if (QPushButton* b = checkButton(w))
+void UpdateCheck::chkAutoUpdateCheck_Click() {
+    const QCheckBox* c = m_controls.chkAutoUpdateCheck;
+    if (QPushButton* b = m_controls.cmdCheckUpdates)
         b->setVisible(c && !c->isChecked());
-}
-
-void SetupUpdateCheck(QWidget& w) {
-    if (QCheckBox* c = autoCheckBox(w))
-        QObject::connect(c, &QCheckBox::toggled, &w, [&w] { chkAutoUpdateCheck_Click(w); });
-    if (QPushButton* b = checkButton(w))
-        QObject::connect(b, &QPushButton::clicked, &w, [&w] { cmdCheckUpdates_Click(w); });
-    // The window's language switch relabels the button "Update check"; a known download keeps its caption.
-    if (QComboBox* taal = w.findChild<QComboBox*>(QStringLiteral("cboTaal")))
-        QObject::connect(taal, qOverload<int>(&QComboBox::currentIndexChanged), &w, [&w] {
-            QPushButton* b = checkButton(w);
-            if (b && b->property("downloadState").toBool())
-                setButtonDownload(w, w.property(propLatestRelNr).toString());
-        });
-    ApplyStoredRelease(w);
-    chkAutoUpdateCheck_Click(w);
 }
 
 } // namespace calvoro

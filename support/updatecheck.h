@@ -3,15 +3,20 @@
 // ("number//Dutch message//English message"), compares the number with the running
 // version and offers the download of a different release.
 //
-// The check works on the main window through its controls' objectNames (chkAutoUpdateCheck,
-// cmdCheckUpdates, cboTaal) and the window properties the settings file keeps:
-// "UpdatePresent" (bNewReleaseAvailable), "LatestRelNr" (strLatestRelNr) and
-// "ShowMsg4Updates" (bShowMsg4Updates); "DownloadURL" (strDownloadURL) is not saved.
+// The check works on the controls it is given (chkAutoUpdateCheck, cmdCheckUpdates, cboTaal and
+// the window whose caption it marks) and keeps what it found in the services' ReleaseState, which
+// the settings file saves.
+#include <QObject>
 #include <QString>
 
+class QCheckBox;
+class QComboBox;
+class QPushButton;
 class QWidget;
 
 namespace calvoro {
+
+class Services;
 
 // Where the release file and the downloads live. The server address is a setting
 // ("UpdateServer" in settings.ini, set by hand and kept when the program saves).
@@ -19,7 +24,14 @@ struct UpdateCheckEnvironment {
     QString serverBase;    // empty: defaultReleaseServer()
     int timeoutMs = 15000; // the request gives up after this long
 };
-UpdateCheckEnvironment& updateCheckEnvironment();
+
+// What the release checks found; the first three travel through the settings file.
+struct ReleaseState {
+    bool bNewReleaseAvailable = false; // "UpdatePresent"
+    QString strLatestRelNr;            // "LatestRelNr"
+    bool bShowMsg4Updates = true;      // "ShowMsg4Updates": ask before offering a download
+    QString strDownloadURL;            // download of the release found (not saved)
+};
 
 QString defaultReleaseServer();
 // Addresses the release check fetches from and hands to the desktop: https, and plain http only
@@ -27,9 +39,9 @@ QString defaultReleaseServer();
 // address would read local files or start any program.
 bool isAcceptedReleaseAddress(const QString& address);
 // The server's base address ending with "/", blanks removed.
-QString releaseServer();
-QString releaseFileAddress();
-QString downloadAddress(const QString& releaseNumber);
+QString releaseServer(const UpdateCheckEnvironment& env);
+QString releaseFileAddress(const UpdateCheckEnvironment& env);
+QString downloadAddress(const UpdateCheckEnvironment& env, const QString& releaseNumber);
 
 // major.minor.revision immediately followed by the version comments ("1.0.0beta").
 QString runningVersionText();
@@ -37,28 +49,55 @@ QString runningVersionText();
 // One GET of address (blanks removed first, also in the caller's text) with the given user
 // agent, no proxy. success is false for a failed request (reported to the error log) and for
 // an HTML answer (an error page); the text is then empty.
-QString GetHist(QString& address, const QString& userAgent, bool& success);
+QString GetHist(Services& services, QString& address, const QString& userAgent, bool& success);
 
-// The check behind cmdCheckUpdates. A manual press while a newer release is known (the button
-// reads "Download <number>") opens its download instead; the automatic check always fetches.
-void cmdCheckUpdates_Click(QWidget& w, bool automatic = false);
+// The controls of the main window the check works on.
+struct UpdateCheckControls {
+    QWidget* window = nullptr; // its caption gets the "update available" mark; owner of the messages
+    QCheckBox* chkAutoUpdateCheck = nullptr;
+    QPushButton* cmdCheckUpdates = nullptr;
+    QComboBox* cboTaal = nullptr; // the language of the texts
+};
 
-// Evaluates the release file text: marks the caption and offers the download when the number
-// differs from the running version; a manual check that finds the same version says so.
-void ShowInformationAboutVersion(QWidget& w, const QString& releaseText);
+// The release check of one window; a child of that window.
+class UpdateCheck : public QObject {
+    Q_OBJECT
+public:
+    // Connects chkAutoUpdateCheck, cmdCheckUpdates and cboTaal and applies the stored result.
+    UpdateCheck(Services& services, const UpdateCheckControls& controls);
 
-// The question "Download it?" with "Don't ask me again" and the download's host; "Yes" opens
-// the download. A long release text is shown first in a scrolling box of its own.
-void ShowUpdateMsg2User(QWidget& w, const QString& message);
+    // The check behind cmdCheckUpdates. A manual press while a newer release is known (the button
+    // reads "Download <number>") opens its download instead; the automatic check always fetches.
+    void cmdCheckUpdates_Click(bool automatic = false);
 
-// Start-up with a stored result: a release found earlier that is not the running one marks the
-// button and the caption again; otherwise the button reads "Update check".
-void ApplyStoredRelease(QWidget& w);
+    // Evaluates the release file text: marks the caption and offers the download when the number
+    // differs from the running version; a manual check that finds the same version says so.
+    void ShowInformationAboutVersion(const QString& releaseText);
 
-// cmdCheckUpdates is visible exactly when the automatic check is off.
-void chkAutoUpdateCheck_Click(QWidget& w);
+    // The question "Download it?" with "Don't ask me again" and the download's host; "Yes" opens
+    // the download. A long release text is shown first in a scrolling box of its own.
+    void ShowUpdateMsg2User(const QString& message);
 
-// Connects chkAutoUpdateCheck and cmdCheckUpdates and applies the stored result.
-void SetupUpdateCheck(QWidget& w);
+    // Start-up with a stored result: a release found earlier that is not the running one marks the
+    // button and the caption again; otherwise the button reads "Update check".
+    void ApplyStoredRelease();
+
+    // cmdCheckUpdates is visible exactly when the automatic check is off.
+    void chkAutoUpdateCheck_Click();
+
+private:
+    int languageIndex() const;
+    QString line(int n) const;
+    void markCaption();
+    void setButtonDownload(const QString& releaseNumber);
+    void setButtonCheck();
+    void uncheckAutomatic();
+    void checkFailed();
+    bool openDownload(const QString& url);
+
+    Services& m_services;
+    UpdateCheckControls m_controls;
+    bool m_downloadShown = false; // cmdCheckUpdates offers the download of the release found
+};
 
 } // namespace calvoro

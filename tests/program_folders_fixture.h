@@ -1,12 +1,13 @@
 #pragma once
-// Shared set-up of the file, settings and error-log tests: every folder the program
-// uses (program folder, application data, documents, desktop) inside one temporary
-// folder, the error log written there, messages recorded instead of shown and the
-// desktop shell replaced by a recorder, so that no test touches the real home or
-// opens a mail program. Everything is restored when the object goes.
+// Shared set-up of the file, settings and error-log tests: services of the test's own with
+// every folder the program uses (program folder, application data, documents, desktop)
+// inside one temporary folder, the error log written there, messages recorded instead of
+// shown and the desktop shell replaced by a recorder, so that no test touches the real home
+// or opens a mail program. Nothing outlives the object.
 #include "settings/programpaths.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QByteArray>
@@ -56,22 +57,16 @@ public:
         EXPECT_TRUE(m_dir.isValid());
         QDir().mkpath(program());
         QDir().mkpath(docs());
-        setProgramFolderOverride(program());
-        setSpecialFolderOverride(FolderAppData, path("roaming"));
-        setSpecialFolderOverride(FolderDocuments, path("docs"));
-        setSpecialFolderOverride(FolderDesktop, path("desktop"));
-        errorLogEnvironment() = ErrorLogEnvironment();
-        errorLogEnvironment().myDocs = docs();
-        m_previousShell = setShellOpenHook([this](const QString& target) {
+        FolderLocator& folders = services.folders();
+        folders.setProgramFolderOverride(program());
+        folders.setSpecialFolderOverride(FolderAppData, path("roaming"));
+        folders.setSpecialFolderOverride(FolderDocuments, path("docs"));
+        folders.setSpecialFolderOverride(FolderDesktop, path("desktop"));
+        services.errorLog().myDocs = docs();
+        services.setShellOpenHook([this](const QString& target) {
             opened << target;
             return true;
         });
-    }
-    ~ProgramFolders() {
-        setShellOpenHook(m_previousShell);
-        setProgramFolderOverride(QString());
-        clearSpecialFolderOverrides();
-        errorLogEnvironment() = ErrorLogEnvironment();
     }
     ProgramFolders(const ProgramFolders&) = delete;
     ProgramFolders& operator=(const ProgramFolders&) = delete;
@@ -86,14 +81,14 @@ public:
     QString docs() const { return path(QStringLiteral("docs/")); }
     // The normal-mode data folder, ending with "/" (created by the program when it starts).
     QString dataFolder() const { return path(QStringLiteral("roaming/Calvoro/")); }
-    QString errorLog() const { return readLatin1(errorLogEnvironment().myDocs + QStringLiteral("ErrorCalvoro.log")); }
+    QString errorLog() const { return readLatin1(services.errorLog().myDocs + QStringLiteral("ErrorCalvoro.log")); }
 
-    ScopedMessageRecorder messages;
+    Services services;
+    ScopedMessageRecorder messages{services};
     QStringList opened; // addresses handed to the desktop shell
 
 private:
     QTemporaryDir m_dir;
-    ShellOpenHook m_previousShell;
 };
 
 } // namespace calvoro::testing

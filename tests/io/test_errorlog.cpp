@@ -82,7 +82,7 @@ protected:
         settings = folders.path("settings.ini");
         calvoro::testing::writeBytes(settings, "SI=True\r\nSaveSettings=True\r\n");
 
-        ErrorLogEnvironment& env = errorLogEnvironment();
+        ErrorLogEnvironment& env = services.errorLog();
         env.programFolder = "/opt/calvoro";
         env.executableName = "calvoro";
         env.settingsPath = settings;
@@ -95,11 +95,12 @@ protected:
     }
     QString log() const { return readLatin1(docs + "ErrorCalvoro.log"); }
     void reportReadError() {
-        ReportError(70, "Permission denied", "DiskRWbas.ReadFileFromDisk", 10,
+        ReportError(services, 70, "Permission denied", "DiskRWbas.ReadFileFromDisk", 10,
                     "\r\nstrPadEnBestand= /x/settings.ini\r\n");
     }
 
     calvoro::testing::ProgramFolders folders;
+    Services& services = folders.services;
     QString docs, settings;
     ScopedMessageRecorder& messages = folders.messages;
     QStringList& opened = folders.opened;
@@ -123,8 +124,8 @@ TEST_F(ErrorLogTest, ShortEntryMatchesTheGoldenTextAndTellsWhereTheLogIs) {
 }
 
 TEST_F(ErrorLogTest, FullEntryMatchesTheGoldenTextAndPreparesTheMail) {
-    errorLogEnvironment().supportMailAddress = "help@calvoro.example";
-    WriteErrorLog(engineCallerText);
+    services.errorLog().supportMailAddress = "help@calvoro.example";
+    WriteErrorLog(services, engineCallerText);
     const QString expected = golden("errorlog_full.txt");
     EXPECT_EQ(log(), expected);
     ASSERT_EQ(messages.information.size(), 1);
@@ -161,9 +162,9 @@ TEST_F(ErrorLogTest, ErrorMailKeepsEveryTextAsData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        errorLogEnvironment().supportMailAddress = c.setting;
-        EXPECT_EQ(supportMailAddress(), c.to);
-        const MailParts mail = parseMail(ErrorMailAddress("Material: " + hostile));
+        services.errorLog().supportMailAddress = c.setting;
+        EXPECT_EQ(supportMailAddress(services.errorLog()), c.to);
+        const MailParts mail = parseMail(ErrorMailAddress(services.errorLog(), "Material: " + hostile));
         EXPECT_EQ(mail.to, c.to);
         ASSERT_EQ(mail.items.size(), 2);
         EXPECT_EQ(mail.items[0].first, "subject");
@@ -174,13 +175,13 @@ TEST_F(ErrorLogTest, ErrorMailKeepsEveryTextAsData) {
 
 TEST_F(ErrorLogTest, TwoErrorsAppendTwoEntries) {
     reportReadError();
-    WriteErrorLog(engineCallerText);
+    WriteErrorLog(services, engineCallerText);
     EXPECT_EQ(log(), golden("errorlog_short.txt") + golden("errorlog_full.txt"));
     EXPECT_EQ(messages.information.size(), 2);
 }
 
 TEST_F(ErrorLogTest, ErrorNumberZeroIsNoError) {
-    ReportError(0, "", "MainCalvoro.DoCalculations", 5);
+    ReportError(services, 0, "", "MainCalvoro.DoCalculations", 5);
     EXPECT_FALSE(QFile::exists(docs + "ErrorCalvoro.log"));
     EXPECT_TRUE(messages.information.isEmpty());
 }
@@ -189,12 +190,12 @@ TEST_F(ErrorLogTest, UnwritableLogShowsTheEntryInsteadAndTheShortReportStaysSile
     QFile blocker(folders.path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    errorLogEnvironment().myDocs = folders.path("blocker/docs/");
+    services.errorLog().myDocs = folders.path("blocker/docs/");
 
     reportReadError();
     EXPECT_TRUE(messages.information.isEmpty());
 
-    WriteErrorLog(engineCallerText);
+    WriteErrorLog(services, engineCallerText);
     ASSERT_EQ(messages.information.size(), 1);
     const InformationMessage& m = messages.information[0];
     EXPECT_EQ(m.message,
@@ -205,14 +206,14 @@ TEST_F(ErrorLogTest, UnwritableLogShowsTheEntryInsteadAndTheShortReportStaysSile
 }
 
 TEST_F(ErrorLogTest, LogOnTheDesktopSaysSo) {
-    errorLogEnvironment().myDocsIsDesktop = true;
+    services.errorLog().myDocsIsDesktop = true;
     reportReadError();
     ASSERT_EQ(messages.information.size(), 1);
     EXPECT_EQ(messages.information[0].message, "An error message (ErrorCalvoro.log) has been written at the desktop.");
 }
 
 TEST_F(ErrorLogTest, EngineErrorsReachTheLogThroughTheSink) {
-    ErrorCalvoroLogSink sink;
+    ErrorCalvoroLogSink sink(services);
     EngineHost host;
     host.errorLog = &sink;
     host.logError("calcExactBas.calcHertz", "Overflow", {"Positie=20", "dblFn= 6"});

@@ -81,7 +81,7 @@ TEST(LanguageTable, KnownLinesInBothLanguages) {
         EXPECT_EQ(languageLine(LanguageNederlands, c.line), QString::fromLatin1(c.dutch));
     }
     // Lines that end in one of the maker's addresses.
-    const QString mail = QString::fromLatin1(supportMailAddress);
+    const QString mail = QString::fromLatin1(makerSupportMail);
     const QString web = QString::fromLatin1(makerWebsite);
     const QString domain = QString::fromLatin1(makerWebDomain);
     EXPECT_EQ(english.at(90), QStringLiteral("E-mail to ") + mail);

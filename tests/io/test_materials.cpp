@@ -34,7 +34,7 @@ protected:
     // Fills a box from the file as the main window does for body 1.
     QString load(QComboBox& box) {
         QString list;
-        LoadMaterialLists(&box, list, " Select material", false, path);
+        LoadMaterialLists(folders.services, &box, list, " Select material", false, path);
         return list;
     }
 
@@ -61,7 +61,7 @@ TEST_F(MatListFile, MissingFileGivesTheSortedDefaultList) {
     EXPECT_FALSE(QFile::exists(path)) << "the default list is never written by the loader";
 
     // The second box is filled from the returned text without reading again.
-    LoadMaterialLists(&box2, list, " Select material", true, QString());
+    LoadMaterialLists(folders.services, &box2, list, " Select material", true, QString());
     EXPECT_EQ(itemTexts(box2), itemTexts(box1));
     EXPECT_EQ(splitMaterialLines(list), lines);
 }
@@ -211,7 +211,7 @@ TEST_F(MatListFile, CleaningRulesForEmptyAndCommaRows) {
 TEST_F(MatListFile, EditorListGetsTheSameEntries) {
     QListWidget list;
     QString text;
-    LoadMaterialLists(&list, text, "(new material)", false, path);
+    LoadMaterialLists(folders.services, &list, text, "(new material)", false, path);
     ASSERT_EQ(list.count(), 20);
     EXPECT_EQ(list.item(0)->text(), "(new material)");
     EXPECT_EQ(list.item(19)->data(Qt::UserRole).toInt(), 18);

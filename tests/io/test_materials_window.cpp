@@ -2,6 +2,7 @@
 // start-up, refilling after the editor closed, and the editor button.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
+#include "materials/materialeditor.h"
 #include "tests/program_folders_fixture.h"
 
 #include <QComboBox>
@@ -23,13 +24,10 @@ const QByteArray header = "Name,Code,Youngs modulus [Gpa],Poisson's ratio,Maximu
 
 class MaterialBoxesTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        window.reset();
-        materialEditorOpener() = nullptr;
-    }
+    void TearDown() override { window.reset(); }
     void writeMatList(const QByteArray& bytes) { calvoro::testing::writeBytes(matList, bytes); }
     MainCalvoro& start() {
-        window = std::make_unique<MainCalvoro>();
+        window = std::make_unique<MainCalvoro>(folders.services);
         return *window;
     }
     template <class T> T* get(const char* name) {
@@ -108,14 +106,15 @@ TEST_F(MaterialBoxesTest, EditorButtonStoresBothPositionsAndOpensTheEditor) {
     start();
     get<QComboBox>("cboMatList1")->setCurrentIndex(4);
     get<QComboBox>("cboMatList2")->setCurrentIndex(7);
-    int opened = 0;
-    materialEditorOpener() = [&opened](MainCalvoro& w) {
-        ++opened;
-        EXPECT_TRUE(w.bEditMatOpen);
-    };
     window->iSelectedMaterial1 = window->iSelectedMaterial2 = -1;
     get<QPushButton>("cmdMaterial")->click();
-    EXPECT_EQ(opened, 1);
     EXPECT_EQ(window->iSelectedMaterial1, 4);
     EXPECT_EQ(window->iSelectedMaterial2, 7);
+    EXPECT_TRUE(window->bEditMatOpen);
+    const auto editors = window->findChildren<MaterialEditor*>();
+    ASSERT_EQ(editors.size(), 1);
+    EXPECT_TRUE(editors.at(0)->isVisible());
+    EXPECT_EQ(editors.at(0)->objectName(), "frmMat");
+    editors.at(0)->close();
+    EXPECT_FALSE(window->bEditMatOpen);
 }

@@ -31,19 +31,19 @@ protected:
 
 TEST_F(ProgramPathsTest, PortableModeKeepsTheDataBesideTheProgram) {
     touch(program + "/Portable.dat");
-    const ProgramPaths p = computeProgramPaths(program);
+    const ProgramPaths p = computeProgramPaths(folders.services.folders(), program);
     EXPECT_TRUE(p.portable);
     EXPECT_EQ(p.sSettingsPath, program + "/data/settings.ini");
     EXPECT_EQ(p.sMatListPath, program + "/data/MatList.csv");
     EXPECT_TRUE(QDir(program + "/data").exists());
     EXPECT_FALSE(QDir(folders.path() + "/roaming/Calvoro").exists()) << "portable mode leaves the user's folders alone";
 
-    ASSERT_TRUE(WriteSettingsFile(p.sSettingsPath, "SI=True"));
+    ASSERT_TRUE(WriteSettingsFile(folders.services, p.sSettingsPath, "SI=True"));
     EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
 }
 
 TEST_F(ProgramPathsTest, NormalModeCreatesTheProgramFolderInApplicationData) {
-    const ProgramPaths p = computeProgramPaths(program);
+    const ProgramPaths p = computeProgramPaths(folders.services.folders(), program);
     EXPECT_FALSE(p.portable);
     EXPECT_EQ(p.sSettingsPath, folders.path() + "/roaming/Calvoro/settings.ini");
     EXPECT_EQ(p.sMatListPath, folders.path() + "/roaming/Calvoro/MatList.csv");
@@ -57,10 +57,10 @@ TEST_F(ProgramPathsTest, NormalModeCreatesTheProgramFolderInApplicationData) {
 
 TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
     // Without overrides: the data folder is Qt's application-data folder of "Calvoro".
-    clearSpecialFolderOverrides();
+    folders.services.folders().clearSpecialFolderOverrides();
     ASSERT_EQ(QCoreApplication::applicationName(), "Calvoro");
     bool portable = true;
-    const QString data = SetCommonPath(program, portable);
+    const QString data = SetCommonPath(folders.services.folders(), program, portable);
     EXPECT_FALSE(portable);
     EXPECT_EQ(QDir(data).canonicalPath(),
               QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).canonicalPath());
@@ -70,23 +70,23 @@ TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
     // Qt's test mode leaves the documents and desktop folders alone; the program
     // keeps a test's error log and exports below the test data folder instead.
     const QString testRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    EXPECT_EQ(GetSpecialFolder(FolderDocuments), testRoot + "/Documents");
-    EXPECT_EQ(GetSpecialFolder(FolderDesktop), testRoot + "/Desktop");
+    EXPECT_EQ(folders.services.folders().GetSpecialFolder(FolderDocuments), testRoot + "/Documents");
+    EXPECT_EQ(folders.services.folders().GetSpecialFolder(FolderDesktop), testRoot + "/Desktop");
 }
 
 TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
     // A documents path below a plain file can never be created.
     touch(folders.path() + "/blocker");
-    setSpecialFolderOverride(FolderDocuments, folders.path() + "/blocker/Documents");
-    const ProgramPaths p = computeProgramPaths(program);
+    folders.services.folders().setSpecialFolderOverride(FolderDocuments, folders.path() + "/blocker/Documents");
+    const ProgramPaths p = computeProgramPaths(folders.services.folders(), program);
     EXPECT_EQ(p.MyDocs, folders.path() + "/desktop/");
     EXPECT_TRUE(p.myDocsIsDesktop);
     EXPECT_TRUE(messages.information.isEmpty());
 
     // Neither folder: an empty path and the shell's message.
-    setSpecialFolderOverride(FolderDesktop, folders.path() + "/blocker/Desktop");
+    folders.services.folders().setSpecialFolderOverride(FolderDesktop, folders.path() + "/blocker/Desktop");
     bool fallback = false;
-    EXPECT_EQ(GetSpecialFolder(FolderDocuments, &fallback), QString());
+    EXPECT_EQ(folders.services.folders().GetSpecialFolder(FolderDocuments, &fallback), QString());
     ASSERT_EQ(messages.information.size(), 1);
     EXPECT_EQ(messages.information[0].message, "The folder does not exist");
 }
@@ -98,7 +98,7 @@ TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     const QStringList others{"/readme.txt", "/index.html", "/licence.html", "/English.html.bak"};
     for (const QString& other : others)
         touch(program + other);
-    ASSERT_TRUE(CheckFileLocations(program));
+    ASSERT_TRUE(CheckFileLocations(folders.services, program));
     EXPECT_FALSE(QFile::exists(program + "/English.html"));
     EXPECT_FALSE(QFile::exists(program + "/Nederlands.HTML"));
     EXPECT_TRUE(QFile::exists(program + "/help/English.html"));
@@ -111,13 +111,13 @@ TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     // With a help file in place nothing more is moved.
     touch(program + "/Nederlands.html");
     QFile::remove(program + "/help/Nederlands.HTML");
-    ASSERT_TRUE(CheckFileLocations(program));
+    ASSERT_TRUE(CheckFileLocations(folders.services, program));
     EXPECT_TRUE(QFile::exists(program + "/Nederlands.html"));
 }
 
 TEST_F(ProgramPathsTest, WithoutStrayHelpFilesTheProgramFolderStaysAsItIs) {
     // An installed program's folder is bin/: no help folder may appear there at each start.
-    ASSERT_TRUE(CheckFileLocations(program));
+    ASSERT_TRUE(CheckFileLocations(folders.services, program));
     EXPECT_FALSE(QDir(program + "/help").exists());
     EXPECT_TRUE(folders.errorLog().isEmpty());
 }
@@ -145,7 +145,7 @@ TEST_F(ProgramPathsTest, HelpFilesBesideTheProgramComeBeforeTheInstalledOnes) {
         if (c.inInstalled)
             touch(installed + "English.html");
         EXPECT_EQ(helpFolderFor(program), c.expectedFolder);
-        EXPECT_EQ(computeProgramPaths(program).HTMLHelpFilePath, c.expectedFolder);
+        EXPECT_EQ(computeProgramPaths(folders.services.folders(), program).HTMLHelpFilePath, c.expectedFolder);
         EXPECT_EQ(helpFilePath(program, "Nederlands"), c.expectedFolder + "Nederlands.html");
     }
 }
@@ -155,7 +155,7 @@ TEST_F(ProgramPathsTest, AHelpFileThatCannotBeMovedIsReportedOnce) {
     // instead of finding the same file again and again.
     QDir().mkpath(program + "/help/English.html");
     touch(program + "/English.html");
-    EXPECT_FALSE(CheckFileLocations(program));
+    EXPECT_FALSE(CheckFileLocations(folders.services, program));
     EXPECT_TRUE(QFile::exists(program + "/English.html"));
     QFile log(folders.docs() + "ErrorCalvoro.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -1,11 +1,17 @@
 // The settings file layer: key lookup, the written text, the save-box flip, the
 // lenient number parse and whole-file reading and writing.
 #include "settings/diskrw.h"
+#include "settings/programpaths.h"
+#include "settings/reportsink.h"
 #include "settings/settingsfile.h"
 
 #include "tests/program_folders_fixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +27,16 @@ protected:
     QString path(const char* name) const { return folders.path(name); }
 
     calvoro::testing::ProgramFolders folders;
+};
+
+// What the settings layer hands its sink, in order; it has no other way to tell.
+struct RecordingSink : ReportSink {
+    void reportError(int number, const QString& description, const QString& location, int position,
+                     const QString& details) override {
+        errors << QStringLiteral("%1 %2 %3 %4 %5").arg(number).arg(description, location).arg(position).arg(details);
+    }
+    void showMessage(const QString& text) override { messages << text; }
+    QStringList errors, messages;
 };
 
 } // namespace
@@ -131,25 +147,25 @@ TEST(ShortestNumberText, UsesTheLocaleSeparatorWithoutGrouping) {
 
 TEST_F(FileLayer, WritesTheThreeModes) {
     const QString file = path("f.txt");
-    ASSERT_TRUE(WriteFileToDisk(file, "Append", "one"));
-    ASSERT_TRUE(WriteFileToDisk(file, "Append", QString::fromLatin1("tw\xe9")));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Append", "one"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Append", QString::fromLatin1("tw\xe9")));
     EXPECT_EQ(readBytes(file), QByteArray("one\r\ntw\xe9\r\n"));
 
-    ASSERT_TRUE(WriteFileToDisk(file, "Binary", "ON"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Binary", "ON"));
     EXPECT_EQ(readBytes(file), QByteArray("ONe\r\ntw\xe9\r\n"));
 
-    ASSERT_TRUE(WriteFileToDisk(file, "Output", "new"));
+    ASSERT_TRUE(WriteFileToDisk(folders.services, file, "Output", "new"));
     EXPECT_EQ(readBytes(file), QByteArray("new\r\n"));
 
     QString text;
-    ASSERT_TRUE(ReadFileFromDisk(file, text));
+    ASSERT_TRUE(ReadFileFromDisk(folders.services, file, text));
     EXPECT_EQ(text, "new\r\n");
 
-    EXPECT_FALSE(WriteFileToDisk(folders.path() + "/", "Output", "x"));
-    EXPECT_FALSE(ReadFileFromDisk(folders.path() + "/", text));
-    EXPECT_FALSE(ReadFileFromDisk(path("missing.ini"), text));
+    EXPECT_FALSE(WriteFileToDisk(folders.services, folders.path() + "/", "Output", "x"));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, folders.path() + "/", text));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, path("missing.ini"), text));
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_FALSE(ReadFileFromDisk(QString(), text));
+    EXPECT_FALSE(ReadFileFromDisk(folders.services, QString(), text));
     EXPECT_TRUE(folders.messages.information.isEmpty()) << "a missing file is no error";
 }
 
@@ -158,16 +174,16 @@ TEST_F(FileLayer, ReplacingAFileNeverRewritesItInPlace) {
     // the new text went to a new file that replaced the old one in one step.
     const QString file = path("settings.ini");
     const QString oldCopy = path("settings.old");
-    ASSERT_TRUE(WriteSettingsFile(file, "SI=True"));
+    ASSERT_TRUE(WriteSettingsFile(folders.services, file, "SI=True"));
     ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(oldCopy).constData()), 0);
-    ASSERT_TRUE(WriteSettingsFile(file, "SI=False"));
+    ASSERT_TRUE(WriteSettingsFile(folders.services, file, "SI=False"));
     EXPECT_EQ(readBytes(file), QByteArray("SI=False\r\n"));
     EXPECT_EQ(readBytes(oldCopy), QByteArray("SI=True\r\n"));
 }
 
 TEST_F(FileLayer, FailedWriteIsReportedWithThePathAndKeepsNothingHalfWritten) {
     const QString file = path("missing-folder/settings.ini");
-    EXPECT_FALSE(WriteSettingsFile(file, "SI=True"));
+    EXPECT_FALSE(WriteSettingsFile(folders.services, file, "SI=True"));
     EXPECT_FALSE(QFile::exists(file));
 
     const QString log = QString::fromLatin1(readBytes(folders.docs() + "ErrorCalvoro.log"));
@@ -185,14 +201,72 @@ TEST_F(FileLayer, SettingsFileFarBeyondItsSizeIsNotRead) {
     text += QByteArray(int(settingsFileSizeLimit) - text.size(), '\n');
     calvoro::testing::writeBytes(file, text);
     bool read = false;
-    EXPECT_EQ(ReadSettingsFile(file, read).size(), settingsFileSizeLimit);
+    EXPECT_EQ(ReadSettingsFile(folders.services, file, read).size(), settingsFileSizeLimit);
     EXPECT_TRUE(read);
 
     calvoro::testing::writeBytes(file, text + "\n");
-    EXPECT_EQ(ReadSettingsFile(file, read), QString());
+    EXPECT_EQ(ReadSettingsFile(folders.services, file, read), QString());
     EXPECT_FALSE(read);
     EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
 
-    errorLogEnvironment().settingsPath = file;
-    EXPECT_TRUE(FormatErrorEntry("x").endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+    folders.services.errorLog().settingsPath = file;
+    EXPECT_TRUE(FormatErrorEntry(folders.services.errorLog(), "x")
+                    .endsWith("= = = = = = = S = E = T = T = I = N = G = S = = = = = = =\r\n"));
+}
+
+// Without the program's services, the file and folder layer tells its sink exactly what went
+// wrong, and nothing else: no window, no log of its own.
+TEST(SettingsSink, FailuresReachOnlyTheSinkGiven) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    calvoro::testing::writeBytes(root + "/blocker", "x"); // a plain file: nothing can be created below it
+    const QString missing = root + "/missing-folder/settings.ini";
+    struct Case {
+        const char* name;
+        std::function<void(RecordingSink&)> act;
+        QStringList errors, messages;
+    };
+    const Case cases[] = {
+        {"settings file in a missing folder",
+         [&](RecordingSink& sink) { EXPECT_FALSE(WriteSettingsFile(sink, missing, "SI=True")); },
+         {"75 Path/File access error DiskRWbas.WriteFileToDisk 10 \r\nstrPadEnBestand= " + missing + "\r\n"},
+         {}},
+        {"appending in a missing folder",
+         [&](RecordingSink& sink) { EXPECT_FALSE(WriteFileToDisk(sink, missing, "Append", "x")); },
+         {"75 Path/File access error DiskRWbas.WriteFileToDisk 10 \r\nstrPadEnBestand= " + missing + "\r\n"},
+         {}},
+        {"a missing file is no error",
+         [&](RecordingSink& sink) {
+             bool read = true;
+             EXPECT_EQ(ReadSettingsFile(sink, missing, read), QString());
+             EXPECT_FALSE(read);
+         },
+         {},
+         {}},
+        {"neither documents nor desktop can be had",
+         [&](RecordingSink& sink) {
+             FolderLocator folders(sink);
+             folders.setSpecialFolderOverride(FolderDocuments, root + "/blocker/Documents");
+             folders.setSpecialFolderOverride(FolderDesktop, root + "/blocker/Desktop");
+             EXPECT_EQ(folders.GetSpecialFolder(FolderDocuments), QString());
+         },
+         {},
+         {"The folder does not exist"}},
+        {"a help file that cannot be moved",
+         [&](RecordingSink& sink) {
+             QDir().mkpath(root + "/program/help/English.html");
+             calvoro::testing::writeBytes(root + "/program/English.html", "en");
+             EXPECT_FALSE(CheckFileLocations(sink, root + "/program"));
+         },
+         {"75 Path/File access error MainCalvoro.CheckFileLocations 30 " + root + "/program/English.html"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSink sink;
+        c.act(sink);
+        EXPECT_EQ(sink.errors, c.errors);
+        EXPECT_EQ(sink.messages, c.messages);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0) << "the settings layer opens no window";
 }

@@ -5,6 +5,7 @@
 // fill, so that only the results of the test are on the screen.
 #include "mainwindow/maincalvoro.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,8 +46,9 @@ protected:
         window.FillResults(QLatin1String(kind));
     }
 
-    ScopedMessageRecorder messages; // before the window: start-up messages are recorded too
-    MainCalvoro window;
+    Services services;
+    ScopedMessageRecorder messages{services}; // before the window: start-up messages are recorded too
+    MainCalvoro window{services};
 };
 
 } // namespace calvoro::testing

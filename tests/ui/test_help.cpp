@@ -3,6 +3,7 @@
 #include "language/languagetable.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,10 +67,7 @@ void clickAt(QWidget* w, QPoint at) {
 
 class HelpViewer : public ::testing::Test {
 protected:
-    void TearDown() override {
-        CloseAllHelpWindows();
-        messageBoxServices() = MessageBoxServices();
-    }
+    Services services; // the viewer goes with them
 };
 
 } // namespace
@@ -149,8 +147,8 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
     for (const char* language : {"English", "Nederlands"}) {
         SCOPED_TRACE(language);
         const QString path = helpFilePathFor(sourceFolder, QString::fromLatin1(language));
-        ASSERT_TRUE(ShowHelpFile(path, 0));
-        HelpWindow* viewer = helpWindow();
+        ASSERT_TRUE(ShowHelpFile(services, path, 0));
+        HelpWindow* viewer = helpWindow(services);
         ASSERT_NE(viewer, nullptr);
         EXPECT_TRUE(viewer->isVisible());
         auto* browser = viewer->findChild<QTextBrowser*>("txtHelp");
@@ -160,24 +158,24 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
 
         // The last topics lie far down the file: opening one scrolls the viewer there. The
         // path may name the compiled help file.
-        ASSERT_TRUE(ShowHelpFile(path.left(path.size() - 5) + QStringLiteral(".chm"), 30));
-        EXPECT_EQ(helpWindow(), viewer); // one viewer is reused
+        ASSERT_TRUE(ShowHelpFile(services, path.left(path.size() - 5) + QStringLiteral(".chm"), 30));
+        EXPECT_EQ(helpWindow(services), viewer); // one viewer is reused
         EXPECT_EQ(viewer->currentTopic(), 30);
         EXPECT_GT(browser->verticalScrollBar()->value(), 0);
-        ASSERT_TRUE(ShowHelpFile(path, 0));
+        ASSERT_TRUE(ShowHelpFile(services, path, 0));
         EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 
         // Every topic starts at the top of the viewer, also the last ones of the file.
         for (int topic : helpTopics) {
             SCOPED_TRACE(topic);
-            ASSERT_TRUE(ShowHelpFile(path, topic));
+            ASSERT_TRUE(ShowHelpFile(services, path, topic));
             const qreal top = anchorTop(browser->document(), QStringLiteral("topic-%1").arg(topic));
             ASSERT_GE(top, 0);
             EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 1.0);
         }
-        CloseAllHelpWindows();
+        CloseAllHelpWindows(services);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed viewer deletes itself
-        EXPECT_EQ(helpWindow(), nullptr);
+        EXPECT_EQ(helpWindow(services), nullptr);
     }
 }
 
@@ -186,8 +184,8 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
 TEST_F(HelpViewer, ContentsLinksOpenTheirSectionAtTheTop) {
     for (const char* language : {"English", "Nederlands"}) {
         SCOPED_TRACE(language);
-        ASSERT_TRUE(ShowHelpFile(helpFilePathFor(sourceFolder, QString::fromLatin1(language)), 0));
-        auto* browser = helpWindow()->findChild<QTextBrowser*>("txtHelp");
+        ASSERT_TRUE(ShowHelpFile(services, helpFilePathFor(sourceFolder, QString::fromLatin1(language)), 0));
+        auto* browser = helpWindow(services)->findChild<QTextBrowser*>("txtHelp");
         ASSERT_NE(browser, nullptr);
         for (const char* target : {"limits", "topic-30", "topic-50"}) {
             SCOPED_TRACE(target);
@@ -201,21 +199,21 @@ TEST_F(HelpViewer, ContentsLinksOpenTheirSectionAtTheTop) {
             EXPECT_NEAR(browser->verticalScrollBar()->value(), top, 1.0);
         }
     }
-    CloseAllHelpWindows();
+    CloseAllHelpWindows(services);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(HelpViewer, MissingFileShowsTheLanguagesMessage) {
-    ScopedMessageRecorder recorder;
-    EXPECT_FALSE(ShowHelpFile(QStringLiteral("/nonexistent/help/English.html"), 50));
-    EXPECT_EQ(helpWindow(), nullptr);
+    ScopedMessageRecorder recorder(services);
+    EXPECT_FALSE(ShowHelpFile(services, QStringLiteral("/nonexistent/help/English.html"), 50));
+    EXPECT_EQ(helpWindow(services), nullptr);
 
     // The message box's help button looks for the help file next to the program (absent in
     // the test folder) and tells so in the selected language.
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
-        messageBoxServices().languageIndex = [language] { return language; };
-        MyMsgbox box;
+        services.messageBox().languageIndex = [language] { return language; };
+        MyMsgbox box(services);
         box.setup({QStringLiteral("Hello there"), false, false, QString(), QString(), false, true});
         box.findChild<QPushButton*>("cmdHelp")->click();
     }

@@ -42,8 +42,8 @@ protected:
         ASSERT_NE(lblHelp, nullptr);
     }
     void TearDown() override {
-        endHelpMode();
-        CloseAllHelpWindows();
+        endHelpMode(services);
+        CloseAllHelpWindows(services);
         QApplication::processEvents();
         testing::MainWindowTest::TearDown();
     }
@@ -52,11 +52,13 @@ protected:
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
-    int shownTopic() const { return helpWindow() && helpWindow()->isVisible() ? helpWindow()->currentTopic() : -1; }
+    int shownTopic() {
+        return helpWindow(services) && helpWindow(services)->isVisible() ? helpWindow(services)->currentTopic() : -1;
+    }
 
     QTemporaryDir dir;
     QLabel* lblHelp = nullptr;
-    ScopedMessageRecorder recorder;
+    ScopedMessageRecorder recorder{services};
 };
 
 // The topic of a click in help mode, for single controls, array elements and panels.
@@ -72,16 +74,16 @@ TEST_F(HelpModeTest, ClickInHelpModeOpensTheControlsTopicOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        CloseAllHelpWindows();
+        CloseAllHelpWindows(services);
         QApplication::processEvents();
         click(lblHelp);
-        ASSERT_TRUE(helpPointerActive());
+        ASSERT_TRUE(helpPointerActive(services));
         click(control(c.control));
         EXPECT_EQ(shownTopic(), c.topic);
-        EXPECT_FALSE(helpPointerActive());
+        EXPECT_FALSE(helpPointerActive(services));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // Help mode ended: the next click is an ordinary one.
-        CloseAllHelpWindows();
+        CloseAllHelpWindows(services);
         QApplication::processEvents();
         click(control(c.control));
         EXPECT_EQ(shownTopic(), -1);
@@ -93,14 +95,14 @@ TEST_F(HelpModeTest, ClickInHelpModeOpensTheControlsTopicOnce) {
 TEST_F(HelpModeTest, ControlsWithoutTopicKeepHelpModeOn) {
     click(lblHelp);
     click(lblHelp);
-    EXPECT_FALSE(helpPointerActive());
+    EXPECT_FALSE(helpPointerActive(services));
     EXPECT_EQ(shownTopic(), -1);
 
     click(lblHelp);
     for (const char* name : {"lblMat_2", "lblContactRadUnitA", "lblMat_11"}) {
         SCOPED_TRACE(name);
         click(control(name));
-        EXPECT_TRUE(helpPointerActive());
+        EXPECT_TRUE(helpPointerActive(services));
         EXPECT_EQ(shownTopic(), -1);
     }
     click(control("txtRa1"));
@@ -112,8 +114,9 @@ TEST_F(HelpModeTest, MaterialButtonOpensItsTopicAndTheEditor) {
     click(lblHelp);
     click(control("cmdMaterial"));
     EXPECT_EQ(shownTopic(), 40);
-    ASSERT_NE(materialEditor(), nullptr);
-    materialEditor()->close();
+    MaterialEditor* editor = testing::shownMaterialEditor(w.get());
+    ASSERT_NE(editor, nullptr);
+    editor->close();
 }
 
 // A missing help file: the message, and help mode ends.
@@ -124,7 +127,7 @@ TEST_F(HelpModeTest, MissingHelpFileSaysSoAndEndsHelpMode) {
     ASSERT_EQ(recorder.information.size(), 1);
     EXPECT_EQ(recorder.information.at(0).message, w->strCouldNotFindHelpFile);
     EXPECT_FALSE(recorder.information.at(0).message.isEmpty());
-    EXPECT_FALSE(helpPointerActive());
+    EXPECT_FALSE(helpPointerActive(services));
     EXPECT_EQ(shownTopic(), -1);
 }
 

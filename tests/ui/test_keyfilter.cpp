@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, OnlyAChangedModulusOrRatioReleasesTheMaterial) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         auto* mat = get<QComboBox>(c.box[std::strlen(c.box) - 1] == '2' ? "cboMatList2" : "cboMatList1");
         const int steel = mat->findText(QStringLiteral("Steel S235, S235"));
         ASSERT_GT(steel, 0);

@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, ForceChangeAfterOtherChangesSolvesTheGeometryAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         c.steps();
         ASSERT_TRUE(w->bCalcOK);
         CalculationOptions opt;
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
         c.steps();
@@ -458,10 +458,10 @@ TEST_F(MainWindowTest, HalfTypedNumbersShowAMessageInsteadOfResults) {
         {"lone_minus_radius_line", true, "txtR21", "-"},
         {"lone_point_length", true, "txtLength", "."},
     };
-    QFile::remove(errorLogPath());
+    QFile::remove(errorLogPath(services.errorLog()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         if (c.line)
             get<QRadioButton>("optLine")->click();
         QWidget* results = get<QWidget>(c.line ? "prmLine" : "prmCircular");
@@ -478,7 +478,7 @@ TEST_F(MainWindowTest, HalfTypedNumbersShowAMessageInsteadOfResults) {
         EXPECT_TRUE(results->isVisibleTo(w.get()));
     }
     // (The validity warnings of a line contact may speak up; they are recorded, not shown.)
-    EXPECT_FALSE(QFile::exists(errorLogPath())) << "a trapped run-time error was logged";
+    EXPECT_FALSE(QFile::exists(errorLogPath(services.errorLog()))) << "a trapped run-time error was logged";
 }
 
 TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
@@ -542,7 +542,7 @@ TEST_F(MainWindowTest, RestartCalculatesOnceWithTheRestoredInputs) {
     get<QRadioButton>("OptImperial")->click();
     ASSERT_TRUE(get<QCheckBox>("chkSaveSettingsOnExit")->isChecked());
     w->close();
-    w = std::make_unique<MainCalvoro>();
+    w = std::make_unique<MainCalvoro>(services);
     EXPECT_EQ(w->iCalculationCount, 1);
     EXPECT_TRUE(w->bLineContact);
     EXPECT_FALSE(w->bSI);
@@ -564,7 +564,7 @@ TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         get<QCheckBox>("chkSaveSettingsOnExit")->setChecked(false);
         w->show();
         ASSERT_TRUE(w->isVisible());

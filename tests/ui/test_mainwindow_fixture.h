@@ -1,9 +1,11 @@
 #pragma once
 // Shared set-up of the main-window tests: a fresh window with the first-start
-// defaults (no settings file), messages recorded instead of shown, and real key
-// events typed into the boxes found by objectName.
+// defaults (no settings file) on services of the test's own, messages recorded instead
+// of shown, and real key events typed into the boxes found by objectName.
 #include "mainwindow/maincalvoro.h"
+#include "materials/materialeditor.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +63,14 @@ inline void retype(QLineEdit* e, const QString& s) {
     typeText(e, s);
 }
 
+// The material editor a window has open (the editor is the window's child), or nullptr.
+inline MaterialEditor* shownMaterialEditor(const QWidget* window) {
+    for (MaterialEditor* e : window->findChildren<MaterialEditor*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -69,7 +79,7 @@ protected:
         m_savedLocale = QLocale();
         if (!locale().isEmpty())
             QLocale::setDefault(QLocale(locale()));
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
     }
     void TearDown() override {
         w.reset();
@@ -85,7 +95,8 @@ protected:
     }
     QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
 
-    ScopedMessageRecorder messages;
+    Services services;
+    ScopedMessageRecorder messages{services};
     std::unique_ptr<MainCalvoro> w;
 
 private:

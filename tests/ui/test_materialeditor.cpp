@@ -63,7 +63,7 @@ protected:
         host.imperial = imperial;
         host.dontShowAgain = [this] { return dontShowAgain; };
         host.closed = [this] { ++closedCount; };
-        editor = std::make_unique<MaterialEditor>(host);
+        editor = std::make_unique<MaterialEditor>(services, host);
         return *editor;
     }
     void select(const QString& entry) {
@@ -91,7 +91,8 @@ protected:
 
     QTemporaryDir dir;
     QString path;
-    ScopedMessageRecorder recorder;
+    Services services;
+    ScopedMessageRecorder recorder{services};
     std::unique_ptr<MaterialEditor> editor;
     bool dontShowAgain = false;
     int closedCount = 0;
@@ -435,10 +436,10 @@ TEST_F(MaterialEditorTest, ClosingTellsTheMainWindowOnce) {
 class MaterialEditorMainWindowTest : public testing::MainWindowTest {};
 
 TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBoxes) {
-    ScopedMessageRecorder recorder;
+    ScopedMessageRecorder recorder(services);
     w->OptImperial->click();
     w->cmdMaterial->click();
-    auto* editor = qobject_cast<MaterialEditor*>(materialEditor());
+    auto* editor = testing::shownMaterialEditor(w.get());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), QStringLiteral("frmMat"));
     EXPECT_TRUE(w->bEditMatOpen);
@@ -446,7 +447,7 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit material list"));
     // One editor at a time: the button raises the open one.
     w->cmdMaterial->click();
-    EXPECT_EQ(materialEditor(), editor);
+    EXPECT_EQ(testing::shownMaterialEditor(w.get()), editor);
     EXPECT_EQ(w->findChildren<MaterialEditor*>().size(), 1);
     // The main window's unit switch and language reach the open editor.
     w->OptSI->click();
@@ -470,13 +471,13 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_GT(w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8")), 0);
     EXPECT_GT(w->cboMatList2->findText(QStringLiteral("Bronze, CuSn8")), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor deletes itself
-    EXPECT_EQ(materialEditor(), nullptr);
+    EXPECT_EQ(testing::shownMaterialEditor(w.get()), nullptr);
 }
 
 // The editor's help button opens topic 40 of the main window's help file without help mode,
 // or says that the file is missing.
 TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
-    ScopedMessageRecorder recorder;
+    ScopedMessageRecorder recorder(services);
     QTemporaryDir helpDir;
     const QString file = helpDir.filePath(QStringLiteral("English.html"));
     QFile f(file);
@@ -484,16 +485,16 @@ TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
     f.write("<html><body><a name=\"topic-40\"></a>Materials</body></html>");
     f.close();
     w->cmdMaterial->click();
-    MaterialEditor* editor = materialEditor();
+    MaterialEditor* editor = testing::shownMaterialEditor(w.get());
     ASSERT_NE(editor, nullptr);
 
     w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("English.chm"));
     editor->cmdHelp->click();
-    ASSERT_NE(helpWindow(), nullptr);
-    EXPECT_EQ(helpWindow()->currentTopic(), 40);
-    EXPECT_EQ(helpWindow()->currentFile(), QFileInfo(file).absoluteFilePath());
+    ASSERT_NE(helpWindow(services), nullptr);
+    EXPECT_EQ(helpWindow(services)->currentTopic(), 40);
+    EXPECT_EQ(helpWindow(services)->currentFile(), QFileInfo(file).absoluteFilePath());
     EXPECT_TRUE(recorder.information.isEmpty());
-    CloseAllHelpWindows();
+    CloseAllHelpWindows(services);
 
     w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("missing/English.chm"));
     editor->cmdHelp->click();
@@ -506,10 +507,10 @@ TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
 TEST_F(MaterialEditorMainWindowTest, ClosingTheMainWindowClosesTheEditor) {
     w->show();
     w->cmdMaterial->click();
-    QPointer<MaterialEditor> editor = materialEditor();
+    QPointer<MaterialEditor> editor = testing::shownMaterialEditor(w.get());
     ASSERT_FALSE(editor.isNull());
     w->close();
-    EXPECT_EQ(materialEditor(), nullptr);
+    EXPECT_EQ(testing::shownMaterialEditor(w.get()), nullptr);
     EXPECT_FALSE(w->bEditMatOpen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());

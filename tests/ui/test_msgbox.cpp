@@ -2,6 +2,7 @@
 // splitting, optional controls and their actions, button rows, default button, the 1-based
 // result and 0 when closed, and the recorder hook that replaces the windows in other tests.
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 
 #include <QApplication>
@@ -52,13 +53,10 @@ bool insideClient(const QWidget* box, const QWidget* child) {
     return box->rect().contains(child->geometry());
 }
 
-// Clears the process-wide services after each test.
+// Each test has services of its own.
 class MessageWindows : public ::testing::Test {
 protected:
-    void TearDown() override {
-        messageBoxServices() = MessageBoxServices();
-        setShellOpenHook(ShellOpenHook());
-    }
+    Services services;
 };
 
 } // namespace
@@ -88,10 +86,10 @@ TEST(SplitMessageText, BreaksAfterFirstBlankFromTheMiddle) {
 }
 
 TEST_F(MessageWindows, RecorderReplacesTheWindows) {
-    ScopedMessageRecorder recorder;
-    DisplayMessageBox(QString()); // an empty message shows nothing
-    DisplayMessageBox(QStringLiteral("Data copied to the clipboard!"), true, true, QStringLiteral("Open folder"),
-                      QStringLiteral("/tmp/x"), true, false);
+    ScopedMessageRecorder recorder(services);
+    DisplayMessageBox(services, QString()); // an empty message shows nothing
+    DisplayMessageBox(services, QStringLiteral("Data copied to the clipboard!"), true, true,
+                      QStringLiteral("Open folder"), QStringLiteral("/tmp/x"), true, false);
     ASSERT_EQ(recorder.information.size(), 1);
     const InformationMessage& m = recorder.information.first();
     EXPECT_EQ(m.message, QStringLiteral("Data copied to the clipboard!"));
@@ -104,10 +102,10 @@ TEST_F(MessageWindows, RecorderReplacesTheWindows) {
 
     recorder.answers = {QuestionAnswer{2, true}};
     recorder.defaultAnswer = QuestionAnswer{1, false};
-    MsgBox first;
+    MsgBox first(services);
     EXPECT_EQ(first.msg(QStringLiteral("Download it?"), 4, QStringLiteral("Release"), 2, 2, true), 2);
     EXPECT_TRUE(first.g_bDontAsk);
-    MsgBox second;
+    MsgBox second(services);
     EXPECT_EQ(second.MsgCstm(QStringLiteral("Again?"), QString(), 0, 1, false, {QStringLiteral("OK")}), 1);
     EXPECT_FALSE(second.g_bDontAsk);
     ASSERT_EQ(recorder.questions.size(), 2);
@@ -130,7 +128,7 @@ TEST_F(MessageWindows, MyMsgboxShowsOnlyTheAskedExtrasAndFitsThem) {
     for (const char* text : {"Saved", "The error has been written to the error log in your documents folder."}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " / " + text);
-            MyMsgbox box;
+            MyMsgbox box(services);
             box.setup({QString::fromLatin1(text), c.split, c.link, QStringLiteral("Open folder"), QString(), c.check,
                        c.help});
             box.show();
@@ -182,14 +180,14 @@ TEST_F(MessageWindows, MyMsgboxShowsOnlyTheAskedExtrasAndFitsThem) {
 
 TEST_F(MessageWindows, MyMsgboxActions) {
     QStringList opened;
-    setShellOpenHook([&opened](const QString& target) {
+    services.setShellOpenHook([&opened](const QString& target) {
         opened << target;
         return true;
     });
     QList<bool> dontShow;
     QList<int> topics;
-    messageBoxServices().dontShowAgainChanged = [&dontShow](bool on) { dontShow << on; };
-    messageBoxServices().showHelpTopic = [&topics](int topic) { topics << topic; };
+    services.messageBox().dontShowAgainChanged = [&dontShow](bool on) { dontShow << on; };
+    services.messageBox().showHelpTopic = [&topics](int topic) { topics << topic; };
 
     struct Case {
         const char* name;
@@ -202,7 +200,7 @@ TEST_F(MessageWindows, MyMsgboxActions) {
           Case{"documents folder", QString(), docs}}) {
         SCOPED_TRACE(c.name);
         opened.clear();
-        MyMsgbox box;
+        MyMsgbox box(services);
         box.setup(
             {QStringLiteral("Written to the log."), true, true, QStringLiteral("Open folder"), c.folder, true, true});
         box.show();
@@ -211,7 +209,7 @@ TEST_F(MessageWindows, MyMsgboxActions) {
         EXPECT_EQ(opened, QStringList{c.expected});
     }
 
-    MyMsgbox box;
+    MyMsgbox box(services);
     box.setup({QStringLiteral("Confirm"), false, false, QString(), QString(), true, true});
     box.show();
     auto* check = box.findChild<QCheckBox*>("chkDontShowAgain");
@@ -227,12 +225,12 @@ TEST_F(MessageWindows, MyMsgboxActions) {
 
 TEST_F(MessageWindows, CaptionsFollowTheLanguage) {
     for (int language : {0, 1}) {
-        messageBoxServices().languageIndex = [language] { return language; };
-        MyMsgbox info;
+        services.messageBox().languageIndex = [language] { return language; };
+        MyMsgbox info(services);
         EXPECT_EQ(info.windowTitle(), language ? QStringLiteral("Bericht") : QStringLiteral("Message"));
         EXPECT_EQ(info.findChild<QCheckBox*>("chkDontShowAgain")->text(),
                   language ? QStringLiteral("Niet meer &tonen") : QStringLiteral("Don't &show again"));
-        MsgBox question;
+        MsgBox question(services);
         EXPECT_EQ(question.findChild<QCheckBox*>("chkDontAsk")->text(),
                   language ? QStringLiteral("Niet opnieuw vragen") : QStringLiteral("Don't ask me again"));
     }
@@ -245,7 +243,7 @@ TEST_F(MessageWindows, DisplayMessageBoxIsModalUntilOk) {
         EXPECT_EQ(modal->findChild<QLabel*>("lblMsgBox")->text(), QStringLiteral("Data copied to the clipboard!"));
         modal->findChild<QPushButton*>("cmdOK")->click();
     });
-    DisplayMessageBox(QStringLiteral("Data copied to the clipboard!"));
+    DisplayMessageBox(services, QStringLiteral("Data copied to the clipboard!"));
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -273,7 +271,7 @@ TEST_F(MessageWindows, MsgButtonSetsAndResult) {
             }
             modal->findChild<QPushButton*>(QStringLiteral("btnAction_%1").arg(shown.size() - 1))->click();
         });
-        MsgBox box;
+        MsgBox box(services);
         EXPECT_EQ(box.msg(QStringLiteral("Continue?"), c.buttons), c.captions.size());
         EXPECT_EQ(shown, c.captions);
         EXPECT_EQ(box.g_lBtnClicked, c.captions.size());
@@ -306,7 +304,7 @@ TEST_F(MessageWindows, DontAskStateAndCloseBox) {
             else
                 modal->findChild<QPushButton*>("btnAction_1")->click();
         });
-        MsgBox box;
+        MsgBox box(services);
         EXPECT_EQ(box.MsgCstm(QStringLiteral("A new release is available. Download it?"), QStringLiteral("Release"), 2,
                               2, true, {QStringLiteral("Yes"), QStringLiteral("No")}),
                   c.expectedButton);
@@ -322,7 +320,7 @@ TEST_F(MessageWindows, DefaultButtonIsClamped) {
     };
     for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{7, 3}, Case{-4, 1}}) {
         SCOPED_TRACE(c.defaultBtn);
-        MsgBox box;
+        MsgBox box(services);
         box.setup({QStringLiteral("Save changes?"), QString(), 4, c.defaultBtn, false, MsgBox::buttonCaptions(3)});
         ASSERT_EQ(box.btnAction.size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -336,7 +334,7 @@ TEST_F(MessageWindows, LongCaptionsWrapIntoCentredRows) {
         QStringLiteral("Download the new release now"),    QStringLiteral("Remind me again next week"),
         QStringLiteral("Show me the release notes first"), QStringLiteral("Open the website in my browser"),
         QStringLiteral("Never check for new releases"),    QStringLiteral("Cancel and keep this release")};
-    MsgBox box;
+    MsgBox box(services);
     box.setup({QStringLiteral("Choose"), QStringLiteral("Release"), 0, 1, true, captions});
     box.show();
     ASSERT_EQ(box.btnAction.size(), captions.size());
@@ -377,7 +375,7 @@ TEST_F(MessageWindows, PromptTitleAndIcon) {
     for (const Case& c : {Case{"none", 0, false}, Case{"warning", 1, true}, Case{"information", 2, true},
                           Case{"error", 3, true}, Case{"question", 4, true}, Case{"unknown", 8, false}}) {
         SCOPED_TRACE(c.name);
-        MsgBox box;
+        MsgBox box(services);
         box.setup({QStringLiteral("Continue?"), QString(), c.icon, 1, false, {QStringLiteral("Ok")}});
         box.show();
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Calvoro")); // empty title: the application's
@@ -392,7 +390,7 @@ TEST_F(MessageWindows, PromptTitleAndIcon) {
     }
 
     // A prompt wider than three quarters of the screen wraps inside a screen-wide box.
-    MsgBox wide;
+    MsgBox wide(services);
     const QString longPrompt = QStringLiteral("word ").repeated(200).trimmed();
     wide.setup({longPrompt, QStringLiteral("Long"), 2, 1, false, {QStringLiteral("Ok")}});
     wide.show();

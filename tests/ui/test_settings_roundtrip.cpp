@@ -47,7 +47,7 @@ public:
     }
 
     MainCalvoro& start() {
-        window = std::make_unique<MainCalvoro>();
+        window = std::make_unique<MainCalvoro>(folders.services);
         return *window;
     }
     void closeWindow() {
@@ -208,13 +208,12 @@ TEST_F(SettingsWindowTest, AdministratorKeysSurviveTheSaveAtExit) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         start();
-        EXPECT_EQ(updateCheckEnvironment().serverBase, "https://updates.example.org/calvoro/");
+        EXPECT_EQ(folders.services.releaseCheck().serverBase, "https://updates.example.org/calvoro/");
         // Not one plain address: the mails go to the built-in one, the file keeps what was written.
-        EXPECT_EQ(supportMailAddress(), defaultSupportMailAddress());
+        EXPECT_EQ(supportMailAddress(folders.services.errorLog()), defaultSupportMailAddress());
         closeWindow();
         EXPECT_EQ(readBytes(settingsPath), file);
     }
-    updateCheckEnvironment() = UpdateCheckEnvironment();
 }
 
 // An export folder the single-byte settings file cannot hold is never written as "?": the
@@ -307,7 +306,9 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
              EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
          }},
         {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
-         [](SettingsWindowTest&, MainCalvoro&) { EXPECT_EQ(supportMailAddress(), "help@calvoro.example"); }},
+         [](SettingsWindowTest& t, MainCalvoro&) {
+             EXPECT_EQ(supportMailAddress(t.folders.services.errorLog()), "help@calvoro.example");
+         }},
         {"values that are not numbers read as 0; out-of-range lists fall back",
          "Fn=abc\r\nLubricationtype=9\r\nLanguage=5\r\nSI=yes\r\nchkInf1=7\r\nchkInf2=1\r\n",
          [](SettingsWindowTest& t, MainCalvoro&) {

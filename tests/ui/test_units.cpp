@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         QRadioButton* own = get<QRadioButton>(c.startImperial ? "OptImperial" : "OptSI");
         QRadioButton* other = get<QRadioButton>(c.startImperial ? "OptSI" : "OptImperial");
         own->click();
@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other)) << "and the same the other way round";
     }
     // A value typed in the other system is converted again.
-    w = std::make_unique<MainCalvoro>();
+    w = std::make_unique<MainCalvoro>(services);
     get<QRadioButton>("OptImperial")->click();
     retype(box("txtE1"), QStringLiteral("10000"));
     get<QRadioButton>("OptSI")->click();

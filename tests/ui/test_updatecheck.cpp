@@ -10,6 +10,7 @@
 #include "support/errorlog.h"
 #include "support/links.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 #include "support/shell.h"
 #include "support/updatecheck.h"
 #include "test_mainwindow_fixture.h"
@@ -82,17 +83,12 @@ class UpdateCheckTest : public testing::MainWindowTest {
 protected:
     void SetUp() override {
         testing::MainWindowTest::SetUp();
-        updateCheckEnvironment().serverBase = server.base();
-        previousHook = setShellOpenHook([this](const QString& target) {
+        services.releaseCheck().serverBase = server.base();
+        services.setShellOpenHook([this](const QString& target) {
             opened.append(target);
             return true;
         });
         caption = w->windowTitle();
-    }
-    void TearDown() override {
-        setShellOpenHook(previousHook);
-        updateCheckEnvironment().serverBase.clear();
-        testing::MainWindowTest::TearDown();
     }
     void check() { w->cmdCheckUpdates->click(); }
     void manualCheck() {
@@ -112,8 +108,7 @@ protected:
     }
 
     ReleaseServer server;
-    ScopedMessageRecorder recorder;
-    ShellOpenHook previousHook;
+    ScopedMessageRecorder recorder{services};
     QStringList opened;
     QString caption;
 };
@@ -123,12 +118,12 @@ protected:
 TEST_F(UpdateCheckTest, StartupCheckNeedsAConfiguredServer) {
     w->chkAutoUpdateCheck->setChecked(true);
     server.body = "1.0.0//Nieuw.//New.\r\n";
-    updateCheckEnvironment().serverBase.clear();
+    services.releaseCheck().serverBase.clear();
     StartupUpdateCheck(*w);
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(recorder.information.isEmpty());
 
-    updateCheckEnvironment().serverBase = server.base();
+    services.releaseCheck().serverBase = server.base();
     StartupUpdateCheck(*w);
     EXPECT_EQ(server.requests.size(), 1);
 }
@@ -178,7 +173,7 @@ TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
 // "Yes" when nothing on the desktop can open the download: a message names the address, the
 // offer stays on the button, and the automatic check stays as the user set it.
 TEST_F(UpdateCheckTest, DownloadThatDidNotOpenStaysOnOffer) {
-    setShellOpenHook([this](const QString& target) {
+    services.setShellOpenHook([this](const QString& target) {
         opened.append(target);
         return false;
     });
@@ -190,7 +185,7 @@ TEST_F(UpdateCheckTest, DownloadThatDidNotOpenStaysOnOffer) {
         w->chkAutoUpdateCheck->setChecked(automatic);
         server.body = newerRelease;
         recorder.answers = {QuestionAnswer{1, false}};
-        cmdCheckUpdates_Click(*w, automatic);
+        w->updateCheck->cmdCheckUpdates_Click(automatic);
         EXPECT_EQ(opened, QStringList{download});
         EXPECT_EQ(messages(), QStringList{languageLine(0, cannotOpenLine) + QLatin1Char('\n') + download});
         EXPECT_EQ(w->chkAutoUpdateCheck->isChecked(), automatic);
@@ -231,8 +226,8 @@ TEST_F(UpdateCheckTest, ReleaseServerMustBeHttps) {
     {
         const QString base = QUrl::fromLocalFile(local.path()).toString() + QLatin1Char('/');
         recorder.information.clear();
-        w->setProperty("UpdatePresent", false);
-        updateCheckEnvironment().serverBase = base;
+        services.release().bNewReleaseAvailable = false;
+        services.releaseCheck().serverBase = base;
         recorder.answers = {QuestionAnswer{1, false}};
         manualCheck();
         EXPECT_TRUE(recorder.questions.isEmpty());
@@ -240,9 +235,9 @@ TEST_F(UpdateCheckTest, ReleaseServerMustBeHttps) {
         EXPECT_EQ(setting("UpdatePresent"), QStringLiteral("False"));
 
         // A release stored by an earlier run is not opened from such a server either.
-        w->setProperty("UpdatePresent", true);
-        w->setProperty("LatestRelNr", QStringLiteral("3.7.0"));
-        ApplyStoredRelease(*w);
+        services.release().bNewReleaseAvailable = true;
+        services.release().strLatestRelNr = QStringLiteral("3.7.0");
+        w->updateCheck->ApplyStoredRelease();
         ASSERT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
         w->cmdCheckUpdates->click();
         EXPECT_TRUE(opened.isEmpty());
@@ -267,10 +262,10 @@ TEST_F(UpdateCheckTest, LongReleaseTextIsShownInAScrollingBox) {
                                    QStringLiteral("127.0.0.1"));
 
     const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
-    MsgBox ask;
+    MsgBox ask(services);
     ask.setup(question);
     EXPECT_LT(ask.height(), screenHeight);
-    MyMsgbox notes;
+    MyMsgbox notes(services);
     notes.setupReleaseNotes(recorder.releaseNotes.at(0));
     EXPECT_LT(notes.height(), screenHeight);
 
@@ -288,7 +283,7 @@ TEST_F(UpdateCheckTest, LongReleaseTextIsShownInAScrollingBox) {
 // Without a browser or mail program the links, the donation button and the log-folder link say
 // so in the window's language, naming what the user can open by hand.
 TEST_F(UpdateCheckTest, LinksThatNothingOpensSaySo) {
-    setShellOpenHook([this](const QString& target) {
+    services.setShellOpenHook([this](const QString& target) {
         opened.append(target);
         return false;
     });
@@ -303,10 +298,10 @@ TEST_F(UpdateCheckTest, LinksThatNothingOpensSaySo) {
         {"donation, Dutch", 1, [this] { w->findChild<QAbstractButton*>(QStringLiteral("cmdDonate"))->click(); },
          donationAddress(true)},
         {"mail picture", 0, [this] { w->findChild<QAbstractButton*>(QStringLiteral("picMail"))->click(); },
-         supportMailAddress()},
+         supportMailAddress(services.errorLog())},
         {"log-folder link", 1,
-         [] {
-             MyMsgbox box;
+         [this] {
+             MyMsgbox box(services);
              box.setup({QStringLiteral("Logged."), true, true, QStringLiteral("Open"), QStringLiteral("/tmp/logs"),
                         false, false});
              QLabel* link = box.findChild<QLabel*>(QStringLiteral("lblGotoFolder"));
@@ -352,7 +347,7 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
     w->chkAutoUpdateCheck->setChecked(true);
     EXPECT_FALSE(w->cmdCheckUpdates->isVisibleTo(w.get()));
     const int requests = server.requests.size();
-    cmdCheckUpdates_Click(*w, true);
+    w->updateCheck->cmdCheckUpdates_Click(true);
     EXPECT_EQ(server.requests.size(), requests + 1);
     EXPECT_EQ(recorder.questions.size(), 2);
     EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
@@ -368,7 +363,7 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
 TEST_F(UpdateCheckTest, SameReleaseReportedOnlyByAManualCheck) {
     server.body = (runningVersionText() + QStringLiteral("//a//b")).toUtf8();
     w->chkAutoUpdateCheck->setChecked(true);
-    cmdCheckUpdates_Click(*w, true);
+    w->updateCheck->cmdCheckUpdates_Click(true);
     EXPECT_TRUE(recorder.information.isEmpty());
     manualCheck();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("You have the latest release ") + runningVersionText()});
@@ -405,7 +400,7 @@ TEST_F(UpdateCheckTest, FailedChecksSayTryAgainLater) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         recorder.information.clear();
-        updateCheckEnvironment().serverBase = c.unreachable ? closedPort : server.base();
+        services.releaseCheck().serverBase = c.unreachable ? closedPort : server.base();
         server.status = c.status;
         server.body = c.body;
         manualCheck();
@@ -448,7 +443,7 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(lines.join(QStringLiteral("\r\n")).toLatin1());
         f.close();
-        MainCalvoro started;
+        MainCalvoro started(services);
         EXPECT_EQ(started.cmdCheckUpdates->text(), c.offered ? QStringLiteral("Download 3.7.0") : languageLine(0, 353));
         EXPECT_EQ(started.windowTitle().endsWith(QStringLiteral("*** Update available ***")), c.offered);
         EXPECT_TRUE(server.requests.isEmpty()); // creating a window never touches the network
@@ -457,13 +452,14 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
 
 // The release server is a setting of settings.ini ("UpdateServer"), with the maker's server as default.
 TEST_F(UpdateCheckTest, ServerAddressFromTheSettingsFile) {
-    updateCheckEnvironment().serverBase.clear();
-    EXPECT_EQ(releaseFileAddress(), defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
+    services.releaseCheck().serverBase.clear();
+    EXPECT_EQ(releaseFileAddress(services.releaseCheck()),
+              defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
     QFile f(w->sSettingsPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write((SettingsText(*w) + QStringLiteral("\r\nUpdateServer=") + server.base()).toLatin1());
     f.close();
-    MainCalvoro started;
+    MainCalvoro started(services);
     server.body = newerRelease;
     recorder.answers = {QuestionAnswer{0, false}};
     started.chkAutoUpdateCheck->setChecked(false);
@@ -487,7 +483,7 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
         {"website, Dutch", 1, "picWWW", websiteAddress(true)},
         {"donation, English", 0, "cmdDonate", donationAddress(false)},
         {"donation, Dutch", 1, "cmdDonate", donationAddress(true)},
-        {"mail picture", 0, "picMail", QStringLiteral("mailto:") + supportMailAddress()},
+        {"mail picture", 0, "picMail", QStringLiteral("mailto:") + supportMailAddress(services.errorLog())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -509,7 +505,7 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(tamrik, &release);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:") + supportMailAddress()});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:") + supportMailAddress(services.errorLog())});
 }
 
 // The mail offered when the axis-ratio search runs out of steps carries the report as data: a
@@ -529,13 +525,54 @@ TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.at(0), QUrl::StrictMode);
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(url.path(QUrl::FullyDecoded), supportMailAddress());
+    EXPECT_EQ(url.path(QUrl::FullyDecoded), supportMailAddress(services.errorLog()));
     EXPECT_FALSE(url.hasFragment());
     const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0).first, QStringLiteral("subject"));
     EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), MakeTextString(*w)));
     EXPECT_TRUE(items.at(1).second.contains(hostile));
+}
+
+// The check and the links work on the controls they are handed, whatever their names or
+// parents: controls of another window, named nothing, leave the main window's own alone.
+TEST_F(UpdateCheckTest, ControlsAreTheOnesHandedIn) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Other"));
+    auto* automatic = new QCheckBox(&other);
+    auto* button = new QPushButton(&other);
+    auto* taal = new QComboBox(&other);
+    taal->addItems({QStringLiteral("English"), QStringLiteral("Nederlands")});
+    auto* check = new UpdateCheck(services, UpdateCheckControls{&other, automatic, button, taal});
+    EXPECT_EQ(button->text(), languageLine(0, 353));
+    EXPECT_FALSE(button->isHidden()) << "the automatic check is off";
+
+    server.body = newerRelease;
+    recorder.answers = {QuestionAnswer{2, false}};
+    button->click();
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.header("User-Agent"), "Other");
+    EXPECT_EQ(button->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_TRUE(other.windowTitle().endsWith(QStringLiteral("*** Update available ***")));
+    taal->setCurrentIndex(1);
+    EXPECT_EQ(button->toolTip(), languageLine(1, 361));
+    // The main window's own controls saw nothing of it.
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_EQ(w->cmdCheckUpdates->text(), languageLine(0, 353));
+    check->cmdCheckUpdates_Click();
+    EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
+
+    opened.clear();
+    auto* www = new QPushButton(&other);
+    bool dutch = true;
+    LinkControls links;
+    links.picWWW = www;
+    links.dutch = [&dutch] { return dutch; };
+    SetupLinks(services, links);
+    www->click();
+    dutch = false;
+    www->click();
+    EXPECT_EQ(opened, (QStringList{websiteAddress(true), websiteAddress(false)}));
 }
 
 TEST_F(UpdateCheckTest, ReleaseNotesShowTheNotesOfThisVersion) {

@@ -73,7 +73,7 @@ TEST_F(WarningsTest, WarningWhileTypingWaitsUntilTheEditSettles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<MainCalvoro>();
+        w = std::make_unique<MainCalvoro>(services);
         if (c.line)
             get<QRadioButton>("optLine")->click();
         QLineEdit* e = box(c.box);
@@ -156,9 +156,9 @@ TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
         }
     } ticking;
     ticking.window = w.get();
-    MessagePresenter* previous = setMessagePresenter(&ticking);
+    MessagePresenter* previous = services.setMessagePresenter(&ticking);
     leave(fn);
-    setMessagePresenter(previous);
+    services.setMessagePresenter(previous);
     ASSERT_EQ(ticking.information.size(), 1);
     EXPECT_TRUE(w->bDontShowAgain);
 
@@ -203,7 +203,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     EXPECT_FALSE(reset->isVisibleTo(w.get()));
     {
         // Ticked in a real message box, as the user does.
-        MyMsgbox box;
+        MyMsgbox box(services);
         box.setup({kRoughness, false, false, QString(), QString(), true, false});
         box.findChild<QCheckBox*>("chkDontShowAgain")->click();
     }
@@ -227,7 +227,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
 
     // Clearing the box in a message takes the button away as well.
     w->setDontShowAgain(true);
-    MyMsgbox box;
+    MyMsgbox box(services);
     box.setup({kRoughness, false, false, QString(), QString(), true, false});
     auto* check = box.findChild<QCheckBox*>("chkDontShowAgain");
     check->click();
