@@ -11,8 +11,8 @@ namespace calvoro {
 // Entries of the language box, in its order; the entry text is also the help file's name.
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
-// Number of lines of every table (the last one, 366, is empty).
-constexpr int languageLineCount = 367;
+// Number of lines of every table (the last one, 368, is empty).
+constexpr int languageLineCount = 369;
 
 // The table of the given language box index, split at CR LF into a zero-based list of
 // languageLineCount lines, leading and trailing blanks kept. Index 1 gives the Dutch table;
@@ -27,7 +27,7 @@ QStringList LoadLanguageText(const QString& languageName);
 // Splits a table's bytes (Latin-1, CR LF between lines) into its lines, blanks kept.
 QStringList splitLanguageTable(const QByteArray& latin1Text);
 
-// One line of a table; an empty text for a number outside 0..366.
+// One line of a table; an empty text for a number outside 0..368.
 QString languageLine(int languageIndex, int line);
 
 // One line of an already loaded table; an empty text for a number outside the table.

@@ -33,8 +33,8 @@ TEST(LanguageTable, FilesAreCrLfTextWithFixedLineCount) {
         SCOPED_TRACE(index);
         const QStringList table = LoadLanguageText(index);
         ASSERT_EQ(table.size(), languageLineCount);
-        EXPECT_TRUE(table.at(366).isEmpty());
-        for (int i = 0; i < 366; ++i)
+        EXPECT_TRUE(table.at(languageLineCount - 1).isEmpty());
+        for (int i = 0; i < languageLineCount - 1; ++i)
             EXPECT_FALSE(table.at(i).isEmpty()) << "line " << i;
     }
 }
@@ -149,7 +149,7 @@ TEST(LanguageTable, ChoiceOfTable) {
     EXPECT_EQ(languageName(0), QStringLiteral("English"));
     EXPECT_EQ(languageName(1), QStringLiteral("Nederlands"));
     EXPECT_EQ(languageName(-1), QStringLiteral("English"));
-    for (int line : {-1, 367, 1000})
+    for (int line : {-1, languageLineCount, 1000})
         EXPECT_TRUE(languageLine(LanguageEnglish, line).isNull()) << line;
 }
 
