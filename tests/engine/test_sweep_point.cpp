@@ -58,8 +58,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
             in.dblR22 = unit(rng) < 0.15 ? in.dblR21 : radius();
             const double u = unit(rng);
             in.dblAngle = u < 0.2 ? 45.0 * std::floor(unit(rng) * 17 - 8) : -360 + 720 * unit(rng);
-            in.dblE1 = orEdge(logUniform(1e9, 1e12));
-            in.dblE2 = orEdge(logUniform(1e9, 1e12));
+            // Now and then an absurdly soft body: with a tiny force it still gives a contact.
+            in.dblE1 = unit(rng) < 0.03 ? logUniform(1e-12, 1) : orEdge(logUniform(1e9, 1e12));
+            in.dblE2 = unit(rng) < 0.03 ? logUniform(1e-12, 1) : orEdge(logUniform(1e9, 1e12));
             in.dblNu1 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
             in.dblNu2 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
             in.dblRa1 = unit(rng) < 0.5 ? 0.0 : orEdge(logUniform(1e-9, 1e-4));
