@@ -292,11 +292,11 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         refine(Mises2, i14, dMises2, vMises2);
         pos = 150;
 
-        // The window above follows the fitted depths. Where the maximum lies elsewhere (slender
+        // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
         // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
-        // window's parabola to place it, the designed result is not the largest value below the
+        // window's parabola to place it, the sampled result is not the largest value below the
         // surface. A scan of the whole axis down to 3 b, polished around the best sample of each
-        // stress, gives that value; it replaces the designed one only where the two differ.
+        // stress, gives that value; it replaces the sampled result only where the two differ.
         constexpr int kScan = 60;
         constexpr double kScanDepth = 3; // in units of b
         const double step = kScanDepth * b / kScan;
@@ -341,7 +341,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             if (top > 0 && top < kFine)
                 ParabolaVertex(zs[top - 1], zs[top], zs[top + 1], vs[top - 1], vs[top], vs[top + 1], depth, value);
         };
-        // The designed result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
+        // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
         auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {
             double zg = 0, vg = 0;
             polish(kFirst, zg, vg);

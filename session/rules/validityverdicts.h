@@ -61,7 +61,6 @@ int datumMessageLine(int body, DatumVerdict verdict);
 
 // Language lines of the other messages.
 constexpr int kRoughnessTooHighLine = 229;
-constexpr int kNegativeRadiusStiffnessLine = 228;
 int modulusMessageLine(bool siUnits);    // 191 (GPa) or 192 (ksi)
 int stressExceededMessageLine(int body); // the von Mises stress of the body above its maximum stress
 
