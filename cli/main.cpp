@@ -5,8 +5,13 @@
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "language/languagetable.h"
+#include "session/rules/contactrules.h"
+#include "session/rules/validityverdicts.h"
+#include "session/sessiontexts.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -44,7 +49,9 @@ Input members (missing numbers are 0, missing options take the default):
   rolling          rolling instead of static contact (false)
   freeRolling      free rather than tractive rolling (true)
   chkInf21         line contact: body 2 is flat (false)
-  dblLoadFactor1 dblLoadFactor2 load-cycle factors (1)
+  dblLoadFactor1 dblLoadFactor2 load-cycle factors (1); both above 0 ask for
+                   the hardness, as a lubrication regime with load cycles does
+  dblSigmaMax1 dblSigmaMax2     maximum stress of the materials, Pa (optional)
 
 Output: the results the engine delivers, e.g. for a point contact dblRadiusA,
 dblRadiusB, dblSigmaMax, dShearMax1, dShearMax2, dMisesMax1, dMisesMax2,
@@ -52,8 +59,17 @@ dblTresca1, dblTresca2, sDepth, dblDelta, dblCz, dblEnergy, dblTensA1 ...
 strHardness, strErrorMessage, bResultsValid; for a line contact
 dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta, dblCz,
 dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
-"ok" is true when the calculation ran through. A line that cannot be read
-gives {"ok": false, "error": "..."} and the run goes on with the next line.
+"ok" is true only when the calculation ran through without a trapped run-time
+error; the trapped errors are listed in "errors" (the texts of the error log).
+The radii and the angle go through the main window's rules first: a
+combination the window rejects ("Invalid combination of radii.", an angle
+outside -360..360 degrees) gives "ok": false with that message in
+"strErrorMessage" and no results. "warnings" lists the validity messages the
+window would show for the result (contact too large against the radii,
+roughness too high, D1/D2 out of range, Young's modulus too low for the
+hardness, von Mises stress above a given maximum stress).
+A line that cannot be read gives {"ok": false, "error": "..."} and the run
+goes on with the next line.
 
 Example:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
@@ -87,10 +103,11 @@ struct InputReader {
     }
 };
 
-const QStringList kKnownKeys = {"contact",  "dblR11",  "dblR12",      "dblR21",   "dblR22",         "dblE1",
-                                "dblE2",    "dblNu1",  "dblNu2",      "dblFn",    "dblAngle",       "dblLength",
-                                "dblD1",    "dblD2",   "dblRa1",      "dblRa2",   "uFric",          "traction",
-                                "fullSlip", "rolling", "freeRolling", "chkInf21", "dblLoadFactor1", "dblLoadFactor2"};
+const QStringList kKnownKeys = {
+    "contact",  "dblR11",         "dblR12",         "dblR21",       "dblR22",      "dblE1",   "dblE2",
+    "dblNu1",   "dblNu2",         "dblFn",          "dblAngle",     "dblLength",   "dblD1",   "dblD2",
+    "dblRa1",   "dblRa2",         "uFric",          "traction",     "fullSlip",    "rolling", "freeRolling",
+    "chkInf21", "dblLoadFactor1", "dblLoadFactor2", "dblSigmaMax1", "dblSigmaMax2"};
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
 QJsonValue num(double v) {
@@ -152,9 +169,9 @@ QJsonObject failure(const QString& message) {
     return o;
 }
 
-QJsonObject calculate(const QByteArray& line, MemoryErrorLog& log) {
+QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(line, &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return failure("not valid JSON: " + parseError.errorString());
     if (!doc.isObject())
@@ -199,11 +216,31 @@ QJsonObject calculate(const QByteArray& line, MemoryErrorLog& log) {
     rd.flag("chkInf21", opt.chkInf21);
     rd.number("dblLoadFactor1", opt.dblLoadFactor1);
     rd.number("dblLoadFactor2", opt.dblLoadFactor2);
+    ValidityContext ctx;
+    ctx.hasSigmaMax1 = obj.contains("dblSigmaMax1");
+    ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
+    rd.number("dblSigmaMax1", ctx.sigmaMax1);
+    rd.number("dblSigmaMax2", ctx.sigmaMax2);
     if (!rd.error.isEmpty())
         return failure(rd.error);
     // As in the window: the friction coefficient only counts with the tangential force on.
     if (!opt.traction)
         in.uFric = 0;
+    const bool line = contact == "line";
+    if (line && opt.chkInf21)
+        in.dblR21 = kInfiniteRadius;
+
+    QJsonObject out;
+    out["contact"] = contact;
+    // The rules the window applies before it calculates: what it rejects is not calculated here either.
+    const InputRule rule = checkInputRules(line, in, opt.chkInf21);
+    if (rule != InputRule::Accepted) {
+        out["ok"] = false;
+        out["strErrorMessage"] = inputRuleMessage(rule, LanguageEnglish);
+        out["warnings"] = QJsonArray();
+        out["errors"] = QJsonArray();
+        return out;
+    }
 
     // Each line stands alone: fresh engines, so nothing of an earlier line (kept maxima of
     // partial slip, a previous axis ratio) can leak into this one.
@@ -214,27 +251,41 @@ QJsonObject calculate(const QByteArray& line, MemoryErrorLog& log) {
     log.entries.clear();
     CalculationResults res;
     bool ok = false;
-    QJsonObject out;
-    if (contact == "point") {
+    if (!line) {
         ok = point.calcHertz(in, opt, res);
         out = pointResults(res);
+        ctx.misesMax1 = res.dMisesMax1;
+        ctx.misesMax2 = res.dMisesMax2;
     } else {
-        if (opt.chkInf21)
-            in.dblR21 = kInfiniteRadius;
         ok = lineEngine.calcLineHertz(in, opt, res);
         out = lineResults(res);
+        ctx.misesMax1 = lineEngine.state().dblLineResults[2];
+        ctx.misesMax2 = lineEngine.state().dblLineResults[3];
     }
     out["contact"] = contact;
     out["strHardness"] = QString::fromStdString(res.strHardness);
     out["strErrorMessage"] = QString::fromStdString(res.strErrorMessage);
     out["bResultsValid"] = res.bResultsValid;
-    out["ok"] = ok;
-    if (!log.entries.empty()) {
-        QString entries;
-        for (const std::string& e : log.entries)
-            entries += QString::fromStdString(e);
-        out["errorLog"] = entries;
+    // A trapped run-time error leaves some value missing or stale: never "ok" then.
+    out["ok"] = ok && log.entries.empty();
+    QJsonArray errors;
+    for (const std::string& e : log.entries)
+        errors.append(QString::fromStdString(e));
+    out["errors"] = errors;
+
+    // The validity messages the window shows for this result; after a failed radius check it shows none.
+    QJsonArray warnings;
+    if (!res.bBadRadii) {
+        const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
+        ctx.lineContact = line;
+        ctx.semiAxisAlongX =
+            semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
+        ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        const ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
+        for (const QString& t : messageTexts(validityMessageLines(in, res, ctx, verdicts, true), LanguageEnglish))
+            warnings.append(t);
     }
+    out["warnings"] = warnings;
     return out;
 }
 

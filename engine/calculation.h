@@ -68,6 +68,10 @@ struct CalculationResults {
     std::string sMinMaxContour1;            // full-slip extremes text of body 1 (graph window open)
     std::string sMinMaxContour2;            // the same for body 2
     int iResolOut = -1;                     // line contact: resolution written back (0 becomes 2); -1 unchanged
+    // Line contact: the approach term of body 1 (2) came out negative at the normal force and was
+    // taken as 0, so D1 (D2) is too small for the approach formula.
+    bool approachClamped1 = false;
+    bool approachClamped2 = false;
 };
 
 } // namespace calvoro

@@ -29,6 +29,7 @@ std::string errorCallerText(const ErrorLogSink& sink, const std::string& procedu
 
 void EngineHost::logError(const std::string& procedure, const std::string& description,
                           const std::vector<std::string>& lines) const {
+    ++trappedErrorCount;
     if (errorLog)
         errorLog->writeErrorLog(errorCallerText(*errorLog, procedure, description, lines));
 }
@@ -44,6 +45,7 @@ std::string EngineHost::text(int line) const {
 
 std::string builtinEngineText(int line) {
     static const std::map<int, std::string> texts = {
+        {39, "No valid results."},
         {146, "Invalid Young's modulus"},
         {148, "Invalid Poisson's ratio"},
         {149, "Negative radius too small"},

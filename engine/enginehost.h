@@ -40,6 +40,9 @@ struct EngineHost {
     std::function<void()> iterationLimitExceeded;
     // Language line by number; when empty the engine uses its built-in English texts.
     std::function<std::string(int)> languageLine;
+    // Trapped run-time errors reported through this host, logged or not. An engine run
+    // compares it before and after: a run that trapped an error has no valid results.
+    mutable int trappedErrorCount = 0;
 
     // Reports a trapped error through errorLog with errorCallerText.
     void logError(const std::string& procedure, const std::string& description,
@@ -51,7 +54,7 @@ struct EngineHost {
     std::string text(int line) const;
 };
 
-// The English texts of the language lines the engines use (146, 148, 149, 150,
+// The English texts of the language lines the engines use (39, 146, 148, 149, 150,
 // 153, 229 ...); empty for other numbers.
 std::string builtinEngineText(int line);
 

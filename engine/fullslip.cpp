@@ -131,6 +131,7 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
             worker.join();
             for (const std::string& entry : workerLog.entries)
                 host.errorLog->writeErrorLog(entry);
+            host.trappedErrorCount += workerHost.trappedErrorCount;
             if (failure)
                 std::rethrow_exception(failure);
         } else {

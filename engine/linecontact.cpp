@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace calvoro {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kLineNegativeRadiusTooSmall = 149;
 constexpr int kLineRoughnessTooHigh = 229;
+// "No valid results.": the message of a force too small to integrate the energy over.
+constexpr int kNoValidResults = 39;
 
 // Passes of the energy integration: each doubles the approach evaluations; the relative
 // tolerance is met after about a dozen, so this cap only stops a pathological input.
@@ -134,13 +137,16 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
         approach = delta = 0;
         return false;
     }
+    s.approachClamped1 = s.approachClamped2 = false;
     try {
         const double piL = kPi * dblLength;
         if (dblD1 > 0) {
             s.dblDeltaHertz = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblBHertz)) - 1), piL);
             approach = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblB)) - 1), piL);
-            if (approach < 0)
+            if (approach < 0) {
                 approach = 0;
+                s.approachClamped1 = true;
+            }
         } else {
             s.dblDeltaHertz = 0;
             approach = 0;
@@ -155,8 +161,10 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
             } else {
                 eH = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(4 * dblD2, s.dblBHertz)) - 1), piL);
                 e = cdiv(dblF * s.dblTheta2 * (2 * clog(cdiv(4 * dblD2, s.dblB)) - 1), piL);
-                if (eH < 0 || e < 0)
+                if (eH < 0 || e < 0) {
                     eH = e = 0;
+                    s.approachClamped2 = true;
+                }
             }
             s.dblDeltaHertz = cadd(s.dblDeltaHertz, eH);
             approach = cadd(cadd(approach, e), s.dblDeltaRough);
@@ -196,7 +204,7 @@ bool LineContactEngine::calcRoughnessAndTraction(double Ra1, double Ra2) {
 }
 
 bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat,
-                                      double& energy) {
+                                      double& energy, bool& forceTooSmall) {
     LineContactState& s = m_state;
     double& scratch = s.dblLineResults[8];
     int pos = 20;
@@ -216,6 +224,12 @@ bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, 
                 pos = 70;
                 intervals *= 2;
                 const double h = F / static_cast<double>(intervals);
+                // A step below the normal range has lost its digits: such a force cannot be
+                // integrated.
+                if (h < std::numeric_limits<double>::min()) {
+                    forceTooSmall = true;
+                    return false;
+                }
                 double sum = 0;
                 for (long long i = 1; i < intervals; i += 2) {
                     pos = 80;
@@ -234,7 +248,9 @@ bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, 
         }
         w = csub(w, integral);
         pos = 90;
-        energy = w;
+        // Where a distance is too small for the approach formula the approach falls with the
+        // force instead of rising, and the difference comes out negative: no stored energy.
+        energy = w < 0 ? 0.0 : w;
         return ok;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calEnergyLine", e.what(), {"Positie = " + vbStr(pos)});
@@ -278,6 +294,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
     auto& r = s.dblLineResults;
     const double Fn = in.dblFn, L = in.dblLength;
     int marker = 0;
+    const int trappedBefore = host.trappedErrorCount;
     try {
         if (!CheckLineRadii(in.dblR11, in.dblR21, out.strErrorMessage, host)) {
             out.bBadRadii = true;
@@ -315,11 +332,18 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         marker = 15;
         r[10] = delta0 > 0 && deltaPlus > 0 && deltaPlus - delta0 > 0 ? cdiv(h, deltaPlus - delta0) : 0.0;
 
-        calEnergyLine(Fn, L, in.dblD1, in.dblD2, in.dblNu2, opt.chkInf21, out.dblEnergy);
+        bool forceTooSmall = false;
+        calEnergyLine(Fn, L, in.dblD1, in.dblD2, in.dblNu2, opt.chkInf21, out.dblEnergy, forceTooSmall);
+        if (forceTooSmall) {
+            out.strErrorMessage = host.text(kNoValidResults);
+            return false;
+        }
         // The integration left the half width and approach at another force.
         double b = 0;
         calcB(Fn, L, b);
         calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
+        out.approachClamped1 = s.approachClamped1;
+        out.approachClamped2 = s.approachClamped2;
         if (!calcMaxLineStress(Fn, L))
             return false;
         marker = 20;
@@ -338,7 +362,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
                 return false;
             if (opt.bGraphsOpen)
                 out.sMinMaxContour2 = extremes;
-            out.dblTensLine = 2 * in.uFric * p0;
+            out.dblTensLine = cmul(2 * in.uFric, p0);
         } else if (!opt.traction) {
             out.dblTensLine = 0;
             calcLineMaxFit(in.dblNu1, r[2], r[0], r[6], r[4]);
@@ -360,6 +384,11 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         marker = 23;
         calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);
         marker = 25;
+        // Stages whose flags the pipeline does not test (the grids of the full-slip field, the
+        // energy, the axis search) may have trapped an error: their values are then missing or
+        // stale, so no result is valid.
+        if (host.trappedErrorCount != trappedBefore)
+            return false;
 
         out.dblSigmaMax = p0;
         out.dblContactWidth = s.dblB;

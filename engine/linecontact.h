@@ -27,6 +27,9 @@ struct LineContactState {
     // coordinates (m, negative below the surface); 8 approach of the energy integration
     // (scratch, m); 9 approach at the force of the last calcDeltaZ (m); 10 stiffness Cz (N/m).
     std::array<double, 11> dblLineResults{};
+    // The approach term of body 1 (2) at the force of the last calcDeltaZ came out negative and
+    // was taken as 0: its distance D1 (D2) is too small for the approach formula.
+    bool approachClamped1 = false, approachClamped2 = false;
     std::string strHardnessLine;
     // Full-slip fields; one column per grid point, z running fastest.
     StressGrid StressesN;    // normal load: x, z, sigma_x, sigma_z, sigma_y, tau_xz, von Mises (no shear term)
@@ -68,7 +71,10 @@ private:
     bool calcTheta(double E1, double nu1, double E2, double nu2);
     bool calcR12(double R11, double R21);
     bool calcRoughnessAndTraction(double Ra1, double Ra2);
-    bool calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat, double& energy);
+    // Stored energy W = F delta(F) - integral of delta over the force; forceTooSmall is set
+    // when the integration's steps would leave the normal double range.
+    bool calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat, double& energy,
+                       bool& forceTooSmall);
     bool calcMaxLineStress(double F, double L);
 
     LineContactState m_state;

@@ -126,14 +126,16 @@ template <typename Integrand> double simpsonHalving(float tolerance, double uppe
         return 0.0;
     const QuarterPeriodGrid* grid = upper == kHalfPi ? &QuarterPeriodGrid::instance() : nullptr;
     bool passedOnce = false;
-    for (int halving = 1;; ++halving) {
+    long long points = 1; // new points of this halving
+    for (int halving = 1;; ++halving, points *= 2) {
         h /= 2.0;
         double odd = 0.0;
         // The new points are the odd multiples of h; on [0, pi/2] their squared sines and
-        // cosines come from the shared table. An index loop keeps them exact multiples of h.
+        // cosines come from the shared table. An index loop keeps them exact multiples of h,
+        // and its count ends it also when a tiny upper limit lets h underflow to 0.
         const QuarterPeriodGrid::Level* level =
             grid && halving <= QuarterPeriodGrid::kLevels ? &grid->level(halving) : nullptr;
-        for (long long j = 0;; ++j) {
+        for (long long j = 0; j < points; ++j) {
             const double x = static_cast<double>(2 * j + 1) * h;
             if (!(x < upper))
                 break;

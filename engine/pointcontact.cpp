@@ -16,6 +16,11 @@
 
 namespace calvoro {
 
+namespace {
+// "No valid results.": the message of a force too small to integrate the energy over.
+constexpr int kNoValidResults = 39;
+} // namespace
+
 bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
                                    CalculationResults& out) {
     PointContactState& s = m_state;
@@ -23,6 +28,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
     const double R11 = in.dblR11, R12 = in.dblR12, R21 = in.dblR21, R22 = in.dblR22;
     const double Fn = in.dblFn;
     int positie = 0;
+    const int trappedBefore = h.trappedErrorCount;
     try {
         std::string message = out.strErrorMessage;
         if (!checkRadii(R11, R12, R21, R22, message, h)) {
@@ -103,8 +109,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             return false;
         }
         positie = 95;
-        if (!calEnergy(s, Fn, out.dblEnergy, useFG, out.bCircular, h))
+        bool forceTooSmall = false;
+        if (!calEnergy(s, Fn, out.dblEnergy, useFG, out.bCircular, h, &forceTooSmall)) {
+            if (forceTooSmall)
+                out.strErrorMessage = h.text(kNoValidResults);
             return false;
+        }
         calcRadiusAB(s, Fn, useFG, out.bCircular, h);
         positie = 100;
         calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
@@ -146,7 +156,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 out.dblComplY = out.dblComplX;
             } else {
                 double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
-                EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2);
+                EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2, &h);
                 out.dblComplX = cx1 + cx2;
                 out.dblComplY = cy1 + cy2;
             }
@@ -167,6 +177,10 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         const bool result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
         s.strHardness = hardness;
         positie = 160;
+        // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress
+        // field) may have trapped an error: its value is missing or stale, so no result is valid.
+        if (h.trappedErrorCount != trappedBefore)
+            return false;
 
         out.dblRadiusA = s.dblRadiusA;
         out.dblRadiusB = s.dblRadiusB;

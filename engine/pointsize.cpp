@@ -8,6 +8,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -135,7 +136,8 @@ bool calcSigma(PointContactState& s, double Fn, const EngineHost& host) {
     }
 }
 
-bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host) {
+bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host,
+               bool* forceTooSmall) {
     int pos = 0;
     try {
         Energy = 0.0;
@@ -156,6 +158,13 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
         Energy = cmul(Fn, full);
         if (!ok)
             return false;
+        // The integral is of the order of Fn x approach: where that product is not a normal
+        // number, the estimates underflow and their comparison has no meaning.
+        if (Energy < std::numeric_limits<double>::min()) {
+            if (forceTooSmall)
+                *forceTooSmall = true;
+            return false;
+        }
         // Step-halving Simpson rule over the force; the approach at an intermediate force
         // is delta(f) + roughness, at f = 0 it is taken as 0 and at Fn as delta(Fn) + 2 roughness.
         // b/a stays the same for every force, so the Carlson integral of the aligned
@@ -175,16 +184,26 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
         double h = Fn;
         double sum0 = full;
         double newValue = 0.0;
+        long long points = 1; // new points of the next halving
         for (int halving = 1;; ++halving) {
             pos = 40;
             h /= 2.0;
+            // Below the normal range the step loses its digits and soon becomes 0, where the
+            // points i h would never reach Fn: such a force cannot be integrated.
+            if (h < std::numeric_limits<double>::min()) {
+                if (forceTooSmall)
+                    *forceTooSmall = true;
+                return false;
+            }
             double odd = 0.0;
-            for (long long i = 1;; i += 2) {
-                const double f = static_cast<double>(i) * h;
+            // The new points are the odd multiples of h below Fn; counting them bounds the loop.
+            for (long long j = 0; j < points; ++j) {
+                const double f = static_cast<double>(2 * j + 1) * h;
                 if (!(f < Fn))
                     break;
                 odd += 2.0 * approach(f);
             }
+            points *= 2;
             pos = 50;
             newValue = cmul(cadd(sum0, 2.0 * checked(odd)), h) / 3.0;
             sum0 = cadd(sum0, odd);
@@ -212,14 +231,14 @@ double ShearCompliance(double E1, double nu1, double E2, double nu2, double a) {
 }
 
 void EllipticCompliance(const PointContactState& s, double E1, double nu1, double E2, double nu2, double& Cx1,
-                        double& Cy1, double& Cx2, double& Cy2) {
+                        double& Cy1, double& Cx2, double& Cy2, const EngineHost* host) {
     const double a = s.dblRadiusA, b = s.dblRadiusB;
     const double g1 = cdiv(E1, 2.0 * (1.0 + nu1));
     const double g2 = cdiv(E2, 2.0 * (1.0 + nu2));
     const double ratio = cdiv(b, a);
     const double e = csqrt(csub(1.0, ratio * ratio));
-    const double K = ElliptIntegralFirstK(2e-6f, kHalfPi, e);
-    const double E = ElliptIntegralSecondK(2e-6f, kHalfPi, e);
+    const double K = ElliptIntegralFirstK(2e-6f, kHalfPi, e, host);
+    const double E = ElliptIntegralSecondK(2e-6f, kHalfPi, e, host);
     const double A = 12.56637061435916 * csub(cmul(cdiv(2.0, e) - e, K), cdiv(2.0 * E, e));
     const double C = 2.0 * K / kPi;
     auto body = [&](double nu, double g, double& cx, double& cy) {

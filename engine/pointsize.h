@@ -21,13 +21,15 @@ bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii,
 bool calcRoughness(PointContactState& s, double Ra1, double Ra2, double Fn, const EngineHost& host);
 // Mean and maximum contact pressure.
 bool calcSigma(PointContactState& s, double Fn, const EngineHost& host);
-// Elastic energy stored in the contact at the force Fn.
-bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host);
+// Elastic energy stored in the contact at the force Fn. A force too small for the
+// integration's steps to stay in the normal double range fails and sets *forceTooSmall.
+bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host,
+               bool* forceTooSmall = nullptr);
 
 // Tangential compliance of a circular contact of radius a (m), m/N.
 double ShearCompliance(double E1, double nu1, double E2, double nu2, double a);
 // Tangential compliances of an elliptical contact per body, along a (x) and along b (y).
 void EllipticCompliance(const PointContactState& s, double E1, double nu1, double E2, double nu2, double& Cx1,
-                        double& Cy1, double& Cx2, double& Cy2);
+                        double& Cy1, double& Cx2, double& Cy2, const EngineHost* host = nullptr);
 
 } // namespace calvoro

@@ -147,24 +147,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         e[6] = 0;
         pos = 12;
 
-        double g[16][15] = {};
-        double max4 = 0, max5 = 0, max11 = 0, max12 = 0, max7 = 0, max14 = 0;
-        int i4 = 0, i5 = 0, i11 = 0, i12 = 0, i7 = 0, i14 = 0;
-        bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
-        std::string caption = "V O N   M I S E S . . .";
-        for (int i = 0; i <= count; ++i) {
-            pos = 15;
-            double* row = g[i];
-            double z;
-            if (circ) {
-                z = zMax * (0.6 + 0.8 * i / count);
-            } else {
-                pos = 16;
-                z = lowNu ? 1.5 * zMax * i / count : zMax * (0.8 + 0.4 * i / count);
-            }
-            row[Depth] = -z;
-            if (circ) {
-                // Closed form on the axis of a circular contact (z > 0 here).
+        // The normal stresses of both bodies at depth z on the axis (columns 1 to 3 and 8 to 10).
+        auto normalStresses = [&](double z, double* row) {
+            if (circ && z > 0) {
+                // Closed form on the axis of a circular contact.
                 const double za = cdiv(z, a);
                 const double q = cdiv(1, 1 + za * za);
                 const double radialCore = 1 - za * std::atan(cdiv(a, z));
@@ -202,6 +188,25 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 row[Sy2] = checked((-2 * nu2 - (1 - 2 * nu2) * fa) * p0);
                 pos = 25;
             }
+        };
+
+        double g[16][15] = {};
+        double max4 = 0, max5 = 0, max11 = 0, max12 = 0, max7 = 0, max14 = 0;
+        int i4 = 0, i5 = 0, i11 = 0, i12 = 0, i7 = 0, i14 = 0;
+        bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
+        std::string caption = "V O N   M I S E S . . .";
+        for (int i = 0; i <= count; ++i) {
+            pos = 15;
+            double* row = g[i];
+            double z;
+            if (circ) {
+                z = zMax * (0.6 + 0.8 * i / count);
+            } else {
+                pos = 16;
+                z = lowNu ? 1.5 * zMax * i / count : zMax * (0.8 + 0.4 * i / count);
+            }
+            row[Depth] = -z;
+            normalStresses(z, row);
             pos = 30;
             if (i > 0)
                 caption += " .";
@@ -286,6 +291,78 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         refine(Mises1, i7, dMises1, vMises1);
         refine(Mises2, i14, dMises2, vMises2);
         pos = 150;
+
+        // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
+        // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
+        // window's parabola to place it, the sampled result is not the largest value below the
+        // surface. A scan of the whole axis down to 3 b, polished around the best sample of each
+        // stress, gives that value; it replaces the sampled result only where the two differ.
+        constexpr int kScan = 60;
+        constexpr double kScanDepth = 3; // in units of b
+        const double step = kScanDepth * b / kScan;
+        // Magnitudes at depth z: the two shears and von Mises of body 1, then of body 2.
+        auto magnitudes = [&](double z, std::array<double, 6>& m) {
+            double row[15] = {};
+            normalStresses(z, row);
+            m[0] = std::fabs(row[Sz1] - row[Sx1]) / 2;
+            m[1] = std::fabs(row[Sz1] - row[Sy1]) / 2;
+            m[2] = mises(row[Sx1], row[Sy1], row[Sz1]);
+            m[3] = std::fabs(row[Sz2] - row[Sx2]) / 2;
+            m[4] = std::fabs(row[Sz2] - row[Sy2]) / 2;
+            m[5] = mises(row[Sx2], row[Sy2], row[Sz2]);
+        };
+        std::array<double, 6> best{}, bestZ{}, m{};
+        for (int i = 0; i <= kScan; ++i) {
+            const double z = step * i;
+            magnitudes(z, m);
+            for (int k = 0; k < 6; ++k)
+                if (m[k] > best[k]) {
+                    best[k] = m[k];
+                    bestZ[k] = z;
+                }
+        }
+        pos = 155;
+        // The maximum of stress k on a ten times finer grid over the neighbouring samples.
+        auto polish = [&](int k, double& depth, double& value) {
+            constexpr int kFine = 20;
+            const double fine = step * 2 / kFine;
+            const double z0 = std::fmax(0.0, bestZ[k] - step);
+            double zs[kFine + 1], vs[kFine + 1];
+            int top = 0;
+            for (int j = 0; j <= kFine; ++j) {
+                zs[j] = z0 + fine * j;
+                magnitudes(zs[j], m);
+                vs[j] = m[k];
+                if (vs[j] > vs[top])
+                    top = j;
+            }
+            depth = zs[top];
+            value = vs[top];
+            if (top > 0 && top < kFine)
+                ParabolaVertex(zs[top - 1], zs[top], zs[top + 1], vs[top - 1], vs[top], vs[top + 1], depth, value);
+        };
+        // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
+        auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {
+            double zg = 0, vg = 0;
+            polish(kFirst, zg, vg);
+            if (kSecond >= 0) {
+                double z2 = 0, v2 = 0;
+                polish(kSecond, z2, v2);
+                if (v2 > vg) {
+                    zg = z2;
+                    vg = v2;
+                }
+            }
+            if (std::fabs(vg - std::fabs(value)) > 1e-4 * p0 || std::fabs(zg + depth) > 0.01 * b) {
+                value = vg;
+                depth = zg == 0 ? 0.0 : -zg;
+            }
+        };
+        settle(0, 1, dShear1, vShear1);
+        settle(3, 4, dShear2, vShear2);
+        settle(2, -1, dMises1, vMises1);
+        settle(5, -1, dMises2, vMises2);
+        pos = 160;
         e[0] = checked(std::fabs(vShear1));
         e[2] = checked(std::fabs(vShear2));
         e[4] = checked(vMises1);

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 373;
+constexpr int languageLineCount = 375;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -23,6 +23,8 @@ enum AddedLanguageLine {
     dontShowAgainLine = 371,         // "Don't &show again" of the message window
     resetPopUpsLine = 372            // "Reset pop-ups"
 };
+// Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
+// belong to the validity verdicts, which name them without Qt.
 
 // The table of the given language box index, split at CR LF into a zero-based list of
 // languageLineCount lines, leading and trailing blanks kept. Index 1 gives the Dutch table;

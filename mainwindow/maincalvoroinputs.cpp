@@ -5,6 +5,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
+#include "session/rules/contactrules.h"
 #include "support/msgbox.h"
 
 #include <QCheckBox>
@@ -468,72 +469,24 @@ void MainCalvoro::unitSwitch(bool toSI) {
 // ---------------------------------------------------------------- classification
 
 bool MainCalvoro::DetermineContactType(QString& type) {
-    type.clear();
-    const bool n11 = txtR11->text().contains(QLatin1Char('-'));
-    const bool n12 = txtR12->text().contains(QLatin1Char('-'));
-    const bool n21 = txtR21->text().contains(QLatin1Char('-'));
-    const bool n22 = txtR22->text().contains(QLatin1Char('-'));
-    const int inf = (chkInf12->isChecked() ? 4 : 0) + (chkInf21->isChecked() ? 2 : 0) + (chkInf22->isChecked() ? 1 : 0);
+    // A radius counts as negative when its text holds a minus sign; the rule itself is shared
+    // with the command-line tool.
+    RadiusPattern p;
+    p.lineContact = bLineContact;
+    p.negative11 = txtR11->text().contains(QLatin1Char('-'));
+    p.negative12 = txtR12->text().contains(QLatin1Char('-'));
+    p.negative21 = txtR21->text().contains(QLatin1Char('-'));
+    p.negative22 = txtR22->text().contains(QLatin1Char('-'));
+    p.infinite12 = chkInf12->isChecked();
+    p.infinite21 = chkInf21->isChecked();
+    p.infinite22 = chkInf22->isChecked();
     if (!bLineContact) {
         for (QWidget* w :
              {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
               static_cast<QWidget*>(lblLen_mm[1]), static_cast<QWidget*>(lblLen_mm[2])})
             w->hide();
-        const int count = int(n11) + int(n12) + int(n21) + int(n22);
-        switch (inf) {
-        case 0:
-            if (count == 0)
-                type = QStringLiteral("BolBol");
-            else if (count == 1)
-                type = QStringLiteral("BolZadel");
-            else if (count == 2 && ((n21 && n22) || (n11 && n12)))
-                type = QStringLiteral("BolHol");
-            else if (count == 2 && ((n12 && n21) || (n11 && n22)))
-                type = QStringLiteral("ZadelOring");
-            break;
-        case 1: // R2y infinite
-            if (!n11 && !n12 && !n21)
-                type = QStringLiteral("BolCil");
-            else if (n21 && !n11 && !n12)
-                type = QStringLiteral("BolPijp");
-            else if (n11 && !n12 && !n21)
-                type = QStringLiteral("CilZadel");
-            break;
-        case 2: // R2x infinite
-            if (!n11 && !n12 && !n22)
-                type = QStringLiteral("BolCil");
-            else if (n22 && !n11 && !n12)
-                type = QStringLiteral("BolPijp");
-            else if (n12 && !n11 && !n22)
-                type = QStringLiteral("CilZadel");
-            break;
-        case 3:
-            if (!n11 && !n12)
-                type = QStringLiteral("BolPlat");
-            break;
-        case 4: // R1y infinite
-            if (!n11 && !n21 && !n22)
-                type = QStringLiteral("BolCil");
-            else if (n21 && !n11 && !n22)
-                type = QStringLiteral("CilZadel");
-            else if (n11 && !n21 && !n22)
-                type = QStringLiteral("BolPijp");
-            break;
-        case 6:
-            if (!n11 && !n22)
-                type = QStringLiteral("CilCilHaaks");
-            break;
-        default:
-            break;
-        }
-    } else if (!chkInf21->isChecked()) {
-        if (!n11 && !n21)
-            type = QStringLiteral("CilCil");
-        else if (n11 != n21)
-            type = QStringLiteral("CilPijp");
-    } else if (!n11) {
-        type = QStringLiteral("CilPlat");
     }
+    type = QString::fromStdString(contactTypeName(p));
     return !type.isEmpty();
 }
 
@@ -638,28 +591,8 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
 }
 
 void MainCalvoro::GetDirectionABXY(bool& adirX) {
-    const double r11 = in.dblR11, r12 = in.dblR12, r21 = in.dblR21, r22 = in.dblR22;
-    const bool inf12 = chkInf12->isChecked(), inf21 = chkInf21->isChecked(), inf22 = chkInf22->isChecked();
-    const double hx = inf21 ? 0.05 * std::fabs(r11) : 0.05 * std::min(std::fabs(r11), std::fabs(r21));
-    double hy;
-    if (inf12)
-        hy = 0.05 * std::fabs(r22);
-    else if (inf22)
-        hy = 0.05 * std::fabs(r12);
-    else
-        hy = 0.05 * std::min(std::fabs(r12), std::fabs(r22));
-    const double h = std::min(hx, hy);
-    auto sagitta = [h](double r) {
-        const double d = r * r - h * h;
-        if (d < 0)
-            return 0.0;
-        return (r < 0 ? -1.0 : r > 0 ? 1.0 : 0.0) * (std::fabs(r) - std::sqrt(d));
-    };
-    const double sx1 = sagitta(r11);
-    const double sx2 = inf21 ? 0.0 : sagitta(r21);
-    const double sy1 = inf12 ? 0.0 : sagitta(r12);
-    const double sy2 = inf22 ? 0.0 : sagitta(r22);
-    adirX = sy1 + sy2 > sx1 + sx2;
+    adirX = semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, chkInf12->isChecked(), chkInf21->isChecked(),
+                           chkInf22->isChecked());
 }
 
 // ---------------------------------------------------------------- "Infinite" and contact kind

@@ -6,6 +6,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/showresults.h"
 #include "mainwindow/validity.h"
+#include "session/rules/contactrules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -83,7 +84,7 @@ void MainCalvoro::DoCalculations() {
         const bool saved = bCalcEnabled;
         bool again = false;
         try {
-            if (!bLineContact && std::fabs(in.dblAngle) > 360) {
+            if (!bLineContact && angleOutOfRange(in.dblAngle)) {
                 bCalcEnabled = false;
                 showNoValidResults(QStringLiteral("-360 > Angle > 360 degrees"));
                 if (bGraphsOpen && graphs)

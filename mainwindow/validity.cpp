@@ -3,8 +3,8 @@
 // maximum-stress check compares the numbers as shown, in the shown units.
 #include "mainwindow/validity.h"
 
-#include "engine/functions.h"
 #include "mainwindow/maincalvoro.h"
+#include "session/rules/validityverdicts.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -24,13 +24,6 @@
 namespace calvoro {
 
 namespace {
-
-// Radii must be at least this many times the contact size in their direction.
-constexpr double kRatioLimit = 4;
-// Below this modulus the hardness estimate does not hold (Pa).
-constexpr double kMinHardnessModulus = 1.4e11;
-// D / b below this is outside the line stiffness model.
-constexpr double kMinDatumRatio = 2.5;
 
 void paint(std::initializer_list<QWidget*> widgets, const QColor& colour) {
     for (QWidget* widget : widgets)
@@ -91,15 +84,16 @@ double shownNumber(const QString& text) {
     return ok && std::isfinite(v) ? v : 0;
 }
 
-// True when the maximum stress typed for a body is below the von Mises maximum shown for it.
-bool stressExceeded(const QLineEdit* sigmaMax, const QLabel* sigmaUnit, const QLabel* mises, const QLabel* misesUnit) {
-    if (sigmaMax->text().isEmpty())
-        return false;
+// The maximum stress typed for a body and the von Mises maximum shown for it, in one unit.
+void shownStress(const QLineEdit* sigmaMax, const QLabel* sigmaUnit, const QLabel* mises, const QLabel* misesUnit,
+                 bool& has, double& sigma, double& misesValue) {
+    has = !sigmaMax->text().isEmpty();
     const double scale =
         (misesUnit->text().trimmed() == QLatin1String("GPa") && sigmaUnit->text().trimmed() == QLatin1String("MPa"))
             ? 0.001
             : 1.0;
-    return shownNumber(sigmaMax->text()) * scale < shownNumber(mises->text());
+    sigma = shownNumber(sigmaMax->text()) * scale;
+    misesValue = shownNumber(mises->text());
 }
 
 } // namespace
@@ -142,72 +136,39 @@ QColor background(const QWidget* widget) {
 
 static void CheckValidityChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
-    const CalculationInputs& in = w.in;
-    QStringList tooSmall;
-    v.bLineRadiiOK = true;
-
-    if (w.optLine->isChecked()) {
-        const double b = w.res.dblContactWidth;
-        if (b != 0) {
-            const double ratios[] = {std::fabs(in.dblR11 / b), std::fabs(in.dblR21 / b)};
-            v.dblMinRadiusRatio = MinValue(ratios, 2);
-        }
-        if (kRatioLimit * b > std::fabs(in.dblR11))
-            tooSmall << QStringLiteral("R1x");
-        if (kRatioLimit * b > std::fabs(in.dblR21))
-            tooSmall << QStringLiteral("R2x");
-        v.bLineRadiiOK = tooSmall.isEmpty();
-        if (in.dblR11 > 0 && in.dblR21 >= 0 && b != 0) {
-            v.bD1OK = !(in.dblD1 / b < kMinDatumRatio || in.dblD1 > in.dblR11);
-            v.bD2OK = !(in.dblD2 / b < kMinDatumRatio || in.dblD2 > in.dblR21);
-        }
-    } else {
-        v.bD1OK = true;
-        v.bD2OK = true;
-        const double a = w.res.dblRadiusA, b = w.res.dblRadiusB;
-        // a lies along the x direction of the bodies when bAdirX, along y otherwise.
-        const double alongA1 = w.bAdirX ? in.dblR11 : in.dblR12;
-        const double alongA2 = w.bAdirX ? in.dblR21 : in.dblR22;
-        const double alongB1 = w.bAdirX ? in.dblR12 : in.dblR11;
-        const double alongB2 = w.bAdirX ? in.dblR22 : in.dblR21;
-        const QString nameA1 = w.bAdirX ? "R1x" : "R1y", nameA2 = w.bAdirX ? "R2x" : "R2y";
-        const QString nameB1 = w.bAdirX ? "R1y" : "R1x", nameB2 = w.bAdirX ? "R2y" : "R2x";
-        if (a * b != 0) {
-            const double ratios[] = {std::fabs(alongA1 / a), std::fabs(alongA2 / a), std::fabs(alongB1 / b),
-                                     std::fabs(alongB2 / b)};
-            v.dblMinRadiusRatio = MinValue(ratios, 4);
-        }
-        if (a > std::fabs(alongA1) / kRatioLimit)
-            tooSmall << nameA1;
-        if (a > std::fabs(alongA2) / kRatioLimit)
-            tooSmall << nameA2;
-        if (b > std::fabs(alongB1) / kRatioLimit)
-            tooSmall << nameB1;
-        if (b > std::fabs(alongB2) / kRatioLimit)
-            tooSmall << nameB2;
-        v.bPointRadiiOK = tooSmall.isEmpty();
-    }
-    v.sRadiiTooSmall = tooSmall.join(QLatin1Char(','));
-
-    QStringList lowModulus;
-    if (hardnessRequested(w)) {
-        if (in.dblE1 < kMinHardnessModulus)
-            lowModulus << QStringLiteral("E1");
-        if (in.dblE2 < kMinHardnessModulus)
-            lowModulus << QStringLiteral("E2");
-    }
-    v.sEmodTooLow = lowModulus.join(QLatin1Char(','));
-
     const bool line = w.optLine->isChecked();
-    QStringList exceeded;
-    if (stressExceeded(w.txtSigmaMax1, w.lblMat[10], line ? w.lblMaxMisesLine1 : w.lblMaxVonMises1,
-                       line ? w.lblMaxMisesLineUnit1 : w.lblMaxVonMises1Unit))
-        exceeded << QStringLiteral("Sigma1");
-    if (stressExceeded(w.txtSigmaMax2, w.lblMat[11], line ? w.lblMaxMisesLine2 : w.lblMaxVonMises2,
-                       line ? w.lblMaxMisesLineUnit2 : w.lblMaxVonMises2Unit))
-        exceeded << QStringLiteral("Sigma2");
-    v.sSigmaExceeded = exceeded.join(QLatin1Char(','));
-    v.bStressOK = exceeded.isEmpty();
+    ValidityContext ctx;
+    ctx.lineContact = line;
+    ctx.semiAxisAlongX = w.bAdirX;
+    ctx.hardnessRequested = hardnessRequested(w);
+    // The maximum stress is compared with the von Mises maximum as both are shown.
+    shownStress(w.txtSigmaMax1, w.lblMat[10], line ? w.lblMaxMisesLine1 : w.lblMaxVonMises1,
+                line ? w.lblMaxMisesLineUnit1 : w.lblMaxVonMises1Unit, ctx.hasSigmaMax1, ctx.sigmaMax1, ctx.misesMax1);
+    shownStress(w.txtSigmaMax2, w.lblMat[11], line ? w.lblMaxMisesLine2 : w.lblMaxVonMises2,
+                line ? w.lblMaxMisesLineUnit2 : w.lblMaxVonMises2Unit, ctx.hasSigmaMax2, ctx.sigmaMax2, ctx.misesMax2);
+
+    ValidityVerdicts previous;
+    previous.minRadiusRatio = v.dblMinRadiusRatio;
+    previous.pointRadiiOK = v.bPointRadiiOK;
+    previous.lineRadiiOK = v.bLineRadiiOK;
+    previous.d1OK = v.bD1OK;
+    previous.d2OK = v.bD2OK;
+    const ValidityVerdicts verdicts = checkValidityVerdicts(w.in, w.res, ctx, previous);
+    auto joined = [](const std::vector<std::string>& names) {
+        QStringList list;
+        for (const std::string& n : names)
+            list << QString::fromStdString(n);
+        return list.join(QLatin1Char(','));
+    };
+    v.sRadiiTooSmall = joined(verdicts.radiiTooSmall);
+    v.dblMinRadiusRatio = verdicts.minRadiusRatio;
+    v.bPointRadiiOK = verdicts.pointRadiiOK;
+    v.bLineRadiiOK = verdicts.lineRadiiOK;
+    v.bD1OK = verdicts.d1OK;
+    v.bD2OK = verdicts.d2OK;
+    v.sEmodTooLow = joined(verdicts.emodTooLow);
+    v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
+    v.bStressOK = verdicts.stressOK;
 }
 
 static void ShowValidityMarksChecked(MainCalvoro& w) {
@@ -267,21 +228,9 @@ static void SetR1xyR2xyChecked(MainCalvoro& w) {
             shown = false;
     } else {
         // One message per band of the smallest radius-to-size ratio.
-        const double x = v.dblMinRadiusRatio;
-        int band = -1, line = 0;
-        if (x > 3) {
-            band = 0, line = 230;
-        } else if (x > 2) {
-            band = 1, line = 115;
-        } else if (x > 1.5) {
-            band = 2, line = 226;
-        } else if (x >= 1) {
-            band = 3, line = 195;
-        } else if (x != 0) {
-            band = 4, line = 298;
-        }
+        const int band = contactSizeBand(v.dblMinRadiusRatio);
         if (band >= 0)
-            warnOnce(w, v.bSizeShown[band], w.line(line), true, WarningGroup::ContactSize);
+            warnOnce(w, v.bSizeShown[band], w.line(contactSizeMessageLine(band)), true, WarningGroup::ContactSize);
         setBackground(w.txtFn, invalidColour());
     }
     const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -335,47 +284,49 @@ static void SetD1D2Checked(MainCalvoro& w) {
     w.res.dblCz = 0;
     w.res.dblEnergy = 0;
 
-    const double b = w.res.dblContactWidth;
-    const bool radiiPositive = w.in.dblR11 > 0 && w.in.dblR21 > 0;
+    ValidityVerdicts verdicts;
+    verdicts.d1OK = v.bD1OK;
+    verdicts.d2OK = v.bD2OK;
     struct Datum {
-        bool ok;
+        int body;
         QLineEdit* box;
-        double d;
         bool& lowShown;
         bool& highShown;
-        int lowLine, highLine;
         bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
         bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
         WarningGroup group;
-    } data[] = {{v.bD1OK, w.txtD1, w.in.dblD1, v.bD1LowShown, v.bD1HighShown, 193, 194, true, false, WarningGroup::D1},
-                {v.bD2OK, w.txtD2, w.in.dblD2, v.bD2LowShown, v.bD2HighShown, 209, 210, false, true, WarningGroup::D2}};
+    } data[] = {{1, w.txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
+                {2, w.txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
     for (Datum& d : data) {
-        if (d.ok) {
+        // A distance too small for the approach formula is "too low" also beside a concave radius.
+        const DatumVerdict verdict = datumVerdict(d.body, w.in, w.res, verdicts);
+        switch (verdict) {
+        case DatumVerdict::Acceptable:
+        case DatumVerdict::NoWidth:
             setBackground(d.box, inputColour());
             d.lowShown = d.highShown = false;
-        } else if (radiiPositive) {
-            if (b == 0) {
-                setBackground(d.box, inputColour());
-                d.lowShown = d.highShown = false;
-                continue;
-            }
+            break;
+        case DatumVerdict::TooLow:
+        case DatumVerdict::TooHigh: {
             setBackground(d.box, invalidColour());
-            if (d.d / b < kMinDatumRatio) {
-                warnOnce(w, d.lowShown, w.line(d.lowLine), false, d.group);
-                if (d.setsTooltip)
-                    d.box->setToolTip(w.line(d.lowLine));
+            const int line = datumMessageLine(d.body, verdict);
+            if (verdict == DatumVerdict::TooLow) {
+                warnOnce(w, d.lowShown, w.line(line), false, d.group);
             } else {
                 if (d.highClearsLow)
                     d.lowShown = false;
-                warnOnce(w, d.highShown, w.line(d.highLine), false, d.group);
-                if (d.setsTooltip)
-                    d.box->setToolTip(w.line(d.highLine));
+                warnOnce(w, d.highShown, w.line(line), false, d.group);
             }
-        } else {
+            if (d.setsTooltip)
+                d.box->setToolTip(w.line(line));
+            break;
+        }
+        case DatumVerdict::NegativeRadius:
             setBackground(d.box, invalidColour());
             d.box->setToolTip(w.sNegRadiusLineStiff);
             w.lblDeltaLine->setToolTip(w.sNegRadiusLineStiff);
             w.lblCzLine->setToolTip(w.sNegRadiusLineStiff);
+            break;
         }
     }
 }

@@ -5,9 +5,15 @@
 #include "engine/pointcontactstate.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -144,6 +150,66 @@ inline CalculationInputs steelCylinders(double mu = 0) {
     in.uFric = mu;
     return in;
 }
+
+// Stops the test program, naming the input, when a run does not end within the bound: a hang
+// would otherwise show only as the overall time-out of the test, without its input. The
+// bound is far above the slowest normal run; this checks that every loop ends, not speed.
+class HangGuard {
+public:
+    explicit HangGuard(double seconds) : m_bound(seconds), m_watch([this] { watch(); }) {}
+    ~HangGuard() {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_watch.join();
+    }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+    // A run of `what` starts now.
+    void start(const std::string& what) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_what = what;
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(m_bound));
+        m_running = true;
+        m_changed.notify_all();
+    }
+    // The run ended.
+    void done() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = false;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stop) {
+            if (!m_running) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const auto deadline = m_deadline;
+            if (m_changed.wait_until(lock, deadline) == std::cv_status::timeout && m_running &&
+                m_deadline == deadline) {
+                std::fprintf(stderr, "Run did not end within %g s: %s\n", m_bound, m_what.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    double m_bound;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_deadline{};
+    bool m_running = false;
+    bool m_stop = false;
+    std::thread m_watch; // last: starts after the members it reads
+};
 
 // A point contact as the size stages leave it: semi-axes a, b (m) and pressure p0 (Pa).
 inline PointContactState pointContact(double a, double b, double p0) {

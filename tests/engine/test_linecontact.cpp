@@ -350,3 +350,54 @@ TEST_F(LineEngine, OverflowingInputIsLoggedByTheStageThatMeetsIt) {
     ASSERT_TRUE(run(steelCylinders()));
     EXPECT_NEAR(out.dblContactWidth, 74.28e-6, 0.005e-6);
 }
+
+TEST_F(LineEngine, FrictionTooLargeForTheStressesFails) {
+    // The tensile stress 2 mu p0 and the traction field overflow: the run must fail with the
+    // errors logged, not report an infinite stress (or the maxima without traction) as valid.
+    for (double mu : {1e300, 1e308}) {
+        SCOPED_TRACE(mu);
+        log.entries.clear();
+        CalculationOptions opt;
+        opt.traction = true;
+        out = CalculationResults();
+        EXPECT_FALSE(run(steelCylinders(mu), opt));
+        EXPECT_FALSE(log.entries.empty());
+        std::string bad;
+        EXPECT_TRUE(finiteResults(out, bad)) << bad;
+    }
+}
+
+TEST_F(LineEngine, DatumDistancesTooSmallForTheApproachFormula) {
+    // A cylinder of 10 mm in a bore of 10.5 mm under 10 kN (half width 1.52 mm): distances of
+    // 0.5 mm make the approach term of each body negative, which the solver takes as 0; the
+    // energy of the approach then came out negative. A distance of 0.7 mm keeps the term
+    // positive but lets the approach fall with the force, with the same result.
+    const struct {
+        const char* name;
+        double R21, D1, D2;
+        bool clamped1, clamped2;
+    } cases[] = {
+        {"bore, both distances 0.5 mm", -0.0105, 0.5e-3, 0.5e-3, true, true},
+        {"bore, D1 0.5 mm", -0.0105, 0.5e-3, 10e-3, true, false},
+        {"bore, D2 0.5 mm", -0.0105, 10e-3, 0.5e-3, false, true},
+        {"bore, both distances 0.7 mm", -0.0105, 0.7e-3, 0.7e-3, false, false},
+        {"two cylinders, distances 30 um", 0.01, 30e-6, 30e-6, true, true},
+        {"bore, distances 10 mm", -0.0105, 10e-3, 10e-3, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = steelCylinders();
+        in.dblR21 = c.R21;
+        in.dblFn = 10000;
+        in.dblD1 = c.D1;
+        in.dblD2 = c.D2;
+        out = CalculationResults();
+        ASSERT_TRUE(run(in));
+        EXPECT_GE(out.dblEnergy, 0);
+        EXPECT_GE(out.dblCz, 0);
+        EXPECT_GE(out.dblDelta, 0);
+        EXPECT_EQ(out.approachClamped1, c.clamped1);
+        EXPECT_EQ(out.approachClamped2, c.clamped2);
+    }
+    EXPECT_TRUE(log.entries.empty());
+}

@@ -475,3 +475,65 @@ TEST(PointContact, ZeroForceFailsCleanlyAndKeepsTheAxisRatio) {
     EXPECT_DOUBLE_EQ(out.dblSigmaMax, full.dblSigmaMax);
     EXPECT_TRUE(log.entries.empty());
 }
+
+TEST(PointContact, ForcesTooSmallToIntegrateEndWithAMessage) {
+    // The stored energy integrates the approach over the force with a halving step. A subnormal
+    // force made that step 0 and the loop endless (the same inputs in a settings file hung the
+    // program at every start); a force whose energy lies below the double range cannot be
+    // integrated either. Both fail with a message and without an error-log entry.
+    const struct {
+        const char* name;
+        double Fn;
+        bool ok;
+    } cases[] = {
+        {"smallest subnormal force", 5e-324, false},
+        {"4.9E-324 N of a settings file", 4.9e-324, false},
+        {"subnormal force", 1e-310, false},
+        {"energy below the double range", 1e-200, false},
+        {"tiny force with a normal energy", 1e-150, true},
+        {"ordinary force", 6, true},
+    };
+    HangGuard guard(60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryErrorLog log;
+        PointContactEngine engine;
+        engine.host.errorLog = &log;
+        // R1y 500 mm, R2y -1000 mm and a modulus of 0.5 Pa: the case of that settings file.
+        const CalculationInputs in = inputs({0.015, 0.5, 210e9, 0.29}, {0.02, -1, 0.5, 0.3}, 0, c.Fn);
+        CalculationResults out;
+        guard.start(c.name);
+        const bool ok = engine.calcHertz(in, CalculationOptions{}, out);
+        guard.done();
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_TRUE(log.entries.empty()) << log.entries.front();
+        std::string bad;
+        EXPECT_TRUE(finiteResults(out, bad)) << bad;
+        if (ok) {
+            EXPECT_GT(out.dblRadiusB, 0);
+            EXPECT_GT(out.dblEnergy, 0);
+        } else {
+            EXPECT_EQ(out.strErrorMessage, "No valid results.");
+        }
+    }
+}
+
+TEST(PointContact, ARunThatTrappedAnErrorFails) {
+    // An "Infinite" R1x, which the window never passes, overflows the full-slip stress field.
+    // The grid stage's flag is not tested by the pipeline, so the run used to report results
+    // computed around the trapped errors.
+    MemoryErrorLog log;
+    PointContactEngine engine;
+    engine.host.errorLog = &log;
+    CalculationInputs in = inputs({kInfiniteRadius, 30.831601151336077, 1123368884351.5864, 0.36042717474455943},
+                                  {kInfiniteRadius, 9.193898241201136e-07, 824727.1621672957, 0.19076968600648336}, 0,
+                                  0.0018568505244428424);
+    in.uFric = 0.11938445686540423;
+    CalculationOptions opt;
+    opt.traction = true;
+    CalculationResults out;
+    EXPECT_FALSE(engine.calcHertz(in, opt, out));
+    EXPECT_FALSE(log.entries.empty());
+    std::string bad;
+    EXPECT_TRUE(finiteResults(out, bad)) << bad;
+}

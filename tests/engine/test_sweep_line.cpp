@@ -1,5 +1,8 @@
-// Randomized sweep of the line contact engine over wide and degenerate inputs: every run
-// must end, and no result it hands out may be NaN or infinite, whether it succeeds or not.
+// Randomized sweep of the line contact engine over wide, degenerate, subnormal and huge
+// inputs: every run must end, and no result it hands out may be NaN or infinite, whether it
+// succeeds or not. A result reported as valid has a positive half width and pressure, no
+// negative approach, stiffness or energy, and without traction subsurface maxima within the
+// bounds of the Hertz field (shear 0.2 to 0.5 p0, von Mises below 1.1 p0).
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
@@ -25,13 +28,18 @@ public:
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_rng); }
     double logUniform(double lo, double hi) { return std::exp(uniform(std::log(lo), std::log(hi))); }
     bool chance(double p) { return uniform(0, 1) < p; }
+    // Now and then a value at the edge of the double range instead of v.
+    double orEdge(double v) {
+        static const double edges[] = {5e-324, 1e-310, 2.2250738585072014e-308, 1e-200, 1e200, 1e300, 1.7e308};
+        return chance(0.02) ? edges[static_cast<int>(uniform(0, 7)) % 7] : v;
+    }
     // A length: mostly physical, sometimes negative, zero or "Infinite".
     double radius() {
         if (chance(0.04))
             return 0;
         if (chance(0.04))
             return kInfiniteRadius;
-        const double r = logUniform(1e-7, 1e4);
+        const double r = orEdge(logUniform(1e-7, 1e4));
         return chance(0.2) ? -r : r;
     }
     double positiveOrEdge(double lo, double hi) {
@@ -39,7 +47,7 @@ public:
             return 0;
         if (chance(0.02))
             return -logUniform(lo, hi);
-        return logUniform(lo, hi);
+        return orEdge(logUniform(lo, hi));
     }
 
 private:
@@ -63,6 +71,7 @@ TEST(LineSweep, NoRunLeaksANonFiniteResult) {
     LineContactEngine engine; // one engine: every run starts from the state the last one left
     MemoryErrorLog log;
     engine.host.errorLog = &log;
+    HangGuard guard(120);
     int succeeded = 0;
     for (int i = 0; i < 3000; ++i) {
         CalculationInputs in;
@@ -76,12 +85,12 @@ TEST(LineSweep, NoRunLeaksANonFiniteResult) {
         in.dblLength = d.positiveOrEdge(1e-7, 10);
         in.dblD1 = d.positiveOrEdge(1e-8, 1e3);
         in.dblD2 = d.positiveOrEdge(1e-8, 1e3);
-        in.dblRa1 = d.chance(0.5) ? 0 : d.logUniform(1e-10, 1e-4);
-        in.dblRa2 = d.chance(0.5) ? 0 : d.logUniform(1e-10, 1e-4);
+        in.dblRa1 = d.chance(0.5) ? 0 : d.orEdge(d.logUniform(1e-10, 1e-4));
+        in.dblRa2 = d.chance(0.5) ? 0 : d.orEdge(d.logUniform(1e-10, 1e-4));
         CalculationOptions o;
         o.traction = d.chance(0.3);
         o.fullSlip = !d.chance(0.1);
-        in.uFric = o.traction ? d.uniform(0, 1.5) : 0;
+        in.uFric = o.traction ? d.orEdge(d.uniform(0, 1.5)) : 0;
         o.bGraphsOpen = d.chance(0.05);
         o.iResol = o.bGraphsOpen ? static_cast<int>(d.uniform(0, 4)) : 0;
         if (o.iResol == 1)
@@ -92,13 +101,28 @@ TEST(LineSweep, NoRunLeaksANonFiniteResult) {
 
         SCOPED_TRACE(describe(in, o));
         CalculationResults out;
+        guard.start(describe(in, o));
         const bool ok = engine.calcLineHertz(in, o, out);
+        guard.done();
         std::string bad;
         EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
         if (ok) {
             ++succeeded;
             EXPECT_GT(out.dblContactWidth, 0);
+            EXPECT_GT(out.dblSigmaMax, 0);
             EXPECT_GE(out.dblDelta, 0);
+            EXPECT_GE(out.dblCz, 0);
+            EXPECT_GE(out.dblEnergy, 0);
+            if (!o.traction) {
+                const std::vector<std::string> maxima = split(out.sStressMaxLine, ';');
+                ASSERT_EQ(maxima.size(), 4u);
+                const double p0 = out.dblSigmaMax;
+                for (int i = 0; i < 2; ++i) {
+                    EXPECT_GE(vbVal(maxima[i]), 0.2 * p0);
+                    EXPECT_LE(vbVal(maxima[i]), 0.5 * p0);
+                    EXPECT_LT(vbVal(maxima[2 + i]), 1.1 * p0);
+                }
+            }
         }
         if (::testing::Test::HasFailure())
             break;

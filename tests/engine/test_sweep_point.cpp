@@ -1,6 +1,9 @@
-// Randomised sweep of the point-contact pipeline over the whole input space: every case must
-// end, either with finite results or with a failure (false, possibly with a message) that
-// leaves no NaN or infinity in the results.
+// Randomised sweep of the point-contact pipeline over the whole input space, subnormal, huge
+// and degenerate values included: every case must end, either with finite results or with a
+// failure (false, possibly with a message) that leaves no NaN or infinity in the results. A
+// result reported as valid has positive sizes and pressure, b <= a, and without traction
+// subsurface maxima within the bounds of the Hertz field (shear 0.2 to 0.5 p0, von Mises
+// below 1.1 p0).
 #include "engine/pointcontact.h"
 
 #include "engine_test_helpers.h"
@@ -20,17 +23,21 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
     std::mt19937_64 rng(20261213);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, unit(rng)); };
+    // Now and then a value at the edge of the double range instead of a drawn one.
+    const double edges[] = {5e-324, 1e-310, 2.2250738585072014e-308, 1e-200, 1e200, 1e300, 1.7e308};
+    auto orEdge = [&](double v) { return unit(rng) < 0.02 ? edges[static_cast<std::size_t>(unit(rng) * 7) % 7] : v; };
     auto radius = [&]() {
         const double u = unit(rng);
         if (u < 0.06)
             return kInfiniteRadius;
-        const double r = logUniform(1e-4, 10.0);
+        const double r = orEdge(logUniform(1e-4, 10.0));
         return u < 0.35 ? -r : r;
     };
 
     MemoryErrorLog log;
     PointContactEngine engine;
     engine.host.errorLog = &log;
+    HangGuard guard(120);
     int warnings = 0;
     engine.host.iterationLimitExceeded = [&] { ++warnings; };
 
@@ -51,17 +58,18 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
             in.dblR22 = unit(rng) < 0.15 ? in.dblR21 : radius();
             const double u = unit(rng);
             in.dblAngle = u < 0.2 ? 45.0 * std::floor(unit(rng) * 17 - 8) : -360 + 720 * unit(rng);
-            in.dblE1 = logUniform(1e9, 1e12);
-            in.dblE2 = logUniform(1e9, 1e12);
+            // Now and then an absurdly soft body: with a tiny force it still gives a contact.
+            in.dblE1 = unit(rng) < 0.03 ? logUniform(1e-12, 1) : orEdge(logUniform(1e9, 1e12));
+            in.dblE2 = unit(rng) < 0.03 ? logUniform(1e-12, 1) : orEdge(logUniform(1e9, 1e12));
             in.dblNu1 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
             in.dblNu2 = unit(rng) < 0.05 ? 0.5 : 0.5 * (1 - unit(rng));
-            in.dblRa1 = unit(rng) < 0.5 ? 0.0 : logUniform(1e-9, 1e-4);
-            in.dblRa2 = unit(rng) < 0.5 ? 0.0 : logUniform(1e-9, 1e-4);
+            in.dblRa1 = unit(rng) < 0.5 ? 0.0 : orEdge(logUniform(1e-9, 1e-4));
+            in.dblRa2 = unit(rng) < 0.5 ? 0.0 : orEdge(logUniform(1e-9, 1e-4));
         }
-        in.dblFn = logUniform(1e-3, 1e6);
+        in.dblFn = unit(rng) < 0.05 ? edges[static_cast<std::size_t>(unit(rng) * 7) % 7] : logUniform(1e-3, 1e6);
         opt.traction = unit(rng) < 0.25;
         opt.fullSlip = unit(rng) < 0.9;
-        in.uFric = opt.traction ? unit(rng) : 0.0;
+        in.uFric = opt.traction ? orEdge(unit(rng)) : 0.0;
         opt.rolling = unit(rng) < 0.3;
         opt.freeRolling = unit(rng) < 0.8;
         opt.bGraphsOpen = unit(rng) < 0.02;
@@ -81,7 +89,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         CalculationResults out;
         out.strErrorMessage.clear();
         const auto t0 = std::chrono::steady_clock::now();
+        guard.start(name.str());
         const bool ok = engine.calcHertz(in, opt, out);
+        guard.done();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         if (ms > slowestMs) {
             slowestMs = ms;
@@ -91,9 +101,19 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
         if (ok) {
             ++succeeded;
-            EXPECT_GT(out.dblRadiusA, 0.0);
+            EXPECT_GT(out.dblRadiusB, 0.0);
             EXPECT_GE(out.dblRadiusA, out.dblRadiusB);
             EXPECT_GT(out.dblSigmaMax, 0.0);
+            EXPECT_GE(out.dblEnergy, 0.0);
+            if (!opt.traction) {
+                const double p0 = out.dblSigmaMax;
+                for (double shear : {out.dShearMax1, out.dShearMax2}) {
+                    EXPECT_GE(shear, 0.2 * p0);
+                    EXPECT_LE(shear, 0.5 * p0);
+                }
+                for (double mises : {out.dMisesMax1, out.dMisesMax2})
+                    EXPECT_LT(mises, 1.1 * p0);
+            }
             // The graph window samples the solution from the engine state.
             const PointContactState& st = engine.state();
             for (double v : {st.dBeta, st.dbl_F, st.dbl_G, st.dblOmega, st.dblRadiusMax, st.dblSigmaGem})

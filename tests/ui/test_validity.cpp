@@ -218,6 +218,31 @@ TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
     EXPECT_EQ(timesShown(tooLow) + timesShown(tooHigh), 2);
 }
 
+// Beside a concave radius the datum rules of the stiffness model do not apply, but an approach
+// term the engine had to take as 0 means the distance is too small for the formula: marked as
+// for a convex contact.
+TEST_F(ValidityMarks, DatumTooSmallForTheApproachIsMarkedBesideAConcaveRadius) {
+    child<QRadioButton>("optLine")->click();
+    typeQuietly("txtR21", "-21"); // a cylinder of 15 mm in a bore of 21 mm
+    const QString tooLow = QStringLiteral("D1 too low. Requirement: D1/b > 2.5");
+
+    CalculationResults clamped = lineResults();
+    clamped.approachClamped1 = true;
+    show(clamped, "Line");
+    show(clamped, "Line");
+    EXPECT_EQ(timesShown(tooLow), 1);
+    for (const char* label : {"lblDeltaLine", "lblCzLine", "lblEnLine", "txtD1"})
+        EXPECT_EQ(colour(label), kRed) << label;
+    EXPECT_EQ(colour("txtD2"), kWhite);
+    EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(), tooLow);
+    EXPECT_EQ(window.res.dblEnergy, 0);
+
+    show(lineResults(), "Line");
+    EXPECT_EQ(colour("txtD1"), kWhite);
+    EXPECT_EQ(colour("lblDeltaLine"), kGrey);
+    EXPECT_EQ(timesShown(tooLow), 1);
+}
+
 TEST_F(ValidityMarks, MaximumStressIsComparedWithTheShownVonMisesValue) {
     CalculationResults r = pointResults();
     r.dMisesMax1 = 1.2e10; // shown as 12.00 GPa against a maximum stress typed in MPa

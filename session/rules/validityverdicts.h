@@ -1,0 +1,72 @@
+#pragma once
+// Validity verdicts of a calculation: its results checked against the limits of the theory
+// (contact size against the radii, roughness, the datum distances of the line stiffness
+// model, the modulus the hardness estimate needs, the materials' maximum stress), with the
+// language lines of the messages the window shows for them. Lengths in m, moduli in Pa.
+#include "engine/calculation.h"
+
+#include <string>
+#include <vector>
+
+namespace calvoro {
+
+// What the checks need besides the inputs and the results.
+struct ValidityContext {
+    bool lineContact = false;
+    bool semiAxisAlongX = true;     // the larger semi-axis a lies along x (point contact)
+    bool hardnessRequested = false; // a lubrication regime and both load-cycle counts are chosen
+    // The materials' maximum stress and the von Mises maxima, both in one unit of stress;
+    // without a maximum stress a body is not checked.
+    bool hasSigmaMax1 = false, hasSigmaMax2 = false;
+    double sigmaMax1 = 0, sigmaMax2 = 0;
+    double misesMax1 = 0, misesMax2 = 0;
+};
+
+struct ValidityVerdicts {
+    std::vector<std::string> radiiTooSmall; // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size
+    double minRadiusRatio = 0;              // smallest radius / contact size; kept when it has no value
+    bool pointRadiiOK = true;               // no radius listed (a line contact leaves the point flag alone)
+    bool lineRadiiOK = true;
+    bool d1OK = true; // D1 (D2) acceptable for the line stiffness model; kept when it cannot be judged
+    bool d2OK = true;
+    std::vector<std::string> emodTooLow;    // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
+    std::vector<std::string> sigmaExceeded; // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
+    bool stressOK = true;
+};
+
+// The verdicts for a calculation's inputs and results. Verdicts that cannot be judged from
+// them (the ratio without a contact size, the datum distances without a half width) keep the
+// values of `previous`; a caller without a history passes the default.
+ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const CalculationResults& res,
+                                       const ValidityContext& ctx, const ValidityVerdicts& previous);
+
+// The contact-size message for the smallest radius ratio: band 0 above 3, 1 above 2, 2 above
+// 1.5, 3 from 1, 4 below 1; -1 for a ratio of 0 (no message). Its language line: 230, 115, 226,
+// 195, 298.
+int contactSizeBand(double minRadiusRatio);
+int contactSizeMessageLine(int band);
+
+// Why a datum distance of a line contact fails, once its verdict is false.
+enum class DatumVerdict {
+    Acceptable,     // the verdict holds
+    TooLow,         // D / b below 2.5, or too small for the approach formula at all
+    TooHigh,        // D beyond its radius
+    NoWidth,        // no half width: nothing to judge
+    NegativeRadius, // a concave radius is outside the stiffness model
+};
+DatumVerdict datumVerdict(int body, const CalculationInputs& in, const CalculationResults& res,
+                          const ValidityVerdicts& verdicts);
+// The message of body 1 (193 too low, 194 too high) or body 2 (209, 210); -1 for the others.
+int datumMessageLine(int body, DatumVerdict verdict);
+
+// Language lines of the other messages.
+constexpr int kRoughnessTooHighLine = 229;
+int modulusMessageLine(bool siUnits);    // 191 (GPa) or 192 (ksi)
+int stressExceededMessageLine(int body); // the von Mises stress of the body above its maximum stress
+
+// Every message these verdicts call for, in the order the window shows them (contact size,
+// roughness, D1, D2, modulus, maximum stress of body 1 and 2), each at most once.
+std::vector<int> validityMessageLines(const CalculationInputs& in, const CalculationResults& res,
+                                      const ValidityContext& ctx, const ValidityVerdicts& verdicts, bool siUnits);
+
+} // namespace calvoro

@@ -1,0 +1,202 @@
+// Seeded random and malformed lines through calvoro-cli, one at a time: every line must be
+// answered within a time limit (a line that hangs would cost all later lines of a batch) by
+// one JSON object, and an "ok" result must hold only finite numbers, positive sizes and
+// pressures, b <= a and no trapped errors.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+// Far above the slowest ordinary line (some 0.2 s); it only tells a hang from a slow line.
+constexpr int kLineLimitMs = 30000;
+
+class LineMaker {
+public:
+    explicit LineMaker(unsigned seed) : m_rng(seed) {}
+
+    double unit() { return std::uniform_real_distribution<double>(0, 1)(m_rng); }
+    bool chance(double p) { return unit() < p; }
+    int pick(int n) { return static_cast<int>(unit() * n) % n; }
+    double logUniform(double lo, double hi) { return lo * std::pow(hi / lo, unit()); }
+
+    // A number from anywhere in the double range, with the edges over-represented.
+    double number(double lo, double hi, bool negative) {
+        static const double edges[] = {0.0,    5e-324, 4.9e-324, 1e-310,  2.2250738585072014e-308,
+                                       1e-200, 1e200,  1e300,    1.7e308, 9.9e200,
+                                       -0.0,   1,      0.5,      360,     -360.5};
+        if (chance(0.08))
+            return edges[pick(sizeof edges / sizeof edges[0])];
+        const double v = logUniform(lo, hi);
+        return negative && chance(0.25) ? -v : v;
+    }
+
+    // A calculation line: mostly reasonable, some members at the edges of the double range.
+    QByteArray calculation() {
+        QJsonObject o;
+        const bool line = chance(0.4);
+        if (!chance(0.1))
+            o["contact"] = line ? "line" : "point";
+        auto put = [&](const char* key, double lo, double hi, bool negative) {
+            if (!chance(0.03))
+                o[key] = number(lo, hi, negative);
+        };
+        put("dblR11", 1e-4, 10, true);
+        put("dblR12", 1e-4, 10, true);
+        put("dblR21", 1e-4, 10, true);
+        put("dblR22", 1e-4, 10, true);
+        put("dblE1", 1e9, 1e12, false);
+        put("dblE2", 1e9, 1e12, false);
+        o["dblNu1"] = chance(0.05) ? number(1e-3, 1, true) : 0.5 * (1 - unit());
+        o["dblNu2"] = chance(0.05) ? number(1e-3, 1, true) : 0.5 * (1 - unit());
+        put("dblFn", 1e-3, 1e6, false);
+        if (chance(0.7))
+            o["dblAngle"] = chance(0.2) ? 45.0 * pick(9) : -400 + 800 * unit();
+        put("dblLength", 1e-4, 1, false);
+        put("dblD1", 1e-6, 1, false);
+        put("dblD2", 1e-6, 1, false);
+        if (chance(0.3))
+            o["dblRa1"] = number(1e-9, 1e-4, false);
+        if (chance(0.3))
+            o["dblRa2"] = number(1e-9, 1e-4, false);
+        if (chance(0.3)) {
+            o["traction"] = true;
+            o["uFric"] = chance(0.1) ? number(1e-3, 1e3, true) : unit();
+        }
+        if (chance(0.1))
+            o["fullSlip"] = chance(0.5);
+        if (chance(0.2))
+            o["rolling"] = true;
+        if (chance(0.1))
+            o["freeRolling"] = false;
+        if (line && chance(0.2))
+            o["chkInf21"] = true;
+        if (chance(0.2))
+            o["dblLoadFactor1"] = chance(0.2) ? 0.0 : unit();
+        if (chance(0.2))
+            o["dblSigmaMax1"] = number(1e6, 1e10, false);
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
+
+    // A line the tool must refuse with a message: broken JSON, wrong types, unknown members.
+    QByteArray malformed() {
+        QByteArray good = calculation();
+        switch (pick(9)) {
+        case 0: // cut anywhere
+            return good.left(1 + pick(good.size() - 1));
+        case 1: { // random bytes, never a line break
+            QByteArray b;
+            const int n = 1 + pick(200);
+            for (int i = 0; i < n; ++i) {
+                char c = static_cast<char>(pick(256));
+                b += c == '\n' || c == '\r' ? 'x' : c;
+            }
+            return b.trimmed().isEmpty() ? QByteArray("#") : b;
+        }
+        case 2: // a number as text, a flag as number, null
+            return good.replace("\"dblFn\":", "\"dblFn\":\"6\",\"x\":");
+        case 3:
+            return QByteArray(R"({"dblR11":null,"traction":1})");
+        case 4: // numbers JSON does not have
+            return QByteArray(R"({"dblFn":1e400,"dblR11":0x10})");
+        case 5: // not an object
+            return QByteArray(chance(0.5) ? "[1,2,3]" : "42");
+        case 6: // deeply nested
+            return QByteArray(500, '[') + QByteArray(500, ']');
+        case 7: // an unknown member or kind
+            return good.replace("{", chance(0.5) ? "{\"dblR13\":1," : "{\"contact\":\"ring\",");
+        default: // a very long line
+            return "{\"contact\":\"" + QByteArray(100000, 'a') + "\"}";
+        }
+    }
+
+private:
+    std::mt19937_64 m_rng;
+};
+
+// Checks one answer; returns an empty text when it is acceptable, else what is wrong.
+QString checkAnswer(const QByteArray& answer) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return "not one JSON object";
+    const QJsonObject o = doc.object();
+    if (!o.value("ok").isBool())
+        return "no \"ok\"";
+    if (!o.value("ok").toBool())
+        return {};
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.value().isNull())
+            return "a number that is not finite: " + it.key();
+    if (!o.value("errors").toArray().isEmpty())
+        return "ok with trapped errors";
+    if (!(o.value("dblSigmaMax").toDouble() > 0))
+        return "pressure not positive";
+    if (o.value("dblEnergy").toDouble() < 0)
+        return "negative energy";
+    if (o.value("dblCz").toDouble() < 0)
+        return "negative stiffness";
+    if (o.value("contact").toString() == "line")
+        return o.value("dblContactWidth").toDouble() > 0 ? QString() : "half width not positive";
+    const double a = o.value("dblRadiusA").toDouble(), b = o.value("dblRadiusB").toDouble();
+    if (!(a > 0 && b > 0))
+        return "semi-axes not positive";
+    if (b > a)
+        return "b larger than a";
+    return {};
+}
+
+} // namespace
+
+TEST(CliFuzz, EveryLineIsAnsweredAndEveryOkResultIsFinite) {
+    int argc = 1;
+    char name[] = "fuzz";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    QProcess cli;
+    cli.start(QStringLiteral(CALVORO_CLI), QStringList());
+    ASSERT_TRUE(cli.waitForStarted(kLineLimitMs));
+
+    LineMaker make(20261213);
+    const int lines = 4000;
+    int ok = 0, failed = 0, refused = 0;
+    for (int i = 0; i < lines; ++i) {
+        const QByteArray line = make.chance(0.25) ? make.malformed() : make.calculation();
+        SCOPED_TRACE(testing::Message() << "line " << i << ": " << line.left(600).toStdString());
+        cli.write(line + '\n');
+        while (!cli.canReadLine()) {
+            if (!cli.waitForReadyRead(kLineLimitMs))
+                break;
+        }
+        ASSERT_TRUE(cli.canReadLine()) << "no answer within " << kLineLimitMs << " ms";
+        const QByteArray answer = cli.readLine().trimmed();
+        const QString problem = checkAnswer(answer);
+        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString() << "\n" << answer.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(answer).object();
+        if (o.value("ok").toBool())
+            ++ok;
+        else if (o.contains("error"))
+            ++refused;
+        else
+            ++failed;
+        if (testing::Test::HasFatalFailure())
+            break;
+    }
+    cli.closeWriteChannel();
+    EXPECT_TRUE(cli.waitForFinished(kLineLimitMs));
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 0);
+    // The spread, so that a run that only meets refusals is noticed.
+    std::printf("ok %d, failed %d, refused %d\n", ok, failed, refused);
+    EXPECT_GT(ok, lines / 8);
+}

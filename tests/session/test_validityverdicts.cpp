@@ -1,0 +1,189 @@
+// Validity verdicts of a result and the language lines of the window's messages: contact size
+// against the radii in its five bands, the datum distances of the line stiffness model (also
+// beside a concave radius when the approach formula gave up), the modulus the hardness needs,
+// the maximum stress and the order in which the messages appear.
+#include "engine/calculation.h"
+#include "session/rules/validityverdicts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The first-start radii: R1x 15, R1y 10, R2x 20, R2y -22 mm; datum distances 5 mm.
+CalculationInputs firstStart() {
+    CalculationInputs in;
+    in.dblR11 = 0.015;
+    in.dblR12 = 0.010;
+    in.dblR21 = 0.020;
+    in.dblR22 = -0.022;
+    in.dblD1 = in.dblD2 = 0.005;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    return in;
+}
+
+ValidityContext lineContext() {
+    ValidityContext ctx;
+    ctx.lineContact = true;
+    return ctx;
+}
+
+} // namespace
+
+TEST(ValidityVerdicts, ContactSizeBands) {
+    const struct {
+        double ratio;
+        int band, line;
+    } cases[] = {{3.5, 0, 230}, {3, 1, 115}, {2.5, 1, 115},  {2, 2, 226},    {1.75, 2, 226},
+                 {1.5, 3, 195}, {1, 3, 195}, {0.99, 4, 298}, {1e-9, 4, 298}, {0, -1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(contactSizeBand(c.ratio), c.band);
+        EXPECT_EQ(contactSizeMessageLine(contactSizeBand(c.ratio)), c.line);
+    }
+}
+
+TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
+    CalculationResults res;
+    res.dblRadiusA = 4.5e-3;
+    res.dblRadiusB = 3e-3;
+    const struct {
+        const char* name;
+        bool alongX;
+        Names listed;
+        double ratio;
+    } cases[] = {
+        {"a along x", true, {"R1x", "R1y"}, 10.0 / 3},
+        {"a along y", false, {"R1y"}, 10.0 / 4.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValidityContext ctx;
+        ctx.semiAxisAlongX = c.alongX;
+        const ValidityVerdicts v = checkValidityVerdicts(firstStart(), res, ctx, ValidityVerdicts());
+        EXPECT_EQ(v.radiiTooSmall, c.listed);
+        EXPECT_FALSE(v.pointRadiiOK);
+        EXPECT_NEAR(v.minRadiusRatio, c.ratio, 1e-12);
+    }
+    // Without a contact size the ratio keeps its previous value and nothing is listed.
+    ValidityVerdicts previous;
+    previous.minRadiusRatio = 7;
+    const ValidityVerdicts none = checkValidityVerdicts(firstStart(), CalculationResults(), {}, previous);
+    EXPECT_EQ(none.minRadiusRatio, 7);
+    EXPECT_TRUE(none.pointRadiiOK);
+
+    // A line contact compares its half width with R1x and R2x and leaves the point flag alone.
+    CalculationResults line;
+    line.dblContactWidth = 5e-3;
+    previous.pointRadiiOK = false;
+    const ValidityVerdicts l = checkValidityVerdicts(firstStart(), line, lineContext(), previous);
+    EXPECT_EQ(l.radiiTooSmall, Names{"R1x"});
+    EXPECT_FALSE(l.lineRadiiOK);
+    EXPECT_FALSE(l.pointRadiiOK);
+    EXPECT_NEAR(l.minRadiusRatio, 3, 1e-12);
+}
+
+TEST(ValidityVerdicts, DatumDistancesOfALineContact) {
+    const struct {
+        const char* name;
+        double R21, D1, D2, b;
+        bool clamped1, clamped2;
+        bool previousOK; // both verdicts of the previous check
+        DatumVerdict verdict1, verdict2;
+    } cases[] = {
+        {"both acceptable", 0.02, 0.005, 0.005, 1e-4, false, false, true, DatumVerdict::Acceptable,
+         DatumVerdict::Acceptable},
+        {"D1 / b = 2", 0.02, 2e-4, 0.005, 1e-4, false, false, true, DatumVerdict::TooLow, DatumVerdict::Acceptable},
+        {"D1 beyond R1x", 0.02, 0.016, 0.005, 1e-4, false, false, true, DatumVerdict::TooHigh,
+         DatumVerdict::Acceptable},
+        {"D2 / b = 1", 0.02, 0.005, 1e-4, 1e-4, false, false, true, DatumVerdict::Acceptable, DatumVerdict::TooLow},
+        {"bore, approach of both bodies taken as 0", -0.0155, 5e-5, 5e-5, 1.5e-3, true, true, true,
+         DatumVerdict::TooLow, DatumVerdict::TooLow},
+        {"bore, approach of body 2 taken as 0", -0.0155, 0.005, 5e-5, 1.5e-3, false, true, true,
+         DatumVerdict::Acceptable, DatumVerdict::TooLow},
+        {"bore with an approach the formula gives", -0.0155, 0.005, 0.005, 1.5e-3, false, false, false,
+         DatumVerdict::Acceptable, DatumVerdict::Acceptable},
+        {"bore without a half width keeps the previous verdicts", -0.0155, 0.005, 0.005, 0, false, false, false,
+         DatumVerdict::NegativeRadius, DatumVerdict::NegativeRadius},
+        {"no half width keeps the previous verdicts", 0.02, 0.005, 0.005, 0, false, false, false, DatumVerdict::NoWidth,
+         DatumVerdict::NoWidth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = firstStart();
+        in.dblR21 = c.R21;
+        in.dblD1 = c.D1;
+        in.dblD2 = c.D2;
+        CalculationResults res;
+        res.dblContactWidth = c.b;
+        res.approachClamped1 = c.clamped1;
+        res.approachClamped2 = c.clamped2;
+        ValidityVerdicts previous;
+        previous.d1OK = previous.d2OK = c.previousOK;
+        const ValidityVerdicts v = checkValidityVerdicts(in, res, lineContext(), previous);
+        EXPECT_EQ(datumVerdict(1, in, res, v), c.verdict1);
+        EXPECT_EQ(datumVerdict(2, in, res, v), c.verdict2);
+    }
+    EXPECT_EQ(datumMessageLine(1, DatumVerdict::TooLow), 193);
+    EXPECT_EQ(datumMessageLine(1, DatumVerdict::TooHigh), 194);
+    EXPECT_EQ(datumMessageLine(2, DatumVerdict::TooLow), 209);
+    EXPECT_EQ(datumMessageLine(2, DatumVerdict::TooHigh), 210);
+    for (DatumVerdict quiet : {DatumVerdict::Acceptable, DatumVerdict::NoWidth, DatumVerdict::NegativeRadius})
+        EXPECT_EQ(datumMessageLine(1, quiet), -1);
+}
+
+TEST(ValidityVerdicts, ModulusAndMaximumStress) {
+    CalculationInputs in = firstStart();
+    in.dblE1 = 120e9;
+    ValidityContext ctx;
+    ctx.hasSigmaMax2 = true;
+    ctx.sigmaMax2 = 300e6;
+    ctx.misesMax2 = 300e6; // equal is not above
+    ctx.hasSigmaMax1 = false;
+    ctx.misesMax1 = 1e12; // no maximum stress given: not checked
+    ValidityVerdicts v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
+    EXPECT_TRUE(v.emodTooLow.empty()) << "no hardness asked for";
+    EXPECT_TRUE(v.stressOK);
+
+    ctx.hardnessRequested = true;
+    ctx.misesMax2 = 300.1e6;
+    v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
+    EXPECT_EQ(v.emodTooLow, Names{"E1"});
+    EXPECT_EQ(v.sigmaExceeded, Names{"Sigma2"});
+    EXPECT_FALSE(v.stressOK);
+    EXPECT_EQ(modulusMessageLine(true), 191);
+    EXPECT_EQ(modulusMessageLine(false), 192);
+}
+
+TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
+    CalculationInputs in = firstStart();
+    in.dblE2 = 100e9;
+    in.dblD1 = 1e-5;
+    in.dblD2 = 1e-5;
+    CalculationResults res;
+    res.dblContactWidth = 4.5e-3; // R1x / b = 3.33: the first band
+    res.bResultsValid = false;
+    ValidityContext ctx = lineContext();
+    ctx.hardnessRequested = true;
+    ctx.hasSigmaMax1 = ctx.hasSigmaMax2 = true;
+    ctx.sigmaMax1 = ctx.sigmaMax2 = 1;
+    ctx.misesMax1 = ctx.misesMax2 = 2;
+    const ValidityVerdicts v = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
+    EXPECT_EQ(validityMessageLines(in, res, ctx, v, true), (std::vector<int>{230, 229, 193, 209, 191, 373, 374}));
+    EXPECT_EQ(validityMessageLines(in, res, ctx, v, false)[4], 192);
+
+    // A valid point result within the limits calls for no message.
+    CalculationResults fine;
+    fine.dblRadiusA = 2e-4;
+    fine.dblRadiusB = 1e-4;
+    const ValidityContext point;
+    const ValidityVerdicts ok = checkValidityVerdicts(firstStart(), fine, point, ValidityVerdicts());
+    EXPECT_TRUE(validityMessageLines(firstStart(), fine, point, ok, true).empty());
+}
