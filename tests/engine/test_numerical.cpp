@@ -65,12 +65,12 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
         SCOPED_TRACE(k);
         double K = 0, E = 0;
         completeElliptic(k * k, K, E);
-        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kHalfPi, k), K, 2e-6 * K);
-        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kHalfPi, k), E, 2e-6 * E);
+        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, k), K, 2e-6 * K);
+        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, k), E, 2e-6 * E);
     }
     // The integrand fails at the end point for k >= 1: the result is 0.
-    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 1.0), 0.0);
-    EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kHalfPi, 1.0), 0.0);
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, 1.0), 0.0);
+    EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, 1.0), 0.0);
 }
 
 // Below a quarter period the quadrature evaluates its points itself instead of reading the
@@ -106,11 +106,11 @@ TEST(Quadrature, ZeroIntegrandIsTrappedByFirstKindOnly) {
     EngineHost host;
     host.errorLog = &log;
     // k = 0: every integrand value is 0, so the convergence test divides by zero.
-    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 0.0, &host), 0.0);
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, 0.0, &host), 0.0);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("NumericalBas.ElliptIntegralFirstK"), std::string::npos);
     EXPECT_NE(log.entries[0].find("dblk=  0"), std::string::npos);
-    EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kHalfPi, 0.0, &host), EngineError);
+    EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, 0.0, &host), EngineError);
 }
 
 // Two successive halvings can agree by chance while both are a percent off; the bands of k

@@ -59,8 +59,8 @@ TEST(ShapeStages, CurvatureAndOmega) {
     const Case cases[] = {
         {"aligned", 100, 50, 300, 0, std::acos(150.0 / 300)},
         {"45 degrees: cos(2 phi) = 0", 100, 50, 300, 45, std::acos(std::sqrt(100.0 * 100 + 50 * 50) / 300)},
-        {"90 degrees: cos(2 phi) = -1", 100, 100, 300, 90, kHalfPi},
-        {"30 degrees", 100, 50, 300, 30, std::acos(std::sqrt(12500 + 10000 * std::cos(kPi / 3)) / 300)},
+        {"90 degrees: cos(2 phi) = -1", 100, 100, 300, 90, kDesignHalfPi},
+        {"30 degrees", 100, 50, 300, 30, std::acos(std::sqrt(12500 + 10000 * std::cos(kDesignPi / 3)) / 300)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +134,8 @@ TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
         const double phi = 2 * std::atan(std::sqrt(tForBeta(target))) * 180 / kTruePi;
         PointContactEngine engine;
         CalculationResults out;
-        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, phi, 10), CalculationOptions{}, out);
         // The pipeline may stop in a later stage while those are unfinished; b/a is set by then.
+        (void)engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, phi, 10), CalculationOptions{}, out);
         const PointContactState& s = engine.state();
         ASSERT_GT(s.dblRadiusA, 0.0);
         // omega equals phi up to the rounded pi of the engine; use the engine's own omega.
@@ -167,11 +167,12 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
         SCOPED_TRACE(r[1]);
         PointContactEngine engine;
         CalculationResults out;
-        engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out);
+        ASSERT_TRUE(
+            engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out));
         const PointContactState& s = engine.state();
         EXPECT_EQ(s.iIterCount, 0);
         EXPECT_NEAR(s.dBeta, 1.0, 1e-12);
-        EXPECT_NEAR(s.dblOmega, kHalfPi, 1e-7);
+        EXPECT_NEAR(s.dblOmega, kDesignHalfPi, 1e-7);
         EXPECT_GT(s.dblSigmaMax, 0.0);
         EXPECT_NEAR(s.dblRadiusA, s.dblRadiusB, 1e-9 * s.dblRadiusA);
     }

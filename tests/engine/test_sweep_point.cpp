@@ -160,7 +160,7 @@ TEST(PointSweep, NonFiniteInputsFailCleanly) {
                 opt.rolling = true;
                 PointContactEngine engine;
                 CalculationResults out;
-                engine.calcHertz(in, opt, out);
+                (void)engine.calcHertz(in, opt, out); // refused or not, nothing on screen may be NaN
                 std::string bad;
                 EXPECT_TRUE(finiteResults(out, bad)) << bad;
             }
