@@ -10,6 +10,7 @@
 #include "engine/textformat.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <mutex>
@@ -57,10 +58,11 @@ double maxAbs3(double a, double b, double c) {
     return fc > m ? fc : m;
 }
 
-// The number of a domain-error message, without the leading blank of the log's number format.
+// A number of a domain-error message, as short as it reads back exactly ("-0.5", "1e-300", "nan").
 std::string argumentText(double v) {
-    const std::string t = vbStr(v);
-    return t[0] == ' ' ? t.substr(1) : t;
+    char buf[32];
+    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
+    return buf;
 }
 
 // Each argument must be >= 0 (NaN is not); `rule` names the bound in the message.

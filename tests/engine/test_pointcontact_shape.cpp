@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,28 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
         EXPECT_GT(s.dblSigmaMax, 0.0);
         EXPECT_NEAR(s.dblRadiusA, s.dblRadiusB, 1e-9 * s.dblRadiusA);
     }
+}
+
+// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6, where the
+// quarter-period integrals stop on their cap of halvings: the run still gives its results, and
+// flags them, naming the loops; the same engine and results at 1 degree are converged again.
+TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
+    PointContactEngine engine;
+    std::set<std::string> capped;
+    engine.host.loopCapReached = [&](const std::string& procedure) { capped.insert(procedure); };
+    CalculationResults out;
+    ASSERT_TRUE(
+        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 0.003, 10), CalculationOptions{}, out));
+    EXPECT_NEAR(engine.state().dBeta, 7.5e-6, 0.1e-6);
+    EXPECT_FALSE(out.bLoopsConverged);
+    EXPECT_TRUE(capped.count("NumericalBas.IntegralIk") && capped.count("NumericalBas.IntegralJk"));
+    EXPECT_GT(out.dblSigmaMax, 0.0);
+
+    capped.clear();
+    ASSERT_TRUE(
+        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 1, 10), CalculationOptions{}, out));
+    EXPECT_TRUE(out.bLoopsConverged);
+    EXPECT_TRUE(capped.empty());
 }
 
 TEST(AxisRatio, BracketingReportsProgressAndEndsWithFalsePosition) {

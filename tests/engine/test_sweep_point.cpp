@@ -33,6 +33,8 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
     engine.host.errorLog = &log;
     int warnings = 0;
     engine.host.iterationLimitExceeded = [&] { ++warnings; };
+    int capsThisRun = 0, notConverged = 0;
+    engine.host.loopCapReached = [&](const std::string&) { ++capsThisRun; };
 
     int succeeded = 0, failedWithMessage = 0, failedQuietly = 0;
     double slowestMs = 0;
@@ -80,6 +82,7 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
 
         CalculationResults out;
         out.strErrorMessage.clear();
+        capsThisRun = 0;
         const auto t0 = std::chrono::steady_clock::now();
         const bool ok = engine.calcHertz(in, opt, out);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -91,6 +94,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
         if (ok) {
             ++succeeded;
+            // The results are flagged exactly when a loop of this run stopped on its cap.
+            EXPECT_EQ(out.bLoopsConverged, capsThisRun == 0);
+            notConverged += out.bLoopsConverged ? 0 : 1;
             EXPECT_GT(out.dblRadiusA, 0.0);
             EXPECT_GE(out.dblRadiusA, out.dblRadiusB);
             EXPECT_GT(out.dblSigmaMax, 0.0);
@@ -107,8 +113,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         }
     }
     // Show the spread so that a sweep that only exercises failures is noticed.
-    std::printf("succeeded %d, failed with message %d, failed quietly %d, log entries %zu, warnings %d\n", succeeded,
-                failedWithMessage, failedQuietly, log.entries.size(), warnings);
+    std::printf("succeeded %d (%d not converged), failed with message %d, failed quietly %d, log entries %zu, "
+                "warnings %d\n",
+                succeeded, notConverged, failedWithMessage, failedQuietly, log.entries.size(), warnings);
     std::printf("slowest case %.1f ms: %s\n", slowestMs, slowest.c_str());
     EXPECT_GT(succeeded, cases / 4);
 }
@@ -133,6 +140,8 @@ TEST(PointSweep, NearlyParallelCylindersEndWithFiniteResults) {
         if (ok) {
             EXPECT_GT(out.dblRadiusB, 0.0);
             EXPECT_LT(out.dblRadiusB / out.dblRadiusA, 1e-4);
+            // So slender an ellipse is beyond the quadratures' cap: the results say so.
+            EXPECT_FALSE(out.bLoopsConverged);
         }
     }
 }
