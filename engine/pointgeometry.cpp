@@ -302,7 +302,7 @@ bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta,
             (void)CarlsonRD3(0.0, cpow(k, 1.5), cpow(k, -0.5), d2, &host);
             if (d2 == 0.0)
                 return false;
-            result = cpow(cmul(q, cdiv(d1, d2)), 0.6666666666666666);
+            result = cpow(cmul(q, cdiv(d1, d2)), 2.0 / 3);
             return true;
         };
         double k = 0.0;
@@ -339,14 +339,14 @@ bool calcCoefficientFG(PointContactState& s, const EngineHost& host) {
         const double ch = std::cos(s.dblOmega / 2.0);
         const double ds = kDesignPi * sh * sh;
         if (ds != 0.0) {
-            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 0.3333333333333333);
+            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 1.0 / 3);
             flag = true;
         } else {
             flag = false;
         }
         const double dc = kDesignPi * ch * ch;
         if (dc != 0.0) {
-            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 0.3333333333333333);
+            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 1.0 / 3);
             flag = true;
         } else {
             flag = false;

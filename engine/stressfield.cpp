@@ -25,10 +25,10 @@ inline double rd3(double x, double y, double z, const EngineHost& host) {
 // cubic of the ellipsoidal coordinate has three real roots), so a slightly negative
 // argument must give the small negative root, not a failure.
 inline double cubeRoot(double x) {
-    return x < 0.0 ? -std::pow(-x, 0.3333333333333333) : std::pow(x, 0.3333333333333333);
+    return x < 0.0 ? -std::pow(-x, 1.0 / 3) : std::pow(x, 1.0 / 3);
 }
 
-void logPosition(const EngineHost& host, const char* procedure, const EngineError& e, int marker) {
+void logMarker(const EngineHost& host, const char* procedure, const EngineError& e, int marker) {
     host.logError(procedure, e.what(), {"Positie = " + vbStr(marker)});
 }
 
@@ -67,7 +67,7 @@ double SROOT(double u, double v, double w, double b2, const EngineHost& host) {
             s = csqrt(checked(cubeRoot(-q / 2 + rh) + cubeRoot(-q / 2 - rh) - f / 3));
         }
     } catch (const EngineError& e) {
-        logPosition(host, "EllipsFor.SROOT", e, 0);
+        logMarker(host, "EllipsFor.SROOT", e, 0);
     }
     return s;
 }
@@ -87,7 +87,7 @@ void THETAS(double t, double Beta, double x, double y, double A1, double A2, dou
             Th2 = cdiv(catan(X), k);
         }
     } catch (const EngineError& e) {
-        logPosition(host, "EllipsFor.THETAS", e, 0);
+        logMarker(host, "EllipsFor.THETAS", e, 0);
     }
 }
 
@@ -187,7 +187,7 @@ void HERTZA(double nu, double x, double y, double z, StressComponents& o, const 
         o.SXt = checked(-(o.SYt + o.SZt) - x * (1 + nu) * (a - s * p));
         o.TXYt = checked(nu2 * y * (K8 + J4 - u * L2) + B * z * e1 - 0.5 * y * a + 0.5 * y * s * p);
     } catch (const EngineError& e) {
-        logPosition(host, "EllipsFor.HERTZA", e, 0);
+        logMarker(host, "EllipsFor.HERTZA", e, 0);
     }
 }
 
@@ -295,7 +295,7 @@ bool STRESS(double nu, double Beta, double x, double y, double z, StressComponen
         o.TXYt = checked(Beta * (y * (nu2 * (D1 - b2 * D2) / t - D2) - nu2 * x * Mx * N2 + B * z * Ht));
         o.SXt = checked(-2 * x * (1 + nu) * Beta * D1 - o.SZt - o.SYt);
     } catch (const EngineError& e) {
-        logPosition(host, "EllipsFor.STRESS", e, marker);
+        logMarker(host, "EllipsFor.STRESS", e, marker);
     }
     return true;
 }
