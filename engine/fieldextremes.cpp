@@ -7,8 +7,6 @@
 
 namespace calvoro {
 
-constexpr std::array<int, FieldExtremes::kQuantities> FieldExtremes::kGridRow;
-
 void FieldExtremes::start(Quantity q, double minimum, double maximum) {
     m_value[2 * q] = minimum;
     m_value[2 * q + 1] = maximum;
