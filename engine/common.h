@@ -1,7 +1,8 @@
 #pragma once
 // Parts shared by the point and the line contact engines: the check of the elastic
 // constants, the load-cycle factor, the minimum hardness (HB, HV, HRC) a body needs for
-// its von Mises stress (Pa), and the free-rolling coefficients of the orthogonal shear stress.
+// its von Mises stress (Pa), the free-rolling coefficients of the orthogonal shear stress,
+// the roughness corrections, the rule of the energy integrations and the full-slip grids.
 #include "engine/simpson.h"
 
 #include <string>
@@ -17,10 +18,9 @@ constexpr double kValidPressureRatio = 0.526;
 
 // The full-slip fields sample the section below the contact on a grid of the graph window's
 // resolution r: kGraphGridIntervals / r intervals across, half as many in depth, over x from
-// -extent b to extent b and z from 0 to b. The extent is 76/69 of the semi-axis, the share of
-// the contour picture's width the contact leaves room for; the point engine has it to twelve
-// decimals, the line engine to five. Both stay as they are: they fix the grid points, and so
-// the extremes and the contour read-outs.
+// -extent b to extent b and z from 0 to b. The extent is 76/69 (1.10144927536...) of the
+// semi-axis, written to twelve decimals for point contacts and to five for line contacts. Both
+// stay as they are: they fix the grid points, and so the extremes and the contour read-outs.
 constexpr int kGraphGridIntervals = 456;
 constexpr double kGraphGridExtentPoint = 1.101449275362;
 constexpr double kGraphGridExtentLine = 1.10145;
