@@ -113,7 +113,8 @@ void calcFdZline(GraphData& g, const LineContactEngine& engine, const Calculatio
         for (int i = 1; i <= kLineForcePoints; ++i) {
             const double F = in.dblFn * i / kLineForcePoints;
             double delta = 0;
-            work.calcDeltaZ(in.dblD1, in.dblD2, F, in.dblLength, in.dblNu2, body2Flat, delta);
+            // A failed step leaves delta at 0, which the curve shows as such.
+            (void)work.calcDeltaZ(in.dblD1, in.dblD2, F, in.dblLength, in.dblNu2, body2Flat, delta);
             g.ForceDz.at(FdzForce, i) = F;
             g.ForceDz.at(FdzApproach, i) = std::isfinite(delta) ? delta : 0.0;
         }
