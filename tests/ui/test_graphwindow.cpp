@@ -4,9 +4,9 @@
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
-#include "mainwindow/graphwindow.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow/showresults.h"
 #include "test_mainwindow_fixture.h"
 
