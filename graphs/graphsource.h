@@ -43,6 +43,9 @@ public:
     virtual bool largerAxisAlongX() const = 0; // the larger semi-axis a lies along x
     virtual bool tangentialLoad() const = 0;   // the tangential force is on
     virtual bool body2Flat() const = 0;        // the "Infinite" box of R2x (line-contact approach)
+    // The results belong to the inputs as they stand: false while an input gives no valid
+    // calculation, even when the results of an earlier run are still held.
+    virtual bool resultsValid() const = 0;
 
     // ---- units and texts ----
     virtual bool unitsSI() const = 0;

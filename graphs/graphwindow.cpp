@@ -136,6 +136,12 @@ void GraphWindow::showGraphs() {
     show();
     raise();
     activateWindow();
+    // Results of an earlier run that the inputs no longer give (an input out of range since)
+    // are not drawn: the window stays empty until the next valid calculation.
+    if (!m_source.resultsValid()) {
+        clearGraph();
+        return;
+    }
     if (wasVisible && bGraphMade) {
         EnableClicks(true);
         return;

@@ -393,7 +393,7 @@ double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGr
     for (int row : rows)
         for (int i = 0; row < g.rows && i < g.cols; ++i)
             largest = std::max(largest, g.at(row, i));
-    // The main window's result is body 1's: body 2's curves, and a Tresca curve of a
+    // The calculation's result is body 1's: body 2's curves, and a Tresca curve of a
     // nearly incompressible body, can reach beyond it. Both bodies share one axis.
     return largest > designed ? factor * RoundAxis(largest, 2, true, false) : designed;
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/graphsourceadapter.h"
 
 #include "graphs/graphwindow.h"
+#include "mainwindow/panelframe.h"
 #include "mainwindow/showresults.h"
 
 #include <QCheckBox>
@@ -29,6 +30,12 @@ bool GraphSourceAdapter::tangentialLoad() const {
 
 bool GraphSourceAdapter::body2Flat() const {
     return m_main.chkInf21->isChecked();
+}
+
+bool GraphSourceAdapter::resultsValid() const {
+    // The results panels give way to the message panel whenever the inputs give no valid
+    // calculation, also on the paths that keep the results of the run before.
+    return m_main.prmNoValidResults->isHidden();
 }
 
 ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) const {

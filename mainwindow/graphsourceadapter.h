@@ -35,6 +35,7 @@ public:
     bool largerAxisAlongX() const override { return m_main.bAdirX; }
     bool tangentialLoad() const override;
     bool body2Flat() const override;
+    bool resultsValid() const override;
     bool unitsSI() const override { return m_main.bSI; }
     QString text(int line) const override { return m_main.line(line); }
     ValueText formatValue(double value, const QString& unitKey) const override;
