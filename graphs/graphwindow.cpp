@@ -139,6 +139,7 @@ void GraphWindow::showGraphs() {
     // Results of an earlier run that the inputs no longer give (an input out of range since)
     // are not drawn: the window stays empty until the next valid calculation.
     if (!m_source.resultsValid()) {
+        ShowViewPanel(QString()); // no legend or maxima panel without a graph
         clearGraph();
         return;
     }

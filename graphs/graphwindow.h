@@ -4,6 +4,10 @@
 // contour plots of the full-slip stress field of each body, with a value read-out under
 // the mouse and the export of the shown data. Reads the calculation through a GraphSource
 // (SI units); the drawing itself is done by the plot functions of graphs/.
+// The class is defined by concern: graphwindow.cpp (opening, closing, the source's signals,
+// options, layout), graphwindowcontrols.cpp (controls, handlers, texts), graphwindowviews.cpp
+// (line graphs and their read-out), graphwindowcontours.cpp (contour plots and their read-out)
+// and graphwindowexport.cpp (the export).
 #include "graphs/axis.h"
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
