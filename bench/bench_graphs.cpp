@@ -5,8 +5,8 @@
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
 #include "graphs/graphexport.h"
-#include "graphs/linesampling.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "engine/pointcontact.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/extraswiring.h"
-#include "mainwindow/graphwindow.h"
+#include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/report.h"
@@ -159,9 +159,10 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
 }
 
 MainCalvoro::~MainCalvoro() {
-    // The graph window unhooks itself from this window when it goes: let it go while this
-    // window is whole, not among the children deleted after this destructor.
+    // The graph window reads this window: let it go while this window is whole, not among the
+    // children deleted after this destructor.
     delete graphs;
+    graphs = nullptr;
     MessageBoxServices& box = m_services.messageBox();
     if (box.owner != this)
         return;
@@ -1323,10 +1324,17 @@ void MainCalvoro::picExit_Click() {
 void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
-        new GraphWindow(m_services, this); // owned by this window; plugs itself in as `graphs`
+        graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
     bGraphsOpen = true;
     txtTraction->setEnabled(false);
     graphs->showGraphs();
+}
+
+void MainCalvoro::graphWindowOpenChanged(bool open) {
+    bGraphsOpen = open;
+    txtTraction->setEnabled(!open);
+    if (!open)
+        txtFriction->setEnabled(true);
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,12 @@
 // Sampling of a line contact for the graph window: closed-form plane-strain stresses along
 // the depth axis below the middle of the contact band, the force-approach curve and the
 // full-slip field of one body. SI units (m, N, Pa).
-#include "graphs/linesampling.h"
+#include "graphs/sampling/linesampling.h"
 
 #include "engine/engineerror.h"
 #include "engine/linestress.h"
 #include "engine/textformat.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Sampling of a point (circular or elliptical) contact for the graph window: closed-form
 // Hertz stresses along the depth axis and on the surface axes, the surface deflection, the
 // force-approach curve and the full-slip field of one body. SI units (m, N, Pa).
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include "engine/engineerror.h"
 #include "engine/fullslip.h"
