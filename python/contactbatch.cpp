@@ -140,6 +140,15 @@ std::string allowedStressProblem(const char* name, double v) {
     return {};
 }
 
+// The options of every case: no load-cycle factors, as the window without a lubrication
+// regime, so no hardness (which the module does not give) and no modulus warning for it.
+CalculationOptions caseOptions() {
+    CalculationOptions opt;
+    opt.dblLoadFactor1 = 0;
+    opt.dblLoadFactor2 = 0;
+    return opt;
+}
+
 // The engine's inputs of a point case, as the window stores them. A friction coefficient means
 // a sliding tangential force, the only slip the window offers.
 CalculationInputs pointInputs(const PointCase& c, CalculationOptions& opt) {
@@ -219,7 +228,7 @@ std::string pointInputProblem(const PointCase& c) {
     if (!p.empty())
         return p;
     // The window's rules: the angle range, then a contact type for the radii.
-    CalculationOptions opt;
+    CalculationOptions opt = caseOptions();
     const InputRule rule = checkInputRules(false, pointInputs(c, opt), false);
     return rule == InputRule::Accepted ? std::string() : inputRuleText(rule);
 }
@@ -234,7 +243,7 @@ std::string lineInputProblem(const LineCase& c) {
          allowedStressProblem("sigma_max2", c.sigmaMax2)});
     if (!p.empty())
         return p;
-    CalculationOptions opt;
+    CalculationOptions opt = caseOptions();
     const CalculationInputs in = lineInputs(c, opt);
     const InputRule rule = checkInputRules(true, in, opt.chkInf21);
     if (rule != InputRule::Accepted)
@@ -254,7 +263,7 @@ PointOutcome solvePointContact(const PointCase& c) {
         if (!o.message.empty())
             return o;
 
-        CalculationOptions opt;
+        CalculationOptions opt = caseOptions();
         const CalculationInputs in = pointInputs(c, opt);
         // A fresh engine for every case, as calvoro-cli uses: nothing of an earlier case (the
         // previous axis ratio, kept maxima) can reach this one, whichever worker runs it.
@@ -368,7 +377,7 @@ LineOutcome solveLineContact(const LineCase& c) {
             return o;
 
         const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
-        CalculationOptions opt;
+        CalculationOptions opt = caseOptions();
         const CalculationInputs in = lineInputs(c, opt);
         LineContactEngine engine;
         MemoryErrorLog log;
