@@ -2,6 +2,7 @@
 // writes one JSON object per line with the results (SI base units), under the program's own
 // names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
+#include "cli/json.h"
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
@@ -11,23 +12,21 @@
 #include "session/rules/contactrules.h"
 #include "session/rules/validityverdicts.h"
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QStringList>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace calvoro;
+using json::Array;
+using json::Value;
 
 namespace {
 
@@ -111,8 +110,9 @@ roughness too high, D1/D2 out of range, Young's modulus too low for the
 hardness, von Mises stress above a given maximum stress), after "Maximum
 number of iterations exeeded. Results are not reliable!" when the axis-ratio
 search ran out of steps.
-A line that cannot be read gives {"ok": false, "error": "..."} and the run
-goes on with the next line.
+A line that cannot be read (not JSON, or a member named twice) gives
+{"ok": false, "error": "..."} with the place of the fault, and the run goes on
+with the next line.
 
 Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
@@ -158,79 +158,80 @@ const std::vector<InputName> kInputNames = {
 };
 
 // Any accepted member name -> its designed name.
-const QHash<QString, QString>& designedNames() {
-    static const QHash<QString, QString> names = [] {
-        QHash<QString, QString> h;
+const std::map<std::string, std::string>& designedNames() {
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> m;
         for (const InputName& n : kInputNames) {
-            h.insert(n.designed, n.designed);
+            m.emplace(n.designed, n.designed);
             for (const char* f : n.friendly)
-                h.insert(f, n.designed);
+                m.emplace(f, n.designed);
         }
-        return h;
+        return m;
     }();
     return names;
 }
 
 // The members of a line under their designed names, and the name each was given under (for
 // the messages). Empty when acceptable, else why not.
-QString toDesignedNames(const QJsonObject& obj, QJsonObject& designed, QHash<QString, QString>& givenAs) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        const QString name = designedNames().value(it.key());
-        if (name.isEmpty())
-            return QString("unknown member \"%1\" (see --help)").arg(it.key());
-        if (designed.contains(name)) {
+std::string toDesignedNames(const Value& obj, Value& designed, std::map<std::string, std::string>& givenAs) {
+    for (const json::Member& m : obj.members()) {
+        const auto known = designedNames().find(m.name);
+        if (known == designedNames().end())
+            return "unknown member \"" + m.name + "\" (see --help)";
+        const std::string& name = known->second;
+        if (const Value* earlier = designed.find(name)) {
             // Two names of one input: the same value is harmless, different values a contradiction.
-            if (designed.value(name) != it.value())
-                return QString("members \"%1\" and \"%2\" are names of one input but give different values")
-                    .arg(givenAs.value(name), it.key());
+            if (*earlier != m.value)
+                return "members \"" + givenAs[name] + "\" and \"" + m.name +
+                       "\" are names of one input but give different values";
             continue;
         }
-        designed.insert(name, it.value());
-        givenAs.insert(name, it.key());
+        designed[name] = m.value;
+        givenAs[name] = m.name;
     }
     return {};
 }
 
 struct InputReader {
-    const QJsonObject& obj;                 // under the designed names
-    const QHash<QString, QString>& givenAs; // the name the user wrote
-    QString error;
+    const Value& obj;                                  // under the designed names
+    const std::map<std::string, std::string>& givenAs; // the name the user wrote
+    std::string error;
 
     void number(const char* key, double& target) {
-        if (!error.isEmpty() || !obj.contains(key))
+        const Value* v = obj.find(key);
+        if (!error.empty() || !v)
             return;
-        const QJsonValue v = obj.value(key);
-        if (!v.isDouble()) {
-            error = QString("member \"%1\" must be a number").arg(givenAs.value(key));
+        if (!v->isNumber()) {
+            error = "member \"" + givenAs.at(key) + "\" must be a number";
             return;
         }
-        target = v.toDouble();
+        target = v->toNumber();
     }
     void flag(const char* key, bool& target) {
-        if (!error.isEmpty() || !obj.contains(key))
+        const Value* v = obj.find(key);
+        if (!error.empty() || !v)
             return;
-        const QJsonValue v = obj.value(key);
-        if (!v.isBool()) {
-            error = QString("member \"%1\" must be true or false").arg(givenAs.value(key));
+        if (!v->isBool()) {
+            error = "member \"" + givenAs.at(key) + "\" must be true or false";
             return;
         }
-        target = v.toBool();
+        target = v->toBool();
     }
 };
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
-QJsonValue num(double v) {
-    return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
+Value num(double v) {
+    return std::isfinite(v) ? Value(v) : Value();
 }
 
-QJsonArray pair(double body1, double body2) {
-    return QJsonArray{num(body1), num(body2)};
+Value pair(double body1, double body2) {
+    return Array{num(body1), num(body2)};
 }
 
-QJsonArray texts(const std::vector<std::string>& list) {
-    QJsonArray a;
+Value texts(const std::vector<std::string>& list) {
+    Array a;
     for (const std::string& t : list)
-        a.append(QString::fromStdString(t));
+        a.emplace_back(t);
     return a;
 }
 
@@ -249,8 +250,8 @@ std::vector<double> depthsFromText(const std::string& text) {
     return depth;
 }
 
-QJsonObject pointResults(const CalculationResults& r) {
-    QJsonObject o;
+Value pointResults(const CalculationResults& r) {
+    Value o = Value::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
@@ -260,7 +261,7 @@ QJsonObject pointResults(const CalculationResults& r) {
     o["dMisesMax2"] = num(r.dMisesMax2);
     o["dblTresca1"] = num(r.dblTresca1);
     o["dblTresca2"] = num(r.dblTresca2);
-    o["sDepth"] = QString::fromStdString(r.sDepth);
+    o["sDepth"] = r.sDepth;
     o["dblDelta"] = num(r.dblDelta);
     o["dblCz"] = num(r.dblCz);
     o["dblEnergy"] = num(r.dblEnergy);
@@ -284,8 +285,8 @@ QJsonObject pointResults(const CalculationResults& r) {
 // The same under the Python module's names, with its conventions: the tangential stiffness
 // along the bodies' x and y (the engine gives the compliances along a and b), none under
 // sliding friction; depths positive.
-QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
-    QJsonObject o;
+Value friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+    Value o = Value::object();
     o["a"] = num(r.dblRadiusA);
     o["b"] = num(r.dblRadiusB);
     o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
@@ -304,7 +305,7 @@ QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationI
     const std::vector<double> depth = depthsFromText(r.sDepth);
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
-    o["tensile"] = QJsonArray{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
+    o["tensile"] = Array{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
     o["dblTresca1"] = num(r.dblTresca1);
     o["dblTresca2"] = num(r.dblTresca2);
     o["dblCtX"] = num(r.dblCtX);
@@ -318,12 +319,12 @@ QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationI
     return o;
 }
 
-QJsonObject lineResults(const CalculationResults& r) {
-    QJsonObject o;
+Value lineResults(const CalculationResults& r) {
+    Value o = Value::object();
     o["dblContactWidth"] = num(r.dblContactWidth);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
-    o["sStressMaxLine"] = QString::fromStdString(r.sStressMaxLine);
-    o["sDepth"] = QString::fromStdString(r.sDepth);
+    o["sStressMaxLine"] = r.sStressMaxLine;
+    o["sDepth"] = r.sDepth;
     o["dblDelta"] = num(r.dblDelta);
     o["dblCz"] = num(r.dblCz);
     o["dblEnergy"] = num(r.dblEnergy);
@@ -336,8 +337,8 @@ QJsonObject lineResults(const CalculationResults& r) {
 
 // The line results under the Python module's names; the maxima and their depths (negative
 // coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
-QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
-    QJsonObject o;
+Value friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+    Value o = Value::object();
     o["b"] = num(r.dblContactWidth);
     o["p0"] = num(r.dblSigmaMax);
     o["approach"] = num(r.dblDelta);
@@ -355,31 +356,31 @@ QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<do
     return o;
 }
 
-QJsonObject failure(const QString& message) {
-    QJsonObject o;
+Value failure(const std::string& message) {
+    Value o = Value::object();
     o["ok"] = false;
     o["error"] = message;
     return o;
 }
 
-QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly) {
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return failure("not valid JSON: " + parseError.errorString());
-    if (!doc.isObject())
+Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly) {
+    json::ParseError parseError;
+    const std::optional<Value> doc = json::parse(text, parseError);
+    if (!doc)
+        return failure("not valid JSON: " + parseError.text());
+    if (!doc->isObject())
         return failure("each line must be one JSON object");
-    QJsonObject obj;
-    QHash<QString, QString> givenAs;
-    const QString nameError = toDesignedNames(doc.object(), obj, givenAs);
-    if (!nameError.isEmpty())
+    Value obj = Value::object();
+    std::map<std::string, std::string> givenAs;
+    const std::string nameError = toDesignedNames(*doc, obj, givenAs);
+    if (!nameError.empty())
         return failure(nameError);
 
-    QString contact = "point";
-    if (obj.contains("contact")) {
-        if (!obj.value("contact").isString())
+    std::string contact = "point";
+    if (const Value* given = obj.find("contact")) {
+        if (!given->isString())
             return failure("member \"contact\" must be \"point\" or \"line\"");
-        contact = obj.value("contact").toString();
+        contact = given->toString();
         if (contact != "point" && contact != "line")
             return failure("member \"contact\" must be \"point\" or \"line\", not \"" + contact + "\"");
     }
@@ -415,7 +416,7 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
     rd.number("dblSigmaMax1", ctx.sigmaMax1);
     rd.number("dblSigmaMax2", ctx.sigmaMax2);
-    if (!rd.error.isEmpty())
+    if (!rd.error.empty())
         return failure(rd.error);
     // As in the window: the friction coefficient only counts with the tangential force on.
     if (!opt.traction)
@@ -424,17 +425,16 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     if (line && opt.chkInf21)
         in.dblR21 = kInfiniteRadius;
 
-    QJsonObject out;
+    Value out = Value::object();
     out["contact"] = contact;
     // The rules the window applies before it calculates: what it rejects is not calculated here either.
     const InputRule rule = checkInputRules(line, in, opt.chkInf21);
     if (rule != InputRule::Accepted) {
         const int messageLine = inputRuleMessageLine(rule);
         out["ok"] = false;
-        out["strErrorMessage"] =
-            QString::fromStdString(messageLine >= 0 ? englishLine(messageLine) : inputRuleFixedText(rule));
-        out["warnings"] = QJsonArray();
-        out["errors"] = QJsonArray();
+        out["strErrorMessage"] = messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
+        out["warnings"] = Array();
+        out["errors"] = Array();
         return out;
     }
 
@@ -467,8 +467,8 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
         ctx.misesMax2 = lr[3];
     }
     out["contact"] = contact;
-    out["strHardness"] = QString::fromStdString(res.strHardness);
-    out["strErrorMessage"] = QString::fromStdString(res.strErrorMessage);
+    out["strHardness"] = res.strHardness;
+    out["strErrorMessage"] = res.strErrorMessage;
     out["bResultsValid"] = res.bResultsValid;
     // A trapped run-time error leaves some value missing or stale: never "ok" then.
     out["ok"] = ok && log.entries.empty();
@@ -491,21 +491,31 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
 }
 
 // The tool's own members under the Python module's names.
-QJsonObject withFriendlyVerdict(QJsonObject o) {
-    o["valid"] = o.take("ok");
-    if (o.contains("strErrorMessage"))
-        o["message"] = o.take("strErrorMessage");
+Value withFriendlyVerdict(Value o) {
+    Value valid = o.take("ok");
+    o["valid"] = std::move(valid);
+    if (o.contains("strErrorMessage")) {
+        Value message = o.take("strErrorMessage");
+        o["message"] = std::move(message);
+    }
     return o;
+}
+
+// The line without the white space around it (space, tab, line breaks, form feed, vertical tab).
+std::string trimmed(const std::string& line) {
+    const char* space = " \t\n\v\f\r";
+    const std::size_t first = line.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(space) - first + 1);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
     bool friendly = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kHelp, stdout);
             return 0;
@@ -514,12 +524,12 @@ int main(int argc, char** argv) {
             std::printf("calvoro-cli %s %s\n", CALVORO_VERSION_TEXT, CALVORO_VERSION_COMMENTS);
             return 0;
         }
-        if (a == "--names" || a.startsWith("--names=")) {
-            QString value;
+        if (a == "--names" || a.rfind("--names=", 0) == 0) {
+            std::string value;
             if (a == "--names")
-                value = i + 1 < args.size() ? args.at(++i) : QString();
+                value = i + 1 < argc ? argv[++i] : "";
             else
-                value = a.mid(int(sizeof "--names=") - 1);
+                value = a.substr(sizeof "--names=" - 1);
             if (value != "designed" && value != "friendly") {
                 std::fprintf(stderr, "calvoro-cli: --names takes \"designed\" or \"friendly\" (see --help)\n");
                 return 2;
@@ -527,7 +537,7 @@ int main(int argc, char** argv) {
             friendly = value == "friendly";
             continue;
         }
-        std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", qPrintable(a));
+        std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", a.c_str());
         return 2;
     }
 
@@ -535,13 +545,13 @@ int main(int argc, char** argv) {
 
     std::string text;
     while (std::getline(std::cin, text)) {
-        const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
-        if (bytes.isEmpty())
+        const std::string line = trimmed(text);
+        if (line.empty())
             continue;
-        QJsonObject result = calculate(bytes, log, friendly);
+        Value result = calculate(line, log, friendly);
         if (friendly)
             result = withFriendlyVerdict(result);
-        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        std::cout << json::write(result) << '\n';
         std::cout.flush();
     }
     return 0;
