@@ -272,9 +272,9 @@ void GraphWindow::buildControls() {
             QLabel* lbl = new QLabel(f);
             lbl->setObjectName(QLatin1String(labels[row].second));
             if (row % 2 == 1) {
-                QFont bold = lbl->font();
-                bold.setBold(true);
-                lbl->setFont(bold);
+                QFont valueFont = lbl->font();
+                valueFont.setBold(true);
+                lbl->setFont(valueFont);
             }
             grid->addWidget(lbl, row, 0);
             *labels[row].first = lbl;

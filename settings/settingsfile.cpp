@@ -150,8 +150,8 @@ bool SettingsTextWithSaveOff(const QString& existing, QString& result) {
 
 double leadingNumber(const QString& text) {
     const QByteArray s = text.toLatin1();
-    int i = 0;
-    const int n = s.size();
+    qsizetype i = 0;
+    const qsizetype n = s.size();
     while (i < n && (s[i] == ' ' || s[i] == '\t'))
         ++i;
     std::string num;
@@ -175,7 +175,7 @@ double leadingNumber(const QString& text) {
     if (num.back() == '.')
         num.pop_back();
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        int j = i + 1;
+        qsizetype j = i + 1;
         std::string exponent = "e";
         if (j < n && (s[j] == '+' || s[j] == '-'))
             exponent += s[j++];
