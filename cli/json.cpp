@@ -679,7 +679,7 @@ std::string writeNumber(double d) {
     else
         plain = digits + std::string(static_cast<std::size_t>(point - n), '0');
 
-    char expText[8];
+    char expText[16];
     std::snprintf(expText, sizeof expText, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     const std::string exp = digits.substr(0, 1) + (n > 1 ? "." + digits.substr(1) : std::string()) + expText;
 

@@ -11,11 +11,11 @@
 
 namespace calvoro::json {
 
+enum class Type { Null, Boolean, Number, String, Array, Object };
+
 class Value;
 struct Member;
 using Array = std::vector<Value>;
-
-enum class Type { Null, Boolean, Number, String, Array, Object };
 
 // One JSON value. An object keeps its members sorted by name, so that a member is found
 // quickly and the writer's order does not depend on the order of insertion.
