@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing, then
-# configures and builds Calvoro in build/. Sourced by run.sh and test.sh.
+# configures and builds Calvoro in build/. run.sh and test.sh run it as a script
+# of its own (bash scripts/setup.sh); it changes nothing in their shell.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
