@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -263,6 +263,20 @@ TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
     }
 }
 
+// True when `word` stands in `text` as a word of its own: no letter, digit or "_" right
+// before or after it, and no "-" before it (so "--names" does not count as "names").
+bool hasWord(const std::string& text, const std::string& word) {
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool freeBefore = at == 0 || (!wordChar(text[at - 1]) && text[at - 1] != '-');
+        const bool freeAfter = end == text.size() || !wordChar(text[end]);
+        if (freeBefore && freeAfter)
+            return true;
+    }
+    return false;
+}
+
 TEST(CliNames, HelpNamesBothSets) {
     const std::string help = runCli({"--help"}, {}).out;
     const char* names[] = {// the module's arguments and the designed names they stand for
@@ -276,9 +290,7 @@ TEST(CliNames, HelpNamesBothSets) {
                            // the option
                            "--names friendly"};
     for (const char* n : names) {
-        // The names hold only letters, digits, "_", "-" and a blank: nothing to escape.
-        const std::regex word("(^|[^\\w-])" + std::string(n) + "($|[^\\w])");
-        EXPECT_TRUE(std::regex_search(help, word)) << n;
+        EXPECT_TRUE(hasWord(help, n)) << n;
     }
 }
 
