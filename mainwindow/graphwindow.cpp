@@ -9,6 +9,7 @@
 #include "graphs/linesampling.h"
 #include "graphs/pointsampling.h"
 #include "mainwindow/showresults.h"
+#include "session/units.h"
 #include "support/helpmode.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
@@ -46,10 +47,10 @@ constexpr int kLegendTop = 552;
 constexpr int kColumnWidth = 236;
 
 constexpr double kStressDivSI = 1e6;
-constexpr double kStressDivImp = 6894.757293168362;
+constexpr double kStressDivImp = kPascalsPerPsi;
 constexpr double kLengthDivSI = 1e-6;
-constexpr double kLengthDivImp = 2.54e-5;
-constexpr double kLbf = 4.4482216152605;
+constexpr double kLengthDivImp = kMetresPerMil;
+constexpr double kLbf = kNewtonsPerLbf;
 
 const QColor kWindowColour(216, 228, 248);
 
@@ -105,7 +106,7 @@ QString GraphWindow::L(int n) const {
 }
 
 bool GraphWindow::lineContact() const {
-    return m_main->bLineContact;
+    return m_main->session().options().lineContact;
 }
 
 bool GraphWindow::tractionOn() const {
@@ -611,9 +612,9 @@ void GraphWindow::showGraphs() {
         EnableClicks(false);
         formLoad();
     }
-    m_main->bGraphsOpen = true;
+    m_main->session().setGraphs(true, m_main->session().graphResolution());
     m_main->txtTraction->setEnabled(false);
-    m_main->iResol = iResol;
+    m_main->session().setGraphs(m_main->session().graphsOpen(), iResol);
     show();
     raise();
     activateWindow();
@@ -646,7 +647,7 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
         m_main->sDataFolder = txtMap->text();
         m_main->txtTraction->setEnabled(true);
         m_main->txtFriction->setEnabled(true);
-        m_main->bGraphsOpen = false;
+        m_main->session().setGraphs(false, m_main->session().graphResolution());
         m_loaded = false;
     }
     event->accept();
@@ -803,7 +804,7 @@ void GraphWindow::applyCurveCaptions(const QString& kind) {
 }
 
 void GraphWindow::logError(const QString& where, const QString& detail) {
-    m_main->pointEngine.host.logError(where.toStdString(), detail.toStdString(), {});
+    m_main->session().engineHost().logError(where.toStdString(), detail.toStdString(), {});
 }
 
 // ---------------------------------------------------------------- layout
@@ -832,7 +833,8 @@ void GraphWindow::SwitchLineEllipt(const QString& kind) {
     else if (data.bCircularGraph)
         sketch = QStringLiteral("CircularContact");
     else
-        sketch = m_main->bAdirX ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA");
+        sketch = m_main->session().largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
+                                                      : QStringLiteral("EllipticContactYA");
     picContactType->setPixmap(
         m_main->picture(QStringLiteral(":/legends/%1.svg").arg(sketch), picContactType->size() - QSize(8, 8)));
     arrangeLayout();
@@ -855,18 +857,20 @@ void GraphWindow::SwitchContour() {
     cmdExport->hide();
     txtMap->hide();
     picXYCoord->hide();
-    optContour[5]->setText(!lineContact() && m_main->bAdirX ? QStringLiteral("Tzy") : QStringLiteral("Tzx"));
-    const QString sketch = lineContact()       ? QStringLiteral("LineContact")
-                           : m_main->bCircular ? QStringLiteral("CircularContact")
-                                               : (m_main->bAdirX ? QStringLiteral("EllipticContactXA")
-                                                                 : QStringLiteral("EllipticContactYA"));
+    optContour[5]->setText(!lineContact() && m_main->session().largerAxisAlongX() ? QStringLiteral("Tzy")
+                                                                                  : QStringLiteral("Tzx"));
+    const QString sketch = lineContact() ? QStringLiteral("LineContact")
+                           : m_main->session().circular()
+                               ? QStringLiteral("CircularContact")
+                               : (m_main->session().largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
+                                                                       : QStringLiteral("EllipticContactYA"));
     picContactType->setPixmap(
         m_main->picture(QStringLiteral(":/legends/%1.svg").arg(sketch), picContactType->size() - QSize(8, 8)));
 
     clearLabels();
     lblXunit->setText(L(332));
     lblYunit->setText(QStringLiteral("Z"));
-    const bool circ = !lineContact() && m_main->bCircular;
+    const bool circ = !lineContact() && m_main->session().circular();
     const QString half = circ ? QStringLiteral("a") : QStringLiteral("b");
     const QString tops[3] = {QStringLiteral("-") + half, QStringLiteral("X=0"), QStringLiteral("+") + half};
     const int tx[3] = {92, 296, 500};
@@ -977,11 +981,11 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
 }
 
 QString GraphWindow::depthCaption() const {
-    return (m_main->bSI ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
+    return (m_main->session().unitsSI() ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
 }
 
 void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     setCaptions(si ? L(289) : L(292), depthCaption());
     m_unitX = QStringLiteral("MPa");
     m_unitY = QStringLiteral("um");
@@ -996,7 +1000,7 @@ void GraphWindow::ShowGraph(bool contour, int component) {
     int pos = 0;
     try {
         iResol = optResolution[2]->isChecked() ? 2 : optResolution[1]->isChecked() ? 1 : 3;
-        m_main->iResol = iResol;
+        m_main->session().setGraphs(m_main->session().graphsOpen(), iResol);
         if (contour) {
             pos = 10;
             SwitchContour();
@@ -1005,7 +1009,8 @@ void GraphWindow::ShowGraph(bool contour, int component) {
         } else if (!lineContact()) {
             pos = 20;
             data.bCircularGraph =
-                m_main->res.dblRadiusB > 0 && m_main->res.dblRadiusA / m_main->res.dblRadiusB < 1.00005;
+                m_main->session().results().dblRadiusB > 0 &&
+                m_main->session().results().dblRadiusA / m_main->session().results().dblRadiusB < 1.00005;
             // The curve boxes are set up anew for new samples; otherwise the user's choice stays.
             const QString kind = data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic");
             if (data.bStressesZCalc)
@@ -1020,8 +1025,8 @@ void GraphWindow::ShowGraph(bool contour, int component) {
         } else {
             pos = 30;
             SwitchLineEllipt(QStringLiteral("Line"));
-            optForceDzLine->setEnabled(m_main->res.dblDelta != 0);
-            if (optForceDzLine->isChecked() && m_main->res.dblDelta == 0)
+            optForceDzLine->setEnabled(m_main->session().results().dblDelta != 0);
+            if (optForceDzLine->isChecked() && m_main->session().results().dblDelta == 0)
                 optStressLine->setChecked(true);
             if (!optStressLine->isChecked() && !optTrescaLine->isChecked() && !optForceDzLine->isChecked())
                 optStressLine->setChecked(true);
@@ -1070,28 +1075,31 @@ void GraphWindow::viewClicked(const QString& key) {
 
 bool GraphWindow::ensureData(const QString& key) {
     const MainCalvoro& m = *m_main;
-    const EngineHost& host = m.pointEngine.host;
+    const CalculationSession& cs = m.session();
+    const EngineHost& host = cs.engineHost();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
     if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
         if (!data.bStressesZCalc)
-            ok = calcStressesZ(data, m.res, m.in.dblNu1, m.in.dblNu2, host);
+            ok = calcStressesZ(data, cs.results(), cs.inputs().dblNu1, cs.inputs().dblNu2, host);
     } else if (key == QLatin1String("StressZ0")) {
         if (!data.bSxyZ0Calc)
-            ok = calcSxyZ0(data, m.res, m.in.dblNu1, m.in.dblNu2, host);
+            ok = calcSxyZ0(data, cs.results(), cs.inputs().dblNu1, cs.inputs().dblNu2, host);
         // The x-y view shows the maxima of neither view; its depth maxima come from the z samples.
     } else if (key == QLatin1String("Dz")) {
         if (!data.bDzCalc)
-            ok = calcDz(data, m.res, m.in.dblE1, m.in.dblE2, m.in.dblNu1, m.in.dblNu2, host);
+            ok = calcDz(data, cs.results(), cs.inputs().dblE1, cs.inputs().dblE2, cs.inputs().dblNu1,
+                        cs.inputs().dblNu2, host);
     } else if (key == QLatin1String("FdZ")) {
         if (!data.bFdZCalc)
-            calcFdZ(data, m.pointEngine.state(), m.in, !m.bLineContact, host);
+            calcFdZ(data, cs.pointEngine().state(), cs.inputs(), !cs.options().lineContact, host);
     } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
         if (!data.bStressZline)
-            ok = calcStressLine(data, m.res.dblContactWidth, m.res.dblSigmaMax, m.in.dblNu1, m.in.dblNu2, host);
+            ok = calcStressLine(data, cs.results().dblContactWidth, cs.results().dblSigmaMax, cs.inputs().dblNu1,
+                                cs.inputs().dblNu2, host);
     } else if (key == QLatin1String("ForceDzLine")) {
         if (!data.bFdZCalcLine)
-            calcFdZline(data, m.lineEngine, m.in, m.bLineContact, m.chkInf21->isChecked(), host);
+            calcFdZline(data, cs.lineEngine(), cs.inputs(), cs.options().lineContact, m.chkInf21->isChecked(), host);
     }
     QApplication::restoreOverrideCursor();
     return ok;
@@ -1206,7 +1214,7 @@ PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, C
 
 void GraphWindow::DrawStressesZellipt() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double p0 = m_main->res.dblSigmaMax;
+    const double p0 = m_main->session().results().dblSigmaMax;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), RoundAxis(data.maxima.dTensMaxZ, 2, true, false), -data.dZmax,
                   0);
@@ -1228,10 +1236,10 @@ void GraphWindow::DrawStressesZellipt() {
 }
 
 void GraphWindow::DrawSxyZ0() {
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     const int b = selectedBody() == 2 ? XYBody2 : 0;
-    const double a = m_main->res.dblRadiusA;
-    const double p0 = m_main->res.dblSigmaMax;
+    const double a = m_main->session().results().dblRadiusA;
+    const double p0 = m_main->session().results().dblSigmaMax;
     const StressGrid& g = data.StressesXY;
     double top = lastOf(g, XYSxAlongX1 + b);
     for (int r : {XYSyAlongY1 + b, XYSxAlongX1 + XYBody2, XYSyAlongY1 + XYBody2})
@@ -1262,9 +1270,9 @@ void GraphWindow::DrawSxyZ0() {
 }
 
 void GraphWindow::DrawDz() {
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     const bool body2 = selectedBody() == 2;
-    const double a = m_main->res.dblRadiusA;
+    const double a = m_main->session().results().dblRadiusA;
     const StressGrid& g = data.dDzOut;
     const double d0 = g.cols > 0 ? g.at(body2 ? DzAlongX2 : DzAlongX1, 0) : 0;
     axis.gridDiv = iGridDiv;
@@ -1297,8 +1305,8 @@ double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGr
 
 void GraphWindow::DrawTresca() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double s = trescaAxisEnd(1.2 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), 1.2, data.StressesZ,
-                                   {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
+    const double s = trescaAxisEnd(1.2 * RoundAxis(m_main->session().results().dMisesMax1, 2, true, false), 1.2,
+                                   data.StressesZ, {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
     axis.gridDiv = iGridDiv;
     axis.setScale(-0.01 * s, s, -data.dZmax, 0);
     namespace cc = curvecolour;
@@ -1311,10 +1319,10 @@ void GraphWindow::DrawTresca() {
 }
 
 void GraphWindow::DrawFdZ() {
-    const bool si = m_main->bSI;
-    const double fn = m_main->in.dblFn;
+    const bool si = m_main->session().unitsSI();
+    const double fn = m_main->session().inputs().dblFn;
     axis.gridDiv = iGridDiv;
-    axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_main->res.dblDelta, 2, true, false));
+    axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_main->session().results().dblDelta, 2, true, false));
     // The force unit the number formatter picks for Fn, and its label divisor.
     const ShownValue shown = formatResult(si, fn, QStringLiteral("N"));
     double divF = si ? 1.0 : kLbf;
@@ -1340,7 +1348,7 @@ void GraphWindow::DrawFdZ() {
 
 void GraphWindow::DrawStressesZline() {
     const bool body2 = selectedBody() == 2;
-    const double p0 = m_main->res.dblSigmaMax;
+    const double p0 = m_main->session().results().dblSigmaMax;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), 0, -data.dZmax, 0);
     namespace cc = curvecolour;
@@ -1362,8 +1370,8 @@ void GraphWindow::DrawStressesZline() {
 void GraphWindow::DrawTrescaLine() {
     const bool body2 = selectedBody() == 2;
     axis.gridDiv = iGridDiv;
-    const double s = trescaAxisEnd(1.1 * RoundAxis(m_main->res.dMisesMax1, 2, true, false), 1.1, data.StressesLineZ,
-                                   {LZTresca1, LZTresca2, LZMises1, LZMises2});
+    const double s = trescaAxisEnd(1.1 * RoundAxis(m_main->session().results().dMisesMax1, 2, true, false), 1.1,
+                                   data.StressesLineZ, {LZTresca1, LZTresca2, LZMises1, LZMises2});
     axis.setScale(0, s, -data.dZmax, 0);
     namespace cc = curvecolour;
     const StressGrid& g = data.StressesLineZ;
@@ -1395,7 +1403,7 @@ void GraphWindow::DrawLegends(const QString& key) {
 }
 
 void GraphWindow::ShowMaxValues(const QString& key) {
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     const bool body2 = selectedBody() == 2;
     const ZMaxima& m = data.maxima;
     auto text = [si](double stress, double depth) {
@@ -1438,13 +1446,15 @@ bool GraphWindow::ensureBodyField() {
     lblCalculating->raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const MainCalvoro& m = *m_main;
-    const double nu = body == 1 ? m.in.dblNu1 : m.in.dblNu2;
+    const CalculationSession& cs = m.session();
+    const double nu = body == 1 ? cs.inputs().dblNu1 : cs.inputs().dblNu2;
     bool ok;
     if (lineContact()) {
         int resolution = iResol;
-        ok = calcBodyLine(data, m.lineEngine.state(), nu, m.in.uFric, body, resolution, m.pointEngine.host);
+        ok = calcBodyLine(data, cs.lineEngine().state(), nu, cs.inputs().uFric, body, resolution, cs.engineHost());
     } else {
-        ok = calcBodyI(data, m.pointEngine.state(), nu, m.in.uFric, body, iResol, m.bCircular, m.pointEngine.host);
+        ok = calcBodyI(data, cs.pointEngine().state(), nu, cs.inputs().uFric, body, iResol, cs.circular(),
+                       cs.engineHost());
     }
     if (ok)
         m_fields.insert(body * 10 + iResol,
@@ -1467,10 +1477,11 @@ void GraphWindow::ContourClick(int component) {
             return;
         }
         pos = 100;
-        const double s = lineContact() ? m_main->res.dblContactWidth : m_main->res.dblRadiusB;
+        const double s =
+            lineContact() ? m_main->session().results().dblContactWidth : m_main->session().results().dblRadiusB;
         const int dot = iResol == 3 ? 4 : iResol;
         const ContourPicture pic = DrawContour(body == 1 ? data.CombiNT1 : data.CombiNT2, component, ext, s, dot,
-                                               ContourUnits::forSystem(m_main->bSI));
+                                               ContourUnits::forSystem(m_main->session().unitsSI()));
         pos = 200;
         const int element = body * 100 + iResol * 10 + component;
         showContour(pic.image, element);
@@ -1545,7 +1556,7 @@ void GraphWindow::optResolution_Click(int index) {
     clearLabels();
     data.clearBodyFlags();
     iResol = index;
-    m_main->iResol = iResol;
+    m_main->session().setGraphs(m_main->session().graphsOpen(), iResol);
     if (!bContour)
         return;
     SwitchContour();
@@ -1613,7 +1624,7 @@ void GraphWindow::plotMouseDown(QPoint at) {
         endHelpMode(m_services);
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     const double h = axis.valueX(at.x());
     const double v = axis.valueY(at.y());
     auto text = [si](double value, double divisor, const QString& key) {
@@ -1638,10 +1649,11 @@ void GraphWindow::contourMouseDown(QPoint at) {
     const auto shown = m_contourBuffers.constFind(m_shownElement);
     if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
         return;
-    const double s = lineContact() ? m_main->res.dblContactWidth : m_main->res.dblRadiusB;
+    const double s =
+        lineContact() ? m_main->session().results().dblContactWidth : m_main->session().results().dblRadiusB;
     const ContourPoint pt =
         contourPointAt(*shown->field, m_shownElement % 10, at.x(), at.y(), s, m_shownElement / 10 % 10);
-    const bool si = m_main->bSI;
+    const bool si = m_main->session().unitsSI();
     auto text = [si](double value, const QString& key) {
         QString unit;
         const QString n = ShowResults(si, value, key, nullptr, &unit);
@@ -1693,8 +1705,9 @@ void GraphWindow::cmdExport_Click() {
     if (selected == options.end() || !dataSetForOption(lineContact(), (*selected)->objectName(), set))
         return;
     const MainCalvoro& m = *m_main;
+    const CalculationSession& cs = m.session();
     ExportDescription d;
-    d.lineContact = m.bLineContact;
+    d.lineContact = cs.options().lineContact;
     d.E1 = m.txtE1->text();
     d.E2 = m.txtE2->text();
     d.Nu1 = m.txtNu1->text();
@@ -1710,7 +1723,7 @@ void GraphWindow::cmdExport_Click() {
     d.modulusUnit = m.lblMat[2]->text();
     d.lengthUnit = m.lblR11[1]->text();
     d.forceUnit = m.lblForce->text();
-    const ExportResult r = exportGraphData(txtMap->text(), data, set, m.bSI, d, QLocale());
+    const ExportResult r = exportGraphData(txtMap->text(), data, set, cs.unitsSI(), d, QLocale());
     if (!r.ok) {
         logError(QStringLiteral("frmGraphs.cmdExport_Click"), r.error);
         return;

@@ -138,15 +138,10 @@ QString arrayName(const char* name, int i) {
 MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmMainCalvoro"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    languageLines = LoadLanguageText(0);
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
-    for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
-        host->errorLog = m_errorSink.get();
-        host->languageLine = [this](int n) { return line(n).toStdString(); };
-        host->progress = [this](const std::string& text) { lblErrorMessage->setText(QString::fromStdString(text)); };
-        host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
-    }
+    m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
     box.owner = this;
@@ -171,7 +166,7 @@ MainCalvoro::~MainCalvoro() {
 }
 
 QString MainCalvoro::line(int n) const {
-    return languageLine(languageLines, n);
+    return m_session.line(n);
 }
 
 QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
@@ -907,7 +902,8 @@ void MainCalvoro::SetLanguage() {
     bCalcEnabled = false;
     const QString oldShear = sDepthShearCaption;
     const QString oldMises = sDepthMisesCaption;
-    languageLines = LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex());
+    m_session.setLanguage(cboTaal->currentIndex(),
+                          LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex()));
     auto L = [this](int n) { return line(n); };
 
     struct Item {
@@ -1133,9 +1129,10 @@ void MainCalvoro::SetLanguage() {
         relabel(lblDepthMisesLine, oldMisesLine, L(164));
 
         lblBodySelect->setText(L(358));
-        picGraphs->setToolTip(in.dQx != 0 ? L(180) : L(179));
+        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
         // The same rule as the driver's, so that a language switch never flips the axis.
-        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        chkTraction->setText(sTractionCaption +
+                             (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
@@ -1165,7 +1162,7 @@ void MainCalvoro::cboTaal_Click() {
     QString type;
     if (!DetermineContactType(type))
         showInvalidCombination();
-    if (bGraphsOpen && graphs)
+    if (m_session.graphsOpen() && graphs)
         graphs->setLanguage();
     // The driver may refresh the graph window again from the next calculation on.
     bLanguageChanging = false;
@@ -1178,34 +1175,33 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b(OptSI);
         OptSI->setChecked(true);
     }
-    bSI = true;
+    m_session.setUnitsSI(true);
     SetUnitCaptions(QStringLiteral("SI"));
     chkSaveSettingsOnExit->setChecked(true);
     struct Default {
         QLineEdit* box;
         const char* text;
         InputKind kind;
-        double* target;
-        double factor;
+        InputField field;
     };
     const Default defaults[] = {
-        {txtE1, "210", InputKind::EmodNu, &in.dblE1, 1e9},
-        {txtE2, "200", InputKind::EmodNu, &in.dblE2, 1e9},
-        {txtNu1, "0.29", InputKind::EmodNu, &in.dblNu1, 1},
-        {txtNu2, "0.3", InputKind::EmodNu, &in.dblNu2, 1},
-        {txtR11, "15", InputKind::Radius, &in.dblR11, 0.001},
-        {txtR12, "10", InputKind::Radius, &in.dblR12, 0.001},
-        {txtR21, "20", InputKind::Radius, &in.dblR21, 0.001},
-        {txtR22, "-22", InputKind::Radius, &in.dblR22, 0.001},
-        {txtLength, "15", InputKind::Length, &in.dblLength, 0.001},
-        {txtFn, "6", InputKind::Force, &in.dblFn, 1},
-        {txtAngle, "0", InputKind::D1D2Ang, &in.dblAngle, 1},
-        {txtTraction, "0", InputKind::Traction, &in.dQx, 1},
-        {txtFriction, "0", InputKind::Friction, &in.uFric, 1},
-        {txtRa1, "0", InputKind::Rough, &in.dblRa1, 1e-6},
-        {txtRa2, "0", InputKind::Rough, &in.dblRa2, 1e-6},
-        {txtD1, "5", InputKind::D1D2Ang, &in.dblD1, 0.001},
-        {txtD2, "5", InputKind::D1D2Ang, &in.dblD2, 0.001},
+        {txtE1, "210", InputKind::EmodNu, InputField::E1},
+        {txtE2, "200", InputKind::EmodNu, InputField::E2},
+        {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
+        {txtR11, "15", InputKind::Radius, InputField::R11},
+        {txtR12, "10", InputKind::Radius, InputField::R12},
+        {txtR21, "20", InputKind::Radius, InputField::R21},
+        {txtR22, "-22", InputKind::Radius, InputField::R22},
+        {txtLength, "15", InputKind::Length, InputField::Length},
+        {txtFn, "6", InputKind::Force, InputField::Fn},
+        {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
+        {txtTraction, "0", InputKind::Traction, InputField::Traction},
+        {txtFriction, "0", InputKind::Friction, InputField::Friction},
+        {txtRa1, "0", InputKind::Rough, InputField::Ra1},
+        {txtRa2, "0", InputKind::Rough, InputField::Ra2},
+        {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
+        {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
@@ -1213,11 +1209,11 @@ void MainCalvoro::FirstStartDefaults() {
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString text = loc.toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
         d.box->setText(text);
-        ChangeInput(text, d.kind, *d.target, d.factor);
+        ChangeInput(text, d.kind, d.field);
     }
     txtSigmaMax1->setText(QStringLiteral("300"));
     txtSigmaMax2->setText(QStringLiteral("350"));
-    sRaPoint1 = sRaPoint2 = QStringLiteral("0");
+    m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
 
     {
         QSignalBlocker b(cboLubrication);
@@ -1246,7 +1242,7 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b4(optBody12[1]);
         optBody12[1]->setChecked(true);
     }
-    bLineContact = false;
+    m_session.setLineContact(false);
     for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();
@@ -1294,7 +1290,7 @@ void MainCalvoro::Form_Load() {
         SetupExtras(*this);
         hideUnofferedSlipControls();
 
-        bCalcOK = DetermineContactType(type);
+        DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
         bCalcEnabled = true;
         DoCalculations();
@@ -1324,7 +1320,7 @@ void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
         new GraphWindow(m_services, this); // owned by this window; plugs itself in as `graphs`
-    bGraphsOpen = true;
+    m_session.setGraphs(true, m_session.graphResolution());
     txtTraction->setEnabled(false);
     graphs->showGraphs();
 }
@@ -1336,7 +1332,7 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         SaveSettingsPort(*this);
         if (graphs)
             graphs->closeGraphs();
-        bGraphsOpen = false;
+        m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
 }
