@@ -52,6 +52,10 @@ QString stateText(const QCheckBox* box) {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString flagText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Selects an entry by code; the caller runs the control's handler once, also
 // when the position did not change.
 void selectQuietly(QComboBox* box, int index) {
@@ -418,47 +422,45 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
 }
 
 QString SettingsText(MainCalvoro& w) {
+    // The calculation's keys come from the session, the window's own from the window.
+    w.syncSession();
+    const CalculationSession& s = w.session();
+    const SessionOptions& o = s.options();
     QVector<QPair<QString, QString>> e;
     auto add = [&e](const char* key, const QString& value) { e.append({QString::fromLatin1(key), value}); };
-    add("MatList1", QString::number(w.cboMatList1->currentIndex() - 1));
-    add("MatList2", QString::number(w.cboMatList2->currentIndex() - 1));
-    add("E1", w.txtE1->text());
-    add("E2", w.txtE2->text());
-    add("Nu1", w.txtNu1->text());
-    add("Nu2", w.txtNu2->text());
-    add("R11", w.txtR11->text());
-    add("R12", w.txtR12->text());
-    add("R21", w.txtR21->text());
-    add("R22", w.txtR22->text());
-    add("Fn", w.txtFn->text());
-    add("SigmaMax1", w.txtSigmaMax1->text());
-    add("SigmaMax2", w.txtSigmaMax2->text());
-    add("chkInf1", stateText(w.chkInf12));
-    add("chkInf2", stateText(w.chkInf21));
-    add("chkInf3", stateText(w.chkInf22));
-    add("Length", w.txtLength->text());
-    add("Angle", w.txtAngle->text());
-    if (w.optSpherical->isChecked())
-        add("Contact", QStringLiteral("Point"));
-    else if (w.optLine->isChecked())
-        add("Contact", QStringLiteral("Line"));
+    add("MatList1", QString::number(s.materialIndex(1) - 1));
+    add("MatList2", QString::number(s.materialIndex(2) - 1));
+    add("E1", s.text(InputField::E1));
+    add("E2", s.text(InputField::E2));
+    add("Nu1", s.text(InputField::Nu1));
+    add("Nu2", s.text(InputField::Nu2));
+    add("R11", s.text(InputField::R11));
+    add("R12", s.text(InputField::R12));
+    add("R21", s.text(InputField::R21));
+    add("R22", s.text(InputField::R22));
+    add("Fn", s.text(InputField::Fn));
+    add("SigmaMax1", s.text(InputField::SigmaMax1));
+    add("SigmaMax2", s.text(InputField::SigmaMax2));
+    add("chkInf1", flagText(o.infinite12));
+    add("chkInf2", flagText(o.infinite21));
+    add("chkInf3", flagText(o.infinite22));
+    add("Length", s.text(InputField::Length));
+    add("Angle", s.text(InputField::Angle));
+    add("Contact", o.lineContact ? QStringLiteral("Line") : QStringLiteral("Point"));
     add("SaveSettings", kTrue);
-    add("Language", QString::number(w.cboTaal->currentIndex()));
+    add("Language", QString::number(s.languageIndex()));
     add("Ftraction", QStringLiteral("0"));
-    add("Frictioncoef.", w.txtFriction->text());
+    add("Frictioncoef.", s.text(InputField::Friction));
     const char* const slips[] = {"Full", "Part", "Stick"};
-    for (int i = 0; i < 3; ++i)
-        if (w.optSlip[i]->isChecked()) {
-            add("Slip", QString::fromLatin1(slips[i]));
-            break;
-        }
-    add("Traction", stateText(w.chkTraction));
-    add("Rolling", boolText(w.optStatic[0]->isChecked()));
-    add("RoughnessRa1", w.txtRa1->text());
-    add("RoughnessRa2", w.txtRa2->text());
-    add("Lubricationtype", QString::number(w.cboLubrication->currentIndex()));
-    add("LoadCycles1", QString::number(w.cboLoadCycles1->currentIndex()));
-    add("LoadCycles2", QString::number(w.cboLoadCycles2->currentIndex()));
+    if (o.slipMode >= 0 && o.slipMode < 3)
+        add("Slip", QString::fromLatin1(slips[o.slipMode]));
+    add("Traction", flagText(o.tangentialLoad));
+    add("Rolling", boolText(!o.rolling));
+    add("RoughnessRa1", s.text(InputField::Ra1));
+    add("RoughnessRa2", s.text(InputField::Ra2));
+    add("Lubricationtype", QString::number(o.lubrication));
+    add("LoadCycles1", QString::number(o.loadCycles1));
+    add("LoadCycles2", QString::number(o.loadCycles2));
     // A window left wholly off the screen to the left or top comes back near the corner.
     const QRect frame = w.frameGeometry();
     const long left = frame.left() < -frame.width() ? 100 : long(frame.left()) * twipsPerPixel;
@@ -466,8 +468,8 @@ QString SettingsText(MainCalvoro& w) {
     add("WindowX-pos", QString::number(left));
     add("WindowY-pos", QString::number(top));
     add("SI", boolText(w.session().unitsSI()));
-    add("D1", w.txtD1->text());
-    add("D2", w.txtD2->text());
+    add("D1", s.text(InputField::D1));
+    add("D2", s.text(InputField::D2));
     add("GraphExportFolder", storableExportFolder(w.sDataFolder, w.MyDocs));
     add("AutoCheckUpdates", stateText(w.chkAutoUpdateCheck));
     const ReleaseState& release = w.services().release();
