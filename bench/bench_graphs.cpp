@@ -5,8 +5,8 @@
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
 #include "graphs/graphexport.h"
-#include "graphs/linesampling.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
@@ -29,16 +29,25 @@ struct PointCase {
     CalculationInputs in = firstStart();
     PointContactEngine engine;
     CalculationResults res;
-    PointCase() { engine.calcHertz(in, CalculationOptions{}, res); }
+    bool ok = engine.calcHertz(in, CalculationOptions{}, res);
 };
 
-PointCase& pointCase() {
+// The case's calculation, or the benchmark stops with an error: timing a failed case means nothing.
+PointCase* calculatedPointCase(benchmark::State& state);
+
+PointCase* calculatedPointCase(benchmark::State& state) {
     static PointCase c;
-    return c;
+    if (c.ok)
+        return &c;
+    state.SkipWithError("calcHertz failed");
+    return nullptr;
 }
 
 void BM_DefaultViewStressesZ(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     const EngineHost host;
     GraphData g;
     for (auto _ : state) {
@@ -48,7 +57,10 @@ void BM_DefaultViewStressesZ(benchmark::State& state) {
 }
 
 void BM_SurfaceStressesXY(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     const EngineHost host;
     GraphData g;
     for (auto _ : state)
@@ -56,7 +68,10 @@ void BM_SurfaceStressesXY(benchmark::State& state) {
 }
 
 void BM_Deflection(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     const EngineHost host;
     GraphData g;
     for (auto _ : state)
@@ -64,7 +79,10 @@ void BM_Deflection(benchmark::State& state) {
 }
 
 void BM_ForceApproachPoint(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     const EngineHost host;
     GraphData g;
     for (auto _ : state) {
@@ -74,7 +92,10 @@ void BM_ForceApproachPoint(benchmark::State& state) {
 }
 
 void BM_FullSlipBodyStandardResolution(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     const EngineHost host;
     GraphData g;
     for (auto _ : state)
@@ -82,7 +103,10 @@ void BM_FullSlipBodyStandardResolution(benchmark::State& state) {
 }
 
 void BM_ExportTextStressesZ(benchmark::State& state) {
-    PointCase& c = pointCase();
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
     GraphData g;
     calcStressesZ(g, c.res, c.in.dblNu1, c.in.dblNu2, EngineHost{});
     const QLocale locale(QLocale::German, QLocale::Germany);
@@ -94,7 +118,10 @@ void BM_LineStressesAndForceApproach(benchmark::State& state) {
     const CalculationInputs in = test::steelCylinders();
     LineContactEngine engine;
     CalculationResults res;
-    engine.calcLineHertz(in, CalculationOptions{}, res);
+    if (!engine.calcLineHertz(in, CalculationOptions{}, res)) {
+        state.SkipWithError("calcLineHertz failed");
+        return;
+    }
     const EngineHost host;
     GraphData g;
     for (auto _ : state) {

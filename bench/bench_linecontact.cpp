@@ -38,7 +38,10 @@ void BM_LineHertzFullSlip(benchmark::State& state) {
 void BM_LineFullSlipBodyResolution1(benchmark::State& state) {
     LineContactEngine engine;
     CalculationResults out;
-    engine.calcLineHertz(steelCylinders(0.3), CalculationOptions{}, out);
+    if (!engine.calcLineHertz(steelCylinders(0.3), CalculationOptions{}, out)) {
+        state.SkipWithError("calcLineHertz failed");
+        return;
+    }
     double shear, shearAt, mises, misesAt;
     std::string extremes;
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 #include <string>
 
@@ -25,7 +26,8 @@ struct Case {
     CalculationResults res;
     Case() {
         in.uFric = kMu;
-        engine.calcHertz(in, {}, res);
+        if (!engine.calcHertz(in, {}, res))
+            throw std::runtime_error("the benchmark case does not solve");
     }
 };
 

@@ -4,7 +4,7 @@
 #include "engine/pointcontact.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
@@ -29,9 +29,9 @@ struct FullSlipField {
         in.uFric = 0.3;
         PointContactEngine engine;
         CalculationResults res;
-        engine.calcHertz(in, CalculationOptions{}, res);
+        ok = engine.calcHertz(in, CalculationOptions{}, res);
         s = res.dblRadiusB;
-        ok = calcBodyI(g, engine.state(), in.dblNu1, in.uFric, 1, kHighResolution, res.bCircular, EngineHost{}) &&
+        ok = ok && calcBodyI(g, engine.state(), in.dblNu1, in.uFric, 1, kHighResolution, res.bCircular, EngineHost{}) &&
              GetMinMaxVal(g.sMinMaxContour1, kVonMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint);
     }
 };

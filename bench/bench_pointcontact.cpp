@@ -34,7 +34,7 @@ CalculationInputs contact(double R11, double R12, double R21, double R22, double
 // the crossing angle, and beta^3 / tan^2(omega/2) = Jk/Ik.
 CalculationInputs crossedCylinders(double beta) {
     const double t = beta * beta * beta * IntegralIk(2e-6f, beta) / IntegralJk(2e-6f, beta);
-    const double angle = 2 * std::atan(std::sqrt(t)) * 180 / kPi;
+    const double angle = 2 * std::atan(std::sqrt(t)) * 180 / kDesignPi;
     return contact(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, angle);
 }
 

@@ -1,64 +1,105 @@
-// calvoro-cli: batch calculations. Reads JSON Lines on stdin, one calculation per
-// line, and writes one JSON object per line with the results (SI base units).
+// calvoro-cli: batch calculations. Reads JSON Lines on stdin, one calculation per line, and
+// writes one JSON object per line with the results (SI base units), under the program's own
+// names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
-#include "language/languagetable.h"
+#include "engine/textformat.h"
+#include "language/english/englishtexts.h"
 #include "session/rules/contactrules.h"
 #include "session/rules/validityverdicts.h"
-#include "session/sessiontexts.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <map>
+#include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace calvoro;
 
 namespace {
 
-const char* kHelp = R"(Usage: calvoro-cli [--help] [--version]
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
 (m, N, Pa); the angle is in degrees.
 
-Input members (missing numbers are 0, missing options take the default):
-  "contact"        "point" (default) or "line"
-  dblR11 dblR12 dblR21 dblR22   principal radii of body 1 and 2 in x and y, m
-                                (negative: concave; 9.9e200: "Infinite")
-  dblE1 dblE2      Young's moduli, Pa
-  dblNu1 dblNu2    Poisson's ratios
-  dblFn            normal force, N
-  dblAngle         angle between the principal planes, degrees (point)
-  dblLength        contact length, m (line)
-  dblD1 dblD2      distances D1 and D2 for the approach, m (line)
-  dblRa1 dblRa2    roughness Ra, m
-  uFric            friction coefficient (used with "traction")
-  traction         tangential force on (false)
-  fullSlip         full slip (true)
-  rolling          rolling instead of static contact (false)
-  freeRolling      free rather than tractive rolling (true)
-  chkInf21         line contact: body 2 is flat (false)
-  dblLoadFactor1 dblLoadFactor2 load-cycle factors (1); both above 0 ask for
-                   the hardness, as a lubrication regime with load cycles does
-  dblSigmaMax1 dblSigmaMax2     maximum stress of the materials, Pa (optional)
+Options:
+  --names designed   write the results under the program's own names (default)
+  --names friendly   write them under the attribute names of the Python module
+                     calvoro (see Output below)
 
-Output: the results the engine delivers, e.g. for a point contact dblRadiusA,
-dblRadiusB, dblSigmaMax, dShearMax1, dShearMax2, dMisesMax1, dMisesMax2,
-dblTresca1, dblTresca2, sDepth, dblDelta, dblCz, dblEnergy, dblTensA1 ...
-strHardness, strErrorMessage, bResultsValid; for a line contact
-dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta, dblCz,
-dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
+Input members, under either name (missing numbers are 0, missing options take
+the default). A line that gives one input under two names with different
+values is refused.
+  designed        friendly      meaning
+  contact                       "point" (default) or "line"
+  dblR11          R1x, R1       radius of body 1 in x, m (line contact: R1)
+  dblR12          R1y           radius of body 1 in y, m (point contact)
+  dblR21          R2x, R2       radius of body 2 in x, m (line contact: R2)
+  dblR22          R2y           radius of body 2 in y, m (point contact)
+                                radii: negative for concave; 9.9e200 for
+                                "Infinite" (JSON has no infinity)
+  dblE1 dblE2     E1 E2         Young's moduli, Pa
+  dblNu1 dblNu2   nu1 nu2       Poisson's ratios
+  dblFn           Fn            normal force, N
+  dblAngle        angle         angle between the principal planes, degrees
+                                (point)
+  dblLength       length        contact length, m (line)
+  dblD1 dblD2     D1 D2         distances D1 and D2 for the approach, m (line)
+  dblRa1 dblRa2   Ra1 Ra2       roughness Ra, m
+  uFric           friction      friction coefficient; counts only with
+                                "traction": true (the Python module turns the
+                                sliding force on by itself)
+  dblSigmaMax1    sigma_max1    maximum stress of material 1, Pa (optional)
+  dblSigmaMax2    sigma_max2    maximum stress of material 2, Pa (optional)
+  traction                      tangential force on (false)
+  fullSlip                      full slip (true)
+  rolling                       rolling instead of static contact (false)
+  freeRolling                   free rather than tractive rolling (true)
+  chkInf21                      line contact: body 2 is flat (false)
+  dblLoadFactor1 dblLoadFactor2 load-cycle factors (1); both above 0 ask for
+                                the hardness, as a lubrication regime with
+                                load cycles does (the Python module asks none:
+                                give 0 for the same warnings)
+
+Output, designed names (default): the results the engine delivers, e.g. for a
+point contact dblRadiusA, dblRadiusB, dblSigmaMax, dShearMax1, dShearMax2,
+dMisesMax1, dMisesMax2, dblTresca1, dblTresca2, sDepth, dblDelta, dblCz,
+dblEnergy, dblTensA1 ... strHardness, strErrorMessage, bResultsValid; for a
+line contact dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta,
+dblCz, dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
+
+Output, friendly names (--names friendly): the attributes of the Python
+module's results, per body as [body 1, body 2], depths positive below the
+surface:
+  point contact  a, b, b_over_a, p0, p_mean, approach, stiffness, energy,
+                 tangential_stiffness [along x, along y] (N/m; null with a
+                 friction coefficient: a sliding contact has none),
+                 shear_max, shear_depth, mises_max, mises_depth,
+                 tensile [[body 1 at a, at b], [body 2 at a, at b]]
+  line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
+                 mises_max, mises_depth, tensile
+  both           "valid" in place of "ok", "message" in place of
+                 "strErrorMessage"; members the module does not have keep
+                 their designed names (dblTresca1, strHardness, bResultsValid,
+                 bBadRadii, bCircular, the free-rolling values ...).
+
 "ok" is true only when the calculation ran through without a trapped run-time
 error; the trapped errors are listed in "errors" (the texts of the error log).
 The radii and the angle go through the main window's rules first: a
@@ -67,18 +108,92 @@ outside -360..360 degrees) gives "ok": false with that message in
 "strErrorMessage" and no results. "warnings" lists the validity messages the
 window would show for the result (contact too large against the radii,
 roughness too high, D1/D2 out of range, Young's modulus too low for the
-hardness, von Mises stress above a given maximum stress).
+hardness, von Mises stress above a given maximum stress), after "Maximum
+number of iterations exeeded. Results are not reliable!" when the axis-ratio
+search ran out of steps.
 A line that cannot be read gives {"ok": false, "error": "..."} and the run
 goes on with the next line.
 
-Example:
+Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
          "dblR22":-0.022,"dblE1":210e9,"dblE2":200e9,"dblNu1":0.29,
          "dblNu2":0.3,"dblFn":6}' | calvoro-cli
+  echo '{"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,
+         "E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6}' | calvoro-cli --names friendly
 )";
 
+// Every input member: its designed name and the Python module's names for it.
+struct InputName {
+    const char* designed;
+    std::vector<const char*> friendly;
+};
+
+const std::vector<InputName> kInputNames = {
+    {"contact", {}},
+    {"dblR11", {"R1x", "R1"}},
+    {"dblR12", {"R1y"}},
+    {"dblR21", {"R2x", "R2"}},
+    {"dblR22", {"R2y"}},
+    {"dblE1", {"E1"}},
+    {"dblE2", {"E2"}},
+    {"dblNu1", {"nu1"}},
+    {"dblNu2", {"nu2"}},
+    {"dblFn", {"Fn"}},
+    {"dblAngle", {"angle"}},
+    {"dblLength", {"length"}},
+    {"dblD1", {"D1"}},
+    {"dblD2", {"D2"}},
+    {"dblRa1", {"Ra1"}},
+    {"dblRa2", {"Ra2"}},
+    {"uFric", {"friction"}},
+    {"traction", {}},
+    {"fullSlip", {}},
+    {"rolling", {}},
+    {"freeRolling", {}},
+    {"chkInf21", {}},
+    {"dblLoadFactor1", {}},
+    {"dblLoadFactor2", {}},
+    {"dblSigmaMax1", {"sigma_max1"}},
+    {"dblSigmaMax2", {"sigma_max2"}},
+};
+
+// Any accepted member name -> its designed name.
+const QHash<QString, QString>& designedNames() {
+    static const QHash<QString, QString> names = [] {
+        QHash<QString, QString> h;
+        for (const InputName& n : kInputNames) {
+            h.insert(n.designed, n.designed);
+            for (const char* f : n.friendly)
+                h.insert(f, n.designed);
+        }
+        return h;
+    }();
+    return names;
+}
+
+// The members of a line under their designed names, and the name each was given under (for
+// the messages). Empty when acceptable, else why not.
+QString toDesignedNames(const QJsonObject& obj, QJsonObject& designed, QHash<QString, QString>& givenAs) {
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        const QString name = designedNames().value(it.key());
+        if (name.isEmpty())
+            return QString("unknown member \"%1\" (see --help)").arg(it.key());
+        if (designed.contains(name)) {
+            // Two names of one input: the same value is harmless, different values a contradiction.
+            if (designed.value(name) != it.value())
+                return QString("members \"%1\" and \"%2\" are names of one input but give different values")
+                    .arg(givenAs.value(name), it.key());
+            continue;
+        }
+        designed.insert(name, it.value());
+        givenAs.insert(name, it.key());
+    }
+    return {};
+}
+
 struct InputReader {
-    const QJsonObject& obj;
+    const QJsonObject& obj;                 // under the designed names
+    const QHash<QString, QString>& givenAs; // the name the user wrote
     QString error;
 
     void number(const char* key, double& target) {
@@ -86,7 +201,7 @@ struct InputReader {
             return;
         const QJsonValue v = obj.value(key);
         if (!v.isDouble()) {
-            error = QString("member \"%1\" must be a number").arg(key);
+            error = QString("member \"%1\" must be a number").arg(givenAs.value(key));
             return;
         }
         target = v.toDouble();
@@ -96,22 +211,42 @@ struct InputReader {
             return;
         const QJsonValue v = obj.value(key);
         if (!v.isBool()) {
-            error = QString("member \"%1\" must be true or false").arg(key);
+            error = QString("member \"%1\" must be true or false").arg(givenAs.value(key));
             return;
         }
         target = v.toBool();
     }
 };
 
-const QStringList kKnownKeys = {
-    "contact",  "dblR11",         "dblR12",         "dblR21",       "dblR22",      "dblE1",   "dblE2",
-    "dblNu1",   "dblNu2",         "dblFn",          "dblAngle",     "dblLength",   "dblD1",   "dblD2",
-    "dblRa1",   "dblRa2",         "uFric",          "traction",     "fullSlip",    "rolling", "freeRolling",
-    "chkInf21", "dblLoadFactor1", "dblLoadFactor2", "dblSigmaMax1", "dblSigmaMax2"};
-
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
 QJsonValue num(double v) {
     return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
+}
+
+QJsonArray pair(double body1, double body2) {
+    return QJsonArray{num(body1), num(body2)};
+}
+
+QJsonArray texts(const std::vector<std::string>& list) {
+    QJsonArray a;
+    for (const std::string& t : list)
+        a.append(QString::fromStdString(t));
+    return a;
+}
+
+// The four depth coordinates of the engine's depth text (negative below the surface) as
+// depths: shear 1, shear 2, von Mises 1, von Mises 2; NaN when the text has no four numbers.
+std::vector<double> depthsFromText(const std::string& text) {
+    std::vector<double> depth;
+    std::istringstream fields(text);
+    std::string field;
+    while (std::getline(fields, field, ';')) {
+        const double v = vbVal(field);
+        depth.push_back(v == 0 ? 0.0 : -v);
+    }
+    if (depth.size() != 4)
+        depth.assign(4, kNaN);
+    return depth;
 }
 
 QJsonObject pointResults(const CalculationResults& r) {
@@ -146,6 +281,43 @@ QJsonObject pointResults(const CalculationResults& r) {
     return o;
 }
 
+// The same under the Python module's names, with its conventions: the tangential stiffness
+// along the bodies' x and y (the engine gives the compliances along a and b), none under
+// sliding friction; depths positive.
+QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+    QJsonObject o;
+    o["a"] = num(r.dblRadiusA);
+    o["b"] = num(r.dblRadiusB);
+    o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
+    o["p0"] = num(r.dblSigmaMax);
+    o["p_mean"] = num(pMean);
+    o["approach"] = num(r.dblDelta);
+    o["stiffness"] = num(r.dblCz);
+    o["energy"] = num(r.dblEnergy);
+    double cx = r.dblComplX, cy = r.dblComplY;
+    if (!aAlongX)
+        std::swap(cx, cy);
+    const bool sliding = in.uFric != 0;
+    o["tangential_stiffness"] = pair(!sliding && cx > 0 ? 1 / cx : kNaN, !sliding && cy > 0 ? 1 / cy : kNaN);
+    o["shear_max"] = pair(r.dShearMax1, r.dShearMax2);
+    o["mises_max"] = pair(r.dMisesMax1, r.dMisesMax2);
+    const std::vector<double> depth = depthsFromText(r.sDepth);
+    o["shear_depth"] = pair(depth[0], depth[1]);
+    o["mises_depth"] = pair(depth[2], depth[3]);
+    o["tensile"] = QJsonArray{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
+    o["dblTresca1"] = num(r.dblTresca1);
+    o["dblTresca2"] = num(r.dblTresca2);
+    o["dblCtX"] = num(r.dblCtX);
+    o["dblCtY"] = num(r.dblCtY);
+    o["dStressTzx"] = num(r.dStressTzx);
+    o["dTzxZ"] = num(r.dTzxZ);
+    o["dStressTzy"] = num(r.dStressTzy);
+    o["dTzyZ"] = num(r.dTzyZ);
+    o["bCircular"] = r.bCircular;
+    o["bBadRadii"] = r.bBadRadii;
+    return o;
+}
+
 QJsonObject lineResults(const CalculationResults& r) {
     QJsonObject o;
     o["dblContactWidth"] = num(r.dblContactWidth);
@@ -162,6 +334,27 @@ QJsonObject lineResults(const CalculationResults& r) {
     return o;
 }
 
+// The line results under the Python module's names; the maxima and their depths (negative
+// coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
+QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+    QJsonObject o;
+    o["b"] = num(r.dblContactWidth);
+    o["p0"] = num(r.dblSigmaMax);
+    o["approach"] = num(r.dblDelta);
+    o["stiffness"] = num(r.dblCz);
+    o["energy"] = num(r.dblEnergy);
+    o["shear_max"] = pair(lr[0], lr[1]);
+    o["mises_max"] = pair(lr[2], lr[3]);
+    auto depth = [&lr](int i) { return lr[i] == 0 ? 0.0 : -lr[i]; };
+    o["shear_depth"] = pair(depth(4), depth(5));
+    o["mises_depth"] = pair(depth(6), depth(7));
+    o["tensile"] = num(r.dblTensLine);
+    o["dStressTzxLine"] = num(r.dStressTzxLine);
+    o["dTzxZLine"] = num(r.dTzxZLine);
+    o["bBadRadii"] = r.bBadRadii;
+    return o;
+}
+
 QJsonObject failure(const QString& message) {
     QJsonObject o;
     o["ok"] = false;
@@ -169,17 +362,18 @@ QJsonObject failure(const QString& message) {
     return o;
 }
 
-QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
+QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly) {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return failure("not valid JSON: " + parseError.errorString());
     if (!doc.isObject())
         return failure("each line must be one JSON object");
-    const QJsonObject obj = doc.object();
-    for (const QString& key : obj.keys())
-        if (!kKnownKeys.contains(key))
-            return failure(QString("unknown member \"%1\" (see --help)").arg(key));
+    QJsonObject obj;
+    QHash<QString, QString> givenAs;
+    const QString nameError = toDesignedNames(doc.object(), obj, givenAs);
+    if (!nameError.isEmpty())
+        return failure(nameError);
 
     QString contact = "point";
     if (obj.contains("contact")) {
@@ -192,7 +386,7 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
 
     CalculationInputs in;
     CalculationOptions opt;
-    InputReader rd{obj, {}};
+    InputReader rd{obj, givenAs, {}};
     rd.number("dblR11", in.dblR11);
     rd.number("dblR12", in.dblR12);
     rd.number("dblR21", in.dblR21);
@@ -235,8 +429,10 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
     // The rules the window applies before it calculates: what it rejects is not calculated here either.
     const InputRule rule = checkInputRules(line, in, opt.chkInf21);
     if (rule != InputRule::Accepted) {
+        const int messageLine = inputRuleMessageLine(rule);
         out["ok"] = false;
-        out["strErrorMessage"] = inputRuleMessage(rule, LanguageEnglish);
+        out["strErrorMessage"] =
+            QString::fromStdString(messageLine >= 0 ? englishLine(messageLine) : inputRuleFixedText(rule));
         out["warnings"] = QJsonArray();
         out["errors"] = QJsonArray();
         return out;
@@ -248,19 +444,27 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
     LineContactEngine lineEngine;
     point.host.errorLog = &log;
     lineEngine.host.errorLog = &log;
+    point.host.languageLine = englishLine;
+    lineEngine.host.languageLine = englishLine;
+    bool iterationLimit = false;
+    point.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
     log.entries.clear();
     CalculationResults res;
     bool ok = false;
+    const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
+    const bool aAlongX =
+        semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
     if (!line) {
         ok = point.calcHertz(in, opt, res);
-        out = pointResults(res);
+        out = friendly ? friendlyPointResults(res, in, point.state().dblSigmaGem, aAlongX) : pointResults(res);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
     } else {
         ok = lineEngine.calcLineHertz(in, opt, res);
-        out = lineResults(res);
-        ctx.misesMax1 = lineEngine.state().dblLineResults[2];
-        ctx.misesMax2 = lineEngine.state().dblLineResults[3];
+        const auto& lr = lineEngine.state().dblLineResults;
+        out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
+        ctx.misesMax1 = lr[2];
+        ctx.misesMax2 = lr[3];
     }
     out["contact"] = contact;
     out["strHardness"] = QString::fromStdString(res.strHardness);
@@ -268,25 +472,30 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
     out["bResultsValid"] = res.bResultsValid;
     // A trapped run-time error leaves some value missing or stale: never "ok" then.
     out["ok"] = ok && log.entries.empty();
-    QJsonArray errors;
-    for (const std::string& e : log.entries)
-        errors.append(QString::fromStdString(e));
-    out["errors"] = errors;
+    out["errors"] = texts(log.entries);
 
     // The validity messages the window shows for this result; after a failed radius check it shows none.
-    QJsonArray warnings;
+    std::vector<std::string> warnings;
+    if (iterationLimit)
+        warnings.push_back(kIterationLimitText);
     if (!res.bBadRadii) {
-        const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
         ctx.lineContact = line;
-        ctx.semiAxisAlongX =
-            semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
+        ctx.semiAxisAlongX = aAlongX;
         ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
         const ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-        for (const QString& t : messageTexts(validityMessageLines(in, res, ctx, verdicts, true), LanguageEnglish))
-            warnings.append(t);
+        for (const std::string& t : englishLines(validityMessageLines(in, res, ctx, verdicts, true)))
+            warnings.push_back(t);
     }
-    out["warnings"] = warnings;
+    out["warnings"] = texts(warnings);
     return out;
+}
+
+// The tool's own members under the Python module's names.
+QJsonObject withFriendlyVerdict(QJsonObject o) {
+    o["valid"] = o.take("ok");
+    if (o.contains("strErrorMessage"))
+        o["message"] = o.take("strErrorMessage");
+    return o;
 }
 
 } // namespace
@@ -294,7 +503,9 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    for (const QString& a : args) {
+    bool friendly = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
         if (a == "--help" || a == "-h") {
             std::fputs(kHelp, stdout);
             return 0;
@@ -302,6 +513,19 @@ int main(int argc, char** argv) {
         if (a == "--version") {
             std::printf("calvoro-cli %s %s\n", CALVORO_VERSION_TEXT, CALVORO_VERSION_COMMENTS);
             return 0;
+        }
+        if (a == "--names" || a.startsWith("--names=")) {
+            QString value;
+            if (a == "--names")
+                value = i + 1 < args.size() ? args.at(++i) : QString();
+            else
+                value = a.mid(int(sizeof "--names=") - 1);
+            if (value != "designed" && value != "friendly") {
+                std::fprintf(stderr, "calvoro-cli: --names takes \"designed\" or \"friendly\" (see --help)\n");
+                return 2;
+            }
+            friendly = value == "friendly";
+            continue;
         }
         std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", qPrintable(a));
         return 2;
@@ -314,7 +538,9 @@ int main(int argc, char** argv) {
         const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
         if (bytes.isEmpty())
             continue;
-        const QJsonObject result = calculate(bytes, log);
+        QJsonObject result = calculate(bytes, log, friendly);
+        if (friendly)
+            result = withFriendlyVerdict(result);
         std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
         std::cout.flush();
     }

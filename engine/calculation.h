@@ -2,6 +2,17 @@
 // The inputs and results of one calculation, in SI base units (m, N, Pa, J;
 // the angle between the principal planes in degrees). The main window holds
 // them; the engines read the inputs and write the results.
+//
+// Names. The quantities, stages and states keep the names the program has always given
+// them: type-prefixed members (dblR11, dShearMax1, strHardness), stage procedures (calcHertz,
+// calEnergy, calc_dZ12) and a few Dutch words (dblHoek, Positie in the error log). The
+// settings file, the clipboard report, the error log's entries and the windows' object names
+// are written in these names, and so are the formulas and worked cases engineers check the
+// program against; renaming them would break those links for no gain in the code. Helpers
+// added since have plain descriptive names (refineSampledMaximum, combinedRoughness). Within
+// the engines the position marker every procedure updates as it passes its steps, which its
+// error-log entry reports, is called `marker`; the entry keeps its own label ("Positie=",
+// "iPos=", "Pos=", "Location=").
 #include <string>
 
 namespace calvoro {
@@ -61,6 +72,10 @@ struct CalculationResults {
     std::string strHardness;                // "HB1, HV1, HRC1, HB2, HV2, HRC2", "Unrealistic" or empty
     std::string strErrorMessage;            // message of a failed check
     bool bResultsValid = true;              // false when roughness makes the result unreliable
+    // False when a capped loop of the run (an integration, a duplication, a root search, a
+    // fixed-point iteration) stopped on its cap instead of converging: the results are its
+    // last estimates and not reliable. The host's loopCapReached names each such loop.
+    bool bLoopsConverged = true;
     bool bBadRadii = false;                 // the radius check failed
 
     // What the engines write into the windows besides the results above.

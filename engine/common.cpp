@@ -85,26 +85,26 @@ bool LoadCycleFactor(int regime, int cycleKey, double& factor) {
 
 bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1, double dblCvalue2,
                      std::string& strHardness, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     try {
-        pos = 2;
+        marker = 2;
         if (dblCvalue1 == 0 || dblCvalue2 == 0 || dblTcorr == 0) {
             strHardness.clear();
             return true;
         }
-        pos = 4;
+        marker = 4;
         // Brinell from the allowed shear stress: S / (2 T) is the shear the body must carry,
         // / 0.5 the tensile strength, / C the load-cycle reduction, Pa -> kgf/mm^2 scale 1e7.
         const double hb1 = cdiv(cdiv(cdiv(cdiv(dblTresca1, 2 * dblTcorr), 0.5), dblCvalue1), 10000000.0);
         const double hv1 = hb1 / 0.95;
         const double hb2 = cdiv(cdiv(cdiv(cdiv(dblTresca2, 2 * dblTcorr), 0.5), dblCvalue2), 10000000.0);
         const double hv2 = hb2 / 0.95;
-        pos = 6;
+        marker = 6;
         if (hv1 <= 0 || hv2 <= 0) {
             strHardness.clear();
             return true;
         }
-        pos = 8;
+        marker = 8;
         long long v[6] = {};
         const bool ok = roundToInt16(hb1 > 618 ? 0.0 : hb1, v[0]) && roundToInt16(hv1, v[1]) && rockwellC(hv1, v[2]) &&
                         roundToInt16(hb2 > 618 ? 0.0 : hb2, v[3]) && roundToInt16(hv2, v[4]) && rockwellC(hv2, v[5]);
@@ -119,11 +119,37 @@ bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, doub
         return true;
     } catch (const EngineError& e) {
         host.logError("calcCommonPartsBas.calcMinHardness", e.what(),
-                      {"Pos=" + std::to_string(pos), "dblTresca1= " + vbStr(dblTresca1),
+                      {"Pos=" + std::to_string(marker), "dblTresca1= " + vbStr(dblTresca1),
                        "dblTresca2= " + vbStr(dblTresca2), "dblTcorr= " + vbStr(dblTcorr),
                        "dblCvalue1= " + vbStr(dblCvalue1), "dblCvalue2= " + vbStr(dblCvalue2)});
         return false;
     }
+}
+
+SimpsonRule forceIntegrationRule(double force, double endValue, int maxHalvings) {
+    SimpsonRule rule;
+    rule.upper = force;
+    rule.endValues = endValue;
+    rule.firstComparison = 0.0;
+    rule.tolerance = 2e-6;
+    rule.agreementsNeeded = 1;
+    rule.zeroEstimateConverged = true;
+    rule.normalStepOnly = true;
+    rule.maxHalvings = maxHalvings;
+    return rule;
+}
+
+double combinedRoughness(double Ra1, double Ra2) {
+    const double r1 = cmul(1.25, Ra1), r2 = cmul(1.25, Ra2);
+    return csqrt(cadd(cmul(r1, r1), cmul(r2, r2)));
+}
+
+double roughnessShare(double sigma, double smoothApproach) {
+    return smoothApproach == 0.0 || sigma == 0.0 ? 0.0 : cdiv(sigma, smoothApproach);
+}
+
+double roughnessSizeFactor(double share) {
+    return share > 0.0 ? -0.167 * share * share + 0.616 * share + 1.0035 : 1.0;
 }
 
 bool calcFreeRolling(const std::string& type, double& tau, const std::string& axis, double& zRel, double& xRel,

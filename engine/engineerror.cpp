@@ -1,7 +1,5 @@
 #include "engine/engineerror.h"
 
-#include <limits>
-
 namespace calvoro {
 
 int EngineError::number() const {
@@ -16,19 +14,26 @@ int EngineError::number() const {
     return 5;
 }
 
-EngineError EngineError::divisionByZero() { return EngineError(Kind::DivisionByZero, "Division by zero"); }
-EngineError EngineError::overflow() { return EngineError(Kind::Overflow, "Overflow"); }
+EngineError EngineError::divisionByZero() {
+    return EngineError(Kind::DivisionByZero, "Division by zero");
+}
+EngineError EngineError::overflow() {
+    return EngineError(Kind::Overflow, "Overflow");
+}
 EngineError EngineError::invalidArgument() {
     return EngineError(Kind::InvalidArgument, "Invalid procedure call or argument");
 }
-
-double checked(double v) {
-    if (!std::isfinite(v))
-        throw EngineError::overflow();
-    return v;
+EngineError EngineError::domainError(const std::string& description) {
+    return EngineError(Kind::InvalidArgument, description);
 }
 
-double cdiv(double a, double b) {
+namespace detail {
+
+void throwNotFinite() {
+    throw EngineError::overflow();
+}
+
+double checkedDivSlow(double a, double b) {
     if (b == 0.0) {
         // 0/0 is an overflow in the classic runtime, anything else over 0 a division by zero.
         if (a == 0.0 || std::isnan(a))
@@ -38,19 +43,23 @@ double cdiv(double a, double b) {
     return checked(a / b);
 }
 
-double csqrt(double x) {
+double checkedSqrtSlow(double x) {
     if (std::isnan(x) || x < 0.0)
         throw EngineError::invalidArgument();
     return checked(std::sqrt(x));
 }
 
-double clog(double x) {
+double checkedLogSlow(double x) {
     if (std::isnan(x) || x <= 0.0)
         throw EngineError::invalidArgument();
     return checked(std::log(x));
 }
 
-double cexp(double x) { return checked(std::exp(checked(x))); }
+} // namespace detail
+
+double cexp(double x) {
+    return checked(std::exp(checked(x)));
+}
 
 double cpow(double a, double b) {
     checked(a);
@@ -61,9 +70,5 @@ double cpow(double a, double b) {
         throw EngineError::invalidArgument();
     return checked(std::pow(a, b));
 }
-
-double cmul(double a, double b) { return checked(a * b); }
-double cadd(double a, double b) { return checked(a + b); }
-double csub(double a, double b) { return checked(a - b); }
 
 } // namespace calvoro

@@ -18,8 +18,8 @@ std::string ErrorLogSink::nowText() const {
     return buf;
 }
 
-std::string errorCallerText(const ErrorLogSink& sink, const std::string& procedure,
-                            const std::string& description, const std::vector<std::string>& lines) {
+std::string errorCallerText(const ErrorLogSink& sink, const std::string& procedure, const std::string& description,
+                            const std::vector<std::string>& lines) {
     std::string text = sink.nowText() + "\r\nSub-procedure: " + procedure + "\r\n" + description + "\r\n";
     for (const std::string& l : lines)
         text += l + "\r\n";
@@ -32,6 +32,12 @@ void EngineHost::logError(const std::string& procedure, const std::string& descr
     ++trappedErrorCount;
     if (errorLog)
         errorLog->writeErrorLog(errorCallerText(*errorLog, procedure, description, lines));
+}
+
+void EngineHost::reportLoopCap(const std::string& procedure) const {
+    ++loopCapCount;
+    if (loopCapReached)
+        loopCapReached(procedure);
 }
 
 std::string EngineHost::text(int line) const {

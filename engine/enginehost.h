@@ -38,15 +38,24 @@ struct EngineHost {
     std::function<void(const std::string&)> progress;
     // The axis-ratio bracketing passed its step limit: warn the user and offer the mail.
     std::function<void()> iterationLimitExceeded;
+    // A capped loop (an integration, a duplication, a root search, a fixed-point iteration)
+    // stopped on its cap instead of converging, in the named procedure: the value it returned
+    // is its last estimate, not a converged one.
+    std::function<void(const std::string& procedure)> loopCapReached;
     // Language line by number; when empty the engine uses its built-in English texts.
     std::function<std::string(int)> languageLine;
     // Trapped run-time errors reported through this host, logged or not. An engine run
     // compares it before and after: a run that trapped an error has no valid results.
     mutable int trappedErrorCount = 0;
+    // Capped loops that stopped on their cap, reported through this host. An engine run
+    // compares it before and after: a run in which one did flags its results as not converged.
+    mutable int loopCapCount = 0;
 
     // Reports a trapped error through errorLog with errorCallerText.
     void logError(const std::string& procedure, const std::string& description,
                   const std::vector<std::string>& lines) const;
+    // Reports a loop that stopped on its cap through loopCapReached.
+    void reportLoopCap(const std::string& procedure) const;
     void report(const std::string& text) const {
         if (progress)
             progress(text);

@@ -14,33 +14,34 @@
 namespace calvoro {
 
 bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     try {
         const double a = state.dblRadiusA;
         const double b = state.dblRadiusB;
         const double beta = state.dBeta;
         double tau = 0, zRel = 0, xRel = 0;
         if (beta == 1) {
-            pos = 10;
-            calcFreeRolling("Circular", tau, "", zRel, xRel, beta, host);
+            marker = 10;
+            // The circular and elliptic types with axis "A" or "B" always succeed.
+            (void)calcFreeRolling("Circular", tau, "", zRel, xRel, beta, host);
             out.dStressTzx = tau;
             out.dTzxZ = zRel * b;
             return true;
         }
         // Search along b: a square of 0.02 b around the fitted position.
-        pos = 30;
-        calcFreeRolling("Elliptic", tau, "B", zRel, xRel, beta, host);
+        marker = 30;
+        (void)calcFreeRolling("Elliptic", tau, "B", zRel, xRel, beta, host);
         int m = 0;
         StressGrid& gb = state.FreeRolGridB;
         if (calcFreeRolEllStress(b, cdiv(1.0, beta), 50, 50, (xRel - 0.01) * b, (xRel + 0.01) * b, (zRel - 0.01) * b,
                                  (zRel + 0.01) * b, m, gb, host)) {
-            pos = 60;
+            marker = 60;
             out.dStressTzx = -gb.at(2, m);
             out.dTzxZ = gb.at(1, m);
         }
         // Search along a; very slender ellipses need a wider window in x.
-        pos = 70;
-        calcFreeRolling("Elliptic", tau, "A", zRel, xRel, beta, host);
+        marker = 70;
+        (void)calcFreeRolling("Elliptic", tau, "A", zRel, xRel, beta, host);
         const double h = beta > 0.007 ? 0.01 : (beta > 0.002 ? 0.02 : 0.03);
         const double x0 = std::max(0.0, (xRel - h) * a);
         const double x1 = std::min(a, (xRel + h) * a);
@@ -48,19 +49,19 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
         const double z1 = std::min(a, (zRel + 0.01) * a);
         StressGrid& ga = state.FreeRolGridA;
         if (calcFreeRolEllStress(a, beta, 50, 50, x0, x1, z0, z1, m, ga, host)) {
-            pos = 110;
+            marker = 110;
             out.dStressTzy = -ga.at(2, m);
             out.dTzyZ = ga.at(1, m);
         }
     } catch (const EngineError& e) {
-        host.logError("calcExactBas.calcFreeRolElliptic", e.what(), {"Positie = " + std::to_string(pos)});
+        host.logError("calcExactBas.calcFreeRolElliptic", e.what(), {"Positie = " + std::to_string(marker)});
     }
     return true;
 }
 
 bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double X1, double Z0, double Z1, int& indexMax,
                           StressGrid& grid, const EngineHost& host) {
-    int pos = 10;
+    int marker = 10;
     int j = 0;
     indexMax = 0;
     try {
@@ -76,26 +77,26 @@ bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double 
                 const double z = Z0 + i * (Z1 - Z0) / Nz;
                 grid.at(0, t) = x;
                 grid.at(1, t) = z;
-                pos = 20;
+                marker = 20;
                 const double r2 = x * x + z * z;
                 const double s = csqrt(cmul(w - 2 * A * x + r2, w + 2 * A * x + r2));
                 // lambda: the ellipsoidal coordinate of the point, 0 on the contact itself.
                 const double lambda = 0.5 * (s - w + r2);
                 double stress = 0;
                 if (lambda != 0) {
-                    pos = 40;
+                    marker = 40;
                     const double c = cdiv(lambda, w);
                     const double d = (1 + c) * c;
                     double p = d >= 0 ? cpow(d, -1.5) : 0.0;
                     p = k * k + c >= 0 ? cdiv(p, csqrt(k * k + c)) : 0.0;
                     p = cdiv(-p * k * x * z * z, w * A);
-                    pos = 60;
+                    marker = 60;
                     const double u = cdiv(A * x, w + lambda);
                     const double e = u * u + std::pow(cdiv(A * z, lambda), 2);
                     if (e != 0)
                         stress = cdiv(p, e);
                 }
-                pos = 80;
+                marker = 80;
                 grid.at(2, t) = stress;
                 if (std::fabs(stress) > largest) {
                     largest = std::fabs(stress);
@@ -103,11 +104,11 @@ bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double 
                 }
             }
         }
-        pos = 100;
+        marker = 100;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcExactBas.calcFreeRolEllStress", e.what(),
-                      {"Positie = " + std::to_string(pos), "i = " + vbStr(j)});
+                      {"Positie = " + std::to_string(marker), "i = " + vbStr(j)});
         return false;
     }
 }

@@ -19,7 +19,7 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
 // and axis ratio k on a grid of (Nx + 1)(Nz + 1) points over X0..X1 by Z0..Z1 (m), z
 // running fastest. `grid` gets 3 rows (x, z, stress); `indexMax` is the first point with the
 // largest absolute stress. False only after a trapped run-time error (logged).
-bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double X1, double Z0, double Z1, int& indexMax,
-                          StressGrid& grid, const EngineHost& host);
+[[nodiscard]] bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double X1, double Z0, double Z1,
+                                        int& indexMax, StressGrid& grid, const EngineHost& host);
 
 } // namespace calvoro

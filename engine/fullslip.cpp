@@ -2,7 +2,9 @@
 // minor axis: grid, extremes and the per-body copies. Coordinates in m, stresses in Pa.
 #include "engine/fullslip.h"
 
+#include "engine/common.h"
 #include "engine/engineerror.h"
+#include "engine/fieldextremes.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
@@ -48,7 +50,7 @@ constexpr int kParallelPoints = 4000;
 
 bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
                      double mu, bool bCircular, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     long long iMax = 0, iRow = 0;
     try {
         if (Nx < 0 || Nz < 0)
@@ -57,13 +59,13 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         if (iMax >= 50000000)
             throw EngineError::overflow(); // far beyond any resolution: refuse rather than exhaust memory
         st.CombiNT.resize(9, static_cast<int>(iMax + 1));
-        pos = 10;
+        marker = 10;
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
-        pos = 20;
+        marker = 20;
         const double dx = cdiv(X1 - X0, Nx);
         const double dz = cdiv(Z1 - Z0, Nz);
-        pos = 30;
+        marker = 30;
         StressGrid& g = st.CombiNT;
         const int cols = g.cols;
         double* rowX = &g.at(RowX, 0);
@@ -104,7 +106,8 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
                 for (int j = 0; j <= Nz; ++j) {
                     const double z = Z0 + j * dz;
                     StressComponents s;
-                    STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
+                    // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
+                    (void)STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
                     store(j + (Nz + 1) * i, x, z, (s.SXn + mu * s.SXt) * p0, (s.SZn + mu * s.SZt) * p0,
                           (s.SYn + mu * s.SYt) * p0, (s.TXZn + mu * s.TXZt) * p0);
                     if (hasMirror)
@@ -120,6 +123,11 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
             BufferedLog workerLog(host.errorLog);
             EngineHost workerHost;
             workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
+            // Loops of the worker that stop on their cap are passed on after the join as well.
+            std::vector<std::string> workerCaps;
+            workerHost.loopCapReached = [&workerCaps](const std::string& procedure) {
+                workerCaps.push_back(procedure);
+            };
             std::thread worker([&] {
                 try {
                     fillColumns(half, computedColumns, workerHost);
@@ -132,12 +140,14 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
             for (const std::string& entry : workerLog.entries)
                 host.errorLog->writeErrorLog(entry);
             host.trappedErrorCount += workerHost.trappedErrorCount;
+            for (const std::string& procedure : workerCaps)
+                host.reportLoopCap(procedure);
             if (failure)
                 std::rethrow_exception(failure);
         } else {
             fillColumns(0, computedColumns, host);
         }
-        pos = 200;
+        marker = 200;
         // A trapped error inside the field leaves a point's components partly computed;
         // a number that is not finite must not reach the extremes.
         for (iRow = 0; iRow < cols; ++iRow)
@@ -146,89 +156,64 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.calcSubSurfCirc", err.what(),
-                      {"Positie = " + vbStr(pos), "iMax = " + vbStr(iMax), "iRow = " + vbStr(iRow)});
+                      {"Positie = " + vbStr(marker), "iMax = " + vbStr(iMax), "iRow = " + vbStr(iRow)});
         return false;
     }
 }
 
 bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
                  std::string& extremes, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     int n = 0;
     StressGrid& g = st.CombiNT;
     try {
         if (g.rows < 9 || g.cols < 1)
             return false;
-        // The fourteen extremes in the order of the text: min/max of rows 2, 3, 4, 6, 7, 5, 8.
-        static const int kRowOf[7] = {RowSx, RowSz, RowSy, RowT1, RowMises, RowTxz, RowT2};
-        double value[14];
-        int at[14] = {};
-        for (int k = 0; k < 7; ++k) {
-            value[2 * k] = g.at(kRowOf[k], 0);
-            value[2 * k + 1] = g.at(kRowOf[k], 0);
+        // Every extreme starts from grid point 0, except the maxima of T1 and T2, which start
+        // at 0, and the minimum of T2, which starts at T1 of point 0.
+        FieldExtremes ext;
+        for (int k = 0; k < FieldExtremes::kQuantities; ++k) {
+            const double v = g.at(FieldExtremes::kGridRow[k], 0);
+            ext.start(static_cast<FieldExtremes::Quantity>(k), v, v);
         }
-        // Rows 6 and 8 start their maxima at 0, and the minimum of row 8 at row 6 of point 0.
-        value[7] = 0;
-        value[12] = g.at(RowT1, 0);
-        value[13] = 0;
-        pos = 10;
-        pos = 40;
+        ext.start(FieldExtremes::T1, g.at(RowT1, 0), 0);
+        ext.start(FieldExtremes::T2, g.at(RowT1, 0), 0);
+        marker = 10;
+        marker = 40;
         for (n = 0; n < g.cols; ++n) {
             const double sx = g.at(RowSx, n), sz = g.at(RowSz, n), sy = g.at(RowSy, n), txz = g.at(RowTxz, n);
             g.at(RowT1, n) = t1(sx, sz, txz);
             g.at(RowT2, n) = t2(sy, sz, txz);
             g.at(RowMises, n) = misesXZ(sx, sy, sz, txz);
-            for (int k = 0; k < 7; ++k) {
-                const double v = g.at(kRowOf[k], n);
-                if (v < value[2 * k]) {
-                    value[2 * k] = v;
-                    at[2 * k] = n;
-                }
-                if (v > value[2 * k + 1]) {
-                    value[2 * k + 1] = v;
-                    at[2 * k + 1] = n;
-                }
-            }
+            ext.offer(g, n);
         }
-        pos = 220;
-        // The larger in absolute value of minimum and maximum; the maximum on a tie.
-        const int s6 = std::fabs(value[6]) > std::fabs(value[7]) ? 6 : 7;
-        const int s8 = std::fabs(value[12]) > std::fabs(value[13]) ? 12 : 13;
-        if (std::fabs(value[s6]) > std::fabs(value[s8])) {
-            MaxShear = std::fabs(value[s6]);
-            ShearDepth = -g.at(RowZ, at[s6]);
-        } else {
-            MaxShear = std::fabs(value[s8]);
-            ShearDepth = -g.at(RowZ, at[s8]);
-        }
-        pos = 240;
-        MaxMises = value[9];
-        MisesDepth = -g.at(RowZ, at[9]);
-        pos = 260;
-        std::string text;
-        for (int k = 0; k < 14; ++k)
-            text += vbStr(checked(value[k])) + ";";
-        text += vbStr(0) + ";" + vbStr(0);
-        for (int k = 0; k < 14; ++k)
-            text += ";" + vbStr(at[k]);
-        pos = 300;
+        marker = 220;
+        int at = 0;
+        MaxShear = ext.shearMaximum(at);
+        ShearDepth = -g.at(RowZ, at);
+        marker = 240;
+        MaxMises = ext.maximum(FieldExtremes::VonMises);
+        MisesDepth = -g.at(RowZ, ext.maximumAt(FieldExtremes::VonMises));
+        marker = 260;
+        const std::string text = ext.text();
+        marker = 300;
         extremes = text;
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.CombiStress", err.what(),
-                      {"Positie = " + vbStr(pos), "MaxRow = " + vbStr(g.cols - 1), "i = " + vbStr(n)});
+                      {"Positie = " + vbStr(marker), "MaxRow = " + vbStr(g.cols - 1), "i = " + vbStr(n)});
         return false;
     }
 }
 
 FullSlipGrid fullSlipResultsGrid(double b) {
-    return FullSlipGrid{140, 70, b, 0.8 * b};
+    return FullSlipGrid{kFieldIntervalsX, kFieldIntervalsZ, b, kFieldDepth * b};
 }
 
 FullSlipGrid fullSlipGraphGrid(double b, int resolution) {
     FullSlipGrid g;
-    g.nx = resolution > 0 ? 456 / resolution : 0;
-    g.nz = resolution > 0 ? 456 / resolution / 2 : 0;
+    g.nx = resolution > 0 ? kGraphGridIntervals / resolution : 0;
+    g.nz = resolution > 0 ? kGraphGridIntervals / resolution / 2 : 0;
     g.zEnd = b;
     // k of the nx intervals lie beyond each edge: the fewest that reach 76/69 b (1.101449 b,
     // the reach of the finest grid, 21 of 456), so every resolution keeps that margin. A grid
@@ -243,16 +228,16 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution) {
 bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth,
                       double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
                       int resolution, bool bCircular, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     try {
         const double b = st.dblRadiusB;
         // Resolution 0 has no grid; a negative one would give a grid of negative size.
-        pos = 10;
+        marker = 10;
         if (GraphsOpen && resolution <= 0)
             return false;
         // The results come from the same grid whether the graph window is open or not, and
         // whatever its resolution; the window's own grid serves its contour picture.
-        pos = 30;
+        marker = 30;
         const FullSlipGrid results = fullSlipResultsGrid(b);
         double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
         std::string text;
@@ -262,7 +247,7 @@ bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxSh
         if (!CombiStress(st, shear, shearDepth, mises, misesDepth, text, host))
             return false;
         if (GraphsOpen) {
-            pos = 20;
+            marker = 20;
             const FullSlipGrid graph = fullSlipGraphGrid(b, resolution);
             double graphShear, graphShearDepth, graphMises, graphMisesDepth;
             if (!calcSubSurfCirc(st, graph.nx, graph.nz, -graph.xEnd, graph.xEnd, 0.0, graph.zEnd, nu, mu, bCircular,
@@ -271,19 +256,16 @@ bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxSh
             if (!CombiStress(st, graphShear, graphShearDepth, graphMises, graphMisesDepth, text, host))
                 return false;
         }
-        pos = 50;
+        marker = 50;
         MaxShear = shear;
         ShearDepth = shearDepth;
         MaxMises = mises;
         MisesDepth = misesDepth;
         extremes = text;
-        if (body == 1)
-            st.CombiNT1 = st.CombiNT;
-        else if (body == 2)
-            st.CombiNT2 = st.CombiNT;
+        keepBodyField(st.CombiNT, body, st.CombiNT1, st.CombiNT2);
         return true;
     } catch (const EngineError& err) {
-        host.logError("calcExactBas.calcFullSlipCirc", err.what(), {"Positie = " + vbStr(pos)});
+        host.logError("calcExactBas.calcFullSlipCirc", err.what(), {"Positie = " + vbStr(marker)});
         return false;
     }
 }

@@ -32,18 +32,18 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution);
 // extremes text of 30 fields of the grid computed; the caller stores that text as
 // sMinMaxContour1/2 when the graph window is open.
 // bCircular: the contact is circular (a = b), so the field uses Beta = 1.
-bool calcFullSlipCirc(PointContactState& state, double nu, double mu, double& MaxShear, double& ShearDepth,
-                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
-                      int resolution, bool bCircular, const EngineHost& host);
+[[nodiscard]] bool calcFullSlipCirc(PointContactState& state, double nu, double mu, double& MaxShear,
+                                    double& ShearDepth, double& MaxMises, double& MisesDepth, bool GraphsOpen, int body,
+                                    std::string& extremes, int resolution, bool bCircular, const EngineHost& host);
 
 // Fills state.CombiNT with (Nx + 1)(Nz + 1) points, x from X0 to X1 along the
 // minor axis and z from Z0 to Z1 (m).
-bool calcSubSurfCirc(PointContactState& state, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
-                     double mu, bool bCircular, const EngineHost& host);
+[[nodiscard]] bool calcSubSurfCirc(PointContactState& state, int Nx, int Nz, double X0, double X1, double Z0, double Z1,
+                                   double nu, double mu, bool bCircular, const EngineHost& host);
 
 // Extremes of state.CombiNT: the maxima of shear and von Mises stress with their
 // depths, and the extremes text.
-bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
-                 std::string& extremes, const EngineHost& host);
+[[nodiscard]] bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises,
+                               double& MisesDepth, std::string& extremes, const EngineHost& host);
 
 } // namespace calvoro

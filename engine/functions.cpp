@@ -22,10 +22,10 @@ void logTrapped(const EngineHost* host, const char* procedure, const EngineError
 double ArcCos(double x, const EngineHost* host) {
     try {
         if (x == 0.0)
-            return kHalfPi;
+            return kDesignHalfPi;
         const double t = csub(1.0, cmul(x, x));
         if (t > 0.0)
-            return checked(std::atan(cdiv(-x, csqrt(t))) + kHalfPi);
+            return checked(std::atan(cdiv(-x, csqrt(t))) + kDesignHalfPi);
         return kArcCosFailed;
     } catch (const EngineError& e) {
         logTrapped(host, "ArcCos", e, {"dblPhi= " + vbStr(x)});
@@ -85,22 +85,22 @@ void ParabolaVertex(double x0, double x1, double x2, double y0, double y1, doubl
 }
 
 double FuncIntegralFirstK(double x, double k, bool& failed, const EngineHost* host) {
-    const char* pos = "1";
+    const char* marker = "1";
     double t = 0.0;
     try {
         if (k <= 0.0 || x < 0.0)
             return 0.0;
         if (x == 0.0)
             return 1.0;
-        if (x == kHalfPi) {
-            pos = "2";
+        if (x == kDesignHalfPi) {
+            marker = "2";
             t = csub(1.0, cmul(k, k));
         } else {
-            pos = "3";
+            marker = "3";
             const double s = std::sin(x);
             t = csub(1.0, cmul(cmul(k, k), s * s));
         }
-        pos = "4";
+        marker = "4";
         if (t > 0.0) {
             failed = false;
             return cdiv(1.0, csqrt(t));
@@ -109,7 +109,7 @@ double FuncIntegralFirstK(double x, double k, bool& failed, const EngineHost* ho
         return 0.0;
     } catch (const EngineError& e) {
         logTrapped(host, "FuncIntegralFirstK", e,
-                   {"dblPhi= " + vbStr(x), "dblK= " + vbStr(k), std::string("Pos= ") + pos, "dblTemp= " + vbStr(t)});
+                   {"dblPhi= " + vbStr(x), "dblK= " + vbStr(k), std::string("Pos= ") + marker, "dblTemp= " + vbStr(t)});
         failed = true;
         return 0.0;
     }
@@ -120,7 +120,7 @@ double FuncIntegralSecondK(double x, double k, bool& failed, const EngineHost* h
     try {
         if (k <= 0.0 || x < 0.0)
             return 0.0;
-        if (x == kHalfPi) {
+        if (x == kDesignHalfPi) {
             t = csub(1.0, cmul(k, k));
         } else {
             const double s = std::sin(x);

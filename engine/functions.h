@@ -1,16 +1,13 @@
 #pragma once
 // Small helpers of the engines (inverse cosine with a failure marker, inverse hyperbolic
 // tangent, list extremes, parabola vertex) and the integrands of the quadratures.
+#include "engine/constants.h"
+
 #include <vector>
 
 namespace calvoro {
 
 struct EngineHost;
-
-// pi as the engines use it in every formula, and its halves.
-constexpr double kPi = 3.14159265358979;
-constexpr double kHalfPi = 1.570796326794895;
-constexpr double kQuarterPi = 0.7853981633974475;
 
 // Marker ArcCos returns when |x| >= 1.
 constexpr double kArcCosFailed = 999999999.0;
@@ -29,6 +26,18 @@ double MinValue(const double* values, int count);
 // Vertex (xv, yv) of the parabola through three points; when it cannot be formed
 // (equal x values, no curvature) xv and yv keep their values.
 void ParabolaVertex(double x0, double x1, double x2, double y0, double y1, double y2, double& xv, double& yv);
+
+// The maximum of a sampled curve refined by the parabola through the largest sample k and its two
+// neighbours: (xv, yv) becomes the vertex. A maximum on the first (0) or last sample has a
+// neighbour on one side only and stands as sampled, as does one whose parabola has no vertex.
+// x(i) and y(i) give the coordinate and the value of sample i, 0 <= i <= last.
+template <typename SampleX, typename SampleY>
+void refineSampledMaximum(int k, int last, const SampleX& x, const SampleY& y, double& xv, double& yv) {
+    xv = x(k);
+    yv = y(k);
+    if (k > 0 && k < last)
+        ParabolaVertex(x(k - 1), x(k), x(k + 1), y(k - 1), y(k), y(k + 1), xv, yv);
+}
 
 // Integrands of the quadratures. `failed` belongs to the caller: a failing integrand sets it,
 // a succeeding one clears it, otherwise it is left alone. Trapped errors are logged.

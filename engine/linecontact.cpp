@@ -1,9 +1,11 @@
 #include "engine/linecontact.h"
 
 #include "engine/common.h"
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
 #include "engine/linestress.h"
+#include "engine/simpson.h"
 #include "engine/textformat.h"
 
 #include <charconv>
@@ -20,9 +22,9 @@ constexpr int kLineRoughnessTooHigh = 229;
 // "No valid results.": the message of a force too small to integrate the energy over.
 constexpr int kNoValidResults = 39;
 
-// Passes of the energy integration: each doubles the approach evaluations; the relative
+// Halvings of the energy integration: each doubles the approach evaluations; the relative
 // tolerance is met after about a dozen, so this cap only stops a pathological input.
-constexpr int kMaxEnergyPasses = 26;
+constexpr int kMaxEnergyHalvings = 26;
 
 // The shortest "." text that reads back to exactly the same number, exponent as "E".
 std::string exactText(double v) {
@@ -103,22 +105,22 @@ bool LineContactEngine::calcB(double dblF, double dblLength, double& b) {
     LineContactState& s = m_state;
     if (dblLength == 0)
         return false;
-    int pos = 10;
+    int marker = 10;
     try {
         const double t = cmul(4 * cdiv(dblF, dblLength), s.dblTheta1 + s.dblTheta2);
-        pos = 20;
+        marker = 20;
         if (t > 0 && s.dblR11R21 > 0) {
-            s.dblBHertz = csqrt(cdiv(t, kPi * s.dblR11R21));
+            s.dblBHertz = csqrt(cdiv(t, kDesignPi * s.dblR11R21));
             s.dblB = cmul(s.dblBHertz, s.dRcorrB);
             b = s.dblB;
             return true;
         }
-        pos = 30;
+        marker = 30;
         s.dblBHertz = s.dblB = b = 0;
         return false;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcB", e.what(),
-                      {"Position= " + vbStr(pos), "dblF= " + vbStr(dblF), "dblLength= " + vbStr(dblLength),
+                      {"Position= " + vbStr(marker), "dblF= " + vbStr(dblF), "dblLength= " + vbStr(dblLength),
                        "dblTheta1= " + vbStr(s.dblTheta1), "dblTheta2= " + vbStr(s.dblTheta2),
                        "dblR11R21= " + vbStr(s.dblR11R21)});
         return false;
@@ -130,7 +132,9 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
     LineContactState& s = m_state;
     double& approach = s.dblLineResults[9];
     double b = 0;
-    calcB(dblF, dblLength, b);
+    // A failure leaves a half width of 0 (or, for L = 0, that of an earlier force), which the
+    // test below refuses.
+    (void)calcB(dblF, dblLength, b);
     // calcB leaves the half width of an earlier force when L = 0; the approach has no
     // meaning then and must not divide by the length.
     if (s.dblB <= 0 || dblLength == 0) {
@@ -139,7 +143,7 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
     }
     s.approachClamped1 = s.approachClamped2 = false;
     try {
-        const double piL = kPi * dblLength;
+        const double piL = kDesignPi * dblLength;
         if (dblD1 > 0) {
             s.dblDeltaHertz = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblBHertz)) - 1), piL);
             approach = cdiv(dblF * s.dblTheta1 * (2 * clog(cdiv(4 * dblD1, s.dblB)) - 1), piL);
@@ -182,23 +186,22 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
 
 bool LineContactEngine::calcRoughnessAndTraction(double Ra1, double Ra2) {
     LineContactState& s = m_state;
-    int location = 0;
+    int marker = 0;
     try {
-        s.dblDeltaRough = csqrt(cmul(1.25 * Ra1, 1.25 * Ra1) + cmul(1.25 * Ra2, 1.25 * Ra2));
-        const double r = s.dblDeltaHertz == 0 ? 0.0 : cdiv(s.dblDeltaRough, s.dblDeltaHertz);
+        s.dblDeltaRough = combinedRoughness(Ra1, Ra2);
+        const double r = roughnessShare(s.dblDeltaRough, s.dblDeltaHertz);
         if (r < 0 || r > 1)
             return false;
         s.dRcorrP =
             s.dblDeltaHertz > 0 && s.dblDeltaRough > 0 ? cdiv(s.dblDeltaHertz + s.dblDeltaRough, s.dblDeltaHertz) : 1.0;
-        location = 10;
-        // A smooth contact keeps exactly 1: the fit's constant 1.0035 is for rough surfaces only.
-        s.dRcorrB = r > 0 ? -0.167 * r * r + 0.616 * r + 1.0035 : 1.0;
-        location = 30;
+        marker = 10;
+        s.dRcorrB = roughnessSizeFactor(r);
+        marker = 30;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcRoughnessAndTraction", e.what(),
                       {"dblRa1=" + vbStr(Ra1), "dblRa2=" + vbStr(Ra2), "dblB=" + vbStr(s.dblB),
-                       "Location=" + vbStr(location), "dRcorrB=" + vbStr(s.dRcorrB), "dRcorrP=" + vbStr(s.dRcorrP)});
+                       "Location=" + vbStr(marker), "dRcorrB=" + vbStr(s.dRcorrB), "dRcorrP=" + vbStr(s.dRcorrP)});
         return false;
     }
 }
@@ -207,53 +210,39 @@ bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, 
                                       double& energy, bool& forceTooSmall) {
     LineContactState& s = m_state;
     double& scratch = s.dblLineResults[8];
-    int pos = 20;
+    int marker = 20;
     try {
         const bool ok = calcDeltaZ(D1, D2, F, L, nu2, body2Flat, scratch);
-        pos = 30;
+        marker = 30;
         double w = cmul(F, scratch);
-        pos = 40;
+        marker = 40;
         double integral = 0;
         if (ok) {
-            // W = F delta(F) - integral_0^F delta(f) df by Simpson's rule, halving the step
-            // until the relative change is below 2e-6; delta(0) = 0.
-            double ends = scratch;
-            double previous = 0;
-            long long intervals = 1;
-            for (int pass = 0; pass < kMaxEnergyPasses; ++pass) {
-                pos = 70;
-                intervals *= 2;
-                const double h = F / static_cast<double>(intervals);
-                // A step below the normal range has lost its digits: such a force cannot be
-                // integrated.
-                if (h < std::numeric_limits<double>::min()) {
-                    forceTooSmall = true;
-                    return false;
-                }
-                double sum = 0;
-                for (long long i = 1; i < intervals; i += 2) {
-                    pos = 80;
-                    if (calcDeltaZ(D1, D2, h * static_cast<double>(i), L, nu2, body2Flat, scratch))
-                        sum += 2 * scratch;
-                }
-                integral = checked((ends + 2 * sum) * h / 3);
-                ends += sum;
-                double c = 0;
-                if (integral != 0)
-                    c = std::fabs(previous - integral) / 15 / integral;
-                if (!(c > 2e-6))
-                    break;
-                previous = integral;
+            // W = F delta(F) - integral_0^F delta(f) df; delta(0) = 0.
+            const SimpsonResult r = simpsonHalving(
+                forceIntegrationRule(F, scratch, kMaxEnergyHalvings), [&](int, long long, double f, bool&) {
+                    marker = 80;
+                    // A point at which the approach cannot be evaluated adds nothing.
+                    return calcDeltaZ(D1, D2, f, L, nu2, body2Flat, scratch) ? scratch : 0.0;
+                });
+            marker = 70;
+            if (r.end == SimpsonEnd::StepUnderflow) {
+                // A step below the normal range has lost its digits: such a force cannot be integrated.
+                forceTooSmall = true;
+                return false;
             }
+            if (r.end == SimpsonEnd::HalvingCap)
+                host.reportLoopCap("calcLineExactBas.calEnergyLine");
+            integral = r.value;
         }
         w = csub(w, integral);
-        pos = 90;
+        marker = 90;
         // Where a distance is too small for the approach formula the approach falls with the
         // force instead of rising, and the difference comes out negative: no stored energy.
         energy = w < 0 ? 0.0 : w;
         return ok;
     } catch (const EngineError& e) {
-        host.logError("calcLineExactBas.calEnergyLine", e.what(), {"Positie = " + vbStr(pos)});
+        host.logError("calcLineExactBas.calEnergyLine", e.what(), {"Positie = " + vbStr(marker)});
         return false;
     }
 }
@@ -267,7 +256,7 @@ bool LineContactEngine::calcMaxLineStress(double F, double L) {
     bool ok = false;
     try {
         if (s.dblB > 0 && s.dRcorrP != 0) {
-            s.dblSigmaMaxLine = cdiv(cdiv(F, L) * 2 * s.dRcorrB, kPi * s.dblB * s.dRcorrP);
+            s.dblSigmaMaxLine = cdiv(cdiv(F, L) * 2 * s.dRcorrB, kDesignPi * s.dblB * s.dRcorrP);
             ok = true;
         } else {
             s.dblSigmaMaxLine = 0;
@@ -295,6 +284,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
     const double Fn = in.dblFn, L = in.dblLength;
     int marker = 0;
     const int trappedBefore = host.trappedErrorCount;
+    const int capsBefore = host.loopCapCount;
     try {
         if (!CheckLineRadii(in.dblR11, in.dblR21, out.strErrorMessage, host)) {
             out.bBadRadii = true;
@@ -313,8 +303,9 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         s.dRcorrB = 1;
         s.dRcorrP = 1;
         double delta = 0;
-        // Only for the smooth approach the roughness share is measured against.
-        calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
+        // Only for the smooth approach the roughness share is measured against; the approach at
+        // the force is tested below, where it counts.
+        (void)calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
         if (!calcRoughnessAndTraction(in.dblRa1, in.dblRa2)) {
             out.bResultsValid = false;
             out.strErrorMessage = host.text(kLineRoughnessTooHigh);
@@ -333,15 +324,17 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         r[10] = delta0 > 0 && deltaPlus > 0 && deltaPlus - delta0 > 0 ? cdiv(h, deltaPlus - delta0) : 0.0;
 
         bool forceTooSmall = false;
-        calEnergyLine(Fn, L, in.dblD1, in.dblD2, in.dblNu2, opt.chkInf21, out.dblEnergy, forceTooSmall);
+        // The energy's own flag repeats the approach test above; a trapped error fails the run below.
+        (void)calEnergyLine(Fn, L, in.dblD1, in.dblD2, in.dblNu2, opt.chkInf21, out.dblEnergy, forceTooSmall);
         if (forceTooSmall) {
             out.strErrorMessage = host.text(kNoValidResults);
             return false;
         }
-        // The integration left the half width and approach at another force.
+        // The integration left the half width and approach at another force; both succeeded
+        // at this force above.
         double b = 0;
-        calcB(Fn, L, b);
-        calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
+        (void)calcB(Fn, L, b);
+        (void)calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta);
         out.approachClamped1 = s.approachClamped1;
         out.approachClamped2 = s.approachClamped2;
         if (!calcMaxLineStress(Fn, L))
@@ -375,14 +368,18 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
             r[3] *= p0;
             r[5] *= s.dblB;
             r[7] *= s.dblB;
-            calcShearMisesMaxLine(s, in.dblNu1, in.dblNu2, host);
+            // The fitted values stand where the axis search fails; it fails only on a trapped
+            // error, which fails the run below.
+            (void)calcShearMisesMaxLine(s, in.dblNu1, in.dblNu2, host);
         }
         // With traction but another slip mode the maxima are not computed here.
 
         double tau = 0, zRel = 0, xRel = 0;
-        calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
+        // The line type always succeeds.
+        (void)calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
         marker = 23;
-        calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);
+        // Fails only on a trapped error, which fails the run below.
+        (void)calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);
         marker = 25;
         // Stages whose flags the pipeline does not test (the grids of the full-slip field, the
         // energy, the axis search) may have trapped an error: their values are then missing or
@@ -402,7 +399,8 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         out.strHardness = s.strHardnessLine;
         marker = 29;
         if (s.dblSigmaMaxLineRef != 0)
-            out.bResultsValid = !(p0 / s.dblSigmaMaxLineRef < 0.526);
+            out.bResultsValid = !(p0 / s.dblSigmaMaxLineRef < kValidPressureRatio);
+        out.bLoopsConverged = host.loopCapCount == capsBefore;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcLineHertz", e.what(),

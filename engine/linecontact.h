@@ -48,40 +48,42 @@ public:
     // iResol, chkInf21 and the load factors of `opt`. `out` is in/out: members the run does
     // not reach keep what the caller passed in. The resolution written back by a full-slip
     // field (0 becomes 2 with the graph window open) is returned in out.iResolOut.
-    bool calcLineHertz(const CalculationInputs& in, const CalculationOptions& opt, CalculationResults& out);
+    [[nodiscard]] bool calcLineHertz(const CalculationInputs& in, const CalculationOptions& opt,
+                                     CalculationResults& out);
     const LineContactState& state() const { return m_state; }
 
     // Stages the graph window calls again after a calculation.
     // Half width at force F (N) and length L (m): writes dblBHertz and dblB. False for L = 0
     // or a non-positive half width.
-    bool calcB(double dblF, double dblLength, double& b);
+    [[nodiscard]] bool calcB(double dblF, double dblLength, double& b);
     // Approach (m) at force F between the points at D1 in body 1 and D2 in body 2; body2Flat
     // is the "Infinite" box of R21. Writes dblDeltaHertz and index 9. True when it is >= 0.
-    bool calcDeltaZ(double dblD1, double dblD2, double dblF, double dblLength, double dblNu2, bool body2Flat,
-                    double& delta);
+    [[nodiscard]] bool calcDeltaZ(double dblD1, double dblD2, double dblF, double dblLength, double dblNu2,
+                                  bool body2Flat, double& delta);
     // Full-slip field of one body (1 or 2) with Poisson's ratio nu and friction mu. The grid
     // follows the graph window: open, the resolution (0 becomes 2, written back); closed,
     // 140 x 70 intervals. Fills the grids, copies the combined field to CombiNTline1 or 2 on
     // success and gives the extremes text of that grid and the body's shear and von Mises
     // maxima (Pa) with their depth coordinates (m), always those of the 140 x 70 grid.
-    bool calcFullSlip(double nu, double mu, double& shearMax, double& shearDepth, double& misesMax, double& misesDepth,
-                      bool graphsOpen, std::string& extremes, int body, int& resolution);
+    [[nodiscard]] bool calcFullSlip(double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
+                                    double& misesDepth, bool graphsOpen, std::string& extremes, int body,
+                                    int& resolution);
 
 private:
-    bool calcTheta(double E1, double nu1, double E2, double nu2);
-    bool calcR12(double R11, double R21);
-    bool calcRoughnessAndTraction(double Ra1, double Ra2);
+    [[nodiscard]] bool calcTheta(double E1, double nu1, double E2, double nu2);
+    [[nodiscard]] bool calcR12(double R11, double R21);
+    [[nodiscard]] bool calcRoughnessAndTraction(double Ra1, double Ra2);
     // Stored energy W = F delta(F) - integral of delta over the force; forceTooSmall is set
     // when the integration's steps would leave the normal double range.
-    bool calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat, double& energy,
-                       bool& forceTooSmall);
-    bool calcMaxLineStress(double F, double L);
+    [[nodiscard]] bool calEnergyLine(double F, double L, double D1, double D2, double nu2, bool body2Flat,
+                                     double& energy, bool& forceTooSmall);
+    [[nodiscard]] bool calcMaxLineStress(double F, double L);
 
     LineContactState m_state;
 };
 
 // Admissible sign combination of the radii R11 and R21 (m) of a line contact: both convex,
 // or a convex one inside a larger concave one. Two of the failures set `message`.
-bool CheckLineRadii(double R11, double R21, std::string& message, const EngineHost& host);
+[[nodiscard]] bool CheckLineRadii(double R11, double R21, std::string& message, const EngineHost& host);
 
 } // namespace calvoro

@@ -1,7 +1,9 @@
 #include "engine/linestress.h"
 
+#include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/enginehost.h"
+#include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
@@ -90,7 +92,7 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
 
 bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host) {
     constexpr int kN = 60;
-    int pos = 0;
+    int marker = 0;
     try {
         const double p0 = st.dblSigmaMaxLine;
         const double b = st.dblB;
@@ -99,92 +101,67 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
         int kA = 0, k1 = 0, k2 = 0, kV1 = 0, kV2 = 0;
         double mA = 0, m1 = 0, m2 = 0, mV1 = 0, mV2 = 0;
         for (int i = 0; i <= kN; ++i) {
-            pos = 10;
+            marker = 10;
             const double z = i * b / kN;
             const double root = csqrt(b * b + z * z);
             const double sx = -p0 * (cdiv(b * b + 2 * z * z, root) - 2 * z) / b;
             const double sz = -p0 / csqrt(1 + cdiv(z * z, b * b));
-            pos = 20;
+            marker = 20;
             const double sy1 = nu1 * (sx + sz);
             const double sy2 = nu2 * (sx + sz);
             coord[i] = depthCoordinate(z);
             tauA[i] = (sz - sx) / 2;
             tau1[i] = (sz - sy1) / 2;
             tau2[i] = (sz - sy2) / 2;
-            pos = 30;
+            marker = 30;
             vm1[i] = checked(vonMises(sx, sy1, sz));
             vm2[i] = checked(vonMises(sx, sy2, sz));
-            pos = 40;
-            if (std::fabs(tauA[i]) > mA) {
-                mA = std::fabs(tauA[i]);
-                kA = i;
-            }
-            if (std::fabs(tau1[i]) > m1) {
-                m1 = std::fabs(tau1[i]);
-                k1 = i;
-            }
-            if (std::fabs(tau2[i]) > m2) {
-                m2 = std::fabs(tau2[i]);
-                k2 = i;
-            }
-            if (vm1[i] > mV1) {
-                mV1 = vm1[i];
-                kV1 = i;
-            }
-            if (vm2[i] > mV2) {
-                mV2 = vm2[i];
-                kV2 = i;
-            }
+            marker = 40;
+            // A later sample replaces the kept one only when strictly larger.
+            auto keepLarger = [i](double v, double& largest, int& at) {
+                if (v > largest) {
+                    largest = v;
+                    at = i;
+                }
+            };
+            keepLarger(std::fabs(tauA[i]), mA, kA);
+            keepLarger(std::fabs(tau1[i]), m1, k1);
+            keepLarger(std::fabs(tau2[i]), m2, k2);
+            keepLarger(vm1[i], mV1, kV1);
+            keepLarger(vm2[i], mV2, kV2);
         }
-        // The sampled maximum at k, moved to the vertex of the parabola through its
-        // neighbours; at the ends of the range the sample stands.
-        auto refine = [&](const double* v, int k, double& c, double& value) {
-            c = coord[k];
-            value = v[k];
-            if (k >= 1 && k <= kN - 1)
-                ParabolaVertex(coord[k - 1], coord[k], coord[k + 1], v[k - 1], v[k], v[k + 1], c, value);
-            checked(c);
-            checked(value);
+        // The sampled maximum of v at k, moved to the vertex of the parabola through its
+        // neighbours (at the ends of the range the sample stands), into result `slot` and its
+        // depth coordinate into slot + 4.
+        auto keep = [&](const double* v, int k, int slot, bool magnitude) {
+            double c = 0, value = 0;
+            refineSampledMaximum(
+                k, kN, [&](int i) { return coord[i]; }, [&](int i) { return v[i]; }, c, value);
+            const double depth = checked(c);
+            const double top = checked(value);
+            st.dblLineResults[slot] = magnitude ? std::fabs(top) : top;
+            st.dblLineResults[slot + 4] = depth;
         };
-        double c = 0, v = 0;
-        pos = 100;
+        marker = 100;
         // tau_1 and tau_2 (against the axial stress) dominate for small Poisson's ratios.
-        if (m1 >= mA)
-            refine(tau1, k1, c, v);
-        else
-            refine(tauA, kA, c, v);
-        pos = 120;
-        st.dblLineResults[0] = std::fabs(v);
-        st.dblLineResults[4] = c;
-        pos = 125;
-        if (m2 >= mA)
-            refine(tau2, k2, c, v);
-        else
-            refine(tauA, kA, c, v);
-        pos = 130;
-        st.dblLineResults[1] = std::fabs(v);
-        st.dblLineResults[5] = c;
-        pos = 150;
-        refine(vm1, kV1, c, v);
-        pos = 160;
-        st.dblLineResults[2] = v;
-        st.dblLineResults[6] = c;
-        pos = 170;
-        refine(vm2, kV2, c, v);
-        pos = 180;
-        st.dblLineResults[3] = v;
-        st.dblLineResults[7] = c;
-        pos = 190;
+        keep(m1 >= mA ? tau1 : tauA, m1 >= mA ? k1 : kA, 0, true);
+        marker = 125;
+        keep(m2 >= mA ? tau2 : tauA, m2 >= mA ? k2 : kA, 1, true);
+        marker = 150;
+        keep(vm1, kV1, 2, false);
+        marker = 170;
+        keep(vm2, kV2, 3, false);
+        marker = 190;
         return true;
     } catch (const EngineError& e) {
-        host.logError("calcLineExactBas.calcShearMisesMaxLine", e.what(), {"Position=" + vbStr(pos)});
+        host.logError("calcLineExactBas.calcShearMisesMaxLine", e.what(), {"Position=" + vbStr(marker)});
         return false;
     }
 }
 
 bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   const EngineHost& host) {
-    int pos = 0, ix = 0, iz = 0;
+    int marker = 0, ix = 0, iz = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesN;
     fillCoordinates(g, 7, nx, nz, xmin, xmax, zmin, zmax);
@@ -200,7 +177,7 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
                 if (z == 0) {
-                    pos = 10;
+                    marker = 10;
                     if (x == 0) {
                         sx = sz = -p0;
                         sy = -2 * nu * p0;
@@ -210,18 +187,18 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
                         sy = 2 * nu * sx;
                     }
                 } else {
-                    pos = 20;
+                    marker = 20;
                     double m, n, m2n2;
                     mcEwenMN(x, z, b, m, n, m2n2);
                     const double scale = cdiv(p0, b);
                     const double j = cdiv(z * z + n * n, m2n2);
-                    pos = 30;
+                    marker = 30;
                     sx = -scale * (m * (1 + j) - 2 * z);
                     sz = -scale * m * (1 - j);
                     sy = nu * (sx + sz);
                     txz = -scale * n * cdiv(m * m - z * z, m2n2);
                 }
-                pos = 40;
+                marker = 40;
                 g.at(kSx, p) = checked(sx);
                 g.at(kSz, p) = checked(sz);
                 g.at(kSy, p) = checked(sy);
@@ -230,15 +207,16 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
             }
         }
     } catch (const EngineError& e) {
-        host.logError("calcLineExactBas.calcSubSurfN", e.what(),
-                      {"Position=" + vbStr(pos), "i=" + vbStr(ix), "j=" + vbStr(iz), "X=" + vbStr(x), "Z=" + vbStr(z)});
+        host.logError(
+            "calcLineExactBas.calcSubSurfN", e.what(),
+            {"Position=" + vbStr(marker), "i=" + vbStr(ix), "j=" + vbStr(iz), "X=" + vbStr(x), "Z=" + vbStr(z)});
     }
     return true;
 }
 
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   double mu, const std::string& mode, const EngineHost& host) {
-    int pos = 0, ix = 0, iz = 0, iRow = 0;
+    int marker = 0, ix = 0, iz = 0, iRow = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesT;
     fillCoordinates(g, 6, nx, nz, xmin, xmax, zmin, zmax);
@@ -259,7 +237,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
                 if (z != 0) {
-                    pos = 10;
+                    marker = 10;
                     double m, n, m2n2;
                     mcEwenMN(x, z, b, m, n, m2n2);
                     sx = -cdiv(q0, b) * (n * (2 - cdiv(z * z - m * m, m2n2)) - 2 * x);
@@ -269,7 +247,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                     }
                     sy = nu * (sx + sz);
                 } else {
-                    pos = 20;
+                    marker = 20;
                     const double t = cdiv(x, b);
                     if (t < -1)
                         sx = 2 * q0 * (t + csqrt(t * t - 1));
@@ -281,7 +259,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                     }
                     sy = nu * sx;
                 }
-                pos = 30;
+                marker = 30;
                 g.at(kSx, p) = checked(sx);
                 g.at(kSz, p) = checked(sz);
                 g.at(kSy, p) = checked(sy);
@@ -290,7 +268,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
         }
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcSubSurfT", e.what(),
-                      {"Position=" + vbStr(pos), "iRow=" + vbStr(iRow), "i=" + vbStr(ix), "j=" + vbStr(iz),
+                      {"Position=" + vbStr(marker), "iRow=" + vbStr(iRow), "i=" + vbStr(ix), "j=" + vbStr(iz),
                        "X=" + vbStr(x), "Z=" + vbStr(z)});
     }
     return true;
@@ -298,7 +276,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
 
 bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
                      double& misesDepth, std::string& extremes, const EngineHost& host) {
-    int pos = 0, p = 0;
+    int marker = 0, p = 0;
     const StressGrid& gn = st.StressesN;
     const StressGrid& gt = st.StressesT;
     StressGrid& gc = st.CombiNTline;
@@ -307,23 +285,22 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         return false;
     try {
         const double p0 = st.dblSigmaMaxLine;
-        // Extremes in text order: sigma_x, sigma_z, sigma_y, T1, von Mises, tau_xz, T2,
-        // each as minimum then maximum, with the rows they come from.
-        static const int srcRow[7] = {kSx, kSz, kSy, kT1, kVm, kTxz, kT2};
-        double ext[14];
-        int at[14] = {};
-        pos = 2;
-        for (int k = 0; k < 3; ++k)
-            ext[2 * k] = ext[2 * k + 1] = gn.at(srcRow[k], 0) + gt.at(srcRow[k], 0);
-        for (int k : {3, 5, 6}) {
-            ext[2 * k] = p0;
-            ext[2 * k + 1] = -p0;
+        FieldExtremes ext;
+        marker = 2;
+        // The normal stresses start from the combined field at point 0, the shears from p0 and
+        // -p0, von Mises from the normal load's value at point 0.
+        for (auto q : {FieldExtremes::SigmaX, FieldExtremes::SigmaZ, FieldExtremes::SigmaY}) {
+            const int row = FieldExtremes::kGridRow[q];
+            const double v = gn.at(row, 0) + gt.at(row, 0);
+            ext.start(q, v, v);
         }
-        ext[8] = ext[9] = gn.at(kVmN, 0);
-        pos = 10;
+        for (auto q : {FieldExtremes::T1, FieldExtremes::TauXZ, FieldExtremes::T2})
+            ext.start(q, p0, -p0);
+        ext.start(FieldExtremes::VonMises, gn.at(kVmN, 0), gn.at(kVmN, 0));
+        marker = 10;
         gc.resize(9, count);
         for (p = 0; p < count; ++p) {
-            pos = 14;
+            marker = 14;
             if (gn.at(kX, p) != gt.at(kX, p) || gn.at(kZ, p) != gt.at(kZ, p))
                 return false; // one field was rebuilt for another grid
             gc.at(kX, p) = gn.at(kX, p);
@@ -336,7 +313,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             gc.at(kSz, p) = sz;
             gc.at(kSy, p) = sy;
             gc.at(kTxz, p) = txz;
-            pos = 20;
+            marker = 20;
             // Principal stresses in the x-z plane and the plane-strain axial one.
             const double r = csqrt((sz - sx) * (sz - sx) / 4 + txz * txz);
             const double c = (sz + sx) / 2;
@@ -344,50 +321,25 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             gc.at(kT1, p) = std::fabs((s1 - s3) / 2);
             gc.at(kT2, p) = std::fabs((s3 - s2) / 2);
             gc.at(kVm, p) = checked(vonMises(s1, s2, s3));
-            pos = 40;
-            for (int k = 0; k < 7; ++k) {
-                const double v = gc.at(srcRow[k], p);
-                if (v < ext[2 * k]) {
-                    ext[2 * k] = v;
-                    at[2 * k] = p;
-                }
-                if (v > ext[2 * k + 1]) {
-                    ext[2 * k + 1] = v;
-                    at[2 * k + 1] = p;
-                }
-            }
+            marker = 40;
+            ext.offer(gc, p);
         }
-        pos = 150;
-        // The larger magnitude of each shear, the maximum's point on a tie.
-        auto larger = [&](int k, double& value, int& point) {
-            const bool fromMin = std::fabs(ext[2 * k]) > std::fabs(ext[2 * k + 1]);
-            value = std::fabs(fromMin ? ext[2 * k] : ext[2 * k + 1]);
-            point = fromMin ? at[2 * k] : at[2 * k + 1];
-        };
-        double t1 = 0, t2 = 0;
-        int p1 = 0, p2 = 0;
-        larger(3, t1, p1);
-        larger(6, t2, p2);
-        pos = 170;
-        const int ps = t1 > t2 ? p1 : p2;
-        shearMax = t1 > t2 ? t1 : t2;
+        marker = 150;
+        int ps = 0;
+        shearMax = ext.shearMaximum(ps);
+        marker = 170;
         shearDepth = depthCoordinate(gc.at(kZ, ps));
-        pos = 180;
-        misesMax = ext[9];
-        misesDepth = depthCoordinate(gc.at(kZ, at[9]));
-        pos = 190;
-        std::string text;
-        for (int k = 0; k < 14; ++k)
-            text += vbStr(ext[k]) + ";";
-        text += vbStr(0) + ";" + vbStr(0);
-        for (int k = 0; k < 14; ++k)
-            text += ";" + vbStr(at[k]);
-        pos = 200;
+        marker = 180;
+        misesMax = ext.maximum(FieldExtremes::VonMises);
+        misesDepth = depthCoordinate(gc.at(kZ, ext.maximumAt(FieldExtremes::VonMises)));
+        marker = 190;
+        const std::string text = ext.text();
+        marker = 200;
         extremes = text;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.CombiStressLine", e.what(),
-                      {"Position=" + vbStr(pos), "i=" + vbStr(p), "j=" + vbStr(0), "iMaxRow=" + vbStr(count - 1),
+                      {"Position=" + vbStr(marker), "i=" + vbStr(p), "j=" + vbStr(0), "iMaxRow=" + vbStr(count - 1),
                        "Max CombiNTline=" + vbStr(gc.cols - 1), "Max StressesN=" + vbStr(gn.cols - 1),
                        "Max StressesT=" + vbStr(gt.cols - 1)});
         return false;
@@ -397,27 +349,29 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
 bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
                   double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
                   const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     try {
         const double b = st.dblB;
         if (graphsOpen) {
-            pos = 10;
+            marker = 10;
             if (resolution == 0)
                 resolution = 2;
             // Coarser than one interval in depth cannot be gridded; a negative one is no resolution.
-            if (resolution < 1 || resolution > 228)
+            if (resolution < 1 || resolution > kGraphGridIntervals / 2)
                 return false;
         }
         // The results come from the same grid whether the graph window is open or not, and
         // whatever its resolution; the window's own grid serves its contour picture.
-        pos = 30;
+        marker = 30;
         // One grid's normal and tangential fields, combined with their extremes.
         auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, std::string& text) {
-            pos = 50;
-            calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
-            pos = 80;
-            calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
-            pos = 90;
+            marker = 50;
+            // The two fields report true even after a logged error: a damaged field shows in the
+            // combination, and the trapped error fails the run.
+            (void)calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
+            marker = 80;
+            (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
+            marker = 90;
             return CombiStressLine(st, nu, s, sd, m, md, text, host);
         };
         double shear = 0, depthOfShear = 0, mises = 0, depthOfMises = 0;
@@ -425,7 +379,7 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, text))
             return false;
         if (graphsOpen) {
-            pos = 20;
+            marker = 20;
             double s, sd, m, md;
             if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, text))
                 return false;
@@ -435,13 +389,10 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         misesMax = mises;
         misesDepth = depthOfMises;
         extremes = text;
-        if (body == 1)
-            st.CombiNTline1 = st.CombiNTline;
-        else if (body == 2)
-            st.CombiNTline2 = st.CombiNTline;
+        keepBodyField(st.CombiNTline, body, st.CombiNTline1, st.CombiNTline2);
         return true;
     } catch (const EngineError& e) {
-        host.logError("calcLineExactBas.calcFullSlip", e.what(), {"Position=" + vbStr(pos)});
+        host.logError("calcLineExactBas.calcFullSlip", e.what(), {"Position=" + vbStr(marker)});
         return false;
     }
 }

@@ -17,7 +17,7 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
 // Shear and von Mises maxima of both bodies by sampling the axis x = 0 over 0..b and
 // refining the largest sample with a parabola: writes indices 0..7 of dblLineResults
 // (depth coordinates negative). False after a trapped run-time error.
-bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host);
+[[nodiscard]] bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host);
 
 // Normal-load field (Hertz pressure p0 sqrt(1 - x^2/b^2)) on an nx by nz interval grid over
 // xmin..xmax by zmin..zmax into StressesN. True even after a logged error.
@@ -34,12 +34,12 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
 // gives the shear maximum (the larger of T1 and T2) and the von Mises maximum with their
 // depth coordinates, and the extremes text of 30 numbers. False when the two fields do not
 // cover the same points (nothing is written then) or after a trapped run-time error.
-bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
-                     double& misesDepth, std::string& extremes, const EngineHost& host);
+[[nodiscard]] bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth,
+                                   double& misesMax, double& misesDepth, std::string& extremes, const EngineHost& host);
 
 // The whole full-slip field of one body (1 or 2); see LineContactEngine::calcFullSlip.
-bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
-                  double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
-                  const EngineHost& host);
+[[nodiscard]] bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth,
+                                double& misesMax, double& misesDepth, bool graphsOpen, std::string& extremes, int body,
+                                int& resolution, const EngineHost& host);
 
 } // namespace calvoro

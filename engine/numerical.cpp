@@ -2,23 +2,49 @@
 // of the elliptic and quarter-period integrals, and the false-position root search.
 #include "engine/numerical.h"
 
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/enginehost.h"
 #include "engine/functions.h"
+#include "engine/simpson.h"
 #include "engine/textformat.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace calvoro {
 
 namespace {
 
-// Duplication steps of the Carlson integrals.
+// Duplication steps of the Carlson integrals. Each step divides the relative deviations of
+// the arguments from their mean by about four, so the tolerances below are reached in some
+// fifteen steps even from arguments that span the whole double range.
 constexpr int kCarlsonMaxSteps = 51;
+// Largest relative deviation of the arguments from their mean at which the series takes over.
+constexpr double kCarlsonRfTolerance = 2e-6;
+constexpr double kCarlsonRdTolerance = 1e-5;
+
+// Coefficients of the series that finish the duplication, in the deviations Dx, Dy, Dz from
+// the mean (E2, E3 and EA .. EE are their symmetric combinations). The terms left out are of
+// degree six in the deviations, so at the tolerances above the truncation error lies below
+// 1e-30 for RF and 1e-29 for RD, far below double precision.
+// RF: 1 + E2 (E2/24 - 1/10 - 3/44 E3) + E3/14.
+constexpr double kRfE2Squared = 1.0 / 24;
+constexpr double kRfE2 = 1.0 / 10;
+constexpr double kRfE2E3 = 3.0 / 44;
+constexpr double kRfE3 = 1.0 / 14;
+// RD: 1 + ED (-3/14 + 9/88 ED - 9/52 Dz EE) + Dz (EE/6 + Dz (-9/22 EC + Dz 3/26 EA)).
+constexpr double kRdED = 3.0 / 14;
+constexpr double kRdEDSquared = 9.0 / 88;
+constexpr double kRdDzEE2 = 9.0 / 52;
+constexpr double kRdEE = 1.0 / 6;
+constexpr double kRdEC = 9.0 / 22;
+constexpr double kRdEA = 3.0 / 26;
 
 // Halvings of the Simpson quadrature: about 1e6 integrand values at the limit, far beyond
 // what the engines need (the quarter-period integrals at b/a = 1e-3 converge after about 14
@@ -32,39 +58,52 @@ double maxAbs3(double a, double b, double c) {
     return fc > m ? fc : m;
 }
 
-// The checked operations inline for the duplication loops, which run for every approach of
-// the energy integration: the ordinary case is computed here, anything else goes to the
-// checked helper, which throws as it always does.
-inline double qdiv(double a, double b) {
-    const double r = a / b;
-    return (b != 0.0 && std::isfinite(r)) ? r : cdiv(a, b);
+// A number of a domain-error message, as short as it reads back exactly ("-0.5", "1e-300", "nan").
+std::string argumentText(double v) {
+    char buf[32];
+    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
+    return buf;
 }
-inline double qsqrt(double x) {
-    return x >= 0.0 && std::isfinite(x) ? std::sqrt(x) : csqrt(x);
-}
-inline double qmul(double a, double b) {
-    const double r = a * b;
-    return std::isfinite(r) ? r : cmul(a, b);
-}
-inline double qadd(double a, double b) {
-    const double r = a + b;
-    return std::isfinite(r) ? r : cadd(a, b);
+
+// Each argument must be >= 0 (NaN is not); `rule` names the bound in the message.
+void requireNotNegative(const char* name, double v, const char* rule = ">= 0") {
+    if (!(v >= 0.0))
+        throw EngineError::domainError(std::string("Argument ") + name + " must be " + rule + ", but got " +
+                                       argumentText(v));
 }
 
 // Relative deviations of x, y, z from their mean a (a != 0); returns the largest magnitude.
 inline double carlsonDeviations(double a, double x, double y, double z, double& dx, double& dy, double& dz) {
-    dx = qdiv(a - x, a);
-    dy = qdiv(a - y, a);
-    dz = qdiv(a - z, a);
+    dx = cdiv(a - x, a);
+    dy = cdiv(a - y, a);
+    dz = cdiv(a - z, a);
     return maxAbs3(dx, dy, dz);
 }
 
 // lambda = sqrt(x) sqrt(y) + sqrt(x) sqrt(z) + sqrt(y) sqrt(z) of a duplication step; sz
 // receives sqrt(z).
 inline double carlsonLambda(double x, double y, double z, double& sz) {
-    const double sx = qsqrt(x), sy = qsqrt(y);
-    sz = qsqrt(z);
-    return qadd(qmul(sx, sy + sz), qmul(sy, sz));
+    const double sx = csqrt(x), sy = csqrt(y);
+    sz = csqrt(z);
+    return cadd(cmul(sx, sy + sz), cmul(sy, sz));
+}
+
+void reportCap(const EngineHost* host, const char* procedure) {
+    if (host)
+        host->reportLoopCap(std::string("NumericalBas.") + procedure);
+}
+
+// Moves x, y, z to (x + lambda)/4, (y + lambda)/4, (z + lambda)/4 and counts the step; true
+// when that was the last step allowed, which is reported as a loop stopped on its cap.
+bool duplicate(double& x, double& y, double& z, double lambda, int& steps, const EngineHost* host,
+               const char* procedure) {
+    x = (x + lambda) / 4.0;
+    y = (y + lambda) / 4.0;
+    z = (z + lambda) / 4.0;
+    if (++steps < kCarlsonMaxSteps)
+        return false;
+    reportCap(host, procedure);
+    return true;
 }
 
 // Squares of sine and cosine at the interior points of every halving of [0, pi/2]. The
@@ -86,7 +125,7 @@ public:
         std::call_once(m_once[n], [this, n] {
             Level& l = m_levels[n];
             const std::size_t count = std::size_t{1} << (n - 1);
-            double h = kHalfPi;
+            double h = kDesignHalfPi;
             for (int i = 0; i < n; ++i)
                 h /= 2.0;
             l.sin2.resize(count);
@@ -107,101 +146,77 @@ private:
     mutable std::array<Level, kLevels + 1> m_levels;
 };
 
-// Step-halving Simpson rule over [0, upper]. Two successive estimates can agree by chance
-// while both are still off by a percent or more, so a result is accepted only when the
-// relative-change test passes on two successive halvings. An integrand failure ends the
-// quadrature with 0. Run-time errors propagate to the caller.
+// The elliptic and quarter-period integrals over [0, upper]. Two successive estimates can
+// agree by chance while both are still off by a percent or more, so a result is accepted only
+// when the relative-change test passes on two successive halvings. The first estimate is
+// compared with the integrand's value at the midpoint. An integrand failure at an end point
+// ends the quadrature with 0. Run-time errors propagate to the caller.
 // The integrand g offers g.full(x, failed), the checked function, and
 // g.interior(x, sin^2 x, cos^2 x, failed) for points strictly inside the interval.
-template <typename Integrand> double simpsonHalving(float tolerance, double upper, const Integrand& g) {
+template <typename Integrand>
+double ellipticQuadrature(float tolerance, double upper, const Integrand& g, const EngineHost* host,
+                          const char* procedure) {
     bool failed = false;
-    double oldValue = g.full(upper / 2.0, failed);
-    double h = upper;
+    SimpsonRule rule;
+    rule.upper = upper;
+    rule.firstComparison = g.full(upper / 2.0, failed);
     failed = false;
-    double sum0 = g.full(0.0, failed);
+    double ends = g.full(0.0, failed);
     if (failed)
         return 0.0;
-    sum0 = cadd(sum0, g.full(upper, failed));
+    ends = cadd(ends, g.full(upper, failed));
     if (failed)
         return 0.0;
-    const QuarterPeriodGrid* grid = upper == kHalfPi ? &QuarterPeriodGrid::instance() : nullptr;
-    bool passedOnce = false;
-    long long points = 1; // new points of this halving
-    for (int halving = 1;; ++halving, points *= 2) {
-        h /= 2.0;
-        double odd = 0.0;
-        // The new points are the odd multiples of h; on [0, pi/2] their squared sines and
-        // cosines come from the shared table. An index loop keeps them exact multiples of h,
-        // and its count ends it also when a tiny upper limit lets h underflow to 0.
-        const QuarterPeriodGrid::Level* level =
-            grid && halving <= QuarterPeriodGrid::kLevels ? &grid->level(halving) : nullptr;
-        for (long long j = 0; j < points; ++j) {
-            const double x = static_cast<double>(2 * j + 1) * h;
-            if (!(x < upper))
-                break;
-            double s2, c2;
-            if (level) {
-                s2 = level->sin2[static_cast<std::size_t>(j)];
-                c2 = level->cos2[static_cast<std::size_t>(j)];
-            } else {
-                const double sn = std::sin(x), cs = std::cos(x);
-                s2 = sn * sn;
-                c2 = cs * cs;
-            }
-            const double v = g.interior(x, s2, c2, failed);
-            if (failed)
-                return 0.0;
-            odd += 2.0 * v;
+    rule.endValues = ends;
+    rule.tolerance = tolerance;
+    rule.singlePrecisionTest = true;
+    rule.agreementsNeeded = 2;
+    rule.maxHalvings = kMaxHalvings;
+    // On [0, pi/2] the squared sines and cosines of the new points come from the shared table.
+    const QuarterPeriodGrid* grid = upper == kDesignHalfPi ? &QuarterPeriodGrid::instance() : nullptr;
+    const QuarterPeriodGrid::Level* level = nullptr;
+    int levelOf = 0;
+    const SimpsonResult r = simpsonHalving(rule, [&](int halving, long long j, double x, bool& pointFailed) {
+        if (grid && halving != levelOf) {
+            levelOf = halving;
+            level = halving <= QuarterPeriodGrid::kLevels ? &grid->level(halving) : nullptr;
         }
-        checked(odd);
-        const double newValue = cmul(cadd(sum0, 2.0 * odd), h) / 3.0;
-        sum0 = cadd(sum0, odd);
-        const float change = static_cast<float>(cdiv(cdiv(std::fabs(oldValue - newValue), 15.0), newValue));
-        if (change > tolerance) {
-            passedOnce = false;
+        double s2, c2;
+        if (level) {
+            s2 = level->sin2[static_cast<std::size_t>(j)];
+            c2 = level->cos2[static_cast<std::size_t>(j)];
         } else {
-            if (passedOnce)
-                return newValue;
-            passedOnce = true;
+            const double sn = std::sin(x), cs = std::cos(x);
+            s2 = sn * sn;
+            c2 = cs * cs;
         }
-        if (halving >= kMaxHalvings)
-            return newValue;
-        oldValue = newValue;
-    }
+        return g.interior(x, s2, c2, pointFailed);
+    });
+    if (r.end == SimpsonEnd::HalvingCap)
+        reportCap(host, procedure);
+    return r.value;
 }
 
 // The integrands at interior points, evaluated inline with the same operations as the
 // checked integrands of FunctionsBas; anything unusual (T not positive, a value that is
 // not finite) goes through the checked integrand, which reports it as it always does.
-struct FirstKindIntegrand {
+// 1/sqrt(T) (first kind) or sqrt(T) (second kind) with T = 1 - k^2 sin^2.
+struct LegendreIntegrand {
     double k, k2;
+    bool secondKind;
     const EngineHost* host;
-    double full(double x, bool& failed) const { return FuncIntegralFirstK(x, k, failed, host); }
+    double full(double x, bool& failed) const {
+        return secondKind ? FuncIntegralSecondK(x, k, failed, host) : FuncIntegralFirstK(x, k, failed, host);
+    }
     double interior(double x, double s2, double, bool& failed) const {
-        if (k > 0.0) {
+        if (k > 0.0 && std::isfinite(k2)) {
             const double t = 1.0 - k2 * s2;
             if (t > 0.0) {
-                const double v = 1.0 / std::sqrt(t);
-                if (std::isfinite(v) && std::isfinite(k2)) {
+                const double v = secondKind ? std::sqrt(t) : 1.0 / std::sqrt(t);
+                if (std::isfinite(v)) {
                     failed = false;
                     return v;
                 }
-            }
-        }
-        return full(x, failed);
-    }
-};
-
-struct SecondKindIntegrand {
-    double k, k2;
-    const EngineHost* host;
-    double full(double x, bool& failed) const { return FuncIntegralSecondK(x, k, failed, host); }
-    double interior(double x, double s2, double, bool& failed) const {
-        if (k > 0.0) {
-            const double t = 1.0 - k2 * s2;
-            if (t > 0.0 && std::isfinite(k2)) {
-                failed = false;
-                return std::sqrt(t);
             }
         }
         return full(x, failed);
@@ -233,94 +248,103 @@ struct QuarterIntegrand {
 
 bool CarlsonF(double x, double y, double z, double& value, const EngineHost* host) {
     int i = 0;
-    int iPos = 10;
+    int marker = 10;
     try {
+        requireNotNegative("x", x);
+        requireNotNegative("y", y);
+        requireNotNegative("z", z);
+        // All three 0: the average is 0, the designed failure without a value.
+        if (x == 0.0 && y == 0.0 && z == 0.0)
+            return false;
+        // Two zeros make the integral diverge; the duplication would return a rough finite number.
+        if ((x == 0.0) + (y == 0.0) + (z == 0.0) > 1)
+            throw EngineError::domainError("Only one of x, y and z may be 0, but got x = " + argumentText(x) +
+                                           ", y = " + argumentText(y) + ", z = " + argumentText(z));
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (;;) {
-            iPos = 20;
-            a = qadd(qadd(x, y), z) / 3.0;
+            marker = 20;
+            a = cadd(cadd(x, y), z) / 3.0;
             if (a == 0.0)
                 return false;
-            iPos = 30;
-            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= 2e-6)
+            marker = 30;
+            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= kCarlsonRfTolerance)
                 break;
-            iPos = 40;
+            marker = 40;
             double sz = 0;
-            const double lambda = carlsonLambda(x, y, z, sz);
-            x = (x + lambda) / 4.0;
-            y = (y + lambda) / 4.0;
-            z = (z + lambda) / 4.0;
-            ++i;
-            if (i >= kCarlsonMaxSteps)
+            if (duplicate(x, y, z, carlsonLambda(x, y, z, sz), i, host, "CarlsonF"))
                 break;
         }
-        iPos = 50;
+        marker = 50;
         const double e2 = dx * dy - dz * dz;
         const double e3 = dx * dy * dz;
-        iPos = 60;
-        value = qdiv(1.0 + (0.041666666666666664 * e2 - 0.1 - 0.06818181818181818 * e3) * e2 + 0.07142857142857142 * e3,
-                     qsqrt(a));
-        iPos = 70;
+        marker = 60;
+        value = cdiv(1.0 + (kRfE2Squared * e2 - kRfE2 - kRfE2E3 * e3) * e2 + kRfE3 * e3, csqrt(a));
+        marker = 70;
         return true;
     } catch (const EngineError& e) {
         if (host)
-            host->logError("NumericalBas.CarlsonF", e.what(), {"i=" + vbStr(i), "iPos=" + vbStr(iPos)});
+            host->logError("NumericalBas.CarlsonF", e.what(), {"i=" + vbStr(i), "iPos=" + vbStr(marker)});
         return false;
     }
 }
 
 bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host) {
-    int iPos = 10;
+    int marker = 10;
     try {
+        requireNotNegative("x", x);
+        requireNotNegative("y", y);
+        requireNotNegative("z", z, "> 0");
+        // z = 0: the designed failure without a value.
         if (z == 0.0)
             return false;
+        // x and y both 0 make the integral diverge.
+        if (x == 0.0 && y == 0.0)
+            throw EngineError::domainError("Only one of x and y may be 0, but got x = " + argumentText(x) +
+                                           ", y = " + argumentText(y));
         double s = 0.0, f = 1.0;
         double a = 0, dx = 0, dy = 0, dz = 0;
-        for (int i = 0;;) {
-            iPos = 20;
-            a = qadd(qadd(x, y), 3.0 * z) / 5.0;
+        int steps = 0;
+        for (;;) {
+            marker = 20;
+            a = cadd(cadd(x, y), 3.0 * z) / 5.0;
             if (a == 0.0)
                 return false;
-            iPos = 30;
-            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= 1e-5)
+            marker = 30;
+            if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= kCarlsonRdTolerance)
                 break;
-            iPos = 40;
+            marker = 40;
             double sz = 0;
             const double lambda = carlsonLambda(x, y, z, sz);
-            const double den = qmul(sz, z + lambda);
+            const double den = cmul(sz, z + lambda);
             if (den == 0.0)
                 return false;
-            iPos = 50;
-            s = qadd(s, f / den);
+            marker = 50;
+            s = cadd(s, f / den);
             f /= 4.0;
-            x = (x + lambda) / 4.0;
-            y = (y + lambda) / 4.0;
-            z = (z + lambda) / 4.0;
-            ++i;
-            if (i >= kCarlsonMaxSteps)
+            if (duplicate(x, y, z, lambda, steps, host, "CarlsonRD3"))
                 break;
         }
-        iPos = 60;
+        marker = 60;
         const double ea = dx * dy, eb = dz * dz;
         const double ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
-        iPos = 70;
-        const double t =
-            1.0 + ed * (-0.21428571428571427 + 0.10227272727272728 * ed - 1.5 * 0.11538461538461539 * dz * ee) +
-            dz * (0.16666666666666666 * ee + dz * (-0.4090909090909091 * ec + dz * 0.11538461538461539 * ea));
-        iPos = 80;
-        value = qadd(s, qdiv(f * t, qmul(3.0 * a, qsqrt(a))));
-        iPos = 90;
+        marker = 70;
+        const double t = 1.0 + ed * (-kRdED + kRdEDSquared * ed - kRdDzEE2 * dz * ee) +
+                         dz * (kRdEE * ee + dz * (-kRdEC * ec + dz * kRdEA * ea));
+        marker = 80;
+        value = cadd(s, cdiv(f * t, cmul(3.0 * a, csqrt(a))));
+        marker = 90;
         return true;
     } catch (const EngineError& e) {
         if (host)
-            host->logError("NumericalBas.CarlsonRD3", e.what(), {"iPos=" + vbStr(iPos)});
+            host->logError("NumericalBas.CarlsonRD3", e.what(), {"iPos=" + vbStr(marker)});
         return false;
     }
 }
 
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host) {
     try {
-        return simpsonHalving(tolerance, phi, FirstKindIntegrand{k, k * k, host});
+        return ellipticQuadrature(tolerance, phi, LegendreIntegrand{k, k * k, false, host}, host,
+                                  "ElliptIntegralFirstK");
     } catch (const EngineError& e) {
         if (host)
             host->logError("NumericalBas.ElliptIntegralFirstK", e.what(), {"dblk= " + vbStr(k)});
@@ -329,20 +353,21 @@ double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineH
 }
 
 double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host) {
-    return simpsonHalving(tolerance, phi, SecondKindIntegrand{k, k * k, host});
+    return ellipticQuadrature(tolerance, phi, LegendreIntegrand{k, k * k, true, host}, host, "ElliptIntegralSecondK");
 }
 
 double IntegralIk(float tolerance, double k, const EngineHost* host) {
-    return simpsonHalving(tolerance, kHalfPi, QuarterIntegrand{k, 1.0 - k * k, false, host});
+    return ellipticQuadrature(tolerance, kDesignHalfPi, QuarterIntegrand{k, 1.0 - k * k, false, host}, host,
+                              "IntegralIk");
 }
 
 double IntegralJk(float tolerance, double k, const EngineHost* host) {
     const double c1 = k != 0.0 ? 1.0 - 1.0 / (k * k) : 0.0;
-    return simpsonHalving(tolerance, kHalfPi, QuarterIntegrand{k, c1, true, host});
+    return ellipticQuadrature(tolerance, kDesignHalfPi, QuarterIntegrand{k, c1, true, host}, host, "IntegralJk");
 }
 
 double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, double tolerance, const RootFunction& r,
-                   const std::function<bool(double x, double r)>& accepted) {
+                   const std::function<bool(double x, double r)>& accepted, bool* countReached) {
     if (x0 > x1) {
         std::swap(x0, x1);
         std::swap(r0, r1);
@@ -351,8 +376,11 @@ double RegulaFalsi(double x0, double x1, double r0, double r1, int maxCount, dou
     double x = 0.0;
     for (;;) {
         ++count;
-        if (count >= maxCount)
+        if (count >= maxCount) {
+            if (countReached)
+                *countReached = true;
             break;
+        }
         x = cdiv(csub(x0 * r1, x1 * r0), csub(r1, r0));
         if (cdiv(std::fabs(x1 - x), x) < tolerance)
             break;

@@ -4,6 +4,7 @@
 #include "engine/partialslip.h"
 
 #include "engine/common.h"
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
@@ -120,7 +121,7 @@ double lineCompliance(const SlipSolution& s, int body, double x) {
     const double nu = body == 1 ? s.nu1 : s.nu2;
     const double D = body == 1 ? s.D1 : s.D2;
     const double stickLog = x >= 1 ? std::numeric_limits<double>::infinity() : -0.5 * std::log1p(-x);
-    return 2 * theta / kPi * (std::log(2 * D / s.b) + 0.5 / (1 - nu) + stickLog);
+    return 2 * theta / kTruePi * (std::log(2 * D / s.b) + 0.5 / (1 - nu) + stickLog);
 }
 
 } // namespace slipdetail
@@ -266,7 +267,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
             double displacement = 0;
             for (int body = 1; body <= 2; ++body) {
                 const double base = slipdetail::lineCompliance(s, body, 0);
-                const double g = 2 * (body == 1 ? s.theta1 : s.theta2) / kPi;
+                const double g = 2 * (body == 1 ? s.theta1 : s.theta2) / kTruePi;
                 if (s.verdict == SlipVerdict::NoSlip)
                     displacement += base * Qp;
                 else if (s.verdict == SlipVerdict::FullSlip)
@@ -315,7 +316,7 @@ double frettingEnergy(const SlipSolution& sol, double Qamp) {
         energy = pointEnergy(muP, sol.dblCtNoSlip, x);
     } else {
         const double muPp = muP / sol.length;
-        energy = sol.length * 2 * (sol.theta1 + sol.theta2) * muPp * muPp / kPi * lineEnergyFactor(x);
+        energy = sol.length * 2 * (sol.theta1 + sol.theta2) * muPp * muPp / kTruePi * lineEnergyFactor(x);
     }
     return std::isfinite(energy) ? energy : 0.0;
 }
@@ -352,7 +353,8 @@ TractionSample surfaceTraction(const SlipSolution& sol, double x, double y) {
         } else if (rho2 < 1) {
             // The traction of a rigid shift: Q / (2 pi a b) / sqrt(1 - rho^2) on an ellipse,
             // Q' / (pi b) / sqrt(1 - (x/b)^2) on a band.
-            const double amplitude = sol.line ? sol.Q / sol.length / (kPi * sol.b) : sol.Q / (2 * kPi * sol.a * sol.b);
+            const double amplitude =
+                sol.line ? sol.Q / sol.length / (kTruePi * sol.b) : sol.Q / (2 * kTruePi * sol.a * sol.b);
             t.q = amplitude / std::sqrt(inside);
         }
         break;

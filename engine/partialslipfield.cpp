@@ -4,6 +4,7 @@
 // slip is the full-slip field of the contact minus that of the stick zone scaled to it, no
 // slip the derivative of the full-slip field with respect to the contact size. Coordinates
 // in m, stresses in Pa.
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/fullslip.h"
 #include "engine/functions.h"
@@ -144,7 +145,7 @@ bool pointParts(const SlipSolution& sol, double nu, double xi, double eta, doubl
     case SlipVerdict::NoSlip: {
         // d/dl [l sqrt(1 - rho^2/l^2)] at l = 1 is 1/sqrt(1 - rho^2): the rigid-shift traction
         // Q/(2 pi a b) / sqrt(1 - rho^2) is that derivative times Q/(2 pi a b).
-        const double amplitude = cdiv(sol.Q, 2 * kPi * sol.a * sol.b);
+        const double amplitude = cdiv(sol.Q, 2 * kTruePi * sol.a * sol.b);
         const double hi = 1 + kNoSlipStep, lo = 1 - kNoSlipStep;
         StressComponents sp, sm;
         if (!STRESS(nu, Beta, xi / hi, eta / hi, zeta / hi, sp, host) ||
@@ -290,7 +291,7 @@ void fillLineFields(const SlipSolution& sol, double nu, const GridLayout& L, Lin
         LineContactState plus, minus;
         bandTraction(plus, hi * sol.b, hi, 1, nu, L, host);
         bandTraction(minus, lo * sol.b, lo, 1, nu, L, host);
-        const double f = cdiv(cdiv(sol.Q, sol.length) / kPi, 2 * kNoSlipStep * sol.b);
+        const double f = cdiv(cdiv(sol.Q, sol.length) / kTruePi, 2 * kNoSlipStep * sol.b);
         w.StressesT = combine(plus.StressesT, f, minus.StressesT, -f);
         break;
     }

@@ -17,8 +17,12 @@
 namespace calvoro {
 
 namespace {
-// "No valid results.": the message of a force too small to integrate the energy over.
-constexpr int kNoValidResults = 39;
+// Language lines of the messages.
+constexpr int kNoValidResults = 39; // "No valid results.": a force too small to integrate the energy over
+constexpr int kNegativeRadiusTooSmall = 149;
+constexpr int kWrongCombination = 150;
+constexpr int kRadiusZero = 153;
+constexpr int kRoughnessTooHigh = 229;
 } // namespace
 
 bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
@@ -27,8 +31,9 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
     const EngineHost& h = host;
     const double R11 = in.dblR11, R12 = in.dblR12, R21 = in.dblR21, R22 = in.dblR22;
     const double Fn = in.dblFn;
-    int positie = 0;
+    int marker = 0;
     const int trappedBefore = h.trappedErrorCount;
+    const int capsBefore = h.loopCapCount;
     try {
         std::string message = out.strErrorMessage;
         if (!checkRadii(R11, R12, R21, R22, message, h)) {
@@ -37,41 +42,43 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             return false;
         }
         out.strErrorMessage = message;
-        positie = 10;
+        marker = 10;
         if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, out.strErrorMessage, h))
             return false;
-        positie = 20;
+        marker = 20;
         if (!calcTheta(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, h))
             return false;
-        positie = 30;
+        marker = 30;
         if (!calcR0(s, R11, R12, R21, R22, h))
             return false;
-        positie = 40;
+        marker = 40;
         if (R11 != R12) {
             if (!calcR1(s, R11, R12, h))
                 return false;
         } else {
             s.dblR1 = 0.0;
         }
-        positie = 50;
+        marker = 50;
         if (R21 != R22) {
             if (!calcR2(s, R21, R22, h))
                 return false;
         } else {
             s.dblR2 = 0.0;
         }
-        positie = 60;
+        marker = 60;
         const double effective[2] = {cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21))),
                                      cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
         s.dblRadiusMax = MaxValue(effective, 2);
         if (!calcOmega(s, in.dblAngle, h))
             return false;
-        positie = 70;
+        marker = 70;
 
         if (!opt.bFnOnly) {
             s.dBeta = 0.0;
             double beta = 0.0;
-            Estimate_BA_ratioK(R11, R12, R21, R22, in.dblAngle, Fn, beta, h);
+            // The estimate fails only on a zero radius, which the checks above refused, or on a
+            // trapped error, which fails the run; the searches start from what it leaves.
+            (void)Estimate_BA_ratioK(R11, R12, R21, R22, in.dblAngle, Fn, beta, h);
             s.dBeta = beta;
             if (s.dblR1 != 0.0 || s.dblR2 != 0.0) {
                 const bool ok =
@@ -82,14 +89,16 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             } else {
                 s.dBeta = 1.0;
             }
-            positie = 80;
+            marker = 80;
             if (s.dBeta == 1.0) {
                 s.dbl_F = 1.0;
                 s.dbl_G = 1.0;
             } else if (in.dblAngle != 0.0) {
-                calcCoefficientFG(s, h);
+                // False only for omega = 0 or pi, which the omega stage does not give, or on a
+                // trapped error, which fails the run.
+                (void)calcCoefficientFG(s, h);
             }
-            positie = 90;
+            marker = 90;
         }
 
         // No force, no contact ellipse: fail cleanly instead of trapping the 0/0 of a
@@ -101,30 +110,33 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         s.dRcorrAB = 1.0;
         const bool useFG = in.dblAngle != 0.0;
         double approach = 0.0;
-        calcRadiusAB(s, Fn, useFG, out.bCircular, h);
-        calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
+        // The smooth size and approach only serve the roughness stage, whose ratio refuses what
+        // they leave on a failure; the curvature sum they need was checked above.
+        (void)calcRadiusAB(s, Fn, useFG, out.bCircular, h);
+        (void)calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
         if (!calcRoughness(s, in.dblRa1, in.dblRa2, Fn, h)) {
             out.bResultsValid = false;
-            out.strErrorMessage = h.text(229);
+            out.strErrorMessage = h.text(kRoughnessTooHigh);
             return false;
         }
-        positie = 95;
+        marker = 95;
         bool forceTooSmall = false;
         if (!calEnergy(s, Fn, out.dblEnergy, useFG, out.bCircular, h, &forceTooSmall)) {
             if (forceTooSmall)
                 out.strErrorMessage = h.text(kNoValidResults);
             return false;
         }
-        calcRadiusAB(s, Fn, useFG, out.bCircular, h);
-        positie = 100;
-        calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
-        positie = 110;
+        // Both ran for this force inside the energy stage and succeeded there.
+        (void)calcRadiusAB(s, Fn, useFG, out.bCircular, h);
+        marker = 100;
+        (void)calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
+        marker = 110;
         if (s.dblPointResults[12] != 0.0)
             s.dblPointResults[13] = cdiv(1.5 * Fn, s.dblPointResults[12]);
         if (!calcSigma(s, Fn, h))
             return false;
         s.dblSigmaMaxRef = s.dblSigmaMax;
-        positie = 120;
+        marker = 120;
 
         auto& pr = s.dblPointResults;
         if (opt.traction) {
@@ -140,15 +152,16 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                     out.sMinMaxContour1 = extremes1;
                 if (opt.bGraphsOpen && body2)
                     out.sMinMaxContour2 = extremes2;
-                positie = 125;
+                marker = 125;
                 out.sDepth = " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
-                positie = 130;
+                marker = 130;
             }
             // Partial and no slip compute no stress maxima: the previous ones stay.
         } else {
-            positie = 140;
-            calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
-            positie = 150;
+            marker = 140;
+            // The estimates only place the sampling window of the next stage, whose flag counts.
+            (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
+            marker = 150;
             if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
                 return false;
             if (out.bCircular) {
@@ -163,11 +176,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         }
 
         double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;
-        calcTensileStress(s, in.dblNu1, in.uFric, tensA1, tensB1, h);
+        // Body 1's flag is not tested: it fails only on a trapped error, which fails the run below.
+        (void)calcTensileStress(s, in.dblNu1, in.uFric, tensA1, tensB1, h);
         bool flag = calcTensileStress(s, in.dblNu2, in.uFric, tensA2, tensB2, h);
         if (opt.rolling && opt.freeRolling) {
             flag = calcFreeRolElliptic(s, out, h);
-            positie = 155;
+            marker = 155;
         }
         if (!flag)
             return false;
@@ -176,7 +190,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         std::string hardness = s.strHardness;
         const bool result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
         s.strHardness = hardness;
-        positie = 160;
+        marker = 160;
         // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress
         // field) may have trapped an error: its value is missing or stale, so no result is valid.
         if (h.trappedErrorCount != trappedBefore)
@@ -200,11 +214,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         out.strHardness = s.strHardness;
         out.dblCtX = s.dblCtX;
         out.dblCtY = s.dblCtY;
-        out.bResultsValid = !(cdiv(s.dblSigmaMax, s.dblSigmaMaxRef) < 0.526);
+        out.bResultsValid = !(cdiv(s.dblSigmaMax, s.dblSigmaMaxRef) < kValidPressureRatio);
+        out.bLoopsConverged = h.loopCapCount == capsBefore;
         return result;
     } catch (const EngineError& e) {
         host.logError("calcExactBas.calcHertz", e.what(),
-                      {"Positie=" + vbStr(positie), "dblR11= " + vbStr(R11), "dblR12= " + vbStr(R12),
+                      {"Positie=" + vbStr(marker), "dblR11= " + vbStr(R11), "dblR12= " + vbStr(R12),
                        "dblR21= " + vbStr(R21), "dblR22= " + vbStr(R22), "dblE1= " + vbStr(in.dblE1),
                        "dblE2= " + vbStr(in.dblE2), "dblNu1= " + vbStr(in.dblNu1), "dblNu2= " + vbStr(in.dblNu2),
                        "dblFn= " + vbStr(Fn)});
@@ -215,12 +230,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
 bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std::string& message,
                 const EngineHost& host) {
     if (dblR11 == 0.0 || dblR12 == 0.0 || dblR21 == 0.0 || dblR22 == 0.0) {
-        message = host.text(153);
+        message = host.text(kRadiusZero);
         return false;
     }
     const int code = (dblR11 < 0.0 ? 8 : 0) + (dblR12 < 0.0 ? 4 : 0) + (dblR21 < 0.0 ? 2 : 0) + (dblR22 < 0.0 ? 1 : 0);
-    const std::string tooSmall = host.text(149);
-    const std::string wrong = host.text(150);
+    const std::string tooSmall = host.text(kNegativeRadiusTooSmall);
+    const std::string wrong = host.text(kWrongCombination);
     const double a11 = std::fabs(dblR11), a12 = std::fabs(dblR12), a21 = std::fabs(dblR21), a22 = std::fabs(dblR22);
     switch (code) {
     case 0:

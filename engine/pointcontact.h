@@ -16,7 +16,7 @@ public:
 
     // Runs the whole point-contact pipeline. `out` is in/out: members the run does not
     // reach keep what the caller passed in (the window passes its current results).
-    bool calcHertz(const CalculationInputs& in, const CalculationOptions& opt, CalculationResults& out);
+    [[nodiscard]] bool calcHertz(const CalculationInputs& in, const CalculationOptions& opt, CalculationResults& out);
     const PointContactState& state() const { return m_state; }
 
 private:
@@ -24,7 +24,7 @@ private:
 };
 
 // Checks the four principal radii (m) of a point contact; on failure `message` holds the text.
-bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std::string& message,
-                const EngineHost& host);
+[[nodiscard]] bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std::string& message,
+                              const EngineHost& host);
 
 } // namespace calvoro

@@ -2,6 +2,7 @@
 // on input, omega in rad).
 #include "engine/pointgeometry.h"
 
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
 #include "engine/numerical.h"
@@ -14,8 +15,22 @@ namespace calvoro {
 namespace {
 
 constexpr const char* kModule = "calcExactBas.";
-constexpr float kQuadratureTolerance = 2e-6f;
+// Bracketing steps of the axis-ratio search before the iteration-limit warning.
 constexpr int kMaxBracketSteps = 500;
+// The final false-position search: at most 99 new points, each within 2e-6 (relative) of the
+// upper end of the bracket or accepted by its residual.
+constexpr int kRootSearchMaxCount = 100;
+constexpr double kRootSearchTolerance = 2e-6;
+// Passes of the fixed-point iteration of aligned principal planes, and the change of b/a at
+// which it has converged.
+constexpr int kMaxFixedPointPasses = 51;
+constexpr double kFixedPointTolerance = 1e-10;
+// The residual of the axis-ratio equation where it cannot be formed.
+constexpr double kResidualFailed = -9999.0;
+// The angle omega (rad) that the omega stage leaves when the cosine of its curvature
+// combination lies outside [-1, 1]. The stage fails then, so the value reaches no result;
+// it is kept because a later error-log line may show it.
+constexpr double kOmegaWhenOutOfRange = 1.46074774427916;
 
 void logStage(const EngineHost& host, const char* procedure, const EngineError& e,
               const std::vector<std::string>& lines) {
@@ -109,7 +124,7 @@ bool calcOmega(PointContactState& s, double phi, const EngineHost& host) {
         else if (phi == 90.0)
             c2 = -1.0;
         else
-            c2 = std::cos(kPi * phi / 90.0);
+            c2 = std::cos(kDesignPi * phi / 90.0); // cos(2 phi), phi in degrees
         temp = cadd(cadd(cmul(s.dblR1, s.dblR1), cmul(s.dblR2, s.dblR2)), cmul(2.0 * s.dblR1, cmul(s.dblR2, c2)));
         // For crossed cylinders whose curvature differences cancel, rounding can leave
         // the sum a few units below 0: it is 0.
@@ -119,7 +134,7 @@ bool calcOmega(PointContactState& s, double phi, const EngineHost& host) {
             return false;
         const double omega = ArcCos(cdiv(csqrt(temp), s.dblR0), &host);
         if (omega == kArcCosFailed) {
-            s.dblOmega = 1.46074774427916;
+            s.dblOmega = kOmegaWhenOutOfRange;
             return false;
         }
         s.dblOmega = omega;
@@ -161,7 +176,9 @@ bool HertzCoefficients(double x, double& m, double& n) {
 bool Estimate_BA_ratioK(double R11, double R12, double R21, double R22, double phi, double, double& Beta,
                         const EngineHost& host) {
     try {
-        const double c2 = std::cos(6.28318530717958 * phi / 180.0);
+        // cos(2 phi), phi in degrees; written as 2 pi phi / 180 here and pi phi / 90 in the
+        // omega stage, which round differently: each keeps its own form.
+        const double c2 = std::cos(kDesignTwoPi * phi / 180.0);
         const double d1 = csub(cdiv(1.0, R11), cdiv(1.0, R12));
         const double d2 = csub(cdiv(1.0, R21), cdiv(1.0, R22));
         // Rounding can make the sum slightly negative when the differences cancel.
@@ -196,12 +213,12 @@ bool calcRootFunc(const PointContactState& s, double x, double& residual, float 
         const double th = std::tan(s.dblOmega / 2.0);
         const double t = cmul(th, th);
         if (t == 0.0) {
-            residual = -9999.0;
+            residual = kResidualFailed;
             return false;
         }
         const double I = IntegralIk(tolerance, x, &host);
         if (I == 0.0) {
-            residual = -9999.0;
+            residual = kResidualFailed;
             return false;
         }
         residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(IntegralJk(tolerance, x, &host), I));
@@ -226,7 +243,9 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
         x1 = x0 - sgn(y0) * x0 * 0.05;
         if (x1 < 0.0)
             x1 = x0 / 2.0;
-        calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+        // The residuals of the trial points are used as they come: a failed one is -9999 (or,
+        // after a trapped error, the previous one), which the bracketing moves on from.
+        (void)calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
         s.iIterCount = 0;
         while (y0 * y1 > 0.0) {
             x0 = x1;
@@ -234,24 +253,29 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
             x1 = x1 - sgn(y1) * x1 * 0.2;
             if (x1 < 0.0)
                 x1 = x0 / 2.0;
-            calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+            (void)calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
             ++s.iIterCount;
             host.report("C A L C U L A T I N G . . .  " + std::to_string(s.iIterCount));
             if (s.iIterCount > kMaxBracketSteps) {
                 if (host.iterationLimitExceeded)
                     host.iterationLimitExceeded();
+                host.reportLoopCap(std::string(kModule) + "calcBAratio");
                 break;
             }
         }
         host.report("L A S T   STEP . . .");
         double r = 0.0;
+        bool countReached = false;
         Beta = RegulaFalsi(
-            x0, x1, y0, y1, 100, 2e-6,
+            x0, x1, y0, y1, kRootSearchMaxCount, kRootSearchTolerance,
             [&](double x, double tol) {
-                calcRootFunc(s, x, r, static_cast<float>(tol), host);
+                (void)calcRootFunc(s, x, r, static_cast<float>(tol), host);
                 return r;
             },
-            [&](double x, double rx) { return std::fabs(rx) <= kAxisRatioResidualTolerance * residualScale(s, x); });
+            [&](double x, double rx) { return std::fabs(rx) <= kAxisRatioResidualTolerance * residualScale(s, x); },
+            &countReached);
+        if (countReached)
+            host.reportLoopCap("FunctionsBas.RegulaFalsi");
         return true;
     } catch (const EngineError& e) {
         logStage(host, "calcBAratio", e,
@@ -273,27 +297,32 @@ bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta,
         // P(k) = (q RD(0, k^-1.5, k^0.5) / RD(0, k^1.5, k^-0.5))^(2/3); false when the divisor is 0.
         auto P = [&](double k, double& result) {
             double d1 = 0.0, d2 = 0.0;
-            CarlsonRD3(0.0, cpow(k, -1.5), cpow(k, 0.5), d1, &host);
-            CarlsonRD3(0.0, cpow(k, 1.5), cpow(k, -0.5), d2, &host);
+            // A failure leaves 0: in d2 the test below refuses it, in d1 it fails the next power.
+            (void)CarlsonRD3(0.0, cpow(k, -1.5), cpow(k, 0.5), d1, &host);
+            (void)CarlsonRD3(0.0, cpow(k, 1.5), cpow(k, -0.5), d2, &host);
             if (d2 == 0.0)
                 return false;
-            result = cpow(cmul(q, cdiv(d1, d2)), 0.6666666666666666);
+            result = cpow(cmul(q, cdiv(d1, d2)), 2.0 / 3);
             return true;
         };
         double k = 0.0;
         if (!P(Beta, k))
             return false;
         double d = k - Beta;
-        while (std::fabs(d) > 1e-10) {
+        while (std::fabs(d) > kFixedPointTolerance) {
             double k1 = 0.0, k2 = 0.0;
-            P(k, k1);
+            // A failure leaves k1 = 0, on which the second map fails.
+            (void)P(k, k1);
             if (!P(k1, k2))
                 return false;
             ++i;
             d = k2 - k1;
             k = k2;
-            if (i >= 51)
+            if (i >= kMaxFixedPointPasses) {
+                if (std::fabs(d) > kFixedPointTolerance)
+                    host.reportLoopCap(std::string(kModule) + "calcBA_CarlRd");
                 break;
+            }
         }
         Beta = k;
         return true;
@@ -308,16 +337,16 @@ bool calcCoefficientFG(PointContactState& s, const EngineHost& host) {
         bool flag = false;
         const double sh = std::sin(s.dblOmega / 2.0);
         const double ch = std::cos(s.dblOmega / 2.0);
-        const double ds = kPi * sh * sh;
+        const double ds = kDesignPi * sh * sh;
         if (ds != 0.0) {
-            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 0.3333333333333333);
+            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 1.0 / 3);
             flag = true;
         } else {
             flag = false;
         }
-        const double dc = kPi * ch * ch;
+        const double dc = kDesignPi * ch * ch;
         if (dc != 0.0) {
-            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 0.3333333333333333);
+            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 1.0 / 3);
             flag = true;
         } else {
             flag = false;

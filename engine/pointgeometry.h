@@ -16,29 +16,31 @@ namespace calvoro {
 // the further the more slender the ellipse.
 constexpr double kAxisRatioResidualTolerance = 2e-7;
 
-bool calcTheta(PointContactState& s, double E1, double nu1, double E2, double nu2, const EngineHost& host);
-bool calcR0(PointContactState& s, double R11, double R12, double R21, double R22, const EngineHost& host);
-bool calcR1(PointContactState& s, double R11, double R12, const EngineHost& host);
-bool calcR2(PointContactState& s, double R21, double R22, const EngineHost& host);
+[[nodiscard]] bool calcTheta(PointContactState& s, double E1, double nu1, double E2, double nu2,
+                             const EngineHost& host);
+[[nodiscard]] bool calcR0(PointContactState& s, double R11, double R12, double R21, double R22, const EngineHost& host);
+[[nodiscard]] bool calcR1(PointContactState& s, double R11, double R12, const EngineHost& host);
+[[nodiscard]] bool calcR2(PointContactState& s, double R21, double R22, const EngineHost& host);
 // phi: angle between the principal planes, degrees.
-bool calcOmega(PointContactState& s, double phi, const EngineHost& host);
+[[nodiscard]] bool calcOmega(PointContactState& s, double phi, const EngineHost& host);
 
 // First estimate of b/a into Beta, from the classical coefficients of Hertz (crossed planes)
 // or a closed formula (aligned planes, phi = 0).
-bool Estimate_BA_ratioK(double R11, double R12, double R21, double R22, double phi, double Fn, double& Beta,
-                        const EngineHost& host);
+[[nodiscard]] bool Estimate_BA_ratioK(double R11, double R12, double R21, double R22, double phi, double Fn,
+                                      double& Beta, const EngineHost& host);
 // Linear interpolation of Hertz's coefficients m and n against x = cos(tau), 0 <= x <= 1.
 // A negative x has no table interval: the division by zero throws EngineError.
 bool HertzCoefficients(double x, double& m, double& n);
 
 // Residual x^3 / tan^2(omega/2) - Jk(x)/Ik(x) of the axis-ratio equation; -9999 and false when
 // it cannot be formed. On a trapped error the residual keeps its previous value.
-bool calcRootFunc(const PointContactState& s, double x, double& residual, float tolerance, const EngineHost& host);
+[[nodiscard]] bool calcRootFunc(const PointContactState& s, double x, double& residual, float tolerance,
+                                const EngineHost& host);
 // b/a of crossed principal planes: bracketing from the estimate in Beta, then false position.
-bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host);
+[[nodiscard]] bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host);
 // b/a of aligned principal planes by fixed-point iteration on Carlson's RD.
-bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host);
+[[nodiscard]] bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host);
 // dbl_F and dbl_G from dBeta and dblOmega.
-bool calcCoefficientFG(PointContactState& s, const EngineHost& host);
+[[nodiscard]] bool calcCoefficientFG(PointContactState& s, const EngineHost& host);
 
 } // namespace calvoro

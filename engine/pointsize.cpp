@@ -2,9 +2,12 @@
 // contact (SI units: m, N, Pa, J).
 #include "engine/pointsize.h"
 
+#include "engine/common.h"
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
 #include "engine/numerical.h"
+#include "engine/simpson.h"
 #include "engine/textformat.h"
 
 #include <cmath>
@@ -17,10 +20,19 @@ namespace {
 constexpr const char* kModule = "calcExactBas.";
 // Halvings of the energy integration: it normally stops after 8 or 9.
 constexpr int kMaxEnergyHalvings = 20;
+// a / b below this: the contact counts as nearly circular, where the energy has a closed form.
+constexpr double kNearlyCircularRatio = 1.00005;
 
 void logStage(const EngineHost& host, const char* procedure, const EngineError& e,
               const std::vector<std::string>& lines) {
     host.logError(std::string(kModule) + procedure, e.what(), lines);
+}
+
+// CarlsonRD3(0, dBeta^2, 1) of the semi-axis formula of aligned principal planes. With z = 1 it
+// fails only on a trapped run-time error, which fails the run, so callers go on with the 0 it
+// leaves.
+bool alignedAxesRD3(const PointContactState& s, const EngineHost& host, double& d) {
+    return CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
 }
 
 } // namespace
@@ -46,10 +58,10 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
             if (knownRD3)
                 d = *knownRD3;
             else
-                CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
+                (void)alignedAxesRD3(s, host, d);
             temp = d;
             const double base =
-                cdiv(cmul(cmul(3.0 * Fn, cadd(s.dblTheta1, s.dblTheta2)), cmul(s.dblRadiusMax, d)), 12.56637061435916);
+                cdiv(cmul(cmul(3.0 * Fn, cadd(s.dblTheta1, s.dblTheta2)), cmul(s.dblRadiusMax, d)), kDesignFourPi);
             s.dblRadiusA = cmul(cpow(base, 1.0 / 3.0), s.dRcorrAB);
             s.dblRadiusB = cmul(s.dblRadiusA, s.dBeta);
         }
@@ -66,20 +78,22 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
 
 bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii, double& Approach, bool& bCircular,
                const EngineHost& host, const double* knownRD3) {
-    int pos = 0;
+    int marker = 0;
     double delta1 = 0.0;
     try {
+        // The radii stage fails only for a zero curvature sum, which the pipeline has
+        // refused before; the approach below then fails on the zero semi-axes.
         if (RecomputeRadii)
-            calcRadiusAB(s, Fn, UseFG, bCircular, host, knownRD3);
-        pos = 10;
+            (void)calcRadiusAB(s, Fn, UseFG, bCircular, host, knownRD3);
+        marker = 10;
         double f = 0.0;
         if (!CarlsonF(0.0, cmul(s.dblRadiusA, s.dblRadiusA), cmul(s.dblRadiusB, s.dblRadiusB), f, &host))
             return false;
-        pos = 20;
-        const double common = cmul(cmul(f, Fn), 3.0) / 25.13274122871832;
+        marker = 20;
+        const double common = cmul(cmul(f, Fn), 3.0) / kDesignEightPi;
         delta1 = cmul(s.dblTheta1, common);
         const double delta = cadd(delta1, cmul(s.dblTheta2, common));
-        pos = 30;
+        marker = 30;
         s.dblPointResults[14] = delta;
         s.dblPointResults[12] = cadd(delta, s.dblRoughness);
         s.dblPointResults[16] = cadd(delta, 2.0 * s.dblRoughness);
@@ -87,7 +101,7 @@ bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii,
         return true;
     } catch (const EngineError& e) {
         logStage(host, "calc_dZ12", e,
-                 {"Positie= " + vbStr(pos), "dblRadiusA= " + vbStr(s.dblRadiusA), "dBeta= " + vbStr(s.dBeta),
+                 {"Positie= " + vbStr(marker), "dblRadiusA= " + vbStr(s.dblRadiusA), "dBeta= " + vbStr(s.dBeta),
                   "dblTheta1= " + vbStr(s.dblTheta1), "dblTheta2= " + vbStr(s.dblTheta2),
                   "dblDelta1= " + vbStr(delta1)});
         return false;
@@ -95,27 +109,28 @@ bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii,
 }
 
 bool calcRoughness(PointContactState& s, double Ra1, double Ra2, double Fn, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     try {
         if (s.dblRadiusA < s.dblRadiusB)
             std::swap(s.dblRadiusA, s.dblRadiusB);
-        pos = 10;
-        const double r1 = cmul(1.25, Ra1), r2 = cmul(1.25, Ra2);
-        s.dblRoughness = csqrt(cadd(cmul(r1, r1), cmul(r2, r2)));
+        marker = 10;
+        s.dblRoughness = combinedRoughness(Ra1, Ra2);
         const double smooth = s.dblPointResults[14];
-        const double ratio = cmul(smooth, s.dblRoughness) == 0.0 ? 0.0 : cdiv(s.dblRoughness, smooth);
+        const double ratio = roughnessShare(s.dblRoughness, smooth);
         if (ratio < 0.0 || ratio > 1.0)
             return false;
+        // Element 12 still holds the approach with the previous run's roughness; only its sign matters.
         if (s.dblPointResults[12] > 0.0 && s.dblRoughness > 0.0)
             s.dRcorrSigma = cdiv(cadd(smooth, s.dblRoughness), smooth);
         else
             s.dRcorrSigma = 1.0;
-        s.dRcorrAB = ratio > 0.0 ? -0.167 * ratio * ratio + 0.616 * ratio + 1.0035 : 1.0;
-        pos = 20;
+        s.dRcorrAB = roughnessSizeFactor(ratio);
+        marker = 20;
         return s.dRcorrAB > 0.0;
     } catch (const EngineError& e) {
-        logStage(host, "calcRoughness", e,
-                 {"dblRa1= " + vbStr(Ra1), "dblRa2= " + vbStr(Ra2), "dblFn= " + vbStr(Fn), "Position= " + vbStr(pos)});
+        logStage(
+            host, "calcRoughness", e,
+            {"dblRa1= " + vbStr(Ra1), "dblRa2= " + vbStr(Ra2), "dblFn= " + vbStr(Fn), "Position= " + vbStr(marker)});
         return false;
     }
 }
@@ -125,7 +140,7 @@ bool calcSigma(PointContactState& s, double Fn, const EngineHost& host) {
         const double ab = cmul(s.dblRadiusA, s.dblRadiusB);
         if (ab == 0.0)
             return false;
-        s.dblSigmaGem = cdiv(cmul(Fn, cmul(s.dRcorrAB, s.dRcorrAB)), cmul(cmul(kPi, ab), s.dRcorrSigma));
+        s.dblSigmaGem = cdiv(cmul(Fn, cmul(s.dRcorrAB, s.dRcorrAB)), cmul(cmul(kDesignPi, ab), s.dRcorrSigma));
         s.dblSigmaMax = cmul(1.5, s.dblSigmaGem);
         return true;
     } catch (const EngineError& e) {
@@ -138,15 +153,15 @@ bool calcSigma(PointContactState& s, double Fn, const EngineHost& host) {
 
 bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host,
                bool* forceTooSmall) {
-    int pos = 0;
+    int marker = 0;
     try {
         Energy = 0.0;
-        s.bNearlyCircular = cdiv(s.dblRadiusA, s.dblRadiusB) < 1.00005;
+        s.bNearlyCircular = cdiv(s.dblRadiusA, s.dblRadiusB) < kNearlyCircularRatio;
         double scratch = 0.0;
         const bool ok = calc_dZ12(s, Fn, UseFG, true, scratch, bCircular, host);
         const double full = s.dblPointResults[16]; // delta(Fn) + 2 roughness
         if (s.bNearlyCircular) {
-            pos = 10;
+            marker = 10;
             if (cmul(cmul(s.dblTheta1, s.dblTheta2), s.dblR0) == 0.0)
                 return false;
             Energy = cdiv(
@@ -154,7 +169,7 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
                 15.0);
             return true;
         }
-        pos = 20;
+        marker = 20;
         Energy = cmul(Fn, full);
         if (!ok)
             return false;
@@ -165,61 +180,38 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
                 *forceTooSmall = true;
             return false;
         }
-        // Step-halving Simpson rule over the force; the approach at an intermediate force
-        // is delta(f) + roughness, at f = 0 it is taken as 0 and at Fn as delta(Fn) + 2 roughness.
-        // b/a stays the same for every force, so the Carlson integral of the aligned
-        // semi-axis formula is computed once.
+        // The approach at an intermediate force is delta(f) + roughness, at f = 0 it is taken as
+        // 0 and at Fn as delta(Fn) + 2 roughness. b/a stays the same for every force, so the
+        // Carlson integral of the aligned semi-axis formula is computed once.
         double rd3 = 0.0;
         if (!UseFG)
-            CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, rd3, &host);
+            (void)alignedAxesRD3(s, host, rd3);
         const double* knownRD3 = UseFG ? nullptr : &rd3;
-        auto approach = [&](double f) {
-            double a = 0.0;
-            calc_dZ12(s, f, UseFG, true, a, bCircular, host, knownRD3);
-            s.dblPointResults[16] = a;
-            return a;
-        };
-        pos = 30;
-        double oldValue = 0.0;
-        double h = Fn;
-        double sum0 = full;
-        double newValue = 0.0;
-        long long points = 1; // new points of the next halving
-        for (int halving = 1;; ++halving) {
-            pos = 40;
-            h /= 2.0;
-            // Below the normal range the step loses its digits and soon becomes 0, where the
-            // points i h would never reach Fn: such a force cannot be integrated.
-            if (h < std::numeric_limits<double>::min()) {
-                if (forceTooSmall)
-                    *forceTooSmall = true;
-                return false;
-            }
-            double odd = 0.0;
-            // The new points are the odd multiples of h below Fn; counting them bounds the loop.
-            for (long long j = 0; j < points; ++j) {
-                const double f = static_cast<double>(2 * j + 1) * h;
-                if (!(f < Fn))
-                    break;
-                odd += 2.0 * approach(f);
-            }
-            points *= 2;
-            pos = 50;
-            newValue = cmul(cadd(sum0, 2.0 * checked(odd)), h) / 3.0;
-            sum0 = cadd(sum0, odd);
-            pos = 60;
-            if (!(cdiv(cdiv(std::fabs(oldValue - newValue), 15.0), newValue) > 2e-6))
-                break;
-            if (halving >= kMaxEnergyHalvings)
-                break;
-            oldValue = newValue;
+        marker = 30;
+        const SimpsonResult integral =
+            simpsonHalving(forceIntegrationRule(Fn, full, kMaxEnergyHalvings), [&](int, long long, double f, bool&) {
+                marker = 40;
+                double a = 0.0;
+                // It succeeded at the full force, so it succeeds at every smaller positive one.
+                (void)calc_dZ12(s, f, UseFG, true, a, bCircular, host, knownRD3);
+                s.dblPointResults[16] = a;
+                return a;
+            });
+        marker = 60;
+        if (integral.end == SimpsonEnd::StepUnderflow) {
+            // Below the normal range the step loses its digits: such a force cannot be integrated.
+            if (forceTooSmall)
+                *forceTooSmall = true;
+            return false;
         }
-        pos = 70;
-        Energy = csub(cmul(Fn, full), newValue);
-        pos = 90;
+        if (integral.end == SimpsonEnd::HalvingCap)
+            host.reportLoopCap(std::string(kModule) + "calEnergy");
+        marker = 70;
+        Energy = csub(cmul(Fn, full), integral.value);
+        marker = 90;
         return true;
     } catch (const EngineError& e) {
-        logStage(host, "calEnergy", e, {"Positie = " + vbStr(pos)});
+        logStage(host, "calEnergy", e, {"Positie = " + vbStr(marker)});
         return false;
     }
 }
@@ -237,12 +229,12 @@ void EllipticCompliance(const PointContactState& s, double E1, double nu1, doubl
     const double g2 = cdiv(E2, 2.0 * (1.0 + nu2));
     const double ratio = cdiv(b, a);
     const double e = csqrt(csub(1.0, ratio * ratio));
-    const double K = ElliptIntegralFirstK(2e-6f, kHalfPi, e, host);
-    const double E = ElliptIntegralSecondK(2e-6f, kHalfPi, e, host);
-    const double A = 12.56637061435916 * csub(cmul(cdiv(2.0, e) - e, K), cdiv(2.0 * E, e));
-    const double C = 2.0 * K / kPi;
+    const double K = ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    const double E = ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    const double A = kDesignFourPi * csub(cmul(cdiv(2.0, e) - e, K), cdiv(2.0 * E, e));
+    const double C = 2.0 * K / kDesignPi;
     auto body = [&](double nu, double g, double& cx, double& cy) {
-        const double t = cdiv(cmul(nu, A), 19.739208802178677 * (2.0 - nu) * e);
+        const double t = cdiv(cmul(nu, A), kDesignTwoPiSquared * (2.0 - nu) * e);
         cx = cdiv((2.0 - nu) * cadd(C, t), cmul(8.0 * g, a));
         cy = cdiv((2.0 - nu) * csub(C, t), cmul(8.0 * g, b));
     };

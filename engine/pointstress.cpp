@@ -17,6 +17,9 @@ namespace calvoro {
 
 namespace {
 
+// a / b below this: the contact is sampled with the closed form of a circular contact.
+constexpr double kNearlyCircularRatio = 1.00005;
+
 int blockStart(const std::string& keyword) {
     if (keyword == "Shear Z/b")
         return 21;
@@ -120,20 +123,20 @@ double mises(double s1, double s2, double s3) {
 } // namespace
 
 bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::string& sDepth, const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     auto& e = s.dblPointResults;
     try {
         if (nu1 * nu2 == 0)
             return false;
         const double a = s.dblRadiusA, b = s.dblRadiusB, p0 = s.dblSigmaMax;
-        s.bNearlyCircular = cdiv(a, b) < 1.00005;
+        s.bNearlyCircular = cdiv(a, b) < kNearlyCircularRatio;
         if (a * b == 0)
             return false;
-        pos = 2;
+        marker = 2;
         const bool circ = s.bNearlyCircular;
         const bool lowNu = nu1 <= 0.2 || nu2 <= 0.2;
         const int count = lowNu ? (circ ? 8 : 15) : 5;
-        pos = 4;
+        marker = 4;
         // The sampled depths must reach the maxima of both bodies: with a low Poisson's
         // ratio in body 1 its maxima lie at or near the surface, and a window set by
         // body 1 alone would cut off those of body 2 far below.
@@ -142,10 +145,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         e[7] = std::fmin(e[7], zMax);
         if (zMax == 0)
             zMax = 0.001;
-        pos = 8;
+        marker = 8;
         e[4] = 0;
         e[6] = 0;
-        pos = 12;
+        marker = 12;
 
         // The normal stresses of both bodies at depth z on the axis (columns 1 to 3 and 8 to 10).
         auto normalStresses = [&](double z, double* row) {
@@ -158,11 +161,13 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 row[Sx1] = row[Sy1] = checked(-((1 + nu1) * radialCore - 0.5 * q) * p0);
                 row[Sx2] = row[Sy2] = checked(-((1 + nu2) * radialCore - 0.5 * q) * p0);
             } else if (z > 0) {
-                pos = 30;
+                marker = 30;
                 const double A = a * a + z * z, B = b * b + z * z, zz = z * z;
                 double D1 = 0, D2 = 0;
-                CarlsonRD3(B, zz, A, D1, &host);
-                CarlsonRD3(A, zz, B, D2, &host);
+                // With z > 0 every argument is positive: they fail only on a trapped error,
+                // which fails the run.
+                (void)CarlsonRD3(B, zz, A, D1, &host);
+                (void)CarlsonRD3(A, zz, B, D2, &host);
                 const double W = csqrt(A * B * zz);
                 const double sA = std::sqrt(A), sB = std::sqrt(B);
                 const double Gx = sA * (sA + sB), Gy = sB * (sA + sB);
@@ -177,16 +182,16 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 row[Sx2] = checked((sxN + nu2 * sxT) * p0);
                 row[Sy2] = checked((syN + nu2 * syT) * p0);
                 row[Sz1] = row[Sz2] = checked(sz * p0);
-                pos = 40;
+                marker = 40;
             } else {
-                pos = 20;
+                marker = 20;
                 row[Sz1] = row[Sz2] = -p0;
                 const double fb = b / (a + b), fa = a / (a + b);
                 row[Sx1] = checked((-2 * nu1 - (1 - 2 * nu1) * fb) * p0);
                 row[Sy1] = checked((-2 * nu1 - (1 - 2 * nu1) * fa) * p0);
                 row[Sx2] = checked((-2 * nu2 - (1 - 2 * nu2) * fb) * p0);
                 row[Sy2] = checked((-2 * nu2 - (1 - 2 * nu2) * fa) * p0);
-                pos = 25;
+                marker = 25;
             }
         };
 
@@ -196,27 +201,27 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
         std::string caption = "V O N   M I S E S . . .";
         for (int i = 0; i <= count; ++i) {
-            pos = 15;
+            marker = 15;
             double* row = g[i];
             double z;
             if (circ) {
                 z = zMax * (0.6 + 0.8 * i / count);
             } else {
-                pos = 16;
+                marker = 16;
                 z = lowNu ? 1.5 * zMax * i / count : zMax * (0.8 + 0.4 * i / count);
             }
             row[Depth] = -z;
             normalStresses(z, row);
-            pos = 30;
+            marker = 30;
             if (i > 0)
                 caption += " .";
             host.report(caption);
-            pos = 80;
+            marker = 80;
 
             // Whether each maximum had already been passed, as the previous row left it.
             const bool w5 = i5 > 2 || passed5, w12 = i12 > 2 || passed12;
             const bool w7 = i7 > 2 || passed7, w14 = i14 > 2 || passed14;
-            pos = 90;
+            marker = 90;
             row[Tzx1] = (row[Sz1] - row[Sx1]) / 2;
             if (std::fabs(row[Tzx1]) > std::fabs(max4)) {
                 max4 = row[Tzx1];
@@ -233,7 +238,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             } else {
                 passed5 = w5;
             }
-            pos = 100;
+            marker = 100;
             row[Tzx2] = (row[Sz2] - row[Sx2]) / 2;
             if (std::fabs(row[Tzx2]) > std::fabs(max11)) {
                 max11 = row[Tzx2];
@@ -250,7 +255,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             } else {
                 passed12 = w12;
             }
-            pos = 110;
+            marker = 110;
             row[Mises1] = mises(row[Sx1], row[Sy1], row[Sz1]);
             if (row[Mises1] > max7) {
                 max7 = row[Mises1];
@@ -271,26 +276,22 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             }
         }
 
-        pos = 130;
+        marker = 130;
         // Refine a sampled maximum by the parabola through it and its neighbours; one on
         // the first or last sample is taken as sampled.
         auto refine = [&](int column, int m, double& depth, double& value) {
-            depth = g[m][Depth];
-            value = g[m][column];
-            if (m == 0 || m == count)
-                return;
-            ParabolaVertex(g[m - 1][Depth], g[m][Depth], g[m + 1][Depth], g[m - 1][column], g[m][column],
-                           g[m + 1][column], depth, value);
+            refineSampledMaximum(
+                m, count, [&](int i) { return g[i][Depth]; }, [&](int i) { return g[i][column]; }, depth, value);
         };
         const bool use5 = std::fabs(max5) >= std::fabs(max4);
         const bool use12 = std::fabs(max12) >= std::fabs(max11);
         double dShear1, vShear1, dShear2, vShear2, dMises1, vMises1, dMises2, vMises2;
         refine(use5 ? Tzy1 : Tzx1, use5 ? i5 : i4, dShear1, vShear1);
-        pos = 140;
+        marker = 140;
         refine(use12 ? Tzy2 : Tzx2, use12 ? i12 : i11, dShear2, vShear2);
         refine(Mises1, i7, dMises1, vMises1);
         refine(Mises2, i14, dMises2, vMises2);
-        pos = 150;
+        marker = 150;
 
         // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
         // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
@@ -321,7 +322,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                     bestZ[k] = z;
                 }
         }
-        pos = 155;
+        marker = 155;
         // The maximum of stress k on a ten times finer grid over the neighbouring samples.
         auto polish = [&](int k, double& depth, double& value) {
             constexpr int kFine = 20;
@@ -336,10 +337,8 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 if (vs[j] > vs[top])
                     top = j;
             }
-            depth = zs[top];
-            value = vs[top];
-            if (top > 0 && top < kFine)
-                ParabolaVertex(zs[top - 1], zs[top], zs[top + 1], vs[top - 1], vs[top], vs[top + 1], depth, value);
+            refineSampledMaximum(
+                top, kFine, [&](int i) { return zs[i]; }, [&](int i) { return vs[i]; }, depth, value);
         };
         // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
         auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {
@@ -362,17 +361,17 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         settle(3, 4, dShear2, vShear2);
         settle(2, -1, dMises1, vMises1);
         settle(5, -1, dMises2, vMises2);
-        pos = 160;
+        marker = 160;
         e[0] = checked(std::fabs(vShear1));
         e[2] = checked(std::fabs(vShear2));
         e[4] = checked(vMises1);
         e[6] = checked(vMises2);
-        pos = 170;
+        marker = 170;
         sDepth = " " + vbStr(checked(dShear1)) + "; " + vbStr(checked(dShear2)) + "; " + vbStr(checked(dMises1)) +
                  "; " + vbStr(checked(dMises2));
         return true;
     } catch (const EngineError& err) {
-        host.logError("calcExactBas.calcShearMisesMaxFit", err.what(), {"Pos=" + vbStr(pos)});
+        host.logError("calcExactBas.calcShearMisesMaxFit", err.what(), {"Pos=" + vbStr(marker)});
         return false;
     }
 }
@@ -382,9 +381,10 @@ bool calcTensileStress(const PointContactState& s, double nu, double uFric, doub
     try {
         const double a = s.dblRadiusA, b = s.dblRadiusB, p0 = s.dblSigmaMax;
         StressComponents endA, endB;
-        STRESS(nu, cdiv(b, a), -1, 0, 0, endA, host);
+        // STRESS fails only for Beta nu = 0, where its outputs stay 0: no edge stress.
+        (void)STRESS(nu, cdiv(b, a), -1, 0, 0, endA, host);
         tensA = checked(p0 * endA.SXn);
-        STRESS(nu, cdiv(a, b), -1, 0, 0, endB, host);
+        (void)STRESS(nu, cdiv(a, b), -1, 0, 0, endB, host);
         tensB = checked(p0 * (endB.SXn + uFric * endB.SXt));
         return true;
     } catch (const EngineError& err) {

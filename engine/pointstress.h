@@ -18,18 +18,18 @@ bool ReadStressFit(const std::string& keyword, double nu, double& c4, double& c3
 // Estimates dblPointResults 0..7 (shear max, depth, shear max 2, depth 2,
 // von Mises max, depth, von Mises max 2, depth 2) from the fitted polynomials,
 // using dblRadiusA, dblRadiusB and dblSigmaMax of the state.
-bool calcShearMisesMax(PointContactState& state, double nu1, double nu2, const EngineHost& host);
+[[nodiscard]] bool calcShearMisesMax(PointContactState& state, double nu1, double nu2, const EngineHost& host);
 
 // Samples the stresses on the axis of symmetry around the estimated depths and
 // refines the four maxima (elements 0, 2, 4, 6) by a parabola; writes the four
 // depths (shear 1; shear 2; von Mises 1; von Mises 2) into sDepth and sets
 // bNearlyCircular. Progress captions go through host.progress.
-bool calcShearMisesMaxFit(PointContactState& state, double nu1, double nu2, std::string& sDepth,
-                          const EngineHost& host);
+[[nodiscard]] bool calcShearMisesMaxFit(PointContactState& state, double nu1, double nu2, std::string& sDepth,
+                                        const EngineHost& host);
 
 // Tensile surface stress, Pa, at the end of the a axis (tensA) and of the b axis
 // (tensB, including the sliding traction mu = uFric).
-bool calcTensileStress(const PointContactState& state, double nu, double uFric, double& tensA, double& tensB,
-                       const EngineHost& host);
+[[nodiscard]] bool calcTensileStress(const PointContactState& state, double nu, double uFric, double& tensA,
+                                     double& tensB, const EngineHost& host);
 
 } // namespace calvoro

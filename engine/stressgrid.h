@@ -21,4 +21,13 @@ struct StressGrid {
     bool empty() const { return data.empty(); }
 };
 
+// Keeps a full-slip field as the copy of its body (1 or 2), which the contour plots read; any
+// other body number keeps none.
+inline void keepBodyField(const StressGrid& field, int body, StressGrid& body1, StressGrid& body2) {
+    if (body == 1)
+        body1 = field;
+    else if (body == 2)
+        body2 = field;
+}
+
 } // namespace calvoro

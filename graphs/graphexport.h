@@ -2,7 +2,7 @@
 // Export of the sampled graph data to semicolon-separated text files: the data sets, their
 // file names and column headers in SI (um, MPa, N) or imperial (mil, psi, Lbf) units, the
 // two description lines, the numbering of the file name, and the rules of the folder box.
-#include "graphs/graphdata.h"
+#include "graphs/sampling/graphdata.h"
 
 #include <QLocale>
 #include <QString>

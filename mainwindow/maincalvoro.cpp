@@ -7,7 +7,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/extraswiring.h"
-#include "mainwindow/graphwindow.h"
+#include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/report.h"
@@ -155,9 +155,10 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
 }
 
 MainCalvoro::~MainCalvoro() {
-    // The graph window unhooks itself from this window when it goes: let it go while this
-    // window is whole, not among the children deleted after this destructor.
+    // The graph window reads this window: let it go while this window is whole, not among the
+    // children deleted after this destructor.
     delete graphs;
+    graphs = nullptr;
     MessageBoxServices& box = m_services.messageBox();
     if (box.owner != this)
         return;
@@ -1169,10 +1170,17 @@ void MainCalvoro::picExit_Click() {
 void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
-        new GraphWindow(m_services, this); // owned by this window; plugs itself in as `graphs`
+        graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
     m_session.setGraphs(true, m_session.graphResolution());
     txtTraction->setEnabled(false);
     graphs->showGraphs();
+}
+
+void MainCalvoro::graphWindowOpenChanged(bool open) {
+    m_session.setGraphs(open, m_session.graphResolution());
+    txtTraction->setEnabled(!open);
+    if (!open)
+        txtFriction->setEnabled(true);
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {

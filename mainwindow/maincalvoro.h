@@ -37,8 +37,8 @@ class Services;
 class UpdateCheck;
 
 // What the main window needs from the graph window. The graph window plugs in
-// through `MainCalvoro::graphs`; while it is null, the window behaves as if the
-// graph window were closed.
+// through `MainCalvoro::graphs` (GraphSourceAdapter); while it is null, the window
+// behaves as if the graph window were closed.
 class GraphWindowHook {
 public:
     virtual ~GraphWindowHook() = default;
@@ -117,7 +117,7 @@ public:
     QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
     QStringList strSettingsLines;
 
-    // Graph window, when one is plugged in.
+    // Graph window, when one is plugged in (owned by this window).
     GraphWindowHook* graphs = nullptr;
     // The release check of chkAutoUpdateCheck and cmdCheckUpdates (set while the window loads).
     UpdateCheck* updateCheck = nullptr;
@@ -161,6 +161,8 @@ public:
     void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click
     void picExit_Click();
     void picGraphs_Click();
+    // The graph window was shown or closed: while it is open the tangential force is not typed.
+    void graphWindowOpenChanged(bool open);
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
     // A warning shown at most once until `shown` is cleared, and not at all while "Don't show

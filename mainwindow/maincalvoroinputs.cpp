@@ -239,6 +239,7 @@ void MainCalvoro::showHorizontalStiffnessRows(bool show) {
 // ---------------------------------------------------------------- ChangeInput
 
 void MainCalvoro::showNoValidResults(const QString& message) {
+    m_session.invalidateResults();
     prmLine->hide();
     prmCircular->hide();
     lblErrorMessage->setText(message);

@@ -9,6 +9,9 @@
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
+#include "language/english/englishtexts.h"
+#include "session/rules/contactrules.h"
+#include "session/rules/validityverdicts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,14 +24,21 @@ namespace calvoro {
 
 namespace {
 
-// Language line 39: what the window shows when a failed run left no message of its own.
-const char* const kNoValidResults = "No valid results.";
-// Language line 152: the window's text for radii that form no contact type. The engines'
-// radius checks reject some sign combinations without a text, which the window never sends.
-const char* const kInvalidCombinationOfRadii = "Invalid combination of radii.";
-// What the window tells when the axis-ratio search ran out of steps; the results it then
-// shows come from the final root search.
-const char* const kIterationLimit = "Maximum number of iterations exeeded. Results are not reliable!";
+// Language line "No valid results.": what the window shows when a failed run left no message
+// of its own.
+constexpr int kNoValidResultsLine = 39;
+// Language line "Roughness calculation not possible with a negative radius in line contact."
+constexpr int kRoughnessConcaveLineLine = 224;
+
+std::string noValidResults() {
+    return englishLine(kNoValidResultsLine);
+}
+
+// The window's message for inputs its rules reject: a language line or a fixed text.
+std::string inputRuleText(InputRule rule) {
+    const int line = inputRuleMessageLine(rule);
+    return line >= 0 ? englishLine(line) : inputRuleFixedText(rule);
+}
 
 bool isFlat(double r) {
     return std::isinf(r) && r > 0;
@@ -44,9 +54,11 @@ double engineRadius(double r) {
 std::string failureMessage(const std::string& engineText, bool badRadii, const MemoryErrorLog& log) {
     if (!engineText.empty())
         return engineText;
+    // The engines' radius checks reject some sign combinations without a text; the window's
+    // rules refuse those before a run, with this message.
     if (badRadii)
-        return kInvalidCombinationOfRadii;
-    std::string message = kNoValidResults;
+        return inputRuleText(InputRule::InvalidCombination);
+    std::string message = noValidResults();
     if (!log.entries.empty()) {
         // An entry is date and time, "Sub-procedure: <name>", the description, then
         // diagnostic lines, separated by CR LF.
@@ -83,22 +95,6 @@ bool depthsFromText(const std::string& text, double depth[4]) {
 
 bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-// The driver's rule for the direction of the larger semi-axis: a lies where the gap between
-// the undeformed surfaces, at a small distance h from the contact point, is smaller. h is 5 %
-// of the smallest radius of a curved surface; a flat surface (+inf) adds no gap.
-bool largerAxisAlongX(double r11, double r12, double r21, double r22) {
-    const double hx = 0.05 * std::min(std::fabs(r11), std::fabs(r21));
-    const double hy = 0.05 * std::min(std::fabs(r12), std::fabs(r22));
-    const double h = std::min(hx, hy);
-    auto sagitta = [h](double r) {
-        const double d = r * r - h * h;
-        if (std::isinf(r) || d < 0)
-            return 0.0;
-        return (r < 0 ? -1.0 : r > 0 ? 1.0 : 0.0) * (std::fabs(r) - std::sqrt(d));
-    };
-    return sagitta(r12) + sagitta(r22) > sagitta(r11) + sagitta(r21);
 }
 
 // A number: not NaN, finite, and not negative where the window's box refuses the minus key
@@ -144,6 +140,81 @@ std::string allowedStressProblem(const char* name, double v) {
     return {};
 }
 
+// The options of every case: no load-cycle factors, as the window without a lubrication
+// regime, so no hardness (which the module does not give) and no modulus warning for it.
+CalculationOptions caseOptions() {
+    CalculationOptions opt;
+    opt.dblLoadFactor1 = 0;
+    opt.dblLoadFactor2 = 0;
+    return opt;
+}
+
+// The engine's inputs of a point case, as the window stores them. A friction coefficient means
+// a sliding tangential force, the only slip the window offers.
+CalculationInputs pointInputs(const PointCase& c, CalculationOptions& opt) {
+    CalculationInputs in;
+    in.dblR11 = engineRadius(c.R1x);
+    in.dblR12 = engineRadius(c.R1y);
+    in.dblR21 = engineRadius(c.R2x);
+    in.dblR22 = engineRadius(c.R2y);
+    in.dblE1 = c.E1;
+    in.dblNu1 = c.nu1;
+    in.dblE2 = c.E2;
+    in.dblNu2 = c.nu2;
+    in.dblFn = c.Fn;
+    in.dblAngle = c.angle;
+    in.dblRa1 = c.Ra1;
+    in.dblRa2 = c.Ra2;
+    opt.traction = c.friction > 0;
+    opt.fullSlip = true;
+    in.uFric = opt.traction ? c.friction : 0.0;
+    return in;
+}
+
+// The same for a line case; a flat body 2 is the window's "Infinite" box of R2x. Without
+// both distances the approach is not asked for and D1, D2 stay 0.
+CalculationInputs lineInputs(const LineCase& c, CalculationOptions& opt) {
+    const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
+    CalculationInputs in;
+    in.dblR11 = engineRadius(c.R1);
+    in.dblR21 = engineRadius(c.R2);
+    opt.chkInf21 = isFlat(c.R2);
+    in.dblE1 = c.E1;
+    in.dblNu1 = c.nu1;
+    in.dblE2 = c.E2;
+    in.dblNu2 = c.nu2;
+    in.dblFn = c.Fn;
+    in.dblLength = c.length;
+    in.dblD1 = haveD ? c.D1 : 0.0;
+    in.dblD2 = haveD ? c.D2 : 0.0;
+    in.dblRa1 = c.Ra1;
+    in.dblRa2 = c.Ra2;
+    opt.traction = c.friction > 0;
+    opt.fullSlip = true;
+    in.uFric = opt.traction ? c.friction : 0.0;
+    return in;
+}
+
+// The window's rule for the larger semi-axis of a point contact, on the stored radii.
+bool aAlongX(const CalculationInputs& in) {
+    const RadiusPattern p = radiusPattern(false, in.dblR11, in.dblR12, in.dblR21, in.dblR22, false);
+    return semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
+}
+
+// The window's validity texts after an engine run, as calvoro-cli lists them; none after a
+// failed radius check, where the window shows no marks. judgeDatums false leaves out D1 and
+// D2, which were not given.
+std::vector<std::string> validityWarnings(const CalculationInputs& in, const CalculationResults& res,
+                                          ValidityContext ctx, bool judgeDatums) {
+    if (res.bBadRadii)
+        return {};
+    ctx.semiAxisAlongX = ctx.lineContact || aAlongX(in);
+    ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
+    if (!judgeDatums)
+        verdicts.d1OK = verdicts.d2OK = true;
+    return englishLines(validityMessageLines(in, res, ctx, verdicts, true));
+}
+
 } // namespace
 
 std::string pointInputProblem(const PointCase& c) {
@@ -156,39 +227,32 @@ std::string pointInputProblem(const PointCase& c) {
          allowedStressProblem("sigma_max2", c.sigmaMax2)});
     if (!p.empty())
         return p;
-    // Two flat bodies touch everywhere or nowhere; the engine would size a "contact" of them.
-    if (isFlat(c.R1x) && isFlat(c.R1y) && isFlat(c.R2x) && isFlat(c.R2y))
-        return kInvalidCombinationOfRadii;
-    // The driver's range of the angle, with its text.
-    if (std::fabs(c.angle) > 360)
-        return "-360 > Angle > 360 degrees";
-    return {};
+    // The window's rules: the angle range, then a contact type for the radii.
+    CalculationOptions opt = caseOptions();
+    const InputRule rule = checkInputRules(false, pointInputs(c, opt), false);
+    return rule == InputRule::Accepted ? std::string() : inputRuleText(rule);
 }
 
 std::string lineInputProblem(const LineCase& c) {
-    std::string p = firstProblem({radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, true),
-                                  numberProblem("nu1", c.nu1, true), numberProblem("E2", c.E2, true),
-                                  numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
-                                  numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
-                                  optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false),
-                                  numberProblem("Ra2", c.Ra2, false), numberProblem("friction", c.friction, false)});
+    std::string p = firstProblem(
+        {radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, true),
+         numberProblem("nu1", c.nu1, true), numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true),
+         numberProblem("Fn", c.Fn, false), numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
+         optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
+         numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
+         allowedStressProblem("sigma_max2", c.sigmaMax2)});
     if (!p.empty())
         return p;
-    if (isFlat(c.R1) && isFlat(c.R2))
-        return kInvalidCombinationOfRadii;
-    // The window's texts: the length box and the roughness boxes of a concave line contact.
+    CalculationOptions opt = caseOptions();
+    const CalculationInputs in = lineInputs(c, opt);
+    const InputRule rule = checkInputRules(true, in, opt.chkInf21);
+    if (rule != InputRule::Accepted)
+        return inputRuleText(rule);
+    // The window's length box (a fixed text) and its roughness boxes of a concave line contact.
     if (c.length <= 0)
         return "Length must be >0.";
     if ((c.Ra1 > 0 || c.Ra2 > 0) && (c.R1 < 0 || c.R2 < 0))
-        return "Roughness calculation not possible with a negative radius in line contact.";
-    return {};
-}
-
-std::vector<std::string> pointValidityWarnings(const PointCase&, const PointOutcome&) {
-    return {};
-}
-
-std::vector<std::string> lineValidityWarnings(const LineCase&, const LineOutcome&) {
+        return englishLine(kRoughnessConcaveLineLine);
     return {};
 }
 
@@ -199,47 +263,45 @@ PointOutcome solvePointContact(const PointCase& c) {
         if (!o.message.empty())
             return o;
 
-        CalculationInputs in;
-        in.dblR11 = engineRadius(c.R1x);
-        in.dblR12 = engineRadius(c.R1y);
-        in.dblR21 = engineRadius(c.R2x);
-        in.dblR22 = engineRadius(c.R2y);
-        in.dblE1 = c.E1;
-        in.dblNu1 = c.nu1;
-        in.dblE2 = c.E2;
-        in.dblNu2 = c.nu2;
-        in.dblFn = c.Fn;
-        in.dblAngle = c.angle;
-        in.dblRa1 = c.Ra1;
-        in.dblRa2 = c.Ra2;
-        // A friction coefficient means a sliding tangential force, the only slip the window offers.
-        CalculationOptions opt;
-        opt.traction = c.friction > 0;
-        opt.fullSlip = true;
-        in.uFric = opt.traction ? c.friction : 0.0;
-
+        CalculationOptions opt = caseOptions();
+        const CalculationInputs in = pointInputs(c, opt);
         // A fresh engine for every case, as calvoro-cli uses: nothing of an earlier case (the
         // previous axis ratio, kept maxima) can reach this one, whichever worker runs it.
         PointContactEngine engine;
         MemoryErrorLog log;
         engine.host.errorLog = &log;
+        engine.host.languageLine = englishLine;
         bool iterationLimit = false;
         engine.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
         CalculationResults res;
         const bool ok = engine.calcHertz(in, opt, res);
-        // A run-time error trapped in a stage whose flag the pipeline does not test leaves
-        // that stage's numbers unfinished: such a case is not valid either.
-        if (!ok || !res.bResultsValid || !log.entries.empty()) {
-            o.message = failureMessage(res.strErrorMessage, res.bBadRadii, log);
+
+        ValidityContext ctx;
+        ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
+        ctx.hasSigmaMax2 = !std::isnan(c.sigmaMax2);
+        ctx.sigmaMax1 = c.sigmaMax1;
+        ctx.sigmaMax2 = c.sigmaMax2;
+        ctx.misesMax1 = res.dMisesMax1;
+        ctx.misesMax2 = res.dMisesMax2;
+        o.warnings = validityWarnings(in, res, ctx, true);
+        if (iterationLimit)
+            o.warnings.insert(o.warnings.begin(), kIterationLimitText);
+        // The window shows the warnings with a failed run as well, and so do we.
+        auto failed = [&o](std::string message) {
+            o.message = std::move(message);
             return o;
-        }
+        };
+        // A run-time error trapped in a stage whose flag the pipeline does not test leaves
+        // that stage's numbers unfinished: such a case is not valid either. Results that the
+        // roughness makes unreliable are shown by the window, with its warning; so here.
+        if (!ok || !log.entries.empty())
+            return failed(failureMessage(res.strErrorMessage, res.bBadRadii, log));
 
         double depth[4];
-        if (!depthsFromText(res.sDepth, depth)) {
-            o.message = kNoValidResults;
-            return o;
-        }
+        if (!depthsFromText(res.sDepth, depth))
+            return failed(noValidResults());
         PointOutcome r;
+        r.warnings = o.warnings;
         r.circular = res.bCircular;
         r.a = res.dblRadiusA;
         r.b = res.dblRadiusB;
@@ -253,14 +315,12 @@ PointOutcome solvePointContact(const PointCase& c) {
             // The engine gives the compliances along a and b; the window shows them along the
             // x and y directions of the bodies.
             double cx = res.dblComplX, cy = res.dblComplY;
-            if (!largerAxisAlongX(c.R1x, c.R1y, c.R2x, c.R2y))
+            if (!aAlongX(in))
                 std::swap(cx, cy);
             r.tangentialStiffness[0] = cx > 0 ? 1 / cx : kNaN;
             r.tangentialStiffness[1] = cy > 0 ? 1 / cy : kNaN;
-            if (!allFinite({r.tangentialStiffness[0], r.tangentialStiffness[1]})) {
-                o.message = kNoValidResults;
-                return o;
-            }
+            if (!allFinite({r.tangentialStiffness[0], r.tangentialStiffness[1]}))
+                return failed(noValidResults());
         }
         r.shearMax[0] = res.dShearMax1;
         r.shearMax[1] = res.dShearMax2;
@@ -294,22 +354,17 @@ PointOutcome solvePointContact(const PointCase& c) {
                         r.tensile[0][0],
                         r.tensile[0][1],
                         r.tensile[1][0],
-                        r.tensile[1][1]})) {
-            o.message = kNoValidResults;
-            return o;
-        }
+                        r.tensile[1][1]}))
+            return failed(noValidResults());
         r.valid = true;
-        r.warnings = pointValidityWarnings(c, r);
-        if (iterationLimit)
-            r.warnings.insert(r.warnings.begin(), kIterationLimit);
         return r;
     } catch (const std::exception& e) {
         PointOutcome failed;
-        failed.message = std::string(kNoValidResults) + " (" + e.what() + ")";
+        failed.message = noValidResults() + " (" + e.what() + ")";
         return failed;
     } catch (...) {
         PointOutcome failed;
-        failed.message = kNoValidResults;
+        failed.message = noValidResults();
         return failed;
     }
 }
@@ -322,42 +377,39 @@ LineOutcome solveLineContact(const LineCase& c) {
             return o;
 
         const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
-        CalculationInputs in;
-        CalculationOptions opt;
-        in.dblR11 = engineRadius(c.R1);
-        in.dblR21 = engineRadius(c.R2);
-        opt.chkInf21 = isFlat(c.R2);
-        in.dblE1 = c.E1;
-        in.dblNu1 = c.nu1;
-        in.dblE2 = c.E2;
-        in.dblNu2 = c.nu2;
-        in.dblFn = c.Fn;
-        in.dblLength = c.length;
-        in.dblD1 = haveD ? c.D1 : 0.0;
-        in.dblD2 = haveD ? c.D2 : 0.0;
-        in.dblRa1 = c.Ra1;
-        in.dblRa2 = c.Ra2;
-        opt.traction = c.friction > 0;
-        opt.fullSlip = true;
-        in.uFric = opt.traction ? c.friction : 0.0;
-
+        CalculationOptions opt = caseOptions();
+        const CalculationInputs in = lineInputs(c, opt);
         LineContactEngine engine;
         MemoryErrorLog log;
         engine.host.errorLog = &log;
+        engine.host.languageLine = englishLine;
         CalculationResults res;
         const bool ok = engine.calcLineHertz(in, opt, res);
-        if (!ok || !res.bResultsValid || !log.entries.empty()) {
-            o.message = failureMessage(res.strErrorMessage, res.bBadRadii, log);
-            return o;
-        }
 
         const auto& lr = engine.state().dblLineResults;
+        ValidityContext ctx;
+        ctx.lineContact = true;
+        ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
+        ctx.hasSigmaMax2 = !std::isnan(c.sigmaMax2);
+        ctx.sigmaMax1 = c.sigmaMax1;
+        ctx.sigmaMax2 = c.sigmaMax2;
+        ctx.misesMax1 = lr[2];
+        ctx.misesMax2 = lr[3];
+        o.warnings = validityWarnings(in, res, ctx, haveD);
+        auto failed = [&o](std::string message) {
+            o.message = std::move(message);
+            return o;
+        };
+        if (!ok || !log.entries.empty())
+            return failed(failureMessage(res.strErrorMessage, res.bBadRadii, log));
+
         LineOutcome r;
+        r.warnings = o.warnings;
         r.b = res.dblContactWidth;
         r.p0 = res.dblSigmaMax;
         // The stiffness model needs both distances; the driver does not apply it to a concave
-        // body, and its flat-body approach is that of body 2 only.
-        const bool approachModel = haveD && c.R1 > 0 && c.R2 > 0 && !isFlat(c.R1);
+        // body. (Body 1 is never flat: the window's rules refuse that.)
+        const bool approachModel = haveD && c.R1 > 0 && c.R2 > 0;
         if (approachModel) {
             r.approach = res.dblDelta;
             r.stiffness = res.dblCz;
@@ -372,20 +424,17 @@ LineOutcome solveLineContact(const LineCase& c) {
         r.tensile = res.dblTensLine;
         if (!allFinite({r.b, r.p0, r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
                         r.shearDepth[1], r.misesDepth[0], r.misesDepth[1], r.tensile}) ||
-            (approachModel && !allFinite({r.approach, r.stiffness, r.energy}))) {
-            o.message = kNoValidResults;
-            return o;
-        }
+            (approachModel && !allFinite({r.approach, r.stiffness, r.energy})))
+            return failed(noValidResults());
         r.valid = true;
-        r.warnings = lineValidityWarnings(c, r);
         return r;
     } catch (const std::exception& e) {
         LineOutcome failed;
-        failed.message = std::string(kNoValidResults) + " (" + e.what() + ")";
+        failed.message = noValidResults() + " (" + e.what() + ")";
         return failed;
     } catch (...) {
         LineOutcome failed;
-        failed.message = kNoValidResults;
+        failed.message = noValidResults();
         return failed;
     }
 }

@@ -2,7 +2,8 @@
 // Contact calculations case by case for the Python module: one element of an array call
 // runs the point or line engine exactly as calvoro-cli does and is turned into plain
 // numbers (SI base units: m, N, Pa, J, N/m; depths positive below the surface). A case that
-// cannot be calculated gives valid = false, a message and NaN in every number. No Qt.
+// cannot be calculated gives valid = false, a message and NaN in every number. The warnings
+// are the window's validity texts, as calvoro-cli lists them. No Qt.
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -27,7 +28,7 @@ struct PointCase {
 struct PointOutcome {
     bool valid = false;
     std::string message;                      // why the case failed; empty when valid
-    std::vector<std::string> warnings;        // validity texts of a valid case
+    std::vector<std::string> warnings;        // validity texts, also of a failed engine run
     bool circular = false;                    // a = b: the stress field is the axisymmetric one
     double a = kNaN, b = kNaN, bOverA = kNaN; // semi-axes, m (a the larger)
     double p0 = kNaN, pMean = kNaN;           // maximum and mean contact pressure, Pa
@@ -43,13 +44,15 @@ struct PointOutcome {
 };
 
 // One line contact. D1, D2 (m): the distances over which the approach is measured, NaN
-// when not given (then approach, stiffness and energy are NaN).
+// when not given (then approach, stiffness and energy are NaN and D1, D2 are not judged).
+// R2 = +inf: body 2 flat; body 1 cannot be flat, as in the window.
 struct LineCase {
     double R1 = 0, R2 = 0;
     double E1 = 0, nu1 = 0, E2 = 0, nu2 = 0;
     double Fn = 0, length = 0;
     double D1 = kNaN, D2 = kNaN;
     double Ra1 = 0, Ra2 = 0, friction = 0;
+    double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
 };
 
 struct LineOutcome {
@@ -69,17 +72,13 @@ struct LineOutcome {
 PointOutcome solvePointContact(const PointCase& c);
 LineOutcome solveLineContact(const LineCase& c);
 
-// Rules on the inputs that the engines do not apply themselves (numbers that are no numbers,
-// signs the window's boxes do not accept, the angle range, ...). Empty when the case may be
-// calculated, else the message. The calculation session's shared contact-type and radius
-// rules belong here.
+// Rules on the inputs before a calculation: the numbers (not NaN, finite, not negative where
+// the window's box refuses the minus key and the engine has no check of its own), then the
+// window's own rules shared with calvoro-cli (the angle range, a contact type for the radii),
+// and for a line contact the length and the roughness of a concave contact. Empty when the
+// case may be calculated, else the message (the window's English text where it has one).
 std::string pointInputProblem(const PointCase& c);
 std::string lineInputProblem(const LineCase& c);
-
-// The window's validity texts for a calculated case. Empty for now: the shared validity
-// verdicts of the calculation session plug in here.
-std::vector<std::string> pointValidityWarnings(const PointCase& c, const PointOutcome& o);
-std::vector<std::string> lineValidityWarnings(const LineCase& c, const LineOutcome& o);
 
 // The six stress components sigma_x, sigma_y, sigma_z, tau_xy, tau_yz, tau_xz (Pa, tension
 // positive) at the point (x, y, z) (m, z >= 0 the depth) under a point contact with semi-axes

@@ -148,8 +148,10 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
 
 py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const Input& nu1, const Input& E2,
                      const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
-                     const Input& Ra1, const Input& Ra2, const Input& friction) {
-    const std::size_t n = commonLength({&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction});
+                     const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
+                     const Input& sigmaMax2) {
+    const std::size_t n = commonLength(
+        {&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction, &sigmaMax1, &sigmaMax2});
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
@@ -158,8 +160,9 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     std::vector<std::string> messages(n);
     std::vector<std::vector<std::string>> warnings(n);
 
-    const double* in[13] = {R1.data(),     R2.data(), E1.data(), nu1.data(), E2.data(),  nu2.data(),     Fn.data(),
-                            length.data(), D1.data(), D2.data(), Ra1.data(), Ra2.data(), friction.data()};
+    const double* in[15] = {R1.data(),  R2.data(),  E1.data(),       nu1.data(),       E2.data(),
+                            nu2.data(), Fn.data(),  length.data(),   D1.data(),        D2.data(),
+                            Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
     double *ob = b.mutable_data(), *op0 = p0.mutable_data(), *oap = approach.mutable_data(),
            *ost = stiffness.mutable_data(), *oen = energy.mutable_data(), *ote = tensile.mutable_data(),
            *osm = shearMax.mutable_data(), *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(),
@@ -182,6 +185,8 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.Ra1 = in[10][i];
             c.Ra2 = in[11][i];
             c.friction = in[12][i];
+            c.sigmaMax1 = in[13][i];
+            c.sigmaMax2 = in[14][i];
             LineOutcome o = solveLineContact(c);
             ob[i] = o.b;
             op0[i] = o.p0;
@@ -260,7 +265,8 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("sigma_max1"), py::arg("sigma_max2"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
-          py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"));
+          py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
+          py::arg("sigma_max1"), py::arg("sigma_max2"));
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

@@ -168,6 +168,10 @@ public:
     const CalculationResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
     const HardnessShown& hardnessShown(bool line) const { return line ? m_hardnessLine : m_hardnessPoint; }
     bool calcOK() const { return m_bCalcOK; }
+    // The results belong to the inputs as they stand: false from the moment an input gives no
+    // valid calculation (the results of an earlier run are still held) until a run succeeds.
+    bool resultsCurrent() const { return m_resultsCurrent; }
+    void invalidateResults() { m_resultsCurrent = false; }
     bool largerAxisAlongX() const { return m_bAdirX; }
     bool circular() const { return m_bCircular; }
     int calculationCount() const { return m_calculationCount; }
@@ -225,6 +229,7 @@ private:
     HardnessShown m_hardnessPoint, m_hardnessLine;
     ValidityVerdicts m_verdicts;
     bool m_bCalcOK = false;
+    bool m_resultsCurrent = false;
     bool m_bAdirX = true;
     bool m_bCircular = false;
     bool m_bFnOnly = false;

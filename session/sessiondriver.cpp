@@ -57,6 +57,7 @@ RunReport CalculationSession::DoCalculations() {
         bool again = false;
         try {
             if (!m_options.lineContact && angleOutOfRange(m_inputs.dblAngle)) {
+                m_resultsCurrent = false;
                 report.outcome = RunOutcome::AngleOutOfRange;
                 report.message = QStringLiteral("-360 > Angle > 360 degrees");
                 return report;
@@ -65,6 +66,7 @@ RunReport CalculationSession::DoCalculations() {
             // input (the force, a material) changes while it is shown.
             if (contactType().isEmpty()) {
                 m_bCalcOK = false;
+                m_resultsCurrent = false;
                 report.outcome = RunOutcome::InvalidCombination;
                 return report;
             }
@@ -124,6 +126,7 @@ RunReport CalculationSession::DoCalculations() {
                 }
             }
             m_bCalcOK = ok;
+            m_resultsCurrent = ok;
             report.badRadii = m_results.bBadRadii;
             report.outcome = ok ? RunOutcome::Succeeded : RunOutcome::Failed;
             if (!ok) {
@@ -149,6 +152,7 @@ void CalculationSession::adoptResults(const CalculationResults& results, bool li
     m_results = results;
     m_bAdirX = adirX;
     m_tzFresh = false;
+    m_resultsCurrent = true;
     if (line)
         finishLineResults(m_results);
     else

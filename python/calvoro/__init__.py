@@ -4,6 +4,13 @@ All quantities are in SI base units: lengths in m, forces in N, moduli and stres
 Pa, energy in J, stiffness in N/m; the angle between the principal planes is in degrees.
 A flat surface has the radius ``math.inf``; a concave surface has a negative radius.
 
+The main window's rules apply: the radii must form one of its contact types (a flat body
+has its "Infinite" boxes only where the window has them: not R1x, not R1y and R2y at once,
+in a line contact only R2), and the angle lies within -360..360 degrees; other cases get the
+window's message. ``warnings`` holds the validity texts the window shows for a result (the
+contact too large for the radii, the roughness too high, D1 or D2 out of range, the von
+Mises stress above a given ``sigma_max1``/``sigma_max2``), in English.
+
 Every argument may be a number or a numpy array. The arguments broadcast against each
 other like numpy operands, and every attribute of the result is an array of the broadcast
 shape (quantities given per body have a last axis of length 2: body 1, body 2). A case
@@ -130,7 +137,10 @@ class PointContactResult(_Result):
             axis (the latter with the sliding traction), Pa; shape (..., 2, 2).
         valid: whether the case was calculated.
         message: why it was not ("" when valid).
-        warnings: the window's warnings on a valid case (list of str per element).
+        warnings: the window's validity texts for the case (list of str per element),
+            as calvoro-cli lists them: the contact size against the radii, roughness
+            too high (the numbers are then less reliable), the von Mises stress above
+            ``sigma_max1``/``sigma_max2``. A failed calculation can carry them as well.
     """
 
     _numbers = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy")
@@ -152,7 +162,7 @@ class LineContactResult(_Result):
         b: half width of the contact band, m.
         p0: maximum contact pressure, Pa.
         approach: approach of the points at D1 in body 1 and D2 in body 2, m; NaN without
-            D1 and D2, with a concave body, or with body 1 flat (make body 2 the flat one).
+            D1 and D2 or with a concave body.
         stiffness: normal contact stiffness, N/m (NaN where the approach is).
         energy: elastic energy stored in the contact, J (NaN where the approach is).
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
@@ -160,7 +170,8 @@ class LineContactResult(_Result):
         mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
         tensile: tensile surface stress at the trailing edge under sliding friction, Pa
             (0 without friction).
-        valid, message, warnings: as for :class:`PointContactResult`.
+        valid, message, warnings: as for :class:`PointContactResult`; the warnings
+            also judge D1 and D2 (too low against b, beyond their radius) when given.
     """
 
     _numbers = ("b", "p0", "approach", "stiffness", "energy", "tensile")
@@ -189,8 +200,10 @@ def point_contact(
 
     Args:
         R1x, R1y: principal radii of body 1 in its x and y directions, m (negative:
-            concave; ``math.inf``: flat).
-        R2x, R2y: principal radii of body 2, m.
+            concave; ``math.inf``: flat, only R1y).
+        R2x, R2y: principal radii of body 2, m (``math.inf``: flat; R1y and R2y not
+            both). The signs and flat radii must form one of the window's contact types,
+            else the case gets "Invalid combination of radii.".
         E1, E2: Young's moduli, Pa.
         nu1, nu2: Poisson's ratios (0 < nu <= 0.5).
         Fn: normal force, N.
@@ -227,12 +240,14 @@ def line_contact(
     Ra1=0.0,
     Ra2=0.0,
     friction=0.0,
+    sigma_max1=None,
+    sigma_max2=None,
 ) -> LineContactResult:
     """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
 
     Args:
         R1, R2: radii of body 1 and body 2 in the plane of curvature, m (negative:
-            concave; ``math.inf``: flat, as a rule body 2).
+            concave, one body at most; ``math.inf``: body 2 flat, with body 1 convex).
         E1, E2: Young's moduli, Pa.
         nu1, nu2: Poisson's ratios (0 < nu <= 0.5).
         Fn: normal force, N.
@@ -242,11 +257,13 @@ def line_contact(
         Ra1, Ra2: arithmetic mean surface roughness, m.
         friction: coefficient of friction of a sliding tangential force (full slip);
             0 for no tangential force.
+        sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
+            warnings; None when not given.
 
     Returns:
         LineContactResult with arrays of the broadcast shape of the arguments.
     """
-    shape, flat = _flat_inputs((R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction))
+    shape, flat = _flat_inputs((R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2))
     data = _calvoro.line_contact(*flat)
     stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
     return LineContactResult(shape, data, stress_inputs)

@@ -34,9 +34,9 @@ class PointContactResult:
     mises_max: npt.NDArray[np.float64]  # per body, Pa
     mises_depth: npt.NDArray[np.float64]  # per body, m
     tensile: npt.NDArray[np.float64]  # [..., body, end of a / end of b], Pa
-    valid: _Flag
-    message: _Text
-    warnings: _Warnings
+    valid: _Flag  # the case was calculated
+    message: _Text  # why not ("" when valid)
+    warnings: _Warnings  # the window's validity texts (English), also of a failed calculation
     @property
     def shape(self) -> tuple[int, ...]: ...
     def as_dict(self) -> dict[str, Any]: ...
@@ -44,7 +44,7 @@ class PointContactResult:
 class LineContactResult:
     b: _Number  # half width of the contact band, m
     p0: _Number  # maximum contact pressure, Pa
-    approach: _Number  # approach between D1 and D2, m (NaN without them, concave or body 1 flat)
+    approach: _Number  # approach between D1 and D2, m (NaN without them or with a concave body)
     stiffness: _Number  # normal contact stiffness, N/m
     energy: _Number  # stored elastic energy, J
     tensile: _Number  # tensile stress at the trailing edge under sliding, Pa
@@ -70,10 +70,10 @@ class Stress(NamedTuple):
     def von_mises(self) -> _Number: ...
 
 def point_contact(
-    R1x: _Arg,  # m; negative: concave; math.inf: flat
-    R1y: _Arg,
-    R2x: _Arg,
-    R2y: _Arg,
+    R1x: _Arg,  # m; negative: concave; never flat
+    R1y: _Arg,  # m; math.inf: flat (not with R2y)
+    R2x: _Arg,  # m; math.inf: flat
+    R2y: _Arg,  # m; math.inf: flat
     E1: _Arg,  # Pa
     nu1: _Arg,
     E2: _Arg,  # Pa
@@ -87,8 +87,8 @@ def point_contact(
     sigma_max2: _OptionalArg = None,  # Pa
 ) -> PointContactResult: ...
 def line_contact(
-    R1: _Arg,  # m; negative: concave; math.inf: body 2 flat
-    R2: _Arg,
+    R1: _Arg,  # m; negative: concave (not with R2 concave or flat)
+    R2: _Arg,  # m; math.inf: body 2 flat
     E1: _Arg,  # Pa
     nu1: _Arg,
     E2: _Arg,  # Pa
@@ -100,6 +100,8 @@ def line_contact(
     Ra1: _Arg = 0.0,  # m
     Ra2: _Arg = 0.0,  # m
     friction: _Arg = 0.0,
+    sigma_max1: _OptionalArg = None,  # Pa
+    sigma_max2: _OptionalArg = None,  # Pa
 ) -> LineContactResult: ...
 def stress(
     result: Union[PointContactResult, LineContactResult],

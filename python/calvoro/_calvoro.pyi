@@ -40,6 +40,8 @@ def line_contact(
     Ra1: _Vector,
     Ra2: _Vector,
     friction: _Vector,
+    sigma_max1: _Vector,
+    sigma_max2: _Vector,
 ) -> dict[str, Any]: ...
 def point_stress(
     a: _Vector,

@@ -1,6 +1,7 @@
 """Shared inputs of the calvoro module tests (SI units) and a runner for calvoro-cli."""
 
 import json
+import math
 import os
 import pathlib
 import subprocess
@@ -24,14 +25,35 @@ def _cli_path():
 
 @pytest.fixture(scope="session")
 def run_cli():
-    """Runs calvoro-cli on a list of input objects; returns its output objects."""
+    """Runs calvoro-cli (with the given options) on a list of input objects; returns its
+    output objects."""
     path = _cli_path()
     if not path.exists():
         pytest.skip(f"calvoro-cli not built ({path})")
 
-    def run(objects):
+    def run(objects, *options):
         text = "".join(json.dumps(o) + "\n" for o in objects)
-        done = subprocess.run([str(path)], input=text, capture_output=True, text=True, check=True, timeout=300)
+        done = subprocess.run(
+            [str(path), *options], input=text, capture_output=True, text=True, check=True, timeout=300)
         return [json.loads(line) for line in done.stdout.splitlines()]
 
     return run
+
+
+def cli_line(kind, case):
+    """The calvoro-cli input line of a point_contact or line_contact call, under the module's
+    own argument names. JSON has no infinity: a flat radius is the CLI's "Infinite" 9.9e200,
+    and a flat body 2 of a line contact also checks its box. The module turns the sliding
+    force on with a friction coefficient and asks for no hardness; the CLI is told so."""
+    line = {"contact": kind, "dblLoadFactor1": 0, "dblLoadFactor2": 0}
+    for name, value in case.items():
+        if value is None:
+            continue
+        if value == math.inf:
+            value = 9.9e200
+            if kind == "line" and name == "R2":
+                line["chkInf21"] = True
+        line[name] = value
+    if case.get("friction", 0.0) > 0:
+        line["traction"] = True
+    return line

@@ -116,7 +116,9 @@ def test_bad_point_elements_are_nan_between_good_ones():
                 assert np.all(np.isnan(value)), (name, attr)
             else:
                 assert np.array_equal(value, getattr(good, attr)), (name, attr)
-        assert r.warnings[i] == []
+        # As the window, the warnings judge a failed engine run too: of these rows only the
+        # rough surface gets one.
+        assert r.warnings[i] == (["Surface roughness too high."] if "roughness" in name else []), name
 
 
 BAD_LINE_ELEMENTS = [
@@ -145,18 +147,18 @@ def test_bad_line_elements_are_nan_between_good_ones():
             assert np.all(np.isnan(value)) if message else np.array_equal(value, getattr(good, attr)), (name, attr)
 
 
-def test_line_contact_approach_needs_both_distances_and_at_most_body_2_flat():
+def test_line_contact_approach_needs_both_distances_and_only_body_2_may_be_flat():
     both = calvoro.line_contact(**STEEL_CYLINDERS)
     without = calvoro.line_contact(**dict(STEEL_CYLINDERS, D1=None, D2=[0.01, None]))
     assert without.valid.all()
     assert np.isnan(without.approach).all() and np.isnan(without.stiffness).all() and np.isnan(without.energy).all()
     assert (without.b == both.b).all() and (without.mises_max == both.mises_max).all()
-    # The approach model knows a flat body 2 only; the rest does not care which body is flat.
+    # The window has an "Infinite" box for body 2 only: a flat body 1 is refused as it does.
     plane_2 = calvoro.line_contact(**dict(STEEL_CYLINDERS, R2=math.inf))
     plane_1 = calvoro.line_contact(**dict(STEEL_CYLINDERS, R1=math.inf))
-    assert plane_1.valid and plane_2.valid and np.isfinite(plane_2.approach)
-    assert np.isnan([plane_1.approach, plane_1.stiffness, plane_1.energy]).all()
-    assert plane_1.b == plane_2.b and plane_1.p0 == plane_2.p0
+    assert plane_2.valid and np.isfinite(plane_2.approach)
+    assert not plane_1.valid and plane_1.message == "Invalid combination of radii."
+    assert np.isnan([plane_1.b, plane_1.approach, plane_1.stiffness, plane_1.energy]).all()
 
 
 def test_random_inputs_give_finite_numbers_or_nan_with_a_message():

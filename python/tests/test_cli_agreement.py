@@ -2,10 +2,11 @@
 
 import math
 
+import numpy as np
 import pytest
 
 import calvoro
-from conftest import FIRST_START, STEEL_CYLINDERS
+from conftest import FIRST_START, STEEL_CYLINDERS, cli_line
 
 
 def point_cli_input(case):
@@ -119,3 +120,32 @@ def test_array_elements_equal_the_cli(run_cli):
     r = calvoro.point_contact(**dict(FIRST_START, Fn=[[f] for f in forces]), angle=angles)
     got = [(r.a[i, j], r.p0[i, j], r.mises_max[i, j, 1]) for i in range(3) for j in range(2)]
     assert got == [(c["dblRadiusA"], c["dblSigmaMax"], c["dMisesMax2"]) for c in cli]
+
+
+# (kind, changes to the first-start case or the steel cylinders)
+FRIENDLY_CASES = [
+    ("point", {}),
+    ("point", {"angle": 30.0, "Ra1": 0.02e-6, "sigma_max1": 2e8}),
+    ("point", {"R1y": math.inf, "R2x": math.inf, "R2y": 0.01, "angle": 20.0}),
+    ("point", {"friction": 0.3}),
+    ("line", {}),
+    ("line", {"R2": math.inf, "friction": 0.2, "Ra1": 0.1e-6}),
+]
+
+
+def test_friendly_cli_output_is_the_modules_result(run_cli):
+    """With --names friendly the CLI writes every attribute of the module's result under its
+    name and with its meaning (per body as pairs, depths positive, the tangential stiffness
+    along the bodies' x and y, none when sliding)."""
+    cases = [(kind, dict(FIRST_START if kind == "point" else STEEL_CYLINDERS, **change)) for kind, change in FRIENDLY_CASES]
+    answers = run_cli([cli_line(kind, case) for kind, case in cases], "--names", "friendly")
+    for (kind, case), cli in zip(cases, answers, strict=True):
+        r = (calvoro.point_contact if kind == "point" else calvoro.line_contact)(**case)
+        assert r.valid, case
+        for name, value in r.as_dict().items():
+            if isinstance(value, (bool, str, list)):
+                assert cli[name] == value, (case, name)
+            else:
+                # JSON has no NaN: the CLI writes null, which numpy reads as NaN.
+                got = np.array(cli[name], dtype=float)
+                assert np.array_equal(got, value, equal_nan=True), (case, name, cli[name], value)

@@ -212,11 +212,12 @@ def test_stress_broadcasts_against_the_result():
     assert not math.isnan(bad.sigma_x[0]) and math.isnan(bad.sigma_x[1]), "no field of a case that is not valid"
 
 
-# (name, R1x, R1y, R2x, R2y, angle)
+# (name, R1x, R1y, R2x, R2y, angle). Crossed cylinders cannot be swapped: the window has no
+# "Infinite" box for R1x.
 SWAP_CASES = [
     ("first start", 0.015, 0.010, 0.020, -0.022, 0.0),
     ("first start at 40 degrees", 0.015, 0.010, 0.020, -0.022, 40.0),
-    ("crossed cylinders, body 2 flat in x", 0.01, math.inf, math.inf, 0.02, 20.0),
+    ("ball on a cylinder, body 2 flat in y", 0.01, 0.012, 0.02, math.inf, 20.0),
     ("sliding", 0.015, 0.010, 0.020, 0.030, 0.0),
 ]
 

@@ -2,6 +2,7 @@
 // Helpers shared by the engine tests (and the engine benchmarks): reference values computed
 // independently of the engine, the worked input cases, and small text utilities.
 #include "engine/calculation.h"
+#include "engine/constants.h"
 #include "engine/pointcontactstate.h"
 
 #include <cctype>
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace calvoro::test {
-
-// pi to full double precision; the engine itself uses the rounded 3.14159265358979.
-constexpr double kTruePi = 3.14159265358979323846;
 
 // Complete elliptic integrals K(m) and E(m) of parameter m (m < 1, also negative) by the
 // arithmetic-geometric mean in long double: an independent route to full double precision.

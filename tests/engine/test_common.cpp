@@ -154,8 +154,8 @@ TEST(FreeRolling, CoefficientsPerContactType) {
 TEST(FreeRolling, EllipticFitsMeetTheCircleAtBetaOne) {
     EngineHost host;
     double tau = 0, zB = 0, zA = 0, x = 0;
-    calcFreeRolling("Elliptic", tau, "B", zB, x, 1.0, host);
-    calcFreeRolling("Elliptic", tau, "A", zA, x, 1.0, host);
+    ASSERT_TRUE(calcFreeRolling("Elliptic", tau, "B", zB, x, 1.0, host));
+    ASSERT_TRUE(calcFreeRolling("Elliptic", tau, "A", zA, x, 1.0, host));
     EXPECT_NEAR(tau, 0.213891, 1e-4);
     EXPECT_NEAR(zB, 0.35086, 1e-3);
     EXPECT_NEAR(zA, 0.35086, 1e-3);

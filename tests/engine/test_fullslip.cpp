@@ -1,6 +1,7 @@
 // Full-slip field of a point contact: grid layout, the composition of normal and
 // traction stresses against the independent reference table, the extremes text,
 // the per-body copies and the failure of a graph grid without a resolution.
+#include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
 #include "engine/pointstress.h"
 #include "engine/stressfield.h"
@@ -313,5 +314,57 @@ TEST(FullSlipField, ResultsDoNotDependOnTheGraphWindow) {
             EXPECT_EQ(open.CombiNT2.cols, (456 / resolution + 1) * (456 / resolution / 2 + 1));
             EXPECT_NE(r.extremes, ref.extremes);
         }
+    }
+}
+
+// The extremes of both contact types come from one accumulator. On a three-point field: equal
+// values keep the first point; a shear takes the larger magnitude of its minimum and maximum,
+// the maximum's point on a tie; T1 is the shear maximum only when strictly larger than T2.
+TEST(FieldExtremes, TiesKeepTheFirstPointAndTheShearMaximumPrefersT2) {
+    struct Case {
+        const char* name;
+        double t1[3], t2[3];
+        double shear;
+        int shearPoint;
+    };
+    const Case cases[] = {
+        {"T1 and T2 tie: T2's point", {0.5, -2, 1}, {-1, -0.5, -2}, 2, 2},
+        {"T1 larger: its maximum's point on a magnitude tie", {0.5, -2, 2}, {-1, -0.5, -1.5}, 2, 2},
+        {"T1 larger from its minimum", {0.5, -3, 2}, {-1, -0.5, -1.5}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StressGrid g;
+        g.resize(9, 3);
+        const double sx[3] = {1, 3, 3}, vm[3] = {2, 5, 4};
+        for (int p = 0; p < 3; ++p) {
+            g.at(2, p) = sx[p];
+            g.at(6, p) = c.t1[p];
+            g.at(7, p) = vm[p];
+            g.at(8, p) = c.t2[p];
+        }
+        FieldExtremes ext;
+        for (int k = 0; k < FieldExtremes::kQuantities; ++k) {
+            const double v = g.at(FieldExtremes::kGridRow[k], 0);
+            ext.start(static_cast<FieldExtremes::Quantity>(k), v, v);
+        }
+        for (int p = 0; p < 3; ++p)
+            ext.offer(g, p);
+        EXPECT_EQ(ext.maximum(FieldExtremes::SigmaX), 3);
+        EXPECT_EQ(ext.maximumAt(FieldExtremes::SigmaX), 1);
+        EXPECT_EQ(ext.maximumAt(FieldExtremes::VonMises), 1);
+        int point = -1;
+        EXPECT_EQ(ext.shearMaximum(point), c.shear);
+        EXPECT_EQ(point, c.shearPoint);
+
+        // 14 extremes, two zeros, then the 14 points: sigma_x's minimum 1 at point 0, maximum 3 at 1.
+        const std::vector<std::string> fields = split(ext.text(), ';');
+        ASSERT_EQ(fields.size(), 30u);
+        EXPECT_EQ(fields[0], " 1");
+        EXPECT_EQ(fields[1], " 3");
+        EXPECT_EQ(fields[14], " 0");
+        EXPECT_EQ(fields[15], " 0");
+        EXPECT_EQ(fields[16], " 0");
+        EXPECT_EQ(fields[17], " 1");
     }
 }

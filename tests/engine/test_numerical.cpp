@@ -4,12 +4,16 @@
 #include "engine/engineerror.h"
 #include "engine/functions.h"
 #include "engine/numerical.h"
+#include "engine/simpson.h"
 
 #include "engine_test_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace calvoro;
 
@@ -54,10 +58,46 @@ TEST(Carlson, FailuresGiveFalseAndLogTrappedErrors) {
     EXPECT_EQ(v, 123);
     EXPECT_TRUE(log.entries.empty()) << "plain failures are not errors";
 
-    EXPECT_FALSE(CarlsonF(-1, 2, 3, v, &host)) << "negative argument: trapped square root";
+    EXPECT_FALSE(CarlsonF(-1, 2, 3, v, &host)) << "negative argument: a trapped domain error";
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("Sub-procedure: NumericalBas.CarlsonF"), std::string::npos);
     EXPECT_NE(log.entries[0].find("iPos="), std::string::npos);
+}
+
+// Outside its domain an integral has no value; the duplication would still return a finite
+// number. Each rule is checked before anything is computed and named in the log.
+TEST(Carlson, ArgumentsOutsideTheDomainAreTrappedWithArgumentRuleAndValue) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        bool rd3;
+        double x, y, z;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"RF x negative", false, -1, 2, 3, "Argument x must be >= 0, but got -1"},
+        {"RF y negative", false, 1, -0.5, 3, "Argument y must be >= 0, but got -0.5"},
+        {"RF z not a number", false, 1, 2, nan, "Argument z must be >= 0, but got nan"},
+        {"RF two zeros", false, 0, 4, 0, "Only one of x, y and z may be 0, but got x = 0, y = 4, z = 0"},
+        {"RD x negative", true, -1e-300, 1, 1, "Argument x must be >= 0, but got -1e-300"},
+        {"RD y negative", true, 1, -2, 1, "Argument y must be >= 0, but got -2"},
+        {"RD z negative", true, 1, 1, -3, "Argument z must be > 0, but got -3"},
+        {"RD x and y zero", true, 0, 0, 1, "Only one of x and y may be 0, but got x = 0, y = 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        double v = 123;
+        EXPECT_FALSE(c.rd3 ? CarlsonRD3(c.x, c.y, c.z, v, &host) : CarlsonF(c.x, c.y, c.z, v, &host));
+        EXPECT_EQ(v, 123);
+        EXPECT_EQ(host.trappedErrorCount, 1);
+        ASSERT_EQ(log.entries.size(), 1u);
+        const std::string procedure = c.rd3 ? "NumericalBas.CarlsonRD3" : "NumericalBas.CarlsonF";
+        EXPECT_NE(log.entries[0].find("Sub-procedure: " + procedure + "\r\n" + c.message + "\r\n"), std::string::npos)
+            << log.entries[0];
+    }
 }
 
 TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
@@ -65,12 +105,12 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
         SCOPED_TRACE(k);
         double K = 0, E = 0;
         completeElliptic(k * k, K, E);
-        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kHalfPi, k), K, 2e-6 * K);
-        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kHalfPi, k), E, 2e-6 * E);
+        EXPECT_NEAR(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, k), K, 2e-6 * K);
+        EXPECT_NEAR(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, k), E, 2e-6 * E);
     }
     // The integrand fails at the end point for k >= 1: the result is 0.
-    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 1.0), 0.0);
-    EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kHalfPi, 1.0), 0.0);
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, 1.0), 0.0);
+    EXPECT_EQ(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, 1.0), 0.0);
 }
 
 // Below a quarter period the quadrature evaluates its points itself instead of reading the
@@ -106,11 +146,11 @@ TEST(Quadrature, ZeroIntegrandIsTrappedByFirstKindOnly) {
     EngineHost host;
     host.errorLog = &log;
     // k = 0: every integrand value is 0, so the convergence test divides by zero.
-    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kHalfPi, 0.0, &host), 0.0);
+    EXPECT_EQ(ElliptIntegralFirstK(2e-6f, kDesignHalfPi, 0.0, &host), 0.0);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("NumericalBas.ElliptIntegralFirstK"), std::string::npos);
     EXPECT_NE(log.entries[0].find("dblk=  0"), std::string::npos);
-    EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kHalfPi, 0.0, &host), EngineError);
+    EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, 0.0, &host), EngineError);
 }
 
 // Two successive halvings can agree by chance while both are a percent off; the bands of k
@@ -130,6 +170,82 @@ TEST(Quadrature, QuarterIntegralsMatchReferenceIncludingChanceAgreementBands) {
     EXPECT_EQ(IntegralIk(2e-6f, 0.0), 0.0);
 }
 
+// A quadrature whose cap of halvings ends it (b/a far below any real contact) still returns
+// its last estimate, and says so; a converging one says nothing.
+TEST(Quadrature, HalvingCapIsReportedThroughTheHost) {
+    EngineHost host;
+    std::vector<std::string> capped;
+    host.loopCapReached = [&](const std::string& procedure) { capped.push_back(procedure); };
+    EXPECT_NEAR(IntegralIk(2e-6f, 0.5, &host), refI(0.5), 2e-6 * refI(0.5));
+    EXPECT_TRUE(capped.empty());
+    const double rough = IntegralIk(2e-6f, 2e-6, &host);
+    EXPECT_GT(rough, 0.0);
+    EXPECT_EQ(host.loopCapCount, 1);
+    EXPECT_EQ(capped, std::vector<std::string>{"NumericalBas.IntegralIk"});
+}
+
+// The shared halving loop, with rules that make it end each of its ways.
+TEST(Simpson, EndsConvergedOnItsCapOnAFailedIntegrandOrBelowTheNormalRange) {
+    auto rule = [](double upper, double ends, double tolerance, int agreements, int cap) {
+        SimpsonRule r;
+        r.upper = upper;
+        r.endValues = ends;
+        r.tolerance = tolerance;
+        r.agreementsNeeded = agreements;
+        r.maxHalvings = cap;
+        return r;
+    };
+    const auto cube = [](int, long long, double x, bool&) { return x * x * x; };
+    const auto root = [](int, long long, double x, bool&) { return std::sqrt(x); };
+    struct Case {
+        const char* name;
+        SimpsonRule rule;
+        std::function<double(int, long long, double, bool&)> g;
+        SimpsonEnd end;
+        int halvings;
+        double value, tolerance;
+    };
+    // A constant over a tiny interval with a test it never passes: only the step ends it.
+    SimpsonRule tiny = rule(1e-305, 2, -1, 1, 99);
+    tiny.normalStepOnly = true;
+    const auto one = [](int, long long, double, bool&) { return 1.0; };
+    const Case cases[] = {
+        // Simpson's rule is exact for a cubic: the second estimate repeats the first.
+        {"cubic, one agreement", rule(2, 8, 1e-12, 1, 20), cube, SimpsonEnd::Converged, 2, 4, 0},
+        {"cubic, two agreements", rule(2, 8, 1e-12, 2, 20), cube, SimpsonEnd::Converged, 3, 4, 0},
+        // sqrt converges slowly at 0: the cap ends it with the last estimate, not the integral.
+        {"root on its cap", rule(1, 1, 1e-14, 1, 6), root, SimpsonEnd::HalvingCap, 6, 2.0 / 3, 2e-3},
+        {"failed interior point", rule(1, 1, 1e-6, 1, 20),
+         [](int, long long, double x, bool& failed) {
+             failed = x > 0.6;
+             return 1.0;
+         },
+         SimpsonEnd::IntegrandFailed, 2, 0, 0},
+        {"step below the normal range", tiny, one, SimpsonEnd::StepUnderflow, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SimpsonResult r = simpsonHalving(c.rule, c.g);
+        EXPECT_EQ(r.end, c.end);
+        if (c.halvings > 0)
+            EXPECT_EQ(r.halvings, c.halvings);
+        EXPECT_NEAR(r.value, c.value, c.tolerance);
+        if (c.end == SimpsonEnd::HalvingCap)
+            EXPECT_GT(std::fabs(r.value - c.value), 1e-6);
+    }
+    EXPECT_EQ(simpsonHalving(tiny, one).halvings, 9) << "1e-305 / 2^9 is the first step below 2.2e-308";
+
+    // An integrand that is 0 everywhere: accepted when the rule says so, otherwise the relative
+    // change divides by zero.
+    SimpsonRule zero = rule(1, 0, 2e-6, 1, 20);
+    const auto nothing = [](int, long long, double, bool&) { return 0.0; };
+    EXPECT_THROW(simpsonHalving(zero, nothing), EngineError);
+    zero.zeroEstimateConverged = true;
+    const SimpsonResult accepted = simpsonHalving(zero, nothing);
+    EXPECT_EQ(accepted.end, SimpsonEnd::Converged);
+    EXPECT_EQ(accepted.value, 0.0);
+}
+
 TEST(RegulaFalsi, FindsRootWithEitherOrderOfTheBracket) {
     int calls = 0;
     const RootFunction r = [&](double x, double) {
@@ -141,10 +257,15 @@ TEST(RegulaFalsi, FindsRootWithEitherOrderOfTheBracket) {
     const double b = RegulaFalsi(2.0, 1.0, r(2.0, 0), r(1.0, 0), 100, 1e-12, r);
     EXPECT_NEAR(a, root, 1e-10);
     EXPECT_EQ(a, b);
-    // The count limit bounds the number of new points: at most maxCount - 1.
+    // The count limit bounds the number of new points: at most maxCount - 1, and says so.
     calls = 0;
-    RegulaFalsi(1.0, 2.0, -1.0, 6.0, 5, 0.0, r);
+    bool countReached = false;
+    RegulaFalsi(1.0, 2.0, -1.0, 6.0, 5, 0.0, r, nullptr, &countReached);
     EXPECT_LE(calls, 4);
+    EXPECT_TRUE(countReached);
+    countReached = false;
+    RegulaFalsi(1.0, 2.0, r(1.0, 0), r(2.0, 0), 100, 1e-12, r, nullptr, &countReached);
+    EXPECT_FALSE(countReached);
     // A caller-supplied acceptance replaces the absolute residual test.
     const double loose =
         RegulaFalsi(1.0, 2.0, -1.0, 6.0, 100, 1e-14, r, [](double, double rx) { return std::fabs(rx) < 0.1; });
@@ -195,4 +316,35 @@ TEST(Helpers, ArcCosHArctanExtremesAndVertex) {
     ParabolaVertex(0, 1, 2, 0, 1, 2, xv, yv); // a straight line has no vertex
     EXPECT_EQ(xv, 7);
     EXPECT_EQ(yv, 8);
+}
+
+// Samples of y = 2 - (x - 1.3)^2 at x = 0..4, and of a ramp: inside the range the largest sample
+// moves to the vertex; at either end, or without a vertex, it stands as sampled.
+TEST(Helpers, SampledMaximumIsRefinedInsideTheRangeOnly) {
+    const double xs[] = {0, 1, 2, 3, 4};
+    auto x = [&](int i) { return xs[i]; };
+    auto bump = [&](int i) { return 2 - (xs[i] - 1.3) * (xs[i] - 1.3); };
+    auto ramp = [&](int i) { return 0.5 * xs[i]; };
+    struct Case {
+        const char* name;
+        bool onRamp;
+        int k;
+        double xv, yv;
+    };
+    const Case cases[] = {
+        {"interior maximum", false, 1, 1.3, 2},
+        {"first sample", false, 0, 0, 2 - 1.69},
+        {"last sample", true, 4, 4, 2},
+        {"no curvature", true, 2, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double xv = -1, yv = -1;
+        if (c.onRamp)
+            refineSampledMaximum(c.k, 4, x, ramp, xv, yv);
+        else
+            refineSampledMaximum(c.k, 4, x, bump, xv, yv);
+        EXPECT_NEAR(xv, c.xv, 1e-14);
+        EXPECT_NEAR(yv, c.yv, 1e-14);
+    }
 }

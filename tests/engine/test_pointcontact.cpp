@@ -377,7 +377,7 @@ TEST(PointContact, TractionAndRollingBranches) {
     // the extremes it shows instead of getting an empty text.
     const std::string shown1 = out.sMinMaxContour1, shown2 = out.sMinMaxContour2;
     opt.iResol = -1;
-    slip.calcHertz(in, opt, out);
+    EXPECT_TRUE(slip.calcHertz(in, opt, out));
     EXPECT_EQ(out.sMinMaxContour1, shown1);
     EXPECT_EQ(out.sMinMaxContour2, shown2);
     opt.iResol = 2;
@@ -389,7 +389,7 @@ TEST(PointContact, TractionAndRollingBranches) {
     CalculationResults partial = noTraction;
     partial.sDepth = "previous";
     PointContactEngine partialEngine;
-    partialEngine.calcHertz(in, opt, partial);
+    EXPECT_TRUE(partialEngine.calcHertz(in, opt, partial));
     EXPECT_EQ(partial.sDepth, "previous");
     EXPECT_EQ(partial.dblRadiusA, noTraction.dblRadiusA);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,8 @@ TEST(ShapeStages, CurvatureAndOmega) {
     const Case cases[] = {
         {"aligned", 100, 50, 300, 0, std::acos(150.0 / 300)},
         {"45 degrees: cos(2 phi) = 0", 100, 50, 300, 45, std::acos(std::sqrt(100.0 * 100 + 50 * 50) / 300)},
-        {"90 degrees: cos(2 phi) = -1", 100, 100, 300, 90, kHalfPi},
-        {"30 degrees", 100, 50, 300, 30, std::acos(std::sqrt(12500 + 10000 * std::cos(kPi / 3)) / 300)},
+        {"90 degrees: cos(2 phi) = -1", 100, 100, 300, 90, kDesignHalfPi},
+        {"30 degrees", 100, 50, 300, 30, std::acos(std::sqrt(12500 + 10000 * std::cos(kDesignPi / 3)) / 300)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +135,8 @@ TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
         const double phi = 2 * std::atan(std::sqrt(tForBeta(target))) * 180 / kTruePi;
         PointContactEngine engine;
         CalculationResults out;
-        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, phi, 10), CalculationOptions{}, out);
         // The pipeline may stop in a later stage while those are unfinished; b/a is set by then.
+        (void)engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, phi, 10), CalculationOptions{}, out);
         const PointContactState& s = engine.state();
         ASSERT_GT(s.dblRadiusA, 0.0);
         // omega equals phi up to the rounded pi of the engine; use the engine's own omega.
@@ -167,14 +168,37 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
         SCOPED_TRACE(r[1]);
         PointContactEngine engine;
         CalculationResults out;
-        engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out);
+        ASSERT_TRUE(
+            engine.calcHertz(steel(r[0], kInfiniteRadius, r[1], kInfiniteRadius, 90, 100), CalculationOptions{}, out));
         const PointContactState& s = engine.state();
         EXPECT_EQ(s.iIterCount, 0);
         EXPECT_NEAR(s.dBeta, 1.0, 1e-12);
-        EXPECT_NEAR(s.dblOmega, kHalfPi, 1e-7);
+        EXPECT_NEAR(s.dblOmega, kDesignHalfPi, 1e-7);
         EXPECT_GT(s.dblSigmaMax, 0.0);
         EXPECT_NEAR(s.dblRadiusA, s.dblRadiusB, 1e-9 * s.dblRadiusA);
     }
+}
+
+// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6, where the
+// quarter-period integrals stop on their cap of halvings: the run still gives its results, and
+// flags them, naming the loops; the same engine and results at 1 degree are converged again.
+TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
+    PointContactEngine engine;
+    std::set<std::string> capped;
+    engine.host.loopCapReached = [&](const std::string& procedure) { capped.insert(procedure); };
+    CalculationResults out;
+    ASSERT_TRUE(
+        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 0.003, 10), CalculationOptions{}, out));
+    EXPECT_NEAR(engine.state().dBeta, 7.5e-6, 0.1e-6);
+    EXPECT_FALSE(out.bLoopsConverged);
+    EXPECT_TRUE(capped.count("NumericalBas.IntegralIk") && capped.count("NumericalBas.IntegralJk"));
+    EXPECT_GT(out.dblSigmaMax, 0.0);
+
+    capped.clear();
+    ASSERT_TRUE(
+        engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 1, 10), CalculationOptions{}, out));
+    EXPECT_TRUE(out.bLoopsConverged);
+    EXPECT_TRUE(capped.empty());
 }
 
 TEST(AxisRatio, BracketingReportsProgressAndEndsWithFalsePosition) {

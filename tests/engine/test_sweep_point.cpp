@@ -40,6 +40,8 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
     HangGuard guard(120);
     int warnings = 0;
     engine.host.iterationLimitExceeded = [&] { ++warnings; };
+    int capsThisRun = 0, notConverged = 0;
+    engine.host.loopCapReached = [&](const std::string&) { ++capsThisRun; };
 
     int succeeded = 0, failedWithMessage = 0, failedQuietly = 0;
     double slowestMs = 0;
@@ -88,6 +90,7 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
 
         CalculationResults out;
         out.strErrorMessage.clear();
+        capsThisRun = 0;
         const auto t0 = std::chrono::steady_clock::now();
         guard.start(name.str());
         const bool ok = engine.calcHertz(in, opt, out);
@@ -101,6 +104,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         EXPECT_TRUE(finiteResults(out, bad)) << "not finite: " << bad;
         if (ok) {
             ++succeeded;
+            // The results are flagged exactly when a loop of this run stopped on its cap.
+            EXPECT_EQ(out.bLoopsConverged, capsThisRun == 0);
+            notConverged += out.bLoopsConverged ? 0 : 1;
             EXPECT_GT(out.dblRadiusB, 0.0);
             EXPECT_GE(out.dblRadiusA, out.dblRadiusB);
             EXPECT_GT(out.dblSigmaMax, 0.0);
@@ -127,8 +133,9 @@ TEST(PointSweep, EveryInputEndsFiniteOrFailsCleanly) {
         }
     }
     // Show the spread so that a sweep that only exercises failures is noticed.
-    std::printf("succeeded %d, failed with message %d, failed quietly %d, log entries %zu, warnings %d\n", succeeded,
-                failedWithMessage, failedQuietly, log.entries.size(), warnings);
+    std::printf("succeeded %d (%d not converged), failed with message %d, failed quietly %d, log entries %zu, "
+                "warnings %d\n",
+                succeeded, notConverged, failedWithMessage, failedQuietly, log.entries.size(), warnings);
     std::printf("slowest case %.1f ms: %s\n", slowestMs, slowest.c_str());
     EXPECT_GT(succeeded, cases / 4);
 }
@@ -153,6 +160,8 @@ TEST(PointSweep, NearlyParallelCylindersEndWithFiniteResults) {
         if (ok) {
             EXPECT_GT(out.dblRadiusB, 0.0);
             EXPECT_LT(out.dblRadiusB / out.dblRadiusA, 1e-4);
+            // So slender an ellipse is beyond the quadratures' cap: the results say so.
+            EXPECT_FALSE(out.bLoopsConverged);
         }
     }
 }
@@ -180,7 +189,7 @@ TEST(PointSweep, NonFiniteInputsFailCleanly) {
                 opt.rolling = true;
                 PointContactEngine engine;
                 CalculationResults out;
-                engine.calcHertz(in, opt, out);
+                (void)engine.calcHertz(in, opt, out); // refused or not, nothing on screen may be NaN
                 std::string bad;
                 EXPECT_TRUE(finiteResults(out, bad)) << bad;
             }

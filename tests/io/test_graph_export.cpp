@@ -2,8 +2,8 @@
 // files (SI, imperial, a decimal-comma locale), the file numbering, the folder handling and
 // its failures, and the rules of the folder box.
 #include "graphs/graphexport.h"
-#include "graphs/linesampling.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include <gtest/gtest.h>
 

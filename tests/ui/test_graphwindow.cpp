@@ -4,9 +4,9 @@
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
-#include "mainwindow/graphwindow.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow/showresults.h"
 #include "test_mainwindow_fixture.h"
 
@@ -234,6 +234,44 @@ TEST_F(GraphWindowTest, FailedCalculationLeavesNoMaximaCaptionBehind) {
     for (const char* label : {"lblMax1", "lblMax2", "LabMaxValue1", "LabMaxValue2"}) {
         SCOPED_TRACE(label);
         EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
+    }
+}
+
+// Some inputs out of range keep the results of the run before (and the graph button) while
+// the main window says that there are none: the graph window must not draw those.
+TEST_F(GraphWindowTest, OpensEmptyWhileTheInputsGiveNoValidResults) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* box;
+        const char* invalid;
+        const char* valid;
+        QColor curve; // drawn by the default view of the contact kind
+    };
+    const Case cases[] = {{"angle out of range", "optSpherical", "txtAngle", "400", "40", curvecolour::green},
+                          {"line without length", "optLine", "txtLength", "0", "10", curvecolour::black}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        get<QRadioButton>(c.kind)->click();
+        retype(box(c.box), QString::fromLatin1(c.invalid));
+        ASSERT_FALSE(get<QWidget>("prmNoValidResults")->isHidden());
+        ASSERT_TRUE(get<QToolButton>("picGraphs")->isEnabled());
+        // Opened, and opened again while it is open: nothing drawn, the views disabled.
+        for (int click = 0; click < 2; ++click) {
+            GraphWindow* g = open();
+            ASSERT_NE(g, nullptr);
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_FALSE(g->bGraphMade);
+            EXPECT_EQ(pixelsOf(g->plotImage(), c.curve), 0);
+            EXPECT_FALSE(in<QWidget>(g, "picViewPoint")->isEnabled() && in<QWidget>(g, "picViewLine")->isEnabled());
+            EXPECT_FALSE(in<QWidget>(g, "picBodies")->isEnabled());
+        }
+        // Valid again: the graph of the new results.
+        retype(box(c.box), QString::fromLatin1(c.valid));
+        GraphWindow* g = w->findChild<GraphWindow*>(QStringLiteral("frmGraphs"));
+        EXPECT_TRUE(g->bGraphMade);
+        EXPECT_GT(pixelsOf(g->plotImage(), c.curve), 200);
+        g->close();
     }
 }
 

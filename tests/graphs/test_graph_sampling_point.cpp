@@ -6,8 +6,8 @@
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
-#include "graphs/linesampling.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <gtest/gtest.h>

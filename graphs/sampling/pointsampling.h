@@ -6,7 +6,7 @@
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/pointcontactstate.h"
-#include "graphs/graphdata.h"
+#include "graphs/sampling/graphdata.h"
 
 #include <array>
 #include <string>

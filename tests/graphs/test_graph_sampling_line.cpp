@@ -5,8 +5,8 @@
 #include "engine/linecontact.h"
 #include "engine/linestress.h"
 #include "engine/textformat.h"
-#include "graphs/linesampling.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,16 @@
 // The graph window: line graphs of the sampled stresses, deflection and force-approach
 // curve of the current contact, and, with a tangential force under full sliding, colour
 // contour plots of the full-slip stress field of each body, with a value read-out under
-// the mouse and the export of the shown data. Reads the main window's inputs and results
+// the mouse and the export of the shown data. Reads the calculation through a GraphSource
 // (SI units); the drawing itself is done by the plot functions of graphs/.
+// The class is defined by concern: graphwindow.cpp (opening, closing, the source's signals,
+// options, layout), graphwindowcontrols.cpp (controls, handlers, texts), graphwindowviews.cpp
+// (line graphs and their read-out), graphwindowcontours.cpp (contour plots and their read-out)
+// and graphwindowexport.cpp (the export).
 #include "graphs/axis.h"
-#include "graphs/graphdata.h"
+#include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
-#include "mainwindow/maincalvoro.h"
+#include "graphs/sampling/graphdata.h"
 
 #include <QHash>
 #include <QImage>
@@ -25,23 +29,26 @@ class QRadioButton;
 
 namespace calvoro {
 
+class GraphSource;
 class Services;
 
-class GraphWindow : public QWidget, public GraphWindowHook {
+class GraphWindow : public QWidget {
     Q_OBJECT
 public:
-    // A top-level window owned by the main window (destroyed with it).
-    GraphWindow(Services& services, MainCalvoro* main);
-    ~GraphWindow() override;
+    // A top-level window of `owner` (destroyed with it, placed beside it) showing `source`.
+    GraphWindow(Services& services, GraphSource& source, QWidget* owner);
 
-    // GraphWindowHook
-    void clearGraph() override;
-    void resetBeforeCalculation() override;
-    void refreshAfterPoint() override;
-    void refreshAfterLine() override;
-    void showGraphs() override;
-    void setLanguage() override;
-    void closeGraphs() override;
+    // Loads the window when it is closed, shows it and makes the graph of the current results.
+    void showGraphs();
+    // What the source's signals start while the window is open.
+    // Erases the plots and disables the views (no valid results).
+    void clearGraph();
+    // Invalidates the samples before a calculation starts.
+    void resetBeforeCalculation();
+    // Makes the selected graph anew after a successful calculation.
+    void refreshAfterCalculation();
+    // Relabels the window in the source's language.
+    void setLanguage();
 
     // ---- state ----
     GraphData data;          // samples, full-slip fields and their flags
@@ -99,6 +106,14 @@ public:
     QLabel *lblMaxLine1, *lblMaxLine2, *LabMaxValueLine1, *LabMaxValueLine2;
     QLabel *lblCalculating, *lblMaxPosition, *picStress, *picContactType, *picXYCoord;
 
+signals:
+    // The window was loaded and shown (true), or closed (false).
+    void openChanged(bool open);
+    // The contour resolution chosen (1 high, 2 standard, 3 low): the engines' full-slip grids follow it.
+    void resolutionChanged(int resolution);
+    // The export folder to keep: the one an export used, or the folder box's text on closing.
+    void exportFolderChanged(const QString& folder);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -126,6 +141,11 @@ private:
     QString L(int n) const;
     bool lineContact() const;
     bool tractionOn() const;
+    bool si() const;
+    // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
+    QString valueText(double value, const QString& unitKey) const;
+    // The sketch of the contact kind beside the plot.
+    void showContactSketch(const QString& name);
 
     // Views
     void showSelectedView();
@@ -177,7 +197,9 @@ private:
     double trescaAxisEnd(double designed, double factor, const StressGrid& g, std::initializer_list<int> rows) const;
 
     Services& m_services;
-    MainCalvoro* m_main;
+    GraphSource& m_source;
+    QWidget* m_owner;
+    LegendPictures m_pictures;
     QImage m_plotImage, m_contourImage;
     QHash<int, ContourBuffer> m_contourBuffers;
     // Full-slip field per body and resolution (body x 10 + resolution), shared with the

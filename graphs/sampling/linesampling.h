@@ -5,7 +5,7 @@
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
-#include "graphs/graphdata.h"
+#include "graphs/sampling/graphdata.h"
 
 namespace calvoro {
 

@@ -1,12 +1,12 @@
 // Sampling of a line contact for the graph window: closed-form plane-strain stresses along
 // the depth axis below the middle of the contact band, the force-approach curve and the
 // full-slip field of one body. SI units (m, N, Pa).
-#include "graphs/linesampling.h"
+#include "graphs/sampling/linesampling.h"
 
 #include "engine/engineerror.h"
 #include "engine/linestress.h"
 #include "engine/textformat.h"
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +113,8 @@ void calcFdZline(GraphData& g, const LineContactEngine& engine, const Calculatio
         for (int i = 1; i <= kLineForcePoints; ++i) {
             const double F = in.dblFn * i / kLineForcePoints;
             double delta = 0;
-            work.calcDeltaZ(in.dblD1, in.dblD2, F, in.dblLength, in.dblNu2, body2Flat, delta);
+            // A failed step leaves delta at 0, which the curve shows as such.
+            (void)work.calcDeltaZ(in.dblD1, in.dblD2, F, in.dblLength, in.dblNu2, body2Flat, delta);
             g.ForceDz.at(FdzForce, i) = F;
             g.ForceDz.at(FdzApproach, i) = std::isfinite(delta) ? delta : 0.0;
         }

@@ -1,7 +1,7 @@
 // Sampling of a point (circular or elliptical) contact for the graph window: closed-form
 // Hertz stresses along the depth axis and on the surface axes, the surface deflection, the
 // force-approach curve and the full-slip field of one body. SI units (m, N, Pa).
-#include "graphs/pointsampling.h"
+#include "graphs/sampling/pointsampling.h"
 
 #include "engine/engineerror.h"
 #include "engine/fullslip.h"
@@ -216,10 +216,9 @@ void FindMaxima(GraphData& g, const std::array<int, 8>& points, MaximaKind kind,
             const int k = points[static_cast<std::size_t>(n)];
             if (k < 0 || k > last)
                 continue;
-            double xv = s.at(0, k), yv = s.at(t.row, k);
-            if (k >= 1 && k + 1 <= last)
-                ParabolaVertex(s.at(0, k - 1), s.at(0, k), s.at(0, k + 1), s.at(t.row, k - 1), s.at(t.row, k),
-                               s.at(t.row, k + 1), xv, yv);
+            double xv = 0, yv = 0;
+            refineSampledMaximum(
+                k, last, [&](int i) { return s.at(0, i); }, [&](int i) { return s.at(t.row, i); }, xv, yv);
             *t.value = checked(yv);
             *t.depth = checked(xv);
         }
@@ -315,23 +314,23 @@ bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, d
         StressGrid& d = g.dDzOut;
         d.resize(DeflectionRows, kCurvePoints + 1);
         const double t[2] = {1 - nu1 * nu1, 1 - nu2 * nu2};
-        const double piE[2] = {kPi * E1, kPi * E2};
+        const double piE[2] = {kDesignPi * E1, kDesignPi * E2};
         // Deflection t (L - M x^2 - N y^2) / (pi E) of the elliptical pressure distribution.
         double L = 0, M = 0, N = 0;
         if (a != b) {
             pos = 10;
             const double e = csqrt(1 - (b / a) * (b / a));
-            const double K = ElliptIntegralFirstK(2e-6f, kHalfPi, e, &host);
-            const double E = ElliptIntegralSecondK(2e-6f, kHalfPi, e, &host);
+            const double K = ElliptIntegralFirstK(2e-6f, kDesignHalfPi, e, &host);
+            const double E = ElliptIntegralSecondK(2e-6f, kDesignHalfPi, e, &host);
             pos = 20;
-            L = kPi * p0 * b * K;
-            const double c = cdiv(kPi * p0 * b, e * e * a * a);
+            L = kDesignPi * p0 * b * K;
+            const double c = cdiv(kDesignPi * p0 * b, e * e * a * a);
             M = c * (K - E);
             N = c * (cdiv(a * a, b * b) * E - K);
         } else {
             // Circular: t pi p0 (2 a^2 - r^2) / (4 a E) on both axes.
-            L = kPi * p0 * a * kPi / 2;
-            M = N = cdiv(kPi * kPi * p0, 4 * a);
+            L = kDesignPi * p0 * a * kDesignPi / 2;
+            M = N = cdiv(kDesignPi * kDesignPi * p0, 4 * a);
         }
         for (i = 0; i <= kCurvePoints; ++i) {
             pos = 30;

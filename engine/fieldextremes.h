@@ -1,0 +1,45 @@
+#pragma once
+// The extremes of a full-slip stress field (point or line contact): the minimum and maximum of
+// seven grid rows with the grid points where they lie, the shear and von Mises maxima taken
+// from them, and the extremes text of 30 numbers the graph window reads. Pa and m.
+#include "engine/stressgrid.h"
+
+#include <array>
+#include <string>
+
+namespace calvoro {
+
+class FieldExtremes {
+public:
+    // The quantities in the order of the text, with the grid rows they come from.
+    enum Quantity { SigmaX, SigmaZ, SigmaY, T1, VonMises, TauXZ, T2 };
+    static constexpr int kQuantities = 7;
+    static constexpr std::array<int, kQuantities> kGridRow = {2, 3, 4, 6, 7, 5, 8};
+
+    // Start values of one quantity's minimum and maximum, found at grid point 0.
+    void start(Quantity q, double minimum, double maximum);
+    // Offers grid point p of g: a value strictly below a minimum (above a maximum) replaces it
+    // and records p, so on equal values the first point found stays.
+    void offer(const StressGrid& g, int p);
+
+    double minimum(Quantity q) const { return m_value[2 * q]; }
+    double maximum(Quantity q) const { return m_value[2 * q + 1]; }
+    int maximumAt(Quantity q) const { return m_at[2 * q + 1]; }
+
+    // The shear maximum: the larger magnitude of T1's minimum and maximum (the maximum's on a
+    // tie), the same for T2, and of the two T1's only when strictly larger. `point` receives its
+    // grid point.
+    double shearMaximum(int& point) const;
+
+    // The 30 numbers joined by ";": minimum and maximum of each quantity in order, 0 twice, then
+    // the grid points of the first fourteen. Throws EngineError when a value is not finite.
+    std::string text() const;
+
+private:
+    double largerMagnitude(Quantity q, int& point) const;
+
+    std::array<double, 2 * kQuantities> m_value{};
+    std::array<int, 2 * kQuantities> m_at{};
+};
+
+} // namespace calvoro

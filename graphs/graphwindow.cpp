@@ -1,0 +1,420 @@
+// The graph window: construction, opening and closing beside its owner, what the source's
+// signals start (a calculation begins, new results, no results), the graph-type and body
+// options, the shared layout of the plot area and the mouse on the window.
+#include "graphs/graphwindow.h"
+
+#include "graphs/contourplot.h"
+#include "graphs/graphexport.h"
+#include "graphs/graphsource.h"
+#include "graphs/graphwindowlayout.h"
+#include "support/helpmode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace calvoro {
+
+using namespace graphlayout;
+
+GraphWindow::GraphWindow(Services& services, GraphSource& source, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_services(services), m_source(source), m_owner(owner) {
+    setObjectName(QStringLiteral("frmGraphs"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildControls();
+    connectHandlers();
+    // The source tells every change of the calculation; a closed window has nothing to redo
+    // and loads afresh when it opens.
+    connect(&source, &GraphSource::calculationStarting, this, [this] {
+        if (m_loaded)
+            resetBeforeCalculation();
+    });
+    connect(&source, &GraphSource::resultsChanged, this, [this] {
+        if (m_loaded)
+            refreshAfterCalculation();
+    });
+    connect(&source, &GraphSource::resultsCleared, this, [this] {
+        if (m_loaded)
+            clearGraph();
+    });
+    connect(&source, &GraphSource::languageChanged, this, [this] {
+        if (m_loaded)
+            setLanguage();
+    });
+}
+
+QString GraphWindow::L(int n) const {
+    return m_source.text(n);
+}
+
+bool GraphWindow::lineContact() const {
+    return m_source.lineContact();
+}
+
+bool GraphWindow::tractionOn() const {
+    return m_source.tangentialLoad();
+}
+
+bool GraphWindow::si() const {
+    return m_source.unitsSI();
+}
+
+QString GraphWindow::valueText(double value, const QString& unitKey) const {
+    const ValueText v = m_source.formatValue(value, unitKey);
+    return v.number + QLatin1Char(' ') + v.unit;
+}
+
+void GraphWindow::showContactSketch(const QString& name) {
+    picContactType->setPixmap(m_pictures.picture(QStringLiteral(":/legends/%1.svg").arg(name),
+                                                 picContactType->size() - QSize(8, 8), devicePixelRatioF()));
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void GraphWindow::formLoad() {
+    data = GraphData{};
+    bContour = false;
+    bGraphMade = false;
+    iResol = 2;
+    iGridDiv = 12;
+    axis = AxisScale{};
+    axis.width = kPlotWidth;
+    axis.height = kPlotHeight;
+    axis.gridDiv = iGridDiv;
+    currentView.clear();
+    ClearBuffersAndLabels();
+    optResolution[2]->setChecked(true);
+    optContour[7]->setChecked(true);
+    optBody1->setChecked(true);
+    chkOnTop->setChecked(false);
+    lblHorValue->clear();
+    lblVertValue->clear();
+    // The export folder: the one used last, else the documents folder.
+    const QString folder = m_source.dataFolder();
+    txtMap->setText(!folder.isEmpty() ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    setLanguage();
+    SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
+    placeWindow();
+    m_loaded = true;
+}
+
+void GraphWindow::placeWindow() {
+    // Below the owner (the main window); else right of it; else left of it (never off the left edge).
+    const QRect mainFrame = m_owner ? m_owner->frameGeometry() : QRect();
+    const QScreen* screen = m_owner && m_owner->screen() ? m_owner->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
+    // Before the first show the frame is unknown: allow for a title bar and borders.
+    const QSize me = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
+    QPoint at(mainFrame.left(), mainFrame.bottom() + 1);
+    if (at.y() + me.height() > avail.bottom()) {
+        at = QPoint(mainFrame.right() + 1, mainFrame.top());
+        if (at.x() + me.width() > avail.right())
+            at = QPoint(std::max(0, mainFrame.left() - me.width()), mainFrame.top());
+    }
+    move(at);
+}
+
+void GraphWindow::showGraphs() {
+    const bool wasVisible = isVisible();
+    if (!wasVisible) {
+        EnableClicks(false);
+        formLoad();
+    }
+    emit openChanged(true);
+    emit resolutionChanged(iResol);
+    show();
+    raise();
+    activateWindow();
+    // Results of an earlier run that the inputs no longer give (an input out of range since)
+    // are not drawn: the window stays empty until the next valid calculation.
+    if (!m_source.resultsValid()) {
+        ShowViewPanel(QString()); // no legend or maxima panel without a graph
+        clearGraph();
+        return;
+    }
+    if (wasVisible && bGraphMade) {
+        EnableClicks(true);
+        return;
+    }
+    if (tractionOn()) {
+        optGraphType[1]->setChecked(true);
+        optGraphType[0]->setEnabled(false);
+        bContour = true;
+        if (!bGraphMade)
+            ShowGraph(true, 7);
+    } else {
+        optGraphType[0]->setEnabled(true);
+        optGraphType[0]->setChecked(true);
+        bContour = false;
+        if (!bGraphMade)
+            ShowGraph(false);
+    }
+    EnableClicks(true);
+}
+
+void GraphWindow::closeEvent(QCloseEvent* event) {
+    if (m_loaded) {
+        m_loaded = false;
+        emit exportFolderChanged(txtMap->text());
+        emit openChanged(false);
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------- calculation changes
+
+void GraphWindow::clearGraph() {
+    lblCalculating->hide();
+    data.clearSampleFlags();
+    clearPlot();
+    clearLabels();
+    bGraphMade = false;
+    picClickValue->hide();
+    picStress->hide();
+    // Captions go with their values: a caption without a number reads as a missing result.
+    for (QLabel* l :
+         {lblMax1, lblMax2, lblMaxLine1, lblMaxLine2, LabMaxValue1, LabMaxValue2, LabMaxValueLine1, LabMaxValueLine2})
+        l->clear();
+    // The contour of the last valid calculation goes too, with its scale and stored pictures;
+    // a click then reads nothing.
+    ClearBuffersAndLabels();
+    data.clearBodyFlags();
+    showContour(QImage());
+    picColorScale->hide();
+    EnableClicks(false);
+    // Nothing valid to show: keep the buttons that do not need results.
+    picOptions->setEnabled(true);
+    for (QWidget* w : {picGraphType, picBodies, picViewPoint, picViewLine, picContourOptions})
+        w->setEnabled(false);
+    cmdExport->setEnabled(false);
+}
+
+void GraphWindow::resetBeforeCalculation() {
+    data.clearSampleFlags();
+    clearPlot();
+    clearLabels();
+    bGraphMade = false;
+    lblCalculating->show();
+    lblCalculating->raise();
+}
+
+void GraphWindow::refreshAfterCalculation() {
+    data.clearBodyFlags();
+    ClearBuffersAndLabels();
+    for (QWidget* w : {picGraphType, picBodies, picViewPoint, picViewLine, picContourOptions})
+        w->setEnabled(true);
+    // A failed run before this one disabled the views (clearGraph).
+    EnableClicks(true);
+    if (tractionOn()) {
+        optGraphType[1]->setChecked(true);
+        optGraphType[0]->setEnabled(false);
+        bContour = true;
+        ShowGraph(true, selectedComponent());
+    } else {
+        optGraphType[0]->setEnabled(true);
+        optGraphType[0]->setChecked(true);
+        bContour = false;
+        ShowGraph(false);
+    }
+    txtMap_Change();
+}
+
+// ---------------------------------------------------------------- options and state
+
+void GraphWindow::bodyClicked() {
+    picStress->hide();
+    if (bContour)
+        showContourOrMake(selectedComponent());
+    else if (bGraphMade || !currentView.isEmpty())
+        drawView(currentView.isEmpty() ? QStringLiteral("Zellipt") : currentView);
+}
+
+void GraphWindow::graphTypeClicked(int index) {
+    if (index == 1) {
+        bContour = true;
+        clearLabels();
+        ShowGraph(true, selectedComponent());
+    } else {
+        bContour = false;
+        clearLabels();
+        ShowGraph(false);
+    }
+}
+
+int GraphWindow::selectedBody() const {
+    return optBody2->isChecked() ? 2 : 1;
+}
+
+int GraphWindow::selectedComponent() const {
+    for (int i = 2; i <= 8; ++i)
+        if (optContour[i]->isChecked())
+            return i;
+    return 7;
+}
+
+bool GraphWindow::GetActivePlot(int& component, int& resolution, int& body) const {
+    component = 0;
+    resolution = 0;
+    body = 0;
+    for (int i = 2; i <= 8; ++i)
+        if (optContour[i]->isChecked())
+            component = i;
+    for (int i = 1; i <= 3; ++i)
+        if (optResolution[i]->isChecked())
+            resolution = i;
+    body = optBody1->isChecked() ? 1 : optBody2->isChecked() ? 2 : 0;
+    return component != 0 && resolution != 0 && body != 0;
+}
+
+void GraphWindow::EnableClicks(bool enable) {
+    picGraphType->setEnabled(enable);
+    picBodies->setEnabled(enable);
+    cmdExport->setEnabled(enable && isValidFolderText(txtMap->text()));
+    if (lineContact()) {
+        picViewLine->setEnabled(enable);
+        picLineZ->setEnabled(enable);
+        picTrescaLine->setEnabled(enable);
+        if (!enable)
+            data.bStressZline = false;
+    } else {
+        for (QWidget* w : {static_cast<QWidget*>(optSxyZ0), static_cast<QWidget*>(optDz),
+                           static_cast<QWidget*>(optTresca), static_cast<QWidget*>(optForceDz)})
+            w->setEnabled(enable);
+        picViewPoint->setEnabled(true);
+        for (QCheckBox* b : {chkSx, chkSy, chkSz, chkTxz, chkTyz})
+            b->setEnabled(enable);
+        if (!enable)
+            data.bStressesZCalc = data.bSxyZ0Calc = data.bDzCalc = false;
+    }
+    if (bContour)
+        picContourOptions->setEnabled(enable);
+}
+
+void GraphWindow::logError(const QString& where, const QString& detail) {
+    m_source.engineHost().logError(where.toStdString(), detail.toStdString(), {});
+}
+
+// ---------------------------------------------------------------- layout
+
+void GraphWindow::arrangeLayout() {
+    // Captions and arrows round the plot.
+    lblXunit->adjustSize();
+    const int plotW = bContour ? kContourWidth : kPlotWidth;
+    lblXunit->move(kPlotLeft + (plotW - lblXunit->width()) / 2, 4);
+    picArrowRight->move(lblXunit->x() + lblXunit->width() + 5, lblXunit->y() + (lblXunit->height() - 10) / 2);
+    lblXunit->show();
+    picArrowRight->show();
+    lblYunit->adjustSize();
+    const int yCaption = bContour ? 178 : kPlotTop + kPlotHeight / 2 - lblYunit->height() / 2;
+    lblYunit->move(bContour ? 11 : 6, yCaption);
+    picArrowUp->move(lblYunit->x() + (lblYunit->width() - 10) / 2, yCaption - 3 - 28);
+    lblYunit->show();
+    picArrowUp->show();
+
+    const int columnLeft = bContour ? kPlotLeft + kContourWidth + 160 : kPlotLeft + kPlotWidth + 48;
+    picOptions->adjustSize();
+    const int plotBottom = bContour ? kPlotTop + kContourHeight + 64 : kLegendTop + 60;
+    const int columnHeight = picOptions->sizeHint().height();
+    const int h = std::max(plotBottom, columnHeight + 16);
+    picOptions->setGeometry(columnLeft, 8, kColumnWidth, h - 16);
+    if (!isMinimized())
+        setFixedSize(columnLeft + kColumnWidth + 12, h);
+    update();
+}
+
+void GraphWindow::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!bContour)
+        return;
+    // Tick marks of the contour axes.
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    for (int x : {92, 296, 500})
+        p.drawLine(x, kPlotTop - 6, x, kPlotTop + 1);
+    for (int y : {49, 273})
+        p.drawLine(kPlotLeft - 6, y, kPlotLeft - 1, y);
+    p.setPen(QPen(QColor(120, 130, 150), 1));
+    p.drawRect(QRect(kPlotLeft - 1, kPlotTop - 1, kContourWidth + 1, kContourHeight + 1));
+}
+
+void GraphWindow::clearLabels() {
+    for (int i = 0; i < 14; ++i) {
+        lblTop[i]->hide();
+        lblLeft[i]->hide();
+        lblLeft[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    lblMaxPosition->clear();
+    lblMaxPosition->hide();
+}
+
+void GraphWindow::clearPlot() {
+    QImage blank(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    showPlot(blank);
+}
+
+void GraphWindow::showPlot(const QImage& image) {
+    m_plotImage = image;
+    picSxyz->setPixmap(QPixmap::fromImage(image));
+}
+
+void GraphWindow::showContour(const QImage& image, int element) {
+    m_shownElement = image.isNull() ? 0 : element;
+    if (image.isNull()) {
+        QImage blank(kContourWidth, kContourHeight, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        m_contourImage = blank;
+    } else {
+        m_contourImage = image;
+    }
+    picContour->setPixmap(QPixmap::fromImage(m_contourImage));
+}
+
+void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical) {
+    lblXunit->setText(horizontal);
+    lblYunit->setText(vertical);
+    arrangeLayout();
+}
+
+// ---------------------------------------------------------------- mouse
+
+bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (watched == picSxyz) {
+            plotMouseDown(me->position().toPoint());
+            return true;
+        }
+        if (watched == picContour) {
+            contourMouseDown(me->position().toPoint());
+            return true;
+        }
+    }
+    if (watched == txtMap && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QString t = ke->text();
+        if (!t.isEmpty() && t.at(0).unicode() >= 32 && !folderKeyAccepted(txtMap->text(), t.at(0).unicode()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GraphWindow::mousePressEvent(QMouseEvent* event) {
+    // A click on the background ends a pending help pointer.
+    if (helpPointerActive(m_services))
+        endHelpMode(m_services);
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace calvoro

@@ -1,0 +1,553 @@
+// The line graphs of the graph window: choosing and sampling a view, drawing its curves
+// with axis labels, legends and maxima, and the value read-out under the mouse. Values are
+// SI; the labels show MPa and um (psi and mil in imperial units).
+#include "graphs/graphsource.h"
+#include "graphs/graphwindow.h"
+#include "graphs/graphwindowlayout.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
+#include "session/units.h"
+#include "support/helpmode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro {
+
+using namespace graphlayout;
+
+namespace {
+
+// Label divisors of the axes: MPa or psi, um or mil.
+constexpr double kStressDivSI = 1e6;
+constexpr double kStressDivImp = kPascalsPerPsi;
+constexpr double kLengthDivSI = 1e-6;
+constexpr double kLengthDivImp = kMetresPerMil;
+constexpr double kLbf = kNewtonsPerLbf;
+
+std::vector<double> rowOf(const StressGrid& g, int row) {
+    std::vector<double> v;
+    if (row < 0 || row >= g.rows)
+        return v;
+    v.reserve(static_cast<std::size_t>(g.cols));
+    for (int i = 0; i < g.cols; ++i)
+        v.push_back(g.at(row, i));
+    return v;
+}
+
+double lastOf(const StressGrid& g, int row) {
+    return g.cols > 0 && row < g.rows ? g.at(row, g.cols - 1) : 0;
+}
+
+} // namespace
+
+void GraphWindow::SwitchLineEllipt(const QString& kind) {
+    if (bContour) {
+        SwitchContour();
+        return;
+    }
+    picContour->hide();
+    picColorScale->hide();
+    picContourOptions->hide();
+    lblMaxPosition->hide();
+    picStress->hide();
+    picSxyz->show();
+    cmdExport->show();
+    txtMap->show();
+    picXYCoord->show();
+    clearLabels();
+    const bool line = kind == QLatin1String("Line");
+    picViewPoint->setVisible(!line);
+    picViewLine->setVisible(line);
+    QString sketch;
+    if (line)
+        sketch = QStringLiteral("LineContact");
+    else if (data.bCircularGraph)
+        sketch = QStringLiteral("CircularContact");
+    else
+        sketch =
+            m_source.largerAxisAlongX() ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA");
+    showContactSketch(sketch);
+    arrangeLayout();
+}
+
+QString GraphWindow::depthCaption() const {
+    return (si() ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
+}
+
+void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
+    const bool si = this->si();
+    setCaptions(si ? L(289) : L(292), depthCaption());
+    m_unitX = QStringLiteral("MPa");
+    m_unitY = QStringLiteral("um");
+    m_readDivX = 1e6;
+    m_readDivY = 1e-6;
+    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+}
+
+// ---------------------------------------------------------------- ShowGraph and views
+
+void GraphWindow::ShowGraph(bool contour, int component) {
+    int pos = 0;
+    try {
+        iResol = optResolution[2]->isChecked() ? 2 : optResolution[1]->isChecked() ? 1 : 3;
+        emit resolutionChanged(iResol);
+        if (contour) {
+            pos = 10;
+            SwitchContour();
+            if (ensureBodyField())
+                ContourClick(component);
+        } else if (!lineContact()) {
+            pos = 20;
+            const CalculationResults& res = m_source.results();
+            data.bCircularGraph = res.dblRadiusB > 0 && res.dblRadiusA / res.dblRadiusB < 1.00005;
+            // The curve boxes are set up anew for new samples; otherwise the user's choice stays.
+            const QString kind = data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic");
+            if (data.bStressesZCalc)
+                applyCurveCaptions(kind);
+            else
+                SetCurveChecks(kind);
+            SwitchLineEllipt(QStringLiteral("Elliptical"));
+            if (!optSxyzt->isChecked() && !optSxyZ0->isChecked() && !optDz->isChecked() && !optTresca->isChecked() &&
+                !optForceDz->isChecked())
+                optSxyzt->setChecked(true);
+            showSelectedView();
+        } else {
+            pos = 30;
+            SwitchLineEllipt(QStringLiteral("Line"));
+            const double delta = m_source.results().dblDelta;
+            optForceDzLine->setEnabled(delta != 0);
+            if (optForceDzLine->isChecked() && delta == 0)
+                optStressLine->setChecked(true);
+            if (!optStressLine->isChecked() && !optTrescaLine->isChecked() && !optForceDzLine->isChecked())
+                optStressLine->setChecked(true);
+            showSelectedView();
+        }
+        bGraphMade = true;
+    } catch (const std::exception& e) {
+        logError(QStringLiteral("frmGraphs.ShowGraph"),
+                 QString::fromLocal8Bit(e.what()) + QStringLiteral("\r\nPositie=%1").arg(pos));
+    }
+    lblCalculating->hide();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void GraphWindow::showSelectedView() {
+    QString key;
+    if (lineContact())
+        key = optTrescaLine->isChecked()    ? QStringLiteral("TrescaLine")
+              : optForceDzLine->isChecked() ? QStringLiteral("ForceDzLine")
+                                            : QStringLiteral("StressesZline");
+    else
+        key = optSxyZ0->isChecked()     ? QStringLiteral("StressZ0")
+              : optDz->isChecked()      ? QStringLiteral("Dz")
+              : optTresca->isChecked()  ? QStringLiteral("Tresca")
+              : optForceDz->isChecked() ? QStringLiteral("FdZ")
+                                        : QStringLiteral("Zellipt");
+    drawView(key);
+}
+
+void GraphWindow::viewClicked(const QString& key) {
+    picClickValue->hide();
+    if (bContour) {
+        // Choosing a line view leaves the contour mode.
+        bContour = false;
+        optGraphType[0]->setChecked(true);
+    }
+    const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
+    picBodies->setVisible(!force);
+    if (!lineContact())
+        applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
+    SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
+    drawView(key);
+    bGraphMade = true;
+}
+
+bool GraphWindow::ensureData(const QString& key) {
+    const CalculationInputs& in = m_source.inputs();
+    const CalculationResults& res = m_source.results();
+    const EngineHost& host = m_source.engineHost();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = true;
+    if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
+        if (!data.bStressesZCalc)
+            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host);
+    } else if (key == QLatin1String("StressZ0")) {
+        if (!data.bSxyZ0Calc)
+            ok = calcSxyZ0(data, res, in.dblNu1, in.dblNu2, host);
+        // The x-y view shows the maxima of neither view; its depth maxima come from the z samples.
+    } else if (key == QLatin1String("Dz")) {
+        if (!data.bDzCalc)
+            ok = calcDz(data, res, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
+    } else if (key == QLatin1String("FdZ")) {
+        if (!data.bFdZCalc)
+            calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
+    } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
+        if (!data.bStressZline)
+            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host);
+    } else if (key == QLatin1String("ForceDzLine")) {
+        if (!data.bFdZCalcLine)
+            calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
+    }
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void GraphWindow::ShowViewPanel(const QString& key) {
+    clearPlot();
+    for (QWidget* w : {picStressZ, picStressZ0, picDz, picTresca, picLineZ, picTrescaLine,
+                       static_cast<QWidget*>(picMaxValues), static_cast<QWidget*>(picMaxValuesLine)})
+        w->hide();
+    if (key == QLatin1String("Zellipt")) {
+        picStressZ->show();
+        picMaxValues->show();
+    } else if (key == QLatin1String("StressZ0")) {
+        picStressZ0->show();
+    } else if (key == QLatin1String("Dz")) {
+        picDz->show();
+    } else if (key == QLatin1String("Tresca")) {
+        picTresca->show();
+        picMaxValues->show();
+    } else if (key == QLatin1String("StressesZline")) {
+        picLineZ->show();
+    } else if (key == QLatin1String("TrescaLine")) {
+        picTrescaLine->show();
+        picMaxValuesLine->show();
+    }
+}
+
+void GraphWindow::drawView(const QString& key) {
+    int pos = 0;
+    try {
+        picClickValue->hide();
+        const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
+        picBodies->setVisible(!force);
+        pos = 10;
+        ShowViewPanel(key);
+        currentView = key;
+        if (!ensureData(key)) {
+            // Nothing valid to draw: leave the plot empty rather than show old curves.
+            clearLabels();
+            return;
+        }
+        pos = 20;
+        if (key == QLatin1String("Zellipt"))
+            DrawStressesZellipt();
+        else if (key == QLatin1String("StressZ0"))
+            DrawSxyZ0();
+        else if (key == QLatin1String("Dz"))
+            DrawDz();
+        else if (key == QLatin1String("Tresca"))
+            DrawTresca();
+        else if (key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine"))
+            DrawFdZ();
+        else if (key == QLatin1String("StressesZline"))
+            DrawStressesZline();
+        else if (key == QLatin1String("TrescaLine"))
+            DrawTrescaLine();
+        pos = 30;
+        DrawLegends(key);
+        ShowMaxValues(key);
+    } catch (const std::exception& e) {
+        logError(QStringLiteral("frmGraphs.DrawView"),
+                 QString::fromLocal8Bit(e.what()) + QStringLiteral("\r\nPos=%1").arg(pos));
+    }
+}
+
+void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves) {
+    m_divX = divX;
+    m_divY = divY;
+    QImage image = drawLinePlot(axis, divX, divY, curves);
+    picLinBuffer = image;
+    showPlot(image);
+    // Axis labels: centred on their grid line, hidden beyond the plot area.
+    const std::vector<GridMark> xs = gridMarksX(axis, divX);
+    const std::vector<GridMark> ys = gridMarksY(axis, divY);
+    for (int i = 0; i < 14; ++i) {
+        QLabel* t = lblTop[i];
+        if (i < static_cast<int>(xs.size()) && xs[i].inside) {
+            t->setText(xs[i].text);
+            t->adjustSize();
+            t->move(kPlotLeft + static_cast<int>(std::lround(xs[i].pixel)) - t->width() / 2,
+                    kPlotTop - t->height() - 2);
+            t->show();
+        } else {
+            t->hide();
+        }
+        QLabel* l = lblLeft[i];
+        if (i < static_cast<int>(ys.size()) && ys[i].inside) {
+            l->setText(ys[i].text);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->resize(kPlotLeft - 24, 16);
+            l->move(20, kPlotTop + static_cast<int>(std::lround(ys[i].pixel)) - 8);
+            l->show();
+        } else {
+            l->hide();
+        }
+    }
+}
+
+namespace {
+
+PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, CurvePattern pattern) {
+    PlotCurve c;
+    c.x = rowOf(g, xRow);
+    c.y = rowOf(g, yRow);
+    c.colour = colour;
+    c.pattern = pattern;
+    return c;
+}
+
+} // namespace
+
+void GraphWindow::DrawStressesZellipt() {
+    const int b = selectedBody() == 2 ? ZBody2 : 0;
+    const double p0 = m_source.results().dblSigmaMax;
+    axis.gridDiv = iGridDiv;
+    axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), RoundAxis(data.maxima.dTensMaxZ, 2, true, false), -data.dZmax,
+                  0);
+    std::vector<PlotCurve> curves;
+    const StressGrid& g = data.StressesZ;
+    namespace cc = curvecolour;
+    // Stress (x) against the depth coordinate (row 0, y).
+    if (chkSx->isChecked() && chkSx->isVisible())
+        curves.push_back(curve(g, ZSx1 + b, ZCoord, cc::red, CurvePattern::Dashed));
+    if (chkSy->isChecked())
+        curves.push_back(curve(g, ZSy1 + b, ZCoord, cc::blue, CurvePattern::Solid));
+    if (chkSz->isChecked())
+        curves.push_back(curve(g, ZSz + b, ZCoord, cc::black, CurvePattern::Solid));
+    if (chkTxz->isChecked() && chkTxz->isVisible())
+        curves.push_back(curve(g, ZTauA1 + b, ZCoord, cc::orange, CurvePattern::Dashed));
+    if (chkTyz->isChecked())
+        curves.push_back(curve(g, ZTauB1 + b, ZCoord, cc::green, CurvePattern::Solid));
+    finishStressDepthPlot(curves);
+}
+
+void GraphWindow::DrawSxyZ0() {
+    const bool si = this->si();
+    const int b = selectedBody() == 2 ? XYBody2 : 0;
+    const double a = m_source.results().dblRadiusA;
+    const double p0 = m_source.results().dblSigmaMax;
+    const StressGrid& g = data.StressesXY;
+    double top = lastOf(g, XYSxAlongX1 + b);
+    for (int r : {XYSyAlongY1 + b, XYSxAlongX1 + XYBody2, XYSyAlongY1 + XYBody2})
+        top = std::max(top, lastOf(g, r));
+    // Only the selected body's rows are drawn, but the design bounds the axis by rows 2, 5, 6, 9.
+    axis.gridDiv = iGridDiv;
+    axis.setScale(RoundAxis(-0.01 * a, 2, false, false), RoundAxis(a, 2, true, false), -1.01 * p0, top);
+    setCaptions(si ? L(290) : L(293), si ? QStringLiteral("MPa") : QStringLiteral("psi"));
+    namespace cc = curvecolour;
+    std::vector<PlotCurve> curves;
+    if (chkSxx->isChecked())
+        curves.push_back(curve(g, XYx, XYSxAlongX1 + b, cc::red, CurvePattern::Solid));
+    if (chkSyx->isChecked())
+        curves.push_back(curve(g, XYx, XYSyAlongX1 + b, cc::green, CurvePattern::Dashed));
+    if (chkSzx->isChecked())
+        curves.push_back(curve(g, XYx, XYSzAlongX, cc::black, CurvePattern::Solid));
+    if (chkSxy->isChecked() && chkSxy->isVisible())
+        curves.push_back(curve(g, XYy, XYSxAlongY1 + b, cc::orange, CurvePattern::Dashed));
+    if (chkSyy->isChecked() && chkSyy->isVisible())
+        curves.push_back(curve(g, XYy, XYSyAlongY1 + b, cc::blue, CurvePattern::Solid));
+    if (chkSzy->isChecked() && chkSzy->isVisible())
+        curves.push_back(curve(g, XYy, XYSzAlongY, cc::grey, CurvePattern::Solid));
+    m_unitX = QStringLiteral("um");
+    m_unitY = QStringLiteral("MPa");
+    m_readDivX = 1e-6;
+    m_readDivY = 1e6;
+    finishPlot(si ? kLengthDivSI : kLengthDivImp, si ? kStressDivSI : kStressDivImp, curves);
+}
+
+void GraphWindow::DrawDz() {
+    const bool si = this->si();
+    const bool body2 = selectedBody() == 2;
+    const double a = m_source.results().dblRadiusA;
+    const StressGrid& g = data.dDzOut;
+    const double d0 = g.cols > 0 ? g.at(body2 ? DzAlongX2 : DzAlongX1, 0) : 0;
+    axis.gridDiv = iGridDiv;
+    axis.setScale(RoundAxis(-0.01 * a, 2, false, false), RoundAxis(a, 2, true, false), -0.01 * d0, d0);
+    setCaptions(si ? L(290) : L(293), depthCaption());
+    namespace cc = curvecolour;
+    std::vector<PlotCurve> curves;
+    if (chkDzx->isChecked() && chkDzx->isVisible())
+        curves.push_back(curve(g, DzX, body2 ? DzAlongX2 : DzAlongX1, cc::lightBlue, CurvePattern::Dashed));
+    if (chkDzy->isChecked())
+        curves.push_back(curve(g, DzY, body2 ? DzAlongY2 : DzAlongY1, cc::green, CurvePattern::Solid));
+    m_unitX = QStringLiteral("um");
+    m_unitY = QStringLiteral("um");
+    m_readDivX = 1e-6;
+    m_readDivY = 1e-6;
+    const double ld = si ? kLengthDivSI : kLengthDivImp;
+    finishPlot(ld, ld, curves);
+}
+
+double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGrid& g,
+                                  std::initializer_list<int> rows) const {
+    double largest = 0;
+    for (int row : rows)
+        for (int i = 0; row < g.rows && i < g.cols; ++i)
+            largest = std::max(largest, g.at(row, i));
+    // The calculation's result is body 1's: body 2's curves, and a Tresca curve of a
+    // nearly incompressible body, can reach beyond it. Both bodies share one axis.
+    return largest > designed ? factor * RoundAxis(largest, 2, true, false) : designed;
+}
+
+void GraphWindow::DrawTresca() {
+    const int b = selectedBody() == 2 ? ZBody2 : 0;
+    const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.2, data.StressesZ,
+                                   {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
+    axis.gridDiv = iGridDiv;
+    axis.setScale(-0.01 * s, s, -data.dZmax, 0);
+    namespace cc = curvecolour;
+    std::vector<PlotCurve> curves;
+    if (chkTresca->isChecked())
+        curves.push_back(curve(data.StressesZ, ZTresca1 + b, ZCoord, cc::lightBlue, CurvePattern::Dashed));
+    if (chkMises->isChecked())
+        curves.push_back(curve(data.StressesZ, ZMises1 + b, ZCoord, cc::red, CurvePattern::Solid));
+    finishStressDepthPlot(curves);
+}
+
+void GraphWindow::DrawFdZ() {
+    const bool si = this->si();
+    const double fn = m_source.inputs().dblFn;
+    axis.gridDiv = iGridDiv;
+    axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().dblDelta, 2, true, false));
+    // The force unit the number formatter picks for Fn, and its label divisor.
+    const ValueText shown = m_source.formatValue(fn, QStringLiteral("N"));
+    double divF = si ? 1.0 : kLbf;
+    if (si) {
+        if (shown.unit == QLatin1String("mN"))
+            divF = 1e-3;
+        else if (shown.unit == QLatin1String("uN"))
+            divF = 1e-6;
+        else if (shown.unit == QLatin1String("kN"))
+            divF = 1e3;
+        else if (shown.unit == QLatin1String("MN"))
+            divF = 1e6;
+    }
+    setCaptions(L(184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit), depthCaption());
+    std::vector<PlotCurve> curves;
+    curves.push_back(curve(data.ForceDz, FdzForce, FdzApproach, curvecolour::red, CurvePattern::Solid));
+    m_unitX = QStringLiteral("N");
+    m_unitY = QStringLiteral("um");
+    m_readDivX = 1;
+    m_readDivY = 1e-6;
+    finishPlot(divF, si ? kLengthDivSI : kLengthDivImp, curves);
+}
+
+void GraphWindow::DrawStressesZline() {
+    const bool body2 = selectedBody() == 2;
+    const double p0 = m_source.results().dblSigmaMax;
+    axis.gridDiv = iGridDiv;
+    axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), 0, -data.dZmax, 0);
+    namespace cc = curvecolour;
+    const StressGrid& g = data.StressesLineZ;
+    std::vector<PlotCurve> curves;
+    if (chkSxLine->isChecked())
+        curves.push_back(curve(g, LZSx, LZCoord, cc::red, CurvePattern::Solid));
+    if (chkSyLine->isChecked())
+        curves.push_back(curve(g, body2 ? LZSy2 : LZSy1, LZCoord, cc::blue, CurvePattern::Dotted));
+    if (chkSzLine->isChecked())
+        curves.push_back(curve(g, LZSz, LZCoord, cc::black, CurvePattern::Solid));
+    if (chkTxzLine->isChecked())
+        curves.push_back(curve(g, LZTauXZ, LZCoord, cc::green, CurvePattern::Solid));
+    if (chkTyzLine->isChecked())
+        curves.push_back(curve(g, body2 ? LZTauYZ2 : LZTauYZ1, LZCoord, cc::orange, CurvePattern::Dotted));
+    finishStressDepthPlot(curves);
+}
+
+void GraphWindow::DrawTrescaLine() {
+    const bool body2 = selectedBody() == 2;
+    axis.gridDiv = iGridDiv;
+    const double s = trescaAxisEnd(1.1 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.1,
+                                   data.StressesLineZ, {LZTresca1, LZTresca2, LZMises1, LZMises2});
+    axis.setScale(0, s, -data.dZmax, 0);
+    namespace cc = curvecolour;
+    const StressGrid& g = data.StressesLineZ;
+    std::vector<PlotCurve> curves;
+    if (chkTrescaLine->isChecked())
+        curves.push_back(curve(g, body2 ? LZTresca2 : LZTresca1, LZCoord, cc::lightBlue, CurvePattern::Dashed));
+    if (chkMisesLine->isChecked())
+        curves.push_back(curve(g, body2 ? LZMises2 : LZMises1, LZCoord, cc::red, CurvePattern::Solid));
+    finishStressDepthPlot(curves);
+}
+
+void GraphWindow::DrawLegends(const QString& key) {
+    static const std::pair<const char*, const char*> strips[] = {
+        {"StressZ", "picStressZ"},     {"Zellipt", "picStressZ"},
+        {"StressZ0", "picStressZ0"},   {"Dz", "picDz"},
+        {"Tresca", "picTresca"},       {"LineZ", "picLineZ"},
+        {"StressesZline", "picLineZ"}, {"TrescaLine", "picTrescaLine"}};
+    QString strip;
+    for (const auto& [k, s] : strips)
+        if (key == QLatin1String(k))
+            strip = QLatin1String(s);
+    const QImage blank = legendSample(Qt::transparent, CurvePattern::Solid);
+    for (const CurveBox& c : m_curveBoxes) {
+        if (c.box->parentWidget()->objectName() != strip)
+            continue;
+        const bool drawn = c.box->isChecked() && !c.box->isHidden();
+        c.box->setIcon(QIcon(QPixmap::fromImage(drawn ? legendSample(c.colour, c.pattern) : blank)));
+    }
+}
+
+void GraphWindow::ShowMaxValues(const QString& key) {
+    const bool body2 = selectedBody() == 2;
+    const ZMaxima& m = data.maxima;
+    auto text = [this](double stress, double depth) {
+        return valueText(stress / 1e6, QStringLiteral("MPa")) + QStringLiteral(",  ") +
+               valueText(depth * 1e6, QStringLiteral("um"));
+    };
+    auto set = [](QLabel* caption, QLabel* value, bool show, const QString& c, const QString& v) {
+        caption->setVisible(show);
+        value->setVisible(show);
+        caption->setText(c);
+        value->setText(show ? v : QString());
+    };
+    if (key == QLatin1String("Zellipt")) {
+        set(lblMax1, LabMaxValue1, chkTxz->isChecked() && chkTxz->isVisible(), L(296),
+            body2 ? text(m.dTauAMax2, m.dTauADepth2) : text(m.dTauAMax1, m.dTauADepth1));
+        set(lblMax2, LabMaxValue2, chkTyz->isChecked(), data.bCircularGraph ? L(234) : L(297),
+            body2 ? text(m.dTauBMax2, m.dTauBDepth2) : text(m.dTauBMax1, m.dTauBDepth1));
+    } else if (key == QLatin1String("Tresca")) {
+        set(lblMax1, LabMaxValue1, chkMises->isChecked(), L(294),
+            body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
+        set(lblMax2, LabMaxValue2, chkTresca->isChecked(), L(295),
+            body2 ? text(m.dTrescaMaxZ2, m.dTrescaDepth2) : text(m.dTrescaMaxZ1, m.dTrescaDepth1));
+    } else if (key == QLatin1String("TrescaLine")) {
+        set(lblMaxLine1, LabMaxValueLine1, chkMisesLine->isChecked(), L(294),
+            body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
+        set(lblMaxLine2, LabMaxValueLine2, chkTrescaLine->isChecked(), L(295),
+            body2 ? text(m.dTrescaMaxZ2, m.dTrescaDepth2) : text(m.dTrescaMaxZ1, m.dTrescaDepth1));
+    }
+}
+
+// ---------------------------------------------------------------- read-out
+
+void GraphWindow::plotMouseDown(QPoint at) {
+    if (helpPointerActive(m_services))
+        endHelpMode(m_services);
+    if (bContour || !bGraphMade || picLinBuffer.isNull())
+        return;
+    const double h = axis.valueX(at.x());
+    const double v = axis.valueY(at.y());
+    auto text = [this](double value, double divisor, const QString& key) {
+        return valueText(divisor == 0 ? 0 : value / divisor, key);
+    };
+    lblHorValue->setText(text(h, m_readDivX, m_unitX));
+    lblVertValue->setText(text(v, m_readDivY, m_unitY));
+    picClickValue->show();
+    QImage image = picLinBuffer;
+    drawCrossHair(image, at);
+    showPlot(image);
+    m_lastClick = at;
+}
+
+} // namespace calvoro

@@ -1,0 +1,62 @@
+// The main window's state handed to the graph window, and the graph window's answers put
+// back into the main window.
+#include "mainwindow/graphsourceadapter.h"
+
+#include "graphs/graphwindow.h"
+#include "session/resulttext.h"
+#include "session/units.h"
+
+namespace calvoro {
+
+GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
+    : GraphSource(&main), m_main(main), m_window(new GraphWindow(services, *this, &main)) {
+    connect(m_window, &GraphWindow::openChanged, &main, &MainCalvoro::graphWindowOpenChanged);
+    connect(m_window, &GraphWindow::resolutionChanged, this,
+            [this](int resolution) { m_main.session().setGraphs(m_main.session().graphsOpen(), resolution); });
+    connect(m_window, &GraphWindow::exportFolderChanged, this,
+            [this](const QString& folder) { m_main.sDataFolder = folder; });
+}
+
+GraphSourceAdapter::~GraphSourceAdapter() {
+    delete m_window;
+}
+
+ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) const {
+    const ShownValue shown = formatResult(session().unitsSI(), value, unitKey);
+    return {shown.number, shown.unit};
+}
+
+ExportDescription GraphSourceAdapter::exportDescription() const {
+    const CalculationSession& s = session();
+    const bool si = s.unitsSI();
+    ExportDescription d;
+    d.lineContact = s.options().lineContact;
+    d.E1 = s.text(InputField::E1);
+    d.E2 = s.text(InputField::E2);
+    d.Nu1 = s.text(InputField::Nu1);
+    d.Nu2 = s.text(InputField::Nu2);
+    d.R11 = s.text(InputField::R11);
+    d.R12 = s.text(InputField::R12);
+    d.R21 = s.text(InputField::R21);
+    d.R22 = s.text(InputField::R22);
+    d.inf12 = s.options().infinite12;
+    d.inf21 = s.options().infinite21;
+    d.inf22 = s.options().infinite22;
+    d.Fn = s.text(InputField::Fn);
+    d.modulusUnit = unitCaption(Quantity::Modulus, si);
+    d.lengthUnit = unitCaption(Quantity::Length, si);
+    d.forceUnit = unitCaption(Quantity::Force, si);
+    return d;
+}
+
+void GraphSourceAdapter::showGraphs() {
+    if (m_window)
+        m_window->showGraphs();
+}
+
+void GraphSourceAdapter::closeGraphs() {
+    if (m_window)
+        m_window->close();
+}
+
+} // namespace calvoro
