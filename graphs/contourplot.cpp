@@ -2,6 +2,7 @@
 #include "graphs/contourplot.h"
 
 #include "graphs/colourscale.h"
+#include "session/units.h"
 
 #include <QPainter>
 #include <cmath>
@@ -11,8 +12,8 @@ namespace calvoro {
 ContourUnits ContourUnits::forSystem(bool bSI) {
     ContourUnits u;
     if (!bSI) {
-        u.lengthDivisor = 2.54e-5;
-        u.stressDivisor = 6894.757293168362;
+        u.lengthDivisor = kMetresPerMil;
+        u.stressDivisor = kPascalsPerPsi;
         u.lengthUnit = QStringLiteral(" mil");
         u.stressUnit = QStringLiteral(" psi");
     }
