@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
@@ -152,6 +153,25 @@ void CaseController::applyToWindow(const CaseData& d) {
     w.lWindowTop = top;
     w.services().release() = release;
     w.services().errorLog().supportMailAddress = supportMail;
+
+    // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
+    // boxes a line contact needs, which the user may have changed since. The free-rolling
+    // option has no settings key.
+    const struct {
+        QCheckBox* box;
+        bool checked;
+    } boxes[] = {{w.chkInf12, o.infinite12}, {w.chkInf21, o.infinite21}, {w.chkInf22, o.infinite22}};
+    for (const auto& b : boxes) {
+        const QSignalBlocker block(b.box);
+        b.box->setChecked(b.checked);
+    }
+    {
+        const QSignalBlocker block0(w.optFree[0]);
+        const QSignalBlocker block1(w.optFree[1]);
+        w.optFree[o.freeRolling ? 0 : 1]->setChecked(true);
+    }
+    w.syncSession();
+    w.session().reconvertTexts();
 
     // A material box left empty means no maximum stress to check against.
     if (!d.hasSigmaMax1)

@@ -13,6 +13,7 @@
 #include "language/languagetable.h"
 #include "session/calculationsession.h"
 #include "session/reporttext.h"
+#include "session/resulttext.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
 
@@ -105,6 +106,7 @@ private:
 
     bool hasResults() const { return h.noResultsReason.isEmpty() && s.resultsCurrent(); }
     void noResults();
+    void freeRollingRows(double lineHeight);
     void titleBlock();
     void notes();
     void reportTable();
@@ -275,9 +277,13 @@ void ReportWriter::reportTable() {
             m_y += lh;
             continue;
         }
-        room(lh);
         const QString label = line.left(tab).trimmed();
         const QString value = line.mid(tab + 1).trimmed();
+        // Under a sliding friction the window hides the tangential stiffness rows: the engine
+        // computes none then, and the numbers kept are those of an earlier calculation.
+        if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
+            continue;
+        room(lh);
         const double labelWidth = mm(95);
         if (!m_dry) {
             // Light bands every other row keep a label with its value.
@@ -292,6 +298,47 @@ void ReportWriter::reportTable() {
     }
     if (!results && emptyLines < 2)
         noResults();
+    if (results)
+        freeRollingRows(lh);
+}
+
+void ReportWriter::freeRollingRows(double lh) {
+    // The window's free-rolling rows, which the clipboard report does not hold.
+    const SessionOptions& o = s.options();
+    if (!(o.rolling && o.freeRolling))
+        return;
+    const bool line = o.lineContact;
+    const CalculationResults& r = s.shownResults(line);
+    const bool si = s.unitsSI();
+    auto shown = [si](double v, const char* key) {
+        const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
+        return sv.number + QLatin1Char(' ') + sv.unit;
+    };
+    QVector<QPair<QString, QString>> rows;
+    rows.append({L(309), QStringLiteral("+/- ") + shown((line ? r.dStressTzxLine : r.dStressTzx) / 1e6, "MPa")});
+    rows.append({L(310), QStringLiteral("-") + shown((line ? r.dTzxZLine : r.dTzxZ) / 1e-6, "um")});
+    if (!line && !s.circular()) {
+        rows.append({L(313), QStringLiteral("+/- ") + shown(r.dStressTzy / 1e6, "MPa")});
+        rows.append({L(314), QStringLiteral("-") + shown(r.dTzyZ / 1e-6, "um")});
+    }
+    room(lh * 3);
+    m_y += mm(1);
+    text(QRectF(left(), m_y, right() - left(), lh), font(9.5, true), L(315).trimmed(),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    m_y += lh;
+    bool shade = false;
+    for (const auto& row : rows) {
+        room(lh);
+        if (!m_dry) {
+            shade = !shade;
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
+        }
+        text(QRectF(left() + mm(2), m_y, mm(95), lh), font(9), row.first.trimmed(), Qt::AlignLeft | Qt::AlignVCenter);
+        text(QRectF(left() + mm(95), m_y, right() - left() - mm(95), lh), font(9, true), row.second,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        m_y += lh;
+    }
 }
 
 void ReportWriter::warnings() {
