@@ -193,12 +193,15 @@ void ReportWriter::titleBlock() {
     text(QRectF(left(), m_y, right() - left(), lh), title, L(reportTitleLine));
     m_y += lh + mm(2);
     lh = lineHeight(normal);
-    const QLocale locale;
+    // The date in the report's language, whatever the system's.
+    const QLocale locale(s.languageIndex() == LanguageNederlands ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                                                 : QLocale(QLocale::English, QLocale::UnitedKingdom));
     const QString program = QStringLiteral("Calvoro %1 %2")
                                 .arg(QStringLiteral(CALVORO_VERSION_TEXT), QStringLiteral(CALVORO_VERSION_COMMENTS));
     const QString rows[][2] = {
         {QStringLiteral("Program"), program},
-        {L(reportDateLine), locale.toString(h.printed, QLocale::LongFormat)},
+        {L(reportDateLine), locale.toString(h.printed.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                                locale.toString(h.printed.time(), QStringLiteral("HH:mm"))},
         {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName},
     };
     for (const auto& r : rows) {
@@ -363,7 +366,7 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     const QFont title = font(9, true);
     const double tl = lineHeight(title);
     text(QRectF(box.left(), box.top(), box.width(), tl), title, L(reportDepthPlotLine).arg(body));
-    const double labelTop = box.top() + tl + lineHeight(small) * 1.5;
+    const double labelTop = box.top() + tl + lineHeight(small) * 2.2;
     // The plot area in the graph window's own pixels, scaled onto the page.
     AxisScale axis;
     axis.width = 452;
@@ -435,7 +438,7 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
         if (!m.inside)
             continue;
         const double x = plot.left() + m.pixel * sx;
-        text(QRectF(x - mm(8), plot.top() - sl * 1.1, mm(16), sl), small, m.text, Qt::AlignCenter);
+        text(QRectF(x - mm(8), plot.top() - sl * 1.6, mm(16), sl), small, m.text, Qt::AlignCenter);
     }
     for (const GridMark& m : gridMarksY(axis, divY)) {
         if (!m.inside)
@@ -445,7 +448,7 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     }
     const QString stressUnit = unitCaption(Quantity::Stress, si);
     const QString depthUnit = si ? QStringLiteral("um") : QStringLiteral("mil");
-    text(QRectF(plot.left(), plot.top() - sl * 2.2, plot.width(), sl), small, stressUnit, Qt::AlignRight);
+    text(QRectF(plot.left(), plot.top() - sl * 2.6, plot.width(), sl), small, stressUnit, Qt::AlignRight);
     text(QRectF(box.left(), plot.bottom() + mm(0.5), mm(30), sl), small,
          L(reportDepthAxisLine) + QStringLiteral(" (") + depthUnit + QLatin1Char(')'));
     // Legend below the plot.

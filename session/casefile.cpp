@@ -235,8 +235,18 @@ QJsonObject caseObject(const CaseData& d) {
 }
 
 QByteArray caseBytes(const CaseData& data, bool oneLine) {
-    QByteArray bytes =
-        QJsonDocument(caseObject(data)).toJson(oneLine ? QJsonDocument::Compact : QJsonDocument::Indented);
+    // The format and the version first, where a reader looks for them; the other members in
+    // the name order QJsonObject keeps.
+    QJsonObject rest = caseObject(data);
+    rest.remove(QLatin1String(kFormatMember));
+    rest.remove(QLatin1String(kVersionMember));
+    const QByteArray body = QJsonDocument(rest).toJson(oneLine ? QJsonDocument::Compact : QJsonDocument::Indented);
+    const QByteArray space = oneLine ? "" : " ";
+    const QByteArray indent = oneLine ? "" : "\n    ";
+    const QByteArray head = "{" + indent + '"' + kFormatMember + "\":" + space + '"' + kFormatValue + "\"," + indent +
+                            '"' + kVersionMember + "\":" + space + QByteArray::number(kVersion) + ",";
+    // The body opens with "{", indented followed by its line break; the object is never empty.
+    QByteArray bytes = head + body.mid(1);
     if (!bytes.endsWith('\n'))
         bytes.append('\n');
     return bytes;

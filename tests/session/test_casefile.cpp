@@ -126,7 +126,10 @@ TEST(CaseFile, UnknownMembersAreKeptAndOneLineFilesReadLikeIndentedOnes) {
     ASSERT_TRUE(readCase(QJsonDocument(o).toJson(), d).ok());
     EXPECT_EQ(json(d), json(o));
 
+    // The format and version open the file, where a reader looks for them.
+    EXPECT_TRUE(caseBytes(d).startsWith("{\n    \"format\": \"calvoro-case\",\n    \"version\": 1,\n"));
     const QByteArray oneLine = caseBytes(d, true);
+    EXPECT_TRUE(oneLine.startsWith("{\"format\":\"calvoro-case\",\"version\":1,\""));
     EXPECT_EQ(oneLine.count('\n'), 1);
     EXPECT_TRUE(oneLine.endsWith('\n'));
     CaseData again;
