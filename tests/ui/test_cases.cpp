@@ -9,6 +9,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/report.h"
 #include "settings/settingsfile.h"
+#include "support/helpmode.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 
@@ -488,4 +489,37 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
     const ProgramRun bad = runProgram(CALVORO_APP, {"--report", casePath("none.pdf"), casePath("none.calvoro")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(QFile::exists(casePath("none.pdf")));
+}
+
+// The case buttons and the notes speak the window's language, and in help mode each opens a
+// topic that both help files have.
+TEST_F(CaseWindowTest, CaseControlsFollowTheLanguageAndHaveHelp) {
+    start();
+    const struct {
+        const char* name;
+        int line;
+    } controls[] = {
+        {"openCaseButton", openCaseTipLine},       {"saveCaseButton", saveCaseTipLine},
+        {"saveCaseAsButton", saveCaseAsTipLine},   {"recentCasesButton", recentCasesLine},
+        {"printReportButton", printReportTipLine}, {"caseNotes", notesTipLine},
+    };
+    QStringList helpFiles;
+    for (const char* language : {"English", "Nederlands"}) {
+        QFile f(QStringLiteral(CALVORO_SOURCE_DIR "/help/%1.html").arg(QLatin1String(language)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        helpFiles << QString::fromUtf8(f.readAll());
+    }
+    for (int language : {1, 0}) {
+        combo("cboTaal")->setCurrentIndex(language);
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.name);
+            QWidget* widget = get<QWidget>(c.name);
+            EXPECT_EQ(widget->toolTip(), languageLine(language, c.line));
+            const int topic = helpTopicFor(QString::fromLatin1(c.name));
+            EXPECT_NE(topic, 0);
+            for (const QString& html : helpFiles)
+                EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"topic-%1\"></a>").arg(topic)));
+        }
+        EXPECT_EQ(get<QLabel>("lblPic_14")->text().trimmed(), languageLine(language, notesLine));
+    }
 }
