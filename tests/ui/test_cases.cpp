@@ -485,6 +485,22 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
         }
         window.reset();
     }
+    // A line contact in imperial units, calculated by calvoro --report without the window: the
+    // same half width and pressure as the window shows.
+    {
+        MainCalvoro& w = start();
+        const QString path = casePath("line report.calvoro");
+        makeCase(w, true, false, 0, path);
+        const QString p0 = w.lblSigmaMaxLine->text().trimmed() + " " + w.lblSigmaMaxLineUnit->text().trimmed();
+        const QString b = w.lblContactWidth->text().trimmed() + " " + w.lblContactWidthUnit->text().trimmed();
+        const QString pdf = casePath("line report.pdf");
+        const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
+        EXPECT_TRUE(text.contains(b)) << b.toStdString();
+        window.reset();
+    }
     // A case that cannot be read: a message and no PDF.
     const ProgramRun bad = runProgram(CALVORO_APP, {"--report", casePath("none.pdf"), casePath("none.calvoro")});
     EXPECT_EQ(bad.exitCode, 1);
