@@ -149,20 +149,19 @@ void ReportWriter::newPage() {
 }
 
 double ReportWriter::paragraph(const QFont& f, const QString& t, double indent) {
+    // Line by line, so that long notes run on over pages.
     const double width = right() - left() - indent;
-    const QRectF bound = QFontMetricsF(f, &m_device).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, t);
-    // Long notes run over pages line by line.
-    const QStringList lines = t.split(QLatin1Char('\n'));
+    const QFontMetricsF metrics(f, &m_device);
     double total = 0;
-    for (const QString& l : lines) {
-        const QRectF lb =
-            QFontMetricsF(f, &m_device).boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, l.isEmpty() ? " " : l);
-        room(lb.height());
-        text(QRectF(left() + indent, m_y, width, lb.height()), f, l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        m_y += lb.height();
-        total += lb.height();
+    for (const QString& l : t.split(QLatin1Char('\n'))) {
+        const double height =
+            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, l.isEmpty() ? QStringLiteral(" ") : l)
+                .height();
+        room(height);
+        text(QRectF(left() + indent, m_y, width, height), f, l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        m_y += height;
+        total += height;
     }
-    Q_UNUSED(bound)
     return total;
 }
 
@@ -531,8 +530,8 @@ void ReportWriter::contours() {
         text(QRectF(left(), m_y, right() - left(), tl), title, L(reportContourLine).arg(body));
         m_y += tl + mm(1);
         const QRectF picture(left(), m_y, width, height);
-        // The labels and the location text as the graph window shows them.
-        const ContourPicture labels = DrawContour(StressGrid(), kMises, ext, halfWidth, 1, units);
+        // The scale labels and the location of the maximum as the graph window shows them.
+        const ContourPicture labels = DrawContour(field, kMises, ext, halfWidth, 1, units);
         if (!m_dry) {
             m_painter.save();
             m_painter.translate(picture.topLeft());
@@ -553,14 +552,11 @@ void ReportWriter::contours() {
             m_painter.drawRect(strip);
         }
         const double labelX = picture.right() + mm(8);
-        const bool negative = ext.maximum >= ext.minimum && std::fabs(ext.minimum) >= std::fabs(ext.maximum);
-        Q_UNUSED(negative)
         text(QRectF(labelX, picture.top(), mm(22), sl), small, labels.topLabel);
         text(QRectF(labelX, picture.center().y() - sl / 2, mm(22), sl), small, labels.midLabel);
         text(QRectF(labelX, picture.bottom() - sl, mm(22), sl), small, labels.bottomLabel);
         m_y += height + mm(1);
-        const ContourPicture located = DrawContour(field, kMises, ext, halfWidth, 1, units);
-        text(QRectF(left(), m_y, right() - left(), sl), small, located.location);
+        text(QRectF(left(), m_y, right() - left(), sl), small, labels.location);
         m_y += sl;
     }
 }
