@@ -25,12 +25,14 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 
 namespace calvoro {
 
+class CaseController;
 class PanelFrame;
 class MainCalvoro;
 class Services;
@@ -86,6 +88,15 @@ public:
     const CalculationSession& session() const { return m_session; }
     // Hands the window's options, texts, materials and language to the session.
     void syncSession();
+
+    // The case file the window shows, its recent cases and its printed report.
+    CaseController& cases() { return *m_cases; }
+    // Opens a case file (the command line, a drop): true when it opened.
+    bool openCaseFile(const QString& path);
+    // Sets every calculation control from settings lines as at start-up, without calculating.
+    void applyCalculationSettings(const QStringList& lines);
+    // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
+    void recalculateAll();
 
     // Validity members and shown-once flags of the result checks.
     ValidityState validity;
@@ -232,6 +243,13 @@ public:
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
     QLabel* lblTamrik;
+    // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
+    // recent cases, print (Ctrl+P).
+    QToolButton *openCaseButton, *saveCaseButton, *saveCaseAsButton, *recentCasesButton, *printReportButton;
+
+    // Notes of the case
+    PanelFrame* prmNotes;
+    QPlainTextEdit* caseNotes;
 
     // No valid results
     QLabel* lblErrorMessage;
@@ -288,6 +306,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A case file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -337,6 +358,7 @@ private:
 
     Services& m_services;
     CalculationSession m_session;
+    CaseController* m_cases = nullptr; // a child of this window
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;

@@ -1,6 +1,7 @@
 #include "mainwindow/windowsettings.h"
 
 #include "language/languagetable.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
 #include "settings/diskrw.h"
@@ -476,6 +477,7 @@ QString SettingsText(MainCalvoro& w) {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
+    e += w.cases().recentSettingsEntries();
     e += administratorEntries(w.strSettingsLines);
     return BuildSettingsText(e);
 }
