@@ -114,9 +114,11 @@ surface:
                  tensile [[body 1 at a, at b], [body 2 at a, at b]]
   line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
                  mises_max, mises_depth, tensile
-  partial slip   stick_a, stick_b (point), stick_half_width (line),
-  and no slip    tangential_displacement, tangential_stiffness_at_load,
-                 fretting_energy, slip_verdict, edge_unbounded
+  tangential     stick_a, stick_b (point), stick_half_width (line),
+  force          tangential_displacement, tangential_stiffness_at_load,
+                 fretting_energy (null without partial or no slip, as the
+                 module's NaN; the edge stresses null without slip),
+                 slip_verdict, edge_unbounded
   both           "valid" in place of "ok", "message" in place of
                  "strErrorMessage"; members the module does not have keep
                  their designed names (dblTresca1, strHardness, bResultsValid,
@@ -379,31 +381,36 @@ QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<do
     return o;
 }
 
-// The rows of the tangential force with partial or no slip, under either set of names.
+// The rows of the tangential force with partial or no slip. Under the designed names a row
+// without a value is left out; under the Python module's names every row is there, null (the
+// module's NaN) where it has no value, as the module's results are.
 void addTangentialLoad(QJsonObject& o, const TangentialLoad& t, bool line, bool friendly) {
-    if (!t.computed)
+    if (!t.computed && !friendly)
         return;
     const SlipSolution& sol = t.solution;
-    auto put = [&](const char* designed, const char* friendlyName, const QJsonValue& v) {
-        o[friendly ? friendlyName : designed] = v;
+    auto put = [&](const char* designed, const char* friendlyName, bool has, double v) {
+        if (friendly)
+            o[friendlyName] = num(t.computed && has ? v : kNaN);
+        else if (has)
+            o[designed] = num(v);
     };
     if (line) {
-        put("dblStickHalfWidth", "stick_half_width", num(sol.dblStickHalfWidth));
+        put("dblStickHalfWidth", "stick_half_width", true, sol.dblStickHalfWidth);
     } else {
-        put("dblStickA", "stick_a", num(sol.dblStickA));
-        put("dblStickB", "stick_b", num(sol.dblStickB));
+        put("dblStickA", "stick_a", true, sol.dblStickA);
+        put("dblStickB", "stick_b", true, sol.dblStickB);
     }
-    // A line contact without its datum distances has no displacement: the members are left out.
-    if (sol.displacementDefined) {
-        put("dblDeltaT", "tangential_displacement", num(sol.dblDeltaT));
-        put("dblCtLoad", "tangential_stiffness_at_load", num(sol.dblCtLoad));
-    }
-    put("dblFrettingEnergy", "fretting_energy", num(sol.dblFrettingEnergy));
+    // A line contact without its datum distances has no displacement.
+    put("dblDeltaT", "tangential_displacement", sol.displacementDefined, sol.dblDeltaT);
+    put("dblCtLoad", "tangential_stiffness_at_load", sol.displacementDefined, sol.dblCtLoad);
+    put("dblFrettingEnergy", "fretting_energy", true, sol.dblFrettingEnergy);
+    if (!t.computed)
+        return;
     const char* verdict = sol.verdict == SlipVerdict::FullSlip ? "full"
                           : sol.verdict == SlipVerdict::NoSlip ? "none"
                                                                : "partial";
-    put("slipVerdict", "slip_verdict", QString::fromLatin1(verdict));
-    put("edgeUnbounded", "edge_unbounded", t.edgeUnbounded);
+    o[friendly ? "slip_verdict" : "slipVerdict"] = QString::fromLatin1(verdict);
+    o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
 QJsonObject failure(const QString& message) {
@@ -569,9 +576,9 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     }
     addTangentialLoad(out, load, line, friendly);
     if (load.edgeUnbounded) {
-        // No finite value at the edge of the contact: the members are left out.
+        // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
         if (friendly)
-            out.remove("tensile");
+            out["tensile"] = line ? QJsonValue() : QJsonValue(QJsonArray{pair(kNaN, kNaN), pair(kNaN, kNaN)});
         else
             for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
                 out.remove(k);
