@@ -61,6 +61,8 @@ enum TangentialLoadLine {
     kUnboundedLine = 386,       // a value without a finite value
     kSlipOptionLine = 387,      // report: "Slip option ="
     kTangentialForceLine = 388, // report: "Tangential force ="
+    kSurfaceTractionLine = 389, // graph window: the box of the traction plot
+    kSurfaceTractionLegendLine = 390,
 };
 
 } // namespace calvoro
