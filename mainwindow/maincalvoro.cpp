@@ -474,7 +474,6 @@ void MainCalvoro::buildControls() {
         srow(4, lblDissipatedEnergy, "lblDissipatedEnergy", "Energy dissipated per cycle", lblFrettingEnergy,
              "lblFrettingEnergy", lblFrettingEnergyUnit, "lblFrettingEnergyUnit");
         lblSlipNote = makeLabel(picSlipResults, "lblSlipNote");
-        lblSlipNote->setWordWrap(true);
         gs->addWidget(lblSlipNote, 5, 0, 1, 4);
         gs->setColumnStretch(3, 1);
         picSlipResults->hide();
@@ -625,7 +624,6 @@ void MainCalvoro::buildControls() {
         srow(3, lblDissipatedEnergyLine, "lblDissipatedEnergyLine", "Energy dissipated per cycle",
              lblFrettingEnergyLine, "lblFrettingEnergyLine", lblFrettingEnergyLineUnit, "lblFrettingEnergyLineUnit");
         lblSlipNoteLine = makeLabel(picSlipResultsLine, "lblSlipNoteLine");
-        lblSlipNoteLine->setWordWrap(true);
         gs->addWidget(lblSlipNoteLine, 4, 0, 1, 4);
         gs->setColumnStretch(3, 1);
         picSlipResultsLine->hide();

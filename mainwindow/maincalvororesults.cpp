@@ -570,7 +570,11 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
         }
     }
     QLabel* note = lineKind ? lblSlipNoteLine : lblSlipNote;
-    note->setText(notes.join(QLatin1Char('\n')));
+    // One sentence part per line: a label that wraps by itself gets too little height in the
+    // result grid and would overlap the rows above.
+    QString text = notes.join(QLatin1Char('\n'));
+    text.replace(QStringLiteral("; "), QStringLiteral(";\n")).replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    note->setText(text);
     note->setVisible(!notes.isEmpty());
 }
 

@@ -380,7 +380,6 @@ TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.3"));
     get<QRadioButton>("optSlip_1")->click();
-    const QString fullSlip = w->line(kFullSlipLine);
     auto messagesShown = [&] {
         int n = 0;
         for (const InformationMessage& m : messages.information)
@@ -390,7 +389,7 @@ TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
     retype(box("txtFtan"), QStringLiteral("2")); // mu P = 1.8 N
     EXPECT_EQ(background(box("txtFtan")), invalidColour());
     EXPECT_EQ(messagesShown(), 1);
-    EXPECT_TRUE(get<QLabel>("lblSlipNote")->text().contains(fullSlip));
+    EXPECT_TRUE(get<QLabel>("lblSlipNote")->text().startsWith(QStringLiteral("Full slip:")));
     EXPECT_EQ(get<QLabel>("lblStickA")->text(), QStringLiteral(" 0 "));
     EXPECT_TRUE(get<QLabel>("lblTangentialDisplacement")->text().endsWith(QStringLiteral("(at the onset of sliding)")));
     TangentialLoad load;
