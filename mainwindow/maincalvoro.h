@@ -63,7 +63,7 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2 };
+enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, TangentialForce };
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
@@ -141,6 +141,8 @@ public:
     void DoCalculations();
     void FillResults(const QString& kind);
     void ShowTractionControls(bool panel);
+    // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
+    int selectedSlip() const;
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);
@@ -273,6 +275,14 @@ public:
     QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
     QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
     QLabel *lblDepthShear, *lblDepthMises;
+    // Tangential force with partial or no slip: stick zone, displacement, stiffness at the
+    // load, energy dissipated per cycle, and a note (full slip, or the unbounded edge).
+    QWidget* picSlipResults;
+    QLabel *lblStickZoneA, *lblStickA, *lblStickAUnit, *lblStickZoneB, *lblStickB, *lblStickBUnit;
+    QLabel *lblTangentialDisplacement, *lblDeltaT, *lblDeltaTUnit;
+    QLabel *lblTangentialStiffnessLoad, *lblCtLoad, *lblCtLoadUnit;
+    QLabel *lblDissipatedEnergy, *lblFrettingEnergy, *lblFrettingEnergyUnit;
+    QLabel* lblSlipNote;
     std::array<QWidget*, 2> picFreeRolling{};
     std::array<QLabel*, 2> lblOrthoStress{};
     QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
@@ -295,6 +305,12 @@ public:
     QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
     QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
     QLabel *lblDepthShearLine, *lblDepthMisesLine;
+    QWidget* picSlipResultsLine;
+    QLabel *lblStickBand, *lblStickHalfWidth, *lblStickHalfWidthUnit;
+    QLabel *lblTangentialDisplacementLine, *lblDeltaTLine, *lblDeltaTLineUnit;
+    QLabel *lblTangentialStiffnessLoadLine, *lblCtLoadLine, *lblCtLoadLineUnit;
+    QLabel *lblDissipatedEnergyLine, *lblFrettingEnergyLine, *lblFrettingEnergyLineUnit;
+    QLabel* lblSlipNoteLine;
     std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
         lblTzxDepthUnitLine{};
     QWidget* prmHardnessResultLine;
@@ -330,7 +346,9 @@ private:
     void storeRoughnessTexts();
     void fillHardness(bool line);
     void showBodyRows(int body);
-    void hideUnofferedSlipControls();
+    void showSlipInputs();
+    // The rows of the tangential force of the shown results of a kind, in the current language.
+    void fillSlipRows(bool line);
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
