@@ -51,13 +51,14 @@ function(calvoro_library name)
     endif()
 endfunction()
 
-# calvoro_test_programs(PREFIX <p> LINK <libs...> [ENV <k=v...>])
-# One test program per test_*.cpp file of the calling folder, each registered
+# calvoro_test_programs(PREFIX <p> LINK <libs...> [ENV <k=v...>] [SKIP <stems...>] [ONLY <stems...>])
+# One test program per test_*.cpp file of the calling folder (less those named in SKIP, or only
+# those named in ONLY: a folder whose tests need different libraries), each registered
 # with CTest under the folder's name as its label (ctest -L engine); files named
 # *_helpers.cpp in the folder are linked into all. Widget tests link
 # calvoro_qt_test_main for their main().
 function(calvoro_test_programs)
-    cmake_parse_arguments(ARG "" "PREFIX" "LINK;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "PREFIX" "LINK;ENV;SKIP;ONLY" ${ARGN})
     if(ARG_UNPARSED_ARGUMENTS OR "MAIN" IN_LIST ARG_LINK)
         message(FATAL_ERROR "calvoro_test_programs: unknown arguments (a widget test links "
                             "calvoro_qt_test_main instead of naming MAIN)")
@@ -69,6 +70,9 @@ function(calvoro_test_programs)
     get_filename_component(label ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(t IN LISTS tests)
         get_filename_component(stem ${t} NAME_WE)
+        if(stem IN_LIST ARG_SKIP OR (ARG_ONLY AND NOT stem IN_LIST ARG_ONLY))
+            continue()
+        endif()
         set(target ${ARG_PREFIX}_${stem})
         add_executable(${target} ${t} ${helpers})
         target_link_libraries(${target} PRIVATE ${ARG_LINK})

@@ -5,6 +5,8 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/captions.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/extraswiring.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/materialboxes.h"
@@ -20,6 +22,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -36,7 +42,10 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace calvoro {
 
@@ -138,15 +147,11 @@ QString arrayName(const char* name, int i) {
 MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmMainCalvoro"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    languageLines = LoadLanguageText(0);
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
-    for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
-        host->errorLog = m_errorSink.get();
-        host->languageLine = [this](int n) { return line(n).toStdString(); };
-        host->progress = [this](const std::string& text) { lblErrorMessage->setText(QString::fromStdString(text)); };
-        host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
-    }
+    m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    m_cases = new CaseController(*this);
+    connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
     box.owner = this;
@@ -156,6 +161,8 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
     Form_Load();
+    m_cases->windowLoaded();
+    setAcceptDrops(true);
 }
 
 MainCalvoro::~MainCalvoro() {
@@ -172,7 +179,7 @@ MainCalvoro::~MainCalvoro() {
 }
 
 QString MainCalvoro::line(int n) const {
-    return languageLine(languageLines, n);
+    return m_session.line(n);
 }
 
 QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
@@ -456,6 +463,33 @@ void MainCalvoro::buildControls() {
         gi->setColumnStretch(3, 1);
         v->addWidget(picImprStifEner);
 
+        // Tangential force with partial or no slip.
+        picSlipResults = makePlain(p, "picSlipResults");
+        auto* gs = new QGridLayout(picSlipResults);
+        gs->setContentsMargins(0, 0, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResults, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickZoneA, "lblStickZoneA", "Stick zone along a", lblStickA, "lblStickA", lblStickAUnit,
+             "lblStickAUnit");
+        srow(1, lblStickZoneB, "lblStickZoneB", "Stick zone along b", lblStickB, "lblStickB", lblStickBUnit,
+             "lblStickBUnit");
+        srow(2, lblTangentialDisplacement, "lblTangentialDisplacement", "Tangential displacement", lblDeltaT,
+             "lblDeltaT", lblDeltaTUnit, "lblDeltaTUnit");
+        srow(3, lblTangentialStiffnessLoad, "lblTangentialStiffnessLoad", "Tangential stiffness at this load",
+             lblCtLoad, "lblCtLoad", lblCtLoadUnit, "lblCtLoadUnit");
+        srow(4, lblDissipatedEnergy, "lblDissipatedEnergy", "Energy dissipated per cycle", lblFrettingEnergy,
+             "lblFrettingEnergy", lblFrettingEnergyUnit, "lblFrettingEnergyUnit");
+        lblSlipNote = makeLabel(picSlipResults, "lblSlipNote");
+        gs->addWidget(lblSlipNote, 5, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResults->hide();
+        v->addWidget(picSlipResults);
+
         Picture1 = makePlain(p, "Picture1");
         auto* gt = new QGridLayout(Picture1);
         gt->setContentsMargins(0, 0, 0, 0);
@@ -580,6 +614,31 @@ void MainCalvoro::buildControls() {
             lblStiffnessLineUnit, "lblStiffnessLineUnit");
         row(lblEnergyLine, "lblEnergyLine", "Elastic energy", lblEnLine, "lblEnLine", lblEnUnitLine, "lblEnUnitLine");
         g->setColumnStretch(3, 1);
+
+        // Tangential force with partial or no slip.
+        picSlipResultsLine = makePlain(p, "picSlipResultsLine");
+        auto* gs = new QGridLayout(picSlipResultsLine);
+        gs->setContentsMargins(0, 4, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResultsLine, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickBand, "lblStickBand", "Stick zone half width", lblStickHalfWidth, "lblStickHalfWidth",
+             lblStickHalfWidthUnit, "lblStickHalfWidthUnit");
+        srow(1, lblTangentialDisplacementLine, "lblTangentialDisplacementLine", "Tangential displacement",
+             lblDeltaTLine, "lblDeltaTLine", lblDeltaTLineUnit, "lblDeltaTLineUnit");
+        srow(2, lblTangentialStiffnessLoadLine, "lblTangentialStiffnessLoadLine", "Tangential stiffness at this load",
+             lblCtLoadLine, "lblCtLoadLine", lblCtLoadLineUnit, "lblCtLoadLineUnit");
+        srow(3, lblDissipatedEnergyLine, "lblDissipatedEnergyLine", "Energy dissipated per cycle",
+             lblFrettingEnergyLine, "lblFrettingEnergyLine", lblFrettingEnergyLineUnit, "lblFrettingEnergyLineUnit");
+        lblSlipNoteLine = makeLabel(picSlipResultsLine, "lblSlipNoteLine");
+        gs->addWidget(lblSlipNoteLine, 4, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResultsLine->hide();
+        v->addWidget(picSlipResultsLine);
         lblDepthShearLine = makeLabel(p, "lblDepthShearLine");
         lblDepthMisesLine = makeLabel(p, "lblDepthMisesLine");
         v->addWidget(lblDepthShearLine);
@@ -783,6 +842,18 @@ void MainCalvoro::buildControls() {
     }
     right->addWidget(prmSettings);
 
+    // Notes of the case: free text kept in the case file and printed in the report.
+    prmNotes = new PanelFrame(QStringLiteral("prmNotes"), 14, QStringLiteral("Notes"), false, this);
+    {
+        auto* v = column(prmNotes);
+        caseNotes = new QPlainTextEdit(prmNotes);
+        caseNotes->setObjectName(QStringLiteral("caseNotes"));
+        caseNotes->setTabChangesFocus(true);
+        caseNotes->setFixedHeight(caseNotes->fontMetrics().lineSpacing() * 4 + 12);
+        v->addWidget(caseNotes);
+    }
+    right->addWidget(prmNotes);
+
     prmButton = makePlain(this, "prmButton");
     {
         auto* v = new QVBoxLayout(prmButton);
@@ -794,7 +865,14 @@ void MainCalvoro::buildControls() {
         picGraphs = makePicButton(prmButton, "picGraphs");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
-        for (QToolButton* b : {picHelp, picCopy, picGraphs, picRelNotes})
+        openCaseButton = makePicButton(prmButton, "openCaseButton");
+        saveCaseButton = makePicButton(prmButton, "saveCaseButton");
+        saveCaseAsButton = makePicButton(prmButton, "saveCaseAsButton");
+        recentCasesButton = makePicButton(prmButton, "recentCasesButton");
+        recentCasesButton->setPopupMode(QToolButton::InstantPopup);
+        printReportButton = makePicButton(prmButton, "printReportButton");
+        for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
+                               picHelp, picCopy, picGraphs, picRelNotes})
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);
@@ -896,6 +974,35 @@ void MainCalvoro::connectHandlers() {
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+    connect(openCaseButton, &QToolButton::clicked, m_cases, &CaseController::openCaseDialog);
+    connect(saveCaseButton, &QToolButton::clicked, m_cases, [this] { m_cases->save(); });
+    connect(saveCaseAsButton, &QToolButton::clicked, m_cases, [this] { m_cases->saveAs(); });
+    connect(printReportButton, &QToolButton::clicked, m_cases, &CaseController::printWithPreview);
+    const struct {
+        QKeySequence keys;
+        std::function<void()> action;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_cases->openCaseDialog(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { m_cases->save(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { m_cases->saveAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_cases->printWithPreview(); }},
+    };
+    for (const auto& sc : shortcuts) {
+        auto* shortcut = new QShortcut(sc.keys, this);
+        connect(shortcut, &QShortcut::activated, this, sc.action);
+    }
+    // Any change of what the case holds may set or clear the unsaved-changes mark.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::toggled, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), m_cases, &CaseController::scheduleModifiedCheck);
+    connect(caseNotes, &QPlainTextEdit::textChanged, m_cases, [this] {
+        m_session.setNotes(caseNotes->toPlainText());
+        m_cases->scheduleModifiedCheck();
+    });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
@@ -908,162 +1015,12 @@ void MainCalvoro::SetLanguage() {
     bCalcEnabled = false;
     const QString oldShear = sDepthShearCaption;
     const QString oldMises = sDepthMisesCaption;
-    languageLines = LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex());
+    m_session.setLanguage(cboTaal->currentIndex(),
+                          LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex()));
     auto L = [this](int n) { return line(n); };
 
-    struct Item {
-        int line;
-        const char* name;
-        bool tooltip;
-    };
-    static const Item items[] = {
-        {0, "cmdMaterial", false},
-        {1, "lblAngle", false},
-        {15, "optSpherical", false},
-        {16, "lblContactRadiusA", false},
-        {17, "lblContactRadiusB", false},
-        {18, "lblAngleUnit", false},
-        {19, "lblWidthB", false},
-        {20, "lblStiffnessPunt", false},
-        {21, "lblStiffnessLijn", false},
-        {22, "lblHertzStress", false},
-        {23, "lblHertzStressLijn", false},
-        {24, "lblApproachLijn", false},
-        {25, "lblCxyz_0", false},
-        {26, "chkInf22", false},
-        {27, "chkInf12", false},
-        {28, "chkInf21", false},
-        {29, "lblLength", false},
-        {30, "optLine", false},
-        {31, "lblMaxShearStressLijn1", false},
-        {32, "lblMaxShearStressLijn2", false},
-        {33, "lblMat_8", false},
-        {34, "lblMat_9", false},
-        {35, "lblLang", false},
-        {38, "lblNormalForce", false},
-        {39, "lblErrorMessage", false},
-        {40, "lblPictureNotPresent", false},
-        {41, "lblMat_1", false},
-        {42, "lblMat_4", false},
-        {43, "lblR11_0", false},
-        {44, "lblR12_0", false},
-        {45, "lblR21_0", false},
-        {46, "lblR22_0", false},
-        {47, "chkSaveSettingsOnExit", false},
-        {48, "lblTensilePuntA1", false},
-        {49, "lblTensilePuntB1", false},
-        {50, "lblTractionForce", false},
-        {51, "lblMat_0", false},
-        {52, "lblMat_3", false},
-        {55, "cboTaal", true},
-        {56, "picCopy", true},
-        {57, "cmdMaterial", true},
-        {59, "lblApproachLijn", true},
-        {60, "lblStiffnessLijn", true},
-        {61, "lblDeltaLine", true},
-        {62, "lblCzLine", true},
-        {63, "picHelp", true},
-        {64, "picExit", true},
-        {66, "lblTensilePuntB1", true},
-        {66, "lblTensilePuntB2", true},
-        {67, "lblTensilePuntA1", true},
-        {67, "lblTensilePuntA2", true},
-        {68, "chkSaveSettingsOnExit", true},
-        {69, "txtSigmaMax1", true},
-        {70, "txtSigmaMax2", true},
-        {71, "lblMat_8", true},
-        {72, "lblMat_9", true},
-        {73, "txtAngle", true},
-        {74, "lblR22_0", true},
-        {75, "lblR21_0", true},
-        {76, "lblR11_0", true},
-        {77, "lblR12_0", true},
-        {78, "lblAngle", true},
-        {79, "lblTensileA1", true},
-        {79, "lblTensileA2", true},
-        {80, "lblTensileB1", true},
-        {80, "lblTensileB2", true},
-        {82, "lblLoadCycles", false},
-        {83, "lblHardness1", false},
-        {84, "lblHardness2", false},
-        {89, "lblUnits", false},
-        {90, "picMail", true},
-        {91, "picWWW", true},
-        {92, "lblFrictionCoef", false},
-        {137, "lblTractionStiffnessPuntX", false},
-        {138, "lblTractionStiffnessPuntY", false},
-        {141, "lblRa1", false},
-        {141, "lblRa2", false},
-        {142, "lblLoadCyclesBody1", false},
-        {143, "lblLoadCyclesBody2", false},
-        {155, "lblShear1", false},
-        {156, "lblShear1", true},
-        {157, "lblShear2", false},
-        {158, "lblShear2", true},
-        {159, "lblVonMises1", false},
-        {160, "lblVonMises1", true},
-        {161, "lblVonMises2", false},
-        {162, "lblVonMises2", true},
-        {174, "lblMaxMisesStressLijn1", false},
-        {175, "lblMaxMisesStressLijn2", false},
-        {176, "lblHardness", false},
-        {176, "lblHardnessLine", false},
-        {177, "lblMinHardness1Text", false},
-        {178, "lblMinHardness2Text", false},
-        {181, "txtD1", true},
-        {182, "txtD2", true},
-        {183, "txtLength", true},
-        {186, "lblEnergy", false},
-        {186, "lblEnergyLine", false},
-        {187, "lblEn", true},
-        {187, "lblEnLine", true},
-        {188, "txtTraction", true},
-        {189, "txtFriction", true},
-        {305, "optSlip_0", false},
-        {306, "optSlip_1", false},
-        {307, "optSlip_2", false},
-        {309, "lblTzx", false},
-        {309, "lblTzxLine_0", false},
-        {310, "lblTzxDepth", false},
-        {310, "lblTzxDepthLine_0", false},
-        {311, "lblTzx", true},
-        {311, "lblTzxLine_0", true},
-        {311, "lblTzxMax", true},
-        {311, "lblTzxMaxLine_0", true},
-        {311, "lblTzy", true},
-        {311, "lblTzyMax", true},
-        {312, "lblTzxDepth", true},
-        {312, "lblTzxDepthLine_0", true},
-        {312, "lblTzxDepthRes", true},
-        {312, "lblTzxDepthResLine_0", true},
-        {312, "lblTzyDepth", true},
-        {312, "lblTzyDepthRes", true},
-        {313, "lblTzy", false},
-        {314, "lblTzyDepth", false},
-        {315, "lblOrthoStress_0", false},
-        {315, "lblOrthoStress_1", false},
-        {317, "optStatic_1", true},
-        {318, "optStatic_0", false},
-        {319, "optStatic_1", false},
-        {336, "optFree_0", false},
-        {337, "optFree_1", false},
-        {338, "optFree_0", true},
-        {339, "optFree_1", true},
-        {340, "picRelNotes", true},
-        {343, "optBody12_1", true},
-        {344, "optBody12_2", true},
-        {345, "cmdDonate", true},
-        {348, "lblCxyz_1", false},
-        {349, "lblCxyz_2", false},
-        {350, "cmdDonate", false},
-        {351, "chkAutoUpdateCheck", false},
-        {352, "chkAutoUpdateCheck", true},
-        {353, "cmdCheckUpdates", false},
-        {354, "cmdCheckUpdates", true},
-        {resetPopUpsLine, "cmdReset", false},
-    };
     try {
-        for (const Item& it : items) {
+        for (const CaptionLine& it : mainWindowCaptions()) {
             QWidget* w = findChild<QWidget*>(QString::fromLatin1(it.name));
             if (!w)
                 continue;
@@ -1134,10 +1091,14 @@ void MainCalvoro::SetLanguage() {
         relabel(lblDepthMisesLine, oldMisesLine, L(164));
 
         lblBodySelect->setText(L(358));
-        picGraphs->setToolTip(in.dQx != 0 ? L(180) : L(179));
+        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
         // The same rule as the driver's, so that a language switch never flips the axis.
-        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        chkTraction->setText(sTractionCaption +
+                             (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
+        // The rows of the tangential force carry texts of the language in their values too.
+        fillSlipRows(false);
+        fillSlipRows(true);
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 
@@ -1149,6 +1110,7 @@ void MainCalvoro::SetLanguage() {
             cboMatList1->setCurrentIndex(m1);
         if (m2 >= 0 && m2 < cboMatList2->count())
             cboMatList2->setCurrentIndex(m2);
+        m_cases->setLanguage();
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }
@@ -1166,7 +1128,7 @@ void MainCalvoro::cboTaal_Click() {
     QString type;
     if (!DetermineContactType(type))
         showInvalidCombination();
-    if (bGraphsOpen && graphs)
+    if (m_session.graphsOpen() && graphs)
         graphs->setLanguage();
     // The driver may refresh the graph window again from the next calculation on.
     bLanguageChanging = false;
@@ -1179,34 +1141,34 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b(OptSI);
         OptSI->setChecked(true);
     }
-    bSI = true;
+    m_session.setUnitsSI(true);
     SetUnitCaptions(QStringLiteral("SI"));
     chkSaveSettingsOnExit->setChecked(true);
     struct Default {
         QLineEdit* box;
         const char* text;
         InputKind kind;
-        double* target;
-        double factor;
+        InputField field;
     };
     const Default defaults[] = {
-        {txtE1, "210", InputKind::EmodNu, &in.dblE1, 1e9},
-        {txtE2, "200", InputKind::EmodNu, &in.dblE2, 1e9},
-        {txtNu1, "0.29", InputKind::EmodNu, &in.dblNu1, 1},
-        {txtNu2, "0.3", InputKind::EmodNu, &in.dblNu2, 1},
-        {txtR11, "15", InputKind::Radius, &in.dblR11, 0.001},
-        {txtR12, "10", InputKind::Radius, &in.dblR12, 0.001},
-        {txtR21, "20", InputKind::Radius, &in.dblR21, 0.001},
-        {txtR22, "-22", InputKind::Radius, &in.dblR22, 0.001},
-        {txtLength, "15", InputKind::Length, &in.dblLength, 0.001},
-        {txtFn, "6", InputKind::Force, &in.dblFn, 1},
-        {txtAngle, "0", InputKind::D1D2Ang, &in.dblAngle, 1},
-        {txtTraction, "0", InputKind::Traction, &in.dQx, 1},
-        {txtFriction, "0", InputKind::Friction, &in.uFric, 1},
-        {txtRa1, "0", InputKind::Rough, &in.dblRa1, 1e-6},
-        {txtRa2, "0", InputKind::Rough, &in.dblRa2, 1e-6},
-        {txtD1, "5", InputKind::D1D2Ang, &in.dblD1, 0.001},
-        {txtD2, "5", InputKind::D1D2Ang, &in.dblD2, 0.001},
+        {txtE1, "210", InputKind::EmodNu, InputField::E1},
+        {txtE2, "200", InputKind::EmodNu, InputField::E2},
+        {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
+        {txtR11, "15", InputKind::Radius, InputField::R11},
+        {txtR12, "10", InputKind::Radius, InputField::R12},
+        {txtR21, "20", InputKind::Radius, InputField::R21},
+        {txtR22, "-22", InputKind::Radius, InputField::R22},
+        {txtLength, "15", InputKind::Length, InputField::Length},
+        {txtFn, "6", InputKind::Force, InputField::Fn},
+        {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
+        {txtTraction, "0", InputKind::Traction, InputField::Traction},
+        {txtFriction, "0", InputKind::Friction, InputField::Friction},
+        {txtRa1, "0", InputKind::Rough, InputField::Ra1},
+        {txtRa2, "0", InputKind::Rough, InputField::Ra2},
+        {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
+        {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
+        {txtFtan, "0", InputKind::Other, InputField::Ftan},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
@@ -1214,11 +1176,11 @@ void MainCalvoro::FirstStartDefaults() {
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString text = loc.toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
         d.box->setText(text);
-        ChangeInput(text, d.kind, *d.target, d.factor);
+        ChangeInput(text, d.kind, d.field);
     }
     txtSigmaMax1->setText(QStringLiteral("300"));
     txtSigmaMax2->setText(QStringLiteral("350"));
-    sRaPoint1 = sRaPoint2 = QStringLiteral("0");
+    m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
 
     {
         QSignalBlocker b(cboLubrication);
@@ -1247,7 +1209,7 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b4(optBody12[1]);
         optBody12[1]->setChecked(true);
     }
-    bLineContact = false;
+    m_session.setLineContact(false);
     for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();
@@ -1282,8 +1244,19 @@ void MainCalvoro::Form_Load() {
         const struct {
             QToolButton* b;
             const char* name;
-        } icons[] = {{picHelp, "help"},     {picMail, "mail"},         {picCopy, "copy"},           {picExit, "exit"},
-                     {picGraphs, "graphs"}, {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
+        } icons[] = {{picHelp, "help"},
+                     {picMail, "mail"},
+                     {picCopy, "copy"},
+                     {picExit, "exit"},
+                     {picGraphs, "graphs"},
+                     {picRelNotes, "relnotes"},
+                     {picCopyRight, "copyright"},
+                     {picWWW, "www"},
+                     {openCaseButton, "open"},
+                     {saveCaseButton, "save"},
+                     {saveCaseAsButton, "saveas"},
+                     {recentCasesButton, "recent"},
+                     {printReportButton, "print"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
 
@@ -1293,9 +1266,8 @@ void MainCalvoro::Form_Load() {
         if (!ReadActivateAllSettingsPort(*this))
             FirstStartDefaults();
         SetupExtras(*this);
-        hideUnofferedSlipControls();
 
-        bCalcOK = DetermineContactType(type);
+        DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
         bCalcEnabled = true;
         DoCalculations();
@@ -1325,28 +1297,80 @@ void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
         graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
-    bGraphsOpen = true;
+    m_session.setGraphs(true, m_session.graphResolution());
     txtTraction->setEnabled(false);
     graphs->showGraphs();
 }
 
 void MainCalvoro::graphWindowOpenChanged(bool open) {
-    bGraphsOpen = open;
+    m_session.setGraphs(open, m_session.graphResolution());
     txtTraction->setEnabled(!open);
     if (!open)
         txtFriction->setEnabled(true);
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {
+    // Unsaved changes of a case: Save, Discard or Cancel, before anything of the closing runs.
+    if (!m_closing && !m_cases->maybeSave()) {
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         CloseAllHelpWindows(m_services);
         SaveSettingsPort(*this);
         if (graphs)
             graphs->closeGraphs();
-        bGraphsOpen = false;
+        m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
+}
+
+bool MainCalvoro::openCaseFile(const QString& path) {
+    return m_cases->openCase(path);
+}
+
+void MainCalvoro::applyCalculationSettings(const QStringList& lines) {
+    bCalcEnabled = false;
+    strSettingsLines = lines;
+    Pre_FillTextBoxes(*this);
+}
+
+void MainCalvoro::recalculateAll() {
+    QString type;
+    DetermineContactType(type);
+    ShuffleTextBoxesEtc(type);
+    bCalcEnabled = true;
+    DoCalculations();
+}
+
+namespace {
+
+// The case file of a drag: the first local file with the ".calvoro" suffix.
+QString droppedCase(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls())
+        return QString();
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("calvoro"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+void MainCalvoro::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedCase(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainCalvoro::dropEvent(QDropEvent* event) {
+    const QString path = droppedCase(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened after the drop has finished: the question about unsaved changes is modal.
+    QTimer::singleShot(0, this, [this, path] { openCaseFile(path); });
 }
 
 void MainCalvoro::iterationLimitWarning() {

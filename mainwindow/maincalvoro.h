@@ -1,20 +1,16 @@
 #pragma once
-// The main window: the inputs of a calculation in the chosen unit system, the
-// contact-type classification, the load options, the calculation driver and the
-// two result panels. Every input is also kept as a number in SI base units in `in`.
+// The main window: a view of a calculation session. Typed texts are parsed into the
+// session's inputs, the window's options are handed to it before it is used, and the
+// session's results, verdicts and texts are painted on the result panels, marks and sketches.
 //
-// Integration notes for the other modules of the window:
-// - `in` (CalculationInputs) holds every input in SI units: `in.dblR11`, `in.dblFn`, `in.uFric`, ...
-// - `res` (CalculationResults) holds the results of the last calculation.
-// - The flags and texts below keep their designed names and are public.
-// - Child widgets carry their designed names as objectName and as public pointers; control
-//   arrays `name(i)` are the arrays `name[i]` with objectName "name_i".
+// Notes for the other modules of the window:
+// - session() holds the inputs (SI units), options, results and verdicts.
+// - Child widgets carry their designed names as objectName; control arrays `name(i)` are the
+//   arrays `name[i]` with objectName "name_i".
 // - Setting a control by code runs its handler, as clicking it does; handlers that set
 //   several controls switch `bCalcEnabled` off and calculate once at the end.
-#include "engine/calculation.h"
-#include "engine/linecontact.h"
-#include "engine/pointcontact.h"
 #include "mainwindow/validity.h"
+#include "session/calculationsession.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -29,12 +25,14 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 
 namespace calvoro {
 
+class CaseController;
 class PanelFrame;
 class MainCalvoro;
 class Services;
@@ -65,14 +63,11 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2 };
+enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, TangentialForce };
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
-
-// Reads a typed number in the current locale; empty or not a number gives ok = false.
-double parseLocaleNumber(const QString& text, bool* ok = nullptr);
 
 class MainCalvoro : public QWidget {
     Q_OBJECT
@@ -88,41 +83,37 @@ public:
     // classification, exactly one calculation); the constructor runs it.
     void Form_Load();
 
-    // ---- model: inputs and results (SI units) ----
-    CalculationInputs in;
-    CalculationResults res;
-    PointContactEngine pointEngine;
-    LineContactEngine lineEngine;
+    // The calculation this window shows.
+    CalculationSession& session() { return m_session; }
+    const CalculationSession& session() const { return m_session; }
+    // Hands the window's options, texts, materials and language to the session.
+    void syncSession();
+
+    // The case file the window shows, its recent cases and its printed report.
+    CaseController& cases() { return *m_cases; }
+    // Opens a case file (the command line, a drop): true when it opened.
+    bool openCaseFile(const QString& path);
+    // Sets every calculation control from settings lines as at start-up, without calculating.
+    void applyCalculationSettings(const QStringList& lines);
+    // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
+    void recalculateAll();
 
     // Validity members and shown-once flags of the result checks.
     ValidityState validity;
 
     // ---- flags ----
-    bool bSI = true;
-    bool bLineContact = false;
-    bool bCircular = false;
-    bool bAdirX = true;
-    bool bCalcOK = false;
     bool bCalcEnabled = false;
     bool bFormLoading = false;
     bool bDontShowAgain = false;
     bool bMat1Edited = false, bMat2Edited = false;
-    bool bFnOnly = false;
     bool bLanguageChanging = false;
-    bool bGraphsOpen = false;
     bool bEditMatOpen = false;
-    bool bBadRadii = false;
     bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
-    double dblLoadFactor1 = 0, dblLoadFactor2 = 0;
-    int iLoadCycles1Index = 0, iLoadCycles2Index = 0;
-    int iResol = 0;  // graph window resolution (full-slip grids)
-    int iLangNr = 0; // selected language index
+    int iLangNr = 0;                                               // selected language index
     int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
     int lWindowLeft = 0, lWindowTop = 0; // pixels
-    int iCalculationCount = 0;           // engine runs since the window was created (diagnostics)
 
     // ---- texts kept from the language table ----
-    QStringList languageLines; // the table applied last
     QString sDepthShearCaption, sDepthMisesCaption;
     QString sTractionCaption;
     QString sInvalCombi, sInvalCombiRadii;
@@ -131,7 +122,6 @@ public:
     QString sOpenFolder, sErrorlogWritten, sErrorlogNotWritten;
     QString strCouldNotFindTheList1, strCouldNotFindTheList2, strCouldNotFindHelpFile;
     QString strMatListText;
-    QString sRaPoint1, sRaPoint2, sRaLine1, sRaLine2;
     QString strErrorMessage; // message shown in place of the results
 
     // ---- folders and settings (filled by the settings module) ----
@@ -144,13 +134,15 @@ public:
     UpdateCheck* updateCheck = nullptr;
 
     // ---- procedures ----
-    bool ChangeInput(const QString& text, InputKind kind, double& target, double factor);
+    bool ChangeInput(const QString& text, InputKind kind, InputField field);
     bool DetermineContactType(QString& type);
     void ShuffleTextBoxesEtc(const QString& type);
     void GetDirectionABXY(bool& adirX);
     void DoCalculations();
     void FillResults(const QString& kind);
     void ShowTractionControls(bool panel);
+    // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
+    int selectedSlip() const;
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);
@@ -162,11 +154,6 @@ public:
     QString showValue(double value, const char* unitKey, QLabel* unitLabel);
     // Language line n of the table applied last (empty when out of range).
     QString line(int n) const;
-    // Unit factors of the current unit system.
-    double lengthFactor() const { return bSI ? 0.001 : 0.0254; }
-    double forceFactor() const { return bSI ? 1.0 : 4.4482216152605; }
-    double modulusFactor() const { return bSI ? 1e9 : 6894757.293168361; }
-    double roughFactor() const { return bSI ? 1e-6 : 2.54e-8; }
     // Sketch or picture from the resources (neutral placeholder when missing).
     QPixmap picture(const QString& resource, const QSize& size);
 
@@ -258,6 +245,13 @@ public:
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
     QLabel* lblTamrik;
+    // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
+    // recent cases, print (Ctrl+P).
+    QToolButton *openCaseButton, *saveCaseButton, *saveCaseAsButton, *recentCasesButton, *printReportButton;
+
+    // Notes of the case
+    PanelFrame* prmNotes;
+    QPlainTextEdit* caseNotes;
 
     // No valid results
     QLabel* lblErrorMessage;
@@ -281,6 +275,14 @@ public:
     QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
     QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
     QLabel *lblDepthShear, *lblDepthMises;
+    // Tangential force with partial or no slip: stick zone, displacement, stiffness at the
+    // load, energy dissipated per cycle, and a note (full slip, or the unbounded edge).
+    QWidget* picSlipResults;
+    QLabel *lblStickZoneA, *lblStickA, *lblStickAUnit, *lblStickZoneB, *lblStickB, *lblStickBUnit;
+    QLabel *lblTangentialDisplacement, *lblDeltaT, *lblDeltaTUnit;
+    QLabel *lblTangentialStiffnessLoad, *lblCtLoad, *lblCtLoadUnit;
+    QLabel *lblDissipatedEnergy, *lblFrettingEnergy, *lblFrettingEnergyUnit;
+    QLabel* lblSlipNote;
     std::array<QWidget*, 2> picFreeRolling{};
     std::array<QLabel*, 2> lblOrthoStress{};
     QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
@@ -303,6 +305,12 @@ public:
     QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
     QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
     QLabel *lblDepthShearLine, *lblDepthMisesLine;
+    QWidget* picSlipResultsLine;
+    QLabel *lblStickBand, *lblStickHalfWidth, *lblStickHalfWidthUnit;
+    QLabel *lblTangentialDisplacementLine, *lblDeltaTLine, *lblDeltaTLineUnit;
+    QLabel *lblTangentialStiffnessLoadLine, *lblCtLoadLine, *lblCtLoadLineUnit;
+    QLabel *lblDissipatedEnergyLine, *lblFrettingEnergyLine, *lblFrettingEnergyLineUnit;
+    QLabel* lblSlipNoteLine;
     std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
         lblTzxDepthUnitLine{};
     QWidget* prmHardnessResultLine;
@@ -314,9 +322,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A case file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
+    // The session's signals: the busy pointer and message while it runs, progress, warnings.
+    void connectSession();
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);
@@ -327,20 +340,21 @@ private:
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.
     void uncheckWithoutCalculation(QCheckBox* box);
-    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, double& member);
+    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member);
     void classifyAfterInfiniteClick();
     void showHorizontalStiffnessRows(bool show);
     void storeRoughnessTexts();
     void fillHardness(bool line);
     void showBodyRows(int body);
-    void hideUnofferedSlipControls();
+    void showSlipInputs();
+    // The rows of the tangential force of the shown results of a kind, in the current language.
+    void fillSlipRows(bool line);
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
     void iterationLimitWarning();
-    CalculationOptions options() const;
     void loadCycleClick(int body);
 
     // Texts of a modulus or maximum-stress box before and after the last unit switch: switching
@@ -361,14 +375,10 @@ private:
     std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
 
     Services& m_services;
+    CalculationSession m_session;
+    CaseController* m_cases = nullptr; // a child of this window
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
-    bool m_tzFresh = false; // the engine wrote the free-rolling stresses of the last run, divided by p0
-    // res.dblComplX and dblComplY hold the engine's values exchanged for a along y.
-    bool m_complExchanged = false;
-    // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
-    CalculationInputs m_axisRatioInputs;
-    bool m_axisRatioSolved = false;
     QList<QLineEdit*> m_numericBoxes;
     bool m_closing = false;
 };

@@ -64,7 +64,14 @@ QList<QLabel*> resultValueLabels(MainCalvoro& w) {
             w.lblHV1Line,
             w.lblHV2Line,
             w.lblHRC1Line,
-            w.lblHRC2Line};
+            w.lblHRC2Line,
+            w.lblStickA,
+            w.lblStickB,
+            w.lblDeltaT,
+            w.lblCtLoad,
+            w.lblFrettingEnergy,
+            w.lblStickHalfWidth,
+            w.lblFrettingEnergyLine};
 }
 
 bool hardnessRequested(const MainCalvoro& w) {
@@ -75,25 +82,6 @@ bool hardnessRequested(const MainCalvoro& w) {
 // A warning shown once until its flag is cleared; "Don't show again" silences all of them.
 void warnOnce(MainCalvoro& w, bool& shown, const QString& text, bool split, WarningGroup group) {
     w.showWarningOnce(shown, text, split, group);
-}
-
-// The number a label or box shows, in the user's locale; 0 when it shows none.
-double shownNumber(const QString& text) {
-    bool ok = false;
-    const double v = parseLocaleNumber(text.trimmed(), &ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
-// The maximum stress typed for a body and the von Mises maximum shown for it, in one unit.
-void shownStress(const QLineEdit* sigmaMax, const QLabel* sigmaUnit, const QLabel* mises, const QLabel* misesUnit,
-                 bool& has, double& sigma, double& misesValue) {
-    has = !sigmaMax->text().isEmpty();
-    const double scale =
-        (misesUnit->text().trimmed() == QLatin1String("GPa") && sigmaUnit->text().trimmed() == QLatin1String("MPa"))
-            ? 0.001
-            : 1.0;
-    sigma = shownNumber(sigmaMax->text()) * scale;
-    misesValue = shownNumber(mises->text());
 }
 
 } // namespace
@@ -136,24 +124,10 @@ QColor background(const QWidget* widget) {
 
 static void CheckValidityChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
-    const bool line = w.optLine->isChecked();
-    ValidityContext ctx;
-    ctx.lineContact = line;
-    ctx.semiAxisAlongX = w.bAdirX;
-    ctx.hardnessRequested = hardnessRequested(w);
-    // The maximum stress is compared with the von Mises maximum as both are shown.
-    shownStress(w.txtSigmaMax1, w.lblMat[10], line ? w.lblMaxMisesLine1 : w.lblMaxVonMises1,
-                line ? w.lblMaxMisesLineUnit1 : w.lblMaxVonMises1Unit, ctx.hasSigmaMax1, ctx.sigmaMax1, ctx.misesMax1);
-    shownStress(w.txtSigmaMax2, w.lblMat[11], line ? w.lblMaxMisesLine2 : w.lblMaxVonMises2,
-                line ? w.lblMaxMisesLineUnit2 : w.lblMaxVonMises2Unit, ctx.hasSigmaMax2, ctx.sigmaMax2, ctx.misesMax2);
-
-    ValidityVerdicts previous;
-    previous.minRadiusRatio = v.dblMinRadiusRatio;
-    previous.pointRadiiOK = v.bPointRadiiOK;
-    previous.lineRadiiOK = v.bLineRadiiOK;
-    previous.d1OK = v.bD1OK;
-    previous.d2OK = v.bD2OK;
-    const ValidityVerdicts verdicts = checkValidityVerdicts(w.in, w.res, ctx, previous);
+    // The session judges; the window keeps the verdicts it paints.
+    w.syncSession();
+    w.session().checkValidity();
+    const ValidityVerdicts& verdicts = w.session().verdicts();
     auto joined = [](const std::vector<std::string>& names) {
         QStringList list;
         for (const std::string& n : names)
@@ -169,6 +143,20 @@ static void CheckValidityChecked(MainCalvoro& w) {
     v.sEmodTooLow = joined(verdicts.emodTooLow);
     v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
     v.bStressOK = verdicts.stressOK;
+    v.bTangentialForceOK = verdicts.tangentialForceOK;
+}
+
+// Partial slip asked for under a force that makes the contact slide: the force is marked and
+// the user told once that full slip is shown.
+static void MarkTangentialForce(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (v.bTangentialForceOK) {
+        setBackground(w.txtFtan, inputColour());
+        v.bFullSlipShown = false;
+        return;
+    }
+    setBackground(w.txtFtan, invalidColour());
+    warnOnce(w, v.bFullSlipShown, w.line(kFullSlipLine), true, WarningGroup::TangentialForce);
 }
 
 static void ShowValidityMarksChecked(MainCalvoro& w) {
@@ -178,8 +166,9 @@ static void ShowValidityMarksChecked(MainCalvoro& w) {
         QApplication::restoreOverrideCursor();
     w.unsetCursor();
 
-    ColourResults(w, w.res.bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                              : QStringLiteral("Invalid"));
+    ColourResults(w, w.session().results().bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK
+                         ? QStringLiteral("Valid")
+                         : QStringLiteral("Invalid"));
     SetR1xyR2xy(w);
     MarkRoughness(w);
     if (w.optLine->isChecked())
@@ -193,6 +182,7 @@ static void ShowValidityMarksChecked(MainCalvoro& w) {
         paint({w.txtSigmaMax1, w.txtSigmaMax2}, inputColour());
     else
         MarkMaxStress(w);
+    MarkTangentialForce(w);
 }
 
 void RecheckValidity(MainCalvoro& w) {
@@ -205,7 +195,7 @@ static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
     if (state == QLatin1String("Valid")) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, lineModelColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, lineModelColour());
         paint({w.txtRa1, w.txtRa2, w.txtR11, w.txtR12, w.txtR21, w.txtR22, w.txtD1, w.txtD2, w.txtFn, w.txtE1, w.txtE2,
                w.txtSigmaMax1, w.txtSigmaMax2},
               inputColour());
@@ -216,7 +206,7 @@ static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
     } else {
         for (QLabel* label : values)
             setBackground(label, invalidColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
     }
 }
 
@@ -244,15 +234,15 @@ static void SetR1xyR2xyChecked(MainCalvoro& w) {
 
 static void MarkRoughnessChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
-    if (w.res.bResultsValid) {
+    if (w.session().results().bResultsValid) {
         paint({w.txtRa1, w.txtRa2}, inputColour());
         v.bRoughnessShown = false;
         return;
     }
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
     warnOnce(w, v.bRoughnessShown, w.line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
-    const double ra1 = w.in.dblRa1, ra2 = w.in.dblRa2;
+    const double ra1 = w.session().inputs().dblRa1, ra2 = w.session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
     if (ra1 > ra2) {
         setBackground(w.txtRa1, invalidColour());
@@ -278,11 +268,9 @@ static void SetD1D2Checked(MainCalvoro& w) {
         w.txtD2->setToolTip(w.line(182));
         return;
     }
-    // Outside the line stiffness model: approach, stiffness and energy have no meaning.
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
-    w.res.dblDelta = 0;
-    w.res.dblCz = 0;
-    w.res.dblEnergy = 0;
+    // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
+    // session no longer counts them).
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;
@@ -299,7 +287,7 @@ static void SetD1D2Checked(MainCalvoro& w) {
                 {2, w.txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
     for (Datum& d : data) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
-        const DatumVerdict verdict = datumVerdict(d.body, w.in, w.res, verdicts);
+        const DatumVerdict verdict = datumVerdict(d.body, w.session().inputs(), w.session().results(), verdicts);
         switch (verdict) {
         case DatumVerdict::Acceptable:
         case DatumVerdict::NoWidth:
@@ -338,7 +326,7 @@ static void SetHardnessChecked(MainCalvoro& w) {
         paint({w.txtE1, w.txtE2}, inputColour());
         return;
     }
-    warnOnce(w, v.bEmodShown, w.line(w.bSI ? 191 : 192), false, WarningGroup::Modulus);
+    warnOnce(w, v.bEmodShown, w.line(modulusMessageLine(w.session().unitsSI())), false, WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
         paint({w.txtE1, w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblHB1Line, w.lblHV1Line,

@@ -52,7 +52,8 @@ const QStringList& settingsKeys() {
                                   QStringLiteral("AutoCheckUpdates"),
                                   QStringLiteral("UpdatePresent"),
                                   QStringLiteral("LatestRelNr"),
-                                  QStringLiteral("ShowMsg4Updates")};
+                                  QStringLiteral("ShowMsg4Updates"),
+                                  QStringLiteral("Ftan")};
     return keys;
 }
 
@@ -146,57 +147,6 @@ bool SettingsTextWithSaveOff(const QString& existing, QString& result) {
     if (result.endsWith(crlf))
         result.chop(2);
     return true;
-}
-
-double leadingNumber(const QString& text) {
-    const QByteArray s = text.toLatin1();
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    while (i < n && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    std::string num;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        num += s[i++];
-    int digits = 0;
-    while (i < n && s[i] >= '0' && s[i] <= '9') {
-        num += s[i++];
-        ++digits;
-    }
-    if (i < n && s[i] == '.') {
-        num += s[i++];
-        while (i < n && s[i] >= '0' && s[i] <= '9') {
-            num += s[i++];
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    // "5." reads as 5; the C parser wants no bare point.
-    if (num.back() == '.')
-        num.pop_back();
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < n && (s[j] == '+' || s[j] == '-'))
-            exponent += s[j++];
-        int expDigits = 0;
-        while (j < n && s[j] >= '0' && s[j] <= '9') {
-            exponent += s[j++];
-            ++expDigits;
-        }
-        if (expDigits > 0)
-            num += exponent;
-    }
-    bool ok = false;
-    const double v = QLocale::c().toDouble(QString::fromLatin1(num.c_str()), &ok);
-    // An exponent beyond the double range is not a number the program could use.
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-QString shortestNumberText(double v, const QLocale& locale) {
-    QLocale l = locale;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace calvoro

@@ -69,7 +69,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - Graphs"));
-    EXPECT_TRUE(w->bGraphsOpen);
+    EXPECT_TRUE(w->session().graphsOpen());
     EXPECT_FALSE(box("txtTraction")->isEnabled());
     // The first-start ellipse: the depth view with the black sigma_z and green tau_bz curves,
     // Sa(z) and Taz(z) unchecked, the tau_bz maximum beside it.
@@ -87,7 +87,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     EXPECT_TRUE(in<QPushButton>(g, "cmdExport")->isEnabled());
     in<QPushButton>(g, "cmdClose")->click();
     EXPECT_FALSE(g->isVisible());
-    EXPECT_FALSE(w->bGraphsOpen);
+    EXPECT_FALSE(w->session().graphsOpen());
     EXPECT_TRUE(box("txtTraction")->isEnabled());
     EXPECT_EQ(w->sDataFolder, dir.path() + QLatin1Char('/'));
     // Reopening shows the folder again and makes the graph anew.
@@ -154,7 +154,7 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
 
 TEST_F(GraphWindowTest, BodySwitchRedrawsTheSameViewFromTheSameSamples) {
     // The first-start materials have Poisson ratios 0.29 and 0.3, so the bodies' curves differ.
-    ASSERT_NE(w->in.dblNu1, w->in.dblNu2);
+    ASSERT_NE(w->session().inputs().dblNu1, w->session().inputs().dblNu2);
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     const QImage body1 = g->plotImage();
@@ -357,7 +357,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     get<QRadioButton>("optLine")->click();
-    ASSERT_TRUE(w->bLineContact);
+    ASSERT_TRUE(w->session().options().lineContact);
     EXPECT_EQ(g->currentView, QStringLiteral("StressesZline"));
     EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
     EXPECT_TRUE(shown(g, "picViewLine"));
@@ -373,7 +373,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     // The force-approach view needs an approach: D1 = 0 gives none.
     EXPECT_TRUE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     retype(box("txtD1"), QStringLiteral("0"));
-    ASSERT_EQ(w->res.dblDelta, 0);
+    ASSERT_EQ(w->session().results().dblDelta, 0);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
 }
@@ -601,12 +601,14 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         ASSERT_EQ(g->iResol, c.back);
         // The field of the resolution shown, computed on its own.
         GraphData shownField;
-        ASSERT_TRUE(calcBodyI(shownField, w->pointEngine.state(), w->in.dblNu1, w->in.uFric, 1, c.back, w->bCircular,
-                              w->pointEngine.host));
+        ASSERT_TRUE(calcBodyI(shownField, w->session().pointEngine().state(), w->session().inputs().dblNu1,
+                              w->session().inputs().uFric, 1, c.back, w->session().circular(),
+                              w->session().engineHost()));
         for (QPoint at : clicks) {
             SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
             pressAt(in<QLabel>(g, "picContour"), at);
-            const ContourPoint pt = contourPointAt(shownField.CombiNT1, 7, at.x(), at.y(), w->res.dblRadiusB, c.back);
+            const ContourPoint pt =
+                contourPointAt(shownField.CombiNT1, 7, at.x(), at.y(), w->session().results().dblRadiusB, c.back);
             ASSERT_TRUE(pt.found);
             EXPECT_EQ(text(g, "picStress"), readOut(pt));
         }
@@ -629,17 +631,17 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
         if (!get<QCheckBox>("chkTraction")->isChecked())
             get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
-        const double mises = w->res.dMisesMax1;
-        const std::string depths = w->res.sDepth;
-        const double p0 = w->res.dblSigmaMax;
+        const double mises = w->session().results().dMisesMax1;
+        const std::string depths = w->session().results().sDepth;
+        const double p0 = w->session().results().dblSigmaMax;
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
         // The same inputs calculated again, now with the graph window open.
         const QString force = box("txtFn")->text();
         retype(box("txtFn"), force + QStringLiteral("1"));
         retype(box("txtFn"), force);
-        EXPECT_EQ(w->res.dMisesMax1, mises);
-        EXPECT_EQ(w->res.sDepth, depths);
+        EXPECT_EQ(w->session().results().dMisesMax1, mises);
+        EXPECT_EQ(w->session().results().sDepth, depths);
 
         double sigmaX = 0;
         for (int resolution : {2, 1, 3}) {
@@ -739,4 +741,44 @@ TEST_F(GraphWindowTest, GraphWindowGoesWhileTheMainWindowIsWhole) {
     w.reset();
     EXPECT_TRUE(gone);
     EXPECT_TRUE(ownerWhole);
+}
+
+// Partial slip: the contours are those of the superposed field (their von Mises maximum is the
+// results' one, not the sliding contact's), and the surface traction can take their place,
+// with the stick zone marked; sliding offers no traction plot.
+TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        const double slidingMises = w->session().results().dMisesMax1;
+        get<QRadioButton>("optSlip_1")->click();
+        // Half the friction limit.
+        retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        const double mises = w->session().results().dMisesMax1;
+        ASSERT_GT(std::fabs(slidingMises - mises), 0.02 * mises) << "partial slip must differ from sliding";
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
+        // The picture's grid is not the results' grid: they agree to its spacing.
+        EXPECT_NEAR(mx, mises, 5e-3 * mises);
+
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        ASSERT_TRUE(traction->isVisibleTo(g));
+        traction->click();
+        const QImage plot = in<QLabel>(g, "picContour")->pixmap().toImage();
+        EXPECT_GT(pixelsOf(plot, curvecolour::blue), 100) << "the traction curve";
+        EXPECT_GT(pixelsOf(plot, curvecolour::green), 100) << "the stick-zone lines";
+        EXPECT_FALSE(shown(g, "picColorScale"));
+        traction->click();
+        EXPECT_TRUE(shown(g, "picColorScale")) << "the contour is back";
+
+        get<QRadioButton>("optSlip_0")->click();
+        EXPECT_FALSE(traction->isVisibleTo(g)) << "sliding";
+        g->close();
+    }
 }

@@ -74,11 +74,11 @@ public:
 
 const char* const textBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
                                  "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
-                                 "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtTraction"};
+                                 "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtTraction",  "txtFtan"};
 const char* const checkBoxes[] = {"chkInf12",          "chkInf21", "chkInf22", "chkTraction", "chkSaveSettingsOnExit",
                                   "chkAutoUpdateCheck"};
-const char* const options[] = {"optSpherical", "optLine", "optStatic_0", "optStatic_1",
-                               "optSlip_0",    "OptSI",   "OptImperial"};
+const char* const options[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optSlip_0",
+                               "optSlip_1",    "optSlip_2", "OptSI",       "OptImperial"};
 const char* const combos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
                               "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
 
@@ -120,6 +120,8 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     retype(box("txtAngle"), "30");
     check("chkTraction")->click();
     retype(box("txtFriction"), "0,15");
+    option("optSlip_1")->click();
+    retype(box("txtFtan"), "1,5");
     combo("cboLubrication")->setCurrentIndex(2);
     combo("cboLoadCycles1")->setCurrentIndex(3);
     combo("cboLoadCycles2")->setCurrentIndex(1);
@@ -129,7 +131,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     w.move(300, 200);
     w.sDataFolder = "C:\\Data\\My exports, old";
     const QStringList before = visibleState(w);
-    ASSERT_EQ(w.in.uFric, 0.15);
+    ASSERT_EQ(w.session().inputs().uFric, 0.15);
     closeWindow();
 
     EXPECT_EQ(readBytes(settingsPath), calvoro::testing::testData("settings_roundtrip.ini"));
@@ -139,10 +141,10 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     EXPECT_EQ(again.x(), 300);
     EXPECT_EQ(again.y(), 200);
     EXPECT_EQ(again.sDataFolder, "C:\\Data\\My exports, old");
-    EXPECT_FALSE(again.bSI);
-    EXPECT_DOUBLE_EQ(again.in.uFric, 0.15);
-    EXPECT_DOUBLE_EQ(again.in.dblR11, 12.5 * 0.0254);
-    EXPECT_DOUBLE_EQ(again.in.dblE1, 30460 * 6894757.293168361);
+    EXPECT_FALSE(again.session().unitsSI());
+    EXPECT_DOUBLE_EQ(again.session().inputs().uFric, 0.15);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblR11, 12.5 * 0.0254);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblE1, 30460 * 6894757.293168361);
     for (const InformationMessage& m : messages.information)
         ADD_FAILURE() << "unexpected message: " << m.message.toStdString() << "\n"
                       << readBytes(folders.path() + "/docs/ErrorCalvoro.log").toStdString();
@@ -159,7 +161,7 @@ TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
     retype(box("txtD1"), "12");
     w.move(40, 60);
     const QStringList before = visibleState(w);
-    ASSERT_TRUE(w.bLineContact);
+    ASSERT_TRUE(w.session().options().lineContact);
     closeWindow();
 
     const QString saved = QString::fromLatin1(readBytes(settingsPath));
@@ -169,9 +171,9 @@ TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
 
     MainCalvoro& again = start();
     EXPECT_EQ(visibleState(again), before);
-    EXPECT_TRUE(again.bLineContact);
-    EXPECT_DOUBLE_EQ(again.in.dblRa2, 1.6e-6);
-    EXPECT_DOUBLE_EQ(again.in.dblLength, 0.0225);
+    EXPECT_TRUE(again.session().options().lineContact);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblLength, 0.0225);
     EXPECT_EQ(again.pos(), QPoint(40, 60));
 }
 
@@ -190,8 +192,8 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     EXPECT_EQ(box("txtE2")->text(), "72") << "the saved modulus wins over the list";
     EXPECT_EQ(box("txtLength")->text(), "22.5");
     EXPECT_EQ(box("txtRa2")->text(), "1.6");
-    EXPECT_DOUBLE_EQ(w.in.dblRa2, 1.6e-6);
-    EXPECT_DOUBLE_EQ(w.in.dblLength, 0.0225);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblLength, 0.0225);
     EXPECT_EQ(w.sDataFolder, "") << "an empty export folder stays empty";
     closeWindow();
     EXPECT_EQ(readBytes(settingsPath), file);
@@ -295,7 +297,7 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
          [](SettingsWindowTest& t, MainCalvoro& w) {
              EXPECT_TRUE(t.check("chkTraction")->isChecked());
              EXPECT_EQ(t.box("txtFriction")->text(), "0");
-             EXPECT_EQ(w.in.uFric, 0.0);
+             EXPECT_EQ(w.session().inputs().uFric, 0.0);
          }},
         {"a saved index beyond the list selects the last material", "MatList1=25\r\nMatList2=-7\r\n",
          [](SettingsWindowTest& t, MainCalvoro& w) {
@@ -369,7 +371,8 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
-        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\n"));
+        // The added key follows the last designed one.
+        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 
@@ -422,7 +425,7 @@ TEST_F(SettingsWindowTest, RestartKeepsTractionControlsAndBodySelection) {
     EXPECT_TRUE(get<QLineEdit>("txtFriction")->isHidden());
     EXPECT_TRUE(get<QWidget>("lblFrictionCoef")->isHidden());
     EXPECT_TRUE(get<QRadioButton>("optBody12_1")->isChecked());
-    EXPECT_EQ(w.in.uFric, 0.0);
+    EXPECT_EQ(w.session().inputs().uFric, 0.0);
 
     // With the tangential force on, the friction box is offered again after a restart.
     get<QCheckBox>("chkTraction")->click();
@@ -470,14 +473,14 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
     EXPECT_EQ(box("txtE2")->text(), "200");
     EXPECT_EQ(box("txtNu2")->text(), "0.29");
     EXPECT_EQ(box("txtSigmaMax2")->text(), "1900");
-    EXPECT_DOUBLE_EQ(w.in.dblE2, 200e9);
-    EXPECT_DOUBLE_EQ(w.in.dblNu2, 0.29);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 200e9);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblNu2, 0.29);
 
     // Imperial units take the list's own imperial columns, not a conversion.
     option("OptImperial")->click();
     EXPECT_EQ(box("txtE2")->text(), "29000");
     EXPECT_EQ(box("txtSigmaMax2")->text(), "275570");
-    EXPECT_DOUBLE_EQ(w.in.dblE2, 29000 * 6894757.293168361);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 29000 * 6894757.293168361);
 
     // Typing an own modulus returns the box to " Select material".
     retype(box("txtE2"), "150");
@@ -493,30 +496,41 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
 
 // A saved slip mode other than full slip starts with full slip, the only one offered, and
 // the results of a full-slip run; the other slip controls stay hidden.
-TEST_F(SettingsWindowTest, SavedSlipModeOtherThanFullStartsWithFullSlip) {
-    for (const char* slip : {static_cast<const char*>("Part"), "Stick", static_cast<const char*>(nullptr)}) {
-        SCOPED_TRACE(slip ? slip : "no slip key");
-        QByteArray file = "Traction=1\r\nFrictioncoef.=0.25\r\nRolling=True\r\n";
-        if (slip)
-            file += QByteArray("Slip=") + slip + "\r\n";
+// Each saved slip option comes back with its boxes and is what the results are computed with;
+// a file without the key starts with sliding.
+TEST_F(SettingsWindowTest, SavedSlipModeIsRestoredWithItsForce) {
+    const struct {
+        const char* slip; // nullptr: no Slip line
+        const char* option;
+        bool friction, force;
+        const char* written;
+    } cases[] = {
+        {"Full", "optSlip_0", true, false, "Slip=Full"},
+        {"Part", "optSlip_1", true, true, "Slip=Part"},
+        {"Stick", "optSlip_2", false, true, "Slip=Stick"},
+        {nullptr, "optSlip_0", true, false, "Slip=Full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slip ? c.slip : "no slip key");
+        QByteArray file = "Traction=1\r\nFrictioncoef.=0.25\r\nRolling=True\r\nFn=10\r\nFtan=1.5\r\n";
+        if (c.slip)
+            file += QByteArray("Slip=") + c.slip + "\r\n";
         writeBytes(settingsPath, file);
         MainCalvoro& w = start();
         ASSERT_TRUE(check("chkTraction")->isChecked());
-        EXPECT_TRUE(option("optSlip_0")->isChecked());
-        for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
-            EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
-        EXPECT_DOUBLE_EQ(w.in.uFric, 0.25);
-        CalculationOptions opt;
-        opt.traction = true;
-        opt.fullSlip = true;
-        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
-        CalculationResults r;
-        PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w.in, opt, r));
-        EXPECT_DOUBLE_EQ(w.res.dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(w.res.dMisesMax2, r.dMisesMax2);
-        EXPECT_EQ(w.res.sDepth, r.sDepth);
+        EXPECT_TRUE(option(c.option)->isChecked());
+        EXPECT_EQ(box("txtFriction")->isVisibleTo(&w), c.friction);
+        EXPECT_EQ(box("txtFtan")->isVisibleTo(&w), c.force);
+        EXPECT_EQ(box("txtFtan")->text(), QStringLiteral("1.5"));
+        EXPECT_DOUBLE_EQ(w.session().inputs().dblFtan, 1.5);
+        EXPECT_DOUBLE_EQ(w.session().inputs().uFric, c.friction ? 0.25 : 0.0);
+        const TangentialLoad& load = w.session().tangentialLoad(false);
+        EXPECT_EQ(load.computed, c.force);
+        if (c.force)
+            EXPECT_DOUBLE_EQ(load.solution.Q, 1.5);
         closeWindow();
-        EXPECT_TRUE(readBytes(settingsPath).contains("\r\nSlip=Full\r\n"));
+        const QByteArray saved = readBytes(settingsPath);
+        EXPECT_TRUE(saved.contains(QByteArray("\r\n") + c.written + "\r\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\r\nFtan=1.5\r\n"));
     }
 }
