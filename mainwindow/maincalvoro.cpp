@@ -939,6 +939,7 @@ void MainCalvoro::SetLanguage() {
             for (int n = 85; n <= 88; ++n)
                 cboLubrication->addItem(L(n));
             cboLubrication->setCurrentIndex(sel < 0 ? 0 : sel);
+            m_session.setLubrication(cboLubrication->currentIndex());
         }
 
         // Texts kept for messages and the result panels.
@@ -1093,7 +1094,7 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b4(optBody12[1]);
         optBody12[1]->setChecked(true);
     }
-    m_session.setLineContact(false);
+    optionsToSession();
     for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();

@@ -84,8 +84,10 @@ public:
     // The calculation this window shows.
     CalculationSession& session() { return m_session; }
     const CalculationSession& session() const { return m_session; }
-    // Hands the window's options, texts, materials and language to the session.
-    void syncSession();
+
+    // The recalculation switch: off while code fills several controls.
+    bool calcEnabled() const { return bCalcEnabled; }
+    void setCalcEnabled(bool on) { bCalcEnabled = on; }
 
     // Validity members and shown-once flags of the result checks.
     ValidityState validity;
@@ -291,8 +293,12 @@ protected:
 
 private:
     void buildControls();
-    // The session's signals: the busy pointer and message while it runs, progress, warnings.
+    // The session's signals: the busy pointer and message while it runs, progress, warnings;
+    // and the options pushed to the session as their controls change.
     void connectSession();
+    // Hands the window's options and chosen materials to the session. Runs at every change of
+    // an option control, and after code that sets controls with their signals blocked.
+    void optionsToSession();
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);

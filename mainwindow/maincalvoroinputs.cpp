@@ -343,7 +343,6 @@ void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
         m_session.setUnitsSI(true);
     else if (units == QLatin1String("Imperial"))
         m_session.setUnitsSI(false);
-    syncSession();
     m_session.reconvertTexts();
     QString type;
     if (DetermineContactType(type))
@@ -398,7 +397,6 @@ void MainCalvoro::unitSwitch(bool toSI) {
 // ---------------------------------------------------------------- classification
 
 bool MainCalvoro::DetermineContactType(QString& type) {
-    syncSession();
     if (!m_session.options().lineContact) {
         for (QWidget* w :
              {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
@@ -509,7 +507,6 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
 }
 
 void MainCalvoro::GetDirectionABXY(bool& adirX) {
-    syncSession();
     adirX = m_session.semiAxisAlongXNow();
 }
 

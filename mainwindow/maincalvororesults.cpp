@@ -25,7 +25,6 @@ namespace calvoro {
 // ---------------------------------------------------------------- driver
 
 void MainCalvoro::DoCalculations() {
-    syncSession();
     if (!bCalcEnabled) {
         if (m_session.graphsOpen() && graphs)
             graphs->clearGraph();
@@ -98,6 +97,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             if (chkTraction->isChecked()) {
                 QSignalBlocker b(chkTraction);
                 chkTraction->setChecked(false);
+                m_session.setTangentialLoad(false);
             }
             m_session.setValue(InputField::Friction, 0);
         }

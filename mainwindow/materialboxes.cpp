@@ -34,6 +34,7 @@ void selectAndRun(MainCalvoro& w, int body, int index) {
         const QSignalBlocker block(box);
         box->setCurrentIndex(index);
     }
+    w.session().setMaterial(body, box->currentIndex(), box->currentText());
     cboMatList_Click(w, body);
 }
 
@@ -123,6 +124,7 @@ void cboMatList_Click(MainCalvoro& w, int body) {
             if (materialLines(w).size() > 1 && box->count() > 0 && k != 0) {
                 const QSignalBlocker block(box);
                 box->setCurrentIndex(0);
+                w.session().setMaterial(body, 0, box->currentText());
             }
         } else {
             position = 5;

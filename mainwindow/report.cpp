@@ -12,7 +12,6 @@
 namespace calvoro {
 
 QString MakeTextString(MainCalvoro& w) {
-    w.syncSession();
     return MakeTextString(w.session());
 }
 

@@ -118,7 +118,6 @@ QColor background(const QWidget* widget) {
 static void CheckValidityChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
     // The session judges; the window keeps the verdicts it paints.
-    w.syncSession();
     w.session().checkValidity();
     const ValidityVerdicts& verdicts = w.session().verdicts();
     auto joined = [](const std::vector<std::string>& names) {

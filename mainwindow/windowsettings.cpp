@@ -6,6 +6,7 @@
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
 #include "session/numbertext.h"
+#include "session/storedcalculation.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
@@ -34,15 +35,6 @@ constexpr int twipsPerPixel = 15;
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
-
-int wholeNumber(const QString& value) {
-    const double v = leadingNumber(value);
-    if (v > 1e9)
-        return 1000000000;
-    if (v < -1e9)
-        return -1000000000;
-    return int(std::lround(v));
-}
 
 QString boolText(bool b) {
     return b ? kTrue : kFalse;
@@ -83,20 +75,6 @@ public:
         return GetSettingValue(m_w.strSettingsLines, QString::fromLatin1(key), value);
     }
 
-    // A number key: read leniently, shown as the shortest text in the locale and
-    // stored through the window's input conversion.
-    void number(const char* key, const QString& missing, QLineEdit* box, InputKind kind, InputField field) {
-        QString value;
-        const QString text = get(key, value) ? shortestNumberText(leadingNumber(value)) : missing;
-        box->setText(text);
-        m_w.ChangeInput(text, kind, field);
-    }
-
-    void numberText(const char* key, const QString& missing, QLineEdit* box) {
-        QString value;
-        box->setText(get(key, value) ? shortestNumberText(leadingNumber(value)) : missing);
-    }
-
 private:
     MainCalvoro& m_w;
 };
@@ -119,39 +97,6 @@ bool onAnyScreen(const MainCalvoro& w) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     return screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
                                             [&at](const QScreen* s) { return s->geometry().intersects(at); });
-}
-
-void applyMaterial(MainCalvoro& w, SettingsReader& r, int body) {
-    QComboBox* box = body == 1 ? w.cboMatList1 : w.cboMatList2;
-    QLineEdit* e = body == 1 ? w.txtE1 : w.txtE2;
-    QLineEdit* nu = body == 1 ? w.txtNu1 : w.txtNu2;
-    QLineEdit* sigma = body == 1 ? w.txtSigmaMax1 : w.txtSigmaMax2;
-    const InputField dblE = body == 1 ? InputField::E1 : InputField::E2;
-    const InputField dblNu = body == 1 ? InputField::Nu1 : InputField::Nu2;
-    const QString eMissing = body == 1 ? QStringLiteral("210") : QStringLiteral("200");
-    const QString nuMissing = shortestNumberText(body == 1 ? 0.29 : 0.3);
-    const QString sigmaMissing = body == 1 ? QStringLiteral("500") : QStringLiteral("520");
-    const char* matKey = body == 1 ? "MatList1" : "MatList2";
-
-    QString value;
-    if (r.get(matKey, value)) {
-        const int v = wholeNumber(value);
-        const int entries = box->count();
-        // A saved position beyond the list selects the last material; one below
-        // " Select material" (never written by the program) selects that entry.
-        int k = v < entries - 1 ? v + 1 : entries - 1;
-        if (k < 0 && entries > 0)
-            k = 0;
-        selectQuietly(box, k);
-        cboMatList_Click(w, body);
-    } else {
-        e->setText(eMissing);
-        nu->setText(nuMissing);
-        sigma->setText(sigmaMissing);
-    }
-    r.number(body == 1 ? "E1" : "E2", eMissing, e, InputKind::EmodNu, dblE);
-    r.number(body == 1 ? "Nu1" : "Nu2", nuMissing, nu, InputKind::EmodNu, dblNu);
-    r.numberText(body == 1 ? "SigmaMax1" : "SigmaMax2", sigmaMissing, sigma);
 }
 
 void fillErrorLogInputs(const MainCalvoro& w, ErrorLogInputs& in) {
@@ -249,53 +194,72 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
     QString value;
     int position = 1;
     try {
+        // The file is read into the session; the controls then show what the session holds,
+        // and their handlers lay the window out as a click would.
+        const StoredCalculation stored = readStoredCalculation(w.strSettingsLines);
+        CalculationSession& session = w.session();
+        session.restore(stored);
+        const SessionOptions o = session.options();
+        auto show = [&w, &stored](QLineEdit* box, InputField field, InputKind kind) {
+            const QString& text = stored.texts[int(field)];
+            box->setText(text);
+            if (kind != InputKind::Other)
+                w.ChangeInput(text, kind, field);
+        };
+
         // Language first: every text below is shown in it.
         {
             const QSignalBlocker block(w.cboTaal);
             w.cboTaal->clear();
             w.cboTaal->addItem(languageName(LanguageEnglish));
             w.cboTaal->addItem(languageName(LanguageNederlands));
-            if (r.get("Language", value)) {
-                const int v = wholeNumber(value);
-                w.cboTaal->setCurrentIndex(v >= 0 && v < w.cboTaal->count() ? v : -1);
-            } else {
-                w.cboTaal->setCurrentIndex(languageIndexForLocale(QLocale()));
-            }
+            w.cboTaal->setCurrentIndex(stored.language);
         }
         w.SetLanguage();
         w.iLangNr = w.cboTaal->currentIndex();
 
         position = 10;
-        const bool si = !r.get("SI", value) || value == kTrue;
-        setRadio(si ? w.OptSI : w.OptImperial);
-        w.session().setUnitsSI(si);
-        w.SetUnitCaptions(si ? QStringLiteral("SI") : QStringLiteral("Imperial"));
+        setRadio(stored.unitsSI ? w.OptSI : w.OptImperial);
+        session.setUnitsSI(stored.unitsSI);
+        w.SetUnitCaptions(stored.unitsSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
         w.lblFtan->setText(w.lblForce->text());
 
         position = 20;
-        applyMaterial(w, r, 1);
-        applyMaterial(w, r, 2);
+        for (int body = 1; body <= 2; ++body) {
+            if (const std::optional<int> saved = stored.material[body - 1]) {
+                QComboBox* box = body == 1 ? w.cboMatList1 : w.cboMatList2;
+                const int entries = box->count();
+                // A saved position beyond the list selects the last material; one below
+                // " Select material" (never written by the program) selects that entry.
+                int k = *saved < entries - 1 ? *saved + 1 : entries - 1;
+                if (k < 0 && entries > 0)
+                    k = 0;
+                selectQuietly(box, k);
+                cboMatList_Click(w, body);
+            }
+            // The material's numbers give way to the ones the file kept.
+            show(body == 1 ? w.txtE1 : w.txtE2, body == 1 ? InputField::E1 : InputField::E2, InputKind::EmodNu);
+            show(body == 1 ? w.txtNu1 : w.txtNu2, body == 1 ? InputField::Nu1 : InputField::Nu2, InputKind::EmodNu);
+            show(body == 1 ? w.txtSigmaMax1 : w.txtSigmaMax2, body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2,
+                 InputKind::Other);
+        }
 
         position = 30;
-        r.number("R11", QStringLiteral("15"), w.txtR11, InputKind::Radius, InputField::R11);
-        r.number("R12", QStringLiteral("10"), w.txtR12, InputKind::Radius, InputField::R12);
-        r.number("R21", QStringLiteral("-20"), w.txtR21, InputKind::Radius, InputField::R21);
-        r.number("R22", QStringLiteral("-22"), w.txtR22, InputKind::Radius, InputField::R22);
-        const struct {
-            const char* key;
-            QCheckBox* box;
-        } infinite[] = {{"chkInf1", w.chkInf12}, {"chkInf2", w.chkInf21}, {"chkInf3", w.chkInf22}};
-        for (const auto& i : infinite)
-            i.box->setChecked(r.get(i.key, value) && wholeNumber(value) == 1);
+        show(w.txtR11, InputField::R11, InputKind::Radius);
+        show(w.txtR12, InputField::R12, InputKind::Radius);
+        show(w.txtR21, InputField::R21, InputKind::Radius);
+        show(w.txtR22, InputField::R22, InputKind::Radius);
+        w.chkInf12->setChecked(o.infinite12);
+        w.chkInf21->setChecked(o.infinite21);
+        w.chkInf22->setChecked(o.infinite22);
 
         position = 40;
-        r.number("Length", QStringLiteral("15"), w.txtLength, InputKind::Length, InputField::Length);
-        r.number("Angle", QStringLiteral("0"), w.txtAngle, InputKind::D1D2Ang, InputField::Angle);
-        r.number("Fn", QStringLiteral("10"), w.txtFn, InputKind::Force, InputField::Fn);
+        show(w.txtLength, InputField::Length, InputKind::Length);
+        show(w.txtAngle, InputField::Angle, InputKind::D1D2Ang);
+        show(w.txtFn, InputField::Fn, InputKind::Force);
 
         position = 50;
-        const bool point = !r.get("Contact", value) || value == QLatin1String("Point");
-        if (point) {
+        if (!o.lineContact) {
             // The window starts as a point contact: selecting it quietly keeps the
             // "Infinite" boxes restored above, which the option's handler would clear.
             const QSignalBlocker block(w.optSpherical);
@@ -303,66 +267,53 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         } else {
             setRadio(w.optLine);
         }
-        w.session().setLineContact(!point);
-        const QString legend = point ? (w.session().largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
-                                                                       : QStringLiteral("EllipticContactYA"))
-                                     : QStringLiteral("LineContact");
+        session.setLineContact(o.lineContact);
+        const QString legend = !o.lineContact ? (session.largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
+                                                                            : QStringLiteral("EllipticContactYA"))
+                                              : QStringLiteral("LineContact");
         w.picLegend->setPixmap(w.picture(QStringLiteral(":/legends/%1.svg").arg(legend), w.picLegend->size()));
         w.picXYlegend->setPixmap(w.picture(QStringLiteral(":/legends/XY-Coord.svg"), w.picXYlegend->size()));
 
         position = 60;
-        const bool isStatic = !r.get("Rolling", value) || value == kTrue;
-        setRadio(w.optStatic[isStatic ? 0 : 1]);
-        if (isStatic) {
-            for (QWidget* row : {w.picFreeRolling[0], w.picFreeRolling[1], static_cast<QWidget*>(w.lblOrthoStress[0]),
-                                 static_cast<QWidget*>(w.lblOrthoStress[1])})
-                row->hide();
-        } else {
+        setRadio(w.optStatic[o.rolling ? 1 : 0]);
+        QWidget* const freeRollingRows[] = {w.picFreeRolling[0], w.picFreeRolling[1], w.lblOrthoStress[0],
+                                            w.lblOrthoStress[1]};
+        if (o.rolling) {
             w.ShowTractionControls(false);
             w.chkTraction->setChecked(false);
-            for (QWidget* row : {w.picFreeRolling[0], w.picFreeRolling[1], static_cast<QWidget*>(w.lblOrthoStress[0]),
-                                 static_cast<QWidget*>(w.lblOrthoStress[1])})
-                row->show();
         }
+        for (QWidget* row : freeRollingRows)
+            row->setVisible(o.rolling);
 
         position = 70;
-        const bool traction = r.get("Traction", value) && value == QLatin1String("1") && w.optStatic[0]->isChecked();
-        w.chkTraction->setChecked(traction);
-        if (r.get("Slip", value)) {
-            const int slip = value == QLatin1String("Full")    ? 0
-                             : value == QLatin1String("Part")  ? 1
-                             : value == QLatin1String("Stick") ? 2
-                                                               : -1;
-            if (slip >= 0)
-                setRadio(w.optSlip[slip]);
-        } else {
+        w.chkTraction->setChecked(o.tangentialLoad);
+        if (o.slipMode >= 0)
+            setRadio(w.optSlip[o.slipMode]);
+        else
             clearRadio(w.optSlip[0]);
-        }
-        w.txtTraction->setText(QStringLiteral("0"));
-        w.session().setValue(InputField::Traction, 0);
-        QString friction = QStringLiteral("0");
-        if (r.get("Frictioncoef.", value))
-            friction = value.isEmpty() ? QStringLiteral("0") : shortestNumberText(leadingNumber(value));
+        w.txtTraction->setText(stored.texts[int(InputField::Traction)]);
+        session.setValue(InputField::Traction, 0);
+        const QString& friction = stored.texts[int(InputField::Friction)];
         w.txtFriction->setText(friction);
         // After the slip option: selecting it shows the friction box, which only a checked
         // tangential-force box may keep visible.
-        w.ShowTractionControls(traction);
+        w.ShowTractionControls(o.tangentialLoad);
         if (w.optSlip[0]->isChecked() && w.chkTraction->isChecked())
             w.ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
-            w.session().setValue(InputField::Friction, 0);
+            session.setValue(InputField::Friction, 0);
 
         position = 80;
-        r.number("RoughnessRa1", QStringLiteral("0"), w.txtRa1, InputKind::Rough, InputField::Ra1);
-        r.number("RoughnessRa2", QStringLiteral("0"), w.txtRa2, InputKind::Rough, InputField::Ra2);
+        show(w.txtRa1, InputField::Ra1, InputKind::Rough);
+        show(w.txtRa2, InputField::Ra2, InputKind::Rough);
 
         position = 90;
         const bool hasX = r.get("WindowX-pos", value);
         if (hasX)
-            w.lWindowLeft = wholeNumber(value) / twipsPerPixel;
+            w.lWindowLeft = settingsWholeNumber(value) / twipsPerPixel;
         const bool hasY = r.get("WindowY-pos", value);
         if (hasY)
-            w.lWindowTop = wholeNumber(value) / twipsPerPixel;
+            w.lWindowTop = settingsWholeNumber(value) / twipsPerPixel;
         centreWindow(w, !hasX, !hasY);
         // A position off every screen (a monitor since removed, a hand-edited value)
         // would open the window out of reach; it is centred as if none was saved.
@@ -370,36 +321,21 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
             centreWindow(w, true, true);
 
         position = 100;
-        int regime = 0;
-        if (r.get("Lubricationtype", value)) {
-            const int v = wholeNumber(value);
-            regime = v > -1 && v < w.cboLubrication->count() ? v : 0;
-        }
         {
             // The load-cycle lists are filled for the regime right below.
             const QSignalBlocker block(w.cboLubrication);
-            w.cboLubrication->setCurrentIndex(regime);
+            w.cboLubrication->setCurrentIndex(o.lubrication);
         }
         w.cboLubrication_Click();
         w.FillLoadCycleLists(w.cboLubrication->currentIndex(), QString(), QString());
-        if (r.get("LoadCycles1", value)) {
-            const int v = wholeNumber(value);
-            selectQuietly(w.cboLoadCycles1, v < w.cboLoadCycles1->count() ? std::max(v, -1) : -1);
-        } else {
-            selectQuietly(w.cboLoadCycles1, 0);
-        }
+        selectQuietly(w.cboLoadCycles1, o.loadCycles1);
         w.cboLoadCycles1_Click();
-        if (r.get("LoadCycles2", value)) {
-            const int v = wholeNumber(value);
-            selectQuietly(w.cboLoadCycles2, v < w.cboLoadCycles2->count() ? std::max(v, -1) : 0);
-        } else {
-            selectQuietly(w.cboLoadCycles2, 0);
-        }
+        selectQuietly(w.cboLoadCycles2, o.loadCycles2);
         w.cboLoadCycles2_Click();
 
         position = 110;
-        r.number("D1", w.txtR11->text(), w.txtD1, InputKind::D1D2Ang, InputField::D1);
-        r.number("D2", w.txtR21->text(), w.txtD2, InputKind::D1D2Ang, InputField::D2);
+        show(w.txtD1, InputField::D1, InputKind::D1D2Ang);
+        show(w.txtD2, InputField::D2, InputKind::D1D2Ang);
 
         position = 120;
         w.sDataFolder = r.get("GraphExportFolder", value) ? value : w.MyDocs;
@@ -423,7 +359,6 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
 
 QString SettingsText(MainCalvoro& w) {
     // The calculation's keys come from the session, the window's own from the window.
-    w.syncSession();
     const CalculationSession& s = w.session();
     const SessionOptions& o = s.options();
     QVector<QPair<QString, QString>> e;

@@ -16,6 +16,8 @@
 
 namespace calvoro {
 
+struct StoredCalculation;
+
 // The numeric inputs, one per box of the main window.
 enum class InputField {
     R11,
@@ -105,6 +107,10 @@ public:
     // The roughness texts each contact kind keeps while the other is chosen.
     QString roughnessTextOf(bool line, int body) const;
     void keepRoughnessTexts(bool line, const QString& ra1, const QString& ra2);
+
+    // Takes everything a settings file stored of a calculation: units first, so that the texts
+    // are read in their own unit system, then the texts, options, language and load cycles.
+    void restore(const StoredCalculation& stored);
 
     // ---- options ----
     const SessionOptions& options() const { return m_options; }

@@ -153,6 +153,43 @@ TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
     EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
 }
 
+// Each option reaches the session the moment its control changes, not only when a run, the
+// report or the settings file asks for it: also while recalculation is off.
+TEST_F(MainWindowTest, OptionsReachTheSessionAtOnce) {
+    const SessionOptions& o = w->session().options();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> holds;
+    };
+    const Step steps[] = {
+        {"tangential load on", [this] { get<QCheckBox>("chkTraction")->click(); }, [&o] { return o.tangentialLoad; }},
+        {"full slip chosen", [] {}, [&o] { return o.slipMode == 0; }},
+        {"tangential load off", [this] { get<QCheckBox>("chkTraction")->click(); }, [&o] { return !o.tangentialLoad; }},
+        {"R1y infinite", [this] { get<QCheckBox>("chkInf12")->click(); }, [&o] { return o.infinite12; }},
+        {"R1y finite again", [this] { get<QCheckBox>("chkInf12")->click(); }, [&o] { return !o.infinite12; }},
+        {"rolling", [this] { get<QRadioButton>("optStatic_1")->click(); }, [&o] { return o.rolling; }},
+        {"tractive rolling", [this] { get<QRadioButton>("optFree_1")->click(); }, [&o] { return !o.freeRolling; }},
+        {"free rolling", [this] { get<QRadioButton>("optFree_0")->click(); }, [&o] { return o.freeRolling; }},
+        {"static", [this] { get<QRadioButton>("optStatic_0")->click(); }, [&o] { return !o.rolling; }},
+        {"lubrication regime", [this] { get<QComboBox>("cboLubrication")->setCurrentIndex(2); },
+         [&o] { return o.lubrication == 2; }},
+        {"material of body 2", [this] { get<QComboBox>("cboMatList2")->setCurrentIndex(3); },
+         [this] { return w->session().materialIndex(2) == 3; }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }, [&o] { return o.lineContact; }},
+        {"point contact", [this] { get<QRadioButton>("optSpherical")->click(); }, [&o] { return !o.lineContact; }},
+    };
+    for (bool calculating : {true, false}) {
+        w->setCalcEnabled(calculating);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (calculating ? "" : ", recalculation off"));
+            step.act();
+            EXPECT_TRUE(step.holds());
+        }
+    }
+    w->setCalcEnabled(true);
+}
+
 TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.2"));
