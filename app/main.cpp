@@ -1,6 +1,5 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
-#include "mainwindow/extraswiring.h"
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
 
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     calvoro::MainCalvoro w(services);
     w.show();
     // The window's position was settled while loading; showing may move it.
-    w.move(w.lWindowLeft, w.lWindowTop);
-    calvoro::StartupUpdateCheck(w);
+    w.move(w.loadedPosition());
+    w.StartupUpdateCheck();
     return app.exec();
 }

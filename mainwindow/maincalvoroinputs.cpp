@@ -3,7 +3,6 @@
 // classification with its sketch and the "Infinite" and contact-kind handlers.
 #include "engine/common.h"
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
 #include "session/rules/contactrules.h"
@@ -184,7 +183,7 @@ void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
     if (!bCalcEnabled)
         return;
     TypingScope typing(m_typingBox, box);
-    RecheckValidity(*this);
+    RecheckValidity();
 }
 
 // ---------------------------------------------------------------- warnings
@@ -383,7 +382,7 @@ void MainCalvoro::unitSwitch(bool toSI) {
         } else {
             // The list's own values: nothing typed to come back to.
             eMemory = smMemory = UnitSwitchText();
-            cboMatList_Click(*this, body);
+            cboMatList_Click(body);
         }
     }
     SetUnitCaptions(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));

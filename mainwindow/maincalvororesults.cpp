@@ -70,7 +70,7 @@ void MainCalvoro::DoCalculations() {
             picGraphs->setEnabled(false);
             picCopy->setEnabled(false);
             if (!run.badRadii)
-                ShowValidityMarks(*this);
+                ShowValidityMarks();
             if (m_session.graphsOpen() && graphs)
                 graphs->clearGraph();
         }
@@ -140,7 +140,7 @@ void MainCalvoro::clearModulusMarks() {
         p.setColor(QPalette::Base, Qt::white);
         e->setPalette(p);
     }
-    ClearModulusWarning(*this);
+    ClearModulusWarning();
 }
 
 void MainCalvoro::chkTraction_Click() {
@@ -498,7 +498,7 @@ void MainCalvoro::FillResults(const QString& kind) {
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
     }
-    RecheckValidity(*this);
+    RecheckValidity();
 }
 
 // ---------------------------------------------------------------- body selection

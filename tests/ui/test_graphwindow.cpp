@@ -89,7 +89,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     EXPECT_FALSE(g->isVisible());
     EXPECT_FALSE(w->session().graphsOpen());
     EXPECT_TRUE(box("txtTraction")->isEnabled());
-    EXPECT_EQ(w->sDataFolder, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(w->graphExportFolder(), dir.path() + QLatin1Char('/'));
     // Reopening shows the folder again and makes the graph anew.
     GraphWindow* again = open();
     EXPECT_EQ(again, g);
@@ -399,7 +399,7 @@ TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
     EXPECT_TRUE(m.message.startsWith(QStringLiteral("Data saved in:\n")));
     EXPECT_TRUE(m.link);
     EXPECT_EQ(m.linkText, QStringLiteral("Open folder"));
-    EXPECT_TRUE(w->sDataFolder.startsWith(dir.path()));
+    EXPECT_TRUE(w->graphExportFolder().startsWith(dir.path()));
     // A folder text that names no folder disables the button.
     in<QLineEdit>(g, "txtMap")->setText(QStringLiteral("relative"));
     EXPECT_FALSE(in<QPushButton>(g, "cmdExport")->isEnabled());

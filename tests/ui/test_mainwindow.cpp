@@ -27,8 +27,8 @@ QString shown(double value, const char* key) {
 
 TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     EXPECT_EQ(w->session().calculationCount(), 1);
-    EXPECT_TRUE(w->bCalcEnabled);
-    EXPECT_FALSE(w->bFormLoading);
+    EXPECT_TRUE(w->calcEnabled());
+    EXPECT_FALSE(w->formLoading());
     EXPECT_TRUE(w->session().unitsSI());
     EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("English"));
 
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     retype(box("txtAngle"), QStringLiteral("361"));
     EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("-360 > Angle > 360 degrees"));
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->bCalcEnabled) << "the angle check switches recalculation off for one run only";
+    EXPECT_TRUE(w->calcEnabled()) << "the angle check switches recalculation off for one run only";
     retype(box("txtAngle"), QStringLiteral("-360"));
     EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->session().calcOK());

@@ -48,7 +48,9 @@ protected:
     }
     // Tab to another box: the edit has settled.
     void leave(QLineEdit* box) {
-        (box == w->txtR11 ? w->txtFn : w->txtR11)->setFocus(Qt::TabFocusReason);
+        (box == w->findChild<QLineEdit*>(QStringLiteral("txtR11")) ? w->findChild<QLineEdit*>(QStringLiteral("txtFn"))
+                                                                   : w->findChild<QLineEdit*>(QStringLiteral("txtR11")))
+            ->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_FALSE(box->hasFocus());
     }
@@ -124,14 +126,14 @@ TEST_F(WarningsTest, ContactSizeWarningOfTheTypedForceShowsOnceWhenTheEditSettle
     clearBox(fn);
     messages.information.clear();
     typeWithoutInterruption(fn, QStringLiteral("2000000"));
-    ASSERT_FALSE(w->validity.bPointRadiiOK) << "the force makes the contact too large";
+    ASSERT_FALSE(w->validity().bPointRadiiOK) << "the force makes the contact too large";
     leave(fn);
     ASSERT_EQ(messages.information.size(), 1);
-    const int band = w->validity.dblMinRadiusRatio > 3     ? 230
-                     : w->validity.dblMinRadiusRatio > 2   ? 115
-                     : w->validity.dblMinRadiusRatio > 1.5 ? 226
-                     : w->validity.dblMinRadiusRatio >= 1  ? 195
-                                                           : 298;
+    const int band = w->validity().dblMinRadiusRatio > 3     ? 230
+                     : w->validity().dblMinRadiusRatio > 2   ? 115
+                     : w->validity().dblMinRadiusRatio > 1.5 ? 226
+                     : w->validity().dblMinRadiusRatio >= 1  ? 195
+                                                             : 298;
     EXPECT_EQ(messages.information[0].message, w->line(band));
 }
 
@@ -145,8 +147,8 @@ TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
     messages.information.clear();
     // A wide contact band: too large for the radii, and D1, D2 below 2.5 half widths.
     typeWithoutInterruption(fn, QStringLiteral("20000000"));
-    ASSERT_FALSE(w->validity.bLineRadiiOK);
-    ASSERT_FALSE(w->validity.bD1OK);
+    ASSERT_FALSE(w->validity().bLineRadiiOK);
+    ASSERT_FALSE(w->validity().bD1OK);
     // The first warning to show gets its box ticked, as the user would.
     struct Ticking : MessageRecorder {
         MainCalvoro* window = nullptr;
@@ -160,7 +162,7 @@ TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
     leave(fn);
     services.setMessagePresenter(previous);
     ASSERT_EQ(ticking.information.size(), 1);
-    EXPECT_TRUE(w->bDontShowAgain);
+    EXPECT_TRUE(w->dontShowAgain());
 
     w->setDontShowAgain(false);
     // 21000000 N in one keystroke, the box without the focus: shown at once.
@@ -207,7 +209,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
         box.setup({kRoughness, false, false, QString(), QString(), true, false});
         box.findChild<QCheckBox*>("chkDontShowAgain")->click();
     }
-    EXPECT_TRUE(w->bDontShowAgain);
+    EXPECT_TRUE(w->dontShowAgain());
     EXPECT_TRUE(reset->isVisibleTo(w.get()));
     EXPECT_EQ(reset->text(), QStringLiteral("Reset pop-ups"));
 
@@ -220,7 +222,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     get<QComboBox>("cboTaal")->setCurrentIndex(0);
 
     reset->click();
-    EXPECT_FALSE(w->bDontShowAgain);
+    EXPECT_FALSE(w->dontShowAgain());
     EXPECT_FALSE(reset->isVisibleTo(w.get()));
     retype(box("txtRa1"), QStringLiteral("6"));
     EXPECT_EQ(timesShown(kRoughness), 1) << "a silenced warning was never marked as shown";
@@ -232,7 +234,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     auto* check = box.findChild<QCheckBox*>("chkDontShowAgain");
     check->click();
     check->click();
-    EXPECT_FALSE(w->bDontShowAgain);
+    EXPECT_FALSE(w->dontShowAgain());
     EXPECT_FALSE(reset->isVisibleTo(w.get()));
 }
 
