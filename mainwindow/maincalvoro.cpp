@@ -252,22 +252,37 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainCalvoro::iterationLimitWarning() {
-    const QString address = supportMailAddress(m_services.errorLog());
-    DisplayMessageBox(
-        m_services,
-        QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the "
-                       "input to ") +
-            address + QLatin1Char('.'),
-        true, false, QString(), QString(), false, false, this);
-    OpenDocument(m_services, mailLink(address,
+QString MainCalvoro::iterationLimitText() const {
+    return QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the "
+                          "input to ") +
+           supportMailAddress(m_services.errorLog()) + QLatin1Char('.');
+}
+
+void MainCalvoro::mailIterationLimit() {
+    OpenDocument(m_services, mailLink(supportMailAddress(m_services.errorLog()),
                                       QStringLiteral("Maximum number of iterations exeeded in Calvoro %1.%2.%3")
                                           .arg(CALVORO_VERSION_MAJOR)
                                           .arg(CALVORO_VERSION_MINOR)
                                           .arg(CALVORO_VERSION_REVISION),
                                       MakeTextString()));
+}
+
+void MainCalvoro::iterationLimitWarning() {
+    DisplayMessageBox(m_services, iterationLimitText(), true, false, QString(), QString(), false, false, this);
+    mailIterationLimit();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+void MainCalvoro::loopCapWarning(const RunReport& run) {
+    // Shown with the results it warns about: the report in the mail holds them.
+    if (!run.loopCapped) {
+        if (m_session.results().bLoopsConverged)
+            m_loopCapShown = false;
+        return;
+    }
+    showWarningOnce(m_loopCapShown, iterationLimitText(), true, WarningGroup::LoopCap,
+                    [this] { mailIterationLimit(); });
 }
 
 void MainCalvoro::reportError(const QString& location, const QString& detail) {

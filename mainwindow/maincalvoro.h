@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <array>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -72,7 +73,7 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2 };
+enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, LoopCap };
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
@@ -201,7 +202,9 @@ private:
     // again" is on. One that arises while the user types in a box waits until the edit settles
     // (the box loses the focus, or Return is pressed): a message box opened between two
     // keystrokes would take the next key.
-    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group);
+    // `after` runs once the message was shown.
+    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
+                         const std::function<void()>& after = {});
     // Shows the warnings that wait for the end of an edit.
     void showPendingWarnings();
 
@@ -422,6 +425,13 @@ private:
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
     void iterationLimitWarning();
+    // The iteration-limit warning's text and its mail to the support address.
+    QString iterationLimitText() const;
+    void mailIterationLimit();
+    // Another capped loop of a run stopped on its cap: the same warning, once until a run's
+    // loops converge again.
+    void loopCapWarning(const RunReport& run);
+    bool m_loopCapShown = false;
     void loadCycleClick(int body);
 
     // Texts of a modulus or maximum-stress box before and after the last unit switch: switching
@@ -436,6 +446,7 @@ private:
         QString text;
         bool split;
         WarningGroup group;
+        std::function<void()> after;
     };
     QList<PendingWarning> m_pendingWarnings;
     QLineEdit* m_typingBox = nullptr;                // the box whose keystroke is being handled, when it has the focus

@@ -188,7 +188,8 @@ void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
 
 // ---------------------------------------------------------------- warnings
 
-void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group) {
+void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
+                                  const std::function<void()>& after) {
     if (shown || bDontShowAgain)
         return;
     shown = true;
@@ -201,10 +202,13 @@ void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, 
             *m_pendingWarnings[i].shown = false;
         m_pendingWarnings.removeAt(i);
     }
-    if (m_typingBox)
-        m_pendingWarnings.append({&shown, text, split, group});
-    else
-        DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
+    if (m_typingBox) {
+        m_pendingWarnings.append({&shown, text, split, group, after});
+        return;
+    }
+    DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
+    if (after)
+        after();
 }
 
 void MainCalvoro::showPendingWarnings() {
@@ -219,6 +223,8 @@ void MainCalvoro::showPendingWarnings() {
             continue;
         }
         DisplayMessageBox(m_services, p.text, p.split, false, QString(), QString(), true, false, this);
+        if (p.after)
+            p.after();
     }
 }
 

@@ -59,6 +59,7 @@ void MainCalvoro::DoCalculations() {
             // The session's resultsChanged filled the result panel.
             picGraphs->setEnabled(true);
             picCopy->setEnabled(true);
+            loopCapWarning(run);
             if (m_session.graphsOpen() && !bLanguageChanging && graphs) {
                 if (line)
                     graphs->refreshAfterLine();

@@ -3,6 +3,7 @@
 // waits until the edit settles, appears once, can be silenced with "Don't show again"
 // and brought back with "Reset pop-ups"; a failed radius check silences nothing later.
 #include "mainwindow/validity.h"
+#include "support/errorlog.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
@@ -239,3 +240,41 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
 }
 
 } // namespace
+
+// Equal cylinders whose axes are 0.003 degrees from parallel (R2x flat, so the planes stand at
+// 90 - 0.003 degrees) make an ellipse so slender that the quarter-period integrals stop on their
+// cap: the results are shown, with the iteration-limit warning and its mail once, until a run
+// converges again.
+TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
+    QStringList mailed;
+    services.setShellOpenHook([&mailed](const QString& target) {
+        mailed << target;
+        return true;
+    });
+    const QString warning =
+        QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the input to ") +
+        supportMailAddress(services.errorLog()) + QLatin1Char('.');
+    retype(box("txtR11"), QStringLiteral("10"));
+    retype(box("txtR22"), QStringLiteral("10"));
+    get<QCheckBox>("chkInf12")->setChecked(true);
+    get<QCheckBox>("chkInf21")->setChecked(true);
+    retype(box("txtAngle"), QStringLiteral("80"));
+    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    ASSERT_EQ(timesShown(warning), 0);
+
+    retype(box("txtAngle"), QStringLiteral("89.997"));
+    ASSERT_TRUE(w->session().calcOK());
+    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    EXPECT_EQ(timesShown(warning), 1);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_TRUE(mailed[0].startsWith(QStringLiteral("mailto:"))) << mailed[0].toStdString();
+    retype(box("txtFn"), QStringLiteral("7"));
+    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    EXPECT_EQ(timesShown(warning), 1) << "shown once while the loops keep stopping on their cap";
+
+    retype(box("txtAngle"), QStringLiteral("80"));
+    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    retype(box("txtAngle"), QStringLiteral("89.997"));
+    EXPECT_EQ(timesShown(warning), 2) << "the converged run cleared it";
+    EXPECT_EQ(mailed.size(), 2);
+}
