@@ -8,10 +8,12 @@
 #include "engine/pointcontact.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
+#include "session/rules/casemembers.h"
 #include "session/rules/contactrules.h"
 #include "session/rules/validityverdicts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,10 +36,16 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
+       calvoro-cli [--names designed|friendly] --case FILE.calvoro...
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
 (m, N, Pa); the angle is in degrees.
+
+With --case it reads the case files saved by the calculator window instead,
+and writes one line per file, in the order given, with the file's name under
+"case". A case written on one line is also a valid input line: a line with
+"format": "calvoro-case" is read as a case (see Case files below).
 
 Options:
   --names designed   write the results under the program's own names (default)
@@ -113,6 +121,15 @@ number of iterations exeeded. Results are not reliable!" when the axis-ratio
 search ran out of steps.
 A line that cannot be read gives {"ok": false, "error": "..."} and the run
 goes on with the next line.
+
+Case files: the window's .calvoro files hold the inputs under the designed
+names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
+"Infinite" boxes: the radius counts as flat, in a point contact too),
+slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
+load-cycle factors, as the window's lists do), and the tangential force only
+in a static contact, as in the window. Members for the window alone (units,
+language, material names, notes) and members of other writers are ignored.
+A case of a newer format version is refused.
 
 Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
@@ -362,16 +379,82 @@ QJsonObject failure(const QString& message) {
     return o;
 }
 
-QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly) {
+bool isCase(const QJsonObject& o) {
+    return o.value(QLatin1String(casefile::kFormatMember)).toString() == QLatin1String(casefile::kFormatValue);
+}
+
+// A case of the window as an input line: its inputs under the designed names, its options turned
+// into what the window hands the engines. Empty when acceptable, else why not.
+QString caseAsInput(const QJsonObject& c, QJsonObject& in) {
+    using namespace casefile;
+    const QJsonValue version = c.value(QLatin1String(kVersionMember));
+    if (!version.isDouble())
+        return QString("the case has no version number");
+    if (version.toDouble() > kVersion)
+        return QString("the case has format version %1; this program reads version %2 and older")
+            .arg(version.toDouble())
+            .arg(kVersion);
+    auto copy = [&c, &in](const char* name) {
+        if (c.contains(QLatin1String(name)))
+            in.insert(QLatin1String(name), c.value(QLatin1String(name)));
+    };
+    for (const NumberMember& m : kNumberMembers)
+        copy(m.name);
+    for (const char* name : {kSigmaMax1, kSigmaMax2, kContact, kRolling, kFreeRolling})
+        copy(name);
+    auto flag = [&c](const char* name) { return c.value(QLatin1String(name)).toBool(false); };
+    auto whole = [&c](const char* name, int missing) { return c.value(QLatin1String(name)).toInt(missing); };
+    // The radius behind a checked "Infinite" box is the typed one; the window calculates with a flat surface.
+    const struct {
+        const char* box;
+        const char* radius;
+    } infinite[] = {{kInfinite12, "dblR12"}, {kInfinite21, "dblR21"}, {kInfinite22, "dblR22"}};
+    for (const auto& i : infinite)
+        if (flag(i.box))
+            in.insert(QLatin1String(i.radius), kInfiniteRadius);
+    // The window offers the tangential force only in a static contact, and calculates with the
+    // friction coefficient only under full slip.
+    const int slip = whole(kSlipMode, 0);
+    in.insert("traction", flag(kTraction) && !flag(kRolling));
+    in.insert("fullSlip", slip == 0);
+    if (slip != 0)
+        in.insert("uFric", 0.0);
+    const int regime = whole(kLubrication, 0);
+    const bool lubricated = regime > 0;
+    in.insert("dblLoadFactor1", lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0);
+    in.insert("dblLoadFactor2", lubricated ? loadCycleFactor(regime, whole(kLoadCycles2, 0)) : 0.0);
+    return {};
+}
+
+// 1-based line and column of a byte offset into UTF-8 text.
+QString placeOf(const QByteArray& text, int offset) {
+    const QByteArray before = text.left(std::max(0, offset));
+    const int lastBreak = before.lastIndexOf('\n');
+    return QString("line %1, column %2")
+        .arg(before.count('\n') + 1)
+        .arg(QString::fromUtf8(before.mid(lastBreak + 1)).size() + 1);
+}
+
+QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failure("not valid JSON: " + parseError.errorString());
+        return failure("not valid JSON at " + placeOf(text, parseError.offset - 1) + ": " + parseError.errorString());
     if (!doc.isObject())
-        return failure("each line must be one JSON object");
+        return failure(caseOnly ? "not a Calvoro case" : "each line must be one JSON object");
+    if (caseOnly && !isCase(doc.object()))
+        return failure("not a Calvoro case");
     QJsonObject obj;
     QHash<QString, QString> givenAs;
-    const QString nameError = toDesignedNames(doc.object(), obj, givenAs);
+    QJsonObject given = doc.object();
+    if (isCase(given)) {
+        QJsonObject converted;
+        const QString caseError = caseAsInput(given, converted);
+        if (!caseError.isEmpty())
+            return failure(caseError);
+        given = converted;
+    }
+    const QString nameError = toDesignedNames(given, obj, givenAs);
     if (!nameError.isEmpty())
         return failure(nameError);
 
@@ -504,6 +587,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     bool friendly = false;
+    bool cases = false;
+    QStringList caseFiles;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         if (a == "--help" || a == "-h") {
@@ -527,22 +612,48 @@ int main(int argc, char** argv) {
             friendly = value == "friendly";
             continue;
         }
+        if (a == "--case") {
+            cases = true;
+            continue;
+        }
+        if (cases && !a.startsWith("--")) {
+            caseFiles << a;
+            continue;
+        }
         std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", qPrintable(a));
         return 2;
     }
 
     MemoryErrorLog log;
+    auto write = [friendly](QJsonObject result) {
+        if (friendly)
+            result = withFriendlyVerdict(result);
+        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        std::cout.flush();
+    };
+
+    if (cases) {
+        if (caseFiles.isEmpty()) {
+            std::fprintf(stderr, "calvoro-cli: --case needs at least one case file (see --help)\n");
+            return 2;
+        }
+        // One line per file; a file that cannot be read or is no case gives its error line.
+        for (const QString& path : caseFiles) {
+            QFile f(path);
+            QJsonObject result = f.open(QIODevice::ReadOnly) ? calculate(f.readAll(), log, friendly, true)
+                                                             : failure("cannot read the file: " + f.errorString());
+            result.insert("case", path);
+            write(result);
+        }
+        return 0;
+    }
 
     std::string text;
     while (std::getline(std::cin, text)) {
         const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
         if (bytes.isEmpty())
             continue;
-        QJsonObject result = calculate(bytes, log, friendly);
-        if (friendly)
-            result = withFriendlyVerdict(result);
-        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
-        std::cout.flush();
+        write(calculate(bytes, log, friendly));
     }
     return 0;
 }

@@ -58,8 +58,34 @@ ContourPicture DrawContour(const StressGrid& field, int component, const Contour
     if (component < 2 || component >= field.rows || field.cols <= 0 || !(s > 0))
         return pic;
 
-    const auto& colours = contourColours();
     QPainter p(&pic.image);
+    paintContour(p, field, component, ext, s, dotSize);
+    p.end();
+    const bool minOk = ext.minPoint >= 0 && ext.minPoint < field.cols;
+    const bool maxOk = ext.maxPoint >= 0 && ext.maxPoint < field.cols;
+
+    // The extreme of larger magnitude (the maximum unless the minimum's is larger).
+    const bool useMin = std::fabs(mn) > std::fabs(mx);
+    const int point = useMin ? ext.minPoint : ext.maxPoint;
+    if (useMin ? minOk : maxOk) {
+        const double ld = units.lengthDivisor;
+        pic.location = QStringLiteral("Maximum: ") + ContourFormat((useMin ? mn : mx) / sd, true) + units.stressUnit +
+                       QStringLiteral(" ;  X = ") + ContourFormat(field.at(0, point) / ld, false) + units.lengthUnit +
+                       QStringLiteral(" ;  Z = ") + ContourFormat(-field.at(1, point) / ld, false) + units.lengthUnit +
+                       QLatin1Char(' ');
+    }
+    return pic;
+}
+
+void paintContour(QPainter& p, const StressGrid& field, int component, const ContourExtremes& ext, double s,
+                  int dotSize) {
+    if (component < 2 || component >= field.rows || field.cols <= 0 || !(s > 0))
+        return;
+    const double mn = ext.minimum, mx = ext.maximum;
+    const bool mainlyNegative = mx >= mn && std::fabs(mn) >= std::fabs(mx);
+    const auto& colours = contourColours();
+    p.save();
+    p.setPen(Qt::NoPen);
     const double span = 2.2 * s * s * (mx - mn);
     const bool scaled = span != 0 && std::isfinite(span);
     const int d = std::max(1, dotSize);
@@ -73,7 +99,7 @@ ContourPicture DrawContour(const StressGrid& field, int component, const Contour
             const double t = std::isfinite(v) ? 20 * (v - mn) / (mx - mn) : 0;
             u = static_cast<int>(std::lround(std::max(0.0, std::min(20.0, t))));
         }
-        const int index = pic.mainlyNegative ? u : 20 - u;
+        const int index = mainlyNegative ? u : 20 - u;
         p.fillRect(QRect(X - (d - 1) / 2, Y - (d - 1) / 2, d, d), colours[index]);
     }
 
@@ -85,17 +111,7 @@ ContourPicture DrawContour(const StressGrid& field, int component, const Contour
     if (maxOk)
         drawMarker(p, pixelX(field.at(0, ext.maxPoint), s) + 1, pixelY(field.at(1, ext.maxPoint), s));
 
-    // The extreme of larger magnitude (the maximum unless the minimum's is larger).
-    const bool useMin = std::fabs(mn) > std::fabs(mx);
-    const int point = useMin ? ext.minPoint : ext.maxPoint;
-    if (useMin ? minOk : maxOk) {
-        const double ld = units.lengthDivisor;
-        pic.location = QStringLiteral("Maximum: ") + ContourFormat((useMin ? mn : mx) / sd, true) + units.stressUnit +
-                       QStringLiteral(" ;  X = ") + ContourFormat(field.at(0, point) / ld, false) + units.lengthUnit +
-                       QStringLiteral(" ;  Z = ") + ContourFormat(-field.at(1, point) / ld, false) + units.lengthUnit +
-                       QLatin1Char(' ');
-    }
-    return pic;
+    p.restore();
 }
 
 ContourPoint contourPointAt(const StressGrid& field, int component, int px, int py, double s, int resol) {

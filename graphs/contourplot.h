@@ -6,6 +6,7 @@
 #include "engine/stressgrid.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 namespace calvoro {
@@ -39,6 +40,11 @@ struct ContourPicture {
 // dotSize is the square dot painted per grid point (1, 2 or 4 pixels).
 ContourPicture DrawContour(const StressGrid& field, int component, const ContourExtremes& ext, double s, int dotSize,
                            const ContourUnits& units);
+
+// Paints the same picture's dots and extreme markers on any painter whose coordinates are the
+// picture's pixels (a printed page keeps them as shapes, not as a picture).
+void paintContour(QPainter& painter, const StressGrid& field, int component, const ContourExtremes& ext, double s,
+                  int dotSize);
 
 // Value read-out: the grid point under picture pixel (px, py), searched from the point
 // number round(px 228 / resol^2) onwards as the first with x and z at least those of the

@@ -21,20 +21,31 @@ double clampPixel(double v) {
 
 void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
     QPainter p(&image);
+    drawGrid(p, scale, divX, divY);
+}
+
+void drawGrid(QPainter& p, const AxisScale& scale, double divX, double divY) {
+    p.save();
     QPen pen(curvecolour::gridGreen, 1, Qt::DotLine);
     p.setPen(pen);
     for (const GridMark& m : gridMarksX(scale, divX)) {
         const double x = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(x, 0), QPointF(x, image.height()));
+        p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
     }
     for (const GridMark& m : gridMarksY(scale, divY)) {
         const double y = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(0, y), QPointF(image.width(), y));
+        p.drawLine(QPointF(0, y), QPointF(scale.width, y));
     }
+    p.restore();
 }
 
 void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
     QPainter p(&image);
+    drawCurve(p, scale, curve);
+}
+
+void drawCurve(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(curve.colour, 2, Qt::SolidLine, Qt::RoundCap));
     const std::size_t n = std::min(curve.x.size(), curve.y.size());
@@ -47,6 +58,7 @@ void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
         const QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
         p.drawLine(a, b);
     }
+    p.restore();
 }
 
 QImage drawLinePlot(const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <vector>
 
@@ -42,6 +43,11 @@ void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY);
 
 // Draws one curve into `image`.
 void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve);
+
+// The same on any painter whose coordinates are the scale's pixels (a printed page keeps
+// them as lines, not as a picture).
+void drawGrid(QPainter& painter, const AxisScale& scale, double divX, double divY);
+void drawCurve(QPainter& painter, const AxisScale& scale, const PlotCurve& curve);
 
 // Dotted cross-hair through `at`, 1 pixel wide, over the whole image.
 void drawCrossHair(QImage& image, QPoint at, const QColor& colour = curvecolour::red);

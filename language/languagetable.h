@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 375;
+constexpr int languageLineCount = 406;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -25,6 +25,37 @@ enum AddedLanguageLine {
 };
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
+
+// Lines of the case files and the calculation report. 388 to 392, the messages of a case that
+// cannot be opened, are named where the case files are read (session/casefile.cpp).
+enum CaseLanguageLine {
+    openCaseTipLine = 375,
+    saveCaseTipLine = 376,
+    saveCaseAsTipLine = 377,
+    recentCasesLine = 378,
+    printReportTipLine = 379,
+    notesLine = 380,
+    caseFileFilterLine = 381,
+    unsavedChangesLine = 382, // %1: the case name
+    saveButtonLine = 383,
+    discardButtonLine = 384,
+    cancelButtonLine = 385,
+    cannotOpenCaseLine = 386, // followed by a line break and the reason
+    cannotSaveCaseLine = 387, // the same
+    reportTitleLine = 393,
+    reportDateLine = 394,
+    reportCaseLine = 395,
+    reportInputsLine = 396,
+    reportWarningsLine = 397,
+    reportDepthPlotLine = 398, // %1: the body
+    reportContourLine = 399,   // %1: the body
+    reportPageLine = 400,      // %1 of %2
+    unsavedCaseNameLine = 401,
+    noRecentCasesLine = 402,
+    reportDepthAxisLine = 403,
+    reportNoWarningsLine = 404,
+    notesTipLine = 405
+};
 
 // The table of the given language box index, split at CR LF into a zero-based list of
 // languageLineCount lines, leading and trailing blanks kept. Index 1 gives the Dutch table;

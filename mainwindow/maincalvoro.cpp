@@ -7,6 +7,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
@@ -19,6 +20,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -45,6 +53,7 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
     m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    m_cases = new CaseController(*this);
     connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
@@ -55,6 +64,8 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
     Form_Load();
+    m_cases->windowLoaded();
+    setAcceptDrops(true);
 }
 
 MainCalvoro::~MainCalvoro() {
@@ -159,6 +170,35 @@ void MainCalvoro::connectHandlers() {
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+    connect(openCaseButton, &QToolButton::clicked, m_cases, &CaseController::openCaseDialog);
+    connect(saveCaseButton, &QToolButton::clicked, m_cases, [this] { m_cases->save(); });
+    connect(saveCaseAsButton, &QToolButton::clicked, m_cases, [this] { m_cases->saveAs(); });
+    connect(printReportButton, &QToolButton::clicked, m_cases, &CaseController::printWithPreview);
+    const struct {
+        QKeySequence keys;
+        std::function<void()> action;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_cases->openCaseDialog(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { m_cases->save(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { m_cases->saveAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_cases->printWithPreview(); }},
+    };
+    for (const auto& sc : shortcuts) {
+        auto* shortcut = new QShortcut(sc.keys, this);
+        connect(shortcut, &QShortcut::activated, this, sc.action);
+    }
+    // Any change of what the case holds may set or clear the unsaved-changes mark.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::toggled, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), m_cases, &CaseController::scheduleModifiedCheck);
+    connect(caseNotes, &QPlainTextEdit::textChanged, m_cases, [this] {
+        m_session.setNotes(caseNotes->toPlainText());
+        m_cases->scheduleModifiedCheck();
+    });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
@@ -182,8 +222,19 @@ void MainCalvoro::Form_Load() {
         const struct {
             QToolButton* b;
             const char* name;
-        } icons[] = {{picHelp, "help"},     {picMail, "mail"},         {picCopy, "copy"},           {picExit, "exit"},
-                     {picGraphs, "graphs"}, {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
+        } icons[] = {{picHelp, "help"},
+                     {picMail, "mail"},
+                     {picCopy, "copy"},
+                     {picExit, "exit"},
+                     {picGraphs, "graphs"},
+                     {picRelNotes, "relnotes"},
+                     {picCopyRight, "copyright"},
+                     {picWWW, "www"},
+                     {openCaseButton, "open"},
+                     {saveCaseButton, "save"},
+                     {saveCaseAsButton, "saveas"},
+                     {recentCasesButton, "recent"},
+                     {printReportButton, "print"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
 
@@ -238,6 +289,11 @@ void MainCalvoro::graphWindowOpenChanged(bool open) {
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {
+    // Unsaved changes of a case: Save, Discard or Cancel, before anything of the closing runs.
+    if (!m_closing && !m_cases->maybeSave()) {
+        event->ignore();
+        return;
+    }
     // The editor goes first, while this window can still take its refill of the material boxes.
     if (MaterialEditor* editor = openMaterialEditor())
         editor->close();
@@ -250,6 +306,54 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
+}
+
+bool MainCalvoro::openCaseFile(const QString& path) {
+    return m_cases->openCase(path);
+}
+
+void MainCalvoro::applyCalculationSettings(const QStringList& lines) {
+    bCalcEnabled = false;
+    strSettingsLines = lines;
+    Pre_FillTextBoxes();
+    hideUnofferedSlipControls();
+}
+
+void MainCalvoro::recalculateAll() {
+    QString type;
+    DetermineContactType(type);
+    ShuffleTextBoxesEtc(type);
+    bCalcEnabled = true;
+    DoCalculations();
+}
+
+namespace {
+
+// The case file of a drag: the first local file with the ".calvoro" suffix.
+QString droppedCase(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls())
+        return QString();
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("calvoro"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+void MainCalvoro::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedCase(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainCalvoro::dropEvent(QDropEvent* event) {
+    const QString path = droppedCase(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened after the drop has finished: the question about unsaved changes is modal.
+    QTimer::singleShot(0, this, [this, path] { openCaseFile(path); });
 }
 
 QString MainCalvoro::iterationLimitText() const {

@@ -13,7 +13,7 @@
 //   shutdown), maincalvorocontrols.cpp and maincalvororesultpanels.cpp (the controls and their
 //   layout), maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
 //   maincalvororesults.cpp, validity.cpp, windowsettings.cpp, materialboxes.cpp,
-//   extraswiring.cpp, report.cpp and sessionbinding.cpp.
+//   extraswiring.cpp, report.cpp and sessionbinding.cpp; case files in casecontroller.cpp.
 #include "mainwindow/validity.h"
 #include "session/calculationsession.h"
 
@@ -34,6 +34,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -41,6 +42,7 @@ class QVBoxLayout;
 
 namespace calvoro {
 
+class CaseController;
 class MaterialEditor;
 class PanelFrame;
 struct ErrorLogInputs;
@@ -92,6 +94,15 @@ public:
     // The calculation this window shows.
     CalculationSession& session() { return m_session; }
     const CalculationSession& session() const { return m_session; }
+
+    // The case file the window shows, its recent cases and its printed report.
+    CaseController& cases() { return *m_cases; }
+    // Opens a case file (the command line, a drop): true when it opened.
+    bool openCaseFile(const QString& path);
+    // Sets every calculation control from settings lines as at start-up, without calculating.
+    void applyCalculationSettings(const QStringList& lines);
+    // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
+    void recalculateAll();
 
     // ---- what the program, the graph window's adapter and the tests ask of the window ----
     // The position the loading settled on (pixels); showing the window may move it.
@@ -158,8 +169,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A case file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // The case controller is the window's own part for case files: it sets and reads the
+    // window's controls as the settings file does.
+    friend class CaseController;
+
     // ---- procedures ----
     bool ChangeInput(const QString& text, InputKind kind, InputField field);
     bool DetermineContactType(QString& type);
@@ -339,6 +357,13 @@ private:
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
     QLabel* lblTamrik;
+    // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
+    // recent cases, print (Ctrl+P).
+    QToolButton *openCaseButton, *saveCaseButton, *saveCaseAsButton, *recentCasesButton, *printReportButton;
+
+    // Notes of the case
+    PanelFrame* prmNotes;
+    QPlainTextEdit* caseNotes;
 
     // No valid results
     QLabel* lblErrorMessage;
@@ -489,6 +514,7 @@ private:
 
     Services& m_services;
     CalculationSession m_session;
+    CaseController* m_cases = nullptr; // a child of this window
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;

@@ -6,6 +6,7 @@
 #include "mainwindow/widgetmaking.h"
 
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace calvoro {
@@ -318,6 +319,18 @@ void MainCalvoro::buildControls() {
     }
     right->addWidget(prmSettings);
 
+    // Notes of the case: free text kept in the case file and printed in the report.
+    prmNotes = new PanelFrame(QStringLiteral("prmNotes"), 14, QStringLiteral("Notes"), false, this);
+    {
+        auto* v = column(prmNotes);
+        caseNotes = new QPlainTextEdit(prmNotes);
+        caseNotes->setObjectName(QStringLiteral("caseNotes"));
+        caseNotes->setTabChangesFocus(true);
+        caseNotes->setFixedHeight(caseNotes->fontMetrics().lineSpacing() * 4 + 12);
+        v->addWidget(caseNotes);
+    }
+    right->addWidget(prmNotes);
+
     prmButton = makePlain(this, "prmButton");
     {
         auto* v = new QVBoxLayout(prmButton);
@@ -329,7 +342,14 @@ void MainCalvoro::buildControls() {
         picGraphs = makePicButton(prmButton, "picGraphs");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
-        for (QToolButton* b : {picHelp, picCopy, picGraphs, picRelNotes})
+        openCaseButton = makePicButton(prmButton, "openCaseButton");
+        saveCaseButton = makePicButton(prmButton, "saveCaseButton");
+        saveCaseAsButton = makePicButton(prmButton, "saveCaseAsButton");
+        recentCasesButton = makePicButton(prmButton, "recentCasesButton");
+        recentCasesButton->setPopupMode(QToolButton::InstantPopup);
+        printReportButton = makePicButton(prmButton, "printReportButton");
+        for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
+                               picHelp, picCopy, picGraphs, picRelNotes})
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);

@@ -5,6 +5,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
@@ -137,6 +138,7 @@ void MainCalvoro::SetLanguage() {
             cboMatList1->setCurrentIndex(m1);
         if (m2 >= 0 && m2 < cboMatList2->count())
             cboMatList2->setCurrentIndex(m2);
+        m_cases->setLanguage();
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }

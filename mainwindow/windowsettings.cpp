@@ -1,6 +1,7 @@
 // Program folders and the settings file as seen from the main window: where the data files
 // live, reading settings.ini at start-up into the session and the window, writing it on exit.
 #include "language/languagetable.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
@@ -412,6 +413,7 @@ QString MainCalvoro::SettingsText() {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
+    e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);
 }

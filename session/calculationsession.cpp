@@ -98,6 +98,13 @@ double CalculationSession::valueOfText(InputField f, const QString& text, bool* 
     return good ? v * unitFactor(fieldInfo(f).quantity, m_bSI) : 0.0;
 }
 
+QString CalculationSession::textOfValue(InputField f, double siValue) const {
+    const double factor = unitFactor(fieldInfo(f).quantity, m_bSI);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(factor != 0 ? siValue / factor : siValue, 'g', 15);
+}
+
 bool CalculationSession::setText(InputField f, const QString& text) {
     m_texts[int(f)] = text;
     bool ok = false;

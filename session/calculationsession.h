@@ -105,6 +105,10 @@ public:
     double value(InputField f) const;
     // The value of a typed text in the current unit system, SI units; 0 when not a number.
     double valueOfText(InputField f, const QString& text, bool* ok = nullptr) const;
+    // The text that shows a value in SI units in the current unit system and locale: 15
+    // significant digits, so a text of up to 15 digits the user once typed comes back as typed
+    // and reads back to the same value.
+    QString textOfValue(InputField f, double siValue) const;
     // Reads every text again in the current unit system; checked "Infinite" boxes stay infinite.
     void reconvertTexts();
     // The roughness texts each contact kind keeps while the other is chosen.
@@ -151,6 +155,9 @@ public:
     void setMaterial(int body, int index, const QString& name);
     int materialIndex(int body) const { return body == 1 ? m_material1 : m_material2; }
     QString materialName(int body) const { return body == 1 ? m_materialName1 : m_materialName2; }
+    // Free notes on the calculation: kept in its case file and printed in its report.
+    const QString& notes() const { return m_notes; }
+    void setNotes(const QString& notes) { m_notes = notes; }
 
     // ---- classification ----
     // The contact type named by the contact kind, the signs of the typed radii and the
@@ -230,6 +237,7 @@ private:
     QStringList m_languageLines;
     int m_material1 = 0, m_material2 = 0;
     QString m_materialName1, m_materialName2;
+    QString m_notes;
 
     PointContactEngine m_pointEngine;
     LineContactEngine m_lineEngine;

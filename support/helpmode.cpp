@@ -43,6 +43,9 @@ const struct {
     {180, "chkTraction"},
     {190, "picContact"},
     {200, "lblOrthoStress lblTzx lblTzxDepth lblTzxDepthRes lblTzxMax lblTzy lblTzyDepth"},
+    // Added since: case files and the printed report.
+    {210, "openCaseButton saveCaseButton saveCaseAsButton recentCasesButton caseNotes lblPic_14"},
+    {220, "printReportButton"},
 };
 
 const QHash<QString, int>& topics() {
