@@ -34,7 +34,6 @@ void MainCalvoro::DoCalculations() {
     const RunReport run = m_session.DoCalculations();
     bCalcEnabled = saved;
     const bool line = m_session.options().lineContact;
-    const CalculationInputs& in = m_session.inputs();
     switch (run.outcome) {
     case RunOutcome::AngleOutOfRange:
         showNoValidResults(run.message);
@@ -353,8 +352,6 @@ void MainCalvoro::fillHardness(bool lineKind) {
 
 void MainCalvoro::FillResults(const QString& kind) {
     const CalculationResults& res = m_session.results();
-    const CalculationInputs& in = m_session.inputs();
-    const bool bAdirX = m_session.largerAxisAlongX();
     try {
         if (kind == QLatin1String("Point")) {
             // Legend and slip sketch.

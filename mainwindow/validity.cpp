@@ -245,9 +245,9 @@ void MainCalvoro::SetD1D2Checked() {
         bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
         bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
         WarningGroup group;
-    } data[] = {{1, txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
-                {2, txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
-    for (Datum& d : data) {
+    } datums[] = {{1, txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
+                  {2, txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
+    for (Datum& d : datums) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
         const DatumVerdict verdict = datumVerdict(d.body, session().inputs(), session().results(), verdicts);
         switch (verdict) {
