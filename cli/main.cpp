@@ -10,6 +10,7 @@
 #include "language/english/englishtexts.h"
 #include "session/rules/casemembers.h"
 #include "session/rules/contactrules.h"
+#include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,14 @@ values is refused.
   dblSigmaMax1    sigma_max1    maximum stress of material 1, Pa (optional)
   dblSigmaMax2    sigma_max2    maximum stress of material 2, Pa (optional)
   traction                      tangential force on (false)
-  fullSlip                      full slip (true)
+  fullSlip                      full slip (true); false without "slip" is
+                                partial slip
+  slip            slip          "full" (sliding, the default), "partial" or
+                                "none" (no slip); the latter two turn the
+                                tangential force on and take dblFtan
+  dblFtan         tangential_force
+                                tangential force of partial slip and no
+                                slip, N (line contact: on the whole length)
   rolling                       rolling instead of static contact (false)
   freeRolling                   free rather than tractive rolling (true)
   chkInf21                      line contact: body 2 is flat (false)
@@ -92,6 +100,17 @@ dMisesMax1, dMisesMax2, dblTresca1, dblTresca2, sDepth, dblDelta, dblCz,
 dblEnergy, dblTensA1 ... strHardness, strErrorMessage, bResultsValid; for a
 line contact dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta,
 dblCz, dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
+With "slip": "partial" or "none" the maxima, depths, edge stresses and
+hardness are those of the superposed stress field, and these members follow:
+dblStickA, dblStickB (point) or dblStickHalfWidth (line), the stick zone's
+semi-axes along a and b or half width, m; dblDeltaT, tangential displacement,
+m; dblCtLoad, tangential stiffness at that load, N/m (both left out for a
+line contact without D1 and D2); dblFrettingEnergy, energy dissipated per cycle of
+a force oscillating between -dblFtan and +dblFtan, J; slipVerdict "partial",
+"full" (the force reaches friction x normal force: full-slip results, with the
+displacement and energy at the onset of sliding) or "none"; edgeUnbounded,
+true without slip, when the edge stresses have no finite value and are left
+out.
 
 Output, friendly names (--names friendly): the attributes of the Python
 module's results, per body as [body 1, body 2], depths positive below the
@@ -103,6 +122,11 @@ surface:
                  tensile [[body 1 at a, at b], [body 2 at a, at b]]
   line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
                  mises_max, mises_depth, tensile
+  tangential     stick_a, stick_b (point), stick_half_width (line),
+  force          tangential_displacement, tangential_stiffness_at_load,
+                 fretting_energy (null without partial or no slip, as the
+                 module's NaN; the edge stresses null without slip),
+                 slip_verdict, edge_unbounded
   both           "valid" in place of "ok", "message" in place of
                  "strErrorMessage"; members the module does not have keep
                  their designed names (dblTresca1, strHardness, bResultsValid,
@@ -165,6 +189,8 @@ const std::vector<InputName> kInputNames = {
     {"uFric", {"friction"}},
     {"traction", {}},
     {"fullSlip", {}},
+    {"slip", {}},
+    {"dblFtan", {"tangential_force"}},
     {"rolling", {}},
     {"freeRolling", {}},
     {"chkInf21", {}},
@@ -372,6 +398,38 @@ QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<do
     return o;
 }
 
+// The rows of the tangential force with partial or no slip. Under the designed names a row
+// without a value is left out; under the Python module's names every row is there, null (the
+// module's NaN) where it has no value, as the module's results are.
+void addTangentialLoad(QJsonObject& o, const TangentialLoad& t, bool line, bool friendly) {
+    if (!t.computed && !friendly)
+        return;
+    const SlipSolution& sol = t.solution;
+    auto put = [&](const char* designed, const char* friendlyName, bool has, double v) {
+        if (friendly)
+            o[friendlyName] = num(t.computed && has ? v : kNaN);
+        else if (has)
+            o[designed] = num(v);
+    };
+    if (line) {
+        put("dblStickHalfWidth", "stick_half_width", true, sol.dblStickHalfWidth);
+    } else {
+        put("dblStickA", "stick_a", true, sol.dblStickA);
+        put("dblStickB", "stick_b", true, sol.dblStickB);
+    }
+    // A line contact without its datum distances has no displacement.
+    put("dblDeltaT", "tangential_displacement", sol.displacementDefined, sol.dblDeltaT);
+    put("dblCtLoad", "tangential_stiffness_at_load", sol.displacementDefined, sol.dblCtLoad);
+    put("dblFrettingEnergy", "fretting_energy", true, sol.dblFrettingEnergy);
+    if (!t.computed)
+        return;
+    const char* verdict = sol.verdict == SlipVerdict::FullSlip ? "full"
+                          : sol.verdict == SlipVerdict::NoSlip ? "none"
+                                                               : "partial";
+    o[friendly ? "slip_verdict" : "slipVerdict"] = QString::fromLatin1(verdict);
+    o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
+}
+
 QJsonObject failure(const QString& message) {
     QJsonObject o;
     o["ok"] = false;
@@ -412,13 +470,19 @@ QString caseAsInput(const QJsonObject& c, QJsonObject& in) {
     for (const auto& i : infinite)
         if (flag(i.box))
             in.insert(QLatin1String(i.radius), kInfiniteRadius);
-    // The window offers the tangential force only in a static contact, and calculates with the
-    // friction coefficient only under full slip.
+    // The window offers the tangential force only in a static contact; there it calculates full
+    // slip, partial slip (friction and tangential force) or no slip (tangential force only).
     const int slip = whole(kSlipMode, 0);
-    in.insert("traction", flag(kTraction) && !flag(kRolling));
-    in.insert("fullSlip", slip == 0);
-    if (slip != 0)
+    const bool traction = flag(kTraction) && !flag(kRolling);
+    in.insert("traction", traction);
+    if (traction && slip == 1) {
+        in.insert("slip", QStringLiteral("partial"));
+    } else if (traction && slip == 2) {
+        in.insert("slip", QStringLiteral("none"));
         in.insert("uFric", 0.0);
+    } else {
+        in.insert("fullSlip", true);
+    }
     const int regime = whole(kLubrication, 0);
     const bool lubricated = regime > 0;
     in.insert("dblLoadFactor1", lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0);
@@ -493,6 +557,27 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     rd.flag("chkInf21", opt.chkInf21);
     rd.number("dblLoadFactor1", opt.dblLoadFactor1);
     rd.number("dblLoadFactor2", opt.dblLoadFactor2);
+    rd.number("dblFtan", in.dblFtan);
+    int slipMode = kSlipFull;
+    if (obj.contains("slip")) {
+        const QString slip = obj.value("slip").toString();
+        if (slip == "partial")
+            slipMode = kSlipPartial;
+        else if (slip == "none")
+            slipMode = kSlipNone;
+        else if (slip != "full")
+            return failure("member \"slip\" must be \"full\", \"partial\" or \"none\"");
+    } else if (opt.traction && !opt.fullSlip) {
+        slipMode = kSlipPartial;
+    }
+    if (slipMode != kSlipFull) {
+        if (obj.contains("traction") && !opt.traction)
+            return failure("member \"slip\" with partial or no slip needs the tangential force (\"traction\")");
+        if (opt.rolling)
+            return failure("member \"slip\" with partial or no slip needs a static contact (\"rolling\")");
+        opt.traction = true;
+    }
+    opt.fullSlip = slipMode == kSlipFull;
     ValidityContext ctx;
     ctx.hasSigmaMax1 = obj.contains("dblSigmaMax1");
     ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
@@ -537,18 +622,57 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
     const bool aAlongX =
         semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
+    // Partial slip and no slip: the engine runs the normal load (or full slip, when the force
+    // makes partial slip slide) and the tangential-force stage follows, as in the window.
+    const bool slipStage = slipMode != kSlipFull;
+    CalculationInputs runIn = in;
+    CalculationOptions runOpt = opt;
+    if (slipStage)
+        prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
+    TangentialLoad load;
+    auto stage = [&](bool ran, bool lineKind) {
+        if (!ran || !slipStage)
+            return ran;
+        std::string message;
+        const bool staged = lineKind ? applyTangentialLoadLine(lineEngine, runIn, runOpt, slipMode, in.dblFtan, res,
+                                                               load, message, lineEngine.host)
+                                     : applyTangentialLoadPoint(point, runIn, runOpt, slipMode, in.dblFtan, res, load,
+                                                                message, point.host);
+        if (!staged)
+            res.strErrorMessage = message;
+        return staged;
+    };
     if (!line) {
-        ok = point.calcHertz(in, opt, res);
-        out = friendly ? friendlyPointResults(res, in, point.state().dblSigmaGem, aAlongX) : pointResults(res);
+        ok = stage(point.calcHertz(runIn, runOpt, res), false);
+        out = friendly ? friendlyPointResults(res, runIn, point.state().dblSigmaGem, aAlongX) : pointResults(res);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
     } else {
-        ok = lineEngine.calcLineHertz(in, opt, res);
-        const auto& lr = lineEngine.state().dblLineResults;
+        ok = stage(lineEngine.calcLineHertz(runIn, runOpt, res), true);
+        std::array<double, 11> lr = lineEngine.state().dblLineResults;
+        // The stage's maxima and depths stand in the result texts.
+        if (load.computed) {
+            const std::vector<double> stress = depthsFromText(res.sStressMaxLine);
+            const std::vector<double> depth = depthsFromText(res.sDepth);
+            for (int i = 0; i < 4; ++i) {
+                lr[i] = -stress[i];
+                lr[4 + i] = -depth[i];
+            }
+        }
         out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
         ctx.misesMax1 = lr[2];
         ctx.misesMax2 = lr[3];
     }
+    addTangentialLoad(out, load, line, friendly);
+    if (load.edgeUnbounded) {
+        // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
+        if (friendly)
+            out["tensile"] = line ? QJsonValue() : QJsonValue(QJsonArray{pair(kNaN, kNaN), pair(kNaN, kNaN)});
+        else
+            for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
+                out.remove(k);
+    }
+    ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
     out["contact"] = contact;
     out["strHardness"] = QString::fromStdString(res.strHardness);
     out["strErrorMessage"] = QString::fromStdString(res.strErrorMessage);
@@ -565,8 +689,8 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
         ctx.lineContact = line;
         ctx.semiAxisAlongX = aAlongX;
         ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
-        const ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-        for (const std::string& t : englishLines(validityMessageLines(in, res, ctx, verdicts, true)))
+        const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
+        for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
     }
     out["warnings"] = texts(warnings);

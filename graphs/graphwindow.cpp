@@ -153,6 +153,7 @@ void GraphWindow::showGraphs() {
         bContour = true;
         if (!bGraphMade)
             ShowGraph(true, 7);
+        updateSurfaceTractionBox();
     } else {
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
@@ -221,6 +222,7 @@ void GraphWindow::refreshAfterCalculation() {
         optGraphType[0]->setEnabled(false);
         bContour = true;
         ShowGraph(true, selectedComponent());
+        updateSurfaceTractionBox();
     } else {
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);

@@ -97,6 +97,9 @@ public:
     std::array<QRadioButton*, 4> optResolution{}; // 1..3
     QLabel* lblResolution;
     QCheckBox* chkOnTop;
+    // Partial or no slip: the surface traction along x with the stick zone, in the picture
+    // area of the contour plots.
+    QCheckBox* chkSurfaceTraction = nullptr;
     QPushButton *cmdExport, *cmdHelp, *cmdClose;
     QLineEdit* txtMap;
     QFrame* picClickValue;
@@ -173,6 +176,10 @@ private:
     // Contours
     void showContourOrMake(int component);
     bool ensureBodyField();
+    // The surface traction plot in place of the contour picture; false without a slip solution.
+    bool showSurfaceTraction();
+    // The traction box is offered with a slip solution only; with it ticked the plot is shown.
+    void updateSurfaceTractionBox();
     void CopyPic2Buffer(int element);
     void optResolution_Click(int index);
     void optContour_Click(int component);

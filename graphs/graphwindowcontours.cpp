@@ -5,12 +5,19 @@
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
+#include <cmath>
+#include <algorithm>
+#include <QPainter>
+#include "session/rules/tangentialload.h"
+#include "engine/constants.h"
+#include "graphs/lineplot.h"
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "support/helpmode.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +96,21 @@ bool GraphWindow::ensureBodyField() {
     const EngineHost& host = m_source.engineHost();
     const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
     bool ok;
-    if (lineContact()) {
+    if (const SlipSolution* slip = m_source.slipSolution()) {
+        // Partial or no slip: the superposed field at the window's resolution.
+        SlipField field;
+        ok = calcSlipField(*slip, nu, true, iResol, field, host);
+        if (ok) {
+            (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
+            (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;
+            TractionMaxima& t = body == 1 ? data.traction1 : data.traction2;
+            t.dTractShearMax = field.shearMax;
+            t.dTractShearDepth = field.shearDepth;
+            t.dMisesMax = field.misesMax;
+            t.dTractMisesDepth = field.misesDepth;
+            (body == 1 ? data.bBody1Done : data.bBody2Done) = true;
+        }
+    } else if (lineContact()) {
         int resolution = iResol;
         ok = calcBodyLine(data, m_source.lineContactEngine().state(), nu, in.uFric, body, resolution, host);
     } else {
@@ -235,6 +256,76 @@ void GraphWindow::contourMouseDown(QPoint at) {
     m_contourImage = image;
     picContour->setPixmap(QPixmap::fromImage(image));
     m_lastClick = at;
+}
+
+} // namespace calvoro
+
+namespace calvoro {
+
+void GraphWindow::updateSurfaceTractionBox() {
+    const bool offered = m_source.slipSolution() != nullptr && bContour;
+    chkSurfaceTraction->setVisible(offered);
+    if (offered && chkSurfaceTraction->isChecked())
+        showSurfaceTraction();
+}
+
+bool GraphWindow::showSurfaceTraction() {
+    const SlipSolution* slip = m_source.slipSolution();
+    if (!slip)
+        return false;
+    // Over the width of the contour pictures, whose -b and +b marks then hold; the traction of
+    // no slip grows without bound at the edge, so its scale stops at four times the mean traction.
+    const double b = slip->b;
+    const double xEnd = 1.101449275362 * b;
+    TractionProfile profile;
+    if (!surfaceTractionProfile(*slip, -xEnd, xEnd, 480, profile, m_source.engineHost()))
+        return false;
+    PlotCurve q, limit;
+    q.colour = curvecolour::blue;
+    limit.colour = curvecolour::red;
+    limit.pattern = CurvePattern::Dashed;
+    double top = 0;
+    for (const TractionSample& t : profile.samples) {
+        q.x.push_back(t.x);
+        q.y.push_back(t.q);
+        limit.x.push_back(t.x);
+        limit.y.push_back(t.muP);
+        top = std::max(top, t.muP);
+    }
+    if (slip->verdict == SlipVerdict::NoSlip) {
+        const double mean = slip->line ? slip->Q / slip->length / (2 * b) : slip->Q / (kTruePi * slip->a * b);
+        top = std::max(top, 4 * mean);
+        for (double& v : q.y)
+            v = std::min(v, 1.05 * top);
+    }
+    if (!(top > 0))
+        top = 1;
+    AxisScale scale;
+    scale.width = kContourWidth;
+    scale.height = kContourHeight;
+    scale.setScale(-xEnd, xEnd, 0, 1.1 * top);
+    QImage image = drawLinePlot(scale, 1e-6, 1e6, {limit, q});
+    // The stick zone between two green lines; its edge values and the units along the bottom.
+    QPainter p(&image);
+    p.setPen(QPen(curvecolour::green, 2, Qt::DashLine));
+    for (double x : {-profile.stickEnd, profile.stickEnd}) {
+        const int px = int(std::lround(scale.pixelX(x)));
+        p.drawLine(px, 0, px, kContourHeight);
+    }
+    p.setPen(Qt::black);
+    const ValueText c = m_source.formatValue(profile.stickEnd / 1e-6, QStringLiteral("um"));
+    const ValueText peak = m_source.formatValue(top / 1e6, QStringLiteral("MPa"));
+    p.drawText(QRect(4, 2, kContourWidth - 8, 16), Qt::AlignLeft, QStringLiteral("c = %1 %2").arg(c.number, c.unit));
+    p.drawText(QRect(4, 2, kContourWidth - 8, 16), Qt::AlignRight, QStringLiteral("%1 %2").arg(peak.number, peak.unit));
+    p.end();
+    showContour(image);
+    for (QLabel* l : lblLeft)
+        if (l)
+            l->hide();
+    picColorScale->hide();
+    lblMaxPosition->setText(L(kSurfaceTractionLegendLine));
+    lblMaxPosition->show();
+    return true;
 }
 
 } // namespace calvoro

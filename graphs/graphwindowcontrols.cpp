@@ -6,6 +6,7 @@
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
+#include "session/rules/tangentialload.h"
 #include "graphs/graphwindowlayout.h"
 #include "support/helpwindow.h"
 
@@ -217,6 +218,10 @@ void GraphWindow::buildControls() {
     radios(picGraphType, l, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
     optGraphType[1]->setText(QStringLiteral("Contour plot"));
     optGraphType[0]->setChecked(true);
+    chkSurfaceTraction = new QCheckBox(QStringLiteral("Surface traction"), picGraphType);
+    chkSurfaceTraction->setObjectName(QStringLiteral("chkSurfaceTraction"));
+    l->addWidget(chkSurfaceTraction);
+    chkSurfaceTraction->hide();
 
     std::tie(picBodies, l) = optionPanel("picBodies", false);
     radios(picBodies, l, {{&optBody1, "optBody1"}, {&optBody2, "optBody2"}});
@@ -375,6 +380,12 @@ void GraphWindow::buildControls() {
 void GraphWindow::connectHandlers() {
     connect(optGraphType[0], &QRadioButton::clicked, this, [this] { graphTypeClicked(0); });
     connect(optGraphType[1], &QRadioButton::clicked, this, [this] { graphTypeClicked(1); });
+    connect(chkSurfaceTraction, &QCheckBox::clicked, this, [this] {
+        if (!chkSurfaceTraction->isChecked() || !showSurfaceTraction()) {
+            picColorScale->show();
+            showContourOrMake(selectedComponent());
+        }
+    });
     connect(optBody1, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     connect(optBody2, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     const std::pair<QRadioButton*, const char*> views[] = {{optSxyzt, "Zellipt"},
@@ -430,6 +441,8 @@ void GraphWindow::connectHandlers() {
 void GraphWindow::setLanguage() {
     setWindowTitle(QStringLiteral("Calvoro - ") + L(275));
     optGraphType[0]->setText(L(341));
+    chkSurfaceTraction->setText(L(kSurfaceTractionLine));
+    chkSurfaceTraction->setToolTip(L(kSurfaceTractionLegendLine));
     optBody1->setText(L(240));
     optBody2->setText(L(239));
     optSxyzt->setText(L(272));

@@ -135,6 +135,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     add("LoadCycles2", QString::number(o.loadCycles2));
     add("D1", shown(in.dblD1, Quantity::Length));
     add("D2", shown(in.dblD2, Quantity::Length));
+    add("Ftan", shown(in.dblFtan, Quantity::Force));
     QStringList lines;
     for (const auto& kv : e)
         lines << kv.first + QLatin1Char('=') + kv.second;

@@ -244,7 +244,6 @@ void MainCalvoro::Form_Load() {
         if (!ReadActivateAllSettingsPort())
             FirstStartDefaults();
         SetupExtras();
-        hideUnofferedSlipControls();
 
         DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
@@ -316,7 +315,6 @@ void MainCalvoro::applyCalculationSettings(const QStringList& lines) {
     bCalcEnabled = false;
     strSettingsLines = lines;
     Pre_FillTextBoxes();
-    hideUnofferedSlipControls();
 }
 
 void MainCalvoro::recalculateAll() {

@@ -75,7 +75,17 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, LoopCap };
+enum class WarningGroup {
+    ContactSize,
+    Roughness,
+    D1,
+    D2,
+    Modulus,
+    RoughnessLine1,
+    RoughnessLine2,
+    LoopCap,
+    TangentialForce
+};
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
@@ -184,6 +194,8 @@ private:
     void ShuffleTextBoxesEtc(const QString& type);
     void DoCalculations();
     void ShowTractionControls(bool panel);
+    // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
+    int selectedSlip() const;
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);
@@ -240,6 +252,8 @@ private:
     void SetD1D2();
     void SetHardness();
     void MarkMaxStress();
+    // Partial slip under a force that makes it slide: the force box marked, full slip said once.
+    void MarkTangentialForce();
     // The lubrication regime went back to none: the modulus warning may show again.
     void ClearModulusWarning();
     void CheckValidityChecked();
@@ -387,6 +401,14 @@ private:
     QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
     QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
     QLabel *lblDepthShear, *lblDepthMises;
+    // Tangential force with partial or no slip: stick zone, displacement, stiffness at the
+    // load, energy dissipated per cycle, and a note (full slip, or the unbounded edge).
+    QWidget* picSlipResults;
+    QLabel *lblStickZoneA, *lblStickA, *lblStickAUnit, *lblStickZoneB, *lblStickB, *lblStickBUnit;
+    QLabel *lblTangentialDisplacement, *lblDeltaT, *lblDeltaTUnit;
+    QLabel *lblTangentialStiffnessLoad, *lblCtLoad, *lblCtLoadUnit;
+    QLabel *lblDissipatedEnergy, *lblFrettingEnergy, *lblFrettingEnergyUnit;
+    QLabel* lblSlipNote;
     std::array<QWidget*, 2> picFreeRolling{};
     std::array<QLabel*, 2> lblOrthoStress{};
     QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
@@ -409,6 +431,12 @@ private:
     QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
     QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
     QLabel *lblDepthShearLine, *lblDepthMisesLine;
+    QWidget* picSlipResultsLine;
+    QLabel *lblStickBand, *lblStickHalfWidth, *lblStickHalfWidthUnit;
+    QLabel *lblTangentialDisplacementLine, *lblDeltaTLine, *lblDeltaTLineUnit;
+    QLabel *lblTangentialStiffnessLoadLine, *lblCtLoadLine, *lblCtLoadLineUnit;
+    QLabel *lblDissipatedEnergyLine, *lblFrettingEnergyLine, *lblFrettingEnergyLineUnit;
+    QLabel* lblSlipNoteLine;
     std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
         lblTzxDepthUnitLine{};
     QWidget* prmHardnessResultLine;
@@ -443,7 +471,9 @@ private:
     void storeRoughnessTexts();
     void fillHardness(bool line);
     void showBodyRows(int body);
-    void hideUnofferedSlipControls();
+    void showSlipInputs();
+    // The rows of the tangential force of the shown results of a kind, in the current language.
+    void fillSlipRows(bool line);
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);

@@ -127,6 +127,9 @@ void MainCalvoro::SetLanguage() {
         chkTraction->setText(sTractionCaption +
                              (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
+        // The rows of the tangential force carry texts of the language in their values too.
+        fillSlipRows(false);
+        fillSlipRows(true);
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 
@@ -196,6 +199,7 @@ void MainCalvoro::FirstStartDefaults() {
         {txtRa2, "0", InputKind::Rough, InputField::Ra2},
         {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
         {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
+        {txtFtan, "0", InputKind::Other, InputField::Ftan},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.

@@ -107,6 +107,33 @@ void MainCalvoro::buildResultPanels(QVBoxLayout* left) {
         gi->setColumnStretch(3, 1);
         v->addWidget(picImprStifEner);
 
+        // Tangential force with partial or no slip.
+        picSlipResults = makePlain(p, "picSlipResults");
+        auto* gs = new QGridLayout(picSlipResults);
+        gs->setContentsMargins(0, 0, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResults, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickZoneA, "lblStickZoneA", "Stick zone along a", lblStickA, "lblStickA", lblStickAUnit,
+             "lblStickAUnit");
+        srow(1, lblStickZoneB, "lblStickZoneB", "Stick zone along b", lblStickB, "lblStickB", lblStickBUnit,
+             "lblStickBUnit");
+        srow(2, lblTangentialDisplacement, "lblTangentialDisplacement", "Tangential displacement", lblDeltaT,
+             "lblDeltaT", lblDeltaTUnit, "lblDeltaTUnit");
+        srow(3, lblTangentialStiffnessLoad, "lblTangentialStiffnessLoad", "Tangential stiffness at this load",
+             lblCtLoad, "lblCtLoad", lblCtLoadUnit, "lblCtLoadUnit");
+        srow(4, lblDissipatedEnergy, "lblDissipatedEnergy", "Energy dissipated per cycle", lblFrettingEnergy,
+             "lblFrettingEnergy", lblFrettingEnergyUnit, "lblFrettingEnergyUnit");
+        lblSlipNote = makeLabel(picSlipResults, "lblSlipNote");
+        gs->addWidget(lblSlipNote, 5, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResults->hide();
+        v->addWidget(picSlipResults);
+
         Picture1 = makePlain(p, "Picture1");
         auto* gt = new QGridLayout(Picture1);
         gt->setContentsMargins(0, 0, 0, 0);
@@ -231,6 +258,31 @@ void MainCalvoro::buildResultPanels(QVBoxLayout* left) {
             lblStiffnessLineUnit, "lblStiffnessLineUnit");
         row(lblEnergyLine, "lblEnergyLine", "Elastic energy", lblEnLine, "lblEnLine", lblEnUnitLine, "lblEnUnitLine");
         g->setColumnStretch(3, 1);
+
+        // Tangential force with partial or no slip.
+        picSlipResultsLine = makePlain(p, "picSlipResultsLine");
+        auto* gs = new QGridLayout(picSlipResultsLine);
+        gs->setContentsMargins(0, 4, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResultsLine, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickBand, "lblStickBand", "Stick zone half width", lblStickHalfWidth, "lblStickHalfWidth",
+             lblStickHalfWidthUnit, "lblStickHalfWidthUnit");
+        srow(1, lblTangentialDisplacementLine, "lblTangentialDisplacementLine", "Tangential displacement",
+             lblDeltaTLine, "lblDeltaTLine", lblDeltaTLineUnit, "lblDeltaTLineUnit");
+        srow(2, lblTangentialStiffnessLoadLine, "lblTangentialStiffnessLoadLine", "Tangential stiffness at this load",
+             lblCtLoadLine, "lblCtLoadLine", lblCtLoadLineUnit, "lblCtLoadLineUnit");
+        srow(3, lblDissipatedEnergyLine, "lblDissipatedEnergyLine", "Energy dissipated per cycle",
+             lblFrettingEnergyLine, "lblFrettingEnergyLine", lblFrettingEnergyLineUnit, "lblFrettingEnergyLineUnit");
+        lblSlipNoteLine = makeLabel(picSlipResultsLine, "lblSlipNoteLine");
+        gs->addWidget(lblSlipNoteLine, 4, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResultsLine->hide();
+        v->addWidget(picSlipResultsLine);
         lblDepthShearLine = makeLabel(p, "lblDepthShearLine");
         lblDepthMisesLine = makeLabel(p, "lblDepthMisesLine");
         v->addWidget(lblDepthShearLine);

@@ -98,7 +98,14 @@ QList<QLabel*> MainCalvoro::resultValueLabels() {
             lblHV1Line,
             lblHV2Line,
             lblHRC1Line,
-            lblHRC2Line};
+            lblHRC2Line,
+            lblStickA,
+            lblStickB,
+            lblDeltaT,
+            lblCtLoad,
+            lblFrettingEnergy,
+            lblStickHalfWidth,
+            lblFrettingEnergyLine};
 }
 
 void MainCalvoro::CheckValidityChecked() {
@@ -121,6 +128,20 @@ void MainCalvoro::CheckValidityChecked() {
     v.sEmodTooLow = joined(verdicts.emodTooLow);
     v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
     v.bStressOK = verdicts.stressOK;
+    v.bTangentialForceOK = verdicts.tangentialForceOK;
+}
+
+// Partial slip asked for under a force that makes the contact slide: the force is marked and
+// the user told once that full slip is shown.
+void MainCalvoro::MarkTangentialForce() {
+    ValidityState& v = m_validity;
+    if (v.bTangentialForceOK) {
+        setBackground(txtFtan, inputColour());
+        v.bFullSlipShown = false;
+        return;
+    }
+    setBackground(txtFtan, invalidColour());
+    showWarningOnce(v.bFullSlipShown, line(kFullSlipLine), true, WarningGroup::TangentialForce);
 }
 
 void MainCalvoro::ShowValidityMarksChecked() {
@@ -145,6 +166,7 @@ void MainCalvoro::ShowValidityMarksChecked() {
         paint({txtSigmaMax1, txtSigmaMax2}, inputColour());
     else
         MarkMaxStress();
+    MarkTangentialForce();
 }
 
 void MainCalvoro::RecheckValidity() {
@@ -157,7 +179,7 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
     if (state == QLatin1String("Valid")) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
-        paint({lblDeltaLine, lblCzLine, lblEnLine}, lineModelColour());
+        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, lineModelColour());
         paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, txtFn, txtE1, txtE2, txtSigmaMax1,
                txtSigmaMax2},
               inputColour());
@@ -168,7 +190,7 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
     } else {
         for (QLabel* label : values)
             setBackground(label, invalidColour());
-        paint({lblDeltaLine, lblCzLine, lblEnLine}, invalidColour());
+        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
     }
 }
 
@@ -201,7 +223,7 @@ void MainCalvoro::MarkRoughnessChecked() {
         v.bRoughnessShown = false;
         return;
     }
-    paint({lblDeltaLine, lblCzLine, lblEnLine}, invalidColour());
+    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
     showWarningOnce(v.bRoughnessShown, line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
@@ -232,7 +254,7 @@ void MainCalvoro::SetD1D2Checked() {
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
     // session no longer counts them).
-    paint({lblDeltaLine, lblCzLine, lblEnLine}, invalidColour());
+    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;

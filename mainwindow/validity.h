@@ -30,6 +30,8 @@ struct ValidityState {
     bool bD2LowShown = false;
     bool bD2HighShown = false;
     bool bEmodShown = false;
+    bool bTangentialForceOK = true; // false: partial slip asked for, but the force makes it slide
+    bool bFullSlipShown = false;
 };
 
 // Background colours of the marks.

@@ -295,12 +295,14 @@ void MainCalvoro::Pre_FillTextBoxes() {
             clearRadio(optSlip[0]);
         txtTraction->setText(stored.texts[int(InputField::Traction)]);
         session.setValue(InputField::Traction, 0);
+        // The tangential force of partial slip and no slip, in the unit system saved.
+        show(txtFtan, InputField::Ftan, InputKind::Other);
         const QString& friction = stored.texts[int(InputField::Friction)];
         txtFriction->setText(friction);
-        // After the slip option: selecting it shows the friction box, which only a checked
+        // After the slip option: selecting it shows its boxes, which only a checked
         // tangential-force box may keep visible.
         ShowTractionControls(o.tangentialLoad);
-        if (optSlip[0]->isChecked() && chkTraction->isChecked())
+        if ((optSlip[0]->isChecked() || optSlip[1]->isChecked()) && chkTraction->isChecked())
             ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
             session.setValue(InputField::Friction, 0);
@@ -413,6 +415,8 @@ QString MainCalvoro::SettingsText() {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
+    // Added after the designed keys: the tangential force of partial slip and no slip.
+    add("Ftan", s.text(InputField::Ftan));
     e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);

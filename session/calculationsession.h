@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
 #include <QObject>
@@ -39,8 +40,9 @@ enum class InputField {
     Friction,
     SigmaMax1,
     SigmaMax2,
+    Ftan, // the tangential force of partial slip and no slip
 };
-constexpr int kInputFieldCount = 19;
+constexpr int kInputFieldCount = 20;
 
 // The options of a calculation besides the numbers.
 struct SessionOptions {
@@ -48,7 +50,7 @@ struct SessionOptions {
     // The "Infinite" boxes of R1y, R2x and R2y.
     bool infinite12 = false, infinite21 = false, infinite22 = false;
     bool tangentialLoad = false;
-    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen. Only full slip is computed.
+    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen.
     int slipMode = 0;
     bool rolling = false;
     bool freeRolling = true;
@@ -183,6 +185,11 @@ public:
     // The results the result panel of a kind shows: those of the last successful run of that kind.
     const CalculationResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
     const HardnessShown& hardnessShown(bool line) const { return line ? m_hardnessLine : m_hardnessPoint; }
+    // The tangential force with partial or no slip of the shown results of a kind (not computed
+    // for full slip and without a tangential force).
+    const TangentialLoad& tangentialLoad(bool line) const { return line ? m_tangentialLine : m_tangentialPoint; }
+    // Partial or no slip is what the options ask for: the tangential-force stage runs.
+    bool slipStageRequested() const;
     bool calcOK() const { return m_bCalcOK; }
     // The results belong to the inputs as they stand: false from the moment an input gives no
     // valid calculation (the results of an earlier run are still held) until a run succeeds.
@@ -244,6 +251,7 @@ private:
     CalculationResults m_results;
     CalculationResults m_shownPoint, m_shownLine;
     HardnessShown m_hardnessPoint, m_hardnessLine;
+    TangentialLoad m_tangential, m_tangentialPoint, m_tangentialLine;
     ValidityVerdicts m_verdicts;
     bool m_bCalcOK = false;
     bool m_resultsCurrent = false;

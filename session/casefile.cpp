@@ -291,24 +291,29 @@ QString caseProblemText(const CaseReadResult& r, const QStringList& lines) {
     return QString();
 }
 
+namespace {
+// The session's input boxes a case holds, with the input each one sets.
+const struct {
+    InputField field;
+    double CalculationInputs::*member;
+} kCaseFields[] = {
+    {InputField::R11, &CalculationInputs::dblR11},       {InputField::R12, &CalculationInputs::dblR12},
+    {InputField::R21, &CalculationInputs::dblR21},       {InputField::R22, &CalculationInputs::dblR22},
+    {InputField::D1, &CalculationInputs::dblD1},         {InputField::D2, &CalculationInputs::dblD2},
+    {InputField::Length, &CalculationInputs::dblLength}, {InputField::Angle, &CalculationInputs::dblAngle},
+    {InputField::Fn, &CalculationInputs::dblFn},         {InputField::E1, &CalculationInputs::dblE1},
+    {InputField::E2, &CalculationInputs::dblE2},         {InputField::Nu1, &CalculationInputs::dblNu1},
+    {InputField::Nu2, &CalculationInputs::dblNu2},       {InputField::Ra1, &CalculationInputs::dblRa1},
+    {InputField::Ra2, &CalculationInputs::dblRa2},       {InputField::Friction, &CalculationInputs::uFric},
+    {InputField::Ftan, &CalculationInputs::dblFtan},
+};
+} // namespace
+
 CaseData caseFromSession(const CalculationSession& s) {
     CaseData d;
     // Each value from its text as the box shows it: the typed radius behind an "Infinite" box,
     // the friction coefficient also while the tangential force is off.
-    const struct {
-        InputField field;
-        double CalculationInputs::*member;
-    } fields[] = {
-        {InputField::R11, &CalculationInputs::dblR11},       {InputField::R12, &CalculationInputs::dblR12},
-        {InputField::R21, &CalculationInputs::dblR21},       {InputField::R22, &CalculationInputs::dblR22},
-        {InputField::D1, &CalculationInputs::dblD1},         {InputField::D2, &CalculationInputs::dblD2},
-        {InputField::Length, &CalculationInputs::dblLength}, {InputField::Angle, &CalculationInputs::dblAngle},
-        {InputField::Fn, &CalculationInputs::dblFn},         {InputField::E1, &CalculationInputs::dblE1},
-        {InputField::E2, &CalculationInputs::dblE2},         {InputField::Nu1, &CalculationInputs::dblNu1},
-        {InputField::Nu2, &CalculationInputs::dblNu2},       {InputField::Ra1, &CalculationInputs::dblRa1},
-        {InputField::Ra2, &CalculationInputs::dblRa2},       {InputField::Friction, &CalculationInputs::uFric},
-    };
-    for (const auto& f : fields)
+    for (const auto& f : kCaseFields)
         d.inputs.*f.member = s.valueOfText(f.field, s.text(f.field));
     d.hasSigmaMax1 = !s.text(InputField::SigmaMax1).trimmed().isEmpty();
     d.hasSigmaMax2 = !s.text(InputField::SigmaMax2).trimmed().isEmpty();
@@ -342,26 +347,14 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setMaterial(1, d.material1.isEmpty() ? 0 : 1, d.material1);
     s.setMaterial(2, d.material2.isEmpty() ? 0 : 1, d.material2);
     s.setNotes(d.notes);
-    const struct {
-        InputField field;
-        double value;
-    } fields[] = {
-        {InputField::R11, d.inputs.dblR11},       {InputField::R12, d.inputs.dblR12},
-        {InputField::R21, d.inputs.dblR21},       {InputField::R22, d.inputs.dblR22},
-        {InputField::D1, d.inputs.dblD1},         {InputField::D2, d.inputs.dblD2},
-        {InputField::Length, d.inputs.dblLength}, {InputField::Angle, d.inputs.dblAngle},
-        {InputField::Fn, d.inputs.dblFn},         {InputField::E1, d.inputs.dblE1},
-        {InputField::E2, d.inputs.dblE2},         {InputField::Nu1, d.inputs.dblNu1},
-        {InputField::Nu2, d.inputs.dblNu2},       {InputField::Ra1, d.inputs.dblRa1},
-        {InputField::Ra2, d.inputs.dblRa2},       {InputField::Friction, d.inputs.uFric},
-    };
-    for (const auto& f : fields)
-        s.setText(f.field, s.textOfValue(f.field, f.value));
+    for (const auto& f : kCaseFields)
+        s.setText(f.field, s.textOfValue(f.field, d.inputs.*f.member));
     s.setText(InputField::Traction, QStringLiteral("0"));
     s.setText(InputField::SigmaMax1, d.hasSigmaMax1 ? s.textOfValue(InputField::SigmaMax1, d.sigmaMax1) : QString());
     s.setText(InputField::SigmaMax2, d.hasSigmaMax2 ? s.textOfValue(InputField::SigmaMax2, d.sigmaMax2) : QString());
-    // As in the window: the friction coefficient counts only with full slip under a tangential force.
-    if (!(s.options().tangentialLoad && o.slipMode == 0))
+    // As in the window: the friction coefficient counts only with full or partial slip under a
+    // tangential force.
+    if (!(s.options().tangentialLoad && (o.slipMode == kSlipFull || o.slipMode == kSlipPartial)))
         s.setValue(InputField::Friction, 0);
     s.reconvertTexts();
     s.noteCircularGeometry();

@@ -73,6 +73,8 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
     st.texts[int(InputField::Friction)] = QStringLiteral("0");
     if (get("Frictioncoef.") && !value.isEmpty())
         st.texts[int(InputField::Friction)] = shortestNumberText(leadingNumber(value));
+    // The tangential force of partial slip and no slip, in the unit system saved.
+    number(InputField::Ftan, "Ftan", QStringLiteral("0"));
     number(InputField::Ra1, "RoughnessRa1", QStringLiteral("0"));
     number(InputField::Ra2, "RoughnessRa2", QStringLiteral("0"));
 
@@ -98,9 +100,10 @@ void CalculationSession::restore(const StoredCalculation& st) {
     m_options = st.options;
     for (int f = 0; f < kInputFieldCount; ++f)
         setText(InputField(f), st.texts[f]);
-    // Only a full-slip tangential load calculates with the friction; the tangential force
-    // itself is never typed.
-    if (!(m_options.tangentialLoad && m_options.slipMode == 0))
+    // Only sliding and partial slip under a tangential load calculate with the friction (no slip
+    // knows no friction limit); the traction of full slip is never typed, the force of partial
+    // slip and no slip is (Ftan).
+    if (!(m_options.tangentialLoad && (m_options.slipMode == kSlipFull || m_options.slipMode == kSlipPartial)))
         m_inputs.uFric = 0;
     m_inputs.dQx = 0;
     if (m_options.infinite12)

@@ -28,6 +28,7 @@ inline constexpr NumberMember kNumberMembers[] = {
     {"dblLength", &CalculationInputs::dblLength}, {"dblD1", &CalculationInputs::dblD1},
     {"dblD2", &CalculationInputs::dblD2},         {"dblRa1", &CalculationInputs::dblRa1},
     {"dblRa2", &CalculationInputs::dblRa2},       {"uFric", &CalculationInputs::uFric},
+    {"dblFtan", &CalculationInputs::dblFtan},
 };
 
 // The materials' maximum stresses, Pa; absent when the box is empty (no check).

@@ -319,6 +319,8 @@ TEST_F(Session, SettingsFileIsReadIntoTheSession) {
              EXPECT_FALSE(s.options().lineContact);
              EXPECT_FALSE(s.options().rolling);
              EXPECT_EQ(s.options().slipMode, -1);
+             EXPECT_EQ(s.text(InputField::Ftan), "0");
+             EXPECT_EQ(s.inputs().dblFtan, 0.0);
              EXPECT_FALSE(st.material[0].has_value());
          }},
         {"imperial texts are read in inches and lbf",
@@ -341,11 +343,29 @@ TEST_F(Session, SettingsFileIsReadIntoTheSession) {
              EXPECT_EQ(s.text(InputField::Angle), "0");
              EXPECT_EQ(st.material[0], 4);
          }},
-        {"friction counts only with a full-slip tangential load", "Traction=1\r\nSlip=Full\r\nFrictioncoef.=0.25\r\n",
+        {"friction counts with a sliding tangential load", "Traction=1\r\nSlip=Full\r\nFrictioncoef.=0.25\r\n",
          [](const CalculationSession& s, const StoredCalculation&) {
              EXPECT_TRUE(s.options().tangentialLoad);
-             EXPECT_EQ(s.options().slipMode, 0);
+             EXPECT_EQ(s.options().slipMode, kSlipFull);
              EXPECT_DOUBLE_EQ(s.inputs().uFric, 0.25);
+             EXPECT_EQ(s.inputs().dblFtan, 0.0) << "no force saved";
+         }},
+        {"partial slip keeps the friction and its tangential force",
+         "Traction=1\r\nSlip=Part\r\nFrictioncoef.=0.25\r\nFtan=3.5\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().slipMode, kSlipPartial);
+             EXPECT_TRUE(s.slipStageRequested());
+             EXPECT_DOUBLE_EQ(s.inputs().uFric, 0.25);
+             EXPECT_EQ(s.text(InputField::Ftan), "3.5");
+             EXPECT_DOUBLE_EQ(s.inputs().dblFtan, 3.5);
+         }},
+        {"no slip knows no friction; its force is read in the saved units",
+         "SI=False\r\nTraction=1\r\nSlip=Stick\r\nFrictioncoef.=0.25\r\nFtan=2\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().slipMode, kSlipNone);
+             EXPECT_EQ(s.inputs().uFric, 0.0);
+             EXPECT_EQ(s.text(InputField::Friction), "0.25") << "the typed text stays";
+             EXPECT_DOUBLE_EQ(s.inputs().dblFtan, 2 * 4.4482216152605);
          }},
         {"a rolling contact carries no tangential load",
          "Rolling=False\r\nTraction=1\r\nSlip=Full\r\nFrictioncoef.=0.25\r\n",

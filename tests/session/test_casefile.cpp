@@ -33,9 +33,11 @@ CaseData sampleCase() {
     d.inputs.dblRa1 = 0.2e-6;
     d.inputs.dblRa2 = 0.1e-6;
     d.inputs.uFric = 0.15;
+    d.inputs.dblFtan = 0.6; // partial slip: below mu Fn
     d.hasSigmaMax1 = true;
     d.sigmaMax1 = 300e6;
     d.options.tangentialLoad = true;
+    d.options.slipMode = 1;
     d.options.lubrication = 2;
     d.options.loadCycles1 = 1;
     d.options.loadCycles2 = 3;
@@ -190,6 +192,8 @@ TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
                     EXPECT_EQ(s.inputs().dblR21, kInfiniteRadius);
                 else
                     EXPECT_EQ(s.inputs().uFric, 0.15);
+                EXPECT_EQ(s.inputs().dblFtan, out.inputs.dblFtan);
+                EXPECT_NEAR(out.inputs.dblFtan, 0.6, 1e-12);
             }
         }
     }

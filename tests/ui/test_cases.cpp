@@ -48,12 +48,12 @@ void retype(QLineEdit* e, const QString& text) {
     typeText(e, text);
 }
 
-const char* const kTextBoxes[] = {"txtE1",    "txtE2",       "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2",
-                                  "txtR11",   "txtR12",      "txtR21", "txtR22", "txtFn",        "txtLength",
-                                  "txtAngle", "txtFriction", "txtRa1", "txtRa2", "txtD1",        "txtD2"};
+const char* const kTextBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
+                                  "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
+                                  "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtFtan"};
 const char* const kCheckBoxes[] = {"chkInf12", "chkInf21", "chkInf22", "chkTraction"};
-const char* const kOptions[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optFree_0",
-                                "optFree_1",    "optSlip_0", "OptSI",       "OptImperial"};
+const char* const kOptions[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optFree_0",  "optFree_1",
+                                "optSlip_0",    "optSlip_1", "optSlip_2",   "OptSI",       "OptImperial"};
 const char* const kCombos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
                                "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
 
@@ -143,8 +143,9 @@ public:
     static void settle() { QCoreApplication::processEvents(); }
 
     // A case of the given language and units with every input away from the first start;
-    // saved to `path`.
-    void makeCase(MainCalvoro& w, bool line, bool si, int language, const QString& path) {
+    // saved to `path`. A point contact carries a tangential force with the slip option `slip`
+    // (0 sliding, 1 partial slip, 2 no slip).
+    void makeCase(MainCalvoro& w, bool line, bool si, int language, int slip, const QString& path) {
         const bool dutch = language == 1;
         auto n = [dutch](QString t) { return dutch ? t.replace('.', ',') : t; };
         combo("cboTaal")->setCurrentIndex(language);
@@ -172,7 +173,12 @@ public:
             retype(box("txtRa1"), n("0.04"));
             retype(box("txtRa2"), n("0.02"));
             check("chkTraction")->click();
-            retype(box("txtFriction"), n("0.15"));
+            const char* const slipOptions[] = {"optSlip_0", "optSlip_1", "optSlip_2"};
+            option(slipOptions[slip])->click();
+            if (slip != 2)
+                retype(box("txtFriction"), n("0.15"));
+            if (slip != 0)
+                retype(box("txtFtan"), n("2.5"));
         }
         retype(box("txtFn"), "25");
         combo("cboLubrication")->setCurrentIndex(line ? 3 : 2);
@@ -197,19 +203,21 @@ TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult
         const char* name;
         bool line, si;
         int language;
+        int slip;
         QLocale locale;
     } rows[] = {
-        {"point, SI, English", false, true, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
-        {"point, imperial, Dutch", false, false, 1, QLocale(QLocale::Dutch, QLocale::Netherlands)},
-        {"line, SI, Dutch", true, true, 1, QLocale(QLocale::Dutch, QLocale::Netherlands)},
-        {"line, imperial, English", true, false, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"point, SI, English, sliding", false, true, 0, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"point, imperial, Dutch, partial slip", false, false, 1, 1, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+        {"point, SI, English, no slip", false, true, 0, 2, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"line, SI, Dutch", true, true, 1, 0, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+        {"line, imperial, English", true, false, 0, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         QLocale::setDefault(r.locale);
         const QString path = casePath(QString("case %1.calvoro").arg(r.name).replace(',', ' '));
         MainCalvoro& w = start();
-        makeCase(w, r.line, r.si, r.language, path);
+        makeCase(w, r.line, r.si, r.language, r.slip, path);
         const QStringList shown = visibleCase(w);
         const std::string saved = caseJson(w);
         const CalculationResults results = w.session().shownResults(r.line);
@@ -238,7 +246,7 @@ TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult
 TEST_F(CaseWindowTest, AFileThatIsNoCaseLeavesTheWindowAsItWas) {
     MainCalvoro& w = start();
     const QString good = casePath("good.calvoro");
-    makeCase(w, false, true, 0, good);
+    makeCase(w, false, true, 0, 0, good);
     retype(box("txtFn"), "31"); // unsaved, answered with Discard below
     const QStringList before = visibleCase(w);
     const std::string caseBefore = caseJson(w);
@@ -281,7 +289,7 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     const QString base = w.windowTitle();
     EXPECT_EQ(base, "Calvoro 1.0.0 beta");
     const QString path = casePath("Bearing B-12.calvoro");
-    makeCase(w, false, true, 0, path);
+    makeCase(w, false, true, 0, 0, path);
     settle();
     EXPECT_EQ(w.windowTitle(), "Bearing B-12[*] \u2013 Calvoro 1.0.0 beta");
     EXPECT_FALSE(w.isWindowModified());
@@ -336,8 +344,8 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     // Blanks, a comma and characters outside Latin-1 in the folder names.
     const QString first = casePath("Lager, B 12 \u00fc\u20ac.calvoro");
     const QString second = casePath("second.calvoro");
-    makeCase(w, false, true, 0, first);
-    makeCase(w, true, true, 0, second);
+    makeCase(w, false, true, 0, 0, first);
+    makeCase(w, true, true, 0, 0, second);
     ASSERT_TRUE(w.openCaseFile(first));
     EXPECT_EQ(w.cases().recentCases(), (QStringList{first, second}));
 
@@ -378,7 +386,7 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
 TEST_F(CaseWindowTest, ACaseDroppedOnTheWindowOpens) {
     MainCalvoro& w = start();
     const QString path = casePath("dropped.calvoro");
-    makeCase(w, true, true, 0, path);
+    makeCase(w, true, true, 0, 0, path);
     window.reset();
     MainCalvoro& fresh = start();
 
@@ -403,11 +411,18 @@ TEST_F(CaseWindowTest, ACaseDroppedOnTheWindowOpens) {
 // calvoro-cli reads a case the window saved to the numbers the window calculated, from the
 // file and from the case written on one line as an input line.
 TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
-    for (bool line : {false, true}) {
-        SCOPED_TRACE(line ? "line" : "point");
+    const struct {
+        const char* name;
+        bool line;
+        int slip;
+    } kinds[] = {
+        {"point sliding", false, 0}, {"point partial slip", false, 1}, {"point no slip", false, 2}, {"line", true, 0}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const bool line = k.line;
         MainCalvoro& w = start();
-        const QString path = casePath(line ? "line.calvoro" : "point.calvoro");
-        makeCase(w, line, false, 0, path);
+        const QString path = casePath(QString::fromLatin1(k.name) + ".calvoro");
+        makeCase(w, line, false, 0, k.slip, path);
         const CalculationResults& r = w.session().shownResults(line);
 
         const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
@@ -455,7 +470,7 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
         SCOPED_TRACE(language ? "Dutch" : "English");
         MainCalvoro& w = start();
         const QString path = casePath(QString("report %1.calvoro").arg(language));
-        makeCase(w, false, true, language, path);
+        makeCase(w, false, true, language, 0, path);
         const QString title = languageLine(language, reportTitleLine);
         const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMax"))->text().trimmed() + " " +
                            w.findChild<QLabel*>(QStringLiteral("lblMaxStressUnit"))->text().trimmed();
@@ -492,7 +507,7 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
     {
         MainCalvoro& w = start();
         const QString path = casePath("line report.calvoro");
-        makeCase(w, true, false, 0, path);
+        makeCase(w, true, false, 0, 0, path);
         const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine"))->text().trimmed() + " " +
                            w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLineUnit"))->text().trimmed();
         const QString b = w.findChild<QLabel*>(QStringLiteral("lblContactWidth"))->text().trimmed() + " " +

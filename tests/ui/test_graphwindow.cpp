@@ -460,3 +460,43 @@ TEST_F(GraphWindowTest, GraphWindowGoesWhileTheMainWindowIsWhole) {
     EXPECT_TRUE(gone);
     EXPECT_TRUE(ownerWhole);
 }
+
+// Partial slip: the contours are those of the superposed field (their von Mises maximum is the
+// results' one, not the sliding contact's), and the surface traction can take their place,
+// with the stick zone marked; sliding offers no traction plot.
+TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        const double slidingMises = w->session().results().dMisesMax1;
+        get<QRadioButton>("optSlip_1")->click();
+        // Half the friction limit.
+        retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        const double mises = w->session().results().dMisesMax1;
+        ASSERT_GT(std::fabs(slidingMises - mises), 0.02 * mises) << "partial slip must differ from sliding";
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
+        // The picture's grid is not the results' grid: they agree to its spacing.
+        EXPECT_NEAR(mx, mises, 5e-3 * mises);
+
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        ASSERT_TRUE(traction->isVisibleTo(g));
+        traction->click();
+        const QImage plot = in<QLabel>(g, "picContour")->pixmap().toImage();
+        EXPECT_GT(pixelsOf(plot, curvecolour::blue), 100) << "the traction curve";
+        EXPECT_GT(pixelsOf(plot, curvecolour::green), 100) << "the stick-zone lines";
+        EXPECT_FALSE(shown(g, "picColorScale"));
+        traction->click();
+        EXPECT_TRUE(shown(g, "picColorScale")) << "the contour is back";
+
+        get<QRadioButton>("optSlip_0")->click();
+        EXPECT_FALSE(traction->isVisibleTo(g)) << "sliding";
+        g->close();
+    }
+}
