@@ -306,6 +306,8 @@ void MainCalvoro::Pre_FillTextBoxes() {
             ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
             session.setValue(InputField::Friction, 0);
+        // As while the program runs: the horizontal stiffnesses only without a friction.
+        showHorizontalStiffnessRows(session.inputs().uFric == 0);
 
         position = 80;
         show(txtRa1, InputField::Ra1, InputKind::Rough);

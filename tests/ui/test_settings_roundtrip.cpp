@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
@@ -432,6 +433,22 @@ TEST_F(SettingsWindowTest, RestartKeepsTractionControlsAndBodySelection) {
     start();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
     EXPECT_FALSE(get<QLineEdit>("txtFriction")->isHidden());
+
+    // The horizontal-stiffness rows follow the friction after a restart as they did before
+    // it: hidden with a friction for sliding and partial slip, shown for no slip (which
+    // knows no friction).
+    retype(box("txtFriction"), "0.3");
+    for (const char* slip : {"optSlip_0", "optSlip_1", "optSlip_2"}) {
+        SCOPED_TRACE(slip);
+        get<QRadioButton>(slip)->click();
+        const bool shownBefore = get<QLabel>("lblCxyzResult_1")->isVisibleTo(window.get());
+        EXPECT_EQ(shownBefore, std::string(slip) == "optSlip_2");
+        closeWindow();
+        MainCalvoro& again = start();
+        EXPECT_TRUE(get<QRadioButton>(slip)->isChecked());
+        EXPECT_EQ(get<QLabel>("lblCxyzResult_1")->isVisibleTo(&again), shownBefore);
+        EXPECT_EQ(get<QLabel>("lblCxyzResult_2")->isVisibleTo(&again), shownBefore);
+    }
 }
 
 TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
