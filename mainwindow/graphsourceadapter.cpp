@@ -14,7 +14,7 @@ GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
     connect(m_window, &GraphWindow::resolutionChanged, this,
             [this](int resolution) { m_main.session().setGraphs(m_main.session().graphsOpen(), resolution); });
     connect(m_window, &GraphWindow::exportFolderChanged, this,
-            [this](const QString& folder) { m_main.sDataFolder = folder; });
+            [this](const QString& folder) { m_main.setGraphExportFolder(folder); });
 }
 
 GraphSourceAdapter::~GraphSourceAdapter() {

@@ -44,8 +44,8 @@ public:
     QString text(int line) const override { return session().line(line); }
     ValueText formatValue(double value, const QString& unitKey) const override;
     ExportDescription exportDescription() const override;
-    QString dataFolder() const override { return m_main.sDataFolder; }
-    QString helpFilePath() const override { return m_main.HTMLHelpFilePath; }
+    QString dataFolder() const override { return m_main.graphExportFolder(); }
+    QString helpFilePath() const override { return m_main.helpFilePath(); }
 
     // GraphWindowHook
     void clearGraph() override { emit resultsCleared(); }
