@@ -5,6 +5,7 @@
 #include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/fieldextremes.h"
+#include "engine/principalstress.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
@@ -58,7 +59,7 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         iMax = (static_cast<long long>(Nx) + 1) * (Nz + 1) - 1;
         if (iMax >= 50000000)
             throw EngineError::overflow(); // far beyond any resolution: refuse rather than exhaust memory
-        st.CombiNT.resize(9, static_cast<int>(iMax + 1));
+        st.CombiNT.resize(GridRowsWithPrincipal, static_cast<int>(iMax + 1));
         marker = 10;
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
@@ -167,7 +168,7 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
     int n = 0;
     StressGrid& g = st.CombiNT;
     try {
-        if (g.rows < 9 || g.cols < 1)
+        if (g.rows < GridRowsWithPrincipal || g.cols < 1)
             return false;
         // Every extreme starts from grid point 0, except the maxima of T1 and T2, which start
         // at 0, and the minimum of T2, which starts at T1 of point 0.
@@ -180,17 +181,27 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
         ext.start(FieldExtremes::T2, g.at(RowT1, 0), 0);
         marker = 10;
         marker = 40;
+        int shearAt = 0;
         for (n = 0; n < g.cols; ++n) {
             const double sx = g.at(RowSx, n), sz = g.at(RowSz, n), sy = g.at(RowSy, n), txz = g.at(RowTxz, n);
             g.at(RowT1, n) = t1(sx, sz, txz);
             g.at(RowT2, n) = t2(sy, sz, txz);
             g.at(RowMises, n) = misesXZ(sx, sy, sz, txz);
+            // sigma_y is principal in the section y = 0: tau_xy and tau_yz are odd in y.
+            const PrincipalStresses ps = principalStressesXZ(sx, sy, sz, txz);
+            g.at(GridRowMaxShear, n) = ps.maxShear();
+            g.at(GridRowS1, n) = ps.s1;
+            g.at(GridRowS2, n) = ps.s2;
+            g.at(GridRowS3, n) = ps.s3;
+            if (g.at(GridRowMaxShear, n) > g.at(GridRowMaxShear, shearAt))
+                shearAt = n;
             ext.offer(g, n);
         }
         marker = 220;
-        int at = 0;
-        MaxShear = ext.shearMaximum(at);
-        ShearDepth = -g.at(RowZ, at);
+        // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
+        // miss it where sigma_y lies between the in-plane principal stresses.
+        MaxShear = g.at(GridRowMaxShear, shearAt);
+        ShearDepth = -g.at(RowZ, shearAt);
         marker = 240;
         MaxMises = ext.maximum(FieldExtremes::VonMises);
         MisesDepth = -g.at(RowZ, ext.maximumAt(FieldExtremes::VonMises));

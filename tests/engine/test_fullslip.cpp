@@ -3,6 +3,7 @@
 // the per-body copies and the failure of a graph grid without a resolution.
 #include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
+#include "engine/principalstress.h"
 #include "engine/pointstress.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
@@ -70,7 +71,7 @@ TEST(FullSlipField, GridCombinesNormalAndTractionStressesAlongTheMinorAxis) {
         // x from -1.5 b to 1.5 b and z from 0 to b, both in steps of 0.1 b.
         ASSERT_TRUE(calcSubSurfCirc(s, 30, 10, -1.5 * b, 1.5 * b, 0, b, 0.3, mu, Beta == 1, host));
         const StressGrid& g = s.CombiNT;
-        ASSERT_EQ(g.rows, 9);
+        ASSERT_EQ(g.rows, GridRowsWithPrincipal);
         ASSERT_EQ(g.cols, 31 * 11);
         ASSERT_FALSE(refs.empty());
         for (const Ref& r : refs) {
@@ -146,13 +147,16 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
         // The maxima are the results' grid's (those of a graph grid: see below).
         if (c.graphsOpen)
             continue;
-        // Row 8 is the negative shear in the y-z plane, row 6 that in the x-z plane.
-        double t1 = 0, t2 = 0;
+        // The true maximum shear: sigma_y is principal in the section, so the largest of the
+        // in-plane shear (row 6) and the shears between sigma_y and either in-plane principal stress.
+        double peak = 0;
         for (int m = 0; m < g.cols; ++m) {
-            t1 = std::fmax(t1, g.at(6, m));
-            t2 = std::fmax(t2, -g.at(8, m));
+            const double centre = (g.at(2, m) + g.at(3, m)) / 2, sy = g.at(4, m);
+            peak = std::fmax(peak, std::fmax(g.at(6, m), std::fmax(std::fabs(centre + g.at(6, m) - sy),
+                                                                   std::fabs(centre - g.at(6, m) - sy)) /
+                                                             2));
         }
-        EXPECT_DOUBLE_EQ(r.maxShear, std::fmax(t1, t2));
+        EXPECT_NEAR(r.maxShear, peak, 1e-12 * peak);
         const int misesAt = static_cast<int>(vbVal(f[25])); // grid point of the von Mises maximum
         EXPECT_EQ(r.maxMises, g.at(7, misesAt));
         EXPECT_EQ(r.misesDepth, -g.at(1, misesAt));
