@@ -24,7 +24,6 @@ using namespace graphlayout;
 void GraphWindow::SwitchContour() {
     bContour = true;
     showContour(QImage());
-    picColorScale->show();
     picContourOptions->show();
     picContourOptions->setEnabled(true);
     picContour->show();
@@ -37,6 +36,7 @@ void GraphWindow::SwitchContour() {
         w->hide();
     cmdExport->hide();
     txtMap->hide();
+    cmdExportGrid->show();
     picXYCoord->hide();
     const bool adirX = m_source.largerAxisAlongX();
     const bool circular = m_source.circular();
@@ -48,33 +48,12 @@ void GraphWindow::SwitchContour() {
     clearLabels();
     lblXunit->setText(L(332));
     lblYunit->setText(QStringLiteral("Z"));
-    const bool circ = !lineContact() && circular;
-    const QString half = circ ? QStringLiteral("a") : QStringLiteral("b");
-    const QString tops[3] = {QStringLiteral("-") + half, QStringLiteral("X=0"), QStringLiteral("+") + half};
-    const int tx[3] = {92, 296, 500};
-    for (int i = 0; i < 3; ++i) {
-        lblTop[i]->setText(tops[i]);
-        lblTop[i]->adjustSize();
-        lblTop[i]->move(tx[i] - lblTop[i]->width() / 2, kPlotTop - 24);
-        lblTop[i]->show();
+    // The figure draws its axes, their values and the colour scale itself.
+    for (int i = 0; i < kAxisLabels; ++i) {
+        lblTop[i]->hide();
+        lblLeft[i]->hide();
     }
-    lblLeft[0]->setText(QStringLiteral("0"));
-    lblLeft[1]->setText(QStringLiteral("-") + half);
-    for (int i = 0; i < 2; ++i) {
-        lblLeft[i]->resize(48, 16);
-        lblLeft[i]->move(14, (i == 0 ? 49 : 273) - 8);
-        lblLeft[i]->show();
-    }
-    // The three scale labels beside the colour strip.
-    const std::array<int, 3> ticks = colourScaleTickRows();
-    for (int i = 0; i < 3; ++i) {
-        QLabel* l = lblLeft[2 + i];
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setText(QStringLiteral("MPa"));
-        l->resize(110, 16);
-        l->move(picColorScale->x() + 19 + 4, picColorScale->y() + ticks[i] - 8);
-        l->show();
-    }
+    picColorScale->hide();
     arrangeLayout();
 }
 
@@ -109,27 +88,29 @@ void GraphWindow::ContourClick(int component) {
         showContour(QImage());
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const int body = selectedBody();
-        const std::string& extremes = body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2;
+        const StressGrid& field = body == 1 ? data.CombiNT1 : data.CombiNT2;
         ContourExtremes ext;
-        if (!GetMinMaxVal(extremes, component, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint)) {
+        // The designed components come with the extremes text; the principal ones from the grid.
+        const bool fromText = component <= 8;
+        if (fromText ? !GetMinMaxVal(body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2, component, ext.minimum,
+                                     ext.maximum, ext.maxPoint, ext.minPoint)
+                     : !gridRowExtremes(field, component, ext)) {
             QApplication::restoreOverrideCursor();
             return;
         }
         pos = 100;
-        const CalculationResults& res = m_source.results();
-        const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
-        const int dot = iResol == 3 ? 4 : iResol;
-        const ContourPicture pic = DrawContour(body == 1 ? data.CombiNT1 : data.CombiNT2, component, ext, s, dot,
-                                               ContourUnits::forSystem(si()));
+        const int key = contourKey(body, iResol, component);
+        ContourBuffer b;
+        b.field = m_fields.value(body * 10 + iResol);
+        if (!b.field)
+            b.field = std::make_shared<const StressGrid>(field);
+        b.ext = ext;
+        b.component = component;
+        const ContourLabels labels = contourLabels(*b.field, ext, ContourUnits::forSystem(si()));
+        b.labels = {labels.top, labels.mid, labels.bottom, labels.location};
         pos = 200;
-        const int element = body * 100 + iResol * 10 + component;
-        showContour(pic.image, element);
-        lblLeft[2]->setText(pic.topLabel);
-        lblLeft[3]->setText(pic.midLabel);
-        lblLeft[4]->setText(pic.bottomLabel);
-        lblMaxPosition->setText(pic.location);
-        lblMaxPosition->setVisible(!pic.location.isEmpty());
-        CopyPic2Buffer(element);
+        m_contourBuffers.insert(key, b);
+        paintContourElement(key);
         bGraphMade = true;
     } catch (const std::exception& e) {
         logError(QStringLiteral("frmGraph.ContourClick"),
@@ -139,21 +120,55 @@ void GraphWindow::ContourClick(int component) {
         QApplication::restoreOverrideCursor();
 }
 
+ContourView GraphWindow::contourView() const {
+    const CalculationResults& res = m_source.results();
+    const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    const ContourView whole = ContourView::whole(s);
+    const Zoom& z = m_contourZoom;
+    const double w = whole.x1 - whole.x0, h = whole.z1 - whole.z0;
+    return {whole.x0 + z.u0 * w, whole.x0 + z.u1 * w, whole.z0 + z.v0 * h, whole.z0 + z.v1 * h};
+}
+
+ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaption) const {
+    ContourFigure f;
+    f.field = b.field.get();
+    f.component = b.component;
+    f.ext = b.ext;
+    const CalculationResults& res = m_source.results();
+    f.s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    f.view = contourView();
+    f.units = ContourUnits::forSystem(si());
+    f.xTitle = L(332);
+    f.zTitle = QStringLiteral("Z");
+    if (withCaption) {
+        f.location = b.labels[3];
+        f.caption = figureCaption();
+    }
+    return f;
+}
+
+void GraphWindow::paintContourElement(int key) {
+    const auto it = m_contourBuffers.constFind(key);
+    if (it == m_contourBuffers.constEnd() || !it->field) {
+        showContour(QImage());
+        return;
+    }
+    const ContourFigure f = contourFigure(*it, false);
+    const QSize size = picContour->size();
+    m_contourLayout = layoutContourFigure(f, QSizeF(size));
+    showContour(renderContourFigure(f, size), key);
+    lblLeft[2]->setText(it->labels[0]);
+    lblLeft[3]->setText(it->labels[1]);
+    lblLeft[4]->setText(it->labels[2]);
+    lblMaxPosition->setText(it->labels[3]);
+    lblMaxPosition->setVisible(!it->labels[3].isEmpty());
+    emit contourPainted();
+}
+
 void GraphWindow::CopyPic2Buffer(int element) {
-    int component, resolution, body;
-    if (!GetActivePlot(component, resolution, body))
-        return;
-    if (m_contourBuffers.contains(element))
-        return;
-    ContourBuffer b;
-    b.image = m_contourImage;
-    b.labels = {lblLeft[2]->text(), lblLeft[3]->text(), lblLeft[4]->text(), lblMaxPosition->text()};
-    // The element is painted by (body, resolution, component); its field is that body's at that resolution.
-    const int bodyPainted = element / 100;
-    b.field = m_fields.value(bodyPainted * 10 + element / 10 % 10);
-    if (!b.field)
-        b.field = std::make_shared<const StressGrid>(bodyPainted == 1 ? data.CombiNT1 : data.CombiNT2);
-    m_contourBuffers.insert(element, b);
+    // The contour is kept as its field and extremes when it is made (ContourClick): a picture
+    // is painted from them at whatever size and zoom the window has.
+    Q_UNUSED(element);
 }
 
 void GraphWindow::ClearBuffersAndLabels() {
@@ -168,15 +183,9 @@ void GraphWindow::showContourOrMake(int component) {
     showContour(QImage());
     int c, r, body;
     GetActivePlot(c, r, body);
-    const int element = body * 100 + iResol * 10 + component;
-    auto it = m_contourBuffers.constFind(element);
-    if (it != m_contourBuffers.constEnd()) {
-        showContour(it->image, element);
-        lblLeft[2]->setText(it->labels[0]);
-        lblLeft[3]->setText(it->labels[1]);
-        lblLeft[4]->setText(it->labels[2]);
-        lblMaxPosition->setText(it->labels[3]);
-        lblMaxPosition->setVisible(!it->labels[3].isEmpty());
+    const int key = contourKey(body, iResol, component);
+    if (m_contourBuffers.contains(key)) {
+        paintContourElement(key);
         return;
     }
     if (ensureBodyField())
@@ -202,7 +211,7 @@ void GraphWindow::optResolution_Click(int index) {
     showContour(QImage());
     int c, r, body;
     GetActivePlot(c, r, body);
-    if (m_contourBuffers.contains(body * 100 + iResol * 10 + selectedComponent()))
+    if (m_contourBuffers.contains(contourKey(body, iResol, selectedComponent())))
         showContourOrMake(selectedComponent());
     else
         ShowGraph(true, selectedComponent());
@@ -210,18 +219,27 @@ void GraphWindow::optResolution_Click(int index) {
 
 // ---------------------------------------------------------------- read-out
 
+ContourPoint GraphWindow::contourPointAtPixel(QPointF pixel) const {
+    const auto shown = m_contourBuffers.constFind(m_shownElement);
+    if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
+        return {};
+    double x, z;
+    m_contourLayout.toField(contourView(), pixel, x, z);
+    if (!m_contourLayout.field.contains(pixel))
+        return {};
+    return contourPointNear(*shown->field, shown->component, x, z);
+}
+
 void GraphWindow::contourMouseDown(QPoint at) {
     if (helpPointerActive(m_services))
         endHelpMode(m_services);
     // The read-out reads the field of the picture shown: a picture restored from its buffer
     // may belong to another resolution than the field computed last.
-    const auto shown = m_contourBuffers.constFind(m_shownElement);
-    if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
+    if (!bContour || !m_contourBuffers.contains(m_shownElement))
         return;
-    const CalculationResults& res = m_source.results();
-    const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
-    const ContourPoint pt =
-        contourPointAt(*shown->field, m_shownElement % 10, at.x(), at.y(), s, m_shownElement / 10 % 10);
+    const ContourPoint pt = contourPointAtPixel(at);
+    if (!pt.found)
+        return;
     auto text = [this](double value, const QString& key) { return valueText(value, key); };
     picStress->setText(QStringLiteral("Stress = ") + text(pt.value / 1e6, QStringLiteral("MPa")) +
                        QStringLiteral("\n         X = ") + text(pt.x * 1e6, QStringLiteral("um")) +
@@ -229,9 +247,11 @@ void GraphWindow::contourMouseDown(QPoint at) {
     picStress->show();
     // The read-out box lengthens the option column: let the window grow with it.
     arrangeLayout();
-    // Restore the stored picture, then the cross-hair.
-    QImage image = shown->image;
-    drawCrossHair(image, at);
+    // The picture as painted, then the cross-hair.
+    const int shown = m_shownElement;
+    paintContourElement(shown);
+    QImage image = m_contourImage;
+    drawCrossHair(image, at, QColor(255, 28, 30));
     m_contourImage = image;
     picContour->setPixmap(QPixmap::fromImage(image));
     m_lastClick = at;

@@ -7,10 +7,12 @@
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
+#include "language/languagetable.h"
 #include "support/helpwindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,7 +77,7 @@ void GraphWindow::buildControls() {
 
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kAxisLabels; ++i) {
         lblTop[i] = new QLabel(this);
         lblTop[i]->setObjectName(QStringLiteral("lblTop_%1").arg(i));
         lblTop[i]->setFont(small);
@@ -150,6 +152,21 @@ void GraphWindow::buildControls() {
     chkMisesLine = makeCurveBox(picTrescaLine, "chkMisesLine", 150);
     for (QCheckBox* b : {chkTresca, chkMises, chkTrescaLine, chkMisesLine})
         b->resize(145, 22);
+    // The principal stresses beside the equivalent stresses, unchecked at first.
+    chkS1 = makeCurveBox(picTresca, "chkS1", 300);
+    chkS2 = makeCurveBox(picTresca, "chkS2", 376);
+    chkS3 = makeCurveBox(picTresca, "chkS3", 452);
+    chkS1Line = makeCurveBox(picTrescaLine, "chkS1Line", 300);
+    chkS2Line = makeCurveBox(picTrescaLine, "chkS2Line", 376);
+    chkS3Line = makeCurveBox(picTrescaLine, "chkS3Line", 452);
+    for (QCheckBox* b : {chkS1, chkS2, chkS3, chkS1Line, chkS2Line, chkS3Line})
+        b->resize(76, 22);
+    for (QCheckBox* b : {chkS1, chkS1Line})
+        b->setText(QStringLiteral("S1(z)"));
+    for (QCheckBox* b : {chkS2, chkS2Line})
+        b->setText(QStringLiteral("S2(z)"));
+    for (QCheckBox* b : {chkS3, chkS3Line})
+        b->setText(QStringLiteral("S3(z)"));
     chkSxLine->setText(QStringLiteral("Sx(z)"));
     chkSyLine->setText(QStringLiteral("Sy(z)"));
     chkSzLine->setText(QStringLiteral("Sz(z)"));
@@ -179,7 +196,13 @@ void GraphWindow::buildControls() {
                     {chkTxzLine, cc::green, P::Solid},
                     {chkTyzLine, cc::orange, P::Dotted},
                     {chkTrescaLine, cc::lightBlue, P::Dashed},
-                    {chkMisesLine, cc::red, P::Solid}};
+                    {chkMisesLine, cc::red, P::Solid},
+                    {chkS1, cc::orange, P::Solid},
+                    {chkS2, cc::green, P::Dashed},
+                    {chkS3, cc::blue, P::Solid},
+                    {chkS1Line, cc::orange, P::Solid},
+                    {chkS2Line, cc::green, P::Dashed},
+                    {chkS3Line, cc::blue, P::Solid}};
     for (QCheckBox* b : {chkSz, chkTyz, chkSxx, chkSzx, chkSyy, chkDzx, chkDzy, chkTresca, chkMises, chkSxLine,
                          chkSzLine, chkTxzLine, chkTrescaLine, chkMisesLine})
         b->setChecked(true);
@@ -243,8 +266,9 @@ void GraphWindow::buildControls() {
     auto* cl = new QVBoxLayout(comps);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(1);
-    static const char* const componentCaptions[9] = {"", "", "Sxx", "Szz", "Syy", "Tzx", "T1", "von Mises", "T2"};
-    for (int i = 2; i <= 8; ++i) {
+    static const char* const componentCaptions[kLastComponent + 1] = {
+        "", "", "Sxx", "Szz", "Syy", "Tzx", "T1", "von Mises", "T2", "Tmax", "S1", "S2", "S3"};
+    for (int i = 2; i <= kLastComponent; ++i) {
         optContour[i] = makeRadio(comps, QStringLiteral("optContour_%1").arg(i), cl);
         optContour[i]->setText(QLatin1String(componentCaptions[i]));
     }
@@ -301,8 +325,12 @@ void GraphWindow::buildControls() {
     lblHorValue->setObjectName(QStringLiteral("lblHorValue"));
     lblVertValue = new QLabel(picClickValue);
     lblVertValue->setObjectName(QStringLiteral("lblVertValue"));
+    lblCurveValues = new QLabel(picClickValue);
+    lblCurveValues->setObjectName(QStringLiteral("lblCurveValues"));
     cv->addWidget(lblHorValue);
     cv->addWidget(lblVertValue);
+    cv->addWidget(lblCurveValues);
+    lblCurveValues->hide();
     picClickValue->hide();
 
     picStress = new QLabel(picOptions);
@@ -339,6 +367,21 @@ void GraphWindow::buildControls() {
     txtMap->setObjectName(QStringLiteral("txtMap"));
     txtMap->installEventFilter(this);
     col->addWidget(txtMap);
+    // The pictures to keep: save, copy, print; and the contour's grid as data.
+    auto* pictures = new QGridLayout();
+    pictures->setSpacing(4);
+    auto pictureButton = [&](const char* name, int row, int column) {
+        auto* b = new QPushButton(picOptions);
+        b->setObjectName(QLatin1String(name));
+        pictures->addWidget(b, row, column);
+        return b;
+    };
+    cmdSavePicture = pictureButton("cmdSavePicture", 0, 0);
+    cmdCopyPicture = pictureButton("cmdCopyPicture", 0, 1);
+    cmdPrint = pictureButton("cmdPrint", 1, 0);
+    cmdExportGrid = pictureButton("cmdExportGrid", 1, 1);
+    cmdExportGrid->hide();
+    col->addLayout(pictures);
     auto* buttons = new QHBoxLayout();
     cmdHelp = new QPushButton(picOptions);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -389,8 +432,12 @@ void GraphWindow::connectHandlers() {
         const QString k = QLatin1String(key);
         connect(b, &QRadioButton::clicked, this, [this, k] { viewClicked(k); });
     }
-    for (int i = 2; i <= 8; ++i)
+    for (int i = 2; i <= kLastComponent; ++i)
         connect(optContour[i], &QRadioButton::clicked, this, [this, i] { optContour_Click(i); });
+    connect(cmdSavePicture, &QPushButton::clicked, this, [this] { savePictureClicked(); });
+    connect(cmdCopyPicture, &QPushButton::clicked, this, [this] { copyFigure(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { printClicked(); });
+    connect(cmdExportGrid, &QPushButton::clicked, this, [this] { exportGridClicked(); });
     for (int i = 1; i <= 3; ++i)
         connect(optResolution[i], &QRadioButton::clicked, this, [this, i] { optResolution_Click(i); });
     // Curve boxes redraw their view (when it is shown) and their legend.
@@ -477,9 +524,23 @@ void GraphWindow::setLanguage() {
     chkSzLine->setToolTip(L(301));
     chkTxzLine->setToolTip(L(302));
     chkTyzLine->setToolTip(L(303));
-    static const int contourTips[9] = {0, 0, 320, 321, 322, 323, 324, 325, 335};
-    for (int i = 2; i <= 8; ++i)
+    static const int contourTips[kLastComponent + 1] = {0, 0, 320, 321, 322, 323, 324, 325, 335, 383, 384, 385, 386};
+    for (int i = 2; i <= kLastComponent; ++i)
         optContour[i]->setToolTip(L(contourTips[i]));
+    for (int i = 0; i < 3; ++i) {
+        for (QCheckBox* b : {std::array{chkS1, chkS2, chkS3}[i], std::array{chkS1Line, chkS2Line, chkS3Line}[i]})
+            b->setToolTip(L(principalStressTipLine + i));
+    }
+    cmdSavePicture->setText(L(savePictureLine));
+    cmdSavePicture->setToolTip(L(savePictureLine + 1));
+    cmdCopyPicture->setText(L(copyPictureLine));
+    cmdCopyPicture->setToolTip(L(copyPictureLine + 1));
+    cmdPrint->setText(L(printPictureLine));
+    cmdPrint->setToolTip(L(printPictureLine + 1));
+    cmdExportGrid->setText(L(exportGridLine));
+    cmdExportGrid->setToolTip(L(exportGridLine + 1));
+    picSxyz->setToolTip(L(zoomTipLine));
+    picContour->setToolTip(L(zoomTipLine));
     lblResolution->setText(L(326));
     lblResolution->setToolTip(L(327));
     optResolution[1]->setText(L(330));

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -19,22 +20,25 @@ double clampPixel(double v) {
 
 } // namespace
 
-void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
-    QPainter p(&image);
-    QPen pen(curvecolour::gridGreen, 1, Qt::DotLine);
-    p.setPen(pen);
+namespace {
+
+void gridLines(QPainter& p, const AxisScale& scale, double divX, double divY) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(curvecolour::gridGreen, 1, Qt::DotLine));
     for (const GridMark& m : gridMarksX(scale, divX)) {
         const double x = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(x, 0), QPointF(x, image.height()));
+        p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
     }
     for (const GridMark& m : gridMarksY(scale, divY)) {
         const double y = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(0, y), QPointF(image.width(), y));
+        p.drawLine(QPointF(0, y), QPointF(scale.width, y));
     }
+    p.restore();
 }
 
-void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
-    QPainter p(&image);
+void curveLines(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(curve.colour, 2, Qt::SolidLine, Qt::RoundCap));
     const std::size_t n = std::min(curve.x.size(), curve.y.size());
@@ -47,15 +51,54 @@ void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
         const QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
         p.drawLine(a, b);
     }
+    p.restore();
+}
+
+} // namespace
+
+void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
+    QPainter p(&image);
+    gridLines(p, scale, divX, divY);
+}
+
+void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
+    QPainter p(&image);
+    curveLines(p, scale, curve);
+}
+
+void paintLinePlot(QPainter& p, const AxisScale& scale, double divX, double divY,
+                   const std::vector<PlotCurve>& curves) {
+    p.save();
+    p.setClipRect(QRectF(0, 0, scale.width, scale.height), Qt::IntersectClip);
+    p.fillRect(QRectF(0, 0, scale.width, scale.height), Qt::white);
+    gridLines(p, scale, divX, divY);
+    for (const PlotCurve& c : curves)
+        curveLines(p, scale, c);
+    p.restore();
 }
 
 QImage drawLinePlot(const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves) {
     QImage image(scale.width, scale.height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    drawGrid(image, scale, divX, divY);
-    for (const PlotCurve& c : curves)
-        drawCurve(image, scale, c);
+    QPainter p(&image);
+    paintLinePlot(p, scale, divX, divY, curves);
     return image;
+}
+
+bool curveValueAt(const PlotCurve& curve, double at, bool alongY, double& value) {
+    const std::vector<double>& key = alongY ? curve.y : curve.x;
+    const std::vector<double>& val = alongY ? curve.x : curve.y;
+    const std::size_t n = std::min(key.size(), val.size());
+    if (!std::isfinite(at))
+        return false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double k0 = key[i - 1], k1 = key[i];
+        if ((at - k0) * (at - k1) > 0)
+            continue; // not between these two points (the key may run either way)
+        value = k1 == k0 ? val[i] : val[i - 1] + (val[i] - val[i - 1]) * (at - k0) / (k1 - k0);
+        return std::isfinite(value);
+    }
+    return false;
 }
 
 void drawCrossHair(QImage& image, QPoint at, const QColor& colour) {

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 375;
+constexpr int languageLineCount = 390;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -25,6 +25,19 @@ enum AddedLanguageLine {
 };
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
+
+// The graph window's pictures and principal stresses.
+enum GraphWindowLanguageLine {
+    savePictureLine = 375,        // "&Save picture...", tooltip on the next line
+    copyPictureLine = 377,        // "Cop&y picture", tooltip on the next line
+    printPictureLine = 379,       // "&Print...", tooltip on the next line
+    exportGridLine = 381,         // "Export &grid", tooltip on the next line
+    maxShearTipLine = 383,        // tooltip of the maximum shear (S1 - S3)/2
+    principalStressTipLine = 384, // tooltips of S1, S2, S3 on this and the next two lines
+    zoomTipLine = 387,            // how to zoom, pan and reset a plot
+    pictureNotSavedLine = 388,    // followed by a line break and the reason
+    printingFailedLine = 389
+};
 
 // The table of the given language box index, split at CR LF into a zero-based list of
 // languageLineCount lines, leading and trailing blanks kept. Index 1 gives the Dutch table;

@@ -7,6 +7,7 @@
 #include "mainwindow/showresults.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,8 @@ GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
     connect(m_window, &GraphWindow::resolutionChanged, this, [this](int resolution) { m_main.iResol = resolution; });
     connect(m_window, &GraphWindow::exportFolderChanged, this,
             [this](const QString& folder) { m_main.sDataFolder = folder; });
+    connect(m_window, &GraphWindow::pictureFormatChanged, this,
+            [this](const QString& format) { m_main.sGraphPictureFormat = format; });
 }
 
 GraphSourceAdapter::~GraphSourceAdapter() {
@@ -62,6 +65,9 @@ ExportDescription GraphSourceAdapter::exportDescription() const {
     d.modulusUnit = m.lblMat[2]->text();
     d.lengthUnit = m.lblR11[1]->text();
     d.forceUnit = m.lblForce->text();
+    d.material1 = m.cboMatList1->currentText();
+    d.material2 = m.cboMatList2->currentText();
+    d.friction = m.txtFriction->text();
     return d;
 }
 

@@ -42,6 +42,7 @@ public:
     ExportDescription exportDescription() const override;
     QString dataFolder() const override { return m_main.sDataFolder; }
     QString helpFilePath() const override { return m_main.HTMLHelpFilePath; }
+    QString pictureFormat() const override { return m_main.sGraphPictureFormat; }
 
     // GraphWindowHook
     void clearGraph() override { emit resultsCleared(); }

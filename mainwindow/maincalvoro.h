@@ -136,6 +136,7 @@ public:
 
     // ---- folders and settings (filled by the settings module) ----
     QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
+    QString sGraphPictureFormat = QStringLiteral("PNG"); // the graph window's picture format saved last
     QStringList strSettingsLines;
 
     // Graph window, when one is plugged in (owned by this window).

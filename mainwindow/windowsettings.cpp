@@ -413,6 +413,7 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         // An administrator may point the error mail elsewhere (kept in the file at exit).
         if (r.get("SupportMail", value) && !value.isEmpty())
             w.services().errorLog().supportMailAddress = value;
+        w.sGraphPictureFormat = r.get("GraphPictureFormat", value) ? value : QStringLiteral("PNG");
     } catch (const std::exception& e) {
         ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);
@@ -476,6 +477,7 @@ QString SettingsText(MainCalvoro& w) {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
+    add("GraphPictureFormat", w.sGraphPictureFormat);
     e += administratorEntries(w.strSettingsLines);
     return BuildSettingsText(e);
 }

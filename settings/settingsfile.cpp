@@ -52,7 +52,8 @@ const QStringList& settingsKeys() {
                                   QStringLiteral("AutoCheckUpdates"),
                                   QStringLiteral("UpdatePresent"),
                                   QStringLiteral("LatestRelNr"),
-                                  QStringLiteral("ShowMsg4Updates")};
+                                  QStringLiteral("ShowMsg4Updates"),
+                                  QStringLiteral("GraphPictureFormat")};
     return keys;
 }
 

@@ -38,6 +38,18 @@ int pixelsOf(const QImage& image, const QColor& colour) {
     return n;
 }
 
+// The contour picture shows its colour scale: violet (colour 20) at the top, dark red (colour 0)
+// at the bottom of the strip the layout places beside the field.
+bool colourScaleShown(const GraphWindow* g) {
+    const QRectF scale = g->contourLayout().scale;
+    const QImage image = g->contourImage();
+    if (scale.isEmpty() || !image.rect().contains(scale.toRect()))
+        return false;
+    const int x = static_cast<int>(scale.center().x());
+    return sameRgb(image.pixel(x, static_cast<int>(scale.top()) + 2), contourColours()[20]) &&
+           sameRgb(image.pixel(x, static_cast<int>(scale.bottom()) - 2), contourColours()[0]);
+}
+
 void pressAt(QWidget* w, QPoint at) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -285,7 +297,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
     EXPECT_TRUE(in<QRadioButton>(g, "optContour_7")->isChecked());
     EXPECT_TRUE(shown(g, "picContour"));
-    EXPECT_TRUE(shown(g, "picColorScale"));
+    EXPECT_TRUE(colourScaleShown(g));
     EXPECT_FALSE(shown(g, "picSxyz"));
     EXPECT_FALSE(shown(g, "cmdExport"));
 
@@ -593,7 +605,8 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         int away, back;
     };
     const Case cases[] = {{"Low, then Standard again", 3, 2}, {"High, then Low again", 1, 3}};
-    const QPoint clicks[] = {QPoint(225, 60), QPoint(40, 5), QPoint(420, 200)};
+    // Places in the field as fractions of its picture across and down.
+    const QPointF clicks[] = {QPointF(0.5, 0.26), QPointF(0.09, 0.02), QPointF(0.93, 0.88)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.away)))->click();
@@ -603,10 +616,15 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         GraphData shownField;
         ASSERT_TRUE(calcBodyI(shownField, w->pointEngine.state(), w->in.dblNu1, w->in.uFric, 1, c.back, w->bCircular,
                               w->pointEngine.host));
-        for (QPoint at : clicks) {
+        for (QPointF fraction : clicks) {
+            const QRectF field = g->contourLayout().field;
+            const QPoint at(static_cast<int>(field.left() + fraction.x() * field.width()),
+                            static_cast<int>(field.top() + fraction.y() * field.height()));
             SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
             pressAt(in<QLabel>(g, "picContour"), at);
-            const ContourPoint pt = contourPointAt(shownField.CombiNT1, 7, at.x(), at.y(), w->res.dblRadiusB, c.back);
+            double x, z;
+            g->contourLayout().toField(g->contourView(), QPointF(at), x, z);
+            const ContourPoint pt = contourPointNear(shownField.CombiNT1, 7, x, z);
             ASSERT_TRUE(pt.found);
             EXPECT_EQ(text(g, "picStress"), readOut(pt));
         }
@@ -667,13 +685,13 @@ TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
     ASSERT_NE(g, nullptr);
     const QColor darkRed = contourColours()[0];
     ASSERT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    ASSERT_TRUE(shown(g, "picColorScale"));
+    ASSERT_TRUE(colourScaleShown(g));
 
     retype(box("txtNu1"), QStringLiteral("0.6"));
     ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid Poisson's ratio 1"));
     const QImage blank = g->contourImage();
     EXPECT_EQ(pixelsOf(blank, Qt::white), blank.width() * blank.height());
-    EXPECT_FALSE(shown(g, "picColorScale"));
+    EXPECT_FALSE(colourScaleShown(g));
     for (const char* label : {"lblLeft_2", "lblLeft_3", "lblLeft_4", "lblMaxPosition"}) {
         SCOPED_TRACE(label);
         EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
@@ -686,8 +704,8 @@ TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
     // Valid again: the contour and its scale return.
     retype(box("txtNu1"), QStringLiteral("0.3"));
     EXPECT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    EXPECT_TRUE(shown(g, "picColorScale"));
-    EXPECT_TRUE(shown(g, "lblLeft_4"));
+    EXPECT_TRUE(colourScaleShown(g));
+    EXPECT_TRUE(shown(g, "lblMaxPosition"));
 }
 
 // Very different Poisson's ratios: body 2's stresses lie far above body 1's, which the

@@ -369,7 +369,7 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
-        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\n"));
+        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nGraphPictureFormat=PNG\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 
