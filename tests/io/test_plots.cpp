@@ -363,10 +363,8 @@ TEST(ContourPlot, ReadOutFindsTheNearestGridPointOrNothing) {
         bool found;
         int point;
     } cases[] = {
-        {"first point", -1.1 * s, 0, true, 0},
-        {"near (i 8, j 2)", 0.67 * s, 0.41 * s, true, 2 + 6 * 8},
-        {"last point", 1.1 * s, s, true, 65},
-        {"beyond the right edge", 1.3 * s, 0.5 * s, false, 0},
+        {"first point", -1.1 * s, 0, true, 0},     {"near (i 8, j 2)", 0.67 * s, 0.41 * s, true, 2 + 6 * 8},
+        {"last point", 1.1 * s, s, true, 65},      {"beyond the right edge", 1.3 * s, 0.5 * s, false, 0},
         {"below the field", 0, 1.2 * s, false, 0},
     };
     for (const auto& c : cases) {
