@@ -48,7 +48,7 @@ void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
     QLineEdit* fn = w.findChild<QLineEdit*>(QStringLiteral("txtFn"));
     fn->setCursorPosition(fn->text().size());
     bool append = true;
-    const int before = w.iCalculationCount;
+    const int before = w.session().calculationCount();
     QString last = result->text();
     int unchanged = 0;
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
             ++unchanged;
         last = result->text();
     }
-    state.counters["calculations"] = double(w.iCalculationCount - before);
+    state.counters["calculations"] = double(w.session().calculationCount() - before);
     state.counters["labels_unchanged"] = double(unchanged);
 }
 
@@ -83,7 +83,7 @@ BENCHMARK(BM_KeystrokeForceLine)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 void BM_StartUpToFirstCalculatedWindow(benchmark::State& state) {
     for (auto _ : state) {
         auto w = shownWindow();
-        benchmark::DoNotOptimize(w->bCalcOK);
+        benchmark::DoNotOptimize(w->session().calcOK());
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();

@@ -4,6 +4,7 @@
 
 #include "graphs/axis.h"
 #include "graphs/colourscale.h"
+#include "session/units.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -16,8 +17,8 @@ namespace calvoro {
 ContourUnits ContourUnits::forSystem(bool bSI) {
     ContourUnits u;
     if (!bSI) {
-        u.lengthDivisor = 2.54e-5;
-        u.stressDivisor = 6894.757293168362;
+        u.lengthDivisor = kMetresPerMil;
+        u.stressDivisor = kPascalsPerPsi;
         u.lengthUnit = QStringLiteral(" mil");
         u.stressUnit = QStringLiteral(" psi");
     }

@@ -3,6 +3,8 @@
 // unit system (SI: um, MPa, N; imperial: mil, psi, Lbf).
 #include "graphs/graphexport.h"
 
+#include "session/units.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,21 +17,21 @@ namespace calvoro {
 
 namespace {
 
-enum class Quantity { Length, Stress, Force };
+enum class ExportQuantity { Length, Stress, Force };
 
 struct Column {
     int row;
-    Quantity quantity;
+    ExportQuantity quantity;
 };
 
-double divisor(Quantity q, bool si) {
+double divisor(ExportQuantity q, bool si) {
     switch (q) {
-    case Quantity::Length:
-        return si ? 1e-6 : 2.54e-5;
-    case Quantity::Stress:
-        return si ? 1e6 : 6894.757293168362;
-    case Quantity::Force:
-        return si ? 1.0 : 4.4482216152605;
+    case ExportQuantity::Length:
+        return si ? 1e-6 : kMetresPerMil;
+    case ExportQuantity::Stress:
+        return si ? 1e6 : kPascalsPerPsi;
+    case ExportQuantity::Force:
+        return si ? 1.0 : kNewtonsPerLbf;
     }
     return 1.0;
 }
@@ -54,7 +56,7 @@ const StressGrid& arrayOf(const GraphData& g, GraphDataSet set) {
 }
 
 std::vector<Column> columnsOf(GraphDataSet set) {
-    const Quantity L = Quantity::Length, S = Quantity::Stress;
+    const ExportQuantity L = ExportQuantity::Length, S = ExportQuantity::Stress;
     switch (set) {
     case GraphDataSet::StressZ:
         return {{ZCoord, L},         {ZSx1, S},          {ZSy1, S},          {ZSz, S},          {ZTauA1, S},
@@ -71,7 +73,7 @@ std::vector<Column> columnsOf(GraphDataSet set) {
         return {{ZCoord, L}, {ZTresca1, S}, {ZMises1, S}, {ZTresca1 + ZBody2, S}, {ZMises1 + ZBody2, S}};
     case GraphDataSet::ForceImpression:
     case GraphDataSet::ForceImpressionLine:
-        return {{FdzForce, Quantity::Force}, {FdzApproach, L}};
+        return {{FdzForce, ExportQuantity::Force}, {FdzApproach, L}};
     case GraphDataSet::StressZLine:
         return {{LZCoord, L}, {LZSx, S}, {LZSy1, S}, {LZSy2, S}, {LZSz, S}, {LZTauXZ, S}, {LZTauYZ1, S}, {LZTauYZ2, S}};
     case GraphDataSet::TrescaMisesLine:
@@ -293,7 +295,7 @@ QString contourGridText(const StressGrid& field, int component, const QString& c
     if (component < 2 || component >= field.rows || field.cols < 1)
         return {};
     const QChar decimalPoint = fileDecimalPoint(locale);
-    const double length = divisor(Quantity::Length, si), stress = divisor(Quantity::Stress, si);
+    const double length = divisor(ExportQuantity::Length, si), stress = divisor(ExportQuantity::Stress, si);
     const QString lu = si ? QStringLiteral("um") : QStringLiteral("mil");
     const QString su = si ? QStringLiteral("MPa") : QStringLiteral("psi");
     QStringList lines{QStringLiteral("X [%1];Z [%1];%2 [%3]").arg(lu, componentName, su)};

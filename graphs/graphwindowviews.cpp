@@ -6,6 +6,7 @@
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "session/units.h"
 #include "support/helpmode.h"
 
 #include <QApplication>
@@ -26,10 +27,10 @@ namespace {
 
 // Label divisors of the axes: MPa or psi, um or mil.
 constexpr double kStressDivSI = 1e6;
-constexpr double kStressDivImp = 6894.757293168362;
+constexpr double kStressDivImp = kPascalsPerPsi;
 constexpr double kLengthDivSI = 1e-6;
-constexpr double kLengthDivImp = 2.54e-5;
-constexpr double kLbf = 4.4482216152605;
+constexpr double kLengthDivImp = kMetresPerMil;
+constexpr double kLbf = kNewtonsPerLbf;
 
 std::vector<double> rowOf(const StressGrid& g, int row) {
     std::vector<double> v;

@@ -39,7 +39,7 @@ public:
         QPointer<MaterialEditorLink> self(this);
         MaterialEditorHost host;
         host.matListPath = m.sMatListPath;
-        host.imperial = !m.bSI;
+        host.imperial = !m.session().unitsSI();
         host.languageLine = [p](int n) { return p ? p->line(n) : languageLine(LanguageEnglish, n); };
         host.dontShowAgain = [p] { return p && p->bDontShowAgain; };
         host.closed = [p] {

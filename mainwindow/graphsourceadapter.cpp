@@ -3,20 +3,16 @@
 #include "mainwindow/graphsourceadapter.h"
 
 #include "graphs/graphwindow.h"
-#include "mainwindow/panelframe.h"
-#include "mainwindow/showresults.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "session/resulttext.h"
+#include "session/units.h"
 
 namespace calvoro {
 
 GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
     : GraphSource(&main), m_main(main), m_window(new GraphWindow(services, *this, &main)) {
     connect(m_window, &GraphWindow::openChanged, &main, &MainCalvoro::graphWindowOpenChanged);
-    connect(m_window, &GraphWindow::resolutionChanged, this, [this](int resolution) { m_main.iResol = resolution; });
+    connect(m_window, &GraphWindow::resolutionChanged, this,
+            [this](int resolution) { m_main.session().setGraphs(m_main.session().graphsOpen(), resolution); });
     connect(m_window, &GraphWindow::exportFolderChanged, this,
             [this](const QString& folder) { m_main.sDataFolder = folder; });
     connect(m_window, &GraphWindow::pictureFormatChanged, this,
@@ -27,47 +23,34 @@ GraphSourceAdapter::~GraphSourceAdapter() {
     delete m_window;
 }
 
-bool GraphSourceAdapter::tangentialLoad() const {
-    return m_main.chkTraction->isChecked();
-}
-
-bool GraphSourceAdapter::body2Flat() const {
-    return m_main.chkInf21->isChecked();
-}
-
-bool GraphSourceAdapter::resultsValid() const {
-    // The results panels give way to the message panel whenever the inputs give no valid
-    // calculation, also on the paths that keep the results of the run before.
-    return m_main.prmNoValidResults->isHidden();
-}
-
 ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) const {
-    const ShownValue shown = formatResult(m_main.bSI, value, unitKey);
+    const ShownValue shown = formatResult(session().unitsSI(), value, unitKey);
     return {shown.number, shown.unit};
 }
 
 ExportDescription GraphSourceAdapter::exportDescription() const {
-    const MainCalvoro& m = m_main;
+    const CalculationSession& s = session();
+    const bool si = s.unitsSI();
     ExportDescription d;
-    d.lineContact = m.bLineContact;
-    d.E1 = m.txtE1->text();
-    d.E2 = m.txtE2->text();
-    d.Nu1 = m.txtNu1->text();
-    d.Nu2 = m.txtNu2->text();
-    d.R11 = m.txtR11->text();
-    d.R12 = m.txtR12->text();
-    d.R21 = m.txtR21->text();
-    d.R22 = m.txtR22->text();
-    d.inf12 = m.chkInf12->isChecked();
-    d.inf21 = m.chkInf21->isChecked();
-    d.inf22 = m.chkInf22->isChecked();
-    d.Fn = m.txtFn->text();
-    d.modulusUnit = m.lblMat[2]->text();
-    d.lengthUnit = m.lblR11[1]->text();
-    d.forceUnit = m.lblForce->text();
-    d.material1 = m.cboMatList1->currentText();
-    d.material2 = m.cboMatList2->currentText();
-    d.friction = m.txtFriction->text();
+    d.lineContact = s.options().lineContact;
+    d.E1 = s.text(InputField::E1);
+    d.E2 = s.text(InputField::E2);
+    d.Nu1 = s.text(InputField::Nu1);
+    d.Nu2 = s.text(InputField::Nu2);
+    d.R11 = s.text(InputField::R11);
+    d.R12 = s.text(InputField::R12);
+    d.R21 = s.text(InputField::R21);
+    d.R22 = s.text(InputField::R22);
+    d.inf12 = s.options().infinite12;
+    d.inf21 = s.options().infinite21;
+    d.inf22 = s.options().infinite22;
+    d.Fn = s.text(InputField::Fn);
+    d.modulusUnit = unitCaption(Quantity::Modulus, si);
+    d.lengthUnit = unitCaption(Quantity::Length, si);
+    d.forceUnit = unitCaption(Quantity::Force, si);
+    d.material1 = s.materialName(1);
+    d.material2 = s.materialName(2);
+    d.friction = s.text(InputField::Friction);
     return d;
 }
 

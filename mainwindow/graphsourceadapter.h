@@ -1,6 +1,6 @@
 #pragma once
-// The main window as the graph window's source: its inputs, results, engines, flags, unit
-// system and texts, read as they stand. It also plugs the graph window into the main
+// The main window's calculation session as the graph window's source: its inputs, results,
+// engines, options, unit system and texts, read as they stand. It also plugs the graph window into the main
 // window: the main window's calls on GraphWindowHook become the source's signals, and what
 // the graph window gives back (open or closed, resolution, export folder) lands in the
 // main window.
@@ -25,19 +25,19 @@ public:
     GraphWindow* window() const { return m_window; }
 
     // GraphSource
-    const CalculationInputs& inputs() const override { return m_main.in; }
-    const CalculationResults& results() const override { return m_main.res; }
-    const PointContactState& pointContactState() const override { return m_main.pointEngine.state(); }
-    const LineContactEngine& lineContactEngine() const override { return m_main.lineEngine; }
-    const EngineHost& engineHost() const override { return m_main.pointEngine.host; }
-    bool lineContact() const override { return m_main.bLineContact; }
-    bool circular() const override { return m_main.bCircular; }
-    bool largerAxisAlongX() const override { return m_main.bAdirX; }
-    bool tangentialLoad() const override;
-    bool body2Flat() const override;
-    bool resultsValid() const override;
-    bool unitsSI() const override { return m_main.bSI; }
-    QString text(int line) const override { return m_main.line(line); }
+    const CalculationInputs& inputs() const override { return session().inputs(); }
+    const CalculationResults& results() const override { return session().results(); }
+    const PointContactState& pointContactState() const override { return session().pointEngine().state(); }
+    const LineContactEngine& lineContactEngine() const override { return session().lineEngine(); }
+    const EngineHost& engineHost() const override { return session().engineHost(); }
+    bool lineContact() const override { return session().options().lineContact; }
+    bool circular() const override { return session().circular(); }
+    bool largerAxisAlongX() const override { return session().largerAxisAlongX(); }
+    bool tangentialLoad() const override { return session().options().tangentialLoad; }
+    bool body2Flat() const override { return session().options().infinite21; }
+    bool resultsValid() const override { return session().resultsCurrent(); }
+    bool unitsSI() const override { return session().unitsSI(); }
+    QString text(int line) const override { return session().line(line); }
     ValueText formatValue(double value, const QString& unitKey) const override;
     ExportDescription exportDescription() const override;
     QString dataFolder() const override { return m_main.sDataFolder; }
@@ -54,6 +54,8 @@ public:
     void closeGraphs() override;
 
 private:
+    const CalculationSession& session() const { return m_main.session(); }
+
     MainCalvoro& m_main;
     QPointer<GraphWindow> m_window;
 };

@@ -5,6 +5,7 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/captions.h"
 #include "mainwindow/extraswiring.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/materialboxes.h"
@@ -138,15 +139,10 @@ QString arrayName(const char* name, int i) {
 MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("frmMainCalvoro"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    languageLines = LoadLanguageText(0);
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
-    for (EngineHost* host : {&pointEngine.host, &lineEngine.host}) {
-        host->errorLog = m_errorSink.get();
-        host->languageLine = [this](int n) { return line(n).toStdString(); };
-        host->progress = [this](const std::string& text) { lblErrorMessage->setText(QString::fromStdString(text)); };
-        host->iterationLimitExceeded = [this] { iterationLimitWarning(); };
-    }
+    m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
     box.owner = this;
@@ -172,7 +168,7 @@ MainCalvoro::~MainCalvoro() {
 }
 
 QString MainCalvoro::line(int n) const {
-    return languageLine(languageLines, n);
+    return m_session.line(n);
 }
 
 QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
@@ -908,162 +904,12 @@ void MainCalvoro::SetLanguage() {
     bCalcEnabled = false;
     const QString oldShear = sDepthShearCaption;
     const QString oldMises = sDepthMisesCaption;
-    languageLines = LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex());
+    m_session.setLanguage(cboTaal->currentIndex(),
+                          LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex()));
     auto L = [this](int n) { return line(n); };
 
-    struct Item {
-        int line;
-        const char* name;
-        bool tooltip;
-    };
-    static const Item items[] = {
-        {0, "cmdMaterial", false},
-        {1, "lblAngle", false},
-        {15, "optSpherical", false},
-        {16, "lblContactRadiusA", false},
-        {17, "lblContactRadiusB", false},
-        {18, "lblAngleUnit", false},
-        {19, "lblWidthB", false},
-        {20, "lblStiffnessPunt", false},
-        {21, "lblStiffnessLijn", false},
-        {22, "lblHertzStress", false},
-        {23, "lblHertzStressLijn", false},
-        {24, "lblApproachLijn", false},
-        {25, "lblCxyz_0", false},
-        {26, "chkInf22", false},
-        {27, "chkInf12", false},
-        {28, "chkInf21", false},
-        {29, "lblLength", false},
-        {30, "optLine", false},
-        {31, "lblMaxShearStressLijn1", false},
-        {32, "lblMaxShearStressLijn2", false},
-        {33, "lblMat_8", false},
-        {34, "lblMat_9", false},
-        {35, "lblLang", false},
-        {38, "lblNormalForce", false},
-        {39, "lblErrorMessage", false},
-        {40, "lblPictureNotPresent", false},
-        {41, "lblMat_1", false},
-        {42, "lblMat_4", false},
-        {43, "lblR11_0", false},
-        {44, "lblR12_0", false},
-        {45, "lblR21_0", false},
-        {46, "lblR22_0", false},
-        {47, "chkSaveSettingsOnExit", false},
-        {48, "lblTensilePuntA1", false},
-        {49, "lblTensilePuntB1", false},
-        {50, "lblTractionForce", false},
-        {51, "lblMat_0", false},
-        {52, "lblMat_3", false},
-        {55, "cboTaal", true},
-        {56, "picCopy", true},
-        {57, "cmdMaterial", true},
-        {59, "lblApproachLijn", true},
-        {60, "lblStiffnessLijn", true},
-        {61, "lblDeltaLine", true},
-        {62, "lblCzLine", true},
-        {63, "picHelp", true},
-        {64, "picExit", true},
-        {66, "lblTensilePuntB1", true},
-        {66, "lblTensilePuntB2", true},
-        {67, "lblTensilePuntA1", true},
-        {67, "lblTensilePuntA2", true},
-        {68, "chkSaveSettingsOnExit", true},
-        {69, "txtSigmaMax1", true},
-        {70, "txtSigmaMax2", true},
-        {71, "lblMat_8", true},
-        {72, "lblMat_9", true},
-        {73, "txtAngle", true},
-        {74, "lblR22_0", true},
-        {75, "lblR21_0", true},
-        {76, "lblR11_0", true},
-        {77, "lblR12_0", true},
-        {78, "lblAngle", true},
-        {79, "lblTensileA1", true},
-        {79, "lblTensileA2", true},
-        {80, "lblTensileB1", true},
-        {80, "lblTensileB2", true},
-        {82, "lblLoadCycles", false},
-        {83, "lblHardness1", false},
-        {84, "lblHardness2", false},
-        {89, "lblUnits", false},
-        {90, "picMail", true},
-        {91, "picWWW", true},
-        {92, "lblFrictionCoef", false},
-        {137, "lblTractionStiffnessPuntX", false},
-        {138, "lblTractionStiffnessPuntY", false},
-        {141, "lblRa1", false},
-        {141, "lblRa2", false},
-        {142, "lblLoadCyclesBody1", false},
-        {143, "lblLoadCyclesBody2", false},
-        {155, "lblShear1", false},
-        {156, "lblShear1", true},
-        {157, "lblShear2", false},
-        {158, "lblShear2", true},
-        {159, "lblVonMises1", false},
-        {160, "lblVonMises1", true},
-        {161, "lblVonMises2", false},
-        {162, "lblVonMises2", true},
-        {174, "lblMaxMisesStressLijn1", false},
-        {175, "lblMaxMisesStressLijn2", false},
-        {176, "lblHardness", false},
-        {176, "lblHardnessLine", false},
-        {177, "lblMinHardness1Text", false},
-        {178, "lblMinHardness2Text", false},
-        {181, "txtD1", true},
-        {182, "txtD2", true},
-        {183, "txtLength", true},
-        {186, "lblEnergy", false},
-        {186, "lblEnergyLine", false},
-        {187, "lblEn", true},
-        {187, "lblEnLine", true},
-        {188, "txtTraction", true},
-        {189, "txtFriction", true},
-        {305, "optSlip_0", false},
-        {306, "optSlip_1", false},
-        {307, "optSlip_2", false},
-        {309, "lblTzx", false},
-        {309, "lblTzxLine_0", false},
-        {310, "lblTzxDepth", false},
-        {310, "lblTzxDepthLine_0", false},
-        {311, "lblTzx", true},
-        {311, "lblTzxLine_0", true},
-        {311, "lblTzxMax", true},
-        {311, "lblTzxMaxLine_0", true},
-        {311, "lblTzy", true},
-        {311, "lblTzyMax", true},
-        {312, "lblTzxDepth", true},
-        {312, "lblTzxDepthLine_0", true},
-        {312, "lblTzxDepthRes", true},
-        {312, "lblTzxDepthResLine_0", true},
-        {312, "lblTzyDepth", true},
-        {312, "lblTzyDepthRes", true},
-        {313, "lblTzy", false},
-        {314, "lblTzyDepth", false},
-        {315, "lblOrthoStress_0", false},
-        {315, "lblOrthoStress_1", false},
-        {317, "optStatic_1", true},
-        {318, "optStatic_0", false},
-        {319, "optStatic_1", false},
-        {336, "optFree_0", false},
-        {337, "optFree_1", false},
-        {338, "optFree_0", true},
-        {339, "optFree_1", true},
-        {340, "picRelNotes", true},
-        {343, "optBody12_1", true},
-        {344, "optBody12_2", true},
-        {345, "cmdDonate", true},
-        {348, "lblCxyz_1", false},
-        {349, "lblCxyz_2", false},
-        {350, "cmdDonate", false},
-        {351, "chkAutoUpdateCheck", false},
-        {352, "chkAutoUpdateCheck", true},
-        {353, "cmdCheckUpdates", false},
-        {354, "cmdCheckUpdates", true},
-        {resetPopUpsLine, "cmdReset", false},
-    };
     try {
-        for (const Item& it : items) {
+        for (const CaptionLine& it : mainWindowCaptions()) {
             QWidget* w = findChild<QWidget*>(QString::fromLatin1(it.name));
             if (!w)
                 continue;
@@ -1134,9 +980,10 @@ void MainCalvoro::SetLanguage() {
         relabel(lblDepthMisesLine, oldMisesLine, L(164));
 
         lblBodySelect->setText(L(358));
-        picGraphs->setToolTip(in.dQx != 0 ? L(180) : L(179));
+        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
         // The same rule as the driver's, so that a language switch never flips the axis.
-        chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        chkTraction->setText(sTractionCaption +
+                             (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
@@ -1166,7 +1013,7 @@ void MainCalvoro::cboTaal_Click() {
     QString type;
     if (!DetermineContactType(type))
         showInvalidCombination();
-    if (bGraphsOpen && graphs)
+    if (m_session.graphsOpen() && graphs)
         graphs->setLanguage();
     // The driver may refresh the graph window again from the next calculation on.
     bLanguageChanging = false;
@@ -1179,34 +1026,33 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b(OptSI);
         OptSI->setChecked(true);
     }
-    bSI = true;
+    m_session.setUnitsSI(true);
     SetUnitCaptions(QStringLiteral("SI"));
     chkSaveSettingsOnExit->setChecked(true);
     struct Default {
         QLineEdit* box;
         const char* text;
         InputKind kind;
-        double* target;
-        double factor;
+        InputField field;
     };
     const Default defaults[] = {
-        {txtE1, "210", InputKind::EmodNu, &in.dblE1, 1e9},
-        {txtE2, "200", InputKind::EmodNu, &in.dblE2, 1e9},
-        {txtNu1, "0.29", InputKind::EmodNu, &in.dblNu1, 1},
-        {txtNu2, "0.3", InputKind::EmodNu, &in.dblNu2, 1},
-        {txtR11, "15", InputKind::Radius, &in.dblR11, 0.001},
-        {txtR12, "10", InputKind::Radius, &in.dblR12, 0.001},
-        {txtR21, "20", InputKind::Radius, &in.dblR21, 0.001},
-        {txtR22, "-22", InputKind::Radius, &in.dblR22, 0.001},
-        {txtLength, "15", InputKind::Length, &in.dblLength, 0.001},
-        {txtFn, "6", InputKind::Force, &in.dblFn, 1},
-        {txtAngle, "0", InputKind::D1D2Ang, &in.dblAngle, 1},
-        {txtTraction, "0", InputKind::Traction, &in.dQx, 1},
-        {txtFriction, "0", InputKind::Friction, &in.uFric, 1},
-        {txtRa1, "0", InputKind::Rough, &in.dblRa1, 1e-6},
-        {txtRa2, "0", InputKind::Rough, &in.dblRa2, 1e-6},
-        {txtD1, "5", InputKind::D1D2Ang, &in.dblD1, 0.001},
-        {txtD2, "5", InputKind::D1D2Ang, &in.dblD2, 0.001},
+        {txtE1, "210", InputKind::EmodNu, InputField::E1},
+        {txtE2, "200", InputKind::EmodNu, InputField::E2},
+        {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
+        {txtR11, "15", InputKind::Radius, InputField::R11},
+        {txtR12, "10", InputKind::Radius, InputField::R12},
+        {txtR21, "20", InputKind::Radius, InputField::R21},
+        {txtR22, "-22", InputKind::Radius, InputField::R22},
+        {txtLength, "15", InputKind::Length, InputField::Length},
+        {txtFn, "6", InputKind::Force, InputField::Fn},
+        {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
+        {txtTraction, "0", InputKind::Traction, InputField::Traction},
+        {txtFriction, "0", InputKind::Friction, InputField::Friction},
+        {txtRa1, "0", InputKind::Rough, InputField::Ra1},
+        {txtRa2, "0", InputKind::Rough, InputField::Ra2},
+        {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
+        {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
@@ -1214,11 +1060,11 @@ void MainCalvoro::FirstStartDefaults() {
         loc.setNumberOptions(QLocale::OmitGroupSeparator);
         const QString text = loc.toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
         d.box->setText(text);
-        ChangeInput(text, d.kind, *d.target, d.factor);
+        ChangeInput(text, d.kind, d.field);
     }
     txtSigmaMax1->setText(QStringLiteral("300"));
     txtSigmaMax2->setText(QStringLiteral("350"));
-    sRaPoint1 = sRaPoint2 = QStringLiteral("0");
+    m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
 
     {
         QSignalBlocker b(cboLubrication);
@@ -1247,7 +1093,7 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b4(optBody12[1]);
         optBody12[1]->setChecked(true);
     }
-    bLineContact = false;
+    m_session.setLineContact(false);
     for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();
@@ -1295,7 +1141,7 @@ void MainCalvoro::Form_Load() {
         SetupExtras(*this);
         hideUnofferedSlipControls();
 
-        bCalcOK = DetermineContactType(type);
+        DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
         bCalcEnabled = true;
         DoCalculations();
@@ -1325,13 +1171,13 @@ void MainCalvoro::picGraphs_Click() {
     picGraphs->setToolTip(line(179));
     if (!graphs)
         graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
-    bGraphsOpen = true;
+    m_session.setGraphs(true, m_session.graphResolution());
     txtTraction->setEnabled(false);
     graphs->showGraphs();
 }
 
 void MainCalvoro::graphWindowOpenChanged(bool open) {
-    bGraphsOpen = open;
+    m_session.setGraphs(open, m_session.graphResolution());
     txtTraction->setEnabled(!open);
     if (!open)
         txtFriction->setEnabled(true);
@@ -1344,7 +1190,7 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         SaveSettingsPort(*this);
         if (graphs)
             graphs->closeGraphs();
-        bGraphsOpen = false;
+        m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
 }

@@ -1,20 +1,16 @@
 #pragma once
-// The main window: the inputs of a calculation in the chosen unit system, the
-// contact-type classification, the load options, the calculation driver and the
-// two result panels. Every input is also kept as a number in SI base units in `in`.
+// The main window: a view of a calculation session. Typed texts are parsed into the
+// session's inputs, the window's options are handed to it before it is used, and the
+// session's results, verdicts and texts are painted on the result panels, marks and sketches.
 //
-// Integration notes for the other modules of the window:
-// - `in` (CalculationInputs) holds every input in SI units: `in.dblR11`, `in.dblFn`, `in.uFric`, ...
-// - `res` (CalculationResults) holds the results of the last calculation.
-// - The flags and texts below keep their designed names and are public.
-// - Child widgets carry their designed names as objectName and as public pointers; control
-//   arrays `name(i)` are the arrays `name[i]` with objectName "name_i".
+// Notes for the other modules of the window:
+// - session() holds the inputs (SI units), options, results and verdicts.
+// - Child widgets carry their designed names as objectName; control arrays `name(i)` are the
+//   arrays `name[i]` with objectName "name_i".
 // - Setting a control by code runs its handler, as clicking it does; handlers that set
 //   several controls switch `bCalcEnabled` off and calculate once at the end.
-#include "engine/calculation.h"
-#include "engine/linecontact.h"
-#include "engine/pointcontact.h"
 #include "mainwindow/validity.h"
+#include "session/calculationsession.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -71,9 +67,6 @@ enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
 
-// Reads a typed number in the current locale; empty or not a number gives ok = false.
-double parseLocaleNumber(const QString& text, bool* ok = nullptr);
-
 class MainCalvoro : public QWidget {
     Q_OBJECT
 public:
@@ -88,41 +81,28 @@ public:
     // classification, exactly one calculation); the constructor runs it.
     void Form_Load();
 
-    // ---- model: inputs and results (SI units) ----
-    CalculationInputs in;
-    CalculationResults res;
-    PointContactEngine pointEngine;
-    LineContactEngine lineEngine;
+    // The calculation this window shows.
+    CalculationSession& session() { return m_session; }
+    const CalculationSession& session() const { return m_session; }
+    // Hands the window's options, texts, materials and language to the session.
+    void syncSession();
 
     // Validity members and shown-once flags of the result checks.
     ValidityState validity;
 
     // ---- flags ----
-    bool bSI = true;
-    bool bLineContact = false;
-    bool bCircular = false;
-    bool bAdirX = true;
-    bool bCalcOK = false;
     bool bCalcEnabled = false;
     bool bFormLoading = false;
     bool bDontShowAgain = false;
     bool bMat1Edited = false, bMat2Edited = false;
-    bool bFnOnly = false;
     bool bLanguageChanging = false;
-    bool bGraphsOpen = false;
     bool bEditMatOpen = false;
-    bool bBadRadii = false;
     bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
-    double dblLoadFactor1 = 0, dblLoadFactor2 = 0;
-    int iLoadCycles1Index = 0, iLoadCycles2Index = 0;
-    int iResol = 0;  // graph window resolution (full-slip grids)
-    int iLangNr = 0; // selected language index
+    int iLangNr = 0;                                               // selected language index
     int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
     int lWindowLeft = 0, lWindowTop = 0; // pixels
-    int iCalculationCount = 0;           // engine runs since the window was created (diagnostics)
 
     // ---- texts kept from the language table ----
-    QStringList languageLines; // the table applied last
     QString sDepthShearCaption, sDepthMisesCaption;
     QString sTractionCaption;
     QString sInvalCombi, sInvalCombiRadii;
@@ -131,7 +111,6 @@ public:
     QString sOpenFolder, sErrorlogWritten, sErrorlogNotWritten;
     QString strCouldNotFindTheList1, strCouldNotFindTheList2, strCouldNotFindHelpFile;
     QString strMatListText;
-    QString sRaPoint1, sRaPoint2, sRaLine1, sRaLine2;
     QString strErrorMessage; // message shown in place of the results
 
     // ---- folders and settings (filled by the settings module) ----
@@ -145,7 +124,7 @@ public:
     UpdateCheck* updateCheck = nullptr;
 
     // ---- procedures ----
-    bool ChangeInput(const QString& text, InputKind kind, double& target, double factor);
+    bool ChangeInput(const QString& text, InputKind kind, InputField field);
     bool DetermineContactType(QString& type);
     void ShuffleTextBoxesEtc(const QString& type);
     void GetDirectionABXY(bool& adirX);
@@ -163,11 +142,6 @@ public:
     QString showValue(double value, const char* unitKey, QLabel* unitLabel);
     // Language line n of the table applied last (empty when out of range).
     QString line(int n) const;
-    // Unit factors of the current unit system.
-    double lengthFactor() const { return bSI ? 0.001 : 0.0254; }
-    double forceFactor() const { return bSI ? 1.0 : 4.4482216152605; }
-    double modulusFactor() const { return bSI ? 1e9 : 6894757.293168361; }
-    double roughFactor() const { return bSI ? 1e-6 : 2.54e-8; }
     // Sketch or picture from the resources (neutral placeholder when missing).
     QPixmap picture(const QString& resource, const QSize& size);
 
@@ -318,6 +292,8 @@ protected:
 
 private:
     void buildControls();
+    // The session's signals: the busy pointer and message while it runs, progress, warnings.
+    void connectSession();
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);
@@ -328,7 +304,7 @@ private:
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.
     void uncheckWithoutCalculation(QCheckBox* box);
-    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, double& member);
+    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member);
     void classifyAfterInfiniteClick();
     void showHorizontalStiffnessRows(bool show);
     void storeRoughnessTexts();
@@ -341,7 +317,6 @@ private:
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
     void iterationLimitWarning();
-    CalculationOptions options() const;
     void loadCycleClick(int body);
 
     // Texts of a modulus or maximum-stress box before and after the last unit switch: switching
@@ -362,14 +337,9 @@ private:
     std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
 
     Services& m_services;
+    CalculationSession m_session;
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
-    bool m_tzFresh = false; // the engine wrote the free-rolling stresses of the last run, divided by p0
-    // res.dblComplX and dblComplY hold the engine's values exchanged for a along y.
-    bool m_complExchanged = false;
-    // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
-    CalculationInputs m_axisRatioInputs;
-    bool m_axisRatioSolved = false;
     QList<QLineEdit*> m_numericBoxes;
     bool m_closing = false;
 };

@@ -5,7 +5,9 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
+#include "session/numbertext.h"
 #include "session/rules/contactrules.h"
+#include "session/units.h"
 #include "support/msgbox.h"
 
 #include <QCheckBox>
@@ -22,20 +24,6 @@
 #include <utility>
 
 namespace calvoro {
-
-double parseLocaleNumber(const QString& text, bool* ok) {
-    QLocale loc;
-    // "1,5" must not read as fifteen in an English locale.
-    loc.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool good = false;
-    const QString t = text.trimmed();
-    double v = t.isEmpty() ? 0.0 : loc.toDouble(t, &good);
-    if (!good || !std::isfinite(v))
-        v = 0.0, good = false;
-    if (ok)
-        *ok = good;
-    return v;
-}
 
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
     const QString text = box ? box->text() : QString();
@@ -152,49 +140,40 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
     struct Handler {
         QLineEdit* box;
         InputKind kind;
-        double* member;
-        double factor;
+        InputField field;
     };
     const Handler handlers[] = {
-        {txtR11, InputKind::Radius, &in.dblR11, lengthFactor()},
-        {txtR12, InputKind::Radius, &in.dblR12, lengthFactor()},
-        {txtR21, InputKind::Radius, &in.dblR21, lengthFactor()},
-        {txtR22, InputKind::Radius, &in.dblR22, lengthFactor()},
-        {txtD1, InputKind::D1D2Ang, &in.dblD1, lengthFactor()},
-        {txtD2, InputKind::D1D2Ang, &in.dblD2, lengthFactor()},
-        {txtLength, InputKind::Length, &in.dblLength, lengthFactor()},
-        {txtAngle, InputKind::D1D2Ang, &in.dblAngle, 1.0},
-        {txtFn, InputKind::Force, &in.dblFn, forceFactor()},
-        {txtE1, InputKind::EmodNu, &in.dblE1, modulusFactor()},
-        {txtE2, InputKind::EmodNu, &in.dblE2, modulusFactor()},
-        {txtNu1, InputKind::EmodNu, &in.dblNu1, 1.0},
-        {txtNu2, InputKind::EmodNu, &in.dblNu2, 1.0},
-        {txtRa1, InputKind::Rough, &in.dblRa1, roughFactor()},
-        {txtRa2, InputKind::Rough, &in.dblRa2, roughFactor()},
-        {txtFriction, InputKind::Friction, &in.uFric, 1.0},
+        {txtR11, InputKind::Radius, InputField::R11},       {txtR12, InputKind::Radius, InputField::R12},
+        {txtR21, InputKind::Radius, InputField::R21},       {txtR22, InputKind::Radius, InputField::R22},
+        {txtD1, InputKind::D1D2Ang, InputField::D1},        {txtD2, InputKind::D1D2Ang, InputField::D2},
+        {txtLength, InputKind::Length, InputField::Length}, {txtAngle, InputKind::D1D2Ang, InputField::Angle},
+        {txtFn, InputKind::Force, InputField::Fn},          {txtE1, InputKind::EmodNu, InputField::E1},
+        {txtE2, InputKind::EmodNu, InputField::E2},         {txtNu1, InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, InputKind::EmodNu, InputField::Nu2},       {txtRa1, InputKind::Rough, InputField::Ra1},
+        {txtRa2, InputKind::Rough, InputField::Ra2},        {txtFriction, InputKind::Friction, InputField::Friction},
     };
     TypingScope typing(m_typingBox, box);
     if (box == txtTraction) {
         // The tangential force is not offered: the box always holds 0.
         txtTraction->setText(QStringLiteral("0"));
-        ChangeInput(txtTraction->text(), InputKind::Traction, in.dQx, forceFactor());
+        ChangeInput(txtTraction->text(), InputKind::Traction, InputField::Traction);
         return;
     }
     for (const Handler& h : handlers) {
         if (h.box != box)
             continue;
-        const double before = *h.member;
-        const bool ok = ChangeInput(box->text(), h.kind, *h.member, h.factor);
-        const bool changed = *h.member != before;
+        const double before = m_session.value(h.field);
+        const bool ok = ChangeInput(box->text(), h.kind, h.field);
+        const bool changed = m_session.value(h.field) != before;
         if (h.kind == InputKind::Friction)
-            showHorizontalStiffnessRows(in.uFric == 0);
+            showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
         // A rejected modulus, length or radius combination produces no calculation: its
         // message stays until a valid input follows (the engine would replace it).
         if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius || h.kind == InputKind::Length) && !ok)
             return;
         if (bCalcEnabled && changed) {
             if (h.kind == InputKind::Force)
-                bFnOnly = true;
+                m_session.noteForceOnly();
             DoCalculations();
         }
         return;
@@ -260,17 +239,17 @@ void MainCalvoro::showHorizontalStiffnessRows(bool show) {
 // ---------------------------------------------------------------- ChangeInput
 
 void MainCalvoro::showNoValidResults(const QString& message) {
+    m_session.invalidateResults();
     prmLine->hide();
     prmCircular->hide();
     lblErrorMessage->setText(message);
     prmNoValidResults->show();
 }
 
-bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, double& target, double factor) {
+bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField field) {
     bool result = false;
-    bool ok = false;
-    const double v = parseLocaleNumber(text, &ok);
-    target = ok ? v * factor : 0.0;
+    m_session.setValue(field, m_session.valueOfText(field, text));
+    const CalculationInputs& in = m_session.inputs();
     switch (kind) {
     case InputKind::Force:
     case InputKind::D1D2Ang:
@@ -279,13 +258,14 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, double& targe
     case InputKind::Radius: {
         // Roughness is not computed with a concave radius. A line contact ignores the y radii
         // (their boxes are hidden and "Infinite"), so their typed values must not reset it.
-        const bool concave = bLineContact ? in.dblR11 < 0 || in.dblR21 < 0
-                                          : in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0;
+        const bool concave = m_session.options().lineContact
+                                 ? in.dblR11 < 0 || in.dblR21 < 0
+                                 : in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0;
         if (concave) {
             txtRa1->setText(QStringLiteral("0"));
             txtRa2->setText(QStringLiteral("0"));
-            in.dblRa1 = 0;
-            in.dblRa2 = 0;
+            m_session.setValue(InputField::Ra1, 0);
+            m_session.setValue(InputField::Ra2, 0);
         }
         result = true;
         if (bCalcEnabled) {
@@ -300,10 +280,10 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, double& targe
         break;
     }
     case InputKind::Length:
-        result = target > 0;
+        result = m_session.value(field) > 0;
         if (!result) {
             showNoValidResults(QStringLiteral("Length must be >0."));
-            if (bGraphsOpen && graphs)
+            if (m_session.graphsOpen() && graphs)
                 graphs->clearGraph();
         }
         break;
@@ -321,12 +301,10 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, double& targe
             cboMatList2->setCurrentIndex(0);
             bMat2Edited = false;
         }
-        std::string message;
-        result = checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, message, pointEngine.host);
-        strErrorMessage = QString::fromStdString(message);
+        result = m_session.checkModuli(strErrorMessage);
         if (!result) {
             showNoValidResults(strErrorMessage);
-            if (bGraphsOpen && graphs)
+            if (m_session.graphsOpen() && graphs)
                 graphs->clearGraph();
         }
         break;
@@ -348,78 +326,29 @@ void MainCalvoro::SetUnitCaptions(const QString& units) {
         si = false;
     else
         return;
-    bSI = si;
-    lblMat[2]->setText(si ? QStringLiteral("GPa") : QStringLiteral("ksi"));
-    lblMat[5]->setText(si ? QStringLiteral("GPa") : QStringLiteral("ksi"));
-    lblMat[10]->setText(si ? QStringLiteral("MPa") : QStringLiteral("psi"));
-    lblMat[11]->setText(si ? QStringLiteral("MPa") : QStringLiteral("psi"));
-    lblForce->setText(si ? QStringLiteral("Newton") : QStringLiteral("Lbf"));
+    m_session.setUnitsSI(si);
+    lblMat[2]->setText(unitCaption(Quantity::Modulus, si));
+    lblMat[5]->setText(unitCaption(Quantity::Modulus, si));
+    lblMat[10]->setText(unitCaption(Quantity::Stress, si));
+    lblMat[11]->setText(unitCaption(Quantity::Stress, si));
+    lblForce->setText(unitCaption(Quantity::Force, si));
     for (QLabel* l : {lblR11[1], lblR12[1], lblR21[1], lblR22[1], lblLen_mm[0], lblLen_mm[1], lblLen_mm[2]})
-        l->setText(si ? QStringLiteral("mm") : QStringLiteral("in"));
-    lblRa1Unit->setText(si ? QStringLiteral("um") : QStringLiteral("uin"));
-    lblRa2Unit->setText(si ? QStringLiteral("um") : QStringLiteral("uin"));
+        l->setText(unitCaption(Quantity::Length, si));
+    lblRa1Unit->setText(unitCaption(Quantity::Roughness, si));
+    lblRa2Unit->setText(unitCaption(Quantity::Roughness, si));
 }
 
 void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
     if (units == QLatin1String("SI"))
-        bSI = true;
+        m_session.setUnitsSI(true);
     else if (units == QLatin1String("Imperial"))
-        bSI = false;
-    struct Item {
-        QLineEdit* box;
-        double* member;
-        double factor;
-    };
-    const Item items[] = {
-        {txtE1, &in.dblE1, modulusFactor()},        {txtE2, &in.dblE2, modulusFactor()},
-        {txtFn, &in.dblFn, forceFactor()},          {txtTraction, &in.dQx, forceFactor()},
-        {txtLength, &in.dblLength, lengthFactor()}, {txtR11, &in.dblR11, lengthFactor()},
-        {txtR12, &in.dblR12, lengthFactor()},       {txtR21, &in.dblR21, lengthFactor()},
-        {txtR22, &in.dblR22, lengthFactor()},       {txtD1, &in.dblD1, lengthFactor()},
-        {txtD2, &in.dblD2, lengthFactor()},         {txtRa1, &in.dblRa1, roughFactor()},
-        {txtRa2, &in.dblRa2, roughFactor()},
-    };
-    for (const Item& it : items) {
-        bool ok = false;
-        const double v = parseLocaleNumber(it.box->text(), &ok);
-        if (ok)
-            *it.member = v * it.factor;
-    }
-    if (chkInf12->isChecked())
-        in.dblR12 = kInfiniteRadius;
-    if (chkInf21->isChecked())
-        in.dblR21 = kInfiniteRadius;
-    if (chkInf22->isChecked())
-        in.dblR22 = kInfiniteRadius;
+        m_session.setUnitsSI(false);
+    syncSession();
+    m_session.reconvertTexts();
     QString type;
     if (DetermineContactType(type))
         ShuffleTextBoxesEtc(type);
 }
-
-namespace {
-// A converted modulus or stress as text in the locale: a whole number (halves to the even
-// neighbour) from 10000 on, else five significant digits, so that a small value does not
-// round to 0 and a GPa value keeps its decimals.
-QString convertedText(double v) {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (v == 0 || !std::isfinite(v))
-        return QStringLiteral("0");
-    if (std::fabs(v) >= 10000)
-        return loc.toString(std::nearbyint(v), 'f', 0);
-    const int integerDigits = int(std::floor(std::log10(std::fabs(v)))) + 1;
-    const int decimals = std::clamp(5 - integerDigits, 0, 12);
-    QString text = loc.toString(v, 'f', decimals);
-    const QChar point = loc.decimalPoint().at(0);
-    if (text.contains(point)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(1);
-    }
-    return text;
-}
-} // namespace
 
 QString MainCalvoro::convertedUnitText(QLineEdit* box, UnitSwitchText& memory, double factor, bool emptyIsZero) {
     const QString typed = box->text();
@@ -430,27 +359,27 @@ QString MainCalvoro::convertedUnitText(QLineEdit* box, UnitSwitchText& memory, d
     } else if (typed.trimmed().isEmpty()) {
         text = emptyIsZero ? QStringLiteral("0") : typed;
     } else {
-        text = convertedText(parseLocaleNumber(typed) * factor);
+        text = convertedNumberText(parseLocaleNumber(typed) * factor);
     }
     memory = {typed, text};
     return text;
 }
 
 void MainCalvoro::unitSwitch(bool toSI) {
-    bSI = toSI;
+    m_session.setUnitsSI(toSI);
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
-    const double ksi = 6894757.293168361, psi = 6894.757293168362;
+    const double ksi = kPascalsPerKsi, psi = kPascalsPerPsi;
     for (int body = 1; body <= 2; ++body) {
         QComboBox* cbo = body == 1 ? cboMatList1 : cboMatList2;
         QLineEdit* e = body == 1 ? txtE1 : txtE2;
         QLineEdit* sm = body == 1 ? txtSigmaMax1 : txtSigmaMax2;
-        double& member = body == 1 ? in.dblE1 : in.dblE2;
+        const InputField member = body == 1 ? InputField::E1 : InputField::E2;
         UnitSwitchText& eMemory = m_unitSwitchTexts[body - 1];
         UnitSwitchText& smMemory = m_unitSwitchTexts[body + 1];
         if (cbo->currentIndex() <= 0) {
             e->setText(convertedUnitText(e, eMemory, toSI ? ksi / 1e9 : 1e9 / ksi, true));
-            ChangeInput(e->text(), InputKind::EmodNu, member, modulusFactor());
+            ChangeInput(e->text(), InputKind::EmodNu, member);
             sm->setText(convertedUnitText(sm, smMemory, toSI ? psi / 1e6 : 1e6 / psi, false));
         } else {
             // The list's own values: nothing typed to come back to.
@@ -469,24 +398,14 @@ void MainCalvoro::unitSwitch(bool toSI) {
 // ---------------------------------------------------------------- classification
 
 bool MainCalvoro::DetermineContactType(QString& type) {
-    // A radius counts as negative when its text holds a minus sign; the rule itself is shared
-    // with the command-line tool.
-    RadiusPattern p;
-    p.lineContact = bLineContact;
-    p.negative11 = txtR11->text().contains(QLatin1Char('-'));
-    p.negative12 = txtR12->text().contains(QLatin1Char('-'));
-    p.negative21 = txtR21->text().contains(QLatin1Char('-'));
-    p.negative22 = txtR22->text().contains(QLatin1Char('-'));
-    p.infinite12 = chkInf12->isChecked();
-    p.infinite21 = chkInf21->isChecked();
-    p.infinite22 = chkInf22->isChecked();
-    if (!bLineContact) {
+    syncSession();
+    if (!m_session.options().lineContact) {
         for (QWidget* w :
              {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
               static_cast<QWidget*>(lblLen_mm[1]), static_cast<QWidget*>(lblLen_mm[2])})
             w->hide();
     }
-    type = QString::fromStdString(contactTypeName(p));
+    type = m_session.contactType();
     return !type.isEmpty();
 }
 
@@ -496,7 +415,7 @@ void MainCalvoro::showInvalidCombination() {
     picContact->hide();
     picContact->setAccessibleName(QString());
     showNoValidResults(sInvalCombiRadii);
-    if (bGraphsOpen && graphs)
+    if (m_session.graphsOpen() && graphs)
         graphs->clearGraph();
 }
 
@@ -517,7 +436,7 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     } else {
         showInvalidCombination();
     }
-    const bool point = !bLineContact;
+    const bool point = !m_session.options().lineContact;
     for (QWidget* w : {static_cast<QWidget*>(txtR12), static_cast<QWidget*>(txtR22), static_cast<QWidget*>(lblR12[1]),
                        static_cast<QWidget*>(lblR22[1])})
         w->setVisible(point);
@@ -543,7 +462,7 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
         box->show();
         unit->show();
     };
-    if (bLineContact) {
+    if (m_session.options().lineContact) {
         inPlace(g1, chkInf12, 1, txtR12, lblR12[1]);
         inPlace(g2, chkInf22, 1, txtR22, lblR22[1]);
         if (type == QLatin1String("CilPlat")) {
@@ -582,8 +501,7 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
         }
     }
 
-    if (in.dblR11 != 0 && in.dblR12 != 0 && in.dblR21 != 0 && in.dblR22 != 0) {
-        bCircular = 1 / in.dblR12 + 1 / in.dblR22 == 1 / in.dblR11 + 1 / in.dblR21;
+    if (m_session.noteCircularGeometry()) {
         picTractContainer->setVisible(optStatic[0]->isChecked());
         chkTraction->show();
     }
@@ -591,17 +509,15 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
 }
 
 void MainCalvoro::GetDirectionABXY(bool& adirX) {
-    adirX = semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, chkInf12->isChecked(), chkInf21->isChecked(),
-                           chkInf22->isChecked());
+    syncSession();
+    adirX = m_session.semiAxisAlongXNow();
 }
 
 // ---------------------------------------------------------------- "Infinite" and contact kind
 
 namespace {
-double readRadius(const QLineEdit* box, double factor) {
-    bool ok = false;
-    const double v = parseLocaleNumber(box->text(), &ok);
-    return ok ? v * factor : 0.0;
+double readRadius(const CalculationSession& session, InputField field, const QLineEdit* box) {
+    return session.valueOfText(field, box->text());
 }
 } // namespace
 
@@ -625,47 +541,47 @@ void MainCalvoro::classifyAfterInfiniteClick() {
 }
 
 // R1y and R2y: in a point contact at most one of them is infinite.
-void MainCalvoro::yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, double& member) {
-    if (!bLineContact) {
+void MainCalvoro::yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member) {
+    if (!m_session.options().lineContact) {
         if (box->isChecked()) {
             if (other->isChecked())
                 uncheckWithoutCalculation(other);
-            member = kInfiniteRadius;
+            m_session.setValue(member, kInfiniteRadius);
         } else {
-            member = readRadius(text, lengthFactor());
+            m_session.setValue(member, readRadius(m_session, member, text));
         }
     }
     classifyAfterInfiniteClick();
 }
 
 void MainCalvoro::chkInf12_Click() {
-    yRadiusInfiniteClick(chkInf12, chkInf22, txtR12, in.dblR12);
+    yRadiusInfiniteClick(chkInf12, chkInf22, txtR12, InputField::R12);
 }
 
 void MainCalvoro::chkInf22_Click() {
-    yRadiusInfiniteClick(chkInf22, chkInf12, txtR22, in.dblR22);
+    yRadiusInfiniteClick(chkInf22, chkInf12, txtR22, InputField::R22);
 }
 
 void MainCalvoro::chkInf21_Click() {
     if (chkInf12->isChecked() && chkInf21->isChecked() && chkInf22->isChecked())
         uncheckWithoutCalculation(chkInf22);
-    in.dblR21 = chkInf21->isChecked() ? kInfiniteRadius : readRadius(txtR21, lengthFactor());
+    m_session.setValue(InputField::R21,
+                       chkInf21->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R21, txtR21));
     classifyAfterInfiniteClick();
 }
 
 void MainCalvoro::storeRoughnessTexts() {
-    ChangeInput(txtRa1->text(), InputKind::Other, in.dblRa1, roughFactor());
-    ChangeInput(txtRa2->text(), InputKind::Other, in.dblRa2, roughFactor());
+    ChangeInput(txtRa1->text(), InputKind::Other, InputField::Ra1);
+    ChangeInput(txtRa2->text(), InputKind::Other, InputField::Ra2);
 }
 
 void MainCalvoro::optLine_Click() {
     ShowTractionControls(true);
-    sRaPoint1 = txtRa1->text();
-    sRaPoint2 = txtRa2->text();
-    txtRa1->setText(sRaLine1.isEmpty() ? QStringLiteral("0") : sRaLine1);
-    txtRa2->setText(sRaLine2.isEmpty() ? QStringLiteral("0") : sRaLine2);
+    m_session.keepRoughnessTexts(false, txtRa1->text(), txtRa2->text());
+    txtRa1->setText(m_session.roughnessTextOf(true, 1));
+    txtRa2->setText(m_session.roughnessTextOf(true, 2));
     storeRoughnessTexts();
-    bLineContact = true;
+    m_session.setLineContact(true);
     ShuffleTextBoxesEtc(QString());
     PicAngle->hide();
     picLegend->setPixmap(picture(QStringLiteral(":/legends/LineContact.svg"), picLegend->size()));
@@ -688,25 +604,24 @@ void MainCalvoro::optLine_Click() {
 
 void MainCalvoro::optSpherical_Click() {
     PicAngle->show();
-    sRaLine1 = txtRa1->text();
-    sRaLine2 = txtRa2->text();
-    txtRa1->setText(sRaPoint1.isEmpty() ? QStringLiteral("0") : sRaPoint1);
-    txtRa2->setText(sRaPoint2.isEmpty() ? QStringLiteral("0") : sRaPoint2);
+    m_session.keepRoughnessTexts(true, txtRa1->text(), txtRa2->text());
+    txtRa1->setText(m_session.roughnessTextOf(false, 1));
+    txtRa2->setText(m_session.roughnessTextOf(false, 2));
     storeRoughnessTexts();
     lblPictureNotPresent->hide();
     picLegend->show();
     ShuffleTextBoxesEtc(QString());
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
-    bLineContact = false;
+    m_session.setLineContact(false);
     chkInf12->setChecked(false);
     chkInf22->setChecked(false);
     chkInf12->setEnabled(true);
     chkInf22->setEnabled(true);
-    in.dblR12 = readRadius(txtR12, lengthFactor());
-    in.dblR22 = readRadius(txtR22, lengthFactor());
+    m_session.setValue(InputField::R12, readRadius(m_session, InputField::R12, txtR12));
+    m_session.setValue(InputField::R22, readRadius(m_session, InputField::R22, txtR22));
     if (chkInf21->isChecked())
-        in.dblR21 = kInfiniteRadius;
+        m_session.setValue(InputField::R21, kInfiniteRadius);
     ShowTractionControls(true);
     for (QWidget* w : {static_cast<QWidget*>(txtR12), static_cast<QWidget*>(txtR22), static_cast<QWidget*>(lblR12[1]),
                        static_cast<QWidget*>(lblR22[1])})

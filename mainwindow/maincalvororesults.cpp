@@ -6,6 +6,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/showresults.h"
 #include "mainwindow/validity.h"
+#include "session/numbertext.h"
 #include "session/rules/contactrules.h"
 
 #include <QApplication>
@@ -21,187 +22,65 @@
 
 namespace calvoro {
 
-namespace {
-
-// withForce false: every input but the normal force.
-bool sameInputs(const CalculationInputs& a, const CalculationInputs& b, bool withForce = true) {
-    const double* pa[] = {&a.dblR11, &a.dblR12, &a.dblR21,   &a.dblR22, &a.dblD1, &a.dblD2,
-                          &a.dblE1,  &a.dblE2,  &a.dblNu1,   &a.dblNu2, &a.dblFn, &a.dblLength,
-                          &a.dQx,    &a.uFric,  &a.dblAngle, &a.dblRa1, &a.dblRa2};
-    const double* pb[] = {&b.dblR11, &b.dblR12, &b.dblR21,   &b.dblR22, &b.dblD1, &b.dblD2,
-                          &b.dblE1,  &b.dblE2,  &b.dblNu1,   &b.dblNu2, &b.dblFn, &b.dblLength,
-                          &b.dQx,    &b.uFric,  &b.dblAngle, &b.dblRa1, &b.dblRa2};
-    for (size_t i = 0; i < sizeof pa / sizeof pa[0]; ++i)
-        if (*pa[i] != *pb[i] && (withForce || pa[i] != &a.dblFn))
-            return false;
-    return true;
-}
-
-// Numbers inside the engines' texts use "." whatever the locale.
-QList<double> splitNumbers(const std::string& text, bool* ok) {
-    QList<double> out;
-    *ok = true;
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
-    for (const QString& p : parts) {
-        bool good = false;
-        const double v = p.trimmed().toDouble(&good);
-        if (!good || !std::isfinite(v)) {
-            *ok = false;
-            return {};
-        }
-        out.append(v);
-    }
-    return out;
-}
-
-} // namespace
-
-CalculationOptions MainCalvoro::options() const {
-    CalculationOptions o;
-    o.traction = chkTraction->isChecked();
-    o.fullSlip = optSlip[0]->isChecked();
-    o.rolling = optStatic[1]->isChecked();
-    o.freeRolling = optFree[0]->isChecked();
-    o.bGraphsOpen = bGraphsOpen;
-    o.iResol = iResol;
-    o.chkInf21 = chkInf21->isChecked();
-    o.dblLoadFactor1 = dblLoadFactor1;
-    o.dblLoadFactor2 = dblLoadFactor2;
-    o.bFnOnly = bFnOnly;
-    return o;
-}
-
 // ---------------------------------------------------------------- driver
 
 void MainCalvoro::DoCalculations() {
-    // An input changed during a run starts the run again; the limit only guards
-    // against inputs that keep changing.
-    for (int run = 0; run < 100; ++run) {
-        res.strHardness.clear();
-        // The radius check of this run alone decides whether the validity marks are skipped.
-        bBadRadii = false;
-        res.bBadRadii = false;
-        const bool saved = bCalcEnabled;
-        bool again = false;
-        try {
-            if (!bLineContact && angleOutOfRange(in.dblAngle)) {
-                bCalcEnabled = false;
-                showNoValidResults(QStringLiteral("-360 > Angle > 360 degrees"));
-                if (bGraphsOpen && graphs)
-                    graphs->clearGraph();
-            }
-            if (!bCalcEnabled) {
-                if (bGraphsOpen && graphs)
-                    graphs->clearGraph();
-                bCalcEnabled = saved;
-                return;
-            }
-            // An invalid combination of radii produces no calculation, also when another
-            // input (the force, a material) changes while it is shown.
-            {
-                QString type;
-                if (!DetermineContactType(type)) {
-                    bCalcOK = false;
-                    showInvalidCombination();
-                    bCalcEnabled = saved;
-                    return;
-                }
-            }
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
-            if (bGraphsOpen && !bLanguageChanging && graphs)
-                graphs->resetBeforeCalculation();
-
-            bool ok;
-            const CalculationInputs noted = in;
-            // A failing stage that sets no message must not show the message of an older run.
-            res.strErrorMessage.clear();
-            ++iCalculationCount;
-            if (bLineContact) {
-                ok = lineEngine.calcLineHertz(in, options(), res);
-                if (res.iResolOut >= 0)
-                    iResol = res.iResolOut;
-                bCalcOK = ok;
-                bBadRadii = res.bBadRadii;
-                strErrorMessage = QString::fromStdString(res.strErrorMessage);
-                if (ok && !sameInputs(noted, in))
-                    again = true;
-                if (!again) {
-                    const QString note = in.dblR11 <= 0 || in.dblR21 <= 0 ? sNegRadiusLineStiff : sSeeHelpLineStiff;
-                    if (in.dblR11 <= 0 || in.dblR21 <= 0) {
-                        res.dblCz = 0;
-                        res.dblDelta = 0;
-                        res.dblEnergy = 0;
-                    }
-                    lblDeltaLine->setToolTip(note);
-                    lblCzLine->setToolTip(note);
-                    if (ok) {
-                        FillResults(QStringLiteral("Line"));
-                        picGraphs->setEnabled(true);
-                        picCopy->setEnabled(true);
-                        if (bGraphsOpen && !bLanguageChanging && graphs)
-                            graphs->refreshAfterLine();
-                    }
-                }
-            } else {
-                GetDirectionABXY(bAdirX);
-                chkTraction->setText(sTractionCaption + (bAdirX ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
-                // Under a tangential force the engine keeps the compliances of an earlier run:
-                // hand them back in its own axes, or every such run would exchange them again.
-                if (m_complExchanged) {
-                    std::swap(res.dblComplX, res.dblComplY);
-                    m_complExchanged = false;
-                }
-                // The engine keeps the axis ratio of its last full run when only the force
-                // changed. That holds only while every other input is still the one of that
-                // run: inputs also change in a line contact or while the angle is out of range.
-                CalculationOptions opt = options();
-                opt.bFnOnly = bFnOnly && m_axisRatioSolved && sameInputs(m_axisRatioInputs, in, false);
-                ok = pointEngine.calcHertz(in, opt, res);
-                if (!opt.bFnOnly) {
-                    m_axisRatioSolved = ok;
-                    m_axisRatioInputs = noted;
-                }
-                bFnOnly = false;
-                bCalcOK = ok;
-                bBadRadii = res.bBadRadii;
-                bCircular = res.bCircular;
-                strErrorMessage = QString::fromStdString(res.strErrorMessage);
-                // Only a free-rolling run writes the orthogonal shear stresses (divided by p0).
-                m_tzFresh = ok && opt.rolling && opt.freeRolling;
-                if (ok && !sameInputs(noted, in))
-                    again = true;
-                if (!again && ok) {
-                    if (!bAdirX) {
-                        std::swap(res.dblComplX, res.dblComplY);
-                        m_complExchanged = true;
-                    }
-                    FillResults(QStringLiteral("Point"));
-                    picGraphs->setEnabled(true);
-                    picCopy->setEnabled(true);
-                    if (bGraphsOpen && !bLanguageChanging && graphs)
-                        graphs->refreshAfterPoint();
-                }
-            }
-            if (!again && !ok) {
-                showNoValidResults(strErrorMessage.isEmpty() ? line(39) : strErrorMessage);
-                picGraphs->setEnabled(false);
-                picCopy->setEnabled(false);
-                if (!bBadRadii)
-                    ShowValidityMarks(*this);
-                if (bGraphsOpen && graphs)
-                    graphs->clearGraph();
-            }
-        } catch (const std::exception& e) {
-            reportError(QStringLiteral("MainCalvoro.DoCalculations"), QString::fromLocal8Bit(e.what()));
-            again = false;
-        }
-        bCalcEnabled = saved;
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-        if (!again)
-            return;
+    syncSession();
+    if (!bCalcEnabled) {
+        if (m_session.graphsOpen() && graphs)
+            graphs->clearGraph();
+        return;
     }
+    const bool saved = bCalcEnabled;
+    const RunReport run = m_session.DoCalculations();
+    bCalcEnabled = saved;
+    const bool line = m_session.options().lineContact;
+    const CalculationInputs& in = m_session.inputs();
+    switch (run.outcome) {
+    case RunOutcome::AngleOutOfRange:
+        showNoValidResults(run.message);
+        if (m_session.graphsOpen() && graphs)
+            graphs->clearGraph();
+        break;
+    case RunOutcome::InvalidCombination:
+        showInvalidCombination();
+        break;
+    case RunOutcome::Succeeded:
+    case RunOutcome::Failed:
+        if (line) {
+            const QString note = m_session.inputs().dblR11 <= 0 || m_session.inputs().dblR21 <= 0 ? sNegRadiusLineStiff
+                                                                                                  : sSeeHelpLineStiff;
+            lblDeltaLine->setToolTip(note);
+            lblCzLine->setToolTip(note);
+        } else {
+            chkTraction->setText(sTractionCaption +
+                                 (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        }
+        if (run.outcome == RunOutcome::Succeeded) {
+            // The session's resultsChanged filled the result panel.
+            picGraphs->setEnabled(true);
+            picCopy->setEnabled(true);
+            if (m_session.graphsOpen() && !bLanguageChanging && graphs) {
+                if (line)
+                    graphs->refreshAfterLine();
+                else
+                    graphs->refreshAfterPoint();
+            }
+        } else {
+            showNoValidResults(run.message);
+            picGraphs->setEnabled(false);
+            picCopy->setEnabled(false);
+            if (!run.badRadii)
+                ShowValidityMarks(*this);
+            if (m_session.graphsOpen() && graphs)
+                graphs->clearGraph();
+        }
+        break;
+    case RunOutcome::Error:
+        break;
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 // ---------------------------------------------------------------- load options
@@ -220,12 +99,12 @@ void MainCalvoro::ShowTractionControls(bool panel) {
                 QSignalBlocker b(chkTraction);
                 chkTraction->setChecked(false);
             }
-            in.uFric = 0;
+            m_session.setValue(InputField::Friction, 0);
         }
         if (!chkTraction->isChecked()) {
             for (QWidget* w : slipAndFriction)
                 w->hide();
-            in.uFric = 0;
+            m_session.setValue(InputField::Friction, 0);
             return;
         }
         // Full slip is the only slip mode offered: it is the one selected whenever the
@@ -244,7 +123,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         chkTraction->setVisible(!rolling);
         friction = QStringLiteral("0");
     }
-    ChangeInput(friction, InputKind::Friction, in.uFric, 1.0);
+    ChangeInput(friction, InputKind::Friction, InputField::Friction);
 }
 
 // Partial slip, no slip and the tangential-force box exist but are not offered.
@@ -267,10 +146,10 @@ void MainCalvoro::clearModulusMarks() {
 void MainCalvoro::chkTraction_Click() {
     if (chkTraction->isChecked()) {
         ShowTractionControls(true);
-        if (in.uFric != 0)
+        if (m_session.inputs().uFric != 0)
             showHorizontalStiffnessRows(false);
     } else {
-        in.uFric = 0;
+        m_session.setValue(InputField::Friction, 0);
         ShowTractionControls(false);
         showHorizontalStiffnessRows(true);
     }
@@ -287,11 +166,11 @@ void MainCalvoro::optStatic_Click(int index) {
             w->hide();
         if (chkTraction->isChecked()) {
             hideUnofferedSlipControls();
-            ChangeInput(txtFriction->text(), InputKind::Friction, in.uFric, 1.0);
-            if (in.uFric != 0)
+            ChangeInput(txtFriction->text(), InputKind::Friction, InputField::Friction);
+            if (m_session.inputs().uFric != 0)
                 showHorizontalStiffnessRows(false);
         } else {
-            in.uFric = 0;
+            m_session.setValue(InputField::Friction, 0);
         }
     } else if (index == 1) {
         ShowTractionControls(false);
@@ -300,7 +179,7 @@ void MainCalvoro::optStatic_Click(int index) {
         txtFtan->hide();
         lblFtan->hide();
         showHorizontalStiffnessRows(true);
-        in.uFric = 0;
+        m_session.setValue(InputField::Friction, 0);
     }
     if (bCalcEnabled)
         DoCalculations();
@@ -335,12 +214,6 @@ void selectQuietly(QComboBox* c, int index) {
 } // namespace
 
 void MainCalvoro::FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2) {
-    static const char* const entries[4][6] = {
-        {"0", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"0", "1E5", "1E6", "1E7", "1E8", nullptr},
-        {"0", "1E6", "1E7", "1E8", "1E9", nullptr},
-        {"0", "1E6", "1E7", "1E8", "1E9", "1E10"},
-    };
     for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
         QSignalBlocker b(c);
         c->clear();
@@ -358,8 +231,9 @@ void MainCalvoro::FillLoadCycleLists(int regime, const QString& keep1, const QSt
     }
     for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
         QSignalBlocker b(c);
-        for (int i = 1; i < 6 && entries[regime][i]; ++i)
-            c->addItem(QString::fromLatin1(entries[regime][i]));
+        const QStringList entries = CalculationSession::loadCycleEntries(regime);
+        for (int i = 1; i < entries.size(); ++i)
+            c->addItem(entries[i]);
     }
     const int i1 = std::max(0, cboLoadCycles1->findText(keep1));
     selectQuietly(cboLoadCycles1, i1);
@@ -384,28 +258,24 @@ void MainCalvoro::cboLubrication_Click() {
         clearModulusMarks();
         return;
     }
-    selectQuietly(cboLoadCycles1, std::min(iLoadCycles1Index, cboLoadCycles1->count() - 1));
+    selectQuietly(cboLoadCycles1, std::min(m_session.options().loadCycles1, cboLoadCycles1->count() - 1));
     cboLoadCycles1_Click();
-    selectQuietly(cboLoadCycles2, std::min(iLoadCycles2Index, cboLoadCycles2->count() - 1));
+    selectQuietly(cboLoadCycles2, std::min(m_session.options().loadCycles2, cboLoadCycles2->count() - 1));
     cboLoadCycles2_Click();
     // A lubrication regime and roughness exclude each other.
     txtRa1->setText(QStringLiteral("0"));
     txtRa2->setText(QStringLiteral("0"));
-    in.dblRa1 = 0;
-    in.dblRa2 = 0;
+    m_session.setValue(InputField::Ra1, 0);
+    m_session.setValue(InputField::Ra2, 0);
 }
 
 void MainCalvoro::loadCycleClick(int body) {
     QComboBox* c = body == 1 ? cboLoadCycles1 : cboLoadCycles2;
-    int& index = body == 1 ? iLoadCycles1Index : iLoadCycles2Index;
-    double& factor = body == 1 ? dblLoadFactor1 : dblLoadFactor2;
-    index = c->currentIndex();
-    if (index <= 0) {
-        factor = 0;
+    m_session.setLubrication(cboLubrication->currentIndex());
+    m_session.setLoadCycles(body, c->currentIndex());
+    if (c->currentIndex() <= 0) {
         prmHardnessResult->hide();
         prmHardnessResultLine->hide();
-    } else if (index <= 32763) {
-        LoadCycleFactor(cboLubrication->currentIndex(), index + 4, factor);
     }
     const bool saved = bCalcEnabled;
     if (cboLubrication->currentIndex() <= 0 || cboLoadCycles1->currentIndex() <= 0 ||
@@ -429,7 +299,7 @@ void MainCalvoro::cboLoadCycles2_Click() {
 // ---------------------------------------------------------------- results
 
 QString MainCalvoro::showValue(double value, const char* unitKey, QLabel* unitLabel) {
-    return ShowResults(bSI, value, QString::fromLatin1(unitKey), unitLabel);
+    return ShowResults(m_session.unitsSI(), value, QString::fromLatin1(unitKey), unitLabel);
 }
 
 namespace {
@@ -446,7 +316,7 @@ void MainCalvoro::setTresca(QLabel* value, QLabel* unit) {
 }
 
 void MainCalvoro::fillHardness(bool lineKind) {
-    const QString hardness = QString::fromStdString(res.strHardness);
+    const QString hardness = QString::fromStdString(m_session.results().strHardness);
     QLabel* const pointVals[6] = {lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1,
                                   lblMinHardnessHB2, lblMinHardnessHV2, lblMinHardnessHRC2};
     QLabel* const pointUnits[6] = {lblHardnessHB1, lblHardnessHV1, lblHardnessHRC1,
@@ -481,24 +351,27 @@ void MainCalvoro::fillHardness(bool lineKind) {
 }
 
 void MainCalvoro::FillResults(const QString& kind) {
+    const CalculationResults& res = m_session.results();
+    const CalculationInputs& in = m_session.inputs();
+    const bool bAdirX = m_session.largerAxisAlongX();
     try {
         if (kind == QLatin1String("Point")) {
-            validity.bPointRadiiOK = true;
-            validity.bLineRadiiOK = true;
             // Legend and slip sketch.
-            if ((in.dblR11 == in.dblR12 && in.dblR21 == in.dblR22) ||
-                (chkInf12->isChecked() && chkInf21->isChecked() && in.dblR11 == in.dblR22 && in.dblAngle == 0)) {
-                bCircular = true;
+            if ((m_session.inputs().dblR11 == m_session.inputs().dblR12 &&
+                 m_session.inputs().dblR21 == m_session.inputs().dblR22) ||
+                (chkInf12->isChecked() && chkInf21->isChecked() &&
+                 m_session.inputs().dblR11 == m_session.inputs().dblR22 && m_session.inputs().dblAngle == 0)) {
                 picLegend->setPixmap(picture(QStringLiteral(":/legends/CircularContact.svg"), picLegend->size()));
             } else {
-                picLegend->setPixmap(picture(bAdirX ? QStringLiteral(":/legends/EllipticContactXA.svg")
-                                                    : QStringLiteral(":/legends/EllipticContactYA.svg"),
+                picLegend->setPixmap(picture(m_session.largerAxisAlongX()
+                                                 ? QStringLiteral(":/legends/EllipticContactXA.svg")
+                                                 : QStringLiteral(":/legends/EllipticContactYA.svg"),
                                              picLegend->size()));
             }
-            if (in.uFric > 0 && chkTraction->isChecked()) {
-                const QString name = bCircular ? QStringLiteral("SLIPX")
-                                     : bAdirX  ? QStringLiteral("ELLIPTICSLIPY")
-                                               : QStringLiteral("ELLIPTICSLIPX");
+            if (m_session.inputs().uFric > 0 && chkTraction->isChecked()) {
+                const QString name = m_session.circular()           ? QStringLiteral("SLIPX")
+                                     : m_session.largerAxisAlongX() ? QStringLiteral("ELLIPTICSLIPY")
+                                                                    : QStringLiteral("ELLIPTICSLIPX");
                 picSlipDir->setPixmap(picture(QStringLiteral(":/legends/%1.svg").arg(name), picSlipDir->size()));
                 picSlipDir->show();
             } else {
@@ -513,7 +386,8 @@ void MainCalvoro::FillResults(const QString& kind) {
             setValue(lblSigmaMax, showValue(res.dblSigmaMax / 1e6, "MPa", lblMaxStressUnit));
             {
                 QString unit;
-                const QString avg = ShowResults(bSI, res.dblSigmaMax / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
+                const QString avg =
+                    ShowResults(m_session.unitsSI(), res.dblSigmaMax / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
                 lblSigmaMax->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
             setValue(lblMaxShear1, showValue(res.dShearMax1 / 1e6, "MPa", lblShear1Unit));
@@ -547,28 +421,10 @@ void MainCalvoro::FillResults(const QString& kind) {
             // run; scale them once per run so a refill never scales twice. Tractive rolling
             // computes none: no numbers of an earlier run are shown then.
             picFreeRolling[0]->setVisible(optStatic[1]->isChecked() && optFree[0]->isChecked());
-            const double p0 = res.dblSigmaMax;
-            if (bCircular) {
-                for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
-                    w->hide();
-                if (m_tzFresh)
-                    res.dStressTzx *= p0;
-            } else {
-                for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
-                    w->show();
-                if (m_tzFresh) {
-                    if (bAdirX) {
-                        const double tzx = res.dStressTzx;
-                        res.dStressTzx = res.dStressTzy * p0;
-                        res.dStressTzy = tzx * p0;
-                        std::swap(res.dTzxZ, res.dTzyZ);
-                    } else {
-                        res.dStressTzx *= p0;
-                        res.dStressTzy *= p0;
-                    }
-                }
-            }
-            m_tzFresh = false;
+            // The session scaled the free-rolling stresses once, when the run delivered them.
+            const bool circular = m_session.circular();
+            for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
+                w->setVisible(!circular);
             lblTzxMax->setText(QStringLiteral(" +/- ") + showValue(res.dStressTzx / 1e6, "MPa", lblTzxUnit) +
                                QLatin1Char(' '));
             lblTzxDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzxZ / 1e-6, "um", lblTzxDepthUnit) +
@@ -583,7 +439,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             prmLine->hide();
             optBody12_Click(optBody12[2]->isChecked() ? 2 : 1);
         } else if (kind == QLatin1String("Line")) {
-            if (in.uFric > 0 && chkTraction->isChecked()) {
+            if (m_session.inputs().uFric > 0 && chkTraction->isChecked()) {
                 picSlipDir->setPixmap(picture(QStringLiteral(":/legends/SLIPX.svg"), picSlipDir->size()));
                 picSlipDir->show();
             } else {
@@ -597,8 +453,10 @@ void MainCalvoro::FillResults(const QString& kind) {
                 if (ok && d.size() >= 4) {
                     auto depthText = [this](const QString& caption, double z1, double z2) {
                         QString u1, u2;
-                        const QString n1 = ShowResults(bSI, z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
-                        const QString n2 = ShowResults(bSI, z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
+                        const QString n1 =
+                            ShowResults(m_session.unitsSI(), z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
+                        const QString n2 =
+                            ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
                         return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
                     };
                     lblDepthShearLine->setText(depthText(line(163), d[0], d[1]));
@@ -608,7 +466,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             setValue(lblSigmaMaxLine, showValue(res.dblSigmaMax / 1e6, "MPa", lblSigmaMaxLineUnit));
             {
                 QString unit;
-                const QString avg = ShowResults(bSI, res.dblSigmaMax * 3.14159265358979 / 4000000,
+                const QString avg = ShowResults(m_session.unitsSI(), res.dblSigmaMax * 3.14159265358979 / 4000000,
                                                 QStringLiteral("MPa"), nullptr, &unit);
                 lblSigmaMaxLine->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
@@ -616,10 +474,6 @@ void MainCalvoro::FillResults(const QString& kind) {
                 bool ok = false;
                 const QList<double> s = splitNumbers(res.sStressMaxLine, &ok);
                 if (ok && s.size() >= 4) {
-                    res.dShearMax1 = s[0];
-                    res.dShearMax2 = s[1];
-                    res.dMisesMax1 = s[2];
-                    res.dMisesMax2 = s[3];
                     setValue(lblMaxShearLine1, showValue(s[0] / 1e6, "MPa", lblMaxShearLineUnit1));
                     setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
                     setValue(lblMaxShearLine2, showValue(s[1] / 1e6, "MPa", lblMaxShearLineUnit2));
@@ -644,13 +498,13 @@ void MainCalvoro::FillResults(const QString& kind) {
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
     }
-    CheckValidity(*this);
-    ShowValidityMarks(*this);
+    RecheckValidity(*this);
 }
 
 // ---------------------------------------------------------------- body selection
 
 void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
+    const CalculationResults& res = m_session.results();
     if (!QString::fromStdString(res.sDepth).contains(QLatin1Char(';')))
         return;
     bool ok = false;
@@ -658,10 +512,10 @@ void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
     if (!ok || d.size() < 4)
         return;
     QString u;
-    const QString n1 = ShowResults(bSI, d[body2 ? 1 : 0] / 1e-6, QStringLiteral("um"), nullptr, &u);
+    const QString n1 = ShowResults(m_session.unitsSI(), d[body2 ? 1 : 0] / 1e-6, QStringLiteral("um"), nullptr, &u);
     shear->setText(sDepthShearCaption + n1 + u);
     QString u2;
-    const QString n2 = ShowResults(bSI, d[body2 ? 3 : 2] / 1e-6, QStringLiteral("um"), nullptr, &u2);
+    const QString n2 = ShowResults(m_session.unitsSI(), d[body2 ? 3 : 2] / 1e-6, QStringLiteral("um"), nullptr, &u2);
     mises->setText(sDepthMisesCaption + n2 + u2);
 }
 

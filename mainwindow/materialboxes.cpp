@@ -2,6 +2,7 @@
 
 #include "mainwindow/maincalvoro.h"
 #include "materials/materiallist.h"
+#include "session/numbertext.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/services.h"
@@ -128,17 +129,17 @@ void cboMatList_Click(MainCalvoro& w, int body) {
             QLineEdit* e = body == 1 ? w.txtE1 : w.txtE2;
             QLineEdit* nu = body == 1 ? w.txtNu1 : w.txtNu2;
             QLineEdit* sigma = body == 1 ? w.txtSigmaMax1 : w.txtSigmaMax2;
-            position = w.bSI ? 10 : 15;
-            const double modulus = materialNumber(line, w.bSI ? MatEmodGPa : MatEmodKsi);
-            const double maxStress = materialNumber(line, w.bSI ? MatSigmaMPa : MatSigmaPsi);
+            position = w.session().unitsSI() ? 10 : 15;
+            const double modulus = materialNumber(line, w.session().unitsSI() ? MatEmodGPa : MatEmodKsi);
+            const double maxStress = materialNumber(line, w.session().unitsSI() ? MatSigmaMPa : MatSigmaPsi);
             position = 20;
             const double ratio = materialNumber(line, MatNu);
             position = 25;
             e->setText(shortestNumberText(modulus));
             nu->setText(shortestNumberText(ratio));
             sigma->setText(shortestNumberText(maxStress));
-            w.ChangeInput(e->text(), InputKind::EmodNu, body == 1 ? w.in.dblE1 : w.in.dblE2, w.modulusFactor());
-            w.ChangeInput(nu->text(), InputKind::EmodNu, body == 1 ? w.in.dblNu1 : w.in.dblNu2, 1.0);
+            w.ChangeInput(e->text(), InputKind::EmodNu, body == 1 ? InputField::E1 : InputField::E2);
+            w.ChangeInput(nu->text(), InputKind::EmodNu, body == 1 ? InputField::Nu1 : InputField::Nu2);
             position = 30;
             w.bCalcEnabled = saved;
             if (saved)

@@ -1,23 +1,13 @@
 #pragma once
-// Number texts of the result panels, the report and the graph window: picks the
-// unit prefix and the number pattern by magnitude, in SI or imperial units.
-// The caller scales the value to the base of its unit key: micrometres for "um",
-// MPa for "MPa", N/m for "N/m", N for "N", J for "mJ" (and lbf for "Lbf").
+// The result number texts put on labels: the session's formatter with the unit going to
+// a label of its own or after the number.
+#include "session/resulttext.h"
+
 #include <QString>
 
 class QLabel;
 
 namespace calvoro {
-
-// A value as shown: the number text in the user's locale and its unit.
-struct ShownValue {
-    QString number;
-    QString unit;
-};
-
-// The pure formatter behind ShowResults; an unknown key or a value that is not
-// finite gives an empty number and unit.
-ShownValue formatResult(bool bSI, double value, const QString& unitKey);
 
 // Returns the number text. When unitLabel is given its text becomes the unit;
 // otherwise outText (when given) receives a blank followed by the unit.

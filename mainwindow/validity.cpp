@@ -77,25 +77,6 @@ void warnOnce(MainCalvoro& w, bool& shown, const QString& text, bool split, Warn
     w.showWarningOnce(shown, text, split, group);
 }
 
-// The number a label or box shows, in the user's locale; 0 when it shows none.
-double shownNumber(const QString& text) {
-    bool ok = false;
-    const double v = parseLocaleNumber(text.trimmed(), &ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
-// The maximum stress typed for a body and the von Mises maximum shown for it, in one unit.
-void shownStress(const QLineEdit* sigmaMax, const QLabel* sigmaUnit, const QLabel* mises, const QLabel* misesUnit,
-                 bool& has, double& sigma, double& misesValue) {
-    has = !sigmaMax->text().isEmpty();
-    const double scale =
-        (misesUnit->text().trimmed() == QLatin1String("GPa") && sigmaUnit->text().trimmed() == QLatin1String("MPa"))
-            ? 0.001
-            : 1.0;
-    sigma = shownNumber(sigmaMax->text()) * scale;
-    misesValue = shownNumber(mises->text());
-}
-
 } // namespace
 
 ValidityState& validityState(MainCalvoro& w) {
@@ -136,24 +117,10 @@ QColor background(const QWidget* widget) {
 
 static void CheckValidityChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
-    const bool line = w.optLine->isChecked();
-    ValidityContext ctx;
-    ctx.lineContact = line;
-    ctx.semiAxisAlongX = w.bAdirX;
-    ctx.hardnessRequested = hardnessRequested(w);
-    // The maximum stress is compared with the von Mises maximum as both are shown.
-    shownStress(w.txtSigmaMax1, w.lblMat[10], line ? w.lblMaxMisesLine1 : w.lblMaxVonMises1,
-                line ? w.lblMaxMisesLineUnit1 : w.lblMaxVonMises1Unit, ctx.hasSigmaMax1, ctx.sigmaMax1, ctx.misesMax1);
-    shownStress(w.txtSigmaMax2, w.lblMat[11], line ? w.lblMaxMisesLine2 : w.lblMaxVonMises2,
-                line ? w.lblMaxMisesLineUnit2 : w.lblMaxVonMises2Unit, ctx.hasSigmaMax2, ctx.sigmaMax2, ctx.misesMax2);
-
-    ValidityVerdicts previous;
-    previous.minRadiusRatio = v.dblMinRadiusRatio;
-    previous.pointRadiiOK = v.bPointRadiiOK;
-    previous.lineRadiiOK = v.bLineRadiiOK;
-    previous.d1OK = v.bD1OK;
-    previous.d2OK = v.bD2OK;
-    const ValidityVerdicts verdicts = checkValidityVerdicts(w.in, w.res, ctx, previous);
+    // The session judges; the window keeps the verdicts it paints.
+    w.syncSession();
+    w.session().checkValidity();
+    const ValidityVerdicts& verdicts = w.session().verdicts();
     auto joined = [](const std::vector<std::string>& names) {
         QStringList list;
         for (const std::string& n : names)
@@ -178,8 +145,9 @@ static void ShowValidityMarksChecked(MainCalvoro& w) {
         QApplication::restoreOverrideCursor();
     w.unsetCursor();
 
-    ColourResults(w, w.res.bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                              : QStringLiteral("Invalid"));
+    ColourResults(w, w.session().results().bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK
+                         ? QStringLiteral("Valid")
+                         : QStringLiteral("Invalid"));
     SetR1xyR2xy(w);
     MarkRoughness(w);
     if (w.optLine->isChecked())
@@ -244,7 +212,7 @@ static void SetR1xyR2xyChecked(MainCalvoro& w) {
 
 static void MarkRoughnessChecked(MainCalvoro& w) {
     ValidityState& v = validityState(w);
-    if (w.res.bResultsValid) {
+    if (w.session().results().bResultsValid) {
         paint({w.txtRa1, w.txtRa2}, inputColour());
         v.bRoughnessShown = false;
         return;
@@ -252,7 +220,7 @@ static void MarkRoughnessChecked(MainCalvoro& w) {
     paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
     warnOnce(w, v.bRoughnessShown, w.line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
-    const double ra1 = w.in.dblRa1, ra2 = w.in.dblRa2;
+    const double ra1 = w.session().inputs().dblRa1, ra2 = w.session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
     if (ra1 > ra2) {
         setBackground(w.txtRa1, invalidColour());
@@ -278,11 +246,9 @@ static void SetD1D2Checked(MainCalvoro& w) {
         w.txtD2->setToolTip(w.line(182));
         return;
     }
-    // Outside the line stiffness model: approach, stiffness and energy have no meaning.
+    // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
+    // session no longer counts them).
     paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
-    w.res.dblDelta = 0;
-    w.res.dblCz = 0;
-    w.res.dblEnergy = 0;
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;
@@ -299,7 +265,7 @@ static void SetD1D2Checked(MainCalvoro& w) {
                 {2, w.txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
     for (Datum& d : data) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
-        const DatumVerdict verdict = datumVerdict(d.body, w.in, w.res, verdicts);
+        const DatumVerdict verdict = datumVerdict(d.body, w.session().inputs(), w.session().results(), verdicts);
         switch (verdict) {
         case DatumVerdict::Acceptable:
         case DatumVerdict::NoWidth:
@@ -338,7 +304,7 @@ static void SetHardnessChecked(MainCalvoro& w) {
         paint({w.txtE1, w.txtE2}, inputColour());
         return;
     }
-    warnOnce(w, v.bEmodShown, w.line(w.bSI ? 191 : 192), false, WarningGroup::Modulus);
+    warnOnce(w, v.bEmodShown, w.line(modulusMessageLine(w.session().unitsSI())), false, WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
         paint({w.txtE1, w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblHB1Line, w.lblHV1Line,

@@ -5,6 +5,7 @@
 #include "mainwindow/materialboxes.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
+#include "session/numbertext.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
@@ -51,6 +52,10 @@ QString stateText(const QCheckBox* box) {
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString flagText(bool on) {
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // Selects an entry by code; the caller runs the control's handler once, also
 // when the position did not change.
 void selectQuietly(QComboBox* box, int index) {
@@ -80,12 +85,11 @@ public:
 
     // A number key: read leniently, shown as the shortest text in the locale and
     // stored through the window's input conversion.
-    void number(const char* key, const QString& missing, QLineEdit* box, InputKind kind, double& target,
-                double factor) {
+    void number(const char* key, const QString& missing, QLineEdit* box, InputKind kind, InputField field) {
         QString value;
         const QString text = get(key, value) ? shortestNumberText(leadingNumber(value)) : missing;
         box->setText(text);
-        m_w.ChangeInput(text, kind, target, factor);
+        m_w.ChangeInput(text, kind, field);
     }
 
     void numberText(const char* key, const QString& missing, QLineEdit* box) {
@@ -122,8 +126,8 @@ void applyMaterial(MainCalvoro& w, SettingsReader& r, int body) {
     QLineEdit* e = body == 1 ? w.txtE1 : w.txtE2;
     QLineEdit* nu = body == 1 ? w.txtNu1 : w.txtNu2;
     QLineEdit* sigma = body == 1 ? w.txtSigmaMax1 : w.txtSigmaMax2;
-    double& dblE = body == 1 ? w.in.dblE1 : w.in.dblE2;
-    double& dblNu = body == 1 ? w.in.dblNu1 : w.in.dblNu2;
+    const InputField dblE = body == 1 ? InputField::E1 : InputField::E2;
+    const InputField dblNu = body == 1 ? InputField::Nu1 : InputField::Nu2;
     const QString eMissing = body == 1 ? QStringLiteral("210") : QStringLiteral("200");
     const QString nuMissing = shortestNumberText(body == 1 ? 0.29 : 0.3);
     const QString sigmaMissing = body == 1 ? QStringLiteral("500") : QStringLiteral("520");
@@ -145,8 +149,8 @@ void applyMaterial(MainCalvoro& w, SettingsReader& r, int body) {
         nu->setText(nuMissing);
         sigma->setText(sigmaMissing);
     }
-    r.number(body == 1 ? "E1" : "E2", eMissing, e, InputKind::EmodNu, dblE, w.modulusFactor());
-    r.number(body == 1 ? "Nu1" : "Nu2", nuMissing, nu, InputKind::EmodNu, dblNu, 1.0);
+    r.number(body == 1 ? "E1" : "E2", eMissing, e, InputKind::EmodNu, dblE);
+    r.number(body == 1 ? "Nu1" : "Nu2", nuMissing, nu, InputKind::EmodNu, dblNu);
     r.numberText(body == 1 ? "SigmaMax1" : "SigmaMax2", sigmaMissing, sigma);
 }
 
@@ -175,7 +179,7 @@ void fillErrorLogInputs(const MainCalvoro& w, ErrorLogInputs& in) {
     in.D1 = w.txtD1->text();
     in.D2 = w.txtD2->text();
     in.angle = w.txtAngle->text();
-    in.si = w.bSI;
+    in.si = w.session().unitsSI();
     if (const QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen()) {
         in.screenWidth = long(s->geometry().width()) * twipsPerPixel;
         in.screenHeight = long(s->geometry().height()) * twipsPerPixel;
@@ -264,7 +268,7 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         position = 10;
         const bool si = !r.get("SI", value) || value == kTrue;
         setRadio(si ? w.OptSI : w.OptImperial);
-        w.bSI = si;
+        w.session().setUnitsSI(si);
         w.SetUnitCaptions(si ? QStringLiteral("SI") : QStringLiteral("Imperial"));
         w.lblFtan->setText(w.lblForce->text());
 
@@ -273,11 +277,10 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         applyMaterial(w, r, 2);
 
         position = 30;
-        const double len = w.lengthFactor();
-        r.number("R11", QStringLiteral("15"), w.txtR11, InputKind::Radius, w.in.dblR11, len);
-        r.number("R12", QStringLiteral("10"), w.txtR12, InputKind::Radius, w.in.dblR12, len);
-        r.number("R21", QStringLiteral("-20"), w.txtR21, InputKind::Radius, w.in.dblR21, len);
-        r.number("R22", QStringLiteral("-22"), w.txtR22, InputKind::Radius, w.in.dblR22, len);
+        r.number("R11", QStringLiteral("15"), w.txtR11, InputKind::Radius, InputField::R11);
+        r.number("R12", QStringLiteral("10"), w.txtR12, InputKind::Radius, InputField::R12);
+        r.number("R21", QStringLiteral("-20"), w.txtR21, InputKind::Radius, InputField::R21);
+        r.number("R22", QStringLiteral("-22"), w.txtR22, InputKind::Radius, InputField::R22);
         const struct {
             const char* key;
             QCheckBox* box;
@@ -286,9 +289,9 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
             i.box->setChecked(r.get(i.key, value) && wholeNumber(value) == 1);
 
         position = 40;
-        r.number("Length", QStringLiteral("15"), w.txtLength, InputKind::Length, w.in.dblLength, len);
-        r.number("Angle", QStringLiteral("0"), w.txtAngle, InputKind::D1D2Ang, w.in.dblAngle, 1.0);
-        r.number("Fn", QStringLiteral("10"), w.txtFn, InputKind::Force, w.in.dblFn, w.forceFactor());
+        r.number("Length", QStringLiteral("15"), w.txtLength, InputKind::Length, InputField::Length);
+        r.number("Angle", QStringLiteral("0"), w.txtAngle, InputKind::D1D2Ang, InputField::Angle);
+        r.number("Fn", QStringLiteral("10"), w.txtFn, InputKind::Force, InputField::Fn);
 
         position = 50;
         const bool point = !r.get("Contact", value) || value == QLatin1String("Point");
@@ -300,10 +303,10 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         } else {
             setRadio(w.optLine);
         }
-        w.bLineContact = !point;
-        const QString legend =
-            point ? (w.bAdirX ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA"))
-                  : QStringLiteral("LineContact");
+        w.session().setLineContact(!point);
+        const QString legend = point ? (w.session().largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
+                                                                       : QStringLiteral("EllipticContactYA"))
+                                     : QStringLiteral("LineContact");
         w.picLegend->setPixmap(w.picture(QStringLiteral(":/legends/%1.svg").arg(legend), w.picLegend->size()));
         w.picXYlegend->setPixmap(w.picture(QStringLiteral(":/legends/XY-Coord.svg"), w.picXYlegend->size()));
 
@@ -336,7 +339,7 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
             clearRadio(w.optSlip[0]);
         }
         w.txtTraction->setText(QStringLiteral("0"));
-        w.in.dQx = 0;
+        w.session().setValue(InputField::Traction, 0);
         QString friction = QStringLiteral("0");
         if (r.get("Frictioncoef.", value))
             friction = value.isEmpty() ? QStringLiteral("0") : shortestNumberText(leadingNumber(value));
@@ -345,14 +348,13 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         // tangential-force box may keep visible.
         w.ShowTractionControls(traction);
         if (w.optSlip[0]->isChecked() && w.chkTraction->isChecked())
-            w.ChangeInput(friction, InputKind::Friction, w.in.uFric, 1.0);
+            w.ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
-            w.in.uFric = 0;
+            w.session().setValue(InputField::Friction, 0);
 
         position = 80;
-        const double rough = w.roughFactor();
-        r.number("RoughnessRa1", QStringLiteral("0"), w.txtRa1, InputKind::Rough, w.in.dblRa1, rough);
-        r.number("RoughnessRa2", QStringLiteral("0"), w.txtRa2, InputKind::Rough, w.in.dblRa2, rough);
+        r.number("RoughnessRa1", QStringLiteral("0"), w.txtRa1, InputKind::Rough, InputField::Ra1);
+        r.number("RoughnessRa2", QStringLiteral("0"), w.txtRa2, InputKind::Rough, InputField::Ra2);
 
         position = 90;
         const bool hasX = r.get("WindowX-pos", value);
@@ -396,8 +398,8 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         w.cboLoadCycles2_Click();
 
         position = 110;
-        r.number("D1", w.txtR11->text(), w.txtD1, InputKind::D1D2Ang, w.in.dblD1, len);
-        r.number("D2", w.txtR21->text(), w.txtD2, InputKind::D1D2Ang, w.in.dblD2, len);
+        r.number("D1", w.txtR11->text(), w.txtD1, InputKind::D1D2Ang, InputField::D1);
+        r.number("D2", w.txtR21->text(), w.txtD2, InputKind::D1D2Ang, InputField::D2);
 
         position = 120;
         w.sDataFolder = r.get("GraphExportFolder", value) ? value : w.MyDocs;
@@ -421,56 +423,54 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
 }
 
 QString SettingsText(MainCalvoro& w) {
+    // The calculation's keys come from the session, the window's own from the window.
+    w.syncSession();
+    const CalculationSession& s = w.session();
+    const SessionOptions& o = s.options();
     QVector<QPair<QString, QString>> e;
     auto add = [&e](const char* key, const QString& value) { e.append({QString::fromLatin1(key), value}); };
-    add("MatList1", QString::number(w.cboMatList1->currentIndex() - 1));
-    add("MatList2", QString::number(w.cboMatList2->currentIndex() - 1));
-    add("E1", w.txtE1->text());
-    add("E2", w.txtE2->text());
-    add("Nu1", w.txtNu1->text());
-    add("Nu2", w.txtNu2->text());
-    add("R11", w.txtR11->text());
-    add("R12", w.txtR12->text());
-    add("R21", w.txtR21->text());
-    add("R22", w.txtR22->text());
-    add("Fn", w.txtFn->text());
-    add("SigmaMax1", w.txtSigmaMax1->text());
-    add("SigmaMax2", w.txtSigmaMax2->text());
-    add("chkInf1", stateText(w.chkInf12));
-    add("chkInf2", stateText(w.chkInf21));
-    add("chkInf3", stateText(w.chkInf22));
-    add("Length", w.txtLength->text());
-    add("Angle", w.txtAngle->text());
-    if (w.optSpherical->isChecked())
-        add("Contact", QStringLiteral("Point"));
-    else if (w.optLine->isChecked())
-        add("Contact", QStringLiteral("Line"));
+    add("MatList1", QString::number(s.materialIndex(1) - 1));
+    add("MatList2", QString::number(s.materialIndex(2) - 1));
+    add("E1", s.text(InputField::E1));
+    add("E2", s.text(InputField::E2));
+    add("Nu1", s.text(InputField::Nu1));
+    add("Nu2", s.text(InputField::Nu2));
+    add("R11", s.text(InputField::R11));
+    add("R12", s.text(InputField::R12));
+    add("R21", s.text(InputField::R21));
+    add("R22", s.text(InputField::R22));
+    add("Fn", s.text(InputField::Fn));
+    add("SigmaMax1", s.text(InputField::SigmaMax1));
+    add("SigmaMax2", s.text(InputField::SigmaMax2));
+    add("chkInf1", flagText(o.infinite12));
+    add("chkInf2", flagText(o.infinite21));
+    add("chkInf3", flagText(o.infinite22));
+    add("Length", s.text(InputField::Length));
+    add("Angle", s.text(InputField::Angle));
+    add("Contact", o.lineContact ? QStringLiteral("Line") : QStringLiteral("Point"));
     add("SaveSettings", kTrue);
-    add("Language", QString::number(w.cboTaal->currentIndex()));
+    add("Language", QString::number(s.languageIndex()));
     add("Ftraction", QStringLiteral("0"));
-    add("Frictioncoef.", w.txtFriction->text());
+    add("Frictioncoef.", s.text(InputField::Friction));
     const char* const slips[] = {"Full", "Part", "Stick"};
-    for (int i = 0; i < 3; ++i)
-        if (w.optSlip[i]->isChecked()) {
-            add("Slip", QString::fromLatin1(slips[i]));
-            break;
-        }
-    add("Traction", stateText(w.chkTraction));
-    add("Rolling", boolText(w.optStatic[0]->isChecked()));
-    add("RoughnessRa1", w.txtRa1->text());
-    add("RoughnessRa2", w.txtRa2->text());
-    add("Lubricationtype", QString::number(w.cboLubrication->currentIndex()));
-    add("LoadCycles1", QString::number(w.cboLoadCycles1->currentIndex()));
-    add("LoadCycles2", QString::number(w.cboLoadCycles2->currentIndex()));
+    if (o.slipMode >= 0 && o.slipMode < 3)
+        add("Slip", QString::fromLatin1(slips[o.slipMode]));
+    add("Traction", flagText(o.tangentialLoad));
+    add("Rolling", boolText(!o.rolling));
+    add("RoughnessRa1", s.text(InputField::Ra1));
+    add("RoughnessRa2", s.text(InputField::Ra2));
+    add("Lubricationtype", QString::number(o.lubrication));
+    add("LoadCycles1", QString::number(o.loadCycles1));
+    add("LoadCycles2", QString::number(o.loadCycles2));
     // A window left wholly off the screen to the left or top comes back near the corner.
     const QRect frame = w.frameGeometry();
     const long left = frame.left() < -frame.width() ? 100 : long(frame.left()) * twipsPerPixel;
     const long top = frame.top() < -frame.height() ? 100 : long(frame.top()) * twipsPerPixel;
     add("WindowX-pos", QString::number(left));
     add("WindowY-pos", QString::number(top));
-    add("SI", boolText(w.bSI));
-    add("D1", w.txtD1->text());
-    add("D2", w.txtD2->text());
+    add("SI", boolText(w.session().unitsSI()));
+    add("D1", s.text(InputField::D1));
+    add("D2", s.text(InputField::D2));
     add("GraphExportFolder", storableExportFolder(w.sDataFolder, w.MyDocs));
     add("AutoCheckUpdates", stateText(w.chkAutoUpdateCheck));
     const ReleaseState& release = w.services().release();

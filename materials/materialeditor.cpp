@@ -2,6 +2,8 @@
 
 #include "language/languagetable.h"
 #include "materials/materiallist.h"
+#include "session/numbertext.h"
+#include "session/units.h"
 #include "settings/diskrw.h"
 #include "support/errorlog.h"
 #include "support/helpwindow.h"
@@ -32,33 +34,12 @@ namespace calvoro {
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-constexpr double pascalPerKsi = 6894757.293168361;
-constexpr double pascalPerPsi = 6894.757293168362;
-
-// A typed number in the user's locale; a text with "." is accepted too, since numbers
-// taken from the file may be shown that way. Group separators are never accepted:
-// "0,3" must not read as 3.
-double parseNumber(const QString& text, bool* ok) {
-    const QString t = text.trimmed();
-    QLocale loc;
-    loc.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool good = false;
-    double v = loc.toDouble(t, &good);
-    if (!good) {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        v = c.toDouble(t, &good);
-    }
-    if (!good || !std::isfinite(v)) {
-        if (ok)
-            *ok = false;
-        return 0.0;
-    }
-    if (ok)
-        *ok = true;
-    return v;
+// The boxes also show numbers taken from the file, written with ".".
+double parseTyped(const QString& text, bool* ok) {
+    return parseLocaleNumber(text, ok, true);
 }
+
+const QString crlf = QStringLiteral("\r\n");
 
 // The general number format: up to 15 significant digits, the locale's separator, no grouping.
 QString generalNumber(double v) {
@@ -348,8 +329,8 @@ void MaterialEditor::listMat_Click() {
 
 void MaterialEditor::textChanged() {
     bool eOk = false, nuOk = false;
-    const double e = parseNumber(txtE1->text(), &eOk);
-    const double nu = parseNumber(txtNu1->text(), &nuOk);
+    const double e = parseTyped(txtE1->text(), &eOk);
+    const double nu = parseTyped(txtNu1->text(), &nuOk);
     // A name or code of blanks only would give a line the lists never offer, so it counts as empty.
     const bool valid = !txtName->text().trimmed().isEmpty() && !txtCode->text().trimmed().isEmpty() && eOk && e > 0 &&
                        nuOk && nu > 0 && nu <= 0.5;
@@ -359,7 +340,7 @@ void MaterialEditor::textChanged() {
 
 void MaterialEditor::checkRatio() {
     bool ok = false;
-    const double nu = parseNumber(txtNu1->text(), &ok);
+    const double nu = parseTyped(txtNu1->text(), &ok);
     if (ok && (nu > 0.5 || nu < 0))
         DisplayMessageBox(m_services, line(220), false, false, QString(), QString(), false, false, this);
 }
@@ -438,20 +419,20 @@ void MaterialEditor::cmdAdd_Click() {
             position = 10;
             f[MatEmodGPa] = txtE1->text();
             // The modulus goes through single precision, as the list always did.
-            const double e = static_cast<float>(parseNumber(txtE1->text(), &ok));
-            f[MatEmodKsi] = formatOneDecimal(e * 1e9 / pascalPerKsi, false);
+            const double e = static_cast<float>(parseTyped(txtE1->text(), &ok));
+            f[MatEmodKsi] = formatOneDecimal(e * 1e9 / kPascalsPerKsi, false);
             position = 20;
             f[MatSigmaMPa] = txtSigmaMax1->text();
-            const double s = parseNumber(txtSigmaMax1->text(), &ok);
-            f[MatSigmaPsi] = formatOneDecimal(ok ? s * 1e6 / pascalPerPsi : 0.0, false);
+            const double s = parseTyped(txtSigmaMax1->text(), &ok);
+            f[MatSigmaPsi] = formatOneDecimal(ok ? s * 1e6 / kPascalsPerPsi : 0.0, false);
         } else {
             position = 40;
             f[MatEmodKsi] = txtE1->text();
-            f[MatEmodGPa] = formatOneDecimal(parseNumber(txtE1->text(), &ok) * pascalPerKsi / 1e9, true);
+            f[MatEmodGPa] = formatOneDecimal(parseTyped(txtE1->text(), &ok) * kPascalsPerKsi / 1e9, true);
             position = 60;
             f[MatSigmaPsi] = txtSigmaMax1->text();
             position = 70;
-            f[MatSigmaMPa] = formatOneDecimal(parseNumber(txtSigmaMax1->text(), &ok) * pascalPerPsi / 1e6, true);
+            f[MatSigmaMPa] = formatOneDecimal(parseTyped(txtSigmaMax1->text(), &ok) * kPascalsPerPsi / 1e6, true);
         }
         position = 80;
         const QString newLine = joinFields(f);

@@ -1,6 +1,8 @@
 #include "materials/materiallist.h"
 
 #include "settings/diskrw.h"
+#include "session/numbertext.h"
+#include "session/units.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/services.h"
@@ -21,8 +23,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 const QString sixCommas = QStringLiteral(",,,,,,");
-constexpr double pascalPerKsi = 6894757.293168361;
-constexpr double pascalPerPsi = 6894.757293168362;
 
 // Resource texts may have lost their CR of CR LF on the way into the build.
 QString resourceText(const QString& name) {
@@ -64,11 +64,11 @@ bool padLine(QString& line) {
     QStringList f = line.split(QLatin1Char(','));
     if (f.at(MatEmodKsi).isEmpty() && !f.at(MatEmodGPa).isEmpty())
         f[MatEmodKsi] = IsDigitsOnly(f.at(MatEmodGPa))
-                            ? wholeNumberText(leadingNumber(f.at(MatEmodGPa)) * 1e9 / pascalPerKsi)
+                            ? wholeNumberText(leadingNumber(f.at(MatEmodGPa)) * 1e9 / kPascalsPerKsi)
                             : QStringLiteral("1");
     if (f.at(MatSigmaPsi).isEmpty() && !f.at(MatSigmaMPa).isEmpty())
         f[MatSigmaPsi] = IsDigitsOnly(f.at(MatSigmaMPa))
-                             ? wholeNumberText(leadingNumber(f.at(MatSigmaMPa)) * 1e6 / pascalPerPsi)
+                             ? wholeNumberText(leadingNumber(f.at(MatSigmaMPa)) * 1e6 / kPascalsPerPsi)
                              : QStringLiteral("1");
     line = f.join(QLatin1Char(','));
     return true;

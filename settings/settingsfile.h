@@ -53,12 +53,4 @@ QString BuildSettingsText(const QVector<QPair<QString, QString>>& entries);
 // False when the text holds no "SaveSettings=True" (the file is then left alone).
 bool SettingsTextWithSaveOff(const QString& existing, QString& result);
 
-// The leading number of a text: optional blanks and sign, digits with at most one
-// ".", an optional exponent. 0 when there is none.
-double leadingNumber(const QString& text);
-
-// The shortest text that reads back as v, with the locale's decimal separator and
-// no group separators ("0,15" in Dutch, "0.15" in English).
-QString shortestNumberText(double v, const QLocale& locale = QLocale());
-
 } // namespace calvoro

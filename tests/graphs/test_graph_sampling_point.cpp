@@ -2,6 +2,7 @@
 // independent reference table and the engine's own field routine, the maxima and their
 // refinement, the deflection against the closure of the gap, the force-approach curve and the
 // full-slip field of one body with its extremes text.
+#include "engine/principalstress.h"
 #include "engine/functions.h"
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
@@ -405,7 +406,7 @@ TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
         const std::string& text = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
         const TractionMaxima& t = body == 1 ? g.traction1 : g.traction2;
         EXPECT_TRUE(body == 1 ? g.bBody1Done : g.bBody2Done);
-        ASSERT_EQ(grid.rows, 9);
+        ASSERT_EQ(grid.rows, GridRowsWithPrincipal);
         ASSERT_GT(grid.cols, 100);
         EXPECT_GT(t.dMisesMax, 0);
         EXPECT_LE(t.dTractMisesDepth, 0);

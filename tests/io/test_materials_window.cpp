@@ -64,7 +64,7 @@ TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsPositionsNotMaterials) {
     EXPECT_EQ(box2->currentText(), "A-steel, A1");
     EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "210");
     EXPECT_EQ(get<QLineEdit>("txtSigmaMax2")->text(), "250");
-    EXPECT_DOUBLE_EQ(w.in.dblE2, 190e9);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 190e9);
 }
 
 TEST_F(MaterialBoxesTest, ListsThatGiveNoMaterial) {
@@ -86,8 +86,8 @@ TEST_F(MaterialBoxesTest, ListsThatGiveNoMaterial) {
         QComboBox* box1 = get<QComboBox>("cboMatList1");
         EXPECT_EQ(box1->count(), c.entries);
         // The start-up still has a body 1 to calculate with.
-        EXPECT_DOUBLE_EQ(w.in.dblE1, 210e9);
-        EXPECT_TRUE(w.bCalcOK);
+        EXPECT_DOUBLE_EQ(w.session().inputs().dblE1, 210e9);
+        EXPECT_TRUE(w.session().calcOK());
         window.reset();
     }
 }
@@ -98,7 +98,7 @@ TEST_F(MaterialBoxesTest, MaterialWithoutModulusIsReportedByTheModulusCheck) {
     QComboBox* box1 = get<QComboBox>("cboMatList1");
     box1->setCurrentIndex(box1->findText("Foam, F1"));
     EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "0");
-    EXPECT_EQ(w.in.dblE1, 0.0);
+    EXPECT_EQ(w.session().inputs().dblE1, 0.0);
     EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), w.line(146) + " 1") << "named for body 1";
 }
 

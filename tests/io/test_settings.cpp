@@ -3,6 +3,7 @@
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
 #include "settings/reportsink.h"
+#include "session/numbertext.h"
 #include "settings/settingsfile.h"
 
 #include "tests/program_folders_fixture.h"

@@ -12,6 +12,7 @@
 #include <QLatin1String>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace calvoro::testing {
 
@@ -41,10 +42,12 @@ protected:
         window.bCalcEnabled = enabled;
     }
     // Shows results as the calculation driver does after a "Point" or "Line" run.
+    // adirX, when set, says where the larger semi-axis lies; else the window's last run decides.
     void show(const CalculationResults& r, const char* kind) {
-        window.res = r;
-        window.FillResults(QLatin1String(kind));
+        const bool line = QLatin1String(kind) == QLatin1String("Line");
+        window.session().adoptResults(r, line, adirX.value_or(window.session().largerAxisAlongX()));
     }
+    std::optional<bool> adirX;
 
     Services services;
     ScopedMessageRecorder messages{services}; // before the window: start-up messages are recorded too

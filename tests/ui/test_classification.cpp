@@ -75,9 +75,9 @@ TEST_P(ClassificationTest, SketchOrInvalidDisplay) {
         EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
         EXPECT_FALSE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
         // Another input changed meanwhile calculates nothing: the display stays.
-        const int runs = w->iCalculationCount;
+        const int runs = w->session().calculationCount();
         retype(box("txtFn"), QStringLiteral("7"));
-        EXPECT_EQ(w->iCalculationCount, runs);
+        EXPECT_EQ(w->session().calculationCount(), runs);
         EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid combination of radii."));
     }
 }
@@ -99,12 +99,12 @@ TEST_F(MainWindowTest, InfiniteR1yAndR2yExcludeEachOther) {
     auto* inf12 = get<QCheckBox>("chkInf12");
     auto* inf22 = get<QCheckBox>("chkInf22");
     inf22->click();
-    EXPECT_EQ(w->in.dblR22, kInfiniteRadius);
+    EXPECT_EQ(w->session().inputs().dblR22, kInfiniteRadius);
     inf12->click();
     EXPECT_TRUE(inf12->isChecked());
     EXPECT_FALSE(inf22->isChecked());
-    EXPECT_EQ(w->in.dblR12, kInfiniteRadius);
-    EXPECT_DOUBLE_EQ(w->in.dblR22, -0.022) << "unchecking reads the typed radius again";
+    EXPECT_EQ(w->session().inputs().dblR12, kInfiniteRadius);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblR22, -0.022) << "unchecking reads the typed radius again";
     // The checked box stands in place of the radius box.
     EXPECT_FALSE(box("txtR12")->isVisibleTo(w.get()));
     EXPECT_TRUE(box("txtR22")->isVisibleTo(w.get()));
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, LineCylinderOnPlaneHidesR2xBox) {
     get<QCheckBox>("chkInf21")->click();
     EXPECT_FALSE(box("txtR21")->isVisibleTo(w.get()));
     EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
-    EXPECT_EQ(w->in.dblR21, kInfiniteRadius);
+    EXPECT_EQ(w->session().inputs().dblR21, kInfiniteRadius);
 }
 
 // Types R1x, R1y, R2x and R2y, in that order, as the user would.
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, EqualCurvatureSumsAreCircular) {
     for (const CircularCase& c : cases) {
         SCOPED_TRACE(c.name);
         typeRadii(*w, {c.r11, c.r12, c.r21, c.r22});
-        EXPECT_EQ(w->bCircular, c.circular);
+        EXPECT_EQ(w->session().circular(), c.circular);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, AxisDirectionFollowsTheSmallerGap) {
         bool adir = !c.adirX;
         w->GetDirectionABXY(adir);
         EXPECT_EQ(adir, c.adirX);
-        EXPECT_EQ(w->bAdirX, c.adirX) << "the driver sets it before each point run";
+        EXPECT_EQ(w->session().largerAxisAlongX(), c.adirX) << "the driver sets it before each point run";
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - Graphs"));
-    EXPECT_TRUE(w->bGraphsOpen);
+    EXPECT_TRUE(w->session().graphsOpen());
     EXPECT_FALSE(box("txtTraction")->isEnabled());
     // The first-start ellipse: the depth view with the black sigma_z and green tau_bz curves,
     // Sa(z) and Taz(z) unchecked, the tau_bz maximum beside it.
@@ -99,7 +99,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     EXPECT_TRUE(in<QPushButton>(g, "cmdExport")->isEnabled());
     in<QPushButton>(g, "cmdClose")->click();
     EXPECT_FALSE(g->isVisible());
-    EXPECT_FALSE(w->bGraphsOpen);
+    EXPECT_FALSE(w->session().graphsOpen());
     EXPECT_TRUE(box("txtTraction")->isEnabled());
     EXPECT_EQ(w->sDataFolder, dir.path() + QLatin1Char('/'));
     // Reopening shows the folder again and makes the graph anew.
@@ -166,7 +166,7 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
 
 TEST_F(GraphWindowTest, BodySwitchRedrawsTheSameViewFromTheSameSamples) {
     // The first-start materials have Poisson ratios 0.29 and 0.3, so the bodies' curves differ.
-    ASSERT_NE(w->in.dblNu1, w->in.dblNu2);
+    ASSERT_NE(w->session().inputs().dblNu1, w->session().inputs().dblNu2);
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     const QImage body1 = g->plotImage();
@@ -369,7 +369,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     get<QRadioButton>("optLine")->click();
-    ASSERT_TRUE(w->bLineContact);
+    ASSERT_TRUE(w->session().options().lineContact);
     EXPECT_EQ(g->currentView, QStringLiteral("StressesZline"));
     EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
     EXPECT_TRUE(shown(g, "picViewLine"));
@@ -385,7 +385,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     // The force-approach view needs an approach: D1 = 0 gives none.
     EXPECT_TRUE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     retype(box("txtD1"), QStringLiteral("0"));
-    ASSERT_EQ(w->res.dblDelta, 0);
+    ASSERT_EQ(w->session().results().dblDelta, 0);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
 }
@@ -614,8 +614,9 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         ASSERT_EQ(g->iResol, c.back);
         // The field of the resolution shown, computed on its own.
         GraphData shownField;
-        ASSERT_TRUE(calcBodyI(shownField, w->pointEngine.state(), w->in.dblNu1, w->in.uFric, 1, c.back, w->bCircular,
-                              w->pointEngine.host));
+        ASSERT_TRUE(calcBodyI(shownField, w->session().pointEngine().state(), w->session().inputs().dblNu1,
+                              w->session().inputs().uFric, 1, c.back, w->session().circular(),
+                              w->session().engineHost()));
         for (QPointF fraction : clicks) {
             const QRectF field = g->contourLayout().field;
             const QPoint at(static_cast<int>(field.left() + fraction.x() * field.width()),
@@ -647,17 +648,17 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
         if (!get<QCheckBox>("chkTraction")->isChecked())
             get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
-        const double mises = w->res.dMisesMax1;
-        const std::string depths = w->res.sDepth;
-        const double p0 = w->res.dblSigmaMax;
+        const double mises = w->session().results().dMisesMax1;
+        const std::string depths = w->session().results().sDepth;
+        const double p0 = w->session().results().dblSigmaMax;
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
         // The same inputs calculated again, now with the graph window open.
         const QString force = box("txtFn")->text();
         retype(box("txtFn"), force + QStringLiteral("1"));
         retype(box("txtFn"), force);
-        EXPECT_EQ(w->res.dMisesMax1, mises);
-        EXPECT_EQ(w->res.sDepth, depths);
+        EXPECT_EQ(w->session().results().dMisesMax1, mises);
+        EXPECT_EQ(w->session().results().sDepth, depths);
 
         double sigmaX = 0;
         for (int resolution : {2, 1, 3}) {

@@ -66,51 +66,51 @@ TEST_F(DutchKeyFilterTest, PointTypesCommaAndValueIsReadWithComma) {
     QLineEdit* fn = box("txtFn");
     retype(fn, QStringLiteral("7.5"));
     EXPECT_EQ(fn->text(), QStringLiteral("7,5"));
-    EXPECT_DOUBLE_EQ(w->in.dblFn, 7.5);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 7.5);
     // The defaults are shown with the locale's separator too.
     EXPECT_EQ(box("txtNu1")->text(), QStringLiteral("0,29"));
-    EXPECT_DOUBLE_EQ(w->in.dblNu1, 0.29);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblNu1, 0.29);
 }
 
 TEST_F(MainWindowTest, RetypingTheSameValueDoesNotRecalculate) {
     QLineEdit* r = box("txtR11");
     r->setCursorPosition(r->text().size());
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
     typeText(r, QStringLiteral(".0"));
     EXPECT_EQ(r->text(), QStringLiteral("15.0"));
-    EXPECT_EQ(w->iCalculationCount, runs) << "15 and 15.0 store the same radius";
+    EXPECT_EQ(w->session().calculationCount(), runs) << "15 and 15.0 store the same radius";
     typeText(r, QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(w->in.dblR11, 0.01501);
-    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblR11, 0.01501);
+    EXPECT_EQ(w->session().calculationCount(), runs + 1);
 }
 
 TEST_F(MainWindowTest, ForceKeystrokeStoresNewtonsAndRecalculatesOnce) {
     QLineEdit* fn = box("txtFn");
     const QString before = get<QLabel>("lblSigmaMax")->text();
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
     typeText(fn, QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(w->in.dblFn, 60.0);
-    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 60.0);
+    EXPECT_EQ(w->session().calculationCount(), runs + 1);
     EXPECT_NE(get<QLabel>("lblSigmaMax")->text(), before);
     // An editing key that changes nothing stores nothing new.
     sendKey(fn, Qt::Key_Left, QString());
-    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_EQ(w->session().calculationCount(), runs + 1);
 }
 
 // A text pasted through the box's menu (no key release) is stored and calculated at once.
 TEST_F(MainWindowTest, PastedTextIsStoredAndCalculated) {
     QLineEdit* fn = box("txtFn");
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
     QApplication::clipboard()->setText(QStringLiteral("12"));
     fn->selectAll();
     fn->paste();
-    EXPECT_DOUBLE_EQ(w->in.dblFn, 12.0);
-    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 12.0);
+    EXPECT_EQ(w->session().calculationCount(), runs + 1);
     // Pasted text bypasses the key filter and is read like typed text.
     QApplication::clipboard()->setText(QStringLiteral("abc"));
     fn->selectAll();
     fn->paste();
-    EXPECT_EQ(w->in.dblFn, 0.0);
+    EXPECT_EQ(w->session().inputs().dblFn, 0.0);
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
 }
 

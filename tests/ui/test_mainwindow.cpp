@@ -26,10 +26,10 @@ QString shown(double value, const char* key) {
 }
 
 TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
-    EXPECT_EQ(w->iCalculationCount, 1);
+    EXPECT_EQ(w->session().calculationCount(), 1);
     EXPECT_TRUE(w->bCalcEnabled);
     EXPECT_FALSE(w->bFormLoading);
-    EXPECT_TRUE(w->bSI);
+    EXPECT_TRUE(w->session().unitsSI());
     EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("English"));
 
     // The same geometry through an engine of our own.
@@ -103,15 +103,15 @@ TEST_F(MainWindowTest, ForceChangeAfterOtherChangesSolvesTheGeometryAgain) {
         SCOPED_TRACE(c.name);
         w = std::make_unique<MainCalvoro>(services);
         c.steps();
-        ASSERT_TRUE(w->bCalcOK);
+        ASSERT_TRUE(w->session().calcOK());
         CalculationOptions opt;
         opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
         CalculationResults r;
         PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
-        EXPECT_DOUBLE_EQ(w->res.dblRadiusA, r.dblRadiusA);
-        EXPECT_DOUBLE_EQ(w->res.dblRadiusB, r.dblRadiusB);
-        EXPECT_DOUBLE_EQ(w->res.dblSigmaMax, r.dblSigmaMax);
+        ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
+        EXPECT_DOUBLE_EQ(w->session().results().dblRadiusA, r.dblRadiusA);
+        EXPECT_DOUBLE_EQ(w->session().results().dblRadiusB, r.dblRadiusB);
+        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, r.dblSigmaMax);
     }
 }
 
@@ -122,12 +122,12 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     EXPECT_TRUE(w->bCalcEnabled) << "the angle check switches recalculation off for one run only";
     retype(box("txtAngle"), QStringLiteral("-360"));
     EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->bCalcOK);
+    EXPECT_TRUE(w->session().calcOK());
 }
 
 TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
     // The first-start ellipse has a along y: the shown stiffnesses are the engine's exchanged.
-    ASSERT_FALSE(w->bAdirX);
+    ASSERT_FALSE(w->session().largerAxisAlongX());
     auto text = [this](const char* name) { return get<QLabel>(name)->text().toStdString(); };
     const std::string cx = text("lblCxyzResult_1");
     const std::string cy = text("lblCxyzResult_2");
@@ -146,27 +146,27 @@ TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
     EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
     EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
     retype(box("txtFriction"), QStringLiteral("0.3"));
-    EXPECT_DOUBLE_EQ(w->in.uFric, 0.3);
+    EXPECT_DOUBLE_EQ(w->session().inputs().uFric, 0.3);
     EXPECT_FALSE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get())) << "horizontal stiffness hidden with friction";
     traction->click();
-    EXPECT_EQ(w->in.uFric, 0.0);
+    EXPECT_EQ(w->session().inputs().uFric, 0.0);
     EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
 }
 
 TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.2"));
-    ASSERT_DOUBLE_EQ(w->in.uFric, 0.2);
+    ASSERT_DOUBLE_EQ(w->session().inputs().uFric, 0.2);
     get<QRadioButton>("optStatic_1")->click();
     EXPECT_FALSE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
-    EXPECT_EQ(w->in.uFric, 0.0);
+    EXPECT_EQ(w->session().inputs().uFric, 0.0);
     EXPECT_TRUE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->bCalcOK);
+    EXPECT_TRUE(w->session().calcOK());
     // The free-rolling stresses are shown in Pa and stay so when the panel is refilled.
-    const double tzx = w->res.dStressTzx;
+    const double tzx = w->session().results().dStressTzx;
     EXPECT_GT(std::fabs(tzx), 1e6);
     w->FillResults(QStringLiteral("Point"));
-    EXPECT_EQ(w->res.dStressTzx, tzx);
+    EXPECT_EQ(w->session().results().dStressTzx, tzx);
     get<QRadioButton>("optStatic_0")->click();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
@@ -190,10 +190,10 @@ TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
         const double radii[4] = {c.r11, c.r12, c.r21, c.r22};
         for (int i = 0; i < 4; ++i)
             retype(box(boxes[i]), QString::number(radii[i]));
-        ASSERT_EQ(w->bAdirX, c.adirX);
-        ASSERT_TRUE(w->bCalcOK);
+        ASSERT_EQ(w->session().largerAxisAlongX(), c.adirX);
+        ASSERT_TRUE(w->session().calcOK());
 
-        CalculationInputs in = w->in;
+        CalculationInputs in = w->session().inputs();
         CalculationOptions opt;
         opt.rolling = true;
         opt.freeRolling = true;
@@ -205,9 +205,9 @@ TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
         const double tzx = c.adirX ? r.dStressTzy * p0 : r.dStressTzx * p0;
         const double tzy = c.adirX ? r.dStressTzx * p0 : r.dStressTzy * p0;
         const double zx = c.adirX ? r.dTzyZ : r.dTzxZ;
-        EXPECT_DOUBLE_EQ(w->res.dStressTzx, tzx);
-        EXPECT_DOUBLE_EQ(w->res.dStressTzy, tzy);
-        EXPECT_DOUBLE_EQ(w->res.dTzxZ, zx);
+        EXPECT_DOUBLE_EQ(w->session().results().dStressTzx, tzx);
+        EXPECT_DOUBLE_EQ(w->session().results().dStressTzy, tzy);
+        EXPECT_DOUBLE_EQ(w->session().results().dTzxZ, zx);
         EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), QStringLiteral(" +/- ") +
                                                         formatResult(true, tzx / 1e6, QStringLiteral("MPa")).number +
                                                         QLatin1Char(' '));
@@ -225,11 +225,11 @@ TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
         opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
         CalculationResults r;
         PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
-        ASSERT_FALSE(w->bAdirX) << "first-start geometry: a along y, no exchange";
-        EXPECT_DOUBLE_EQ(w->res.dStressTzx, r.dStressTzx * r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->res.dStressTzy, r.dStressTzy * r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->res.dTzxZ, r.dTzxZ);
+        ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
+        ASSERT_FALSE(w->session().largerAxisAlongX()) << "first-start geometry: a along y, no exchange";
+        EXPECT_DOUBLE_EQ(w->session().results().dStressTzx, r.dStressTzx * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().dStressTzy, r.dStressTzy * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().dTzxZ, r.dTzxZ);
         EXPECT_EQ(get<QLabel>("lblTzxMax")->text(),
                   QStringLiteral(" +/- ") + formatResult(true, r.dStressTzx * r.dblSigmaMax / 1e6, "MPa").number +
                       QLatin1Char(' '));
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
     for (const char* force : {"7", "8"}) {
         SCOPED_TRACE(force);
         retype(box("txtFn"), QString::fromLatin1(force));
-        ASSERT_TRUE(w->bCalcOK);
+        ASSERT_TRUE(w->session().calcOK());
         EXPECT_FALSE(rows->isVisibleTo(w.get())) << "tractive rolling computes no free-rolling stresses";
     }
     get<QRadioButton>("optFree_0")->click();
@@ -305,7 +305,7 @@ TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
         EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
         EXPECT_TRUE(get<QWidget>("optSlip_0")->isVisibleTo(w.get()));
         EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
-        EXPECT_DOUBLE_EQ(w->in.uFric, 0.3);
+        EXPECT_DOUBLE_EQ(w->session().inputs().uFric, 0.3);
 
         CalculationOptions opt;
         opt.traction = true;
@@ -313,13 +313,13 @@ TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
         opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
         CalculationResults r;
         PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w->in, opt, r));
-        ASSERT_TRUE(w->bCalcOK);
-        EXPECT_DOUBLE_EQ(w->res.dblSigmaMax, r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->res.dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(w->res.dMisesMax2, r.dMisesMax2);
-        EXPECT_DOUBLE_EQ(w->res.dblTensA1, r.dblTensA1);
-        EXPECT_EQ(w->res.sDepth, r.sDepth);
+        ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
+        ASSERT_TRUE(w->session().calcOK());
+        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().dShearMax1, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(w->session().results().dMisesMax2, r.dMisesMax2);
+        EXPECT_DOUBLE_EQ(w->session().results().dblTensA1, r.dblTensA1);
+        EXPECT_EQ(w->session().results().sDepth, r.sDepth);
         EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
     }
 }
@@ -327,13 +327,13 @@ TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
 TEST_F(MainWindowTest, LubricationExcludesRoughness) {
     retype(box("txtRa1"), QStringLiteral("0.4"));
     retype(box("txtRa2"), QStringLiteral("0.3"));
-    ASSERT_DOUBLE_EQ(w->in.dblRa1, 0.4e-6);
+    ASSERT_DOUBLE_EQ(w->session().inputs().dblRa1, 0.4e-6);
     auto* lub = get<QComboBox>("cboLubrication");
     lub->setCurrentIndex(1);
     EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
     EXPECT_EQ(box("txtRa2")->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->in.dblRa1, 0.0);
-    EXPECT_EQ(w->in.dblRa2, 0.0);
+    EXPECT_EQ(w->session().inputs().dblRa1, 0.0);
+    EXPECT_EQ(w->session().inputs().dblRa2, 0.0);
     // Roughness typed for both bodies resets the regime.
     retype(box("txtRa1"), QStringLiteral("0.4"));
     retype(box("txtRa2"), QStringLiteral("0.3"));
@@ -346,29 +346,29 @@ TEST_F(MainWindowTest, LoadCyclesNeedRegimeAndBothCounts) {
     auto* c2 = get<QComboBox>("cboLoadCycles2");
     lub->setCurrentIndex(1);
     ASSERT_EQ(c1->count(), 5);
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
     c1->setCurrentIndex(2);
-    EXPECT_EQ(w->iCalculationCount, runs) << "body 2 still at 0: no calculation";
-    EXPECT_GT(w->dblLoadFactor1, 0.0);
+    EXPECT_EQ(w->session().calculationCount(), runs) << "body 2 still at 0: no calculation";
+    EXPECT_GT(w->session().loadFactor(1), 0.0);
     EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
     c1->setCurrentIndex(1);
-    EXPECT_EQ(w->iCalculationCount, runs);
+    EXPECT_EQ(w->session().calculationCount(), runs);
     c2->setCurrentIndex(1);
-    EXPECT_EQ(w->iCalculationCount, runs + 1);
+    EXPECT_EQ(w->session().calculationCount(), runs + 1);
     EXPECT_TRUE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
 
     // Another regime keeps the selected count where the new list has it.
     c1->setCurrentIndex(2); // "1E6" in boundary lubrication
-    const double boundaryFactor = w->dblLoadFactor1;
+    const double boundaryFactor = w->session().loadFactor(1);
     lub->setCurrentIndex(2); // mixed: "1E6" is entry 1
     EXPECT_EQ(c1->currentText(), QStringLiteral("1E6"));
     EXPECT_EQ(c1->currentIndex(), 1);
     EXPECT_EQ(c1->count(), 5);
-    EXPECT_NE(w->dblLoadFactor1, boundaryFactor);
+    EXPECT_NE(w->session().loadFactor(1), boundaryFactor);
 
     lub->setCurrentIndex(0);
     EXPECT_EQ(c1->count(), 1);
-    EXPECT_EQ(w->dblLoadFactor1, 0.0);
+    EXPECT_EQ(w->session().loadFactor(1), 0.0);
     EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
 }
 
@@ -376,8 +376,13 @@ TEST_F(MainWindowTest, LoadCyclesNeedRegimeAndBothCounts) {
 TEST_F(MainWindowTest, HardnessTextFillsOrHidesThePanels) {
     auto* panel = get<QWidget>("prmHardnessResult");
     auto* linePanel = get<QWidget>("prmHardnessResultLine");
-    w->res.strHardness = "100, 105, 0, 120, 126, 20";
-    w->FillResults(QStringLiteral("Point"));
+    // Results with a hardness text, shown as the driver shows a run's results.
+    auto showHardness = [this](const char* hardness, bool line) {
+        CalculationResults r = w->session().results();
+        r.strHardness = hardness;
+        w->session().adoptResults(r, line, w->session().largerAxisAlongX());
+    };
+    showHardness("100, 105, 0, 120, 126, 20", false);
     EXPECT_TRUE(panel->isVisibleTo(w.get()));
     EXPECT_EQ(get<QLabel>("lblMinHardnessHB1")->text(), QStringLiteral(" 100 "));
     EXPECT_FALSE(get<QLabel>("lblMinHardnessHRC1")->isVisibleTo(panel)) << "a zero field is hidden";
@@ -385,35 +390,31 @@ TEST_F(MainWindowTest, HardnessTextFillsOrHidesThePanels) {
     EXPECT_EQ(get<QLabel>("lblMinHardnessHRC2")->text(), QStringLiteral(" 20 "));
     EXPECT_TRUE(get<QLabel>("lblMinHardnessHRC2")->isVisibleTo(get<QWidget>("picHard2")));
 
-    w->res.strHardness = "Unrealistic";
-    w->FillResults(QStringLiteral("Point"));
+    showHardness("Unrealistic", false);
     for (const char* name : {"lblMinHardnessHB1", "lblMinHardnessHV1", "lblMinHardnessHRC1", "lblMinHardnessHB2",
                              "lblMinHardnessHV2", "lblMinHardnessHRC2"})
         EXPECT_EQ(get<QLabel>(name)->text(), QStringLiteral(" 0 ")) << name;
 
     get<QRadioButton>("optLine")->click();
-    w->res.strHardness = "100, 105, 0, 120, 126, 20";
-    w->FillResults(QStringLiteral("Line"));
+    showHardness("100, 105, 0, 120, 126, 20", true);
     EXPECT_TRUE(linePanel->isVisibleTo(w.get()));
     EXPECT_EQ(get<QLabel>("lblHV2Line")->text(), QStringLiteral(" 126 "));
-    w->res.strHardness = "Unrealistic";
-    w->FillResults(QStringLiteral("Line"));
+    showHardness("Unrealistic", true);
     EXPECT_FALSE(linePanel->isVisibleTo(w.get()));
-    w->res.strHardness.clear();
-    w->FillResults(QStringLiteral("Point"));
+    showHardness("", false);
     EXPECT_FALSE(panel->isVisibleTo(w.get()));
 }
 
 TEST_F(MainWindowTest, LineContactShowsLineResults) {
     get<QRadioButton>("optLine")->click();
-    EXPECT_TRUE(w->bLineContact);
+    EXPECT_TRUE(w->session().options().lineContact);
     EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
     EXPECT_TRUE(box("txtLength")->isVisibleTo(w.get()));
     EXPECT_FALSE(box("txtAngle")->isVisibleTo(w.get()));
-    EXPECT_GT(w->res.dblContactWidth, 0.0);
-    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->res.dblContactWidth / 1e-6, "um"));
-    EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(), shown(w->res.dShearMax1 / 1e6, "MPa"));
+    EXPECT_GT(w->session().results().dblContactWidth, 0.0);
+    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->session().results().dblContactWidth / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(), shown(w->session().results().dShearMax1 / 1e6, "MPa"));
     // Roughness texts belong to the contact kind.
     retype(box("txtRa1"), QStringLiteral("2"));
     get<QRadioButton>("optSpherical")->click();
@@ -421,22 +422,22 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
     get<QRadioButton>("optLine")->click();
     EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(w->in.dblRa1, 2e-6);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblRa1, 2e-6);
     // The hidden concave R2y of the point contact does not count in a line contact...
     retype(box("txtR11"), QStringLiteral("16"));
-    EXPECT_DOUBLE_EQ(w->in.dblRa1, 2e-6);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblRa1, 2e-6);
     // ...a concave R2x does.
     retype(box("txtR21"), QStringLiteral("-40"));
     EXPECT_EQ(box("txtRa1")->text(), QStringLiteral("0"));
-    EXPECT_EQ(w->in.dblRa1, 0.0);
+    EXPECT_EQ(w->session().inputs().dblRa1, 0.0);
     // The stiffness model needs convex bodies: approach, stiffness and energy become 0.
-    ASSERT_TRUE(w->bCalcOK);
-    EXPECT_EQ(w->res.dblCz, 0.0);
-    EXPECT_EQ(w->res.dblEnergy, 0.0);
+    ASSERT_TRUE(w->session().calcOK());
+    EXPECT_EQ(w->session().results().dblCz, 0.0);
+    EXPECT_EQ(w->session().results().dblEnergy, 0.0);
     EXPECT_EQ(get<QLabel>("lblCzLine")->text(), QStringLiteral(" 0 "));
     EXPECT_EQ(get<QLabel>("lblCzLine")->toolTip(), LoadLanguageText(0)[228]);
     retype(box("txtR21"), QStringLiteral("40"));
-    EXPECT_GT(w->res.dblCz, 0.0);
+    EXPECT_GT(w->session().results().dblCz, 0.0);
     EXPECT_EQ(get<QLabel>("lblDeltaLine")->toolTip(), LoadLanguageText(0)[227]);
 }
 
@@ -505,7 +506,7 @@ TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
     ASSERT_GT(captions.size(), 40);
     const QString radius = get<QLabel>("lblRadiusA")->text();
     const QString depth = get<QLabel>("lblDepthShear")->text();
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
 
     get<QComboBox>("cboTaal")->setCurrentIndex(1);
     for (const auto& c : captions) {
@@ -521,7 +522,7 @@ TEST_F(MainWindowTest, DutchRelabelsEveryCaptionAndKeepsTheNumbers) {
     const QString number = depth.mid(english[163].size());
     EXPECT_EQ(get<QLabel>("lblDepthShear")->text(), dutch[163] + number);
     EXPECT_EQ(get<QComboBox>("cboLubrication")->itemText(1), dutch[86]);
-    EXPECT_EQ(w->iCalculationCount, runs) << "a language switch does not calculate";
+    EXPECT_EQ(w->session().calculationCount(), runs) << "a language switch does not calculate";
 }
 
 class DutchStartTest : public MainWindowTest {
@@ -532,8 +533,8 @@ protected:
 TEST_F(DutchStartTest, DutchLocaleStartsInDutch) {
     EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("Nederlands"));
     EXPECT_EQ(get<QLabel>("lblContactRadiusA")->text(), LoadLanguageText(1)[16]);
-    EXPECT_EQ(w->iCalculationCount, 1);
-    EXPECT_TRUE(w->bCalcOK);
+    EXPECT_EQ(w->session().calculationCount(), 1);
+    EXPECT_TRUE(w->session().calcOK());
 }
 
 TEST_F(MainWindowTest, RestartCalculatesOnceWithTheRestoredInputs) {
@@ -543,11 +544,11 @@ TEST_F(MainWindowTest, RestartCalculatesOnceWithTheRestoredInputs) {
     ASSERT_TRUE(get<QCheckBox>("chkSaveSettingsOnExit")->isChecked());
     w->close();
     w = std::make_unique<MainCalvoro>(services);
-    EXPECT_EQ(w->iCalculationCount, 1);
-    EXPECT_TRUE(w->bLineContact);
-    EXPECT_FALSE(w->bSI);
-    EXPECT_DOUBLE_EQ(w->in.dblFn, 12 * 4.4482216152605);
-    EXPECT_TRUE(w->bCalcOK);
+    EXPECT_EQ(w->session().calculationCount(), 1);
+    EXPECT_TRUE(w->session().options().lineContact);
+    EXPECT_FALSE(w->session().unitsSI());
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 12 * 4.4482216152605);
+    EXPECT_TRUE(w->session().calcOK());
     EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
     EXPECT_EQ(get<QLabel>("lblSigmaMaxLineUnit")->text(), QStringLiteral("psi"));
 }

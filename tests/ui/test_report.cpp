@@ -82,7 +82,7 @@ TEST_F(Report, PointContactWithInfiniteRadiusTractionAndLubricationInImperialDut
     child<QComboBox>("cboLoadCycles1")->setCurrentIndex(2);
     child<QComboBox>("cboLoadCycles2")->setCurrentIndex(3);
 
-    window.bAdirX = true; // a along x: the slip runs in y
+    adirX = true; // a along x: the slip runs in y
     CalculationResults r = pointResults();
     // Body 1 without HRC keeps one blank of its separator; body 2 with HV only loses all of it.
     r.strHardness = "250, 265, 0, 0, 300, 0";
@@ -115,7 +115,8 @@ TEST_F(Report, SlipLineNamesTheDirectionAcrossTheLargerAxis) {
         const char* line;
     } cases[] = {{true, "Slip =\tYes (Y-direction)"}, {false, "Slip =\tYes (X-direction)"}};
     for (const Case& c : cases) {
-        window.bAdirX = c.bAdirX;
+        adirX = c.bAdirX;
+        show(pointResults(), "Point");
         const QString report = MakeTextString(window);
         EXPECT_TRUE(report.contains(QLatin1String(c.line) + QStringLiteral("\r\nCoefficient of friction =\t0.2\r\n")))
             << c.line;

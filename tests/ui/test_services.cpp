@@ -28,14 +28,14 @@ TEST(Services, TwoWindowsOnServicesOfTheirOwnKeepApart) {
     EXPECT_TRUE(wb.sSettingsPath.startsWith(b.path())) << wb.sSettingsPath.toStdString();
 
     // An engine that runs out of steps warns and mails through its own window's services.
-    wa.pointEngine.host.iterationLimitExceeded();
+    wa.session().engineHost().iterationLimitExceeded();
     EXPECT_EQ(a.messages.information.size(), 1);
     EXPECT_EQ(a.opened.size(), 1);
     EXPECT_TRUE(b.messages.information.isEmpty());
     EXPECT_TRUE(b.opened.isEmpty());
 
     // An engine's error lands in its own window's log.
-    wb.lineEngine.host.logError("calcExactBas.calcLine", "Overflow", {"Positie=20"});
+    wb.session().lineEngine().host.logError("calcExactBas.calcLine", "Overflow", {"Positie=20"});
     EXPECT_TRUE(b.errorLog().contains("Sub-procedure: calcExactBas.calcLine")) << b.errorLog().toStdString();
     EXPECT_TRUE(a.errorLog().isEmpty());
 

@@ -129,7 +129,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     w.move(300, 200);
     w.sDataFolder = "C:\\Data\\My exports, old";
     const QStringList before = visibleState(w);
-    ASSERT_EQ(w.in.uFric, 0.15);
+    ASSERT_EQ(w.session().inputs().uFric, 0.15);
     closeWindow();
 
     EXPECT_EQ(readBytes(settingsPath), calvoro::testing::testData("settings_roundtrip.ini"));
@@ -139,10 +139,10 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     EXPECT_EQ(again.x(), 300);
     EXPECT_EQ(again.y(), 200);
     EXPECT_EQ(again.sDataFolder, "C:\\Data\\My exports, old");
-    EXPECT_FALSE(again.bSI);
-    EXPECT_DOUBLE_EQ(again.in.uFric, 0.15);
-    EXPECT_DOUBLE_EQ(again.in.dblR11, 12.5 * 0.0254);
-    EXPECT_DOUBLE_EQ(again.in.dblE1, 30460 * 6894757.293168361);
+    EXPECT_FALSE(again.session().unitsSI());
+    EXPECT_DOUBLE_EQ(again.session().inputs().uFric, 0.15);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblR11, 12.5 * 0.0254);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblE1, 30460 * 6894757.293168361);
     for (const InformationMessage& m : messages.information)
         ADD_FAILURE() << "unexpected message: " << m.message.toStdString() << "\n"
                       << readBytes(folders.path() + "/docs/ErrorCalvoro.log").toStdString();
@@ -159,7 +159,7 @@ TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
     retype(box("txtD1"), "12");
     w.move(40, 60);
     const QStringList before = visibleState(w);
-    ASSERT_TRUE(w.bLineContact);
+    ASSERT_TRUE(w.session().options().lineContact);
     closeWindow();
 
     const QString saved = QString::fromLatin1(readBytes(settingsPath));
@@ -169,9 +169,9 @@ TEST_F(SettingsWindowTest, LineContactRollingAndRoughnessSurviveARestart) {
 
     MainCalvoro& again = start();
     EXPECT_EQ(visibleState(again), before);
-    EXPECT_TRUE(again.bLineContact);
-    EXPECT_DOUBLE_EQ(again.in.dblRa2, 1.6e-6);
-    EXPECT_DOUBLE_EQ(again.in.dblLength, 0.0225);
+    EXPECT_TRUE(again.session().options().lineContact);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblLength, 0.0225);
     EXPECT_EQ(again.pos(), QPoint(40, 60));
 }
 
@@ -190,8 +190,8 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     EXPECT_EQ(box("txtE2")->text(), "72") << "the saved modulus wins over the list";
     EXPECT_EQ(box("txtLength")->text(), "22.5");
     EXPECT_EQ(box("txtRa2")->text(), "1.6");
-    EXPECT_DOUBLE_EQ(w.in.dblRa2, 1.6e-6);
-    EXPECT_DOUBLE_EQ(w.in.dblLength, 0.0225);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblRa2, 1.6e-6);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblLength, 0.0225);
     EXPECT_EQ(w.sDataFolder, "") << "an empty export folder stays empty";
     closeWindow();
     EXPECT_EQ(readBytes(settingsPath), file);
@@ -295,7 +295,7 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
          [](SettingsWindowTest& t, MainCalvoro& w) {
              EXPECT_TRUE(t.check("chkTraction")->isChecked());
              EXPECT_EQ(t.box("txtFriction")->text(), "0");
-             EXPECT_EQ(w.in.uFric, 0.0);
+             EXPECT_EQ(w.session().inputs().uFric, 0.0);
          }},
         {"a saved index beyond the list selects the last material", "MatList1=25\r\nMatList2=-7\r\n",
          [](SettingsWindowTest& t, MainCalvoro& w) {
@@ -422,7 +422,7 @@ TEST_F(SettingsWindowTest, RestartKeepsTractionControlsAndBodySelection) {
     EXPECT_TRUE(get<QLineEdit>("txtFriction")->isHidden());
     EXPECT_TRUE(get<QWidget>("lblFrictionCoef")->isHidden());
     EXPECT_TRUE(get<QRadioButton>("optBody12_1")->isChecked());
-    EXPECT_EQ(w.in.uFric, 0.0);
+    EXPECT_EQ(w.session().inputs().uFric, 0.0);
 
     // With the tangential force on, the friction box is offered again after a restart.
     get<QCheckBox>("chkTraction")->click();
@@ -470,14 +470,14 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
     EXPECT_EQ(box("txtE2")->text(), "200");
     EXPECT_EQ(box("txtNu2")->text(), "0.29");
     EXPECT_EQ(box("txtSigmaMax2")->text(), "1900");
-    EXPECT_DOUBLE_EQ(w.in.dblE2, 200e9);
-    EXPECT_DOUBLE_EQ(w.in.dblNu2, 0.29);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 200e9);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblNu2, 0.29);
 
     // Imperial units take the list's own imperial columns, not a conversion.
     option("OptImperial")->click();
     EXPECT_EQ(box("txtE2")->text(), "29000");
     EXPECT_EQ(box("txtSigmaMax2")->text(), "275570");
-    EXPECT_DOUBLE_EQ(w.in.dblE2, 29000 * 6894757.293168361);
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 29000 * 6894757.293168361);
 
     // Typing an own modulus returns the box to " Select material".
     retype(box("txtE2"), "150");
@@ -505,17 +505,17 @@ TEST_F(SettingsWindowTest, SavedSlipModeOtherThanFullStartsWithFullSlip) {
         EXPECT_TRUE(option("optSlip_0")->isChecked());
         for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
             EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
-        EXPECT_DOUBLE_EQ(w.in.uFric, 0.25);
+        EXPECT_DOUBLE_EQ(w.session().inputs().uFric, 0.25);
         CalculationOptions opt;
         opt.traction = true;
         opt.fullSlip = true;
         opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
         CalculationResults r;
         PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w.in, opt, r));
-        EXPECT_DOUBLE_EQ(w.res.dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(w.res.dMisesMax2, r.dMisesMax2);
-        EXPECT_EQ(w.res.sDepth, r.sDepth);
+        ASSERT_TRUE(engine.calcHertz(w.session().inputs(), opt, r));
+        EXPECT_DOUBLE_EQ(w.session().results().dShearMax1, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(w.session().results().dMisesMax2, r.dMisesMax2);
+        EXPECT_EQ(w.session().results().sDepth, r.sDepth);
         closeWindow();
         EXPECT_TRUE(readBytes(settingsPath).contains("\r\nSlip=Full\r\n"));
     }

@@ -16,12 +16,12 @@ TEST_F(MainWindowTest, ModulusRoundTripThroughImperial) {
     get<QRadioButton>("OptImperial")->click();
     // 210 GPa in ksi, rounded to a whole number.
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("30458"));
-    EXPECT_DOUBLE_EQ(w->in.dblE1, 30458 * 6894757.293168361);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 30458 * 6894757.293168361);
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("43511")); // 300 MPa in psi
     EXPECT_EQ(box("txtNu1")->text(), QStringLiteral("0.29"));
     get<QRadioButton>("OptSI")->click();
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("210"));
-    EXPECT_DOUBLE_EQ(w->in.dblE1, 210e9);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 210e9);
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("300"));
 }
 
@@ -54,7 +54,8 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
         own->click();
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.typed));
         if (c.stored != 0)
-            EXPECT_DOUBLE_EQ(std::strcmp(c.box, "txtE1") == 0 ? w->in.dblE1 : w->in.dblE2, c.stored);
+            EXPECT_DOUBLE_EQ(
+                std::strcmp(c.box, "txtE1") == 0 ? w->session().inputs().dblE1 : w->session().inputs().dblE2, c.stored);
         other->click();
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other)) << "and the same the other way round";
     }
@@ -64,7 +65,7 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
     retype(box("txtE1"), QStringLiteral("10000"));
     get<QRadioButton>("OptSI")->click();
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("68.948"));
-    EXPECT_DOUBLE_EQ(w->in.dblE1, 68.948e9);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 68.948e9);
 }
 
 // With a material selected the unit switch shows the list's own values in the new
@@ -80,17 +81,17 @@ TEST_F(MainWindowTest, SelectedMaterialShowsItsListValuesInEachSystem) {
     get<QRadioButton>("OptImperial")->click();
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10200"));
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("28000"));
-    EXPECT_DOUBLE_EQ(w->in.dblE1, 10200 * 6894757.293168361);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 10200 * 6894757.293168361);
     EXPECT_EQ(mat->currentIndex(), index);
     get<QRadioButton>("OptSI")->click();
     EXPECT_EQ(box("txtE1")->text(), QStringLiteral("70.3"));
     EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("193"));
-    EXPECT_DOUBLE_EQ(w->in.dblE1, 70.3e9);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 70.3e9);
 }
 
 TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
     get<QRadioButton>("OptImperial")->click();
-    EXPECT_FALSE(w->bSI);
+    EXPECT_FALSE(w->session().unitsSI());
     const struct {
         const char* label;
         const char* text;
@@ -100,11 +101,11 @@ TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
     for (const auto& c : captions)
         EXPECT_EQ(get<QLabel>(c.label)->text(), QString::fromLatin1(c.text)) << c.label;
     // The same texts now mean inches and pounds.
-    EXPECT_DOUBLE_EQ(w->in.dblR11, 15 * 0.0254);
-    EXPECT_DOUBLE_EQ(w->in.dblR22, -22 * 0.0254);
-    EXPECT_DOUBLE_EQ(w->in.dblFn, 6 * 4.4482216152605);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblR11, 15 * 0.0254);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblR22, -22 * 0.0254);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 6 * 4.4482216152605);
     retype(box("txtRa1"), QStringLiteral("8"));
-    EXPECT_DOUBLE_EQ(w->in.dblRa1, 8 * 2.54e-8);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblRa1, 8 * 2.54e-8);
     // Results follow the unit system.
     const QString unit = get<QLabel>("lblContactRadUnitA")->text();
     EXPECT_TRUE(unit == QLatin1String("mil") || unit == QLatin1String("in") || unit == QLatin1String("uin"))
@@ -115,16 +116,16 @@ TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
 TEST_F(MainWindowTest, LengthMustBePositive) {
     get<QRadioButton>("optLine")->click();
     ASSERT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
-    const int runs = w->iCalculationCount;
+    const int runs = w->session().calculationCount();
     clearBox(box("txtLength"));
-    EXPECT_EQ(w->in.dblLength, 0.0);
+    EXPECT_EQ(w->session().inputs().dblLength, 0.0);
     EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Length must be >0."));
     EXPECT_TRUE(get<QWidget>("prmNoValidResults")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
     typeText(box("txtLength"), QStringLiteral("20"));
-    EXPECT_DOUBLE_EQ(w->in.dblLength, 0.020);
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblLength, 0.020);
     EXPECT_TRUE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
-    EXPECT_GT(w->iCalculationCount, runs);
+    EXPECT_GT(w->session().calculationCount(), runs);
 }
 
 TEST_F(MainWindowTest, InvalidModulusShowsTheCheckMessage) {

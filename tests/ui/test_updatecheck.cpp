@@ -520,7 +520,7 @@ TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     w->cboMatList1->setCurrentIndex(1);
     ASSERT_EQ(w->cboMatList1->currentText(), hostile + QStringLiteral(", S1"));
     opened.clear();
-    w->pointEngine.host.iterationLimitExceeded();
+    w->session().engineHost().iterationLimitExceeded();
     QFile::remove(w->sMatListPath);
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.at(0), QUrl::StrictMode);

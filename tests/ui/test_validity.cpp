@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
-    window.bAdirX = true; // a along x: R1x and R2x face a, R1y and R2y face b
+    adirX = true; // a along x: R1x and R2x face a, R1y and R2y face b
     struct Case {
         const char* name;
         double a;            // semi-axis along x, m
@@ -116,7 +116,7 @@ TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         child<QRadioButton>(QLatin1String(c.kind) == "Line" ? "optLine" : "optSpherical")->click();
-        window.bAdirX = c.bAdirX;
+        adirX = c.bAdirX;
         CalculationResults r = QLatin1String(c.kind) == "Line" ? lineResults() : pointResults();
         r.dblRadiusA = c.size;
         r.dblContactWidth = c.size;
@@ -128,7 +128,7 @@ TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
 }
 
 TEST_F(ValidityMarks, ContactSizeMarksClearWhenTheRadiiGrow) {
-    window.bAdirX = true;
+    adirX = true;
     CalculationResults big = pointResults();
     big.dblRadiusA = 6e-3; // R1x / a = 2.5
     const QString message = QStringLiteral("Contact area is high. Results less accurate. Expected error > 10%.");
@@ -194,9 +194,9 @@ TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
     show(lineResults(), "Line");
     show(lineResults(), "Line");
     EXPECT_EQ(timesShown(tooLow), 1);
-    EXPECT_EQ(window.res.dblDelta, 0);
-    EXPECT_EQ(window.res.dblCz, 0);
-    EXPECT_EQ(window.res.dblEnergy, 0);
+    EXPECT_EQ(window.session().results().dblDelta, 0);
+    EXPECT_EQ(window.session().results().dblCz, 0);
+    EXPECT_EQ(window.session().results().dblEnergy, 0);
     for (const char* label : {"lblDeltaLine", "lblCzLine", "lblEnLine", "txtD1"})
         EXPECT_EQ(colour(label), kRed) << label;
     EXPECT_EQ(colour("txtD2"), kWhite);
@@ -211,7 +211,7 @@ TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
     show(lineResults(), "Line");
     EXPECT_EQ(colour("txtD1"), kWhite);
     EXPECT_EQ(colour("lblDeltaLine"), kGrey);
-    EXPECT_EQ(window.res.dblDelta, 1.2e-6) << "approach kept inside the model";
+    EXPECT_EQ(window.session().results().dblDelta, 1.2e-6) << "approach kept inside the model";
     EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(),
               QStringLiteral("Distance from datum to contact area, for calculation of stiffness and compression "
                              "(see help)."));
@@ -235,7 +235,7 @@ TEST_F(ValidityMarks, DatumTooSmallForTheApproachIsMarkedBesideAConcaveRadius) {
         EXPECT_EQ(colour(label), kRed) << label;
     EXPECT_EQ(colour("txtD2"), kWhite);
     EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(), tooLow);
-    EXPECT_EQ(window.res.dblEnergy, 0);
+    EXPECT_EQ(window.session().results().dblEnergy, 0);
 
     show(lineResults(), "Line");
     EXPECT_EQ(colour("txtD1"), kWhite);
@@ -324,7 +324,7 @@ TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
 
 TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
     window.bDontShowAgain = true;
-    window.bAdirX = true;
+    adirX = true;
     typeQuietly("txtRa1", "2");
     CalculationResults r = pointResults();
     r.dblRadiusA = 6e-3;

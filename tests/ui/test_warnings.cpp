@@ -189,7 +189,7 @@ TEST_F(WarningsTest, FailedRadiusCheckDoesNotSilenceLaterRuns) {
     clearBox(r11);
     ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), w->line(153)) << "Error, radius = 0";
     typeText(r11, QStringLiteral("15"));
-    ASSERT_TRUE(w->bCalcOK);
+    ASSERT_TRUE(w->session().calcOK());
     retype(ra1, QStringLiteral("5"));
     EXPECT_EQ(timesShown(kRoughness), 2);
     EXPECT_EQ(background(ra1), invalidColour());

@@ -1,0 +1,320 @@
+// The session's state: inputs as typed and in SI units, options, units, language, materials,
+// the contact-type classification and the validity verdicts. The driver is in sessiondriver.cpp.
+#include "session/calculationsession.h"
+
+#include "engine/common.h"
+#include "language/languagetable.h"
+#include "session/numbertext.h"
+#include "session/resulttext.h"
+#include "session/rules/contactrules.h"
+#include "session/units.h"
+
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+struct FieldInfo {
+    double CalculationInputs::*member; // nullptr: the text alone is kept
+    Quantity quantity;
+};
+
+FieldInfo fieldInfo(InputField f) {
+    switch (f) {
+    case InputField::R11:
+        return {&CalculationInputs::dblR11, Quantity::Length};
+    case InputField::R12:
+        return {&CalculationInputs::dblR12, Quantity::Length};
+    case InputField::R21:
+        return {&CalculationInputs::dblR21, Quantity::Length};
+    case InputField::R22:
+        return {&CalculationInputs::dblR22, Quantity::Length};
+    case InputField::D1:
+        return {&CalculationInputs::dblD1, Quantity::Length};
+    case InputField::D2:
+        return {&CalculationInputs::dblD2, Quantity::Length};
+    case InputField::Length:
+        return {&CalculationInputs::dblLength, Quantity::Length};
+    case InputField::Angle:
+        return {&CalculationInputs::dblAngle, Quantity::Plain};
+    case InputField::Fn:
+        return {&CalculationInputs::dblFn, Quantity::Force};
+    case InputField::Traction:
+        return {&CalculationInputs::dQx, Quantity::Force};
+    case InputField::E1:
+        return {&CalculationInputs::dblE1, Quantity::Modulus};
+    case InputField::E2:
+        return {&CalculationInputs::dblE2, Quantity::Modulus};
+    case InputField::Nu1:
+        return {&CalculationInputs::dblNu1, Quantity::Plain};
+    case InputField::Nu2:
+        return {&CalculationInputs::dblNu2, Quantity::Plain};
+    case InputField::Ra1:
+        return {&CalculationInputs::dblRa1, Quantity::Roughness};
+    case InputField::Ra2:
+        return {&CalculationInputs::dblRa2, Quantity::Roughness};
+    case InputField::Friction:
+        return {&CalculationInputs::uFric, Quantity::Plain};
+    case InputField::SigmaMax1:
+    case InputField::SigmaMax2:
+        return {nullptr, Quantity::Stress};
+    }
+    return {nullptr, Quantity::Plain};
+}
+
+// The number a result label shows for a value, read back as the user reads it: the maximum
+// stress check compares numbers as shown.
+double shownNumber(bool si, double value, const char* key, QString* unit) {
+    const ShownValue s = formatResult(si, value, QString::fromLatin1(key));
+    if (unit)
+        *unit = s.unit;
+    bool ok = false;
+    const double v = parseLocaleNumber(s.number, &ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+CalculationSession::CalculationSession(QObject* parent) : QObject(parent) {
+    m_languageLines = LoadLanguageText(0);
+    for (EngineHost* host : {&m_pointEngine.host, &m_lineEngine.host}) {
+        host->languageLine = [this](int n) { return line(n).toStdString(); };
+        host->progress = [this](const std::string& text) { emit progress(QString::fromStdString(text)); };
+        host->iterationLimitExceeded = [this] { emit iterationLimitExceeded(); };
+    }
+}
+
+// ---------------------------------------------------------------- inputs
+
+double CalculationSession::valueOfText(InputField f, const QString& text, bool* ok) const {
+    bool good = false;
+    const double v = parseLocaleNumber(text, &good);
+    if (ok)
+        *ok = good;
+    return good ? v * unitFactor(fieldInfo(f).quantity, m_bSI) : 0.0;
+}
+
+bool CalculationSession::setText(InputField f, const QString& text) {
+    m_texts[int(f)] = text;
+    bool ok = false;
+    const double v = valueOfText(f, text, &ok);
+    if (const FieldInfo info = fieldInfo(f); info.member)
+        m_inputs.*info.member = v;
+    return ok;
+}
+
+void CalculationSession::setValue(InputField f, double siValue) {
+    if (const FieldInfo info = fieldInfo(f); info.member)
+        m_inputs.*info.member = siValue;
+}
+
+double CalculationSession::value(InputField f) const {
+    const FieldInfo info = fieldInfo(f);
+    return info.member ? m_inputs.*info.member : 0.0;
+}
+
+void CalculationSession::reconvertTexts() {
+    // Every text that is a number; an empty or bad text keeps its value.
+    for (InputField f : {InputField::E1, InputField::E2, InputField::Fn, InputField::Traction, InputField::Length,
+                         InputField::R11, InputField::R12, InputField::R21, InputField::R22, InputField::D1,
+                         InputField::D2, InputField::Ra1, InputField::Ra2}) {
+        bool ok = false;
+        const double v = valueOfText(f, m_texts[int(f)], &ok);
+        if (ok)
+            m_inputs.*fieldInfo(f).member = v;
+    }
+    if (m_options.infinite12)
+        m_inputs.dblR12 = kInfiniteRadius;
+    if (m_options.infinite21)
+        m_inputs.dblR21 = kInfiniteRadius;
+    if (m_options.infinite22)
+        m_inputs.dblR22 = kInfiniteRadius;
+}
+
+QString CalculationSession::roughnessTextOf(bool line, int body) const {
+    const QString& t = line ? (body == 1 ? m_raLine1 : m_raLine2) : (body == 1 ? m_raPoint1 : m_raPoint2);
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+void CalculationSession::keepRoughnessTexts(bool line, const QString& ra1, const QString& ra2) {
+    (line ? m_raLine1 : m_raPoint1) = ra1;
+    (line ? m_raLine2 : m_raPoint2) = ra2;
+}
+
+// ---------------------------------------------------------------- options
+
+void CalculationSession::setLineContact(bool line) {
+    m_options.lineContact = line;
+}
+
+void CalculationSession::setInfinite(InputField radius, bool infinite) {
+    switch (radius) {
+    case InputField::R12:
+        m_options.infinite12 = infinite;
+        break;
+    case InputField::R21:
+        m_options.infinite21 = infinite;
+        break;
+    case InputField::R22:
+        m_options.infinite22 = infinite;
+        break;
+    default:
+        break;
+    }
+}
+
+void CalculationSession::setTangentialLoad(bool on) {
+    m_options.tangentialLoad = on;
+}
+
+void CalculationSession::setSlipMode(int mode) {
+    m_options.slipMode = mode;
+}
+
+void CalculationSession::setRolling(bool rolling) {
+    m_options.rolling = rolling;
+}
+
+void CalculationSession::setFreeRolling(bool freeRolling) {
+    m_options.freeRolling = freeRolling;
+}
+
+void CalculationSession::setLubrication(int regime) {
+    m_options.lubrication = regime;
+}
+
+void CalculationSession::setLoadCycles(int body, int index) {
+    (body == 1 ? m_options.loadCycles1 : m_options.loadCycles2) = index;
+    double& factor = body == 1 ? m_loadFactor1 : m_loadFactor2;
+    if (index <= 0)
+        factor = 0;
+    else if (index <= 32763)
+        LoadCycleFactor(m_options.lubrication, index + 4, factor);
+}
+
+QStringList CalculationSession::loadCycleEntries(int regime) {
+    static const char* const entries[4][6] = {
+        {"0", nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"0", "1E5", "1E6", "1E7", "1E8", nullptr},
+        {"0", "1E6", "1E7", "1E8", "1E9", nullptr},
+        {"0", "1E6", "1E7", "1E8", "1E9", "1E10"},
+    };
+    QStringList list{QStringLiteral("0")};
+    if (regime <= 0 || regime > 3)
+        return list;
+    for (int i = 1; i < 6 && entries[regime][i]; ++i)
+        list << QString::fromLatin1(entries[regime][i]);
+    return list;
+}
+
+QString CalculationSession::loadCyclesText(int body) const {
+    const int index = body == 1 ? m_options.loadCycles1 : m_options.loadCycles2;
+    const QStringList entries = loadCycleEntries(m_options.lubrication);
+    return index >= 0 && index < entries.size() ? entries[index] : QString();
+}
+
+bool CalculationSession::hardnessRequested() const {
+    return m_options.lubrication > 0 && m_options.loadCycles1 > 0 && m_options.loadCycles2 > 0;
+}
+
+void CalculationSession::setGraphs(bool open, int resolution) {
+    m_graphsOpen = open;
+    m_iResol = resolution;
+}
+
+// ---------------------------------------------------------------- units, language, materials
+
+void CalculationSession::setLanguage(int index, const QStringList& lines) {
+    m_language = index;
+    m_languageLines = lines;
+}
+
+QString CalculationSession::line(int n) const {
+    return languageLine(m_languageLines, n);
+}
+
+void CalculationSession::setMaterial(int body, int index, const QString& name) {
+    (body == 1 ? m_material1 : m_material2) = index;
+    (body == 1 ? m_materialName1 : m_materialName2) = name;
+}
+
+void CalculationSession::setErrorLog(ErrorLogSink* sink) {
+    m_pointEngine.host.errorLog = sink;
+    m_lineEngine.host.errorLog = sink;
+}
+
+bool CalculationSession::checkModuli(QString& message) const {
+    std::string text;
+    const bool ok =
+        checkEmodNu(m_inputs.dblE1, m_inputs.dblE2, m_inputs.dblNu1, m_inputs.dblNu2, text, m_pointEngine.host);
+    message = QString::fromStdString(text);
+    return ok;
+}
+
+// ---------------------------------------------------------------- classification
+
+QString CalculationSession::contactType() const {
+    // A radius counts as negative when its text holds a minus sign.
+    RadiusPattern p;
+    p.lineContact = m_options.lineContact;
+    p.negative11 = text(InputField::R11).contains(QLatin1Char('-'));
+    p.negative12 = text(InputField::R12).contains(QLatin1Char('-'));
+    p.negative21 = text(InputField::R21).contains(QLatin1Char('-'));
+    p.negative22 = text(InputField::R22).contains(QLatin1Char('-'));
+    p.infinite12 = m_options.infinite12;
+    p.infinite21 = m_options.infinite21;
+    p.infinite22 = m_options.infinite22;
+    return QString::fromStdString(contactTypeName(p));
+}
+
+bool CalculationSession::semiAxisAlongXNow() const {
+    return semiAxisAlongX(m_inputs.dblR11, m_inputs.dblR12, m_inputs.dblR21, m_inputs.dblR22, m_options.infinite12,
+                          m_options.infinite21, m_options.infinite22);
+}
+
+bool CalculationSession::noteCircularGeometry() {
+    const CalculationInputs& in = m_inputs;
+    if (in.dblR11 == 0 || in.dblR12 == 0 || in.dblR21 == 0 || in.dblR22 == 0)
+        return false;
+    m_bCircular = 1 / in.dblR12 + 1 / in.dblR22 == 1 / in.dblR11 + 1 / in.dblR21;
+    return true;
+}
+
+// ---------------------------------------------------------------- validity
+
+ValidityContext CalculationSession::validityContext() const {
+    ValidityContext ctx;
+    const bool line = m_options.lineContact;
+    ctx.lineContact = line;
+    ctx.semiAxisAlongX = m_bAdirX;
+    ctx.hardnessRequested = hardnessRequested();
+    const CalculationResults& shown = shownResults(line);
+    const QString sigmaUnit = unitCaption(Quantity::Stress, m_bSI);
+    auto body = [&](const QString& sigmaText, double mises, bool& has, double& sigma, double& misesShown) {
+        has = !sigmaText.isEmpty();
+        QString misesUnit;
+        misesShown = shownNumber(m_bSI, mises / 1e6, "MPa", &misesUnit);
+        // A von Mises maximum shown in GPa is compared with a maximum stress typed in MPa.
+        const double scale = misesUnit == QLatin1String("GPa") && sigmaUnit == QLatin1String("MPa") ? 0.001 : 1.0;
+        bool ok = false;
+        const double typed = parseLocaleNumber(sigmaText.trimmed(), &ok);
+        sigma = (ok ? typed : 0) * scale;
+    };
+    body(text(InputField::SigmaMax1), shown.dMisesMax1, ctx.hasSigmaMax1, ctx.sigmaMax1, ctx.misesMax1);
+    body(text(InputField::SigmaMax2), shown.dMisesMax2, ctx.hasSigmaMax2, ctx.sigmaMax2, ctx.misesMax2);
+    return ctx;
+}
+
+void CalculationSession::checkValidity() {
+    const bool line = m_options.lineContact;
+    m_verdicts = checkValidityVerdicts(m_inputs, m_results, validityContext(), m_verdicts);
+    // Outside the line stiffness model approach, stiffness and energy have no meaning.
+    if (line && !(m_verdicts.d1OK && m_verdicts.d2OK)) {
+        m_results.dblDelta = 0;
+        m_results.dblCz = 0;
+        m_results.dblEnergy = 0;
+    }
+}
+
+} // namespace calvoro

@@ -1,0 +1,246 @@
+#pragma once
+// The calculation session: everything one calculation is, without any window. The inputs as
+// typed (in the chosen unit system and locale) and as SI values, the options, the unit system
+// and the language of its texts, the chosen materials, the two engines with their last
+// results, the validity verdicts, and the driver that runs the engines. The main window is a
+// view of it; the command-line tool and case files can use it as it is.
+#include "engine/calculation.h"
+#include "engine/linecontact.h"
+#include "engine/pointcontact.h"
+#include "session/rules/validityverdicts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace calvoro {
+
+// The numeric inputs, one per box of the main window.
+enum class InputField {
+    R11,
+    R12,
+    R21,
+    R22,
+    D1,
+    D2,
+    Length,
+    Angle,
+    Fn,
+    Traction,
+    E1,
+    E2,
+    Nu1,
+    Nu2,
+    Ra1,
+    Ra2,
+    Friction,
+    SigmaMax1,
+    SigmaMax2,
+};
+constexpr int kInputFieldCount = 19;
+
+// The options of a calculation besides the numbers.
+struct SessionOptions {
+    bool lineContact = false;
+    // The "Infinite" boxes of R1y, R2x and R2y.
+    bool infinite12 = false, infinite21 = false, infinite22 = false;
+    bool tangentialLoad = false;
+    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen. Only full slip is computed.
+    int slipMode = 0;
+    bool rolling = false;
+    bool freeRolling = true;
+    int lubrication = 0;                  // regime 0 (none) .. 3
+    int loadCycles1 = 0, loadCycles2 = 0; // positions in the load-cycle lists (-1: none)
+};
+
+// What one run of the driver came to.
+enum class RunOutcome {
+    Succeeded,
+    Failed,             // the engine found no valid results; message() says why
+    AngleOutOfRange,    // a point contact's angle outside -360..360 degrees
+    InvalidCombination, // the radii make no contact type
+    Error,              // a trapped run-time error
+};
+
+struct RunReport {
+    RunOutcome outcome = RunOutcome::Error;
+    bool badRadii = false; // the engine's radius check failed in this run
+    QString message;       // the text shown in place of the results
+};
+
+// A body's minimum hardness as the result panel shows it: HB, HV, HRC per body.
+struct HardnessShown {
+    std::array<QString, 6> values{};
+    std::array<bool, 6> shown{};
+    HardnessShown() {
+        values.fill(QStringLiteral("0"));
+        shown.fill(true);
+    }
+};
+
+class CalculationSession : public QObject {
+    Q_OBJECT
+public:
+    explicit CalculationSession(QObject* parent = nullptr);
+
+    // ---- inputs ----
+    const CalculationInputs& inputs() const { return m_inputs; }
+    // The text of an input as typed.
+    QString text(InputField f) const { return m_texts[int(f)]; }
+    // Stores a typed text and its value in SI units (0 when it is not a number). Returns
+    // whether the text was a number. The maximum stresses keep only the text.
+    bool setText(InputField f, const QString& text);
+    // Stores a value in SI units without a text (a checked "Infinite" box).
+    void setValue(InputField f, double siValue);
+    // Keeps the text shown for an input; its value stays as it is (a box whose text is not
+    // what is calculated with, such as the friction while the tangential load is off).
+    void keepText(InputField f, const QString& text) { m_texts[int(f)] = text; }
+    // The value of an input in SI units (0 for the maximum stresses, which have none).
+    double value(InputField f) const;
+    // The value of a typed text in the current unit system, SI units; 0 when not a number.
+    double valueOfText(InputField f, const QString& text, bool* ok = nullptr) const;
+    // Reads every text again in the current unit system; checked "Infinite" boxes stay infinite.
+    void reconvertTexts();
+    // The roughness texts each contact kind keeps while the other is chosen.
+    QString roughnessTextOf(bool line, int body) const;
+    void keepRoughnessTexts(bool line, const QString& ra1, const QString& ra2);
+
+    // ---- options ----
+    const SessionOptions& options() const { return m_options; }
+    void setLineContact(bool line);
+    // The "Infinite" box of R12, R21 or R22; the value itself is set with setValue (a line
+    // contact keeps the typed R1y and R2y behind its checked boxes).
+    void setInfinite(InputField radius, bool infinite);
+    void setTangentialLoad(bool on);
+    void setSlipMode(int mode);
+    void setRolling(bool rolling);
+    void setFreeRolling(bool freeRolling);
+    void setLubrication(int regime);
+    // A load-cycle list position; its factor follows from the regime.
+    void setLoadCycles(int body, int index);
+    double loadFactor(int body) const { return body == 1 ? m_loadFactor1 : m_loadFactor2; }
+    // The entries of the load-cycle lists of a regime ("0", "1E5", ...).
+    static QStringList loadCycleEntries(int regime);
+    // The entry at the chosen position; empty when none is chosen.
+    QString loadCyclesText(int body) const;
+    // A lubrication regime and both load-cycle counts are chosen: a hardness is asked for.
+    bool hardnessRequested() const;
+    // The graph window's resolution and whether it is open (it sets the full-slip grids).
+    void setGraphs(bool open, int resolution);
+    bool graphsOpen() const { return m_graphsOpen; }
+    int graphResolution() const { return m_iResol; }
+
+    // ---- units, language, materials ----
+    bool unitsSI() const { return m_bSI; }
+    void setUnitsSI(bool si) { m_bSI = si; }
+    int languageIndex() const { return m_language; }
+    void setLanguage(int index, const QStringList& lines);
+    // Line n of the language table (empty when out of range).
+    QString line(int n) const;
+    // The material chosen for a body: its position in the list (0: typed by hand) and name.
+    void setMaterial(int body, int index, const QString& name);
+    int materialIndex(int body) const { return body == 1 ? m_material1 : m_material2; }
+    QString materialName(int body) const { return body == 1 ? m_materialName1 : m_materialName2; }
+
+    // ---- classification ----
+    // The contact type named by the contact kind, the signs of the typed radii and the
+    // "Infinite" boxes; empty for a combination that is no contact.
+    QString contactType() const;
+    // The point contact's larger semi-axis a lies along x, from the current radii.
+    bool semiAxisAlongXNow() const;
+    // With all four radii given, judges from them whether the contact is circular (before a
+    // run says so); false when a radius is 0.
+    bool noteCircularGeometry();
+
+    // ---- driver ----
+    // Runs the engine of the chosen contact kind on the inputs. A run that only changed the
+    // normal force since the last full point run reuses its axis ratio (see noteForceOnly).
+    RunReport DoCalculations();
+    // The next run changed only the normal force.
+    void noteForceOnly() { m_bFnOnly = true; }
+    // Results computed elsewhere, taken as if the engine of the kind had just delivered them.
+    void adoptResults(const CalculationResults& results, bool line, bool adirX);
+
+    // ---- results ----
+    const CalculationResults& results() const { return m_results; }
+    // The results the result panel of a kind shows: those of the last successful run of that kind.
+    const CalculationResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
+    const HardnessShown& hardnessShown(bool line) const { return line ? m_hardnessLine : m_hardnessPoint; }
+    bool calcOK() const { return m_bCalcOK; }
+    // The results belong to the inputs as they stand: false from the moment an input gives no
+    // valid calculation (the results of an earlier run are still held) until a run succeeds.
+    bool resultsCurrent() const { return m_resultsCurrent; }
+    void invalidateResults() { m_resultsCurrent = false; }
+    bool largerAxisAlongX() const { return m_bAdirX; }
+    bool circular() const { return m_bCircular; }
+    int calculationCount() const { return m_calculationCount; }
+    const PointContactEngine& pointEngine() const { return m_pointEngine; }
+    const LineContactEngine& lineEngine() const { return m_lineEngine; }
+    EngineHost& engineHost() { return m_pointEngine.host; }
+    const EngineHost& engineHost() const { return m_pointEngine.host; }
+    // Where the engines log trapped errors (nullptr: nowhere).
+    void setErrorLog(ErrorLogSink* sink);
+    // The modulus and Poisson's ratio check of the last input: its message when it failed.
+    bool checkModuli(QString& message) const;
+
+    // ---- validity ----
+    // Judges the shown results against the limits of the theory; the window paints the verdicts.
+    void checkValidity();
+    const ValidityVerdicts& verdicts() const { return m_verdicts; }
+    // The maximum stress and the von Mises maximum of a body as shown, in one unit.
+    ValidityContext validityContext() const;
+
+signals:
+    // A run starts (the samples of the graph window no longer belong to the results).
+    void calculationStarting();
+    // A progress text of the running engine.
+    void progress(const QString& text);
+    // The point engine's axis-ratio search ran out of steps.
+    void iterationLimitExceeded();
+    // A run finished with new results of the kind.
+    void resultsChanged(bool line);
+    // A trapped run-time error: where and what.
+    void runtimeError(const QString& location, const QString& detail);
+
+private:
+    CalculationOptions engineOptions() const;
+    void finishPointResults(CalculationResults& r);
+    void finishLineResults(CalculationResults& r);
+    void updateHardness(bool line, const CalculationResults& r);
+
+    CalculationInputs m_inputs;
+    std::array<QString, kInputFieldCount> m_texts;
+    QString m_raPoint1, m_raPoint2, m_raLine1, m_raLine2;
+    SessionOptions m_options;
+    double m_loadFactor1 = 0, m_loadFactor2 = 0;
+    bool m_graphsOpen = false;
+    int m_iResol = 0;
+    bool m_bSI = true;
+    int m_language = 0;
+    QStringList m_languageLines;
+    int m_material1 = 0, m_material2 = 0;
+    QString m_materialName1, m_materialName2;
+
+    PointContactEngine m_pointEngine;
+    LineContactEngine m_lineEngine;
+    CalculationResults m_results;
+    CalculationResults m_shownPoint, m_shownLine;
+    HardnessShown m_hardnessPoint, m_hardnessLine;
+    ValidityVerdicts m_verdicts;
+    bool m_bCalcOK = false;
+    bool m_resultsCurrent = false;
+    bool m_bAdirX = true;
+    bool m_bCircular = false;
+    bool m_bFnOnly = false;
+    int m_calculationCount = 0;
+    // The engine wrote the free-rolling stresses of the last run, divided by p0.
+    bool m_tzFresh = false;
+    // m_results.dblComplX and dblComplY hold the engine's values exchanged for a along y.
+    bool m_complExchanged = false;
+    // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
+    CalculationInputs m_axisRatioInputs;
+    bool m_axisRatioSolved = false;
+};
+
+} // namespace calvoro

@@ -1,0 +1,81 @@
+// Number texts: typed numbers in the locale, the program's own "." numbers, shortest and
+// converted texts.
+#include "session/numbertext.h"
+
+#include "engine/textformat.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro {
+
+double parseLocaleNumber(const QString& text, bool* ok, bool alsoPlain) {
+    const QString t = text.trimmed();
+    bool good = false;
+    double v = 0.0;
+    if (!t.isEmpty()) {
+        QLocale loc;
+        loc.setNumberOptions(QLocale::RejectGroupSeparator);
+        v = loc.toDouble(t, &good);
+        if (!good && alsoPlain) {
+            QLocale c = QLocale::c();
+            c.setNumberOptions(QLocale::RejectGroupSeparator);
+            v = c.toDouble(t, &good);
+        }
+    }
+    if (!good || !std::isfinite(v))
+        v = 0.0, good = false;
+    if (ok)
+        *ok = good;
+    return v;
+}
+
+double leadingNumber(const QString& text) {
+    // Only Latin-1 can hold a digit of such a number; anything else ends it.
+    return vbVal(text.toLatin1().toStdString());
+}
+
+QList<double> splitNumbers(const std::string& text, bool* ok) {
+    QList<double> out;
+    *ok = true;
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
+    for (const QString& p : parts) {
+        bool good = false;
+        const double v = p.trimmed().toDouble(&good);
+        if (!good || !std::isfinite(v)) {
+            *ok = false;
+            return {};
+        }
+        out.append(v);
+    }
+    return out;
+}
+
+QString shortestNumberText(double v, const QLocale& locale) {
+    QLocale l = locale;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QString convertedNumberText(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (v == 0 || !std::isfinite(v))
+        return QStringLiteral("0");
+    if (std::fabs(v) >= 10000)
+        return loc.toString(std::nearbyint(v), 'f', 0);
+    const int integerDigits = int(std::floor(std::log10(std::fabs(v)))) + 1;
+    const int decimals = std::clamp(5 - integerDigits, 0, 12);
+    QString text = loc.toString(v, 'f', decimals);
+    const QChar point = loc.decimalPoint().at(0);
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace calvoro

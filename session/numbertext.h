@@ -1,0 +1,34 @@
+#pragma once
+// The program's one place that turns texts into numbers and numbers into texts for people:
+// numbers typed in the user's locale, numbers in the program's own files and texts (written
+// with "." whatever the locale), the shortest text of a number, and a converted value.
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <string>
+
+namespace calvoro {
+
+// A number typed into a box in the current locale (group separators rejected: "1,5" must not
+// read as fifteen in English). Empty, not a number or not finite: 0 with ok = false.
+// alsoPlain accepts "." as the separator too, for boxes that show numbers from a file.
+double parseLocaleNumber(const QString& text, bool* ok = nullptr, bool alsoPlain = false);
+
+// The leading number of a text written with "." (blanks skipped, optional exponent; the
+// rest ignored): settings values, material-list fields. 0 when there is none.
+double leadingNumber(const QString& text);
+
+// The numbers of a ";"-separated list written by the engines ("." separator). ok is false
+// (and the list empty) when a field is not a finite number.
+QList<double> splitNumbers(const std::string& text, bool* ok);
+
+// The shortest text that reads back as v, with the locale's decimal separator and no group
+// separators ("0,15" in Dutch, "0.15" in English).
+QString shortestNumberText(double v, const QLocale& locale = QLocale());
+
+// A converted modulus or stress as text in the locale: a whole number (halves to the even
+// neighbour) from 10000 on, else five significant digits without trailing zeros, so that a
+// small value does not round to 0 and a GPa value keeps its decimals.
+QString convertedNumberText(double v);
+
+} // namespace calvoro

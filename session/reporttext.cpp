@@ -1,0 +1,222 @@
+// The clipboard report built from the session: the texts typed, the captions of the units
+// beside the boxes, and the results formatted as the result panels format them.
+#include "session/reporttext.h"
+
+#include "engine/textformat.h"
+#include "session/calculationsession.h"
+#include "session/resulttext.h"
+#include "session/units.h"
+
+#include <QStringList>
+
+namespace calvoro {
+
+namespace {
+
+const QString kTab = QStringLiteral("\t");
+const QString kSeparator = QStringLiteral("---  ---");
+
+class ReportBuilder {
+public:
+    explicit ReportBuilder(const CalculationSession& s) : s(s), si(s.unitsSI()) {}
+
+    QString L(int n) const { return s.line(n); }
+    void add(const QString& line) { m_text += line + QStringLiteral("\r\n"); }
+    // Label, tab, the value as shown, blank, its unit.
+    void shown(const QString& label, double value, const char* key, const QString& tail = QString()) {
+        const ShownValue v = formatResult(si, value, QString::fromLatin1(key));
+        add(label + kTab + v.number + QLatin1Char(' ') + v.unit + tail);
+    }
+    void shown(int labelLine, double value, const char* key, const QString& tail = QString()) {
+        shown(L(labelLine), value, key, tail);
+    }
+    // Label, tab, the text as typed, blank, its unit.
+    void input(const QString& label, InputField f, Quantity q) {
+        add(label + kTab + s.text(f) + QLatin1Char(' ') + unitCaption(q, si));
+    }
+    void radius(const QString& label, bool infinite, InputField f) {
+        if (infinite)
+            add(label + kTab + L(119));
+        else
+            input(label, f, Quantity::Length);
+    }
+    void material(int labelLine, int body) {
+        const QString name = s.materialIndex(body) > 0 ? s.materialName(body) : L(118);
+        add(L(labelLine) + kTab + name);
+    }
+    void roughness() {
+        add(kSeparator);
+        input(L(135), InputField::Ra1, Quantity::Roughness);
+        input(L(136), InputField::Ra2, Quantity::Roughness);
+        add(kSeparator);
+    }
+    void slip(bool withDirection) {
+        if (!s.options().tangentialLoad) {
+            add(L(126) + kTab + L(128));
+            return;
+        }
+        QString yes = L(127);
+        if (withDirection)
+            yes += (s.largerAxisAlongX() ? QStringLiteral(" (Y-") : QStringLiteral(" (X-")) + L(365);
+        add(L(126) + kTab + yes);
+        add(L(129) + kTab + s.text(InputField::Friction));
+    }
+    bool lubricated() const { return s.options().lubrication > 0; }
+    void lubrication() {
+        if (!lubricated())
+            return;
+        add(kSeparator);
+        add(L(130) + kTab + L(85 + s.options().lubrication));
+        add(L(131) + kTab + s.loadCyclesText(1));
+        add(L(132) + kTab + s.loadCyclesText(2));
+    }
+    // Depth number `index` (0..3) of the result depths, m, as a length with its unit.
+    void depth(int labelLine, const QStringList& depths, int index) {
+        const double metres = index < depths.size() ? vbVal(depths[index].toStdString()) : 0;
+        const ShownValue v = formatResult(si, metres / 1e-6, QStringLiteral("um"));
+        add(L(labelLine) + kTab + v.number + QLatin1Char(' ') + v.unit);
+    }
+    void force() { add(L(102) + kTab + s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si)); }
+    // The shear maxima of both bodies with their depths, then the von Mises maxima with
+    // theirs; the depths only when the engine gave all four.
+    void subsurface(const CalculationResults& r, const QString& shearTail) {
+        const QString sDepth = QString::fromStdString(r.sDepth);
+        const bool depths = sDepth.contains(QLatin1Char(';'));
+        const QStringList z = sDepth.split(QLatin1Char(';'));
+        shown(112, r.dShearMax1 / 1e6, "MPa", shearTail);
+        shown(154, r.dShearMax2 / 1e6, "MPa", shearTail);
+        if (depths) {
+            depth(170, z, 0);
+            depth(171, z, 1);
+        }
+        shown(168, r.dMisesMax1 / 1e6, "MPa");
+        shown(169, r.dMisesMax2 / 1e6, "MPa");
+        if (depths) {
+            depth(172, z, 2);
+            depth(173, z, 3);
+        }
+    }
+    // The minimum hardness of both bodies, only with a lubrication regime.
+    void hardness(const HardnessShown& h) {
+        if (!lubricated())
+            return;
+        // Body 1 keeps one blank of a trailing separator, body 2 loses all of it.
+        QString line1 = L(133) + kTab + hardnessText(h, 0);
+        if (line1.endsWith(QLatin1String("  ")))
+            line1.chop(3);
+        QString line2 = L(134) + kTab + hardnessText(h, 3);
+        if (line2.endsWith(QLatin1String("  ")))
+            line2.chop(4);
+        add(line1);
+        add(line2);
+    }
+    // "HB<v> ;  HV<v> ;  HRC<v>", each part only when its row is shown.
+    static QString hardnessText(const HardnessShown& h, int first) {
+        const QString separator = QStringLiteral(" ;  ");
+        QString text;
+        if (h.shown[first])
+            text += QStringLiteral("HB") + h.values[first] + separator;
+        if (h.shown[first + 1])
+            text += QStringLiteral("HV") + h.values[first + 1] + separator;
+        if (h.shown[first + 2])
+            text += QStringLiteral("HRC") + h.values[first + 2];
+        return text;
+    }
+    // A tangential stiffness: 1 / compliance, or 0 without a compliance.
+    void stiffness(int labelLine, double compliance, const QString& unitOfZero) {
+        if (compliance != 0)
+            shown(labelLine, 1 / compliance, "N/m");
+        else
+            add(L(labelLine) + kTab + QStringLiteral("0 ") + unitOfZero);
+    }
+
+    QString text() const { return m_text; }
+    const CalculationSession& s;
+    const bool si;
+
+private:
+    QString m_text;
+};
+
+void pointPart(ReportBuilder& r) {
+    const CalculationSession& s = r.s;
+    const SessionOptions& o = s.options();
+    const CalculationResults& res = s.shownResults(false);
+    r.add(r.L(100));
+    r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
+    r.radius(QStringLiteral("R12 ="), o.infinite12, InputField::R12);
+    r.radius(QStringLiteral("R21 ="), o.infinite21, InputField::R21);
+    r.radius(QStringLiteral("R22 ="), o.infinite22, InputField::R22);
+    r.add(r.L(101) + kTab + s.text(InputField::Angle) + r.L(120));
+    r.roughness();
+    r.force();
+    r.slip(true);
+    r.lubrication();
+    r.add(QString());
+    r.add(r.L(106));
+    r.shown(107, res.dblRadiusA / 1e-6, "um");
+    r.shown(108, res.dblRadiusB / 1e-6, "um");
+    r.shown(110, res.dblSigmaMax / 1e6, "MPa");
+    r.subsurface(res, QStringLiteral(" "));
+    r.shown(113, res.dblTensA1 / 1e6, "MPa");
+    r.shown(114, res.dblTensB1 / 1e6, "MPa");
+    // Body 2's tensile lines are body 1's labels with every "1" made "2".
+    const QString body2 = QStringLiteral("2");
+    r.shown(r.L(113).replace(QLatin1Char('1'), body2), res.dblTensA2 / 1e6, "MPa");
+    r.shown(r.L(114).replace(QLatin1Char('1'), body2), res.dblTensB2 / 1e6, "MPa");
+    r.shown(116, res.dblDelta / 1e-6, "um");
+    r.shown(117, res.dblCz, "N/m");
+    r.stiffness(346, res.dblComplX, QString());
+    r.stiffness(347, res.dblComplY, QString());
+    r.shown(166, res.dblEnergy, "mJ");
+    r.hardness(s.hardnessShown(false));
+}
+
+void linePart(ReportBuilder& r) {
+    const CalculationSession& s = r.s;
+    const CalculationResults& res = s.shownResults(true);
+    r.add(r.L(103));
+    r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
+    r.radius(QStringLiteral("R21 ="), s.options().infinite21, InputField::R21);
+    r.input(r.L(104), InputField::Length, Quantity::Length);
+    r.input(QStringLiteral("D1 ="), InputField::D1, Quantity::Length);
+    r.input(QStringLiteral("D2 ="), InputField::D2, Quantity::Length);
+    r.roughness();
+    r.force();
+    r.slip(false);
+    r.lubrication();
+    r.add(QString());
+    r.shown(109, res.dblContactWidth / 1e-6, "um");
+    r.shown(110, res.dblSigmaMax / 1e6, "MPa");
+    r.subsurface(res, QString());
+    r.shown(308, res.dblTensLine / 1e6, "MPa");
+    r.shown(116, res.dblDelta / 1e-6, "um");
+    r.shown(117, res.dblCz, "N/m");
+    r.shown(166, res.dblEnergy, "mJ");
+    r.hardness(s.hardnessShown(true));
+}
+
+} // namespace
+
+QString MakeTextString(const CalculationSession& s) {
+    ReportBuilder r(s);
+    r.add(r.L(94));
+    r.add(r.L(95));
+    r.material(96, 1);
+    r.input(QStringLiteral("E1 ="), InputField::E1, Quantity::Modulus);
+    r.add(QStringLiteral("Nu1 =") + kTab + s.text(InputField::Nu1));
+    r.input(r.L(97), InputField::SigmaMax1, Quantity::Stress);
+    r.add(QString());
+    r.material(98, 2);
+    r.input(QStringLiteral("E2 ="), InputField::E2, Quantity::Modulus);
+    r.add(QStringLiteral("Nu2 =") + kTab + s.text(InputField::Nu2));
+    r.input(r.L(99), InputField::SigmaMax2, Quantity::Stress);
+    r.add(kSeparator);
+    if (s.options().lineContact)
+        linePart(r);
+    else
+        pointPart(r);
+    return r.text();
+}
+
+} // namespace calvoro

@@ -1,0 +1,228 @@
+// Number texts with automatic unit prefixes for lengths (key "um"), stresses
+// ("MPa"), stiffness ("N/m"), forces ("N", "Lbf") and energy ("mJ"). Fixed
+// patterns round to their decimals; the exponent patterns keep two decimals.
+#include "session/resulttext.h"
+
+#include "session/units.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+// Which pattern a row uses: fixed decimals, or one digit, two decimals and an
+// exponent of at least two digits (signed always, or only when negative).
+struct Pattern {
+    enum Kind { Fixed, ExpMinus, ExpPlus } kind;
+    int decimals;
+};
+
+constexpr Pattern fixed(int decimals) {
+    return {Pattern::Fixed, decimals};
+}
+constexpr Pattern expMinus{Pattern::ExpMinus, 2};
+constexpr Pattern expPlus{Pattern::ExpPlus, 2};
+
+// The user's locale without group separators: the patterns have none.
+QLocale numberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString applyPattern(double x, Pattern p) {
+    const QLocale locale = numberLocale();
+    if (p.kind == Pattern::Fixed)
+        return locale.toString(x, 'f', p.decimals);
+    // "%.2e" rounds the mantissa and carries into the exponent (9.999e5 -> 1.00e+06).
+    const QString c = QString::number(x, 'e', p.decimals);
+    const int e = c.indexOf(QLatin1Char('e'));
+    const double mantissa = c.left(e).toDouble();
+    const int exponent = c.mid(e + 1).toInt();
+    QString text = locale.toString(mantissa, 'f', p.decimals) + QLatin1Char('E');
+    if (exponent < 0)
+        text += QLatin1Char('-');
+    else if (p.kind == Pattern::ExpPlus)
+        text += QLatin1Char('+');
+    text += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+struct Row {
+    QString unit;
+    double number;
+    Pattern pattern;
+};
+
+Row siLength(double v) {
+    const double a = std::fabs(v);
+    if (a >= 1e6)
+        return {"m", v * 1e-6, a > 1e8 ? expMinus : fixed(2)};
+    if (a >= 1e5)
+        return {"mm", v / 1000, fixed(1)};
+    if (a >= 1e4)
+        return {"mm", v / 1000, fixed(2)};
+    if (a >= 1000)
+        return {"mm", v / 1000, fixed(3)};
+    if (a >= 100)
+        return {"um", v, fixed(1)};
+    if (a >= 10)
+        return {"um", v, fixed(2)};
+    if (a >= 1)
+        return {"um", v, fixed(3)};
+    if (a >= 0.1)
+        return {"nm", v * 1000, fixed(1)};
+    if (a >= 0.01)
+        return {"nm", v * 1000, fixed(2)};
+    if (a >= 0.001)
+        return {"nm", v * 1000, fixed(3)};
+    if (a >= 1e-5)
+        return {"nm", v * 1000, fixed(4)};
+    return {"um", v, fixed(3)};
+}
+
+// SI stress in MPa and stiffness in N/m share their rows; only the top row differs.
+Row siStressOrStiffness(double v, const QString& key) {
+    const double a = std::fabs(v);
+    if (a >= 10000) {
+        if (key == QLatin1String("N/m"))
+            return {key, v, expMinus};
+        const Pattern p = a > 1e7 ? expMinus : a > 1e6 ? fixed(0) : a > 1e5 ? fixed(1) : fixed(2);
+        return {"GPa", v / 1000, p};
+    }
+    if (a >= 1000)
+        return {key, v, fixed(0)};
+    if (a >= 100)
+        return {key, v, fixed(1)};
+    if (a >= 1)
+        return {key, v, fixed(2)};
+    if (a >= 0.1)
+        return {key, v, fixed(3)};
+    if (a >= 0.001)
+        return {key, v, fixed(5)};
+    return {key, v, expMinus};
+}
+
+Row siForce(double v) {
+    const double a = std::fabs(v);
+    if (a >= 1e6)
+        return {"kN", v / 1000, a > 1e8 ? expMinus : fixed(2)};
+    if (a >= 1e5)
+        return {"kN", v / 1000, fixed(1)};
+    if (a >= 1e4)
+        return {"kN", v / 1000, fixed(2)};
+    if (a >= 100)
+        return {"N", v, fixed(1)};
+    if (a >= 10)
+        return {"N", v, fixed(2)};
+    if (a >= 1)
+        return {"N", v, fixed(3)};
+    if (a >= 0.1)
+        return {"mN", v * 1000, fixed(1)};
+    if (a >= 0.01)
+        return {"mN", v * 1000, fixed(2)};
+    if (a >= 0.001)
+        return {"mN", v * 1000, fixed(3)};
+    if (a >= 1e-5)
+        return {"uN", v * 1e6, fixed(0)};
+    return {"uN", v * 1e6, fixed(3)};
+}
+
+Row imperialLength(double v) {
+    const double m = v * 1e-6;
+    const double s = std::fabs(m) / kMetresPerMil; // size in mil
+    const double inch = m / kMetresPerInch, mil = m / kMetresPerMil, uin = m / kMetresPerMicroinch;
+    if (s >= 1e7)
+        return {"in", inch, expMinus};
+    if (s >= 1e6)
+        return {"in", inch, fixed(0)};
+    if (s >= 1e5)
+        return {"in", inch, fixed(1)};
+    if (s >= 1e4)
+        return {"in", inch, fixed(2)};
+    if (s >= 1000)
+        return {"in", inch, fixed(3)};
+    if (s >= 100)
+        return {"mil", mil, fixed(1)};
+    if (s >= 10)
+        return {"mil", mil, fixed(2)};
+    if (s >= 0.1)
+        return {"mil", mil, fixed(3)};
+    if (s >= 0.01)
+        return {"uin", uin, fixed(2)};
+    if (s >= 0.001)
+        return {"uin", uin, fixed(3)};
+    if (s >= 1e-5)
+        return {"uin", uin, fixed(4)};
+    return {"mil", mil, fixed(3)};
+}
+
+// Imperial stress (psi), stiffness (lbf/in) and force (lbf), already converted.
+Row imperialScaled(double x, const QString& unit) {
+    const double a = std::fabs(x);
+    if (a > 1e5)
+        return {unit, x, expMinus};
+    if (a >= 1000)
+        return {unit, x, fixed(0)};
+    if (a >= 100)
+        return {unit, x, fixed(1)};
+    if (a >= 10)
+        return {unit, x, fixed(2)};
+    if (a >= 0.1)
+        return {unit, x, fixed(3)};
+    if (a >= 0.001)
+        return {unit, x, fixed(5)};
+    return {unit, x, expMinus};
+}
+
+Row energy(double v) {
+    const double a = std::fabs(v);
+    if (a < 0.001)
+        return {"uJ", v * 1e6, fixed(3)};
+    if (a < 1)
+        return {"mJ", v * 1000, fixed(2)};
+    if (a < 1000)
+        return {"J", v, fixed(2)};
+    if (a < 1e6)
+        return {"kJ", v / 1000, fixed(3)};
+    return {"J", v, expPlus};
+}
+
+bool pickRow(bool bSI, double v, const QString& key, Row& row) {
+    if (key == QLatin1String("mJ")) {
+        row = energy(v);
+    } else if (key == QLatin1String("um")) {
+        row = bSI ? siLength(v) : imperialLength(v);
+    } else if (key == QLatin1String("MPa")) {
+        row = bSI ? siStressOrStiffness(v, key) : imperialScaled(v * 1e6 / kPascalsPerPsi, "psi");
+    } else if (key == QLatin1String("N/m")) {
+        row = bSI ? siStressOrStiffness(v, key) : imperialScaled(v / kNewtonsPerMetrePerLbfPerInch, "lbf/in");
+    } else if (key == QLatin1String("N")) {
+        // Imperial forces are shown in lbf with the rows of the other imperial quantities.
+        row = bSI ? siForce(v) : imperialScaled(v / kNewtonsPerLbf, "lbf");
+    } else if (key == QLatin1String("Lbf")) {
+        // The graph window passes forces already in lbf.
+        row = imperialScaled(v, "lbf");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ShownValue formatResult(bool bSI, double value, const QString& unitKey) {
+    // Nothing that is not a number may reach the screen.
+    if (!std::isfinite(value))
+        return {};
+    Row row;
+    if (!pickRow(bSI, value, unitKey, row))
+        return {value == 0 ? QStringLiteral("0") : QString(), QString()};
+    if (value == 0)
+        return {QStringLiteral("0"), row.unit};
+    return {applyPattern(row.number, row.pattern), row.unit};
+}
+
+} // namespace calvoro

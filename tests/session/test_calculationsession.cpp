@@ -1,0 +1,293 @@
+// The calculation session without any window: the driver's rules (force-only reuse of the
+// axis ratio, classification from the typed radii, the bad-radii verdict of each run), the
+// validity verdicts of the shown results, and the report text against the window's golden
+// report of the first start.
+#include "engine/pointcontact.h"
+#include "session/calculationsession.h"
+#include "session/reporttext.h"
+
+#include <QFile>
+#include <QLocale>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+struct TypedInput {
+    InputField field;
+    const char* text;
+};
+
+// The first-start inputs of the window (SI units, English locale).
+const TypedInput kFirstStart[] = {
+    {InputField::E1, "210"},        {InputField::E2, "200"},  {InputField::Nu1, "0.29"},
+    {InputField::Nu2, "0.3"},       {InputField::R11, "15"},  {InputField::R12, "10"},
+    {InputField::R21, "20"},        {InputField::R22, "-22"}, {InputField::Length, "15"},
+    {InputField::Fn, "6"},          {InputField::Angle, "0"}, {InputField::Traction, "0"},
+    {InputField::Friction, "0"},    {InputField::Ra1, "0"},   {InputField::Ra2, "0"},
+    {InputField::D1, "5"},          {InputField::D2, "5"},    {InputField::SigmaMax1, "300"},
+    {InputField::SigmaMax2, "350"},
+};
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const TypedInput& t : kFirstStart)
+            session.setText(t.field, QString::fromLatin1(t.text));
+    }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+    void type(InputField f, const char* text) { session.setText(f, QString::fromLatin1(text)); }
+
+    CalculationSession session;
+
+private:
+    QLocale m_saved;
+};
+
+// A fresh engine's full run on the session's inputs, as the reference of a reused axis ratio.
+CalculationResults fullRun(const CalculationInputs& in) {
+    PointContactEngine engine;
+    CalculationOptions opt;
+    CalculationResults r;
+    EXPECT_TRUE(engine.calcHertz(in, opt, r));
+    return r;
+}
+
+TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+
+    // Only the force changed: the axis ratio of the last run still holds.
+    type(InputField::Fn, "60");
+    session.noteForceOnly();
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    EXPECT_NEAR(session.results().dblRadiusA, fullRun(session.inputs()).dblRadiusA, 1e-9 * 1e-3);
+
+    // A line run in between changed a radius: the next force-only point run must solve anew.
+    session.setLineContact(true);
+    type(InputField::R11, "40");
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    session.setLineContact(false);
+    type(InputField::Fn, "30");
+    session.noteForceOnly();
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    const CalculationResults reference = fullRun(session.inputs());
+    EXPECT_DOUBLE_EQ(session.results().dblRadiusA, reference.dblRadiusA);
+    EXPECT_DOUBLE_EQ(session.results().dblRadiusB, reference.dblRadiusB);
+    EXPECT_DOUBLE_EQ(session.results().dblSigmaMax, reference.dblSigmaMax);
+}
+
+TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
+    struct Case {
+        const char* name;
+        bool line;
+        const char *r11, *r12, *r21, *r22;
+        bool inf12, inf21, inf22;
+        const char* type; // empty: no contact
+    } cases[] = {
+        {"two convex bodies", false, "15", "10", "20", "22", false, false, false, "BolBol"},
+        {"concave R2y", false, "15", "10", "20", "-22", false, false, false, "BolZadel"},
+        {"ball on a flat", false, "15", "15", "1", "1", false, true, true, "BolPlat"},
+        {"both concave in x", false, "-15", "10", "-20", "22", false, false, false, ""},
+        {"minus sign in the exponent counts", false, "15", "10", "20", "2e-2", false, false, false, "BolZadel"},
+        {"line: two cylinders", true, "15", "10", "20", "22", true, false, true, "CilCil"},
+        {"line: cylinder on a flat", true, "15", "10", "20", "22", true, true, true, "CilPlat"},
+        {"line: cylinder in a pipe", true, "15", "10", "-20", "22", true, false, true, "CilPijp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.setLineContact(c.line);
+        type(InputField::R11, c.r11);
+        type(InputField::R12, c.r12);
+        type(InputField::R21, c.r21);
+        type(InputField::R22, c.r22);
+        session.setInfinite(InputField::R12, c.inf12);
+        session.setInfinite(InputField::R21, c.inf21);
+        session.setInfinite(InputField::R22, c.inf22);
+        EXPECT_EQ(session.contactType().toStdString(), c.type);
+        if (QString::fromLatin1(c.type).isEmpty())
+            EXPECT_EQ(session.DoCalculations().outcome, RunOutcome::InvalidCombination);
+    }
+}
+
+TEST_F(Session, AnAngleOutsideTheRangeIsNotCalculated) {
+    type(InputField::Angle, "400");
+    const RunReport run = session.DoCalculations();
+    EXPECT_EQ(run.outcome, RunOutcome::AngleOutOfRange);
+    EXPECT_EQ(run.message, QStringLiteral("-360 > Angle > 360 degrees"));
+    EXPECT_EQ(session.calculationCount(), 0);
+}
+
+TEST_F(Session, TheBadRadiiVerdictBelongsToItsOwnRun) {
+    type(InputField::R22, "-5"); // |R2y| below R1y: the radius check fails
+    RunReport run = session.DoCalculations();
+    ASSERT_EQ(run.outcome, RunOutcome::Failed);
+    EXPECT_TRUE(run.badRadii);
+    EXPECT_FALSE(run.message.isEmpty());
+
+    // The next run fails for another reason: its verdict is not the earlier one.
+    type(InputField::R22, "-22");
+    type(InputField::E1, "0");
+    run = session.DoCalculations();
+    ASSERT_EQ(run.outcome, RunOutcome::Failed);
+    EXPECT_FALSE(run.badRadii);
+    EXPECT_FALSE(session.calcOK());
+
+    type(InputField::E1, "210");
+    run = session.DoCalculations();
+    EXPECT_EQ(run.outcome, RunOutcome::Succeeded);
+    EXPECT_FALSE(run.badRadii);
+    EXPECT_TRUE(session.calcOK());
+}
+
+TEST_F(Session, FreeRollingShearIsScaledOncePerRun) {
+    session.setRolling(true);
+    session.setFreeRolling(true);
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    const CalculationResults first = session.results();
+    EXPECT_GT(std::fabs(first.dStressTzx), 1e6) << "in Pa, not divided by p0";
+    // Taking the same results again (a refill) keeps them as they are.
+    session.adoptResults(first, false, session.largerAxisAlongX());
+    EXPECT_EQ(session.results().dStressTzx, first.dStressTzx);
+    EXPECT_EQ(session.results().dStressTzy, first.dStressTzy);
+}
+
+// The contact-size verdicts: the smallest radius over the larger semi-axis in five bands.
+TEST_F(Session, ContactSizeVerdictsFallInFiveBands) {
+    struct Case {
+        double ratio; // R1y (10 mm) / a, a along y
+        int band;
+    } cases[] = {{3.5, 0}, {2.5, 1}, {1.8, 2}, {1.2, 3}, {0.8, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        CalculationResults r;
+        r.dblRadiusA = 10e-3 / c.ratio;
+        r.dblRadiusB = r.dblRadiusA / 2;
+        r.dblSigmaMax = 1e9;
+        session.adoptResults(r, false, false);
+        session.checkValidity();
+        const ValidityVerdicts& v = session.verdicts();
+        EXPECT_FALSE(v.pointRadiiOK);
+        EXPECT_NEAR(v.minRadiusRatio, c.ratio, 1e-9);
+        EXPECT_EQ(contactSizeBand(v.minRadiusRatio), c.band);
+        ASSERT_FALSE(v.radiiTooSmall.empty());
+        EXPECT_EQ(v.radiiTooSmall.front(), "R1y") << "the smallest radius the larger semi-axis faces";
+    }
+    // Radii large against the contact: no verdict against them.
+    CalculationResults small;
+    small.dblRadiusA = 1e-4;
+    small.dblRadiusB = 5e-5;
+    session.adoptResults(small, false, false);
+    session.checkValidity();
+    EXPECT_TRUE(session.verdicts().pointRadiiOK);
+    EXPECT_TRUE(session.verdicts().radiiTooSmall.empty());
+}
+
+TEST_F(Session, DatumDistancesOutsideTheStiffnessModelDropApproachStiffnessAndEnergy) {
+    session.setLineContact(true);
+    type(InputField::D1, "0.01");
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    EXPECT_GT(session.shownResults(true).dblDelta, 0) << "the panel shows the approach as computed";
+    session.checkValidity();
+    EXPECT_FALSE(session.verdicts().d1OK);
+    EXPECT_TRUE(session.verdicts().d2OK);
+    EXPECT_EQ(session.results().dblDelta, 0);
+    EXPECT_EQ(session.results().dblCz, 0);
+    EXPECT_EQ(session.results().dblEnergy, 0);
+
+    type(InputField::D1, "5");
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    session.checkValidity();
+    EXPECT_TRUE(session.verdicts().d1OK);
+    EXPECT_GT(session.results().dblDelta, 0);
+}
+
+TEST_F(Session, RoughSurfacesMakeTheResultUnreliable) {
+    type(InputField::Ra1, "40");
+    type(InputField::Ra2, "40");
+    session.DoCalculations();
+    EXPECT_FALSE(session.results().bResultsValid);
+    session.checkValidity();
+    const std::vector<int> lines =
+        validityMessageLines(session.inputs(), session.results(), session.validityContext(), session.verdicts(), true);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), kRoughnessTooHighLine), lines.end());
+}
+
+// The maximum stress is compared with the von Mises maximum as the panel shows it, also when
+// the panel shows GPa and the box holds MPa.
+TEST_F(Session, MaximumStressIsComparedWithTheShownVonMisesStress) {
+    struct Case {
+        const char* name;
+        double mises1; // Pa
+        const char* sigma1;
+        bool exceeded;
+    } cases[] = {
+        {"MPa against MPa, above", 6.5e8, "600", true},          {"MPa against MPa, below", 6.5e8, "700", false},
+        {"GPa shown, MPa typed, below", 1.5e10, "20000", false}, {"GPa shown, MPa typed, above", 1.5e10, "14000", true},
+        {"no maximum stress typed", 6.5e8, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(InputField::SigmaMax1, c.sigma1);
+        CalculationResults r;
+        r.dblRadiusA = 1e-4;
+        r.dblRadiusB = 5e-5;
+        r.dMisesMax1 = c.mises1;
+        r.dMisesMax2 = 1e8;
+        session.adoptResults(r, false, false);
+        session.checkValidity();
+        EXPECT_EQ(!session.verdicts().stressOK, c.exceeded);
+        EXPECT_EQ(session.verdicts().sigmaExceeded,
+                  c.exceeded ? std::vector<std::string>{"Sigma1"} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(Session, InputsFollowTheUnitSystem) {
+    session.setUnitsSI(false);
+    session.reconvertTexts();
+    EXPECT_DOUBLE_EQ(session.inputs().dblR11, 15 * 0.0254);
+    EXPECT_DOUBLE_EQ(session.inputs().dblFn, 6 * 4.4482216152605);
+    EXPECT_DOUBLE_EQ(session.inputs().dblE1, 210 * 6894757.293168361);
+    EXPECT_DOUBLE_EQ(session.inputs().dblRa1, 0);
+    // A checked "Infinite" box keeps its radius infinite through the conversion.
+    session.setInfinite(InputField::R12, true);
+    session.setValue(InputField::R12, kInfiniteRadius);
+    session.setUnitsSI(true);
+    session.reconvertTexts();
+    EXPECT_DOUBLE_EQ(session.inputs().dblR11, 0.015);
+    EXPECT_EQ(session.inputs().dblR12, kInfiniteRadius);
+    // A text that is no number stores 0 and says so.
+    EXPECT_FALSE(session.setText(InputField::Fn, QStringLiteral("1,5")));
+    EXPECT_EQ(session.inputs().dblFn, 0);
+}
+
+TEST_F(Session, FirstStartReportEqualsTheWindowsReport) {
+    CalculationResults r;
+    r.dblRadiusA = 2.5e-4;
+    r.dblRadiusB = 1.5e-4;
+    r.dblSigmaMax = 1.2e9;
+    r.dShearMax1 = 3.75e8;
+    r.dShearMax2 = 3.7e8;
+    r.dMisesMax1 = 6.5e8;
+    r.dMisesMax2 = 6.4e8;
+    r.sDepth = " .00012; .00011; .00013; .000125";
+    r.dblTensA1 = 1e8;
+    r.dblTensB1 = 9.5e7;
+    r.dblTensA2 = 8e7;
+    r.dblTensB2 = 5e7;
+    r.dblDelta = 2.5e-6;
+    r.dblCz = 3.6e6;
+    r.dblComplX = 1e-7;
+    r.dblComplY = 2e-7;
+    r.dblEnergy = 1e-5;
+    session.adoptResults(r, false, false);
+    QFile golden(QStringLiteral(CALVORO_TEST_DATA_DIR "/report_point_si_english.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(MakeTextString(session).toStdString(), QString::fromLatin1(golden.readAll()).toStdString());
+}
+
+} // namespace
