@@ -5,12 +5,14 @@
 #include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/fieldextremes.h"
+#include "engine/fullslipcache.h"
 #include "engine/principalstress.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,72 @@ private:
 // Below this many points the thread start costs more than it saves.
 constexpr int kParallelPoints = 4000;
 
+// Evaluates the field in units of p0 into `f`: sigma_x, sigma_z, sigma_y, tau_xz of the normal
+// pressure plus mu times the sliding traction, at x = X0 + i dx, z = Z0 + j dz (m) scaled by 1/b.
+void fillNormalizedField(NormalizedFullSlipField& f, int Nx, int Nz, double X0, double dx, double Z0, double dz,
+                         bool mirrored, double invB, double nu, double mu, double Beta, int cols,
+                         const EngineHost& host) {
+    // On a grid symmetric about x = 0 the column at -x follows from that at x: the
+    // pressure is even in x, so its normal stresses are even and tau_xz odd; the
+    // traction along +x mirrors into one along -x, so its normal stresses are odd
+    // and tau_xz even. Only the columns up to the middle are evaluated.
+    const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
+    auto store = [&](int n, double sx, double sz, double sy, double txz) {
+        f.sx[n] = sx;
+        f.sz[n] = sz;
+        f.sy[n] = sy;
+        f.txz[n] = txz;
+    };
+    // Each x column is independent; STRESS traps and logs its own errors.
+    auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
+        for (int i = iFrom; i < iTo; ++i) {
+            const double x = X0 + i * dx;
+            const int iMirror = Nx - i;
+            const bool hasMirror = mirrored && iMirror != i;
+            for (int j = 0; j <= Nz; ++j) {
+                const double z = Z0 + j * dz;
+                StressComponents s;
+                // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
+                (void)STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
+                store(j + (Nz + 1) * i, s.SXn + mu * s.SXt, s.SZn + mu * s.SZt, s.SYn + mu * s.SYt,
+                      s.TXZn + mu * s.TXZt);
+                if (hasMirror)
+                    store(j + (Nz + 1) * iMirror, s.SXn - mu * s.SXt, s.SZn - mu * s.SZt, s.SYn - mu * s.SYt,
+                          -s.TXZn + mu * s.TXZt);
+            }
+        }
+    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
+        const int half = computedColumns / 2;
+        std::exception_ptr failure;
+        BufferedLog workerLog(host.errorLog);
+        EngineHost workerHost;
+        workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
+        // Loops of the worker that stop on their cap are passed on after the join as well.
+        std::vector<std::string> workerCaps;
+        workerHost.loopCapReached = [&workerCaps](const std::string& procedure) { workerCaps.push_back(procedure); };
+        std::thread worker([&] {
+            try {
+                fillColumns(half, computedColumns, workerHost);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        fillColumns(0, half, host);
+        worker.join();
+        for (const std::string& entry : workerLog.entries)
+            host.errorLog->writeErrorLog(entry);
+        host.trappedErrorCount += workerHost.trappedErrorCount;
+        for (const std::string& procedure : workerCaps)
+            host.reportLoopCap(procedure);
+        if (failure)
+            std::rethrow_exception(failure);
+    } else {
+        fillColumns(0, computedColumns, host);
+    }
+}
+
 } // namespace
 
 bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
@@ -80,73 +148,37 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         const double invB = b == 0 ? 0.0 : 1.0 / b;
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
+        const int trappedBefore = host.trappedErrorCount;
 
-        // On a grid symmetric about x = 0 the column at -x follows from that at x: the
-        // pressure is even in x, so its normal stresses are even and tau_xz odd; the
-        // traction along +x mirrors into one along -x, so its normal stresses are odd
-        // and tau_xz even. Only the columns up to the middle are evaluated.
-        const bool mirrored = X0 == -X1;
-        const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
-        auto store = [&](int n, double x, double z, double sx, double sz, double sy, double txz) {
-            rowX[n] = x;
-            rowZ[n] = z;
-            rowSx[n] = sx;
-            rowSz[n] = sz;
-            rowSy[n] = sy;
-            rowTxz[n] = txz;
-            rowT1[n] = t1(sx, sz, txz);
-            rowMises[n] = misesXZ(sx, sy, sz, txz);
-        };
-        // Each x column is independent; STRESS traps and logs its own errors.
-        auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
-            for (int i = iFrom; i < iTo; ++i) {
-                const double x = X0 + i * dx;
-                const int iMirror = Nx - i;
-                const bool hasMirror = mirrored && iMirror != i;
-                const double xMirror = X0 + iMirror * dx;
-                for (int j = 0; j <= Nz; ++j) {
-                    const double z = Z0 + j * dz;
-                    StressComponents s;
-                    // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
-                    (void)STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
-                    store(j + (Nz + 1) * i, x, z, (s.SXn + mu * s.SXt) * p0, (s.SZn + mu * s.SZt) * p0,
-                          (s.SYn + mu * s.SYt) * p0, (s.TXZn + mu * s.TXZt) * p0);
-                    if (hasMirror)
-                        store(j + (Nz + 1) * iMirror, xMirror, z, (s.SXn - mu * s.SXt) * p0, (s.SZn - mu * s.SZt) * p0,
-                              (s.SYn - mu * s.SYt) * p0, (-s.TXZn + mu * s.TXZt) * p0);
-                }
+        // The field in units of p0: an earlier run's when the contact's shape, friction and grid
+        // are the same (only the force changed), otherwise evaluated here.
+        const FullSlipFieldKey key{nu, mu, Beta, Nx, Nz, X0 * invB, X1 * invB, Z0 * invB, Z1 * invB, bCircular};
+        std::shared_ptr<const NormalizedFullSlipField> unit = st.fullSlipCache ? st.fullSlipCache->find(key) : nullptr;
+        if (!unit || static_cast<int>(unit->sx.size()) != cols) {
+            auto field = std::make_shared<NormalizedFullSlipField>();
+            for (std::vector<double>* v : {&field->sx, &field->sz, &field->sy, &field->txz})
+                v->assign(static_cast<std::size_t>(cols), 0.0);
+            fillNormalizedField(*field, Nx, Nz, X0, dx, Z0, dz, X0 == -X1, invB, nu, mu, Beta, cols, host);
+            // A field with a trapped error is not kept: the next run evaluates it again.
+            if (st.fullSlipCache && host.trappedErrorCount == trappedBefore)
+                st.fullSlipCache->keep(key, field);
+            unit = std::move(field);
+        }
+        for (int i = 0; i <= Nx; ++i) {
+            const double x = X0 + i * dx;
+            for (int j = 0; j <= Nz; ++j) {
+                const int n = j + (Nz + 1) * i;
+                const double sx = unit->sx[n] * p0, sz = unit->sz[n] * p0, sy = unit->sy[n] * p0;
+                const double txz = unit->txz[n] * p0;
+                rowX[n] = x;
+                rowZ[n] = Z0 + j * dz;
+                rowSx[n] = sx;
+                rowSz[n] = sz;
+                rowSy[n] = sy;
+                rowTxz[n] = txz;
+                rowT1[n] = t1(sx, sz, txz);
+                rowMises[n] = misesXZ(sx, sy, sz, txz);
             }
-        };
-        const unsigned cores = std::thread::hardware_concurrency();
-        if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
-            const int half = computedColumns / 2;
-            std::exception_ptr failure;
-            BufferedLog workerLog(host.errorLog);
-            EngineHost workerHost;
-            workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
-            // Loops of the worker that stop on their cap are passed on after the join as well.
-            std::vector<std::string> workerCaps;
-            workerHost.loopCapReached = [&workerCaps](const std::string& procedure) {
-                workerCaps.push_back(procedure);
-            };
-            std::thread worker([&] {
-                try {
-                    fillColumns(half, computedColumns, workerHost);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-            fillColumns(0, half, host);
-            worker.join();
-            for (const std::string& entry : workerLog.entries)
-                host.errorLog->writeErrorLog(entry);
-            host.trappedErrorCount += workerHost.trappedErrorCount;
-            for (const std::string& procedure : workerCaps)
-                host.reportLoopCap(procedure);
-            if (failure)
-                std::rethrow_exception(failure);
-        } else {
-            fillColumns(0, computedColumns, host);
         }
         marker = 200;
         // A trapped error inside the field leaves a point's components partly computed;

@@ -372,3 +372,54 @@ TEST(FieldExtremes, TiesKeepTheFirstPointAndTheShearMaximumPrefersT2) {
         EXPECT_EQ(fields[17], " 1");
     }
 }
+
+// A run that differs from an earlier one only in the force (b and p0) scales the earlier run's
+// field: the grid is the one a fresh evaluation gives. Another friction, Poisson's ratio or axis
+// ratio is evaluated anew.
+TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
+    const double b = 1e-4, p0 = 1e9;
+    PointContactState first = pointContact(1.6 * b, b, p0);
+    EngineHost host;
+    Slip r;
+    ASSERT_TRUE(fullSlip(first, 0.3, 0.3, true, 1, 2, r, host));
+    // The run kept its two fields: the results' grid and the graph grid.
+    EXPECT_TRUE(first.fullSlipCache->find(FullSlipFieldKey{0.3, 0.3, 1.6, 140, 70, -1, 1, 0, 0.8, false}) != nullptr);
+    const struct {
+        const char* name;
+        double scaleB, scaleP, nu, mu, ratio;
+        bool reused;
+    } cases[] = {
+        {"more force", 1.2, 1.2 * 1.2, 0.3, 0.3, 1.6, true},
+        {"less force", 0.7, 0.49, 0.3, 0.3, 1.6, true},
+        {"other friction", 1.2, 1.44, 0.3, 0.2, 1.6, false},
+        {"other Poisson ratio", 1.2, 1.44, 0.25, 0.3, 1.6, false},
+        {"other axis ratio", 1.2, 1.44, 0.3, 0.3, 1.7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointContactState shared = pointContact(c.ratio * c.scaleB * b, c.scaleB * b, c.scaleP * p0);
+        shared.fullSlipCache = first.fullSlipCache;
+        PointContactState fresh = pointContact(c.ratio * c.scaleB * b, c.scaleB * b, c.scaleP * p0);
+        fresh.fullSlipCache = nullptr;
+        Slip a, f;
+        ASSERT_TRUE(fullSlip(shared, c.nu, c.mu, true, 1, 2, a, host));
+        ASSERT_TRUE(fullSlip(fresh, c.nu, c.mu, true, 1, 2, f, host));
+        const StressGrid& ga = shared.CombiNT1;
+        const StressGrid& gf = fresh.CombiNT1;
+        ASSERT_EQ(ga.cols, gf.cols);
+        ASSERT_EQ(ga.rows, gf.rows);
+        double worst = 0;
+        for (int row = 0; row < ga.rows; ++row)
+            for (int n = 0; n < ga.cols; ++n)
+                worst = std::fmax(worst,
+                                  std::fabs(ga.at(row, n) - gf.at(row, n)) / (row < 2 ? c.scaleB * b : c.scaleP * p0));
+        // At the contact's edge the surface stresses go as sqrt(1 - x^2 / b^2): the last bit of
+        // x / b, which differs between any two forces, moves them by about 1e-8 p0 there.
+        EXPECT_LT(worst, 1e-7);
+        EXPECT_NEAR(a.maxShear, f.maxShear, 1e-7 * f.maxShear);
+        EXPECT_NEAR(a.maxMises, f.maxMises, 1e-7 * f.maxMises);
+        EXPECT_NEAR(a.shearDepth, f.shearDepth, 1e-12 * b);
+        // Reused or not, the field is the one of its own inputs, not the first run's.
+        EXPECT_EQ(c.reused, std::fabs(a.maxMises / (c.scaleP * p0) - r.maxMises / p0) < 1e-7);
+    }
+}
