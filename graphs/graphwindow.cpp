@@ -181,6 +181,7 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- calculation changes
 
 void GraphWindow::clearGraph() {
+    ++m_generation; // a grid still being computed belongs to no valid calculation
     lblCalculating->hide();
     data.clearSampleFlags();
     clearPlot();
@@ -208,16 +209,19 @@ void GraphWindow::clearGraph() {
 
 void GraphWindow::resetBeforeCalculation() {
     data.clearSampleFlags();
+    bGraphMade = false;
+    // A contour stays on show until the grid of the new calculation replaces it.
+    if (bContour && m_shownElement != 0)
+        return;
     clearPlot();
     clearLabels();
-    bGraphMade = false;
     lblCalculating->show();
     lblCalculating->raise();
 }
 
 void GraphWindow::refreshAfterCalculation() {
+    ++m_generation;
     data.clearBodyFlags();
-    ClearBuffersAndLabels();
     for (QWidget* w : {picGraphType, picBodies, picViewPoint, picViewLine, picContourOptions})
         w->setEnabled(true);
     // A failed run before this one disabled the views (clearGraph).
@@ -225,9 +229,18 @@ void GraphWindow::refreshAfterCalculation() {
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
         optGraphType[0]->setEnabled(false);
+        const bool wasContour = bContour && m_shownElement != 0;
         bContour = true;
-        ShowGraph(true, selectedComponent());
+        if (wasContour) {
+            // The picture of the last calculation stays until the new grid is there.
+            lblCalculating->hide();
+            startFieldWork(selectedComponent());
+        } else {
+            ClearBuffersAndLabels();
+            ShowGraph(true, selectedComponent());
+        }
     } else {
+        ClearBuffersAndLabels();
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
         bContour = false;

@@ -15,6 +15,7 @@
 #include "graphs/lineplot.h"
 #include "graphs/sampling/graphdata.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
 #include <QWidget>
@@ -115,6 +116,12 @@ public:
     // of the last format, returns the chosen path (empty: cancelled).
     using SavePathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+    // The grid of a contour is computed off the user-interface thread after each calculation;
+    // meanwhile the window shows the picture it had, with a small busy sign. A calculation while
+    // a grid is computed makes that grid's result void: only the latest is painted.
+    bool fieldWorkPending() const;
+    // Waits for the grid work in progress (and any queued after it) and paints its picture.
+    void finishFieldWork();
     // Zoom of the shown plot: factor > 1 zooms in about the pixel; reset shows the whole plot.
     void zoomAt(QPointF pixel, double factor);
     void panBy(QPointF pixels);
@@ -152,6 +159,7 @@ public:
     QLabel *lblMax1, *lblMax2, *LabMaxValue1, *LabMaxValue2;
     QLabel *lblMaxLine1, *lblMaxLine2, *LabMaxValueLine1, *LabMaxValueLine2;
     QLabel *lblCalculating, *lblMaxPosition, *picStress, *picContactType, *picXYCoord;
+    QLabel* lblBusy; // the small busy sign while a grid is computed
 
 signals:
     // The window was loaded and shown (true), or closed (false).
@@ -179,6 +187,17 @@ private:
         std::shared_ptr<const StressGrid> field; // the field painted, for the picture and the read-out
         ContourExtremes ext;
         int component = 7;
+    };
+    // One body's full-slip grid for the calculation of `generation`, computed on a worker.
+    struct FieldJob {
+        quint64 generation = 0;
+        int body = 1, resolution = 2, component = 7;
+    };
+    struct FieldOutcome {
+        FieldJob job;
+        GraphData data;
+        bool ok = false;
+        std::vector<std::string> log; // error-log entries, written on the user-interface thread
     };
     // Part of a plot shown, as fractions of the whole plot's ranges (0..1 is all of it).
     struct Zoom {
@@ -230,6 +249,8 @@ private:
     void setCaptions(const QString& horizontal, const QString& vertical);
 
     // Contours
+    void startFieldWork(int component);
+    void fieldWorkFinished();
     void showContourOrMake(int component);
     bool ensureBodyField();
     void CopyPic2Buffer(int element);
@@ -281,6 +302,10 @@ private:
     bool m_dragging = false;
     QString m_pictureFormat = QStringLiteral("PNG");
     SavePathChooser m_chooseSavePath;
+    QFutureWatcher<FieldOutcome>* m_fieldWatcher = nullptr;
+    quint64 m_generation = 0; // counts the calculations: a grid of an older one is not shown
+    bool m_fieldQueued = false;
+    int m_queuedComponent = 7;
     // Full-slip field per body and resolution (body x 10 + resolution), shared with the
     // buffered pictures painted from it.
     QHash<int, std::shared_ptr<const StressGrid>> m_fields;

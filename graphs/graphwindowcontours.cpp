@@ -11,6 +11,7 @@
 #include "support/helpmode.h"
 
 #include <QApplication>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,112 @@ bool GraphWindow::ensureBodyField() {
     QApplication::restoreOverrideCursor();
     lblCalculating->hide();
     return ok;
+}
+
+bool GraphWindow::fieldWorkPending() const {
+    return m_fieldWatcher && m_fieldWatcher->isRunning();
+}
+
+void GraphWindow::startFieldWork(int component) {
+    if (!m_fieldWatcher) {
+        m_fieldWatcher = new QFutureWatcher<FieldOutcome>(this);
+        connect(m_fieldWatcher, &QFutureWatcherBase::finished, this, [this] { fieldWorkFinished(); });
+    }
+    lblBusy->show();
+    lblBusy->raise();
+    if (m_fieldWatcher->isRunning()) {
+        // Only the latest calculation's grid is wanted: it starts when the running one ends.
+        m_fieldQueued = true;
+        m_queuedComponent = component;
+        return;
+    }
+    FieldJob job;
+    job.generation = m_generation;
+    job.body = selectedBody();
+    job.resolution = iResol;
+    job.component = component;
+    const CalculationInputs& in = m_source.inputs();
+    const double nu = job.body == 1 ? in.dblNu1 : in.dblNu2;
+    const double mu = in.uFric;
+    // The worker gets what the full-slip stage reads, not the engine's own grids.
+    if (lineContact()) {
+        const LineContactState& src = m_source.lineContactEngine().state();
+        LineContactState st;
+        st.dblB = src.dblB;
+        st.dblSigmaMaxLine = src.dblSigmaMaxLine;
+        m_fieldWatcher->setFuture(QtConcurrent::run([st, nu, mu, job] {
+            FieldOutcome out;
+            out.job = job;
+            MemoryErrorLog log;
+            EngineHost host;
+            host.errorLog = &log;
+            int resolution = job.resolution;
+            out.ok = calcBodyLine(out.data, st, nu, mu, job.body, resolution, host);
+            out.log = log.entries;
+            return out;
+        }));
+    } else {
+        const PointContactState& src = m_source.pointContactState();
+        PointContactState st;
+        st.dblRadiusA = src.dblRadiusA;
+        st.dblRadiusB = src.dblRadiusB;
+        st.dblSigmaMax = src.dblSigmaMax;
+        st.fullSlipCache = src.fullSlipCache;
+        const bool circular = m_source.circular();
+        m_fieldWatcher->setFuture(QtConcurrent::run([st, nu, mu, job, circular] {
+            FieldOutcome out;
+            out.job = job;
+            MemoryErrorLog log;
+            EngineHost host;
+            host.errorLog = &log;
+            out.ok = calcBodyI(out.data, st, nu, mu, job.body, job.resolution, circular, host);
+            out.log = log.entries;
+            return out;
+        }));
+    }
+}
+
+void GraphWindow::fieldWorkFinished() {
+    const FieldOutcome out = m_fieldWatcher->result();
+    for (const std::string& entry : out.log)
+        if (m_source.engineHost().errorLog)
+            m_source.engineHost().errorLog->writeErrorLog(entry);
+    if (m_fieldQueued) {
+        // A newer calculation came in meanwhile: this grid is void, the latest one starts.
+        m_fieldQueued = false;
+        startFieldWork(m_queuedComponent);
+        return;
+    }
+    lblBusy->hide();
+    // Void when a calculation, a failed one or another choice of body or resolution came since.
+    if (out.job.generation != m_generation || !bContour || out.job.body != selectedBody() ||
+        out.job.resolution != iResol)
+        return;
+    const int body = out.job.body;
+    bool& done = body == 1 ? data.bBody1Done : data.bBody2Done;
+    done = out.ok;
+    if (!out.ok) {
+        ClearBuffersAndLabels();
+        showContour(QImage());
+        return;
+    }
+    (body == 1 ? data.CombiNT1 : data.CombiNT2) = body == 1 ? out.data.CombiNT1 : out.data.CombiNT2;
+    (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) =
+        body == 1 ? out.data.sMinMaxContour1 : out.data.sMinMaxContour2;
+    (body == 1 ? data.traction1 : data.traction2) = body == 1 ? out.data.traction1 : out.data.traction2;
+    ClearBuffersAndLabels();
+    m_fields.insert(body * 10 + iResol, std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
+    ContourClick(selectedComponent());
+}
+
+void GraphWindow::finishFieldWork() {
+    // A queued grid starts when the running one ends: wait for both.
+    for (int round = 0; round < 3 && m_fieldWatcher && (m_fieldWatcher->isRunning() || m_fieldQueued); ++round) {
+        m_fieldWatcher->waitForFinished();
+        QCoreApplication::sendPostedEvents(m_fieldWatcher);
+        if (!m_fieldWatcher->isRunning() && !m_fieldQueued)
+            break;
+    }
 }
 
 void GraphWindow::ContourClick(int component) {

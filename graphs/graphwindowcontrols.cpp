@@ -407,6 +407,14 @@ void GraphWindow::buildControls() {
     lblCalculating->setGeometry(kPlotLeft + 60, kPlotTop + 90, kPlotWidth - 120, 36);
     lblCalculating->hide();
 
+    lblBusy = new QLabel(this);
+    lblBusy->setObjectName(QStringLiteral("lblBusy"));
+    lblBusy->setText(QStringLiteral("\u231B"));
+    lblBusy->setStyleSheet(QStringLiteral("color: rgb(204, 0, 0); background: rgb(255, 255, 225);"));
+    lblBusy->setAlignment(Qt::AlignCenter);
+    lblBusy->setGeometry(12, 12, 22, 20);
+    lblBusy->hide();
+
     lblMaxPosition = new QLabel(this);
     lblMaxPosition->setObjectName(QStringLiteral("lblMaxPosition"));
     lblMaxPosition->setGeometry(kPlotLeft, kPlotTop + kContourHeight + 36, kContourWidth + 80, 20);

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -349,6 +350,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_TRUE(g->hasContourBuffer(123));
     // A new calculation discards them all.
     retype(box("txtFn"), QStringLiteral("7"));
+    g->finishFieldWork();
     EXPECT_FALSE(g->hasContourBuffer(123));
     EXPECT_TRUE(g->hasContourBuffer(133)) << "the shown picture is made again";
 
@@ -509,8 +511,11 @@ TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface)
     ASSERT_TRUE(g->bContour);
     const QString bottom = text(g, "lblLeft_4");
     const std::string extremes = g->data.sMinMaxContour1;
-    // A hundred times the force: the field is computed again, its scale labels change.
+    // A hundred times the force: the field is computed again (off the user-interface thread,
+    // the old picture shown meanwhile), its scale labels change.
     retype(box("txtFn"), QStringLiteral("600"));
+    EXPECT_EQ(text(g, "lblLeft_4"), bottom) << "the last finished picture until the new one is there";
+    g->finishFieldWork();
     EXPECT_NE(g->data.sMinMaxContour1, extremes);
     EXPECT_NE(text(g, "lblLeft_4"), bottom);
 
@@ -758,4 +763,43 @@ TEST_F(GraphWindowTest, GraphWindowGoesWhileTheMainWindowIsWhole) {
     w.reset();
     EXPECT_TRUE(gone);
     EXPECT_TRUE(ownerWhole);
+}
+
+// The grid of a contour is computed off the user-interface thread. A burst of keystrokes never
+// paints the field of an input that is no longer the latest, and the picture at the end is the
+// last input's field.
+TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    in<QRadioButton>(g, "optResolution_1")->click();
+    ASSERT_EQ(g->iResol, 1);
+    // On every paint the field shown is the one of the results then shown: the centre of the
+    // surface carries sigma_z = -p0.
+    int paints = 0, stale = 0;
+    QObject::connect(g, &GraphWindow::contourPainted, g, [&] {
+        ++paints;
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        if (!GetMinMaxVal(g->data.sMinMaxContour1, 3, mn, mx, pMax, pMin) ||
+            std::fabs(-mn / w->session().results().dblSigmaMax - 1) > 1e-9)
+            ++stale;
+    });
+    for (int i = 1; i <= 20; ++i)
+        retype(box("txtFn"), QString::number(600 + 7 * i));
+    EXPECT_TRUE(g->fieldWorkPending() || paints > 0);
+    g->finishFieldWork();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(stale, 0);
+    EXPECT_FALSE(g->fieldWorkPending());
+    // The picture shown is that of the last input, as a computation of its own gives it.
+    GraphData last;
+    const CalculationSession& s = w->session();
+    ASSERT_TRUE(calcBodyI(last, s.pointEngine().state(), s.inputs().dblNu1, s.inputs().uFric, 1, 1, s.circular(),
+                          s.engineHost()));
+    EXPECT_EQ(s.inputs().dblFn, 740);
+    EXPECT_EQ(g->data.sMinMaxContour1, last.sMinMaxContour1);
+    EXPECT_TRUE(g->hasContourBuffer(117));
 }
