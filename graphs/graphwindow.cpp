@@ -182,6 +182,8 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 
 void GraphWindow::clearGraph() {
     ++m_generation; // a grid still being computed belongs to no valid calculation
+    m_fieldScheduled = false;
+    lblBusy->hide();
     lblCalculating->hide();
     data.clearSampleFlags();
     clearPlot();
@@ -234,7 +236,7 @@ void GraphWindow::refreshAfterCalculation() {
         if (wasContour) {
             // The picture of the last calculation stays until the new grid is there.
             lblCalculating->hide();
-            startFieldWork(selectedComponent());
+            scheduleFieldWork(selectedComponent());
         } else {
             ClearBuffersAndLabels();
             ShowGraph(true, selectedComponent());

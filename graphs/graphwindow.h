@@ -249,6 +249,10 @@ private:
     void setCaptions(const QString& horizontal, const QString& vertical);
 
     // Contours
+    // Starts the grid once the event that brought the calculation is done, so that the main
+    // window's results are on screen before the worker takes a processor.
+    void scheduleFieldWork(int component);
+    void startScheduledFieldWork();
     void startFieldWork(int component);
     void fieldWorkFinished();
     void showContourOrMake(int component);
@@ -305,6 +309,8 @@ private:
     QFutureWatcher<FieldOutcome>* m_fieldWatcher = nullptr;
     quint64 m_generation = 0; // counts the calculations: a grid of an older one is not shown
     bool m_fieldQueued = false;
+    bool m_fieldScheduled = false;
+    int m_scheduledComponent = 7;
     int m_queuedComponent = 7;
     // Full-slip field per body and resolution (body x 10 + resolution), shared with the
     // buffered pictures painted from it.

@@ -11,6 +11,7 @@
 #include "support/helpmode.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFrame>
 #include <QLabel>
@@ -84,7 +85,24 @@ bool GraphWindow::ensureBodyField() {
 }
 
 bool GraphWindow::fieldWorkPending() const {
-    return m_fieldWatcher && m_fieldWatcher->isRunning();
+    return m_fieldScheduled || (m_fieldWatcher && m_fieldWatcher->isRunning());
+}
+
+void GraphWindow::scheduleFieldWork(int component) {
+    m_scheduledComponent = component;
+    lblBusy->show();
+    lblBusy->raise();
+    if (m_fieldScheduled)
+        return; // several calculations in one event: the latest is the one started
+    m_fieldScheduled = true;
+    QTimer::singleShot(0, this, [this] { startScheduledFieldWork(); });
+}
+
+void GraphWindow::startScheduledFieldWork() {
+    if (!m_fieldScheduled)
+        return;
+    m_fieldScheduled = false;
+    startFieldWork(m_scheduledComponent);
 }
 
 void GraphWindow::startFieldWork(int component) {
@@ -147,7 +165,7 @@ void GraphWindow::startFieldWork(int component) {
 }
 
 void GraphWindow::fieldWorkFinished() {
-    const FieldOutcome out = m_fieldWatcher->result();
+    FieldOutcome out = m_fieldWatcher->future().takeResult();
     for (const std::string& entry : out.log)
         if (m_source.engineHost().errorLog)
             m_source.engineHost().errorLog->writeErrorLog(entry);
@@ -170,7 +188,7 @@ void GraphWindow::fieldWorkFinished() {
         showContour(QImage());
         return;
     }
-    (body == 1 ? data.CombiNT1 : data.CombiNT2) = body == 1 ? out.data.CombiNT1 : out.data.CombiNT2;
+    (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(body == 1 ? out.data.CombiNT1 : out.data.CombiNT2);
     (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) =
         body == 1 ? out.data.sMinMaxContour1 : out.data.sMinMaxContour2;
     (body == 1 ? data.traction1 : data.traction2) = body == 1 ? out.data.traction1 : out.data.traction2;
@@ -180,6 +198,7 @@ void GraphWindow::fieldWorkFinished() {
 }
 
 void GraphWindow::finishFieldWork() {
+    startScheduledFieldWork();
     // A queued grid starts when the running one ends: wait for both.
     for (int round = 0; round < 3 && m_fieldWatcher && (m_fieldWatcher->isRunning() || m_fieldQueued); ++round) {
         m_fieldWatcher->waitForFinished();
