@@ -152,15 +152,19 @@ void GraphWindow::buildControls() {
     chkMisesLine = makeCurveBox(picTrescaLine, "chkMisesLine", 150);
     for (QCheckBox* b : {chkTresca, chkMises, chkTrescaLine, chkMisesLine})
         b->resize(145, 22);
-    // The principal stresses beside the equivalent stresses, unchecked at first.
-    chkS1 = makeCurveBox(picTresca, "chkS1", 300);
-    chkS2 = makeCurveBox(picTresca, "chkS2", 376);
-    chkS3 = makeCurveBox(picTresca, "chkS3", 452);
-    chkS1Line = makeCurveBox(picTrescaLine, "chkS1Line", 300);
-    chkS2Line = makeCurveBox(picTrescaLine, "chkS2Line", 376);
-    chkS3Line = makeCurveBox(picTrescaLine, "chkS3Line", 452);
-    for (QCheckBox* b : {chkS1, chkS2, chkS3, chkS1Line, chkS2Line, chkS3Line})
-        b->resize(76, 22);
+    // The principal stresses on a second row below the equivalent stresses, unchecked at first.
+    chkS1 = makeCurveBox(picTresca, "chkS1", 0);
+    chkS2 = makeCurveBox(picTresca, "chkS2", 150);
+    chkS3 = makeCurveBox(picTresca, "chkS3", 300);
+    chkS1Line = makeCurveBox(picTrescaLine, "chkS1Line", 0);
+    chkS2Line = makeCurveBox(picTrescaLine, "chkS2Line", 150);
+    chkS3Line = makeCurveBox(picTrescaLine, "chkS3Line", 300);
+    for (QCheckBox* b : {chkS1, chkS2, chkS3, chkS1Line, chkS2Line, chkS3Line}) {
+        b->resize(145, 22);
+        b->move(b->x(), 28);
+    }
+    for (QWidget* strip : {picTresca, picTrescaLine})
+        strip->resize(strip->width(), 56);
     for (QCheckBox* b : {chkS1, chkS1Line})
         b->setText(QStringLiteral("S1(z)"));
     for (QCheckBox* b : {chkS2, chkS2Line})
