@@ -84,9 +84,14 @@ QStringList GraphWindow::figureCaption() const {
     QStringList lines = exportDescriptionLines(d).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     // Without a tangential force the friction plays no part.
     const QString friction = tractionOn() ? d.friction : QStringLiteral("0");
-    lines << L(96).trimmed() + QLatin1Char(' ') + d.material1 + QStringLiteral(";  ") + L(98).trimmed() +
-                 QLatin1Char(' ') + d.material2 + QStringLiteral(";  ") + L(129).trimmed() + QLatin1Char(' ') +
-                 friction;
+    // Materials typed in by hand have no name: their moduli stand in the first line.
+    QStringList parts;
+    if (!d.material1.isEmpty())
+        parts << L(96).trimmed() + QLatin1Char(' ') + d.material1;
+    if (!d.material2.isEmpty())
+        parts << L(98).trimmed() + QLatin1Char(' ') + d.material2;
+    parts << L(129).trimmed() + QLatin1Char(' ') + friction;
+    lines << parts.join(QStringLiteral(";  "));
     QString shown = (selectedBody() == 2 ? L(239) : L(240)).remove(QLatin1Char('&')) + QStringLiteral(": ");
     if (bContour) {
         shown += componentName(selectedComponent());
@@ -121,13 +126,13 @@ QSize GraphWindow::figureSize() const {
         const auto it = m_contourBuffers.constFind(m_shownElement);
         if (it == m_contourBuffers.constEnd())
             return {};
-        // The shown picture's width; tall enough for the caption under it.
-        const ContourFigure f = contourFigure(*it, true);
+        // The shown picture's width and field; as tall as its content with the caption under it.
         const QSize shown = picContour->size();
-        const ContourLayout l = layoutContourFigure(f, QSizeF(shown));
         const ContourLayout bare = layoutContourFigure(contourFigure(*it, false), QSizeF(shown));
-        const double extra = l.height - std::max(bare.field.bottom(), bare.scale.bottom()) - 6;
-        return QSize(shown.width(), static_cast<int>(std::ceil(std::max<double>(shown.height(), bare.height) + extra)));
+        const ContourLayout captioned = layoutContourFigure(contourFigure(*it, true), QSizeF(shown));
+        const double content =
+            bare.height + (captioned.height - captioned.field.height()) - (bare.height - bare.field.height());
+        return QSize(shown.width(), static_cast<int>(std::ceil(content)));
     }
     if (!bGraphMade || currentView.isEmpty() || m_curves.empty())
         return {};

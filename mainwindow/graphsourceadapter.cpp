@@ -48,8 +48,9 @@ ExportDescription GraphSourceAdapter::exportDescription() const {
     d.modulusUnit = unitCaption(Quantity::Modulus, si);
     d.lengthUnit = unitCaption(Quantity::Length, si);
     d.forceUnit = unitCaption(Quantity::Force, si);
-    d.material1 = s.materialName(1);
-    d.material2 = s.materialName(2);
+    // A material typed in by hand has no name to state.
+    d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
+    d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
     d.friction = s.text(InputField::Friction);
     return d;
 }
