@@ -310,6 +310,7 @@ private:
     quint64 m_generation = 0; // counts the calculations: a grid of an older one is not shown
     bool m_fieldQueued = false;
     bool m_fieldScheduled = false;
+    quint64 m_jobSerial = 0, m_handledSerial = 0; // the job in the watcher, the last one handled
     int m_scheduledComponent = 7;
     int m_queuedComponent = 7;
     // Full-slip field per body and resolution (body x 10 + resolution), shared with the

@@ -85,7 +85,7 @@ bool GraphWindow::ensureBodyField() {
 }
 
 bool GraphWindow::fieldWorkPending() const {
-    return m_fieldScheduled || (m_fieldWatcher && m_fieldWatcher->isRunning());
+    return m_fieldScheduled || (m_fieldWatcher && m_handledSerial != m_jobSerial);
 }
 
 void GraphWindow::scheduleFieldWork(int component) {
@@ -118,6 +118,7 @@ void GraphWindow::startFieldWork(int component) {
         m_queuedComponent = component;
         return;
     }
+    ++m_jobSerial;
     FieldJob job;
     job.generation = m_generation;
     job.body = selectedBody();
@@ -165,6 +166,10 @@ void GraphWindow::startFieldWork(int component) {
 }
 
 void GraphWindow::fieldWorkFinished() {
+    // Handled once: from the watcher's signal or from finishFieldWork, whichever comes first.
+    if (!m_fieldWatcher->future().isFinished() || m_handledSerial == m_jobSerial)
+        return;
+    m_handledSerial = m_jobSerial;
     FieldOutcome out = m_fieldWatcher->future().takeResult();
     for (const std::string& entry : out.log)
         if (m_source.engineHost().errorLog)
@@ -199,12 +204,10 @@ void GraphWindow::fieldWorkFinished() {
 
 void GraphWindow::finishFieldWork() {
     startScheduledFieldWork();
-    // A queued grid starts when the running one ends: wait for both.
-    for (int round = 0; round < 3 && m_fieldWatcher && (m_fieldWatcher->isRunning() || m_fieldQueued); ++round) {
+    // A queued grid starts when the running one is handled: wait for both.
+    for (int round = 0; round < 3 && m_fieldWatcher && m_handledSerial != m_jobSerial; ++round) {
         m_fieldWatcher->waitForFinished();
-        QCoreApplication::sendPostedEvents(m_fieldWatcher);
-        if (!m_fieldWatcher->isRunning() && !m_fieldQueued)
-            break;
+        fieldWorkFinished();
     }
 }
 
