@@ -1,27 +1,38 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
+#include "language/languagetable.h"
 #include "mainwindow/extraswiring.h"
 #include "mainwindow/maincalvoro.h"
+#include "report/casereport.h"
+#include "session/casefile.h"
+#include "session/sessiontexts.h"
 #include "support/services.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-const char* kUsage = R"(Usage: calvoro [--help] [--version] [file.calvoro]
+const char* kUsage = R"(Usage: calvoro [--help] [--version] [CASE.calvoro]
+       calvoro --report OUT.pdf CASE.calvoro
 
 Calvoro calculates the contact stresses between two elastic bodies after Hertz.
 Without options it opens the calculator window.
 
   --help       show this text and exit
   --version    show the program name and version and exit
+  --report OUT.pdf CASE.calvoro
+               write the calculation report of the case as an A4 PDF and
+               exit, without showing a window (no display needed)
 
-A case file (.calvoro) given as an argument is accepted; the window opens
-with the inputs of the last session. The usual Qt options (such as
--platform) are passed on to Qt. For batch calculations see calvoro-cli.
+A case file (.calvoro) given as an argument opens in the window; without one
+the window opens with the inputs of the last session. The usual Qt options
+(such as -platform) are passed on to Qt. For batch calculations, also of case
+files, see calvoro-cli.
 )";
 
 // Answered before any window system is needed, so both work without a display.
@@ -41,12 +52,62 @@ bool answersWithoutWindow(int argc, char** argv, int& exitCode) {
     return false;
 }
 
+// calvoro --report OUT.pdf CASE: the case calculated in a session of its own and printed to
+// a PDF; nothing is shown and the settings are not touched.
+int writeReport(int argc, char** argv, int at) {
+    if (at + 2 >= argc) {
+        std::fputs("calvoro: --report needs the PDF to write and the case file (see --help)\n", stderr);
+        return 2;
+    }
+    // No window is shown: without a display the offscreen platform serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName("Calvoro");
+    const QString pdf = QString::fromLocal8Bit(argv[at + 1]);
+    const QString casePath = QString::fromLocal8Bit(argv[at + 2]);
+    calvoro::CaseData data;
+    const calvoro::CaseReadResult read = calvoro::readCaseFile(casePath, data);
+    if (!read.ok()) {
+        const QStringList english = calvoro::LoadLanguageText(calvoro::LanguageEnglish);
+        std::fprintf(stderr, "calvoro: %s\n%s\n", qPrintable(casePath),
+                     qPrintable(calvoro::caseProblemText(read, english)));
+        return 1;
+    }
+    calvoro::CalculationSession session;
+    const calvoro::RunReport run = calvoro::applyCaseToSession(session, data);
+    calvoro::ReportHeader header;
+    header.caseName = calvoro::caseName(casePath);
+    header.printed = QDateTime::currentDateTime();
+    switch (run.outcome) {
+    case calvoro::RunOutcome::Succeeded:
+        break;
+    case calvoro::RunOutcome::InvalidCombination:
+        header.noResultsReason =
+            calvoro::inputRuleMessage(calvoro::InputRule::InvalidCombination, session.languageIndex());
+        break;
+    default:
+        header.noResultsReason = run.message.isEmpty() ? session.line(39) : run.message;
+        break;
+    }
+    QString error;
+    if (!calvoro::writeCaseReportPdf(pdf, session, header, error)) {
+        std::fprintf(stderr, "calvoro: cannot write %s: %s\n", qPrintable(pdf), qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int exitCode = 0;
     if (answersWithoutWindow(argc, argv, exitCode))
         return exitCode;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--report") == 0)
+            return writeReport(argc, argv, i);
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Calvoro");
@@ -56,6 +117,14 @@ int main(int argc, char** argv) {
     // The program's one set of services, handed to every window; it outlives them all.
     calvoro::Services services;
     calvoro::MainCalvoro w(services);
+    // A case named on the command line (a double-click on a .calvoro file) opens in the window.
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i)
+        if (!args.at(i).startsWith(QLatin1Char('-')) &&
+            QFileInfo(args.at(i)).suffix().compare("calvoro", Qt::CaseInsensitive) == 0) {
+            w.openCaseFile(args.at(i));
+            break;
+        }
     w.show();
     // The window's position was settled while loading; showing may move it.
     w.move(w.lWindowLeft, w.lWindowTop);

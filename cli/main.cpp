@@ -8,10 +8,13 @@
 #include "engine/pointcontact.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
+#include "session/rules/casemembers.h"
 #include "session/rules/contactrules.h"
+#include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,10 +37,16 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
+       calvoro-cli [--names designed|friendly] --case FILE.calvoro...
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
 (m, N, Pa); the angle is in degrees.
+
+With --case it reads the case files saved by the calculator window instead,
+and writes one line per file, in the order given, with the file's name under
+"case". A case written on one line is also a valid input line: a line with
+"format": "calvoro-case" is read as a case (see Case files below).
 
 Options:
   --names designed   write the results under the program's own names (default)
@@ -69,7 +78,14 @@ values is refused.
   dblSigmaMax1    sigma_max1    maximum stress of material 1, Pa (optional)
   dblSigmaMax2    sigma_max2    maximum stress of material 2, Pa (optional)
   traction                      tangential force on (false)
-  fullSlip                      full slip (true)
+  fullSlip                      full slip (true); false without "slip" is
+                                partial slip
+  slip            slip          "full" (sliding, the default), "partial" or
+                                "none" (no slip); the latter two turn the
+                                tangential force on and take dblFtan
+  dblFtan         tangential_force
+                                tangential force of partial slip and no
+                                slip, N (line contact: on the whole length)
   rolling                       rolling instead of static contact (false)
   freeRolling                   free rather than tractive rolling (true)
   chkInf21                      line contact: body 2 is flat (false)
@@ -84,6 +100,17 @@ dMisesMax1, dMisesMax2, dblTresca1, dblTresca2, sDepth, dblDelta, dblCz,
 dblEnergy, dblTensA1 ... strHardness, strErrorMessage, bResultsValid; for a
 line contact dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta,
 dblCz, dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
+With "slip": "partial" or "none" the maxima, depths, edge stresses and
+hardness are those of the superposed stress field, and these members follow:
+dblStickA, dblStickB (point) or dblStickHalfWidth (line), the stick zone's
+semi-axes along a and b or half width, m; dblDeltaT, tangential displacement,
+m; dblCtLoad, tangential stiffness at that load, N/m (both left out for a
+line contact without D1 and D2); dblFrettingEnergy, energy dissipated per cycle of
+a force oscillating between -dblFtan and +dblFtan, J; slipVerdict "partial",
+"full" (the force reaches friction x normal force: full-slip results, with the
+displacement and energy at the onset of sliding) or "none"; edgeUnbounded,
+true without slip, when the edge stresses have no finite value and are left
+out.
 
 Output, friendly names (--names friendly): the attributes of the Python
 module's results, per body as [body 1, body 2], depths positive below the
@@ -95,6 +122,11 @@ surface:
                  tensile [[body 1 at a, at b], [body 2 at a, at b]]
   line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
                  mises_max, mises_depth, tensile
+  tangential     stick_a, stick_b (point), stick_half_width (line),
+  force          tangential_displacement, tangential_stiffness_at_load,
+                 fretting_energy (null without partial or no slip, as the
+                 module's NaN; the edge stresses null without slip),
+                 slip_verdict, edge_unbounded
   both           "valid" in place of "ok", "message" in place of
                  "strErrorMessage"; members the module does not have keep
                  their designed names (dblTresca1, strHardness, bResultsValid,
@@ -113,6 +145,15 @@ number of iterations exeeded. Results are not reliable!" when the axis-ratio
 search ran out of steps.
 A line that cannot be read gives {"ok": false, "error": "..."} and the run
 goes on with the next line.
+
+Case files: the window's .calvoro files hold the inputs under the designed
+names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
+"Infinite" boxes: the radius counts as flat, in a point contact too),
+slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
+load-cycle factors, as the window's lists do), and the tangential force only
+in a static contact, as in the window. Members for the window alone (units,
+language, material names, notes) and members of other writers are ignored.
+A case of a newer format version is refused.
 
 Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
@@ -148,6 +189,8 @@ const std::vector<InputName> kInputNames = {
     {"uFric", {"friction"}},
     {"traction", {}},
     {"fullSlip", {}},
+    {"slip", {}},
+    {"dblFtan", {"tangential_force"}},
     {"rolling", {}},
     {"freeRolling", {}},
     {"chkInf21", {}},
@@ -355,6 +398,38 @@ QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<do
     return o;
 }
 
+// The rows of the tangential force with partial or no slip. Under the designed names a row
+// without a value is left out; under the Python module's names every row is there, null (the
+// module's NaN) where it has no value, as the module's results are.
+void addTangentialLoad(QJsonObject& o, const TangentialLoad& t, bool line, bool friendly) {
+    if (!t.computed && !friendly)
+        return;
+    const SlipSolution& sol = t.solution;
+    auto put = [&](const char* designed, const char* friendlyName, bool has, double v) {
+        if (friendly)
+            o[friendlyName] = num(t.computed && has ? v : kNaN);
+        else if (has)
+            o[designed] = num(v);
+    };
+    if (line) {
+        put("dblStickHalfWidth", "stick_half_width", true, sol.dblStickHalfWidth);
+    } else {
+        put("dblStickA", "stick_a", true, sol.dblStickA);
+        put("dblStickB", "stick_b", true, sol.dblStickB);
+    }
+    // A line contact without its datum distances has no displacement.
+    put("dblDeltaT", "tangential_displacement", sol.displacementDefined, sol.dblDeltaT);
+    put("dblCtLoad", "tangential_stiffness_at_load", sol.displacementDefined, sol.dblCtLoad);
+    put("dblFrettingEnergy", "fretting_energy", true, sol.dblFrettingEnergy);
+    if (!t.computed)
+        return;
+    const char* verdict = sol.verdict == SlipVerdict::FullSlip ? "full"
+                          : sol.verdict == SlipVerdict::NoSlip ? "none"
+                                                               : "partial";
+    o[friendly ? "slip_verdict" : "slipVerdict"] = QString::fromLatin1(verdict);
+    o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
+}
+
 QJsonObject failure(const QString& message) {
     QJsonObject o;
     o["ok"] = false;
@@ -362,16 +437,88 @@ QJsonObject failure(const QString& message) {
     return o;
 }
 
-QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly) {
+bool isCase(const QJsonObject& o) {
+    return o.value(QLatin1String(casefile::kFormatMember)).toString() == QLatin1String(casefile::kFormatValue);
+}
+
+// A case of the window as an input line: its inputs under the designed names, its options turned
+// into what the window hands the engines. Empty when acceptable, else why not.
+QString caseAsInput(const QJsonObject& c, QJsonObject& in) {
+    using namespace casefile;
+    const QJsonValue version = c.value(QLatin1String(kVersionMember));
+    if (!version.isDouble())
+        return QString("the case has no version number");
+    if (version.toDouble() > kVersion)
+        return QString("the case has format version %1; this program reads version %2 and older")
+            .arg(version.toDouble())
+            .arg(kVersion);
+    auto copy = [&c, &in](const char* name) {
+        if (c.contains(QLatin1String(name)))
+            in.insert(QLatin1String(name), c.value(QLatin1String(name)));
+    };
+    for (const NumberMember& m : kNumberMembers)
+        copy(m.name);
+    for (const char* name : {kSigmaMax1, kSigmaMax2, kContact, kRolling, kFreeRolling})
+        copy(name);
+    auto flag = [&c](const char* name) { return c.value(QLatin1String(name)).toBool(false); };
+    auto whole = [&c](const char* name, int missing) { return c.value(QLatin1String(name)).toInt(missing); };
+    // The radius behind a checked "Infinite" box is the typed one; the window calculates with a flat surface.
+    const struct {
+        const char* box;
+        const char* radius;
+    } infinite[] = {{kInfinite12, "dblR12"}, {kInfinite21, "dblR21"}, {kInfinite22, "dblR22"}};
+    for (const auto& i : infinite)
+        if (flag(i.box))
+            in.insert(QLatin1String(i.radius), kInfiniteRadius);
+    // The window offers the tangential force only in a static contact; there it calculates full
+    // slip, partial slip (friction and tangential force) or no slip (tangential force only).
+    const int slip = whole(kSlipMode, 0);
+    const bool traction = flag(kTraction) && !flag(kRolling);
+    in.insert("traction", traction);
+    if (traction && slip == 1) {
+        in.insert("slip", QStringLiteral("partial"));
+    } else if (traction && slip == 2) {
+        in.insert("slip", QStringLiteral("none"));
+        in.insert("uFric", 0.0);
+    } else {
+        in.insert("fullSlip", true);
+    }
+    const int regime = whole(kLubrication, 0);
+    const bool lubricated = regime > 0;
+    in.insert("dblLoadFactor1", lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0);
+    in.insert("dblLoadFactor2", lubricated ? loadCycleFactor(regime, whole(kLoadCycles2, 0)) : 0.0);
+    return {};
+}
+
+// 1-based line and column of a byte offset into UTF-8 text.
+QString placeOf(const QByteArray& text, int offset) {
+    const QByteArray before = text.left(std::max(0, offset));
+    const int lastBreak = before.lastIndexOf('\n');
+    return QString("line %1, column %2")
+        .arg(before.count('\n') + 1)
+        .arg(QString::fromUtf8(before.mid(lastBreak + 1)).size() + 1);
+}
+
+QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
     QJsonParseError parseError{};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return failure("not valid JSON: " + parseError.errorString());
+        return failure("not valid JSON at " + placeOf(text, parseError.offset - 1) + ": " + parseError.errorString());
     if (!doc.isObject())
-        return failure("each line must be one JSON object");
+        return failure(caseOnly ? "not a Calvoro case" : "each line must be one JSON object");
+    if (caseOnly && !isCase(doc.object()))
+        return failure("not a Calvoro case");
     QJsonObject obj;
     QHash<QString, QString> givenAs;
-    const QString nameError = toDesignedNames(doc.object(), obj, givenAs);
+    QJsonObject given = doc.object();
+    if (isCase(given)) {
+        QJsonObject converted;
+        const QString caseError = caseAsInput(given, converted);
+        if (!caseError.isEmpty())
+            return failure(caseError);
+        given = converted;
+    }
+    const QString nameError = toDesignedNames(given, obj, givenAs);
     if (!nameError.isEmpty())
         return failure(nameError);
 
@@ -410,6 +557,27 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     rd.flag("chkInf21", opt.chkInf21);
     rd.number("dblLoadFactor1", opt.dblLoadFactor1);
     rd.number("dblLoadFactor2", opt.dblLoadFactor2);
+    rd.number("dblFtan", in.dblFtan);
+    int slipMode = kSlipFull;
+    if (obj.contains("slip")) {
+        const QString slip = obj.value("slip").toString();
+        if (slip == "partial")
+            slipMode = kSlipPartial;
+        else if (slip == "none")
+            slipMode = kSlipNone;
+        else if (slip != "full")
+            return failure("member \"slip\" must be \"full\", \"partial\" or \"none\"");
+    } else if (opt.traction && !opt.fullSlip) {
+        slipMode = kSlipPartial;
+    }
+    if (slipMode != kSlipFull) {
+        if (obj.contains("traction") && !opt.traction)
+            return failure("member \"slip\" with partial or no slip needs the tangential force (\"traction\")");
+        if (opt.rolling)
+            return failure("member \"slip\" with partial or no slip needs a static contact (\"rolling\")");
+        opt.traction = true;
+    }
+    opt.fullSlip = slipMode == kSlipFull;
     ValidityContext ctx;
     ctx.hasSigmaMax1 = obj.contains("dblSigmaMax1");
     ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
@@ -454,18 +622,57 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
     const bool aAlongX =
         semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
+    // Partial slip and no slip: the engine runs the normal load (or full slip, when the force
+    // makes partial slip slide) and the tangential-force stage follows, as in the window.
+    const bool slipStage = slipMode != kSlipFull;
+    CalculationInputs runIn = in;
+    CalculationOptions runOpt = opt;
+    if (slipStage)
+        prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
+    TangentialLoad load;
+    auto stage = [&](bool ran, bool lineKind) {
+        if (!ran || !slipStage)
+            return ran;
+        std::string message;
+        const bool staged = lineKind ? applyTangentialLoadLine(lineEngine, runIn, runOpt, slipMode, in.dblFtan, res,
+                                                               load, message, lineEngine.host)
+                                     : applyTangentialLoadPoint(point, runIn, runOpt, slipMode, in.dblFtan, res, load,
+                                                                message, point.host);
+        if (!staged)
+            res.strErrorMessage = message;
+        return staged;
+    };
     if (!line) {
-        ok = point.calcHertz(in, opt, res);
-        out = friendly ? friendlyPointResults(res, in, point.state().dblSigmaGem, aAlongX) : pointResults(res);
+        ok = stage(point.calcHertz(runIn, runOpt, res), false);
+        out = friendly ? friendlyPointResults(res, runIn, point.state().dblSigmaGem, aAlongX) : pointResults(res);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
     } else {
-        ok = lineEngine.calcLineHertz(in, opt, res);
-        const auto& lr = lineEngine.state().dblLineResults;
+        ok = stage(lineEngine.calcLineHertz(runIn, runOpt, res), true);
+        std::array<double, 11> lr = lineEngine.state().dblLineResults;
+        // The stage's maxima and depths stand in the result texts.
+        if (load.computed) {
+            const std::vector<double> stress = depthsFromText(res.sStressMaxLine);
+            const std::vector<double> depth = depthsFromText(res.sDepth);
+            for (int i = 0; i < 4; ++i) {
+                lr[i] = -stress[i];
+                lr[4 + i] = -depth[i];
+            }
+        }
         out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
         ctx.misesMax1 = lr[2];
         ctx.misesMax2 = lr[3];
     }
+    addTangentialLoad(out, load, line, friendly);
+    if (load.edgeUnbounded) {
+        // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
+        if (friendly)
+            out["tensile"] = line ? QJsonValue() : QJsonValue(QJsonArray{pair(kNaN, kNaN), pair(kNaN, kNaN)});
+        else
+            for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
+                out.remove(k);
+    }
+    ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
     out["contact"] = contact;
     out["strHardness"] = QString::fromStdString(res.strHardness);
     out["strErrorMessage"] = QString::fromStdString(res.strErrorMessage);
@@ -482,8 +689,8 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
         ctx.lineContact = line;
         ctx.semiAxisAlongX = aAlongX;
         ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
-        const ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-        for (const std::string& t : englishLines(validityMessageLines(in, res, ctx, verdicts, true)))
+        const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
+        for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
     }
     out["warnings"] = texts(warnings);
@@ -504,6 +711,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     bool friendly = false;
+    bool cases = false;
+    QStringList caseFiles;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         if (a == "--help" || a == "-h") {
@@ -527,22 +736,48 @@ int main(int argc, char** argv) {
             friendly = value == "friendly";
             continue;
         }
+        if (a == "--case") {
+            cases = true;
+            continue;
+        }
+        if (cases && !a.startsWith("--")) {
+            caseFiles << a;
+            continue;
+        }
         std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", qPrintable(a));
         return 2;
     }
 
     MemoryErrorLog log;
+    auto write = [friendly](QJsonObject result) {
+        if (friendly)
+            result = withFriendlyVerdict(result);
+        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        std::cout.flush();
+    };
+
+    if (cases) {
+        if (caseFiles.isEmpty()) {
+            std::fprintf(stderr, "calvoro-cli: --case needs at least one case file (see --help)\n");
+            return 2;
+        }
+        // One line per file; a file that cannot be read or is no case gives its error line.
+        for (const QString& path : caseFiles) {
+            QFile f(path);
+            QJsonObject result = f.open(QIODevice::ReadOnly) ? calculate(f.readAll(), log, friendly, true)
+                                                             : failure("cannot read the file: " + f.errorString());
+            result.insert("case", path);
+            write(result);
+        }
+        return 0;
+    }
 
     std::string text;
     while (std::getline(std::cin, text)) {
         const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
         if (bytes.isEmpty())
             continue;
-        QJsonObject result = calculate(bytes, log, friendly);
-        if (friendly)
-            result = withFriendlyVerdict(result);
-        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
-        std::cout.flush();
+        write(calculate(bytes, log, friendly));
     }
     return 0;
 }

@@ -32,6 +32,10 @@ struct CalculationInputs {
     double uFric = 0;              // friction coefficient; nonzero only with the tangential force on
     double dblAngle = 0;           // angle between the principal planes, degrees
     double dblRa1 = 0, dblRa2 = 0; // arithmetic mean roughness, m
+
+    // Added: the tangential force of partial slip and no slip (txtFtan), N; the line
+    // contact's on its whole length.
+    double dblFtan = 0;
 };
 
 // The values the engines take from the state of the windows.

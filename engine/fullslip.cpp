@@ -49,11 +49,14 @@ private:
 // Below this many points the thread start costs more than it saves.
 constexpr int kParallelPoints = 4000;
 
-// Evaluates the field in units of p0 into `f`: sigma_x, sigma_z, sigma_y, tau_xz of the normal
-// pressure plus mu times the sliding traction, at x = X0 + i dx, z = Z0 + j dz (m) scaled by 1/b.
-void fillNormalizedField(NormalizedFullSlipField& f, int Nx, int Nz, double X0, double dx, double Z0, double dz,
-                         bool mirrored, double invB, double nu, double mu, double Beta, int cols,
-                         const EngineHost& host) {
+// Evaluates the field of `key` in units of p0 into `f`: sigma_x, sigma_z, sigma_y, tau_xz of the
+// normal pressure plus mu times the sliding traction, at x / b = x0 + i du, z / b = z0 + j dw. Only
+// the key enters, so that a field evaluated afresh and one kept from another force are the same.
+void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key, int cols, const EngineHost& host) {
+    const int Nx = key.nx, Nz = key.nz;
+    const double nu = key.nu, mu = key.mu, Beta = key.beta;
+    const double du = cdiv(key.x1 - key.x0, Nx), dw = cdiv(key.z1 - key.z0, Nz);
+    const bool mirrored = key.x0 == -key.x1;
     // On a grid symmetric about x = 0 the column at -x follows from that at x: the
     // pressure is even in x, so its normal stresses are even and tau_xz odd; the
     // traction along +x mirrors into one along -x, so its normal stresses are odd
@@ -68,14 +71,14 @@ void fillNormalizedField(NormalizedFullSlipField& f, int Nx, int Nz, double X0, 
     // Each x column is independent; STRESS traps and logs its own errors.
     auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
         for (int i = iFrom; i < iTo; ++i) {
-            const double x = X0 + i * dx;
+            const double u = key.x0 + i * du;
             const int iMirror = Nx - i;
             const bool hasMirror = mirrored && iMirror != i;
             for (int j = 0; j <= Nz; ++j) {
-                const double z = Z0 + j * dz;
+                const double w = key.z0 + j * dw;
                 StressComponents s;
                 // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
-                (void)STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
+                (void)STRESS(nu, Beta, u, 0, w, s, h);
                 store(j + (Nz + 1) * i, s.SXn + mu * s.SXt, s.SZn + mu * s.SZt, s.SYn + mu * s.SYt,
                       s.TXZn + mu * s.TXZt);
                 if (hasMirror)
@@ -152,13 +155,14 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
 
         // The field in units of p0: an earlier run's when the contact's shape, friction and grid
         // are the same (only the force changed), otherwise evaluated here.
-        const FullSlipFieldKey key{nu, mu, Beta, Nx, Nz, X0 * invB, X1 * invB, Z0 * invB, Z1 * invB, bCircular};
+        const FullSlipFieldKey key =
+            FullSlipFieldKey::of(nu, mu, Beta, Nx, Nz, X0 * invB, X1 * invB, Z0 * invB, Z1 * invB, bCircular);
         std::shared_ptr<const NormalizedFullSlipField> unit = st.fullSlipCache ? st.fullSlipCache->find(key) : nullptr;
         if (!unit || static_cast<int>(unit->sx.size()) != cols) {
             auto field = std::make_shared<NormalizedFullSlipField>();
             for (std::vector<double>* v : {&field->sx, &field->sz, &field->sy, &field->txz})
                 v->assign(static_cast<std::size_t>(cols), 0.0);
-            fillNormalizedField(*field, Nx, Nz, X0, dx, Z0, dz, X0 == -X1, invB, nu, mu, Beta, cols, host);
+            fillNormalizedField(*field, key, cols, host);
             // A field with a trapped error is not kept: the next run evaluates it again.
             if (st.fullSlipCache && host.trappedErrorCount == trappedBefore)
                 st.fullSlipCache->keep(key, field);

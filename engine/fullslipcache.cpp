@@ -2,23 +2,33 @@
 #include "engine/fullslipcache.h"
 
 #include <cmath>
-#include <limits>
 
 namespace calvoro {
 
 namespace {
 
-bool near(double a, double b) {
-    // The grid ends and the axis ratio come out of divisions by b: allow a few roundings.
-    const double tol = 64 * std::numeric_limits<double>::epsilon();
-    return a == b || std::fabs(a - b) <= tol * std::fmax(std::fabs(a), std::fabs(b));
+// v rounded to 50 significant bits: coarser than the rounding of a division by b, so that the runs
+// of one contact at different forces mostly share a key; fine enough that the field's square-root
+// edge at x = +-b moves by far less than 1e-7 p0. Odd in v: a grid symmetric about x = 0 stays so.
+double rounded(double v) {
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    int e = 0;
+    const double m = std::frexp(v, &e);
+    return std::ldexp(std::round(std::ldexp(m, 50)), e - 50);
 }
 
 } // namespace
 
+FullSlipFieldKey FullSlipFieldKey::of(double nu, double mu, double beta, int nx, int nz, double x0, double x1,
+                                      double z0, double z1, bool circular) {
+    return FullSlipFieldKey{nu,          mu,          rounded(beta), nx,          nz,
+                            rounded(x0), rounded(x1), rounded(z0),   rounded(z1), circular};
+}
+
 bool FullSlipFieldKey::matches(const FullSlipFieldKey& o) const {
-    return nx == o.nx && nz == o.nz && circular == o.circular && nu == o.nu && mu == o.mu && near(beta, o.beta) &&
-           near(x0, o.x0) && near(x1, o.x1) && near(z0, o.z0) && near(z1, o.z1);
+    return nx == o.nx && nz == o.nz && circular == o.circular && nu == o.nu && mu == o.mu && beta == o.beta &&
+           x0 == o.x0 && x1 == o.x1 && z0 == o.z0 && z1 == o.z1;
 }
 
 std::shared_ptr<const NormalizedFullSlipField> FullSlipCache::find(const FullSlipFieldKey& key) const {

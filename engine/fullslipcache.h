@@ -2,8 +2,10 @@
 // Full-slip fields of a point contact in the contact's own units (stresses divided by p0) for
 // reuse. The field of a sliding Hertz contact depends on the force only through b and p0: a run
 // whose Poisson's ratio, friction, axis ratio and grid (in units of b) are those of an earlier
-// run scales that run's field instead of evaluating the closed forms again. Shared between the
-// engine and the copies of its state that compute the graph window's grids on a worker thread.
+// run scales that run's field instead of evaluating the closed forms again. The field is evaluated
+// from its key alone, so that a kept field and a fresh one are the same to the last bit: the
+// numbers of a case do not depend on the inputs typed before it. Shared between the engine and
+// the copies of its state that compute the graph window's grids on a worker thread.
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -16,7 +18,10 @@ struct FullSlipFieldKey {
     int nx = 0, nz = 0;
     double x0 = 0, x1 = 0, z0 = 0, z1 = 0; // grid ends in units of b
     bool circular = false;
-    // Equal up to rounding of the quantities it is made of (a few units in the last place).
+    // The key of a field: the axis ratio and the grid ends in units of b rounded to 50 significant
+    // bits, since they come out of divisions by b whose last bits differ from force to force.
+    static FullSlipFieldKey of(double nu, double mu, double beta, int nx, int nz, double x0, double x1, double z0,
+                               double z1, bool circular);
     bool matches(const FullSlipFieldKey& other) const;
 };
 

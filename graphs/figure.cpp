@@ -30,12 +30,29 @@ double topMargin() {
     return 2 * QFontMetricsF(figureFont()).height() + 10;
 }
 
-// Rows of the legend: curves laid out left to right, wrapping at the plot's width.
+// One entry of the legend: a line sample and its name.
+struct LegendEntry {
+    QColor colour;
+    bool solid = true;
+    QString name;
+};
+
+std::vector<LegendEntry> legendEntries(const LineFigure& f) {
+    std::vector<LegendEntry> e;
+    for (const PlotCurve& c : f.curves)
+        e.push_back({c.colour, c.pattern == CurvePattern::Solid, c.name});
+    if (!f.markX.empty() && !f.markName.isEmpty())
+        e.push_back({f.markColour, false, f.markName});
+    return e;
+}
+
+// Rows of the legend: entries laid out left to right, wrapping at the plot's width.
 int legendRows(const LineFigure& f, double width) {
     const QFontMetricsF fm(figureFont());
-    int rows = f.curves.empty() ? 0 : 1;
+    const std::vector<LegendEntry> entries = legendEntries(f);
+    int rows = entries.empty() ? 0 : 1;
     double x = 0;
-    for (const PlotCurve& c : f.curves) {
+    for (const LegendEntry& c : entries) {
         const double w = kSampleWidth + 6 + fm.horizontalAdvance(c.name) + 18;
         if (x > 0 && x + w > width) {
             ++rows;
@@ -60,22 +77,34 @@ QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
+QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
+    const double plotW = std::max(10.0, size.width() - kLeft - kRight);
+    const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
+    return QRectF(kLeft, topMargin(), std::lround(plotW), std::lround(plotH));
+}
+
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     const QFont font = figureFont();
     const QFontMetricsF fm(font);
     p.save();
     p.setFont(font);
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    const double plotW = std::max(10.0, size.width() - kLeft - kRight);
-    const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
+    const QRectF plot = lineFigurePlotRect(f, size);
     AxisScale axis = f.axis;
-    axis.width = static_cast<int>(std::lround(plotW));
-    axis.height = static_cast<int>(std::lround(plotH));
+    axis.width = static_cast<int>(plot.width());
+    axis.height = static_cast<int>(plot.height());
     axis.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
-    const QPointF origin(kLeft, topMargin());
+    const QPointF origin = plot.topLeft();
     p.save();
     p.translate(origin);
     paintLinePlot(p, axis, f.divX, f.divY, f.curves);
+    if (!f.markX.empty()) {
+        p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
+        p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
+        for (double x : f.markX)
+            if (std::isfinite(x))
+                p.drawLine(QPointF(axis.pixelX(x), 0), QPointF(axis.pixelX(x), axis.height));
+    }
     p.restore();
     p.setPen(QPen(QColor(120, 130, 150), 1));
     p.drawRect(QRectF(origin, QSizeF(axis.width, axis.height)));
@@ -104,7 +133,8 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     // Legend, then the caption.
     double y = origin.y() + axis.height + 8;
     double x = origin.x();
-    for (const PlotCurve& c : f.curves) {
+    const std::vector<LegendEntry> entries = legendEntries(f);
+    for (const LegendEntry& c : entries) {
         const double w = kSampleWidth + 6 + fm.horizontalAdvance(c.name) + 18;
         if (x > origin.x() && x + w > origin.x() + axis.width) {
             x = origin.x();
@@ -112,7 +142,7 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         }
         const double mid = y + fm.height() / 2;
         p.setPen(QPen(c.colour, 2, Qt::SolidLine, Qt::FlatCap));
-        if (c.pattern == CurvePattern::Solid) {
+        if (c.solid) {
             p.drawLine(QPointF(x, mid), QPointF(x + kSampleWidth, mid));
         } else {
             p.drawLine(QPointF(x, mid), QPointF(x + 12, mid));
@@ -122,7 +152,7 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         p.drawText(QPointF(x + kSampleWidth + 6, y + fm.ascent()), c.name);
         x += w;
     }
-    if (!f.curves.empty())
+    if (!entries.empty())
         y += fm.height() + kLegendRowGap;
     y += 6;
     for (const QString& line : f.caption) {

@@ -5,6 +5,8 @@
 #include "graphs/axis.h"
 #include "graphs/lineplot.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,11 @@ struct LineFigure {
     AxisScale axis;            // ranges of the graph shown; its size is replaced by the figure's
     double divX = 1, divY = 1; // label divisors (SI value / divisor = shown number)
     std::vector<PlotCurve> curves;
+    // Vertical lines across the plot at these x values (SI), dashed in markColour, with one
+    // legend entry markName after the curves' (none when it is empty).
+    std::vector<double> markX;
+    QColor markColour;
+    QString markName;
     QString xTitle, yTitle;
     QStringList caption;
 };
@@ -27,6 +34,8 @@ struct LineFigure {
 // Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend
 // and the caption added.
 QSize lineFigureSize(const LineFigure& f, QSize plotSize);
+// Where the plot area lies in a figure of `size` (what a click or a zoom on it refers to).
+QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
 // Paints the figure filling `size`.
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size);
 

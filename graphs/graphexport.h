@@ -43,6 +43,9 @@ struct ExportDescription {
     QString modulusUnit, lengthUnit, forceUnit; // e.g. "GPa", "mm", "Newton"
     // For the caption of a kept picture: the materials chosen and the friction coefficient.
     QString material1, material2, friction;
+    // Partial and no slip: the slip option and the tangential force as the report states them
+    // ("Slip option = Partial slip;  Tangential force = 1.5 N"); empty for sliding.
+    QString slip;
 };
 
 // The two description lines, each ending with CR LF.

@@ -8,6 +8,7 @@
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
+#include "engine/partialslip.h"
 #include "engine/pointcontactstate.h"
 #include "graphs/graphexport.h"
 
@@ -36,6 +37,9 @@ public:
     virtual const LineContactEngine& lineContactEngine() const = 0;
     // Error log and language lines for the sampling routines and the window's own errors.
     virtual const EngineHost& engineHost() const = 0;
+    // The tangential force with partial or no slip of the results: its stress fields and
+    // surface traction replace the full-slip ones. nullptr for sliding and without the force.
+    virtual const SlipSolution* slipSolution() const { return nullptr; }
 
     // ---- contact kind and options ----
     virtual bool lineContact() const = 0;

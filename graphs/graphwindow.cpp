@@ -106,7 +106,7 @@ void GraphWindow::formLoad() {
     FigureFormat format;
     m_pictureFormat =
         figureFormatFromName(m_source.pictureFormat(), format) ? figureFormatName(format) : QStringLiteral("PNG");
-    m_lineZoom = m_contourZoom = Zoom{};
+    m_lineZoom = m_contourZoom = m_tractionZoom = Zoom{};
     const QString folder = m_source.dataFolder();
     txtMap->setText(!folder.isEmpty() ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     setLanguage();
@@ -157,12 +157,14 @@ void GraphWindow::showGraphs() {
         optGraphType[1]->setChecked(true);
         optGraphType[0]->setEnabled(false);
         bContour = true;
+        updateSurfaceTractionBox();
         if (!bGraphMade)
             ShowGraph(true, 7);
     } else {
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
         bContour = false;
+        updateSurfaceTractionBox();
         if (!bGraphMade)
             ShowGraph(false);
     }
@@ -201,6 +203,7 @@ void GraphWindow::clearGraph() {
     data.clearBodyFlags();
     showContour(QImage());
     picColorScale->hide();
+    updateSurfaceTractionBox();
     EnableClicks(false);
     // Nothing valid to show: keep the buttons that do not need results.
     picOptions->setEnabled(true);
@@ -231,9 +234,15 @@ void GraphWindow::refreshAfterCalculation() {
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
         optGraphType[0]->setEnabled(false);
-        const bool wasContour = bContour && m_shownElement != 0;
+        const bool wasContour = bContour && (m_shownElement != 0 || tractionShown());
         bContour = true;
-        if (wasContour) {
+        updateSurfaceTractionBox();
+        if (wasContour && tractionShown()) {
+            // The traction plot needs no field; it is made when the plot goes back to the contour.
+            lblCalculating->hide();
+            ClearBuffersAndLabels();
+            showSurfaceTraction();
+        } else if (wasContour) {
             // The picture of the last calculation stays until the new grid is there.
             lblCalculating->hide();
             scheduleFieldWork(selectedComponent());
@@ -246,6 +255,7 @@ void GraphWindow::refreshAfterCalculation() {
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
         bContour = false;
+        updateSurfaceTractionBox();
         ShowGraph(false);
     }
     txtMap_Change();
@@ -351,10 +361,7 @@ void GraphWindow::arrangeLayout() {
         const QSize figure(columnLeft - 16, H - 16 - 28);
         if (picContour->geometry() != QRect(QPoint(8, 8), figure)) {
             picContour->setGeometry(QRect(QPoint(8, 8), figure));
-            if (m_shownElement)
-                paintContourElement(m_shownElement);
-            else
-                showContour(QImage());
+            repaintContourArea();
         }
         lblMaxPosition->setGeometry(16, H - 8 - 24, figure.width() - 8, 20);
         lblCalculating->move(8 + (figure.width() - lblCalculating->width()) / 2, 8 + figure.height() / 3);
@@ -500,9 +507,16 @@ void GraphWindow::zoomAt(QPointF pixel, double factor) {
     if (!(factor > 0) || !std::isfinite(factor))
         return;
     // The point under the mouse stays where it is; x and z of a contour keep one scale.
-    Zoom& z = bContour ? m_contourZoom : m_lineZoom;
+    const bool traction = tractionShown();
+    Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
     double fx, fy;
-    if (bContour) {
+    if (traction) {
+        const QRectF f = m_tractionPlot;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        fx = std::clamp((pixel.x() - f.left()) / f.width(), 0.0, 1.0);
+        fy = std::clamp(1 - (pixel.y() - f.top()) / f.height(), 0.0, 1.0); // values grow upwards
+    } else if (bContour) {
         const QRectF f = m_contourLayout.field;
         if (f.width() <= 0 || f.height() <= 0)
             return;
@@ -531,12 +545,19 @@ void GraphWindow::zoomAt(QPointF pixel, double factor) {
 }
 
 void GraphWindow::panBy(QPointF pixels) {
-    Zoom& z = bContour ? m_contourZoom : m_lineZoom;
+    const bool traction = tractionShown();
+    Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
     if (z.whole())
         return;
     const double w = z.u1 - z.u0, h = z.v1 - z.v0;
     double du, dv;
-    if (bContour) {
+    if (traction) {
+        const QRectF f = m_tractionPlot;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        du = -pixels.x() / f.width() * w;
+        dv = pixels.y() / f.height() * h;
+    } else if (bContour) {
         const QRectF f = m_contourLayout.field;
         if (f.width() <= 0 || f.height() <= 0)
             return;
@@ -554,7 +575,7 @@ void GraphWindow::panBy(QPointF pixels) {
 }
 
 void GraphWindow::resetZoom() {
-    (bContour ? m_contourZoom : m_lineZoom) = Zoom{};
+    (tractionShown() ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom) = Zoom{};
     redrawAfterZoom();
 }
 
@@ -562,8 +583,7 @@ void GraphWindow::redrawAfterZoom() {
     picClickValue->hide();
     picStress->hide();
     if (bContour) {
-        if (m_shownElement)
-            paintContourElement(m_shownElement);
+        repaintContourArea();
     } else if (bGraphMade && !currentView.isEmpty()) {
         drawView(currentView);
     }

@@ -1,13 +1,17 @@
 #pragma once
 // The graph window: line graphs of the sampled stresses, deflection and force-approach
-// curve of the current contact, and, with a tangential force under full sliding, colour
-// contour plots of the full-slip stress field of each body, with a value read-out under
-// the mouse and the export of the shown data. Reads the calculation through a GraphSource
+// curve of the current contact, and, with a tangential force, colour contour plots of the
+// stress field of each body (full slip, or the superposed field of partial and no slip with
+// the surface traction beside it), with a value read-out under the mouse and the export of
+// the shown data. Reads the calculation through a GraphSource
 // (SI units); the drawing itself is done by the plot functions of graphs/.
 // The class is defined by concern: graphwindow.cpp (opening, closing, the source's signals,
 // options, layout), graphwindowcontrols.cpp (controls, handlers, texts), graphwindowviews.cpp
 // (line graphs and their read-out), graphwindowcontours.cpp (contour plots and their read-out)
 // and graphwindowexport.cpp (the export).
+#include "engine/linecontact.h"
+#include "engine/partialslip.h"
+#include "engine/pointcontactstate.h"
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
 #include "graphs/figure.h"
@@ -23,6 +27,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -149,6 +154,9 @@ public:
     std::array<QRadioButton*, 4> optResolution{}; // 1..3
     QLabel* lblResolution;
     QCheckBox* chkOnTop;
+    // Partial or no slip: the surface traction along x with the stick zone, in the picture
+    // area of the contour plots.
+    QCheckBox* chkSurfaceTraction = nullptr;
     QPushButton *cmdExport, *cmdHelp, *cmdClose;
     QPushButton *cmdSavePicture, *cmdCopyPicture, *cmdPrint, *cmdExportGrid;
     QLineEdit* txtMap;
@@ -188,10 +196,16 @@ private:
         ContourExtremes ext;
         int component = 7;
     };
-    // One body's full-slip grid for the calculation of `generation`, computed on a worker.
+    // One body's grid for the calculation of `generation`, with copies of what the field
+    // routines read, so that a worker can compute it while the engines run on.
     struct FieldJob {
         quint64 generation = 0;
         int body = 1, resolution = 2, component = 7;
+        bool line = false, circular = false;
+        double nu = 0, mu = 0;
+        LineContactState lineState;       // half width and pressure
+        PointContactState pointState;     // semi-axes, pressure and the engine's full-slip fields
+        std::optional<SlipSolution> slip; // partial or no slip: the superposed field
     };
     struct FieldOutcome {
         FieldJob job;
@@ -257,6 +271,21 @@ private:
     void fieldWorkFinished();
     void showContourOrMake(int component);
     bool ensureBodyField();
+    FieldJob fieldJob(int component) const;
+    // The grid of a job into `data` (either body's members): the one path of the window's
+    // grids, on the user-interface thread or a worker.
+    static bool computeBodyField(const FieldJob& job, GraphData& data, const EngineHost& host);
+    // The surface traction along x in place of the contour picture, at the picture's size and
+    // zoom; false without a slip solution.
+    bool showSurfaceTraction();
+    // The traction box is offered with a slip solution only; with it ticked the plot is shown.
+    void updateSurfaceTractionBox();
+    // The traction plot is what the contour area shows (contour mode, a slip solution, the box ticked).
+    bool tractionShown() const;
+    LineFigure tractionFigure(bool withCaption) const;
+    // What the contour area shows, painted anew at its size and zoom.
+    void repaintContourArea();
+    void tractionMouseDown(QPoint at);
     void CopyPic2Buffer(int element);
     void optResolution_Click(int index);
     void optContour_Click(int component);
@@ -298,7 +327,11 @@ private:
     QImage m_plotImage, m_contourImage;
     QHash<int, ContourBuffer> m_contourBuffers;
     ContourLayout m_contourLayout;
-    Zoom m_lineZoom, m_contourZoom;
+    Zoom m_lineZoom, m_contourZoom, m_tractionZoom;
+    // The surface traction of the last slip solution: q and mu p along x, the stick zone's edge.
+    std::vector<PlotCurve> m_tractionCurves;
+    double m_tractionTop = 0, m_tractionHalfRange = 0, m_stickEnd = 0;
+    QRectF m_tractionPlot;           // where its plot area lies in the picture
     AxisScale m_wholeAxis;           // the line graph's scale before zooming
     std::vector<PlotCurve> m_curves; // the curves of the line graph shown
     QString m_titleX, m_titleY;      // its axis titles

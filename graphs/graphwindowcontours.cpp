@@ -1,23 +1,32 @@
-// The contour plots of the graph window: the contour layout, the full-slip field of the
-// selected body at the chosen resolution, the pictures kept per body, resolution and
-// component, and the read-out of the field under the mouse.
+// The contour plots of the graph window: the contour layout, the stress field of the
+// selected body at the chosen resolution (full slip, or the superposed field of partial and
+// no slip), the pictures kept per body, resolution and component, the surface traction plot
+// of partial and no slip, and the read-out of the field or the traction under the mouse.
+#include "engine/constants.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
+#include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "session/rules/tangentialload.h"
+#include "session/units.h"
 #include "support/helpmode.h"
 
 #include <QApplication>
-#include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <cmath>
 
 namespace calvoro {
 
@@ -59,6 +68,59 @@ void GraphWindow::SwitchContour() {
     arrangeLayout();
 }
 
+GraphWindow::FieldJob GraphWindow::fieldJob(int component) const {
+    FieldJob job;
+    job.generation = m_generation;
+    job.body = selectedBody();
+    job.resolution = iResol;
+    job.component = component;
+    const CalculationInputs& in = m_source.inputs();
+    job.nu = job.body == 1 ? in.dblNu1 : in.dblNu2;
+    job.mu = in.uFric;
+    job.line = lineContact();
+    job.circular = m_source.circular();
+    // What the full-slip stage reads, not the engine's own grids.
+    if (job.line) {
+        const LineContactState& src = m_source.lineContactEngine().state();
+        job.lineState.dblB = src.dblB;
+        job.lineState.dblSigmaMaxLine = src.dblSigmaMaxLine;
+    } else {
+        const PointContactState& src = m_source.pointContactState();
+        job.pointState.dblRadiusA = src.dblRadiusA;
+        job.pointState.dblRadiusB = src.dblRadiusB;
+        job.pointState.dblSigmaMax = src.dblSigmaMax;
+        job.pointState.fullSlipCache = src.fullSlipCache;
+    }
+    if (const SlipSolution* slip = m_source.slipSolution())
+        job.slip = *slip;
+    return job;
+}
+
+bool GraphWindow::computeBodyField(const FieldJob& job, GraphData& data, const EngineHost& host) {
+    const int body = job.body;
+    if (job.slip) {
+        // Partial or no slip: the superposed field at the window's resolution. The engine's
+        // full-slip fields play no part: they are those of sliding.
+        SlipField field;
+        if (!calcSlipField(*job.slip, job.nu, true, job.resolution, field, host))
+            return false;
+        (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
+        (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;
+        TractionMaxima& t = body == 1 ? data.traction1 : data.traction2;
+        t.dTractShearMax = field.shearMax;
+        t.dTractShearDepth = field.shearDepth;
+        t.dMisesMax = field.misesMax;
+        t.dTractMisesDepth = field.misesDepth;
+        (body == 1 ? data.bBody1Done : data.bBody2Done) = true;
+        return true;
+    }
+    if (job.line) {
+        int resolution = job.resolution;
+        return calcBodyLine(data, job.lineState, job.nu, job.mu, body, resolution, host);
+    }
+    return calcBodyI(data, job.pointState, job.nu, job.mu, body, job.resolution, job.circular, host);
+}
+
 bool GraphWindow::ensureBodyField() {
     const int body = selectedBody();
     if (body == 1 ? data.bBody1Done : data.bBody2Done)
@@ -66,16 +128,7 @@ bool GraphWindow::ensureBodyField() {
     lblCalculating->show();
     lblCalculating->raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalculationInputs& in = m_source.inputs();
-    const EngineHost& host = m_source.engineHost();
-    const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
-    bool ok;
-    if (lineContact()) {
-        int resolution = iResol;
-        ok = calcBodyLine(data, m_source.lineContactEngine().state(), nu, in.uFric, body, resolution, host);
-    } else {
-        ok = calcBodyI(data, m_source.pointContactState(), nu, in.uFric, body, iResol, m_source.circular(), host);
-    }
+    const bool ok = computeBodyField(fieldJob(selectedComponent()), data, m_source.engineHost());
     if (ok)
         m_fields.insert(body * 10 + iResol,
                         std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
@@ -119,50 +172,17 @@ void GraphWindow::startFieldWork(int component) {
         return;
     }
     ++m_jobSerial;
-    FieldJob job;
-    job.generation = m_generation;
-    job.body = selectedBody();
-    job.resolution = iResol;
-    job.component = component;
-    const CalculationInputs& in = m_source.inputs();
-    const double nu = job.body == 1 ? in.dblNu1 : in.dblNu2;
-    const double mu = in.uFric;
-    // The worker gets what the full-slip stage reads, not the engine's own grids.
-    if (lineContact()) {
-        const LineContactState& src = m_source.lineContactEngine().state();
-        LineContactState st;
-        st.dblB = src.dblB;
-        st.dblSigmaMaxLine = src.dblSigmaMaxLine;
-        m_fieldWatcher->setFuture(QtConcurrent::run([st, nu, mu, job] {
-            FieldOutcome out;
-            out.job = job;
-            MemoryErrorLog log;
-            EngineHost host;
-            host.errorLog = &log;
-            int resolution = job.resolution;
-            out.ok = calcBodyLine(out.data, st, nu, mu, job.body, resolution, host);
-            out.log = log.entries;
-            return out;
-        }));
-    } else {
-        const PointContactState& src = m_source.pointContactState();
-        PointContactState st;
-        st.dblRadiusA = src.dblRadiusA;
-        st.dblRadiusB = src.dblRadiusB;
-        st.dblSigmaMax = src.dblSigmaMax;
-        st.fullSlipCache = src.fullSlipCache;
-        const bool circular = m_source.circular();
-        m_fieldWatcher->setFuture(QtConcurrent::run([st, nu, mu, job, circular] {
-            FieldOutcome out;
-            out.job = job;
-            MemoryErrorLog log;
-            EngineHost host;
-            host.errorLog = &log;
-            out.ok = calcBodyI(out.data, st, nu, mu, job.body, job.resolution, circular, host);
-            out.log = log.entries;
-            return out;
-        }));
-    }
+    const FieldJob job = fieldJob(component);
+    m_fieldWatcher->setFuture(QtConcurrent::run([job] {
+        FieldOutcome out;
+        out.job = job;
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        out.ok = computeBodyField(job, out.data, host);
+        out.log = log.entries;
+        return out;
+    }));
 }
 
 void GraphWindow::fieldWorkFinished() {
@@ -277,6 +297,9 @@ ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaptio
 }
 
 void GraphWindow::paintContourElement(int key) {
+    // The traction plot keeps its place while a field is made or restored behind it.
+    if (tractionShown() && showSurfaceTraction())
+        return;
     const auto it = m_contourBuffers.constFind(key);
     if (it == m_contourBuffers.constEnd() || !it->field) {
         showContour(QImage());
@@ -286,6 +309,7 @@ void GraphWindow::paintContourElement(int key) {
     const QSize size = picContour->size();
     m_contourLayout = layoutContourFigure(f, QSizeF(size));
     showContour(renderContourFigure(f, size), key);
+    cmdExportGrid->setEnabled(true);
     lblLeft[2]->setText(it->labels[0]);
     lblLeft[3]->setText(it->labels[1]);
     lblLeft[4]->setText(it->labels[2]);
@@ -309,6 +333,9 @@ void GraphWindow::ClearBuffersAndLabels() {
 void GraphWindow::showContourOrMake(int component) {
     picStress->hide();
     picStress->clear();
+    // The traction plot needs no field: the field is made when the box is cleared.
+    if (tractionShown() && showSurfaceTraction())
+        return;
     showContour(QImage());
     int c, r, body;
     GetActivePlot(c, r, body);
@@ -362,6 +389,10 @@ ContourPoint GraphWindow::contourPointAtPixel(QPointF pixel) const {
 void GraphWindow::contourMouseDown(QPoint at) {
     if (helpPointerActive(m_services))
         endHelpMode(m_services);
+    if (tractionShown()) {
+        tractionMouseDown(at);
+        return;
+    }
     // The read-out reads the field of the picture shown: a picture restored from its buffer
     // may belong to another resolution than the field computed last.
     if (!bContour || !m_contourBuffers.contains(m_shownElement))
@@ -384,6 +415,122 @@ void GraphWindow::contourMouseDown(QPoint at) {
     m_contourImage = image;
     picContour->setPixmap(QPixmap::fromImage(image));
     m_lastClick = at;
+}
+
+// ---------------------------------------------------------------- surface traction
+
+bool GraphWindow::tractionShown() const {
+    return bContour && chkSurfaceTraction->isChecked() && m_source.slipSolution() != nullptr;
+}
+
+void GraphWindow::updateSurfaceTractionBox() {
+    chkSurfaceTraction->setVisible(bContour && m_source.slipSolution() != nullptr);
+}
+
+LineFigure GraphWindow::tractionFigure(bool withCaption) const {
+    LineFigure f;
+    const bool si = this->si();
+    f.curves = m_tractionCurves;
+    f.divX = si ? 1e-6 : kMetresPerMil;
+    f.divY = si ? 1e6 : kPascalsPerPsi;
+    // The zoomed part of x from -xEnd to xEnd and of the traction from 0 to the top.
+    const double x0 = -m_tractionHalfRange, w = 2 * m_tractionHalfRange, h = 1.1 * m_tractionTop;
+    const Zoom& z = m_tractionZoom;
+    f.axis.gridDiv = iGridDiv;
+    f.axis.setScale(x0 + z.u0 * w, x0 + z.u1 * w, z.v0 * h, z.v1 * h);
+    f.markX = {-m_stickEnd, m_stickEnd};
+    f.markColour = curvecolour::green;
+    f.markName = QStringLiteral("\u00b1c = ") + valueText(m_stickEnd / 1e-6, QStringLiteral("um"));
+    f.xTitle = L(332) + QStringLiteral("   ") + (si ? L(274) : QStringLiteral("mil"));
+    f.yTitle = si ? L(289) : L(292);
+    if (withCaption)
+        f.caption = figureCaption();
+    return f;
+}
+
+bool GraphWindow::showSurfaceTraction() {
+    const SlipSolution* slip = m_source.slipSolution();
+    if (!slip)
+        return false;
+    // Over the width of the contour pictures; the traction of no slip grows without bound at the
+    // edge, so its scale stops at four times the mean traction.
+    const double b = slip->b;
+    const double xEnd = 1.1 * b;
+    TractionProfile profile;
+    if (!surfaceTractionProfile(*slip, -xEnd, xEnd, 480, profile, m_source.engineHost()))
+        return false;
+    PlotCurve q, limit;
+    q.colour = curvecolour::blue;
+    q.name = QStringLiteral("q(x)");
+    limit.colour = curvecolour::red;
+    limit.pattern = CurvePattern::Dashed;
+    limit.name = QStringLiteral("\u03bc p(x)");
+    double top = 0;
+    for (const TractionSample& t : profile.samples) {
+        q.x.push_back(t.x);
+        q.y.push_back(t.q);
+        limit.x.push_back(t.x);
+        limit.y.push_back(t.muP);
+        top = std::max(top, t.muP);
+    }
+    if (slip->verdict == SlipVerdict::NoSlip) {
+        const double mean = slip->line ? slip->Q / slip->length / (2 * b) : slip->Q / (kTruePi * slip->a * b);
+        top = std::max(top, 4 * mean);
+        for (double& v : q.y)
+            v = std::min(v, 1.05 * top);
+    }
+    if (!(top > 0) || !std::isfinite(top))
+        top = 1;
+    m_tractionCurves = {limit, q};
+    m_tractionTop = top;
+    m_tractionHalfRange = xEnd;
+    m_stickEnd = profile.stickEnd;
+
+    const LineFigure f = tractionFigure(false);
+    const QSize size = picContour->size();
+    m_tractionPlot = lineFigurePlotRect(f, QSizeF(size));
+    showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
+    cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
+    lblMaxPosition->setText(L(kSurfaceTractionLegendLine));
+    lblMaxPosition->show();
+    bGraphMade = true;
+    return true;
+}
+
+void GraphWindow::tractionMouseDown(QPoint at) {
+    if (!m_tractionPlot.contains(at))
+        return;
+    // The scale of the plot as painted: the figure's axis on the plot area's pixels.
+    const LineFigure f = tractionFigure(false);
+    AxisScale a = f.axis;
+    a.width = static_cast<int>(m_tractionPlot.width());
+    a.height = static_cast<int>(m_tractionPlot.height());
+    a.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
+    const double x = a.valueX(at.x() - m_tractionPlot.left());
+    QString text = QStringLiteral("X = ") + valueText(x / 1e-6, QStringLiteral("um"));
+    for (const PlotCurve& c : m_tractionCurves) {
+        double v = 0;
+        if (curveValueAt(c, x, false, v))
+            text += QStringLiteral("\n") + c.name + QStringLiteral(" = ") + valueText(v / 1e6, QStringLiteral("MPa"));
+    }
+    picStress->setText(text);
+    picStress->show();
+    arrangeLayout();
+    showSurfaceTraction();
+    QImage image = m_contourImage;
+    drawCrossHair(image, at, QColor(255, 28, 30));
+    m_contourImage = image;
+    picContour->setPixmap(QPixmap::fromImage(image));
+    m_lastClick = at;
+}
+
+void GraphWindow::repaintContourArea() {
+    if (tractionShown() && showSurfaceTraction())
+        return;
+    if (m_shownElement)
+        paintContourElement(m_shownElement);
+    else
+        showContour(QImage());
 }
 
 } // namespace calvoro

@@ -8,6 +8,7 @@
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
 #include "language/languagetable.h"
+#include "session/rules/tangentialload.h"
 #include "support/helpwindow.h"
 
 #include <QCheckBox>
@@ -244,6 +245,10 @@ void GraphWindow::buildControls() {
     radios(picGraphType, l, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
     optGraphType[1]->setText(QStringLiteral("Contour plot"));
     optGraphType[0]->setChecked(true);
+    chkSurfaceTraction = new QCheckBox(QStringLiteral("Surface traction"), picGraphType);
+    chkSurfaceTraction->setObjectName(QStringLiteral("chkSurfaceTraction"));
+    l->addWidget(chkSurfaceTraction);
+    chkSurfaceTraction->hide();
 
     std::tie(picBodies, l) = optionPanel("picBodies", false);
     radios(picBodies, l, {{&optBody1, "optBody1"}, {&optBody2, "optBody2"}});
@@ -430,6 +435,14 @@ void GraphWindow::buildControls() {
 void GraphWindow::connectHandlers() {
     connect(optGraphType[0], &QRadioButton::clicked, this, [this] { graphTypeClicked(0); });
     connect(optGraphType[1], &QRadioButton::clicked, this, [this] { graphTypeClicked(1); });
+    connect(chkSurfaceTraction, &QCheckBox::clicked, this, [this] {
+        // A read-out of one plot does not belong beside the other.
+        picStress->hide();
+        if (!bContour)
+            return;
+        if (!chkSurfaceTraction->isChecked() || !showSurfaceTraction())
+            showContourOrMake(selectedComponent());
+    });
     connect(optBody1, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     connect(optBody2, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     const std::pair<QRadioButton*, const char*> views[] = {{optSxyzt, "Zellipt"},
@@ -489,6 +502,8 @@ void GraphWindow::connectHandlers() {
 void GraphWindow::setLanguage() {
     setWindowTitle(QStringLiteral("Calvoro - ") + L(275));
     optGraphType[0]->setText(L(341));
+    chkSurfaceTraction->setText(L(kSurfaceTractionLine));
+    chkSurfaceTraction->setToolTip(L(kSurfaceTractionLegendLine));
     optBody1->setText(L(240));
     optBody2->setText(L(239));
     optSxyzt->setText(L(272));
@@ -536,7 +551,19 @@ void GraphWindow::setLanguage() {
     chkSzLine->setToolTip(L(301));
     chkTxzLine->setToolTip(L(302));
     chkTyzLine->setToolTip(L(303));
-    static const int contourTips[kLastComponent + 1] = {0, 0, 320, 321, 322, 323, 324, 325, 335, 383, 384, 385, 386};
+    static const int contourTips[kLastComponent + 1] = {0,
+                                                        0,
+                                                        320,
+                                                        321,
+                                                        322,
+                                                        323,
+                                                        324,
+                                                        325,
+                                                        335,
+                                                        maxShearTipLine,
+                                                        principalStressTipLine,
+                                                        principalStressTipLine + 1,
+                                                        principalStressTipLine + 2};
     for (int i = 2; i <= kLastComponent; ++i)
         optContour[i]->setToolTip(L(contourTips[i]));
     for (int i = 0; i < 3; ++i) {

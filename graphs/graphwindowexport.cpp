@@ -4,6 +4,7 @@
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "language/languagetable.h"
+#include "session/rules/tangentialload.h"
 #include "support/msgbox.h"
 
 #include <QApplication>
@@ -91,7 +92,15 @@ QStringList GraphWindow::figureCaption() const {
     if (!d.material2.isEmpty())
         parts << L(98).trimmed() + QLatin1Char(' ') + d.material2;
     parts << L(129).trimmed() + QLatin1Char(' ') + friction;
+    // Partial and no slip: the slip option and the tangential force.
+    if (tractionOn() && !d.slip.isEmpty())
+        parts << d.slip;
     lines << parts.join(QStringLiteral(";  "));
+    if (tractionShown()) {
+        // The traction of the contact surface belongs to neither body alone.
+        lines << L(kSurfaceTractionLine) + QStringLiteral(": ") + L(kSurfaceTractionLegendLine);
+        return lines;
+    }
     QString shown = (selectedBody() == 2 ? L(239) : L(240)).remove(QLatin1Char('&')) + QStringLiteral(": ");
     if (bContour) {
         shown += componentName(selectedComponent());
@@ -122,6 +131,11 @@ LineFigure GraphWindow::lineFigure(bool withCaption) const {
 }
 
 QSize GraphWindow::figureSize() const {
+    if (tractionShown()) {
+        // The shown plot area, with the caption under it.
+        const QSizeF plot = lineFigurePlotRect(tractionFigure(false), QSizeF(picContour->size())).size();
+        return lineFigureSize(tractionFigure(true), plot.toSize());
+    }
     if (bContour) {
         const auto it = m_contourBuffers.constFind(m_shownElement);
         if (it == m_contourBuffers.constEnd())
@@ -140,6 +154,10 @@ QSize GraphWindow::figureSize() const {
 }
 
 void GraphWindow::paintFigure(QPainter& p, QSizeF size, bool vector) const {
+    if (tractionShown()) {
+        paintLineFigure(p, tractionFigure(true), size);
+        return;
+    }
     if (bContour) {
         const auto it = m_contourBuffers.constFind(m_shownElement);
         if (it != m_contourBuffers.constEnd()) {

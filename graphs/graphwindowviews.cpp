@@ -103,7 +103,8 @@ void GraphWindow::ShowGraph(bool contour, int component) {
         if (contour) {
             pos = 10;
             SwitchContour();
-            if (ensureBodyField())
+            // The traction plot needs no field: it is made when the plot goes back to the contour.
+            if (!(tractionShown() && showSurfaceTraction()) && ensureBodyField())
                 ContourClick(component);
         } else if (!lineContact()) {
             pos = 20;

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 390;
+constexpr int languageLineCount = 437;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -25,18 +25,51 @@ enum AddedLanguageLine {
 };
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
+// Lines 406 to 421, the texts of partial slip and no slip, belong to the tangential-force
+// stage (session/rules/tangentialload.h), which names them without Qt as well.
+
+// Lines of the case files and the calculation report. 388 to 392, the messages of a case that
+// cannot be opened, are named where the case files are read (session/casefile.cpp).
+enum CaseLanguageLine {
+    openCaseTipLine = 375,
+    saveCaseTipLine = 376,
+    saveCaseAsTipLine = 377,
+    recentCasesLine = 378,
+    printReportTipLine = 379,
+    notesLine = 380,
+    caseFileFilterLine = 381,
+    unsavedChangesLine = 382, // %1: the case name
+    saveButtonLine = 383,
+    discardButtonLine = 384,
+    cancelButtonLine = 385,
+    cannotOpenCaseLine = 386, // followed by a line break and the reason
+    cannotSaveCaseLine = 387, // the same
+    reportTitleLine = 393,
+    reportDateLine = 394,
+    reportCaseLine = 395,
+    reportInputsLine = 396,
+    reportWarningsLine = 397,
+    reportDepthPlotLine = 398, // %1: the body
+    reportContourLine = 399,   // %1: the body
+    reportPageLine = 400,      // %1 of %2
+    unsavedCaseNameLine = 401,
+    noRecentCasesLine = 402,
+    reportDepthAxisLine = 403,
+    reportNoWarningsLine = 404,
+    notesTipLine = 405
+};
 
 // The graph window's pictures and principal stresses.
 enum GraphWindowLanguageLine {
-    savePictureLine = 375,        // "&Save picture...", tooltip on the next line
-    copyPictureLine = 377,        // "Cop&y picture", tooltip on the next line
-    printPictureLine = 379,       // "&Print...", tooltip on the next line
-    exportGridLine = 381,         // "Export &grid", tooltip on the next line
-    maxShearTipLine = 383,        // tooltip of the maximum shear (S1 - S3)/2
-    principalStressTipLine = 384, // tooltips of S1, S2, S3 on this and the next two lines
-    zoomTipLine = 387,            // how to zoom, pan and reset a plot
-    pictureNotSavedLine = 388,    // followed by a line break and the reason
-    printingFailedLine = 389
+    savePictureLine = 422,        // "&Save picture...", tooltip on the next line
+    copyPictureLine = 424,        // "Cop&y picture", tooltip on the next line
+    printPictureLine = 426,       // "&Print...", tooltip on the next line
+    exportGridLine = 428,         // "Export &grid", tooltip on the next line
+    maxShearTipLine = 430,        // tooltip of the maximum shear (S1 - S3)/2
+    principalStressTipLine = 431, // tooltips of S1, S2, S3 on this and the next two lines
+    zoomTipLine = 434,            // how to zoom, pan and reset a plot
+    pictureNotSavedLine = 435,    // followed by a line break and the reason
+    printingFailedLine = 436
 };
 
 // The table of the given language box index, split at CR LF into a zero-based list of

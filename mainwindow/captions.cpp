@@ -2,6 +2,7 @@
 #include "mainwindow/captions.h"
 
 #include "language/languagetable.h"
+#include "session/rules/tangentialload.h"
 
 namespace calvoro {
 
@@ -151,6 +152,15 @@ const std::vector<CaptionLine>& mainWindowCaptions() {
         {353, "cmdCheckUpdates", false},
         {354, "cmdCheckUpdates", true},
         {resetPopUpsLine, "cmdReset", false},
+        {kStickZoneALine, "lblStickZoneA", false},
+        {kStickZoneBLine, "lblStickZoneB", false},
+        {kStickHalfWidthLine, "lblStickBand", false},
+        {kTangentialDisplacementLine, "lblTangentialDisplacement", false},
+        {kTangentialDisplacementLine, "lblTangentialDisplacementLine", false},
+        {kTangentialStiffnessLoadLine, "lblTangentialStiffnessLoad", false},
+        {kTangentialStiffnessLoadLine, "lblTangentialStiffnessLoadLine", false},
+        {kDissipatedEnergyLine, "lblDissipatedEnergy", false},
+        {kDissipatedEnergyLine, "lblDissipatedEnergyLine", false},
     };
     return captions;
 }

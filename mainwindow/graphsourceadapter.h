@@ -30,6 +30,10 @@ public:
     const PointContactState& pointContactState() const override { return session().pointEngine().state(); }
     const LineContactEngine& lineContactEngine() const override { return session().lineEngine(); }
     const EngineHost& engineHost() const override { return session().engineHost(); }
+    const SlipSolution* slipSolution() const override {
+        const TangentialLoad& t = session().tangentialLoad(session().options().lineContact);
+        return t.computed && session().resultsCurrent() ? &t.solution : nullptr;
+    }
     bool lineContact() const override { return session().options().lineContact; }
     bool circular() const override { return session().circular(); }
     bool largerAxisAlongX() const override { return session().largerAxisAlongX(); }

@@ -6,6 +6,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/extraswiring.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/materialboxes.h"
@@ -21,6 +22,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
@@ -37,7 +42,10 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace calvoro {
 
@@ -142,6 +150,7 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
     m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    m_cases = new CaseController(*this);
     connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
@@ -152,6 +161,8 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     connect(esc, &QShortcut::activated, this, &QWidget::close);
     connectHandlers();
     Form_Load();
+    m_cases->windowLoaded();
+    setAcceptDrops(true);
 }
 
 MainCalvoro::~MainCalvoro() {
@@ -452,6 +463,33 @@ void MainCalvoro::buildControls() {
         gi->setColumnStretch(3, 1);
         v->addWidget(picImprStifEner);
 
+        // Tangential force with partial or no slip.
+        picSlipResults = makePlain(p, "picSlipResults");
+        auto* gs = new QGridLayout(picSlipResults);
+        gs->setContentsMargins(0, 0, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResults, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickZoneA, "lblStickZoneA", "Stick zone along a", lblStickA, "lblStickA", lblStickAUnit,
+             "lblStickAUnit");
+        srow(1, lblStickZoneB, "lblStickZoneB", "Stick zone along b", lblStickB, "lblStickB", lblStickBUnit,
+             "lblStickBUnit");
+        srow(2, lblTangentialDisplacement, "lblTangentialDisplacement", "Tangential displacement", lblDeltaT,
+             "lblDeltaT", lblDeltaTUnit, "lblDeltaTUnit");
+        srow(3, lblTangentialStiffnessLoad, "lblTangentialStiffnessLoad", "Tangential stiffness at this load",
+             lblCtLoad, "lblCtLoad", lblCtLoadUnit, "lblCtLoadUnit");
+        srow(4, lblDissipatedEnergy, "lblDissipatedEnergy", "Energy dissipated per cycle", lblFrettingEnergy,
+             "lblFrettingEnergy", lblFrettingEnergyUnit, "lblFrettingEnergyUnit");
+        lblSlipNote = makeLabel(picSlipResults, "lblSlipNote");
+        gs->addWidget(lblSlipNote, 5, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResults->hide();
+        v->addWidget(picSlipResults);
+
         Picture1 = makePlain(p, "Picture1");
         auto* gt = new QGridLayout(Picture1);
         gt->setContentsMargins(0, 0, 0, 0);
@@ -576,6 +614,31 @@ void MainCalvoro::buildControls() {
             lblStiffnessLineUnit, "lblStiffnessLineUnit");
         row(lblEnergyLine, "lblEnergyLine", "Elastic energy", lblEnLine, "lblEnLine", lblEnUnitLine, "lblEnUnitLine");
         g->setColumnStretch(3, 1);
+
+        // Tangential force with partial or no slip.
+        picSlipResultsLine = makePlain(p, "picSlipResultsLine");
+        auto* gs = new QGridLayout(picSlipResultsLine);
+        gs->setContentsMargins(0, 4, 0, 4);
+        gs->setHorizontalSpacing(5);
+        gs->setVerticalSpacing(3);
+        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
+                        QLabel*& unit, const char* unitName) {
+            addResultRow(gs, r, 0, picSlipResultsLine, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+                         QLatin1String(valName), unit, QLatin1String(unitName));
+        };
+        srow(0, lblStickBand, "lblStickBand", "Stick zone half width", lblStickHalfWidth, "lblStickHalfWidth",
+             lblStickHalfWidthUnit, "lblStickHalfWidthUnit");
+        srow(1, lblTangentialDisplacementLine, "lblTangentialDisplacementLine", "Tangential displacement",
+             lblDeltaTLine, "lblDeltaTLine", lblDeltaTLineUnit, "lblDeltaTLineUnit");
+        srow(2, lblTangentialStiffnessLoadLine, "lblTangentialStiffnessLoadLine", "Tangential stiffness at this load",
+             lblCtLoadLine, "lblCtLoadLine", lblCtLoadLineUnit, "lblCtLoadLineUnit");
+        srow(3, lblDissipatedEnergyLine, "lblDissipatedEnergyLine", "Energy dissipated per cycle",
+             lblFrettingEnergyLine, "lblFrettingEnergyLine", lblFrettingEnergyLineUnit, "lblFrettingEnergyLineUnit");
+        lblSlipNoteLine = makeLabel(picSlipResultsLine, "lblSlipNoteLine");
+        gs->addWidget(lblSlipNoteLine, 4, 0, 1, 4);
+        gs->setColumnStretch(3, 1);
+        picSlipResultsLine->hide();
+        v->addWidget(picSlipResultsLine);
         lblDepthShearLine = makeLabel(p, "lblDepthShearLine");
         lblDepthMisesLine = makeLabel(p, "lblDepthMisesLine");
         v->addWidget(lblDepthShearLine);
@@ -779,6 +842,18 @@ void MainCalvoro::buildControls() {
     }
     right->addWidget(prmSettings);
 
+    // Notes of the case: free text kept in the case file and printed in the report.
+    prmNotes = new PanelFrame(QStringLiteral("prmNotes"), 14, QStringLiteral("Notes"), false, this);
+    {
+        auto* v = column(prmNotes);
+        caseNotes = new QPlainTextEdit(prmNotes);
+        caseNotes->setObjectName(QStringLiteral("caseNotes"));
+        caseNotes->setTabChangesFocus(true);
+        caseNotes->setFixedHeight(caseNotes->fontMetrics().lineSpacing() * 4 + 12);
+        v->addWidget(caseNotes);
+    }
+    right->addWidget(prmNotes);
+
     prmButton = makePlain(this, "prmButton");
     {
         auto* v = new QVBoxLayout(prmButton);
@@ -790,7 +865,14 @@ void MainCalvoro::buildControls() {
         picGraphs = makePicButton(prmButton, "picGraphs");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
-        for (QToolButton* b : {picHelp, picCopy, picGraphs, picRelNotes})
+        openCaseButton = makePicButton(prmButton, "openCaseButton");
+        saveCaseButton = makePicButton(prmButton, "saveCaseButton");
+        saveCaseAsButton = makePicButton(prmButton, "saveCaseAsButton");
+        recentCasesButton = makePicButton(prmButton, "recentCasesButton");
+        recentCasesButton->setPopupMode(QToolButton::InstantPopup);
+        printReportButton = makePicButton(prmButton, "printReportButton");
+        for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
+                               picHelp, picCopy, picGraphs, picRelNotes})
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);
@@ -892,6 +974,35 @@ void MainCalvoro::connectHandlers() {
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(*this); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+    connect(openCaseButton, &QToolButton::clicked, m_cases, &CaseController::openCaseDialog);
+    connect(saveCaseButton, &QToolButton::clicked, m_cases, [this] { m_cases->save(); });
+    connect(saveCaseAsButton, &QToolButton::clicked, m_cases, [this] { m_cases->saveAs(); });
+    connect(printReportButton, &QToolButton::clicked, m_cases, &CaseController::printWithPreview);
+    const struct {
+        QKeySequence keys;
+        std::function<void()> action;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { m_cases->openCaseDialog(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { m_cases->save(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { m_cases->saveAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_cases->printWithPreview(); }},
+    };
+    for (const auto& sc : shortcuts) {
+        auto* shortcut = new QShortcut(sc.keys, this);
+        connect(shortcut, &QShortcut::activated, this, sc.action);
+    }
+    // Any change of what the case holds may set or clear the unsaved-changes mark.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textChanged, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (b->isCheckable())
+            connect(b, &QAbstractButton::toggled, m_cases, &CaseController::scheduleModifiedCheck);
+    for (QComboBox* c : findChildren<QComboBox*>())
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), m_cases, &CaseController::scheduleModifiedCheck);
+    connect(caseNotes, &QPlainTextEdit::textChanged, m_cases, [this] {
+        m_session.setNotes(caseNotes->toPlainText());
+        m_cases->scheduleModifiedCheck();
+    });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
@@ -985,6 +1096,9 @@ void MainCalvoro::SetLanguage() {
         chkTraction->setText(sTractionCaption +
                              (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
+        // The rows of the tangential force carry texts of the language in their values too.
+        fillSlipRows(false);
+        fillSlipRows(true);
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 
@@ -996,6 +1110,7 @@ void MainCalvoro::SetLanguage() {
             cboMatList1->setCurrentIndex(m1);
         if (m2 >= 0 && m2 < cboMatList2->count())
             cboMatList2->setCurrentIndex(m2);
+        m_cases->setLanguage();
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }
@@ -1053,6 +1168,7 @@ void MainCalvoro::FirstStartDefaults() {
         {txtRa2, "0", InputKind::Rough, InputField::Ra2},
         {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
         {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
+        {txtFtan, "0", InputKind::Other, InputField::Ftan},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
@@ -1128,8 +1244,19 @@ void MainCalvoro::Form_Load() {
         const struct {
             QToolButton* b;
             const char* name;
-        } icons[] = {{picHelp, "help"},     {picMail, "mail"},         {picCopy, "copy"},           {picExit, "exit"},
-                     {picGraphs, "graphs"}, {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
+        } icons[] = {{picHelp, "help"},
+                     {picMail, "mail"},
+                     {picCopy, "copy"},
+                     {picExit, "exit"},
+                     {picGraphs, "graphs"},
+                     {picRelNotes, "relnotes"},
+                     {picCopyRight, "copyright"},
+                     {picWWW, "www"},
+                     {openCaseButton, "open"},
+                     {saveCaseButton, "save"},
+                     {saveCaseAsButton, "saveas"},
+                     {recentCasesButton, "recent"},
+                     {printReportButton, "print"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
 
@@ -1139,7 +1266,6 @@ void MainCalvoro::Form_Load() {
         if (!ReadActivateAllSettingsPort(*this))
             FirstStartDefaults();
         SetupExtras(*this);
-        hideUnofferedSlipControls();
 
         DetermineContactType(type);
         ShuffleTextBoxesEtc(type);
@@ -1184,6 +1310,11 @@ void MainCalvoro::graphWindowOpenChanged(bool open) {
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {
+    // Unsaved changes of a case: Save, Discard or Cancel, before anything of the closing runs.
+    if (!m_closing && !m_cases->maybeSave()) {
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         CloseAllHelpWindows(m_services);
@@ -1193,6 +1324,53 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
+}
+
+bool MainCalvoro::openCaseFile(const QString& path) {
+    return m_cases->openCase(path);
+}
+
+void MainCalvoro::applyCalculationSettings(const QStringList& lines) {
+    bCalcEnabled = false;
+    strSettingsLines = lines;
+    Pre_FillTextBoxes(*this);
+}
+
+void MainCalvoro::recalculateAll() {
+    QString type;
+    DetermineContactType(type);
+    ShuffleTextBoxesEtc(type);
+    bCalcEnabled = true;
+    DoCalculations();
+}
+
+namespace {
+
+// The case file of a drag: the first local file with the ".calvoro" suffix.
+QString droppedCase(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls())
+        return QString();
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile() &&
+            QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("calvoro"), Qt::CaseInsensitive) == 0)
+            return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
+
+void MainCalvoro::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedCase(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainCalvoro::dropEvent(QDropEvent* event) {
+    const QString path = droppedCase(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened after the drop has finished: the question about unsaved changes is modal.
+    QTimer::singleShot(0, this, [this, path] { openCaseFile(path); });
 }
 
 void MainCalvoro::iterationLimitWarning() {

@@ -25,12 +25,14 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 
 namespace calvoro {
 
+class CaseController;
 class PanelFrame;
 class MainCalvoro;
 class Services;
@@ -61,7 +63,7 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2 };
+enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, TangentialForce };
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
@@ -86,6 +88,15 @@ public:
     const CalculationSession& session() const { return m_session; }
     // Hands the window's options, texts, materials and language to the session.
     void syncSession();
+
+    // The case file the window shows, its recent cases and its printed report.
+    CaseController& cases() { return *m_cases; }
+    // Opens a case file (the command line, a drop): true when it opened.
+    bool openCaseFile(const QString& path);
+    // Sets every calculation control from settings lines as at start-up, without calculating.
+    void applyCalculationSettings(const QStringList& lines);
+    // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
+    void recalculateAll();
 
     // Validity members and shown-once flags of the result checks.
     ValidityState validity;
@@ -131,6 +142,8 @@ public:
     void DoCalculations();
     void FillResults(const QString& kind);
     void ShowTractionControls(bool panel);
+    // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
+    int selectedSlip() const;
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);
@@ -233,6 +246,13 @@ public:
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
     QLabel* lblTamrik;
+    // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
+    // recent cases, print (Ctrl+P).
+    QToolButton *openCaseButton, *saveCaseButton, *saveCaseAsButton, *recentCasesButton, *printReportButton;
+
+    // Notes of the case
+    PanelFrame* prmNotes;
+    QPlainTextEdit* caseNotes;
 
     // No valid results
     QLabel* lblErrorMessage;
@@ -256,6 +276,14 @@ public:
     QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
     QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
     QLabel *lblDepthShear, *lblDepthMises;
+    // Tangential force with partial or no slip: stick zone, displacement, stiffness at the
+    // load, energy dissipated per cycle, and a note (full slip, or the unbounded edge).
+    QWidget* picSlipResults;
+    QLabel *lblStickZoneA, *lblStickA, *lblStickAUnit, *lblStickZoneB, *lblStickB, *lblStickBUnit;
+    QLabel *lblTangentialDisplacement, *lblDeltaT, *lblDeltaTUnit;
+    QLabel *lblTangentialStiffnessLoad, *lblCtLoad, *lblCtLoadUnit;
+    QLabel *lblDissipatedEnergy, *lblFrettingEnergy, *lblFrettingEnergyUnit;
+    QLabel* lblSlipNote;
     std::array<QWidget*, 2> picFreeRolling{};
     std::array<QLabel*, 2> lblOrthoStress{};
     QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
@@ -278,6 +306,12 @@ public:
     QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
     QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
     QLabel *lblDepthShearLine, *lblDepthMisesLine;
+    QWidget* picSlipResultsLine;
+    QLabel *lblStickBand, *lblStickHalfWidth, *lblStickHalfWidthUnit;
+    QLabel *lblTangentialDisplacementLine, *lblDeltaTLine, *lblDeltaTLineUnit;
+    QLabel *lblTangentialStiffnessLoadLine, *lblCtLoadLine, *lblCtLoadLineUnit;
+    QLabel *lblDissipatedEnergyLine, *lblFrettingEnergyLine, *lblFrettingEnergyLineUnit;
+    QLabel* lblSlipNoteLine;
     std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
         lblTzxDepthUnitLine{};
     QWidget* prmHardnessResultLine;
@@ -289,6 +323,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A case file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -310,7 +347,9 @@ private:
     void storeRoughnessTexts();
     void fillHardness(bool line);
     void showBodyRows(int body);
-    void hideUnofferedSlipControls();
+    void showSlipInputs();
+    // The rows of the tangential force of the shown results of a kind, in the current language.
+    void fillSlipRows(bool line);
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
@@ -338,6 +377,7 @@ private:
 
     Services& m_services;
     CalculationSession m_session;
+    CaseController* m_cases = nullptr; // a child of this window
     QHash<QString, QPixmap> m_pictures;
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;

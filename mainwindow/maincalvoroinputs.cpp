@@ -151,6 +151,7 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         {txtE2, InputKind::EmodNu, InputField::E2},         {txtNu1, InputKind::EmodNu, InputField::Nu1},
         {txtNu2, InputKind::EmodNu, InputField::Nu2},       {txtRa1, InputKind::Rough, InputField::Ra1},
         {txtRa2, InputKind::Rough, InputField::Ra2},        {txtFriction, InputKind::Friction, InputField::Friction},
+        {txtFtan, InputKind::Other, InputField::Ftan},
     };
     TypingScope typing(m_typingBox, box);
     if (box == txtTraction) {

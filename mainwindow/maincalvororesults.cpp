@@ -88,7 +88,8 @@ void MainCalvoro::DoCalculations() {
 void MainCalvoro::ShowTractionControls(bool panel) {
     QString friction;
     const bool rolling = optStatic[1]->isChecked();
-    QWidget* slipAndFriction[] = {optSlip[0], optSlip[1], optSlip[2], lblFrictionCoef, txtFriction, txtFtan, lblFtan};
+    QWidget* slipAndFriction[] = {optSlip[0],  optSlip[1],       optSlip[2], lblFrictionCoef,
+                                  txtFriction, lblTractionForce, txtFtan,    lblFtan};
     if (panel) {
         picTractContainer->show();
         if (!rolling) {
@@ -107,16 +108,17 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             m_session.setValue(InputField::Friction, 0);
             return;
         }
-        // Full slip is the only slip mode offered: it is the one selected whenever the
-        // tangential load is on, also after a settings file or a click chose another.
-        if (!optSlip[0]->isChecked())
+        // A tangential load always has a slip option: sliding when none is chosen (a settings
+        // file without one).
+        if (selectedSlip() < 0) {
+            QSignalBlocker b(optSlip[0]);
             optSlip[0]->setChecked(true);
-        for (QWidget* w : {static_cast<QWidget*>(optSlip[0]), static_cast<QWidget*>(lblFrictionCoef),
-                           static_cast<QWidget*>(txtFriction)})
-            w->show();
-        hideUnofferedSlipControls();
+        }
+        for (QRadioButton* o : optSlip)
+            o->show();
+        showSlipInputs();
         chkTraction->show();
-        friction = txtFriction->text();
+        friction = selectedSlip() == kSlipNone ? QStringLiteral("0") : txtFriction->text();
     } else {
         for (QWidget* w : slipAndFriction)
             w->hide();
@@ -126,11 +128,25 @@ void MainCalvoro::ShowTractionControls(bool panel) {
     ChangeInput(friction, InputKind::Friction, InputField::Friction);
 }
 
-// Partial slip, no slip and the tangential-force box exist but are not offered.
-void MainCalvoro::hideUnofferedSlipControls() {
-    for (QWidget* w : {static_cast<QWidget*>(optSlip[1]), static_cast<QWidget*>(optSlip[2]),
-                       static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-        w->hide();
+int MainCalvoro::selectedSlip() const {
+    for (int i = 0; i < 3; ++i)
+        if (optSlip[i]->isChecked())
+            return i;
+    return -1;
+}
+
+// The inputs of the chosen slip option: a friction coefficient for sliding and partial slip,
+// the tangential force for partial slip and no slip.
+void MainCalvoro::showSlipInputs() {
+    const bool on = chkTraction->isChecked() && !optStatic[1]->isChecked();
+    const int slip = selectedSlip();
+    const bool friction = on && (slip == kSlipFull || slip == kSlipPartial);
+    const bool force = on && (slip == kSlipPartial || slip == kSlipNone);
+    lblFrictionCoef->setVisible(friction);
+    txtFriction->setVisible(friction);
+    for (QWidget* w :
+         {static_cast<QWidget*>(lblTractionForce), static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
+        w->setVisible(force);
 }
 
 // Without a full set of lifetime inputs there is no hardness, so no modulus mark either.
@@ -153,7 +169,6 @@ void MainCalvoro::chkTraction_Click() {
         ShowTractionControls(false);
         showHorizontalStiffnessRows(true);
     }
-    hideUnofferedSlipControls();
     if (bCalcEnabled)
         DoCalculations();
 }
@@ -165,8 +180,8 @@ void MainCalvoro::optStatic_Click(int index) {
         for (QWidget* w : rollingRows)
             w->hide();
         if (chkTraction->isChecked()) {
-            hideUnofferedSlipControls();
-            ChangeInput(txtFriction->text(), InputKind::Friction, InputField::Friction);
+            if (selectedSlip() != kSlipNone)
+                ChangeInput(txtFriction->text(), InputKind::Friction, InputField::Friction);
             if (m_session.inputs().uFric != 0)
                 showHorizontalStiffnessRows(false);
         } else {
@@ -176,8 +191,6 @@ void MainCalvoro::optStatic_Click(int index) {
         ShowTractionControls(false);
         for (QWidget* w : rollingRows)
             w->show();
-        txtFtan->hide();
-        lblFtan->hide();
         showHorizontalStiffnessRows(true);
         m_session.setValue(InputField::Friction, 0);
     }
@@ -186,22 +199,16 @@ void MainCalvoro::optStatic_Click(int index) {
 }
 
 void MainCalvoro::optSlip_Click(int index) {
-    switch (index) {
-    case 0:
-        lblFrictionCoef->setVisible(chkTraction->isChecked());
-        txtFriction->setVisible(chkTraction->isChecked());
-        txtFtan->hide();
-        lblFtan->hide();
-        break;
-    case 1:
-    case 2:
-        // Partial slip and no slip are not computed: the engine would keep the stresses of an
-        // earlier run. Whatever selects them, full slip stays the slip mode.
-        optSlip[0]->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    if (index < 0 || index > 2)
+        return;
+    showSlipInputs();
+    // No slip knows no friction limit; the other two take the friction box.
+    const bool friction = chkTraction->isChecked() && !optStatic[1]->isChecked() && index != kSlipNone;
+    ChangeInput(friction ? txtFriction->text() : QStringLiteral("0"), InputKind::Friction, InputField::Friction);
+    showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
+    // The option decides what is computed: results of another option must not stay.
+    if (bCalcEnabled && chkTraction->isChecked())
+        DoCalculations();
 }
 
 namespace {
@@ -434,6 +441,8 @@ void MainCalvoro::FillResults(const QString& kind) {
             lblTzyDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzyZ / 1e-6, "um", lblTzyDepthUnit) +
                                     QLatin1Char(' '));
 
+            fillSlipRows(false);
+
             prmCircular->show();
             prmNoValidResults->hide();
             prmLine->hide();
@@ -491,6 +500,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             lblTzxDepthResLine[0]->setText(QStringLiteral(" -") +
                                            showValue(res.dTzxZLine / 1e-6, "um", lblTzxDepthUnitLine[0]) +
                                            QLatin1Char(' '));
+            fillSlipRows(true);
             prmLine->show();
             prmNoValidResults->hide();
             prmCircular->hide();
@@ -499,6 +509,73 @@ void MainCalvoro::FillResults(const QString& kind) {
         reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
     }
     RecheckValidity(*this);
+}
+
+void MainCalvoro::fillSlipRows(bool lineKind) {
+    const TangentialLoad& t = m_session.tangentialLoad(lineKind);
+    QWidget* panel = lineKind ? picSlipResultsLine : picSlipResults;
+    panel->setVisible(t.computed);
+    if (!t.computed)
+        return;
+    const SlipSolution& sol = t.solution;
+    // Sliding: the displacement and energy are those at the onset of sliding.
+    const QString onset = sol.onsetValues ? QLatin1Char(' ') + line(kOnsetOfSlidingLine) : QString();
+    QLabel* displacementCaption = lineKind ? lblTangentialDisplacementLine : lblTangentialDisplacement;
+    QLabel* energyCaption = lineKind ? lblDissipatedEnergyLine : lblDissipatedEnergy;
+    displacementCaption->setText(line(kTangentialDisplacementLine) + onset);
+    energyCaption->setText(line(kDissipatedEnergyLine) + onset);
+    QStringList notes;
+    if (lineKind) {
+        setValue(lblStickHalfWidth, showValue(sol.dblStickHalfWidth / 1e-6, "um", lblStickHalfWidthUnit));
+        // The displacement is measured against the datum points D1 and D2.
+        const bool datum = sol.displacementDefined;
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblTangentialDisplacementLine), static_cast<QWidget*>(lblDeltaTLine),
+              static_cast<QWidget*>(lblDeltaTLineUnit), static_cast<QWidget*>(lblTangentialStiffnessLoadLine),
+              static_cast<QWidget*>(lblCtLoadLine), static_cast<QWidget*>(lblCtLoadLineUnit)})
+            w->setVisible(datum);
+        if (datum) {
+            setValue(lblDeltaTLine, showValue(sol.dblDeltaT / 1e-6, "um", lblDeltaTLineUnit));
+            setValue(lblCtLoadLine, showValue(sol.dblCtLoad, "N/m", lblCtLoadLineUnit));
+        } else {
+            notes << line(kDisplacementNeedsDatumLine);
+        }
+        setValue(lblFrettingEnergyLine, showValue(sol.dblFrettingEnergy, "mJ", lblFrettingEnergyLineUnit));
+    } else {
+        setValue(lblStickA, showValue(sol.dblStickA / 1e-6, "um", lblStickAUnit));
+        setValue(lblStickB, showValue(sol.dblStickB / 1e-6, "um", lblStickBUnit));
+        setValue(lblDeltaT, showValue(sol.dblDeltaT / 1e-6, "um", lblDeltaTUnit));
+        setValue(lblCtLoad, showValue(sol.dblCtLoad, "N/m", lblCtLoadUnit));
+        setValue(lblFrettingEnergy, showValue(sol.dblFrettingEnergy, "mJ", lblFrettingEnergyUnit));
+    }
+    if (sol.mode == SlipMode::Partial && sol.verdict == SlipVerdict::FullSlip)
+        notes << line(kFullSlipLine);
+    if (t.edgeUnbounded) {
+        auto depth = [this](double z) {
+            QString unit;
+            const QString n = ShowResults(m_session.unitsSI(), z / 1e-6, QStringLiteral("um"), nullptr, &unit);
+            return n + unit;
+        };
+        notes << line(kNoSlipEdgeLine).arg(depth(t.depthFrom), depth(t.depthTo));
+        // The surface stresses at the edge have no value to show.
+        const QString unbounded = QLatin1Char(' ') + line(kUnboundedLine) + QLatin1Char(' ');
+        if (lineKind) {
+            lblTensileLine->setText(unbounded);
+            lblTensLineUnit->clear();
+        } else {
+            for (QLabel* v : {lblTensileA1, lblTensileB1, lblTensileA2, lblTensileB2})
+                v->setText(unbounded);
+            for (QLabel* u : {lblTensileA1_unit, lblTensileB1_unit, lblTensileA2_unit, lblTensileB2_unit})
+                u->clear();
+        }
+    }
+    QLabel* note = lineKind ? lblSlipNoteLine : lblSlipNote;
+    // One sentence part per line: a label that wraps by itself gets too little height in the
+    // result grid and would overlap the rows above.
+    QString text = notes.join(QLatin1Char('\n'));
+    text.replace(QStringLiteral("; "), QStringLiteral(";\n")).replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    note->setText(text);
+    note->setVisible(!notes.isEmpty());
 }
 
 // ---------------------------------------------------------------- body selection

@@ -36,6 +36,7 @@ void MainCalvoro::connectSession() {
         {txtFriction, InputField::Friction},
         {txtSigmaMax1, InputField::SigmaMax1},
         {txtSigmaMax2, InputField::SigmaMax2},
+        {txtFtan, InputField::Ftan},
     };
     // The session always knows what the boxes show; their values follow through ChangeInput.
     for (const auto& b : boxes) {

@@ -64,7 +64,14 @@ QList<QLabel*> resultValueLabels(MainCalvoro& w) {
             w.lblHV1Line,
             w.lblHV2Line,
             w.lblHRC1Line,
-            w.lblHRC2Line};
+            w.lblHRC2Line,
+            w.lblStickA,
+            w.lblStickB,
+            w.lblDeltaT,
+            w.lblCtLoad,
+            w.lblFrettingEnergy,
+            w.lblStickHalfWidth,
+            w.lblFrettingEnergyLine};
 }
 
 bool hardnessRequested(const MainCalvoro& w) {
@@ -136,6 +143,20 @@ static void CheckValidityChecked(MainCalvoro& w) {
     v.sEmodTooLow = joined(verdicts.emodTooLow);
     v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
     v.bStressOK = verdicts.stressOK;
+    v.bTangentialForceOK = verdicts.tangentialForceOK;
+}
+
+// Partial slip asked for under a force that makes the contact slide: the force is marked and
+// the user told once that full slip is shown.
+static void MarkTangentialForce(MainCalvoro& w) {
+    ValidityState& v = validityState(w);
+    if (v.bTangentialForceOK) {
+        setBackground(w.txtFtan, inputColour());
+        v.bFullSlipShown = false;
+        return;
+    }
+    setBackground(w.txtFtan, invalidColour());
+    warnOnce(w, v.bFullSlipShown, w.line(kFullSlipLine), true, WarningGroup::TangentialForce);
 }
 
 static void ShowValidityMarksChecked(MainCalvoro& w) {
@@ -161,6 +182,7 @@ static void ShowValidityMarksChecked(MainCalvoro& w) {
         paint({w.txtSigmaMax1, w.txtSigmaMax2}, inputColour());
     else
         MarkMaxStress(w);
+    MarkTangentialForce(w);
 }
 
 void RecheckValidity(MainCalvoro& w) {
@@ -173,7 +195,7 @@ static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
     if (state == QLatin1String("Valid")) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, lineModelColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, lineModelColour());
         paint({w.txtRa1, w.txtRa2, w.txtR11, w.txtR12, w.txtR21, w.txtR22, w.txtD1, w.txtD2, w.txtFn, w.txtE1, w.txtE2,
                w.txtSigmaMax1, w.txtSigmaMax2},
               inputColour());
@@ -184,7 +206,7 @@ static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
     } else {
         for (QLabel* label : values)
             setBackground(label, invalidColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
     }
 }
 
@@ -217,7 +239,7 @@ static void MarkRoughnessChecked(MainCalvoro& w) {
         v.bRoughnessShown = false;
         return;
     }
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
     warnOnce(w, v.bRoughnessShown, w.line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = w.session().inputs().dblRa1, ra2 = w.session().inputs().dblRa2;
@@ -248,7 +270,7 @@ static void SetD1D2Checked(MainCalvoro& w) {
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
     // session no longer counts them).
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine}, invalidColour());
+    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;

@@ -32,6 +32,8 @@ struct ValidityState {
     bool bD2LowShown = false;
     bool bD2HighShown = false;
     bool bEmodShown = false;
+    bool bTangentialForceOK = true; // false: partial slip asked for, but the force makes it slide
+    bool bFullSlipShown = false;
 };
 
 // The window's `validity`.

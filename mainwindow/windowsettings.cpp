@@ -1,6 +1,7 @@
 #include "mainwindow/windowsettings.h"
 
 #include "language/languagetable.h"
+#include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/materialboxes.h"
 #include "settings/diskrw.h"
@@ -340,14 +341,16 @@ void Pre_FillTextBoxes(MainCalvoro& w) {
         }
         w.txtTraction->setText(QStringLiteral("0"));
         w.session().setValue(InputField::Traction, 0);
+        // The tangential force of partial slip and no slip, in the unit system saved.
+        r.number("Ftan", QStringLiteral("0"), w.txtFtan, InputKind::Other, InputField::Ftan);
         QString friction = QStringLiteral("0");
         if (r.get("Frictioncoef.", value))
             friction = value.isEmpty() ? QStringLiteral("0") : shortestNumberText(leadingNumber(value));
         w.txtFriction->setText(friction);
-        // After the slip option: selecting it shows the friction box, which only a checked
+        // After the slip option: selecting it shows its boxes, which only a checked
         // tangential-force box may keep visible.
         w.ShowTractionControls(traction);
-        if (w.optSlip[0]->isChecked() && w.chkTraction->isChecked())
+        if ((w.optSlip[0]->isChecked() || w.optSlip[1]->isChecked()) && w.chkTraction->isChecked())
             w.ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
             w.session().setValue(InputField::Friction, 0);
@@ -477,7 +480,11 @@ QString SettingsText(MainCalvoro& w) {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
+    // Added after the designed keys: the tangential force of partial slip and no slip, the
+    // picture format the graph window saved last, the recent cases.
+    add("Ftan", s.text(InputField::Ftan));
     add("GraphPictureFormat", w.sGraphPictureFormat);
+    e += w.cases().recentSettingsEntries();
     e += administratorEntries(w.strSettingsLines);
     return BuildSettingsText(e);
 }

@@ -11,9 +11,11 @@
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
 #include "session/rules/contactrules.h"
+#include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
@@ -149,8 +151,42 @@ CalculationOptions caseOptions() {
     return opt;
 }
 
-// The engine's inputs of a point case, as the window stores them. A friction coefficient means
-// a sliding tangential force, the only slip the window offers.
+// The slip option of a case: sliding with a friction coefficient (none without), or partial
+// slip or no slip, which take the tangential force.
+void slipOptions(int slip, double friction, double force, CalculationInputs& in, CalculationOptions& opt) {
+    opt.traction = slip != kSlipFull || friction > 0;
+    opt.fullSlip = slip == kSlipFull;
+    in.uFric = opt.traction ? friction : 0.0;
+    in.dblFtan = force;
+}
+
+std::string slipProblem(int slip, double force) {
+    if (slip < kSlipFull || slip > kSlipNone)
+        return "slip must be \"full\", \"partial\" or \"none\"";
+    return numberProblem("tangential_force", force, false);
+}
+
+// The rows of the tangential-force stage.
+SlipRows slipRows(const TangentialLoad& t) {
+    SlipRows r;
+    if (!t.computed)
+        return r;
+    const SlipSolution& sol = t.solution;
+    if (sol.line) {
+        r.stickHalfWidth = sol.dblStickHalfWidth;
+    } else {
+        r.stickA = sol.dblStickA;
+        r.stickB = sol.dblStickB;
+    }
+    if (sol.displacementDefined) {
+        r.tangentialDisplacement = sol.dblDeltaT;
+        r.tangentialStiffnessAtLoad = sol.dblCtLoad;
+    }
+    r.frettingEnergy = sol.dblFrettingEnergy;
+    return r;
+}
+
+// The engine's inputs of a point case, as the window stores them.
 CalculationInputs pointInputs(const PointCase& c, CalculationOptions& opt) {
     CalculationInputs in;
     in.dblR11 = engineRadius(c.R1x);
@@ -165,9 +201,7 @@ CalculationInputs pointInputs(const PointCase& c, CalculationOptions& opt) {
     in.dblAngle = c.angle;
     in.dblRa1 = c.Ra1;
     in.dblRa2 = c.Ra2;
-    opt.traction = c.friction > 0;
-    opt.fullSlip = true;
-    in.uFric = opt.traction ? c.friction : 0.0;
+    slipOptions(c.slip, c.friction, c.tangentialForce, in, opt);
     return in;
 }
 
@@ -189,9 +223,7 @@ CalculationInputs lineInputs(const LineCase& c, CalculationOptions& opt) {
     in.dblD2 = haveD ? c.D2 : 0.0;
     in.dblRa1 = c.Ra1;
     in.dblRa2 = c.Ra2;
-    opt.traction = c.friction > 0;
-    opt.fullSlip = true;
-    in.uFric = opt.traction ? c.friction : 0.0;
+    slipOptions(c.slip, c.friction, c.tangentialForce, in, opt);
     return in;
 }
 
@@ -224,7 +256,7 @@ std::string pointInputProblem(const PointCase& c) {
          numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
          numberProblem("angle", c.angle, true), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
          numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
-         allowedStressProblem("sigma_max2", c.sigmaMax2)});
+         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
     if (!p.empty())
         return p;
     // The window's rules: the angle range, then a contact type for the radii.
@@ -240,7 +272,7 @@ std::string lineInputProblem(const LineCase& c) {
          numberProblem("Fn", c.Fn, false), numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
          optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
          numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
-         allowedStressProblem("sigma_max2", c.sigmaMax2)});
+         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
     if (!p.empty())
         return p;
     CalculationOptions opt = caseOptions();
@@ -264,7 +296,12 @@ PointOutcome solvePointContact(const PointCase& c) {
             return o;
 
         CalculationOptions opt = caseOptions();
-        const CalculationInputs in = pointInputs(c, opt);
+        CalculationInputs in = pointInputs(c, opt);
+        // Partial slip and no slip: the engine runs the normal load (or full slip, when the
+        // force makes partial slip slide) and the tangential-force stage follows.
+        const bool slipStage = c.slip != kSlipFull;
+        if (slipStage)
+            prepareEngineRun(c.slip, c.tangentialForce, in, opt);
         // A fresh engine for every case, as calvoro-cli uses: nothing of an earlier case (the
         // previous axis ratio, kept maxima) can reach this one, whichever worker runs it.
         PointContactEngine engine;
@@ -274,7 +311,15 @@ PointOutcome solvePointContact(const PointCase& c) {
         bool iterationLimit = false;
         engine.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
         CalculationResults res;
-        const bool ok = engine.calcHertz(in, opt, res);
+        bool ok = engine.calcHertz(in, opt, res);
+        TangentialLoad load;
+        std::string stageMessage;
+        if (ok && slipStage &&
+            !applyTangentialLoadPoint(engine, in, opt, c.slip, c.tangentialForce, res, load, stageMessage,
+                                      engine.host)) {
+            ok = false;
+            res.strErrorMessage = stageMessage;
+        }
 
         ValidityContext ctx;
         ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
@@ -283,6 +328,8 @@ PointOutcome solvePointContact(const PointCase& c) {
         ctx.sigmaMax2 = c.sigmaMax2;
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
+        ctx.partialSlipSlides =
+            load.computed && c.slip == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
         o.warnings = validityWarnings(in, res, ctx, true);
         if (iterationLimit)
             o.warnings.insert(o.warnings.begin(), kIterationLimitText);
@@ -311,7 +358,7 @@ PointOutcome solvePointContact(const PointCase& c) {
         r.approach = res.dblDelta;
         r.stiffness = res.dblCz;
         r.energy = res.dblEnergy;
-        if (!opt.traction) {
+        if (!opt.traction && in.uFric == 0) {
             // The engine gives the compliances along a and b; the window shows them along the
             // x and y directions of the bodies.
             double cx = res.dblComplX, cy = res.dblComplY;
@@ -331,30 +378,17 @@ PointOutcome solvePointContact(const PointCase& c) {
         r.shearDepth[1] = depth[1];
         r.misesDepth[0] = depth[2];
         r.misesDepth[1] = depth[3];
-        r.tensile[0][0] = res.dblTensA1;
-        r.tensile[0][1] = res.dblTensB1;
-        r.tensile[1][0] = res.dblTensA2;
-        r.tensile[1][1] = res.dblTensB2;
-        if (!allFinite({r.a,
-                        r.b,
-                        r.bOverA,
-                        r.p0,
-                        r.pMean,
-                        r.approach,
-                        r.stiffness,
-                        r.energy,
-                        r.shearMax[0],
-                        r.shearMax[1],
-                        r.misesMax[0],
-                        r.misesMax[1],
-                        depth[0],
-                        depth[1],
-                        depth[2],
-                        depth[3],
-                        r.tensile[0][0],
-                        r.tensile[0][1],
-                        r.tensile[1][0],
-                        r.tensile[1][1]}))
+        // Without slip the edge stresses have no finite value.
+        const double unbounded = load.edgeUnbounded ? kNaN : 1.0;
+        r.tensile[0][0] = res.dblTensA1 * unbounded;
+        r.tensile[0][1] = res.dblTensB1 * unbounded;
+        r.tensile[1][0] = res.dblTensA2 * unbounded;
+        r.tensile[1][1] = res.dblTensB2 * unbounded;
+        r.slipRows = slipRows(load);
+        if (!load.edgeUnbounded && !allFinite({r.tensile[0][0], r.tensile[0][1], r.tensile[1][0], r.tensile[1][1]}))
+            return failed(noValidResults());
+        if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy, r.shearMax[0],
+                        r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1], depth[2], depth[3]}))
             return failed(noValidResults());
         r.valid = true;
         return r;
@@ -378,15 +412,35 @@ LineOutcome solveLineContact(const LineCase& c) {
 
         const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
         CalculationOptions opt = caseOptions();
-        const CalculationInputs in = lineInputs(c, opt);
+        CalculationInputs in = lineInputs(c, opt);
+        const bool slipStage = c.slip != kSlipFull;
+        if (slipStage)
+            prepareEngineRun(c.slip, c.tangentialForce, in, opt);
         LineContactEngine engine;
         MemoryErrorLog log;
         engine.host.errorLog = &log;
         engine.host.languageLine = englishLine;
         CalculationResults res;
-        const bool ok = engine.calcLineHertz(in, opt, res);
+        bool ok = engine.calcLineHertz(in, opt, res);
+        TangentialLoad load;
+        std::string stageMessage;
+        if (ok && slipStage &&
+            !applyTangentialLoadLine(engine, in, opt, c.slip, c.tangentialForce, res, load, stageMessage,
+                                     engine.host)) {
+            ok = false;
+            res.strErrorMessage = stageMessage;
+        }
 
-        const auto& lr = engine.state().dblLineResults;
+        std::array<double, 11> lr = engine.state().dblLineResults;
+        // The stage's maxima and depths stand in the result texts.
+        if (load.computed) {
+            double stress[4], depth[4];
+            if (depthsFromText(res.sStressMaxLine, stress) && depthsFromText(res.sDepth, depth))
+                for (int i = 0; i < 4; ++i) {
+                    lr[i] = -stress[i];
+                    lr[4 + i] = -depth[i];
+                }
+        }
         ValidityContext ctx;
         ctx.lineContact = true;
         ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
@@ -395,6 +449,8 @@ LineOutcome solveLineContact(const LineCase& c) {
         ctx.sigmaMax2 = c.sigmaMax2;
         ctx.misesMax1 = lr[2];
         ctx.misesMax2 = lr[3];
+        ctx.partialSlipSlides =
+            load.computed && c.slip == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
         o.warnings = validityWarnings(in, res, ctx, haveD);
         auto failed = [&o](std::string message) {
             o.message = std::move(message);
@@ -421,9 +477,10 @@ LineOutcome solveLineContact(const LineCase& c) {
             r.shearDepth[body] = lr[4 + body] == 0 ? 0.0 : -lr[4 + body];
             r.misesDepth[body] = lr[6 + body] == 0 ? 0.0 : -lr[6 + body];
         }
-        r.tensile = res.dblTensLine;
+        r.tensile = load.edgeUnbounded ? kNaN : res.dblTensLine;
+        r.slipRows = slipRows(load);
         if (!allFinite({r.b, r.p0, r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
-                        r.shearDepth[1], r.misesDepth[0], r.misesDepth[1], r.tensile}) ||
+                        r.shearDepth[1], r.misesDepth[0], r.misesDepth[1], load.edgeUnbounded ? 0.0 : r.tensile}) ||
             (approachModel && !allFinite({r.approach, r.stiffness, r.energy})))
             return failed(noValidResults());
         r.valid = true;

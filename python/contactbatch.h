@@ -23,6 +23,20 @@ struct PointCase {
     double Fn = 0, angle = 0;
     double Ra1 = 0, Ra2 = 0, friction = 0;
     double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
+    // The slip option (0 sliding with the friction, 1 partial slip, 2 no slip) and the
+    // tangential force of the latter two, N.
+    int slip = 0;
+    double tangentialForce = 0;
+};
+
+// The rows of a tangential force with partial or no slip; NaN for sliding (and the
+// displacement and stiffness of a line contact without D1 and D2).
+struct SlipRows {
+    double stickA = kNaN, stickB = kNaN;     // point: stick-zone semi-axes along a and b, m
+    double stickHalfWidth = kNaN;            // line: stick-band half width, m
+    double tangentialDisplacement = kNaN;    // m
+    double tangentialStiffnessAtLoad = kNaN; // N/m
+    double frettingEnergy = kNaN;            // J per cycle of a force oscillating +-Q
 };
 
 struct PointOutcome {
@@ -40,7 +54,8 @@ struct PointOutcome {
     double tangentialStiffness[2] = {kNaN, kNaN};
     double shearMax[2] = {kNaN, kNaN}, shearDepth[2] = {kNaN, kNaN}; // per body: Pa, m
     double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
-    double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa
+    double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa; NaN without slip
+    SlipRows slipRows;
 };
 
 // One line contact. D1, D2 (m): the distances over which the approach is measured, NaN
@@ -53,6 +68,8 @@ struct LineCase {
     double D1 = kNaN, D2 = kNaN;
     double Ra1 = 0, Ra2 = 0, friction = 0;
     double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
+    int slip = 0; // as for PointCase; the force on the whole length
+    double tangentialForce = 0;
 };
 
 struct LineOutcome {
@@ -65,7 +82,8 @@ struct LineOutcome {
     double energy = kNaN;       // J
     double shearMax[2] = {kNaN, kNaN}, shearDepth[2] = {kNaN, kNaN};
     double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
-    double tensile = kNaN; // surface stress at the trailing edge under sliding, Pa
+    double tensile = kNaN; // surface stress at the trailing edge, Pa; NaN without slip
+    SlipRows slipRows;
 };
 
 // The whole calculation of one case; never throws.

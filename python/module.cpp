@@ -58,12 +58,48 @@ py::list warningLists(const std::vector<std::vector<std::string>>& warnings) {
     return list;
 }
 
+// The rows of partial slip and no slip, one column each (NaN for sliding).
+class SlipColumns {
+public:
+    SlipColumns(std::size_t n, bool line)
+        : m_line(line), m_stickA(perCase(n)), m_stickB(perCase(n)), m_stickHalfWidth(perCase(n)),
+          m_displacement(perCase(n)), m_stiffness(perCase(n)), m_energy(perCase(n)), m_a(m_stickA.mutable_data()),
+          m_b(m_stickB.mutable_data()), m_w(m_stickHalfWidth.mutable_data()), m_d(m_displacement.mutable_data()),
+          m_s(m_stiffness.mutable_data()), m_e(m_energy.mutable_data()) {}
+    // From the workers: each writes its own element.
+    void set(std::size_t i, const SlipRows& r) {
+        m_a[i] = r.stickA;
+        m_b[i] = r.stickB;
+        m_w[i] = r.stickHalfWidth;
+        m_d[i] = r.tangentialDisplacement;
+        m_s[i] = r.tangentialStiffnessAtLoad;
+        m_e[i] = r.frettingEnergy;
+    }
+    void put(py::dict& out) const {
+        if (m_line) {
+            out["stick_half_width"] = m_stickHalfWidth;
+        } else {
+            out["stick_a"] = m_stickA;
+            out["stick_b"] = m_stickB;
+        }
+        out["tangential_displacement"] = m_displacement;
+        out["tangential_stiffness_at_load"] = m_stiffness;
+        out["fretting_energy"] = m_energy;
+    }
+
+private:
+    bool m_line;
+    py::array_t<double> m_stickA, m_stickB, m_stickHalfWidth, m_displacement, m_stiffness, m_energy;
+    double *m_a, *m_b, *m_w, *m_d, *m_s, *m_e;
+};
+
 py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, const Input& R2y, const Input& E1,
                       const Input& nu1, const Input& E2, const Input& nu2, const Input& Fn, const Input& angle,
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                      const Input& sigmaMax2) {
-    const std::size_t n = commonLength(
-        {&R1x, &R1y, &R2x, &R2y, &E1, &nu1, &E2, &nu2, &Fn, &angle, &Ra1, &Ra2, &friction, &sigmaMax1, &sigmaMax2});
+                      const Input& sigmaMax2, const Input& tangentialForce, int slip) {
+    const std::size_t n = commonLength({&R1x, &R1y, &R2x, &R2y, &E1, &nu1, &E2, &nu2, &Fn, &angle, &Ra1, &Ra2,
+                                        &friction, &sigmaMax1, &sigmaMax2, &tangentialForce});
+    SlipColumns slipRows(n, false);
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
@@ -75,6 +111,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     const double* in[15] = {R1x.data(), R1y.data(), R2x.data(),      R2y.data(),       E1.data(),
                             nu1.data(), E2.data(),  nu2.data(),      Fn.data(),        angle.data(),
                             Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
+    const double* force = tangentialForce.data();
     double *oa = a.mutable_data(), *ob = b.mutable_data(), *oba = bOverA.mutable_data(), *op0 = p0.mutable_data(),
            *opm = pMean.mutable_data(), *oap = approach.mutable_data(), *ost = stiffness.mutable_data(),
            *oen = energy.mutable_data(), *otg = tangential.mutable_data(), *osm = shearMax.mutable_data(),
@@ -100,7 +137,10 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.friction = in[12][i];
             c.sigmaMax1 = in[13][i];
             c.sigmaMax2 = in[14][i];
+            c.tangentialForce = force[i];
+            c.slip = slip;
             PointOutcome o = solvePointContact(c);
+            slipRows.set(i, o.slipRows);
             oa[i] = o.a;
             ob[i] = o.b;
             oba[i] = o.bOverA;
@@ -141,6 +181,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["tensile"] = tensile;
     out["valid"] = valid;
     out["circular"] = circular;
+    slipRows.put(out);
     out["message"] = textList(messages);
     out["warnings"] = warningLists(warnings);
     return out;
@@ -149,9 +190,10 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
 py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const Input& nu1, const Input& E2,
                      const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                     const Input& sigmaMax2) {
-    const std::size_t n = commonLength(
-        {&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction, &sigmaMax1, &sigmaMax2});
+                     const Input& sigmaMax2, const Input& tangentialForce, int slip) {
+    const std::size_t n = commonLength({&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction,
+                                        &sigmaMax1, &sigmaMax2, &tangentialForce});
+    SlipColumns slipRows(n, true);
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
@@ -163,6 +205,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     const double* in[15] = {R1.data(),  R2.data(),  E1.data(),       nu1.data(),       E2.data(),
                             nu2.data(), Fn.data(),  length.data(),   D1.data(),        D2.data(),
                             Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
+    const double* force = tangentialForce.data();
     double *ob = b.mutable_data(), *op0 = p0.mutable_data(), *oap = approach.mutable_data(),
            *ost = stiffness.mutable_data(), *oen = energy.mutable_data(), *ote = tensile.mutable_data(),
            *osm = shearMax.mutable_data(), *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(),
@@ -187,7 +230,10 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.friction = in[12][i];
             c.sigmaMax1 = in[13][i];
             c.sigmaMax2 = in[14][i];
+            c.tangentialForce = force[i];
+            c.slip = slip;
             LineOutcome o = solveLineContact(c);
+            slipRows.set(i, o.slipRows);
             ob[i] = o.b;
             op0[i] = o.p0;
             oap[i] = o.approach;
@@ -217,6 +263,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["mises_depth"] = misesDepth;
     out["tensile"] = tensile;
     out["valid"] = valid;
+    slipRows.put(out);
     out["message"] = textList(messages);
     out["warnings"] = warningLists(warnings);
     return out;
@@ -262,11 +309,11 @@ PYBIND11_MODULE(_calvoro, m) {
     m.def("point_contact", &pointContact, "One point contact per element (SI units); returns a dict of arrays.",
           py::arg("R1x"), py::arg("R1y"), py::arg("R2x"), py::arg("R2y"), py::arg("E1"), py::arg("nu1"), py::arg("E2"),
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"));
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"));
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"));
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

@@ -59,6 +59,8 @@ FieldInfo fieldInfo(InputField f) {
     case InputField::SigmaMax1:
     case InputField::SigmaMax2:
         return {nullptr, Quantity::Stress};
+    case InputField::Ftan:
+        return {&CalculationInputs::dblFtan, Quantity::Force};
     }
     return {nullptr, Quantity::Plain};
 }
@@ -95,6 +97,13 @@ double CalculationSession::valueOfText(InputField f, const QString& text, bool* 
     return good ? v * unitFactor(fieldInfo(f).quantity, m_bSI) : 0.0;
 }
 
+QString CalculationSession::textOfValue(InputField f, double siValue) const {
+    const double factor = unitFactor(fieldInfo(f).quantity, m_bSI);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(factor != 0 ? siValue / factor : siValue, 'g', 15);
+}
+
 bool CalculationSession::setText(InputField f, const QString& text) {
     m_texts[int(f)] = text;
     bool ok = false;
@@ -118,7 +127,7 @@ void CalculationSession::reconvertTexts() {
     // Every text that is a number; an empty or bad text keeps its value.
     for (InputField f : {InputField::E1, InputField::E2, InputField::Fn, InputField::Traction, InputField::Length,
                          InputField::R11, InputField::R12, InputField::R21, InputField::R22, InputField::D1,
-                         InputField::D2, InputField::Ra1, InputField::Ra2}) {
+                         InputField::D2, InputField::Ra1, InputField::Ra2, InputField::Ftan}) {
         bool ok = false;
         const double v = valueOfText(f, m_texts[int(f)], &ok);
         if (ok)
@@ -170,6 +179,11 @@ void CalculationSession::setTangentialLoad(bool on) {
 
 void CalculationSession::setSlipMode(int mode) {
     m_options.slipMode = mode;
+}
+
+bool CalculationSession::slipStageRequested() const {
+    return m_options.tangentialLoad && !m_options.rolling &&
+           (m_options.slipMode == kSlipPartial || m_options.slipMode == kSlipNone);
 }
 
 void CalculationSession::setRolling(bool rolling) {
@@ -289,6 +303,9 @@ ValidityContext CalculationSession::validityContext() const {
     ctx.lineContact = line;
     ctx.semiAxisAlongX = m_bAdirX;
     ctx.hardnessRequested = hardnessRequested();
+    const TangentialLoad& t = tangentialLoad(line);
+    ctx.partialSlipSlides =
+        t.computed && t.solution.mode == SlipMode::Partial && t.solution.verdict == SlipVerdict::FullSlip;
     const CalculationResults& shown = shownResults(line);
     const QString sigmaUnit = unitCaption(Quantity::Stress, m_bSI);
     auto body = [&](const QString& sigmaText, double mises, bool& has, double& sigma, double& misesShown) {

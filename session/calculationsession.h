@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
 #include <QObject>
@@ -37,8 +38,9 @@ enum class InputField {
     Friction,
     SigmaMax1,
     SigmaMax2,
+    Ftan, // the tangential force of partial slip and no slip
 };
-constexpr int kInputFieldCount = 19;
+constexpr int kInputFieldCount = 20;
 
 // The options of a calculation besides the numbers.
 struct SessionOptions {
@@ -46,7 +48,7 @@ struct SessionOptions {
     // The "Infinite" boxes of R1y, R2x and R2y.
     bool infinite12 = false, infinite21 = false, infinite22 = false;
     bool tangentialLoad = false;
-    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen. Only full slip is computed.
+    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen.
     int slipMode = 0;
     bool rolling = false;
     bool freeRolling = true;
@@ -100,6 +102,10 @@ public:
     double value(InputField f) const;
     // The value of a typed text in the current unit system, SI units; 0 when not a number.
     double valueOfText(InputField f, const QString& text, bool* ok = nullptr) const;
+    // The text that shows a value in SI units in the current unit system and locale: 15
+    // significant digits, so a text of up to 15 digits the user once typed comes back as typed
+    // and reads back to the same value.
+    QString textOfValue(InputField f, double siValue) const;
     // Reads every text again in the current unit system; checked "Infinite" boxes stay infinite.
     void reconvertTexts();
     // The roughness texts each contact kind keeps while the other is chosen.
@@ -142,6 +148,9 @@ public:
     void setMaterial(int body, int index, const QString& name);
     int materialIndex(int body) const { return body == 1 ? m_material1 : m_material2; }
     QString materialName(int body) const { return body == 1 ? m_materialName1 : m_materialName2; }
+    // Free notes on the calculation: kept in its case file and printed in its report.
+    const QString& notes() const { return m_notes; }
+    void setNotes(const QString& notes) { m_notes = notes; }
 
     // ---- classification ----
     // The contact type named by the contact kind, the signs of the typed radii and the
@@ -167,6 +176,11 @@ public:
     // The results the result panel of a kind shows: those of the last successful run of that kind.
     const CalculationResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
     const HardnessShown& hardnessShown(bool line) const { return line ? m_hardnessLine : m_hardnessPoint; }
+    // The tangential force with partial or no slip of the shown results of a kind (not computed
+    // for full slip and without a tangential force).
+    const TangentialLoad& tangentialLoad(bool line) const { return line ? m_tangentialLine : m_tangentialPoint; }
+    // Partial or no slip is what the options ask for: the tangential-force stage runs.
+    bool slipStageRequested() const;
     bool calcOK() const { return m_bCalcOK; }
     // The results belong to the inputs as they stand: false from the moment an input gives no
     // valid calculation (the results of an earlier run are still held) until a run succeeds.
@@ -221,12 +235,14 @@ private:
     QStringList m_languageLines;
     int m_material1 = 0, m_material2 = 0;
     QString m_materialName1, m_materialName2;
+    QString m_notes;
 
     PointContactEngine m_pointEngine;
     LineContactEngine m_lineEngine;
     CalculationResults m_results;
     CalculationResults m_shownPoint, m_shownLine;
     HardnessShown m_hardnessPoint, m_hardnessLine;
+    TangentialLoad m_tangential, m_tangentialPoint, m_tangentialLine;
     ValidityVerdicts m_verdicts;
     bool m_bCalcOK = false;
     bool m_resultsCurrent = false;

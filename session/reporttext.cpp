@@ -59,7 +59,51 @@ public:
         if (withDirection)
             yes += (s.largerAxisAlongX() ? QStringLiteral(" (Y-") : QStringLiteral(" (X-")) + L(365);
         add(L(126) + kTab + yes);
-        add(L(129) + kTab + s.text(InputField::Friction));
+        const int mode = s.options().slipMode;
+        const bool slipStage = s.slipStageRequested();
+        if (slipStage)
+            add(L(kSlipOptionLine) + kTab + L(305 + mode));
+        if (mode != kSlipNone)
+            add(L(129) + kTab + s.text(InputField::Friction));
+        if (slipStage)
+            add(L(kTangentialForceLine) + kTab + s.text(InputField::Ftan) + QLatin1Char(' ') +
+                unitCaption(Quantity::Force, si));
+    }
+    // A result without a finite value (the no-slip edge stresses), or the value as shown.
+    void shownOrUnbounded(const QString& label, bool unbounded, double value, const char* key) {
+        if (unbounded)
+            add(label + kTab + L(kUnboundedLine));
+        else
+            shown(label, value, key);
+    }
+    // The rows of the tangential force with partial or no slip, and its notes.
+    void tangentialLoad(const TangentialLoad& t, bool line) {
+        if (!t.computed)
+            return;
+        const SlipSolution& sol = t.solution;
+        const QString equals = QStringLiteral(" =");
+        const QString onset = sol.onsetValues ? QLatin1Char(' ') + L(kOnsetOfSlidingLine) : QString();
+        if (line) {
+            shown(L(kStickHalfWidthLine) + equals, sol.dblStickHalfWidth / 1e-6, "um");
+        } else {
+            shown(L(kStickZoneALine) + equals, sol.dblStickA / 1e-6, "um");
+            shown(L(kStickZoneBLine) + equals, sol.dblStickB / 1e-6, "um");
+        }
+        if (sol.displacementDefined) {
+            shown(L(kTangentialDisplacementLine) + equals, sol.dblDeltaT / 1e-6, "um", onset);
+            shown(L(kTangentialStiffnessLoadLine) + equals, sol.dblCtLoad, "N/m");
+        } else {
+            add(L(kTangentialDisplacementLine) + equals + kTab + L(kDisplacementNeedsDatumLine));
+        }
+        shown(L(kDissipatedEnergyLine) + equals, sol.dblFrettingEnergy, "mJ", onset);
+        if (sol.mode == SlipMode::Partial && sol.verdict == SlipVerdict::FullSlip)
+            add(L(kFullSlipLine));
+        if (t.edgeUnbounded) {
+            const ShownValue from = formatResult(si, t.depthFrom / 1e-6, QStringLiteral("um"));
+            const ShownValue to = formatResult(si, t.depthTo / 1e-6, QStringLiteral("um"));
+            add(L(kNoSlipEdgeLine)
+                    .arg(from.number + QLatin1Char(' ') + from.unit, to.number + QLatin1Char(' ') + to.unit));
+        }
     }
     bool lubricated() const { return s.options().lubrication > 0; }
     void lubrication() {
@@ -158,17 +202,20 @@ void pointPart(ReportBuilder& r) {
     r.shown(108, res.dblRadiusB / 1e-6, "um");
     r.shown(110, res.dblSigmaMax / 1e6, "MPa");
     r.subsurface(res, QStringLiteral(" "));
-    r.shown(113, res.dblTensA1 / 1e6, "MPa");
-    r.shown(114, res.dblTensB1 / 1e6, "MPa");
+    const TangentialLoad& t = s.tangentialLoad(false);
+    const bool edge = t.computed && t.edgeUnbounded;
+    r.shownOrUnbounded(r.L(113), edge, res.dblTensA1 / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(114), edge, res.dblTensB1 / 1e6, "MPa");
     // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
-    r.shown(r.L(113).replace(QLatin1Char('1'), body2), res.dblTensA2 / 1e6, "MPa");
-    r.shown(r.L(114).replace(QLatin1Char('1'), body2), res.dblTensB2 / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), edge, res.dblTensA2 / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.dblTensB2 / 1e6, "MPa");
     r.shown(116, res.dblDelta / 1e-6, "um");
     r.shown(117, res.dblCz, "N/m");
     r.stiffness(346, res.dblComplX, QString());
     r.stiffness(347, res.dblComplY, QString());
     r.shown(166, res.dblEnergy, "mJ");
+    r.tangentialLoad(t, false);
     r.hardness(s.hardnessShown(false));
 }
 
@@ -189,10 +236,12 @@ void linePart(ReportBuilder& r) {
     r.shown(109, res.dblContactWidth / 1e-6, "um");
     r.shown(110, res.dblSigmaMax / 1e6, "MPa");
     r.subsurface(res, QString());
-    r.shown(308, res.dblTensLine / 1e6, "MPa");
+    const TangentialLoad& t = s.tangentialLoad(true);
+    r.shownOrUnbounded(r.L(308), t.computed && t.edgeUnbounded, res.dblTensLine / 1e6, "MPa");
     r.shown(116, res.dblDelta / 1e-6, "um");
     r.shown(117, res.dblCz, "N/m");
     r.shown(166, res.dblEnergy, "mJ");
+    r.tangentialLoad(t, true);
     r.hardness(s.hardnessShown(true));
 }
 

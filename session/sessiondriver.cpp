@@ -16,12 +16,12 @@ namespace {
 
 // withForce false: every input but the normal force.
 bool sameInputs(const CalculationInputs& a, const CalculationInputs& b, bool withForce = true) {
-    const double* pa[] = {&a.dblR11, &a.dblR12, &a.dblR21,   &a.dblR22, &a.dblD1, &a.dblD2,
-                          &a.dblE1,  &a.dblE2,  &a.dblNu1,   &a.dblNu2, &a.dblFn, &a.dblLength,
-                          &a.dQx,    &a.uFric,  &a.dblAngle, &a.dblRa1, &a.dblRa2};
-    const double* pb[] = {&b.dblR11, &b.dblR12, &b.dblR21,   &b.dblR22, &b.dblD1, &b.dblD2,
-                          &b.dblE1,  &b.dblE2,  &b.dblNu1,   &b.dblNu2, &b.dblFn, &b.dblLength,
-                          &b.dQx,    &b.uFric,  &b.dblAngle, &b.dblRa1, &b.dblRa2};
+    const double* pa[] = {&a.dblR11, &a.dblR12, &a.dblR21,   &a.dblR22, &a.dblD1,  &a.dblD2,
+                          &a.dblE1,  &a.dblE2,  &a.dblNu1,   &a.dblNu2, &a.dblFn,  &a.dblLength,
+                          &a.dQx,    &a.uFric,  &a.dblAngle, &a.dblRa1, &a.dblRa2, &a.dblFtan};
+    const double* pb[] = {&b.dblR11, &b.dblR12, &b.dblR21,   &b.dblR22, &b.dblD1,  &b.dblD2,
+                          &b.dblE1,  &b.dblE2,  &b.dblNu1,   &b.dblNu2, &b.dblFn,  &b.dblLength,
+                          &b.dQx,    &b.uFric,  &b.dblAngle, &b.dblRa1, &b.dblRa2, &b.dblFtan};
     for (size_t i = 0; i < sizeof pa / sizeof pa[0]; ++i)
         if (*pa[i] != *pb[i] && (withForce || pa[i] != &a.dblFn))
             return false;
@@ -80,8 +80,27 @@ RunReport CalculationSession::DoCalculations() {
             // A failing stage that sets no message must not show the message of an older run.
             m_results.strErrorMessage.clear();
             ++m_calculationCount;
+            // Partial slip and no slip: the engine runs the normal load (or full slip, when the
+            // force makes partial slip slide) and the tangential-force stage follows.
+            const bool slipStage = slipStageRequested();
+            CalculationInputs runInputs = m_inputs;
+            CalculationOptions runOptions = engineOptions();
+            if (slipStage)
+                prepareEngineRun(m_options.slipMode, m_inputs.dblFtan, runInputs, runOptions);
+            m_tangential = TangentialLoad();
+            auto tangentialStage = [&](bool line) {
+                std::string message;
+                const bool staged =
+                    line ? applyTangentialLoadLine(m_lineEngine, runInputs, runOptions, m_options.slipMode,
+                                                   m_inputs.dblFtan, m_results, m_tangential, message, engineHost())
+                         : applyTangentialLoadPoint(m_pointEngine, runInputs, runOptions, m_options.slipMode,
+                                                    m_inputs.dblFtan, m_results, m_tangential, message, engineHost());
+                if (!staged)
+                    m_results.strErrorMessage = message;
+                return staged;
+            };
             if (m_options.lineContact) {
-                ok = m_lineEngine.calcLineHertz(m_inputs, engineOptions(), m_results);
+                ok = m_lineEngine.calcLineHertz(runInputs, runOptions, m_results);
                 if (m_results.iResolOut >= 0)
                     m_iResol = m_results.iResolOut;
                 if (ok && !sameInputs(noted, m_inputs))
@@ -93,6 +112,8 @@ RunReport CalculationSession::DoCalculations() {
                         m_results.dblDelta = 0;
                         m_results.dblEnergy = 0;
                     }
+                    if (ok && slipStage)
+                        ok = tangentialStage(true);
                     if (ok)
                         finishLineResults(m_results);
                 }
@@ -107,9 +128,9 @@ RunReport CalculationSession::DoCalculations() {
                 // The engine keeps the axis ratio of its last full run when only the force
                 // changed. That holds only while every other input is still the one of that
                 // run: inputs also change in a line contact or while the angle is out of range.
-                CalculationOptions opt = engineOptions();
+                CalculationOptions& opt = runOptions;
                 opt.bFnOnly = m_bFnOnly && m_axisRatioSolved && sameInputs(m_axisRatioInputs, m_inputs, false);
-                ok = m_pointEngine.calcHertz(m_inputs, opt, m_results);
+                ok = m_pointEngine.calcHertz(runInputs, opt, m_results);
                 if (!opt.bFnOnly) {
                     m_axisRatioSolved = ok;
                     m_axisRatioInputs = noted;
@@ -120,6 +141,8 @@ RunReport CalculationSession::DoCalculations() {
                 m_tzFresh = ok && opt.rolling && opt.freeRolling;
                 if (ok && !sameInputs(noted, m_inputs))
                     again = true;
+                if (!again && ok && slipStage)
+                    ok = tangentialStage(false);
                 if (!again && ok) {
                     if (!m_bAdirX) {
                         std::swap(m_results.dblComplX, m_results.dblComplY);
@@ -153,6 +176,7 @@ RunReport CalculationSession::DoCalculations() {
 
 void CalculationSession::adoptResults(const CalculationResults& results, bool line, bool adirX) {
     m_results = results;
+    m_tangential = TangentialLoad();
     m_bAdirX = adirX;
     m_tzFresh = false;
     m_resultsCurrent = true;
@@ -189,6 +213,7 @@ void CalculationSession::finishPointResults(CalculationResults& r) {
     }
     m_tzFresh = false;
     m_shownPoint = r;
+    m_tangentialPoint = m_tangential;
     updateHardness(false, r);
 }
 
@@ -204,6 +229,7 @@ void CalculationSession::finishLineResults(CalculationResults& r) {
         }
     }
     m_shownLine = r;
+    m_tangentialLine = m_tangential;
     updateHardness(true, r);
 }
 

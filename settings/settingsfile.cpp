@@ -53,6 +53,7 @@ const QStringList& settingsKeys() {
                                   QStringLiteral("UpdatePresent"),
                                   QStringLiteral("LatestRelNr"),
                                   QStringLiteral("ShowMsg4Updates"),
+                                  QStringLiteral("Ftan"),
                                   QStringLiteral("GraphPictureFormat")};
     return keys;
 }

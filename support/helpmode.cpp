@@ -41,8 +41,16 @@ const struct {
     {150, "lblCz lblStiffnessPunt"},
     {160, "lblEn lblEnergy lblEnergyLine lblEnLine"},
     {180, "chkTraction"},
+    {185, "optSlip txtFtan lblFtan picSlipResults picSlipResultsLine lblStickZoneA lblStickA lblStickZoneB lblStickB "
+          "lblStickBand lblStickHalfWidth lblTangentialDisplacement lblDeltaT lblTangentialDisplacementLine "
+          "lblDeltaTLine lblTangentialStiffnessLoad lblCtLoad lblTangentialStiffnessLoadLine lblCtLoadLine "
+          "lblDissipatedEnergy lblFrettingEnergy lblDissipatedEnergyLine lblFrettingEnergyLine lblSlipNote "
+          "lblSlipNoteLine"},
     {190, "picContact"},
     {200, "lblOrthoStress lblTzx lblTzxDepth lblTzxDepthRes lblTzxMax lblTzy lblTzyDepth"},
+    // Added since: case files and the printed report.
+    {210, "openCaseButton saveCaseButton saveCaseAsButton recentCasesButton caseNotes lblPic_14"},
+    {220, "printReportButton"},
 };
 
 const QHash<QString, int>& topics() {

@@ -55,6 +55,17 @@ def _flat_inputs(values):
     return shape, flat
 
 
+_SLIP_MODES = {"full": 0, "partial": 1, "none": 2}
+
+
+def _slip_mode(slip):
+    """The slip option's number; a wrong option is a mistake of the call, not of a case."""
+    try:
+        return _SLIP_MODES[slip]
+    except (KeyError, TypeError):
+        raise ValueError('slip must be "full", "partial" or "none"') from None
+
+
 def _shaped(values, shape, tail=()):
     """A flat result array in the call's shape; a plain number for a scalar call."""
     if not shape and not tail:
@@ -134,7 +145,15 @@ class PointContactResult(_Result):
             and its depth below the surface, m.
         mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
         tensile: per body, the tensile surface stress at the end of the a axis and of the b
-            axis (the latter with the sliding traction), Pa; shape (..., 2, 2).
+            axis (the latter with the tangential traction), Pa; shape (..., 2, 2); NaN with
+            ``slip="none"``, where the edge stresses are unbounded.
+        stick_a, stick_b: with ``slip="partial"`` or ``"none"``, the semi-axes of the stick
+            zone along a and b, m (0 when the force makes the contact slide); NaN otherwise.
+        tangential_displacement: the tangential displacement under the force, m (at the
+            onset of sliding when the force reaches friction x Fn).
+        tangential_stiffness_at_load: dQ/d(displacement) at the force, N/m.
+        fretting_energy: energy dissipated per cycle of a force oscillating between
+            -tangential_force and +tangential_force, J (0 without slip).
         valid: whether the case was calculated.
         message: why it was not ("" when valid).
         warnings: the window's validity texts for the case (list of str per element),
@@ -143,7 +162,21 @@ class PointContactResult(_Result):
             ``sigma_max1``/``sigma_max2``. A failed calculation can carry them as well.
     """
 
-    _numbers = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy")
+    _numbers = (
+        "a",
+        "b",
+        "b_over_a",
+        "p0",
+        "p_mean",
+        "approach",
+        "stiffness",
+        "energy",
+        "stick_a",
+        "stick_b",
+        "tangential_displacement",
+        "tangential_stiffness_at_load",
+        "fretting_energy",
+    )
     _per_body = ("tangential_stiffness", "shear_max", "shear_depth", "mises_max", "mises_depth")
     _kind = "point"
 
@@ -168,13 +201,31 @@ class LineContactResult(_Result):
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
             and its depth, m.
         mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
-        tensile: tensile surface stress at the trailing edge under sliding friction, Pa
-            (0 without friction).
+        tensile: tensile surface stress at the trailing edge under the tangential traction,
+            Pa (0 without friction; NaN with ``slip="none"``, where it is unbounded).
+        stick_half_width: with ``slip="partial"`` or ``"none"``, the half width of the stick
+            band, m; NaN otherwise.
+        tangential_displacement, tangential_stiffness_at_load: the tangential displacement
+            (m) and dQ/d(displacement) (N/m) at the force, measured against the points at D1
+            and D2 as the approach is; NaN without D1 and D2.
+        fretting_energy: energy dissipated per cycle of a force oscillating between
+            -tangential_force and +tangential_force, J.
         valid, message, warnings: as for :class:`PointContactResult`; the warnings
             also judge D1 and D2 (too low against b, beyond their radius) when given.
     """
 
-    _numbers = ("b", "p0", "approach", "stiffness", "energy", "tensile")
+    _numbers = (
+        "b",
+        "p0",
+        "approach",
+        "stiffness",
+        "energy",
+        "tensile",
+        "stick_half_width",
+        "tangential_displacement",
+        "tangential_stiffness_at_load",
+        "fretting_energy",
+    )
     _per_body = ("shear_max", "shear_depth", "mises_max", "mises_depth")
     _kind = "line"
 
@@ -195,6 +246,8 @@ def point_contact(
     friction=0.0,
     sigma_max1=None,
     sigma_max2=None,
+    tangential_force=0.0,
+    slip="full",
 ) -> PointContactResult:
     """Point (circular or elliptical) contact of two bodies with double curvature.
 
@@ -214,16 +267,25 @@ def point_contact(
             0 for no tangential force.
         sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
             warnings; None when not given.
+        tangential_force: the tangential force of ``slip="partial"`` and ``slip="none"``, N; it acts
+            along the smaller semi-axis b.
+        slip: ``"full"`` (sliding with ``friction``, as before), ``"partial"`` (partial
+            slip under ``tangential_force`` with ``friction``; from friction x Fn on the
+            contact slides, with the full-slip results and a warning) or ``"none"`` (no
+            slip, no friction limit). One option for the whole call.
 
     Returns:
         PointContactResult with arrays of the broadcast shape of the arguments.
     """
+    mode = _slip_mode(slip)
     shape, flat = _flat_inputs(
-        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2)
+        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
     )
-    data = _calvoro.point_contact(*flat)
+    data = _calvoro.point_contact(*flat, mode)
     stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
-    return PointContactResult(shape, data, stress_inputs)
+    result = PointContactResult(shape, data, stress_inputs)
+    result._slip = slip
+    return result
 
 
 def line_contact(
@@ -242,6 +304,8 @@ def line_contact(
     friction=0.0,
     sigma_max1=None,
     sigma_max2=None,
+    tangential_force=0.0,
+    slip="full",
 ) -> LineContactResult:
     """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
 
@@ -259,14 +323,25 @@ def line_contact(
             0 for no tangential force.
         sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
             warnings; None when not given.
+        tangential_force: the tangential force of ``slip="partial"`` and ``slip="none"``, N on the
+            whole length, across the band.
+        slip: ``"full"`` (sliding with ``friction``, as before), ``"partial"`` (partial
+            slip under ``tangential_force`` with ``friction``; from friction x Fn on the
+            contact slides, with the full-slip results and a warning) or ``"none"`` (no
+            slip, no friction limit). One option for the whole call.
 
     Returns:
         LineContactResult with arrays of the broadcast shape of the arguments.
     """
-    shape, flat = _flat_inputs((R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2))
-    data = _calvoro.line_contact(*flat)
+    mode = _slip_mode(slip)
+    shape, flat = _flat_inputs(
+        (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
+    )
+    data = _calvoro.line_contact(*flat, mode)
     stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
-    return LineContactResult(shape, data, stress_inputs)
+    result = LineContactResult(shape, data, stress_inputs)
+    result._slip = slip
+    return result
 
 
 class Stress(NamedTuple):
@@ -317,6 +392,8 @@ def stress(result, x, y, z, body=1) -> Stress:
         raise ValueError("body must be 1 or 2")
     if not isinstance(result, (PointContactResult, LineContactResult)):
         raise TypeError("result must come from point_contact or line_contact")
+    if getattr(result, "_slip", "full") != "full":
+        raise ValueError('stress() gives the normal load with sliding friction only, not slip="partial" or "none"')
     shape = result.shape
     xs, ys, zs = (np.asarray(v, dtype=np.float64) for v in (x, y, z))
     out_shape = np.broadcast_shapes(shape, xs.shape, ys.shape, zs.shape)

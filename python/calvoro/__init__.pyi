@@ -34,6 +34,11 @@ class PointContactResult:
     mises_max: npt.NDArray[np.float64]  # per body, Pa
     mises_depth: npt.NDArray[np.float64]  # per body, m
     tensile: npt.NDArray[np.float64]  # [..., body, end of a / end of b], Pa
+    stick_a: _Number  # partial or no slip: stick-zone semi-axis along a, m (NaN when sliding)
+    stick_b: _Number  # along b, m
+    tangential_displacement: _Number  # m
+    tangential_stiffness_at_load: _Number  # N/m
+    fretting_energy: _Number  # J per cycle of a force oscillating +-tangential_force
     valid: _Flag  # the case was calculated
     message: _Text  # why not ("" when valid)
     warnings: _Warnings  # the window's validity texts (English), also of a failed calculation
@@ -52,6 +57,10 @@ class LineContactResult:
     shear_depth: npt.NDArray[np.float64]  # per body, m
     mises_max: npt.NDArray[np.float64]  # per body, Pa
     mises_depth: npt.NDArray[np.float64]  # per body, m
+    stick_half_width: _Number  # partial or no slip: stick-band half width, m
+    tangential_displacement: _Number  # m, between D1 and D2 (NaN without them)
+    tangential_stiffness_at_load: _Number  # N/m
+    fretting_energy: _Number  # J
     valid: _Flag
     message: _Text
     warnings: _Warnings
@@ -85,6 +94,8 @@ def point_contact(
     friction: _Arg = 0.0,
     sigma_max1: _OptionalArg = None,  # Pa
     sigma_max2: _OptionalArg = None,  # Pa
+    tangential_force: _Arg = 0.0,  # N, with slip "partial" or "none"
+    slip: str = "full",  # "full", "partial" or "none"
 ) -> PointContactResult: ...
 def line_contact(
     R1: _Arg,  # m; negative: concave (not with R2 concave or flat)
@@ -102,6 +113,8 @@ def line_contact(
     friction: _Arg = 0.0,
     sigma_max1: _OptionalArg = None,  # Pa
     sigma_max2: _OptionalArg = None,  # Pa
+    tangential_force: _Arg = 0.0,  # N on the whole length, with slip "partial" or "none"
+    slip: str = "full",  # "full", "partial" or "none"
 ) -> LineContactResult: ...
 def stress(
     result: Union[PointContactResult, LineContactResult],

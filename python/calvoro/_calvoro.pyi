@@ -25,6 +25,8 @@ def point_contact(
     friction: _Vector,
     sigma_max1: _Vector,
     sigma_max2: _Vector,
+    tangential_force: _Vector,
+    slip: int,
 ) -> dict[str, Any]: ...
 def line_contact(
     R1: _Vector,
@@ -42,6 +44,8 @@ def line_contact(
     friction: _Vector,
     sigma_max1: _Vector,
     sigma_max2: _Vector,
+    tangential_force: _Vector,
+    slip: int,
 ) -> dict[str, Any]: ...
 def point_stress(
     a: _Vector,

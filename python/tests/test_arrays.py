@@ -13,6 +13,10 @@ POINT_NUMBERS = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", 
 POINT_PER_BODY = ("tangential_stiffness", "shear_max", "shear_depth", "mises_max", "mises_depth")
 LINE_NUMBERS = ("b", "p0", "approach", "stiffness", "energy", "tensile")
 LINE_PER_BODY = ("shear_max", "shear_depth", "mises_max", "mises_depth")
+# The rows of partial slip and no slip: NaN with the default sliding option.
+SLIP_NUMBERS = ("tangential_displacement", "tangential_stiffness_at_load", "fretting_energy")
+POINT_SLIP = ("stick_a", "stick_b") + SLIP_NUMBERS
+LINE_SLIP = ("stick_half_width",) + SLIP_NUMBERS
 
 
 def test_point_attributes_take_the_broadcast_shape():
@@ -22,14 +26,16 @@ def test_point_attributes_take_the_broadcast_shape():
     r = calvoro.point_contact(**dict(FIRST_START, Fn=forces), angle=angles, Ra1=roughness, sigma_max1=300e6)
     shape = (3, 4, 2)
     assert r.shape == shape
-    for name in POINT_NUMBERS:
+    for name in POINT_NUMBERS + POINT_SLIP:
         assert getattr(r, name).shape == shape, name
     for name in POINT_PER_BODY:
         assert getattr(r, name).shape == shape + (2,), name
     assert r.tensile.shape == shape + (2, 2)
     assert r.valid.shape == r.message.shape == r.warnings.shape == shape
     assert r.valid.all()
-    assert set(r.as_dict()) == set(POINT_NUMBERS + POINT_PER_BODY + ("tensile", "valid", "message", "warnings"))
+    assert set(r.as_dict()) == set(
+        POINT_NUMBERS + POINT_SLIP + POINT_PER_BODY + ("tensile", "valid", "message", "warnings")
+    )
     # Each element is the scalar call of that element's arguments.
     one = calvoro.point_contact(**dict(FIRST_START, Fn=60.0), angle=30.0, Ra1=0.01e-6)
     assert r.p0[2, 1, 1] == one.p0
@@ -40,7 +46,7 @@ def test_point_attributes_take_the_broadcast_shape():
 def test_line_attributes_take_the_broadcast_shape():
     r = calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=[[100.0], [1000.0]], length=[0.005, 0.01, 0.02]))
     assert r.shape == (2, 3)
-    for name in LINE_NUMBERS:
+    for name in LINE_NUMBERS + LINE_SLIP:
         assert getattr(r, name).shape == (2, 3), name
     for name in LINE_PER_BODY:
         assert getattr(r, name).shape == (2, 3, 2), name

@@ -1,6 +1,8 @@
 // Validity verdicts of a calculation and the language lines of their messages (SI units).
 #include "session/rules/validityverdicts.h"
 
+#include "session/rules/tangentialload.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +88,7 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
     if (ctx.hasSigmaMax2 && ctx.sigmaMax2 < ctx.misesMax2)
         v.sigmaExceeded.push_back("Sigma2");
     v.stressOK = v.sigmaExceeded.empty();
+    v.tangentialForceOK = !ctx.partialSlipSlides;
     return v;
 }
 
@@ -164,6 +167,8 @@ std::vector<int> validityMessageLines(const CalculationInputs& in, const Calcula
         lines.push_back(stressExceededMessageLine(1));
     if (listed(v.sigmaExceeded, "Sigma2"))
         lines.push_back(stressExceededMessageLine(2));
+    if (!v.tangentialForceOK)
+        lines.push_back(kFullSlipLine);
     return lines;
 }
 

@@ -20,6 +20,8 @@ struct ValidityContext {
     bool hasSigmaMax1 = false, hasSigmaMax2 = false;
     double sigmaMax1 = 0, sigmaMax2 = 0;
     double misesMax1 = 0, misesMax2 = 0;
+    // Partial slip was asked for, but the tangential force reaches mu P: the contact slides.
+    bool partialSlipSlides = false;
 };
 
 struct ValidityVerdicts {
@@ -32,6 +34,7 @@ struct ValidityVerdicts {
     std::vector<std::string> emodTooLow;    // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
     std::vector<std::string> sigmaExceeded; // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
     bool stressOK = true;
+    bool tangentialForceOK = true; // false: partial slip asked for, full slip computed
 };
 
 // The verdicts for a calculation's inputs and results. Verdicts that cannot be judged from
@@ -65,7 +68,8 @@ int modulusMessageLine(bool siUnits);    // 191 (GPa) or 192 (ksi)
 int stressExceededMessageLine(int body); // the von Mises stress of the body above its maximum stress
 
 // Every message these verdicts call for, in the order the window shows them (contact size,
-// roughness, D1, D2, modulus, maximum stress of body 1 and 2), each at most once.
+// roughness, D1, D2, modulus, maximum stress of body 1 and 2, full slip under a force meant
+// for partial slip), each at most once.
 std::vector<int> validityMessageLines(const CalculationInputs& in, const CalculationResults& res,
                                       const ValidityContext& ctx, const ValidityVerdicts& verdicts, bool siUnits);
 

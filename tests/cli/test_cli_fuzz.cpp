@@ -75,6 +75,11 @@ public:
         }
         if (chance(0.1))
             o["fullSlip"] = chance(0.5);
+        if (chance(0.15)) {
+            const char* const slips[] = {"full", "partial", "none"};
+            o["slip"] = slips[pick(3)];
+            o["dblFtan"] = chance(0.1) ? -unit() : number(1e-6, 1e6, true);
+        }
         if (chance(0.2))
             o["rolling"] = true;
         if (chance(0.1))

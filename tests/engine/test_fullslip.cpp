@@ -374,8 +374,9 @@ TEST(FieldExtremes, TiesKeepTheFirstPointAndTheShearMaximumPrefersT2) {
 }
 
 // A run that differs from an earlier one only in the force (b and p0) scales the earlier run's
-// field: the grid is the one a fresh evaluation gives. Another friction, Poisson's ratio or axis
-// ratio is evaluated anew.
+// field: the grid is the one a fresh evaluation gives, to the last bit, so that a case's numbers
+// do not depend on the forces typed before. Another friction, Poisson's ratio or axis ratio is
+// evaluated anew.
 TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
     const double b = 1e-4, p0 = 1e9;
     PointContactState first = pointContact(1.6 * b, b, p0);
@@ -383,7 +384,8 @@ TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
     Slip r;
     ASSERT_TRUE(fullSlip(first, 0.3, 0.3, true, 1, 2, r, host));
     // The run kept its two fields: the results' grid and the graph grid.
-    EXPECT_TRUE(first.fullSlipCache->find(FullSlipFieldKey{0.3, 0.3, 1.6, 140, 70, -1, 1, 0, 0.8, false}) != nullptr);
+    EXPECT_TRUE(first.fullSlipCache->find(FullSlipFieldKey::of(0.3, 0.3, 1.6, 140, 70, -1, 1, 0, 0.8, false)) !=
+                nullptr);
     const struct {
         const char* name;
         double scaleB, scaleP, nu, mu, ratio;
@@ -408,17 +410,14 @@ TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
         const StressGrid& gf = fresh.CombiNT1;
         ASSERT_EQ(ga.cols, gf.cols);
         ASSERT_EQ(ga.rows, gf.rows);
-        double worst = 0;
-        for (int row = 0; row < ga.rows; ++row)
-            for (int n = 0; n < ga.cols; ++n)
-                worst = std::fmax(worst,
-                                  std::fabs(ga.at(row, n) - gf.at(row, n)) / (row < 2 ? c.scaleB * b : c.scaleP * p0));
-        // At the contact's edge the surface stresses go as sqrt(1 - x^2 / b^2): the last bit of
-        // x / b, which differs between any two forces, moves them by about 1e-8 p0 there.
-        EXPECT_LT(worst, 1e-7);
-        EXPECT_NEAR(a.maxShear, f.maxShear, 1e-7 * f.maxShear);
-        EXPECT_NEAR(a.maxMises, f.maxMises, 1e-7 * f.maxMises);
-        EXPECT_NEAR(a.shearDepth, f.shearDepth, 1e-12 * b);
+        int differing = 0;
+        for (std::size_t k = 0; k < ga.data.size(); ++k)
+            differing += ga.data[k] == gf.data[k] ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(a.maxShear, f.maxShear);
+        EXPECT_EQ(a.maxMises, f.maxMises);
+        EXPECT_EQ(a.shearDepth, f.shearDepth);
+        EXPECT_EQ(a.extremes, f.extremes);
         // Reused or not, the field is the one of its own inputs, not the first run's.
         EXPECT_EQ(c.reused, std::fabs(a.maxMises / (c.scaleP * p0) - r.maxMises / p0) < 1e-7);
     }

@@ -1,6 +1,9 @@
 // The graph window driven through the main window: opening and closing, the views and
 // their legends, the body switch, the read-out under the mouse, the refresh after a new
 // calculation, the contour plots with their buffers and the line-contact views.
+#include "engine/fullslipcache.h"
+#include "engine/partialslip.h"
+#include "engine/principalstress.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
@@ -8,6 +11,7 @@
 #include "language/languagetable.h"
 #include "graphs/graphwindow.h"
 #include "mainwindow/showresults.h"
+#include "session/rules/tangentialload.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
@@ -802,4 +806,168 @@ TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
     EXPECT_EQ(s.inputs().dblFn, 740);
     EXPECT_EQ(g->data.sMinMaxContour1, last.sMinMaxContour1);
     EXPECT_TRUE(g->hasContourBuffer(117));
+}
+
+// Partial slip: the contours are those of the superposed field (their von Mises maximum is the
+// results' one, not the sliding contact's), and the surface traction can take their place,
+// with the stick zone marked; sliding offers no traction plot.
+TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        const double slidingMises = w->session().results().dMisesMax1;
+        get<QRadioButton>("optSlip_1")->click();
+        // Half the friction limit.
+        retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        const double mises = w->session().results().dMisesMax1;
+        ASSERT_GT(std::fabs(slidingMises - mises), 0.02 * mises) << "partial slip must differ from sliding";
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
+        // The picture's grid is not the results' grid: they agree to its spacing.
+        EXPECT_NEAR(mx, mises, 5e-3 * mises);
+
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        ASSERT_TRUE(traction->isVisibleTo(g));
+        traction->click();
+        const QImage plot = in<QLabel>(g, "picContour")->pixmap().toImage();
+        EXPECT_GT(pixelsOf(plot, curvecolour::blue), 100) << "the traction curve";
+        EXPECT_GT(pixelsOf(plot, curvecolour::green), 100) << "the stick-zone lines";
+        EXPECT_FALSE(colourScaleShown(g));
+        EXPECT_FALSE(in<QPushButton>(g, "cmdExportGrid")->isEnabled()) << "no grid behind the traction";
+        traction->click();
+        EXPECT_TRUE(colourScaleShown(g)) << "the contour is back";
+        EXPECT_TRUE(in<QPushButton>(g, "cmdExportGrid")->isEnabled());
+
+        get<QRadioButton>("optSlip_0")->click();
+        EXPECT_FALSE(traction->isVisibleTo(g)) << "sliding";
+        g->close();
+    }
+}
+
+// The traction plot of partial and no slip lives in the resizable window like the contours: it
+// fills the grown picture, zooms and resets on its own (the contour's view is left alone), and is
+// kept as a picture whose caption states the slip option and the tangential force.
+TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
+    const struct {
+        const char* option;
+        int slipLine; // the option's name
+    } cases[] = {{"optSlip_1", 306}, {"optSlip_2", 307}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        w = std::make_unique<MainCalvoro>(services);
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        get<QRadioButton>(c.option)->click();
+        retype(box("txtFtan"), QString::number(0.4 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        ASSERT_TRUE(traction->isVisibleTo(g));
+        traction->click();
+        const ContourView contourWhole = g->contourView();
+
+        QLabel* picture = in<QLabel>(g, "picContour");
+        const QSize before = picture->size();
+        g->resize(g->width() + 300, g->height() + 200);
+        EXPECT_EQ(picture->width(), before.width() + 300);
+        const QImage grown = g->contourImage();
+        EXPECT_EQ(grown.size(), picture->size());
+        EXPECT_GT(pixelsOf(grown, curvecolour::blue), 150) << "the traction curve";
+
+        g->zoomAt(QPointF(grown.width() / 2.0, grown.height() / 2.0), 2);
+        EXPECT_NE(g->contourImage(), grown) << "the traction plot zoomed";
+        g->resetZoom();
+        EXPECT_EQ(g->contourImage(), grown);
+
+        const QStringList caption = g->figureCaption();
+        ASSERT_GE(caption.size(), 3);
+        const QString slip = w->session().line(c.slipLine).trimmed();
+        EXPECT_TRUE(caption[2].contains(slip)) << caption[2].toStdString();
+        const QString svgPath = dir.filePath(QStringLiteral("traction%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(svgPath));
+        QFile svg(svgPath);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString svgText = QString::fromUtf8(svg.readAll());
+        EXPECT_FALSE(svgText.contains(QStringLiteral("<image"))) << "vectors, not a pasted bitmap";
+        EXPECT_TRUE(svgText.contains(QStringLiteral("q(x)")));
+        EXPECT_TRUE(svgText.contains(slip));
+        ASSERT_TRUE(g->saveFigureAs(dir.filePath(QStringLiteral("traction%1.pdf").arg(c.slipLine))));
+
+        traction->click();
+        EXPECT_TRUE(colourScaleShown(g));
+        EXPECT_EQ(g->contourView().x0, contourWhole.x0) << "the contour's zoom is its own";
+        EXPECT_EQ(g->contourView().x1, contourWhole.x1);
+        g->close();
+    }
+}
+
+// The open contour follows the slip option and the tangential force: each change shows the field
+// a computation of its own gives (the superposed field of partial and no slip, the sliding field
+// with a new friction), never a field kept for the inputs before. The rows of the maximum shear
+// and the principal stresses are filled in the superposed grids as in the sliding ones.
+TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    const CalculationSession& s = w->session();
+    const double Fn = s.inputs().dblFn;
+    const struct {
+        const char* option; // nullptr: the force box only
+        double force;       // as a part of mu Fn
+        const char* friction;
+    } steps[] = {{"optSlip_1", 0.5, nullptr}, {nullptr, 0.8, nullptr}, {"optSlip_2", 0.8, nullptr},
+                 {"optSlip_0", 0, nullptr},   {nullptr, 0, "0.2"},     {"optSlip_1", 0.5, nullptr}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.option ? step.option : "txtFtan") + " " + std::to_string(step.force));
+        if (step.option)
+            get<QRadioButton>(step.option)->click();
+        if (step.friction)
+            retype(box("txtFriction"), QString::fromLatin1(step.friction));
+        if (step.force > 0)
+            retype(box("txtFtan"), QString::number(step.force * 0.3 * Fn, 'g', 12));
+        g->finishFieldWork();
+        GraphData fresh;
+        const double nu = s.inputs().dblNu1;
+        const TangentialLoad& t = s.tangentialLoad(false);
+        bool superposed = false;
+        if (t.computed && s.resultsCurrent()) {
+            SlipField f;
+            ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->iResol, f, s.engineHost()));
+            fresh.sMinMaxContour1 = f.extremes;
+            fresh.CombiNT1 = f.grid;
+            superposed = t.solution.verdict != SlipVerdict::FullSlip;
+        } else {
+            // A state of its own: nothing kept from an earlier run.
+            PointContactState own = s.pointEngine().state();
+            own.fullSlipCache = std::make_shared<FullSlipCache>();
+            ASSERT_TRUE(calcBodyI(fresh, own, nu, s.inputs().uFric, 1, g->iResol, s.circular(), s.engineHost()));
+        }
+        EXPECT_EQ(g->data.sMinMaxContour1, fresh.sMinMaxContour1);
+        const StressGrid& shown = g->data.CombiNT1;
+        ASSERT_EQ(shown.rows, GridRowsWithPrincipal);
+        ASSERT_EQ(shown.cols, fresh.CombiNT1.cols);
+        for (int n = 0; n < shown.cols; n += 37) {
+            EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), fresh.CombiNT1.at(GridRowMaxShear, n));
+            EXPECT_DOUBLE_EQ(shown.at(GridRowS1, n), fresh.CombiNT1.at(GridRowS1, n));
+        }
+        if (superposed) {
+            // sigma_y is principal in the section: the true maximum shear is half the spread.
+            for (int n = 0; n < shown.cols; n += 53) {
+                const PrincipalStresses ps =
+                    principalStressesXZ(shown.at(2, n), shown.at(4, n), shown.at(3, n), shown.at(5, n));
+                EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), ps.maxShear());
+                EXPECT_GE(shown.at(GridRowS1, n), shown.at(GridRowS2, n));
+                EXPECT_GE(shown.at(GridRowS2, n), shown.at(GridRowS3, n));
+            }
+        }
+    }
 }

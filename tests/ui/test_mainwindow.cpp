@@ -5,6 +5,8 @@
 
 #include "engine/pointcontact.h"
 #include "language/languagetable.h"
+#include "mainwindow/validity.h"
+#include "session/rules/tangentialload.h"
 #include "mainwindow/showresults.h"
 #include "support/errorlog.h"
 
@@ -125,7 +127,7 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     EXPECT_TRUE(w->session().calcOK());
 }
 
-TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
+TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     // The first-start ellipse has a along y: the shown stiffnesses are the engine's exchanged.
     ASSERT_FALSE(w->session().largerAxisAlongX());
     auto text = [this](const char* name) { return get<QLabel>(name)->text().toStdString(); };
@@ -140,10 +142,12 @@ TEST_F(MainWindowTest, TangentialForceOffersSlidingWithFriction) {
     retype(box("txtFn"), QStringLiteral("7"));
     EXPECT_EQ(text("lblCxyzResult_1"), cx) << "a second run under the tangential force";
     retype(box("txtFn"), QStringLiteral("6"));
-    EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isVisibleTo(w.get()));
-    EXPECT_FALSE(get<QRadioButton>("optSlip_1")->isVisibleTo(w.get()));
-    EXPECT_FALSE(get<QRadioButton>("optSlip_2")->isVisibleTo(w.get()));
+    // Sliding is chosen at first; all three options are offered.
+    EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
+    for (const char* option : {"optSlip_0", "optSlip_1", "optSlip_2"})
+        EXPECT_TRUE(get<QRadioButton>(option)->isVisibleTo(w.get())) << option;
     EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
+    EXPECT_FALSE(box("txtFtan")->isVisibleTo(w.get())) << "sliding takes no force";
     EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
     retype(box("txtFriction"), QStringLiteral("0.3"));
     EXPECT_DOUBLE_EQ(w->session().inputs().uFric, 0.3);
@@ -254,38 +258,74 @@ TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
     expectFreshFreeRolling();
 }
 
-// Partial slip and no slip are not computed: whatever the clicks, their options and the
-// tangential-force box stay hidden, full slip is the slip mode whenever the tangential load
-// is on, and the results are those of a full-slip run of the current inputs.
-TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
+// The results a slip option gives for the inputs, from engines of the test's own: sliding is
+// the full-slip pipeline; partial slip and no slip are the tangential-force stage after it.
+CalculationResults slipReference(const CalculationInputs& inputs, int slip, TangentialLoad& load) {
+    CalculationInputs in = inputs;
+    CalculationOptions opt;
+    opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
+    opt.traction = true;
+    opt.fullSlip = true;
+    if (slip != kSlipFull)
+        prepareEngineRun(slip, in.dblFtan, in, opt);
+    CalculationResults r;
+    PointContactEngine engine;
+    EXPECT_TRUE(engine.calcHertz(in, opt, r));
+    load = TangentialLoad();
+    std::string message;
+    if (slip != kSlipFull)
+        EXPECT_TRUE(applyTangentialLoadPoint(engine, in, opt, slip, in.dblFtan, r, load, message, EngineHost()))
+            << message;
+    return r;
+}
+
+// Whatever the clicks (contact kind, tangential load off and on, rolling and static, units and
+// language), the controls of the chosen slip option are the ones shown and the results are
+// those of a fresh run of that option on the current inputs: none of another option stays.
+TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
     const struct {
         const char* name;
+        int slip; // the option chosen before the steps
         std::function<void()> steps;
     } cases[] = {
-        {"line contact and back",
+        {"sliding, line contact and back", kSlipFull,
          [this] {
              get<QRadioButton>("optLine")->click();
-             EXPECT_FALSE(get<QWidget>("optSlip_1")->isVisibleTo(w.get())) << "in the line contact";
-             EXPECT_FALSE(get<QWidget>("txtFtan")->isVisibleTo(w.get())) << "in the line contact";
+             EXPECT_TRUE(get<QWidget>("optSlip_1")->isVisibleTo(w.get())) << "in the line contact";
+             EXPECT_FALSE(get<QWidget>("txtFtan")->isVisibleTo(w.get())) << "sliding takes no force";
              get<QRadioButton>("optSpherical")->click();
          }},
-        {"partial slip selected, then a new force",
+        {"partial slip, line contact and back", kSlipPartial,
+         [this] {
+             get<QRadioButton>("optLine")->click();
+             EXPECT_TRUE(get<QWidget>("picSlipResultsLine")->isVisibleTo(w.get())) << "in the line contact";
+             get<QRadioButton>("optSpherical")->click();
+         }},
+        {"partial slip selected, then a new force", kSlipFull,
          [this] {
              get<QRadioButton>("optSlip_1")->click();
              retype(box("txtFn"), QStringLiteral("8"));
          }},
-        {"no slip selected, tangential load off and on",
+        {"no slip selected, tangential load off and on", kSlipFull,
          [this] {
              get<QRadioButton>("optSlip_2")->click();
              get<QCheckBox>("chkTraction")->click();
+             EXPECT_FALSE(get<QWidget>("picSlipResults")->isVisibleTo(w.get())) << "tangential load off";
              get<QCheckBox>("chkTraction")->click();
          }},
-        {"rolling and static",
+        {"no slip, then partial slip, then sliding", kSlipNone,
+         [this] {
+             get<QRadioButton>("optSlip_1")->click();
+             get<QRadioButton>("optSlip_0")->click();
+         }},
+        {"partial slip, rolling and static", kSlipPartial,
          [this] {
              get<QRadioButton>("optStatic_1")->click();
+             EXPECT_FALSE(get<QWidget>("txtFtan")->isVisibleTo(w.get())) << "rolling";
+             EXPECT_FALSE(get<QWidget>("picSlipResults")->isVisibleTo(w.get())) << "rolling";
              get<QRadioButton>("optStatic_0")->click();
          }},
-        {"imperial, Dutch and back",
+        {"no slip, imperial, Dutch and back", kSlipNone,
          [this] {
              get<QRadioButton>("OptImperial")->click();
              get<QComboBox>("cboTaal")->setCurrentIndex(1);
@@ -298,30 +338,73 @@ TEST_F(MainWindowTest, TangentialLoadAlwaysComputesFullSlip) {
         w = std::make_unique<MainCalvoro>(services);
         get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
+        get<QRadioButton>(c.slip == kSlipFull      ? "optSlip_0"
+                          : c.slip == kSlipPartial ? "optSlip_1"
+                                                   : "optSlip_2")
+            ->click();
+        retype(box("txtFtan"), QStringLiteral("1"));
         c.steps();
-        for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
-            EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(w.get())) << hidden;
         ASSERT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
-        EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
-        EXPECT_TRUE(get<QWidget>("optSlip_0")->isVisibleTo(w.get()));
-        EXPECT_TRUE(box("txtFriction")->isVisibleTo(w.get()));
-        EXPECT_DOUBLE_EQ(w->session().inputs().uFric, 0.3);
+        const int slip = w->selectedSlip();
+        ASSERT_GE(slip, 0);
+        for (const char* option : {"optSlip_0", "optSlip_1", "optSlip_2"})
+            EXPECT_TRUE(get<QWidget>(option)->isVisibleTo(w.get())) << option;
+        EXPECT_EQ(box("txtFriction")->isVisibleTo(w.get()), slip != kSlipNone);
+        EXPECT_EQ(box("txtFtan")->isVisibleTo(w.get()), slip != kSlipFull);
+        EXPECT_EQ(get<QWidget>("picSlipResults")->isVisibleTo(w.get()), slip != kSlipFull);
+        EXPECT_DOUBLE_EQ(w->session().inputs().uFric, slip == kSlipNone ? 0.0 : 0.3);
 
-        CalculationOptions opt;
-        opt.traction = true;
-        opt.fullSlip = true;
-        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
-        CalculationResults r;
-        PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
+        TangentialLoad load;
+        const CalculationResults r = slipReference(w->session().inputs(), slip, load);
         ASSERT_TRUE(w->session().calcOK());
-        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->session().results().dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(w->session().results().dMisesMax2, r.dMisesMax2);
-        EXPECT_DOUBLE_EQ(w->session().results().dblTensA1, r.dblTensA1);
-        EXPECT_EQ(w->session().results().sDepth, r.sDepth);
+        const CalculationResults& shownRes = w->session().results();
+        EXPECT_DOUBLE_EQ(shownRes.dblSigmaMax, r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(shownRes.dShearMax1, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(shownRes.dMisesMax2, r.dMisesMax2);
+        EXPECT_DOUBLE_EQ(shownRes.dblTensB1, r.dblTensB1);
+        EXPECT_EQ(shownRes.sDepth, r.sDepth);
         EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
+        if (slip != kSlipFull) {
+            EXPECT_EQ(get<QLabel>("lblStickA")->text(), shown(load.solution.dblStickA / 1e-6, "um"));
+            EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT / 1e-6, "um"));
+            EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, "N/m"));
+        }
+        // Without slip the edge stresses have no value to show.
+        EXPECT_EQ(get<QLabel>("lblTensileB1")->text() == QStringLiteral(" unbounded "), slip == kSlipNone);
     }
+}
+
+// Partial slip under a force of mu P or more slides: full-slip results, the force marked and
+// the user told once; a force below mu P clears the mark and the message may come again.
+TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    get<QRadioButton>("optSlip_1")->click();
+    auto messagesShown = [&] {
+        int n = 0;
+        for (const InformationMessage& m : messages.information)
+            n += m.message.contains(QStringLiteral("Full slip:"));
+        return n;
+    };
+    retype(box("txtFtan"), QStringLiteral("2")); // mu P = 1.8 N
+    EXPECT_EQ(background(box("txtFtan")), invalidColour());
+    EXPECT_EQ(messagesShown(), 1);
+    EXPECT_TRUE(get<QLabel>("lblSlipNote")->text().startsWith(QStringLiteral("Full slip:")));
+    EXPECT_EQ(get<QLabel>("lblStickA")->text(), QStringLiteral(" 0 "));
+    EXPECT_TRUE(get<QLabel>("lblTangentialDisplacement")->text().endsWith(QStringLiteral("(at the onset of sliding)")));
+    TangentialLoad load;
+    EXPECT_EQ(w->session().results().sDepth, slipReference(w->session().inputs(), kSlipFull, load).sDepth);
+
+    // Typed over the selected text: the force never passes below mu P on the way.
+    sendKey(box("txtFtan"), Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    typeText(box("txtFtan"), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFtan, 3);
+    EXPECT_EQ(messagesShown(), 1) << "shown once while the force stays beyond mu P";
+    retype(box("txtFtan"), QStringLiteral("1"));
+    EXPECT_EQ(background(box("txtFtan")), inputColour());
+    EXPECT_FALSE(get<QLabel>("lblSlipNote")->isVisibleTo(w.get()));
+    retype(box("txtFtan"), QStringLiteral("2"));
+    EXPECT_EQ(messagesShown(), 2);
 }
 
 TEST_F(MainWindowTest, LubricationExcludesRoughness) {

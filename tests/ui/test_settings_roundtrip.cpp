@@ -74,11 +74,11 @@ public:
 
 const char* const textBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
                                  "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
-                                 "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtTraction"};
+                                 "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtTraction",  "txtFtan"};
 const char* const checkBoxes[] = {"chkInf12",          "chkInf21", "chkInf22", "chkTraction", "chkSaveSettingsOnExit",
                                   "chkAutoUpdateCheck"};
-const char* const options[] = {"optSpherical", "optLine", "optStatic_0", "optStatic_1",
-                               "optSlip_0",    "OptSI",   "OptImperial"};
+const char* const options[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optSlip_0",
+                               "optSlip_1",    "optSlip_2", "OptSI",       "OptImperial"};
 const char* const combos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
                               "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
 
@@ -120,6 +120,8 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     retype(box("txtAngle"), "30");
     check("chkTraction")->click();
     retype(box("txtFriction"), "0,15");
+    option("optSlip_1")->click();
+    retype(box("txtFtan"), "1,5");
     combo("cboLubrication")->setCurrentIndex(2);
     combo("cboLoadCycles1")->setCurrentIndex(3);
     combo("cboLoadCycles2")->setCurrentIndex(1);
@@ -369,7 +371,8 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
-        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nGraphPictureFormat=PNG\r\n"));
+        // The added keys follow the last designed one, in their order.
+        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\nGraphPictureFormat=PNG\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 
@@ -493,30 +496,41 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
 
 // A saved slip mode other than full slip starts with full slip, the only one offered, and
 // the results of a full-slip run; the other slip controls stay hidden.
-TEST_F(SettingsWindowTest, SavedSlipModeOtherThanFullStartsWithFullSlip) {
-    for (const char* slip : {static_cast<const char*>("Part"), "Stick", static_cast<const char*>(nullptr)}) {
-        SCOPED_TRACE(slip ? slip : "no slip key");
-        QByteArray file = "Traction=1\r\nFrictioncoef.=0.25\r\nRolling=True\r\n";
-        if (slip)
-            file += QByteArray("Slip=") + slip + "\r\n";
+// Each saved slip option comes back with its boxes and is what the results are computed with;
+// a file without the key starts with sliding.
+TEST_F(SettingsWindowTest, SavedSlipModeIsRestoredWithItsForce) {
+    const struct {
+        const char* slip; // nullptr: no Slip line
+        const char* option;
+        bool friction, force;
+        const char* written;
+    } cases[] = {
+        {"Full", "optSlip_0", true, false, "Slip=Full"},
+        {"Part", "optSlip_1", true, true, "Slip=Part"},
+        {"Stick", "optSlip_2", false, true, "Slip=Stick"},
+        {nullptr, "optSlip_0", true, false, "Slip=Full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slip ? c.slip : "no slip key");
+        QByteArray file = "Traction=1\r\nFrictioncoef.=0.25\r\nRolling=True\r\nFn=10\r\nFtan=1.5\r\n";
+        if (c.slip)
+            file += QByteArray("Slip=") + c.slip + "\r\n";
         writeBytes(settingsPath, file);
         MainCalvoro& w = start();
         ASSERT_TRUE(check("chkTraction")->isChecked());
-        EXPECT_TRUE(option("optSlip_0")->isChecked());
-        for (const char* hidden : {"optSlip_1", "optSlip_2", "txtFtan", "lblFtan"})
-            EXPECT_FALSE(get<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
-        EXPECT_DOUBLE_EQ(w.session().inputs().uFric, 0.25);
-        CalculationOptions opt;
-        opt.traction = true;
-        opt.fullSlip = true;
-        opt.dblLoadFactor1 = opt.dblLoadFactor2 = 0;
-        CalculationResults r;
-        PointContactEngine engine;
-        ASSERT_TRUE(engine.calcHertz(w.session().inputs(), opt, r));
-        EXPECT_DOUBLE_EQ(w.session().results().dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(w.session().results().dMisesMax2, r.dMisesMax2);
-        EXPECT_EQ(w.session().results().sDepth, r.sDepth);
+        EXPECT_TRUE(option(c.option)->isChecked());
+        EXPECT_EQ(box("txtFriction")->isVisibleTo(&w), c.friction);
+        EXPECT_EQ(box("txtFtan")->isVisibleTo(&w), c.force);
+        EXPECT_EQ(box("txtFtan")->text(), QStringLiteral("1.5"));
+        EXPECT_DOUBLE_EQ(w.session().inputs().dblFtan, 1.5);
+        EXPECT_DOUBLE_EQ(w.session().inputs().uFric, c.friction ? 0.25 : 0.0);
+        const TangentialLoad& load = w.session().tangentialLoad(false);
+        EXPECT_EQ(load.computed, c.force);
+        if (c.force)
+            EXPECT_DOUBLE_EQ(load.solution.Q, 1.5);
         closeWindow();
-        EXPECT_TRUE(readBytes(settingsPath).contains("\r\nSlip=Full\r\n"));
+        const QByteArray saved = readBytes(settingsPath);
+        EXPECT_TRUE(saved.contains(QByteArray("\r\n") + c.written + "\r\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\r\nFtan=1.5\r\n"));
     }
 }

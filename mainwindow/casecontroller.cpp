@@ -1,0 +1,403 @@
+// The main window's case file and report. A case opens through the same steps that restore
+// the settings at start-up (Pre_FillTextBoxes), so an opened case and a restored session
+// cannot differ in how they set the window.
+#include "mainwindow/casecontroller.h"
+
+#include "calvoro_version.h"
+#include "language/languagetable.h"
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/panelframe.h"
+#include "mainwindow/windowsettings.h"
+#include "report/casereport.h"
+#include "settings/diskrw.h"
+#include "session/units.h"
+#include "settings/settingsfile.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+#include "support/services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace calvoro {
+
+namespace {
+
+constexpr int kRecentCount = 6;
+const QString kRecentKey = QStringLiteral("RecentCase");
+
+// A number of the settings file: "." and enough digits to give back what the box showed.
+QString settingsNumber(double v) {
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+CaseController::CaseController(MainCalvoro& window) : QObject(&window), w(window) {
+    chooseFile = [this](bool save) {
+        const QString filter = w.line(caseFileFilterLine);
+        const QString folder = m_path.isEmpty() ? w.MyDocs : QFileInfo(m_path).absolutePath();
+        if (!save)
+            return QFileDialog::getOpenFileName(&w, w.line(openCaseTipLine), folder, filter);
+        const QString suggested = m_path.isEmpty() ? folder : m_path;
+        return QFileDialog::getSaveFileName(&w, w.line(saveCaseAsTipLine), suggested, filter);
+    };
+    m_recentMenu = new QMenu(&w);
+    m_recentMenu->setObjectName(QStringLiteral("recentCasesMenu"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+}
+
+void CaseController::windowLoaded() {
+    m_baseTitle = w.windowTitle();
+    m_recent.clear();
+    for (int i = 1; i <= kRecentCount; ++i) {
+        QString value;
+        if (GetSettingValue(w.strSettingsLines, kRecentKey + QString::number(i), value) && !value.isEmpty())
+            m_recent << QUrl::fromPercentEncoding(value.toLatin1());
+    }
+    w.recentCasesButton->setMenu(m_recentMenu);
+    fillRecentMenu();
+    updateTitle();
+}
+
+// ---------------------------------------------------------------- the case of the window
+
+CaseData CaseController::currentCase() {
+    w.syncSession();
+    w.session().setNotes(w.caseNotes->toPlainText());
+    CaseData d = caseFromSession(w.session());
+    d.unknown = m_unknown;
+    return d;
+}
+
+QString CaseController::json(const CaseData& data) const {
+    return QString::fromUtf8(QJsonDocument(caseObject(data)).toJson(QJsonDocument::Compact));
+}
+
+void CaseController::applyToWindow(const CaseData& d) {
+    m_applying = true;
+    // The case as the lines of a settings file, before the window's own keys as they stand now
+    // (the reader takes the first line of a key): only the calculation changes.
+    const bool si = d.unitsSI;
+    const SessionOptions& o = d.options;
+    auto shown = [si](double value, Quantity q) { return settingsNumber(value / unitFactor(q, si)); };
+    auto material = [](QComboBox* box, const QString& name) {
+        const int i = name.isEmpty() ? -1 : box->findText(name, Qt::MatchExactly);
+        return QString::number(i > 0 ? i - 1 : -1);
+    };
+    const CalculationInputs& in = d.inputs;
+    QVector<QPair<QString, QString>> e;
+    auto add = [&e](const char* key, const QString& value) { e.append({QString::fromLatin1(key), value}); };
+    add("Language", QString::number(d.language));
+    add("SI", si ? QStringLiteral("True") : QStringLiteral("False"));
+    add("MatList1", material(w.cboMatList1, d.material1));
+    add("E1", shown(in.dblE1, Quantity::Modulus));
+    add("Nu1", settingsNumber(in.dblNu1));
+    add("SigmaMax1", shown(d.sigmaMax1, Quantity::Stress));
+    add("MatList2", material(w.cboMatList2, d.material2));
+    add("E2", shown(in.dblE2, Quantity::Modulus));
+    add("Nu2", settingsNumber(in.dblNu2));
+    add("SigmaMax2", shown(d.sigmaMax2, Quantity::Stress));
+    add("R11", shown(in.dblR11, Quantity::Length));
+    add("R12", shown(in.dblR12, Quantity::Length));
+    add("R21", shown(in.dblR21, Quantity::Length));
+    add("R22", shown(in.dblR22, Quantity::Length));
+    add("chkInf1", o.infinite12 ? QStringLiteral("1") : QStringLiteral("0"));
+    add("chkInf2", o.infinite21 ? QStringLiteral("1") : QStringLiteral("0"));
+    add("chkInf3", o.infinite22 ? QStringLiteral("1") : QStringLiteral("0"));
+    add("Length", shown(in.dblLength, Quantity::Length));
+    add("Angle", settingsNumber(in.dblAngle));
+    add("Fn", shown(in.dblFn, Quantity::Force));
+    add("Contact", o.lineContact ? QStringLiteral("Line") : QStringLiteral("Point"));
+    add("Rolling", o.rolling ? QStringLiteral("False") : QStringLiteral("True"));
+    add("Traction", o.tangentialLoad ? QStringLiteral("1") : QStringLiteral("0"));
+    const char* const slips[] = {"Full", "Part", "Stick"};
+    add("Slip", o.slipMode >= 0 && o.slipMode < 3 ? QString::fromLatin1(slips[o.slipMode]) : QStringLiteral("None"));
+    add("Frictioncoef.", settingsNumber(in.uFric));
+    add("RoughnessRa1", shown(in.dblRa1, Quantity::Roughness));
+    add("RoughnessRa2", shown(in.dblRa2, Quantity::Roughness));
+    add("Lubricationtype", QString::number(o.lubrication));
+    add("LoadCycles1", QString::number(o.loadCycles1));
+    add("LoadCycles2", QString::number(o.loadCycles2));
+    add("D1", shown(in.dblD1, Quantity::Length));
+    add("D2", shown(in.dblD2, Quantity::Length));
+    add("Ftan", shown(in.dblFtan, Quantity::Force));
+    QStringList lines;
+    for (const auto& kv : e)
+        lines << kv.first + QLatin1Char('=') + kv.second;
+    lines += splitSettingsLines(SettingsText(w));
+
+    // What the settings lines set besides the calculation stays as it was.
+    const QStringList settingsLines = w.strSettingsLines;
+    const int left = w.lWindowLeft, top = w.lWindowTop;
+    const ReleaseState release = w.services().release();
+    const QString supportMail = w.services().errorLog().supportMailAddress;
+    w.applyCalculationSettings(lines);
+    w.strSettingsLines = settingsLines;
+    w.lWindowLeft = left;
+    w.lWindowTop = top;
+    w.services().release() = release;
+    w.services().errorLog().supportMailAddress = supportMail;
+
+    // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
+    // boxes a line contact needs, which the user may have changed since. The free-rolling
+    // option has no settings key.
+    const struct {
+        QCheckBox* box;
+        bool checked;
+    } boxes[] = {{w.chkInf12, o.infinite12}, {w.chkInf21, o.infinite21}, {w.chkInf22, o.infinite22}};
+    for (const auto& b : boxes) {
+        const QSignalBlocker block(b.box);
+        b.box->setChecked(b.checked);
+    }
+    {
+        const QSignalBlocker block0(w.optFree[0]);
+        const QSignalBlocker block1(w.optFree[1]);
+        w.optFree[o.freeRolling ? 0 : 1]->setChecked(true);
+    }
+    w.syncSession();
+    w.session().reconvertTexts();
+
+    // A material box left empty means no maximum stress to check against.
+    if (!d.hasSigmaMax1)
+        w.txtSigmaMax1->clear();
+    if (!d.hasSigmaMax2)
+        w.txtSigmaMax2->clear();
+    {
+        const QSignalBlocker block(w.caseNotes);
+        w.caseNotes->setPlainText(d.notes);
+    }
+    w.session().setNotes(d.notes);
+    m_unknown = d.unknown;
+    w.recalculateAll();
+    m_applying = false;
+}
+
+// ---------------------------------------------------------------- open and save
+
+bool CaseController::openCase(const QString& path) {
+    if (!maybeSave())
+        return false;
+    CaseData data;
+    const CaseReadResult read = readCaseFile(path, data);
+    if (!read.ok()) {
+        DisplayMessageBox(w.services(),
+                          w.line(cannotOpenCaseLine) + QLatin1Char('\n') + QDir::toNativeSeparators(path) +
+                              QLatin1Char('\n') + caseProblemText(read, LoadLanguageText(w.session().languageIndex())),
+                          false, false, QString(), QString(), false, false, &w);
+        return false;
+    }
+    applyToWindow(data);
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_baseline = json(currentCase());
+    m_modified = false;
+    addRecent(m_path);
+    updateTitle();
+    return true;
+}
+
+void CaseController::openCaseDialog() {
+    const QString path = chooseFile ? chooseFile(false) : QString();
+    if (!path.isEmpty())
+        openCase(path);
+}
+
+bool CaseController::save() {
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool CaseController::saveAs() {
+    QString path = chooseFile ? chooseFile(true) : QString();
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".calvoro");
+    return saveTo(path);
+}
+
+bool CaseController::saveTo(const QString& path) {
+    const CaseData data = currentCase();
+    QString error;
+    if (!writeCaseFile(path, data, error)) {
+        DisplayMessageBox(w.services(),
+                          w.line(cannotSaveCaseLine) + QLatin1Char('\n') + QDir::toNativeSeparators(path) +
+                              QLatin1Char('\n') + error,
+                          false, false, QString(), QString(), false, false, &w);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_baseline = json(data);
+    m_modified = false;
+    addRecent(m_path);
+    updateTitle();
+    return true;
+}
+
+bool CaseController::maybeSave() {
+    checkModified();
+    if (!m_modified)
+        return true;
+    MsgBox box(w.services(), &w);
+    const int answer =
+        box.MsgCstm(w.line(unsavedChangesLine).arg(caseName(m_path)), QStringLiteral("Calvoro"), 4, 1, false,
+                    {w.line(saveButtonLine), w.line(discardButtonLine), w.line(cancelButtonLine)});
+    if (answer == 1)
+        return save();
+    return answer == 2;
+}
+
+// ---------------------------------------------------------------- title and mark
+
+void CaseController::scheduleModifiedCheck() {
+    if (m_path.isEmpty() || m_applying || m_checkPending)
+        return;
+    // After the handlers of this change have run: the session is whole again then.
+    m_checkPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_checkPending = false;
+        checkModified();
+    });
+}
+
+void CaseController::checkModified() {
+    if (m_path.isEmpty() || m_applying)
+        return;
+    const bool modified = json(currentCase()) != m_baseline;
+    if (modified != m_modified) {
+        m_modified = modified;
+        updateTitle();
+    }
+}
+
+void CaseController::updateTitle() {
+    if (m_baseTitle.isEmpty())
+        return;
+    if (m_path.isEmpty()) {
+        w.setWindowTitle(m_baseTitle);
+    } else {
+        // "[*]" shows the mark while the window is modified.
+        w.setWindowTitle(caseName(m_path) + QStringLiteral("[*] \u2013 ") + m_baseTitle);
+    }
+    w.setWindowModified(m_modified);
+    w.saveCaseButton->setToolTip(
+        w.line(saveCaseTipLine) +
+        (m_path.isEmpty() ? QString() : QStringLiteral("\n") + QDir::toNativeSeparators(m_path)));
+}
+
+// ---------------------------------------------------------------- recent cases
+
+void CaseController::addRecent(const QString& path) {
+    m_recent.removeAll(path);
+    m_recent.prepend(path);
+    while (m_recent.size() > kRecentCount)
+        m_recent.removeLast();
+    storeRecentList();
+}
+
+QVector<QPair<QString, QString>> CaseController::recentSettingsEntries() const {
+    // Percent-encoded: the settings file is Latin-1 and drops blanks and commas from values.
+    QVector<QPair<QString, QString>> e;
+    for (int i = 0; i < m_recent.size(); ++i)
+        e.append({kRecentKey + QString::number(i + 1), QString::fromLatin1(QUrl::toPercentEncoding(m_recent.at(i)))});
+    return e;
+}
+
+void CaseController::storeRecentList() {
+    // Only the recent-case lines of an existing settings file change now; without a file the
+    // list waits for the settings written at exit (a file of recent cases alone would make the
+    // next start take its defaults for a missing key instead of the first-start ones).
+    bool read = false;
+    const QString text = ReadSettingsFile(w.services(), w.sSettingsPath, read);
+    if (!read)
+        return;
+    QStringList lines = splitSettingsLines(text);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const QString& l) { return l.startsWith(kRecentKey) || l.isEmpty(); }),
+                lines.end());
+    for (const auto& kv : recentSettingsEntries())
+        lines << kv.first + QLatin1Char('=') + kv.second;
+    WriteSettingsFile(w.services(), w.sSettingsPath, lines.join(QStringLiteral("\r\n")));
+}
+
+void CaseController::fillRecentMenu() {
+    m_recentMenu->clear();
+    // Cases since moved or deleted are left out.
+    QStringList present;
+    for (const QString& p : m_recent)
+        if (QFileInfo::exists(p))
+            present << p;
+    if (present.isEmpty()) {
+        QAction* none = m_recentMenu->addAction(w.line(noRecentCasesLine));
+        none->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < present.size(); ++i) {
+        const QString path = present.at(i);
+        QAction* a = m_recentMenu->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(caseName(path)));
+        a->setObjectName(QStringLiteral("recentCase_%1").arg(i));
+        a->setToolTip(QDir::toNativeSeparators(path));
+        a->setStatusTip(QDir::toNativeSeparators(path));
+        connect(a, &QAction::triggered, this, [this, path] { openCase(path); });
+    }
+}
+
+// ---------------------------------------------------------------- report
+
+void CaseController::print(QPrinter& printer) {
+    w.syncSession();
+    w.session().setNotes(w.caseNotes->toPlainText());
+    ReportHeader header;
+    header.caseName = m_path.isEmpty() ? QString() : caseName(m_path);
+    header.printed = QDateTime::currentDateTime();
+    if (!w.session().resultsCurrent())
+        header.noResultsReason = w.lblErrorMessage->text();
+    paintCaseReport(printer, w.session(), header);
+}
+
+void CaseController::printWithPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_path.isEmpty() ? QStringLiteral("Calvoro") : caseName(m_path));
+    QPrintPreviewDialog preview(&printer, &w);
+    preview.setObjectName(QStringLiteral("reportPreview"));
+    preview.setWindowTitle(w.line(reportTitleLine));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { print(*p); });
+    preview.exec();
+}
+
+// ---------------------------------------------------------------- language
+
+void CaseController::setLanguage() {
+    const struct {
+        QWidget* widget;
+        int line;
+    } tips[] = {
+        {w.openCaseButton, openCaseTipLine},       {w.saveCaseButton, saveCaseTipLine},
+        {w.saveCaseAsButton, saveCaseAsTipLine},   {w.recentCasesButton, recentCasesLine},
+        {w.printReportButton, printReportTipLine}, {w.caseNotes, notesTipLine},
+    };
+    for (const auto& t : tips)
+        t.widget->setToolTip(w.line(t.line));
+    if (QLabel* title = w.prmNotes->titleLabel()) {
+        title->setText(QLatin1Char(' ') + w.line(notesLine) + QLatin1Char(' '));
+        title->adjustSize();
+    }
+    updateTitle();
+}
+
+} // namespace calvoro

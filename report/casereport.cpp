@@ -1,0 +1,566 @@
+// The printed report: page layout in millimetres on the device's resolution; the tables come
+// from the clipboard report (the same texts and number formats as the window), the plots
+// from the graph window's sampling, axes, curves and contour painting.
+#include "report/casereport.h"
+
+#include "calvoro_version.h"
+#include "graphs/axis.h"
+#include "graphs/contourplot.h"
+#include "graphs/figure.h"
+#include "graphs/lineplot.h"
+#include "graphs/sampling/linesampling.h"
+#include "graphs/sampling/pointsampling.h"
+#include "language/languagetable.h"
+#include "session/calculationsession.h"
+#include "session/reporttext.h"
+#include "session/resulttext.h"
+#include "session/sessiontexts.h"
+#include "session/units.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace calvoro {
+
+namespace {
+
+constexpr double kPageWidthMm = 210, kPageHeightMm = 297;
+constexpr double kMarginMm = 15;
+constexpr double kFooterMm = 8;
+// The size of a pixel of the graph window's figures on paper.
+constexpr double kFigurePixelMm = 0.21;
+
+const QString kFontFamily = QStringLiteral("DejaVu Sans");
+
+struct DepthData {
+    const StressGrid* grid = nullptr;
+    double depth = 0; // m, the sampled range
+    double p0 = 0;
+    bool line = false;
+};
+
+// Lays the report out twice: once to count the pages, once to paint them with "page n of m".
+class ReportWriter {
+public:
+    ReportWriter(QPagedPaintDevice& device, const CalculationSession& s, const ReportHeader& h, int pages)
+        : m_device(device), s(s), h(h), m_pages(pages), m_dry(pages == 0) {
+        m_dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 600;
+        if (!m_dry) {
+            m_painter.begin(&device);
+            m_painter.setRenderHint(QPainter::Antialiasing, true);
+        }
+        startPage();
+    }
+    ~ReportWriter() {
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+
+    int run();
+
+private:
+    double mm(double v) const { return v * m_dpi / 25.4; }
+    QString L(int n) const { return s.line(n); }
+    QFont font(double points, bool bold = false) const {
+        QFont f(kFontFamily);
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        // Without ligatures: "ff" stays two letters in the PDF's text, so a search or a copy of
+        // "stiffness" finds it.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        return f;
+    }
+    double lineHeight(const QFont& f) const { return QFontMetricsF(f, &m_device).lineSpacing(); }
+    double left() const { return mm(kMarginMm); }
+    double right() const { return mm(kPageWidthMm - kMarginMm); }
+    double bottom() const { return mm(kPageHeightMm - kMarginMm - kFooterMm); }
+
+    void startPage();
+    void newPage();
+    // Makes room for a block of the given height: a new page when it does not fit.
+    void room(double height) {
+        if (m_y + height > bottom())
+            newPage();
+    }
+    void text(const QRectF& r, const QFont& f, const QString& t, int flags = Qt::AlignLeft | Qt::AlignTop,
+              const QColor& colour = Qt::black) {
+        if (m_dry)
+            return;
+        m_painter.setFont(f);
+        m_painter.setPen(colour);
+        m_painter.drawText(r, flags, t);
+    }
+    // Wrapped text over the full width; returns its height.
+    double paragraph(const QFont& f, const QString& t, double indent = 0);
+    void heading(const QString& t);
+    void rule(double thickness = 0.2);
+
+    bool hasResults() const { return h.noResultsReason.isEmpty() && s.resultsCurrent(); }
+    void noResults();
+    void freeRollingRows(double lineHeight);
+    void titleBlock();
+    void notes();
+    void reportTable();
+    void warnings();
+    void stressDepthPlots();
+    void stressDepthPlot(const QRectF& box, int body, const DepthData& d);
+    // Paints a figure of the graph window into `area` of the page (figure pixels scaled).
+    void paintFigure(const QRectF& area, const std::function<void(QPainter&, QSizeF)>& paint);
+    void contours();
+
+    QPagedPaintDevice& m_device;
+    const CalculationSession& s;
+    const ReportHeader& h;
+    const int m_pages;
+    const bool m_dry;
+    QPainter m_painter;
+    double m_dpi = 600;
+    double m_y = 0;
+    int m_page = 1;
+};
+
+void ReportWriter::startPage() {
+    m_y = mm(kMarginMm);
+    // Every page names the program and the case, and counts itself at its foot.
+    const QFont small = font(7.5);
+    const QString program = QStringLiteral("Calvoro %1 %2")
+                                .arg(QStringLiteral(CALVORO_VERSION_TEXT), QStringLiteral(CALVORO_VERSION_COMMENTS));
+    const QString name = h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName;
+    const double lh = lineHeight(small);
+    text(QRectF(left(), mm(kPageHeightMm - kMarginMm) - lh, right() - left(), lh), small,
+         program + QStringLiteral(" \u2013 ") + name, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 90));
+    if (m_pages > 0)
+        text(QRectF(left(), mm(kPageHeightMm - kMarginMm) - lh, right() - left(), lh), small,
+             L(reportPageLine).arg(m_page).arg(m_pages), Qt::AlignRight | Qt::AlignVCenter, QColor(90, 90, 90));
+}
+
+void ReportWriter::newPage() {
+    if (!m_dry)
+        m_device.newPage();
+    ++m_page;
+    startPage();
+}
+
+double ReportWriter::paragraph(const QFont& f, const QString& t, double indent) {
+    // Line by line, so that long notes run on over pages.
+    const double width = right() - left() - indent;
+    const QFontMetricsF metrics(f, &m_device);
+    double total = 0;
+    for (const QString& l : t.split(QLatin1Char('\n'))) {
+        const double height =
+            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, l.isEmpty() ? QStringLiteral(" ") : l)
+                .height();
+        room(height);
+        text(QRectF(left() + indent, m_y, width, height), f, l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        m_y += height;
+        total += height;
+    }
+    return total;
+}
+
+void ReportWriter::heading(const QString& t) {
+    const QFont f = font(11, true);
+    const double lh = lineHeight(f);
+    room(lh * 3); // a heading never stands alone at the foot of a page
+    m_y += mm(3);
+    text(QRectF(left(), m_y, right() - left(), lh), f, t, Qt::AlignLeft | Qt::AlignVCenter, QColor(30, 50, 110));
+    m_y += lh;
+    rule(0.3);
+    m_y += mm(1.5);
+}
+
+void ReportWriter::rule(double thickness) {
+    if (!m_dry) {
+        m_painter.setPen(QPen(QColor(120, 130, 150), mm(thickness)));
+        m_painter.drawLine(QPointF(left(), m_y), QPointF(right(), m_y));
+    }
+    m_y += mm(thickness);
+}
+
+void ReportWriter::titleBlock() {
+    const QFont title = font(18, true);
+    const QFont normal = font(9.5);
+    const double top = m_y;
+    double lh = lineHeight(title);
+    text(QRectF(left(), m_y, right() - left(), lh), title, L(reportTitleLine));
+    m_y += lh + mm(2);
+    lh = lineHeight(normal);
+    // The date in the report's language, whatever the system's.
+    const QLocale locale(s.languageIndex() == LanguageNederlands ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                                                 : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QString program = QStringLiteral("Calvoro %1 %2")
+                                .arg(QStringLiteral(CALVORO_VERSION_TEXT), QStringLiteral(CALVORO_VERSION_COMMENTS));
+    const QString rows[][2] = {
+        {QStringLiteral("Program"), program},
+        {L(reportDateLine), locale.toString(h.printed.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                                locale.toString(h.printed.time(), QStringLiteral("HH:mm"))},
+        {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName},
+    };
+    for (const auto& r : rows) {
+        if (r[0] == QLatin1String("Program")) {
+            text(QRectF(left(), m_y, mm(110), lh), font(9.5, true), r[1]);
+        } else {
+            text(QRectF(left(), m_y, mm(25), lh), normal, r[0] + QLatin1Char(':'));
+            text(QRectF(left() + mm(25), m_y, mm(85), lh), font(9.5, true), r[1]);
+        }
+        m_y += lh;
+    }
+    // The contact sketch to the right of the title, as the window shows it.
+    const QString type = s.contactType();
+    QSvgRenderer sketch(QStringLiteral(":/sketches/%1.svg").arg(type));
+    const QRectF box(right() - mm(55), top, mm(55), mm(38));
+    if (!type.isEmpty() && sketch.isValid() && !m_dry) {
+        QSizeF size = sketch.defaultSize();
+        size.scale(box.size(), Qt::KeepAspectRatio);
+        sketch.render(&m_painter, QRectF(box.topLeft() + QPointF((box.width() - size.width()) / 2, 0), size));
+    }
+    m_y = std::max(m_y, box.bottom()) + mm(2);
+}
+
+void ReportWriter::notes() {
+    if (s.notes().trimmed().isEmpty())
+        return;
+    heading(L(notesLine));
+    paragraph(font(9.5), s.notes());
+}
+
+void ReportWriter::noResults() {
+    heading(L(5));
+    paragraph(font(9, true), L(39) + (h.noResultsReason.isEmpty() ? QString() : QLatin1Char('\n') + h.noResultsReason));
+}
+
+void ReportWriter::reportTable() {
+    // The clipboard report's lines: headings, label and value rows, separators. Its second
+    // empty line ends the inputs (the first one parts the two materials).
+    const QStringList lines = MakeTextString(s).split(QStringLiteral("\r\n"));
+    const bool results = hasResults();
+    const QFont normal = font(9);
+    const QFont bold = font(9, true);
+    const QFont sub = font(9.5, true);
+    const double lh = lineHeight(normal) * 1.08;
+    heading(L(reportInputsLine));
+    int emptyLines = 0;
+    bool shade = false;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() && line.isEmpty() && &line != &lines.constLast()) {
+            if (++emptyLines == 2) {
+                if (!results) {
+                    noResults();
+                    return;
+                }
+                heading(L(5));
+            } else {
+                m_y += mm(1.5);
+            }
+            continue;
+        }
+        // The designed banner lines and the leading quote: the report has its own headings.
+        if (trimmed.isEmpty() || trimmed == QLatin1String("'") || trimmed.startsWith(QLatin1String("---  ---  ---")))
+            continue;
+        if (trimmed == QLatin1String("---  ---")) {
+            m_y += mm(1);
+            continue;
+        }
+        const int tab = int(line.indexOf(QLatin1Char('\t')));
+        if (tab < 0) {
+            if (emptyLines >= 2)
+                continue; // "Results:" under the report's own results heading
+            room(lh * 2);
+            m_y += mm(1);
+            text(QRectF(left(), m_y, right() - left(), lh), sub, trimmed, Qt::AlignLeft | Qt::AlignVCenter);
+            m_y += lh;
+            continue;
+        }
+        const QString label = line.left(tab).trimmed();
+        const QString value = line.mid(tab + 1).trimmed();
+        // Under a sliding friction the window hides the tangential stiffness rows: the engine
+        // computes none then, and the numbers kept are those of an earlier calculation.
+        if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
+            continue;
+        room(lh);
+        const double labelWidth = mm(95);
+        if (!m_dry) {
+            // Light bands every other row keep a label with its value.
+            shade = !shade;
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
+        }
+        text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
+        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, value,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        m_y += lh;
+    }
+    if (!results && emptyLines < 2)
+        noResults();
+    if (results)
+        freeRollingRows(lh);
+}
+
+void ReportWriter::freeRollingRows(double lh) {
+    // The window's free-rolling rows, which the clipboard report does not hold.
+    const SessionOptions& o = s.options();
+    if (!(o.rolling && o.freeRolling))
+        return;
+    const bool line = o.lineContact;
+    const CalculationResults& r = s.shownResults(line);
+    const bool si = s.unitsSI();
+    auto shown = [si](double v, const char* key) {
+        const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
+        return sv.number + QLatin1Char(' ') + sv.unit;
+    };
+    QVector<QPair<QString, QString>> rows;
+    rows.append({L(309), QStringLiteral("+/- ") + shown((line ? r.dStressTzxLine : r.dStressTzx) / 1e6, "MPa")});
+    rows.append({L(310), QStringLiteral("-") + shown((line ? r.dTzxZLine : r.dTzxZ) / 1e-6, "um")});
+    if (!line && !s.circular()) {
+        rows.append({L(313), QStringLiteral("+/- ") + shown(r.dStressTzy / 1e6, "MPa")});
+        rows.append({L(314), QStringLiteral("-") + shown(r.dTzyZ / 1e-6, "um")});
+    }
+    room(lh * 3);
+    m_y += mm(1);
+    text(QRectF(left(), m_y, right() - left(), lh), font(9.5, true), L(315).trimmed(),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    m_y += lh;
+    bool shade = false;
+    for (const auto& row : rows) {
+        room(lh);
+        if (!m_dry) {
+            shade = !shade;
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
+        }
+        text(QRectF(left() + mm(2), m_y, mm(95), lh), font(9), row.first.trimmed(), Qt::AlignLeft | Qt::AlignVCenter);
+        text(QRectF(left() + mm(95), m_y, right() - left() - mm(95), lh), font(9, true), row.second,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        m_y += lh;
+    }
+}
+
+void ReportWriter::warnings() {
+    if (!hasResults())
+        return;
+    heading(L(reportWarningsLine));
+    const bool line = s.options().lineContact;
+    const std::vector<int> lines =
+        validityMessageLines(s.inputs(), s.shownResults(line), s.validityContext(), s.verdicts(), s.unitsSI());
+    const QStringList texts = messageTexts(lines, s.languageIndex());
+    if (texts.isEmpty()) {
+        paragraph(font(9), L(reportNoWarningsLine));
+        return;
+    }
+    for (const QString& t : texts)
+        paragraph(font(9), QStringLiteral("\u2022 ") + t, 0);
+}
+
+void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData& d) {
+    const bool si = s.unitsSI();
+    const QFont title = font(9, true);
+    const double tl = lineHeight(title);
+    text(QRectF(box.left(), box.top(), box.width(), tl), title, L(reportDepthPlotLine).arg(body));
+    // The graph window's figure of the stresses along the depth: the same painter as its
+    // pictures, on figure pixels scaled onto the page.
+    const StressGrid& g = *d.grid;
+    auto rowOf = [&g](int row) {
+        std::vector<double> v;
+        for (int i = 0; i < g.cols; ++i)
+            v.push_back(g.at(row, i));
+        return v;
+    };
+    namespace cc = curvecolour;
+    struct Row {
+        int row;
+        QColor colour;
+        CurvePattern pattern;
+        const char* name;
+    };
+    std::vector<Row> rows;
+    if (d.line) {
+        rows = {{LZSx, cc::red, CurvePattern::Dashed, "\u03c3x"},
+                {body == 1 ? LZSy1 : LZSy2, cc::blue, CurvePattern::Solid, "\u03c3y"},
+                {LZSz, cc::black, CurvePattern::Solid, "\u03c3z"},
+                {body == 1 ? LZMises1 : LZMises2, cc::green, CurvePattern::Solid, "von Mises"}};
+    } else {
+        const int b = body == 2 ? ZBody2 : 0;
+        rows = {{ZSx1 + b, cc::red, CurvePattern::Dashed, "\u03c3x"},
+                {ZSy1 + b, cc::blue, CurvePattern::Solid, "\u03c3y"},
+                {ZSz + b, cc::black, CurvePattern::Solid, "\u03c3z"},
+                {ZMises1 + b, cc::green, CurvePattern::Solid, "von Mises"}};
+    }
+    LineFigure f;
+    double top = 0;
+    for (const Row& r : rows) {
+        PlotCurve c;
+        c.x = rowOf(r.row);
+        c.y = rowOf(d.line ? int(LZCoord) : int(ZCoord)); // depth coordinates
+        c.colour = r.colour;
+        c.pattern = r.pattern;
+        c.name = QString::fromUtf8(r.name);
+        for (double v : c.x)
+            if (std::isfinite(v))
+                top = std::max(top, v);
+        f.curves.push_back(std::move(c));
+    }
+    f.axis.gridDiv = 8;
+    f.axis.setScale(-1.01 * RoundAxis(d.p0, 2, true, false), top > 0 ? RoundAxis(top, 2, true, false) : 0, -d.depth, 0);
+    f.divX = si ? 1e6 : kPascalsPerPsi;
+    f.divY = si ? 1e-6 : kMetresPerMil;
+    f.xTitle = unitCaption(Quantity::Stress, si);
+    f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
+               QLatin1Char(')');
+    paintFigure(QRectF(box.left(), box.top() + tl, box.width(), box.bottom() - box.top() - tl),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+}
+
+void ReportWriter::paintFigure(const QRectF& area, const std::function<void(QPainter&, QSizeF)>& paint) {
+    if (m_dry)
+        return;
+    // A figure pixel on paper: the figures' 12-pixel text then prints at about 7 points.
+    const double pixel = mm(kFigurePixelMm);
+    m_painter.save();
+    m_painter.translate(area.topLeft());
+    m_painter.scale(pixel, pixel);
+    paint(m_painter, area.size() / pixel);
+    m_painter.restore();
+}
+
+void ReportWriter::stressDepthPlots() {
+    if (!hasResults())
+        return;
+    const bool line = s.options().lineContact;
+    const CalculationResults& res = s.shownResults(line);
+    const CalculationInputs& in = s.inputs();
+    GraphData g;
+    DepthData d;
+    d.line = line;
+    d.p0 = res.dblSigmaMax;
+    bool ok;
+    if (line) {
+        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost());
+        d.grid = &g.StressesLineZ;
+    } else {
+        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost());
+        d.grid = &g.StressesZ;
+    }
+    d.depth = g.dZmax;
+    if (!ok || !(d.depth > 0))
+        return;
+    const double height = mm(95);
+    room(height + mm(8));
+    m_y += mm(4);
+    const double gap = mm(8);
+    const double width = (right() - left() - gap) / 2;
+    stressDepthPlot(QRectF(left(), m_y, width, height), 1, d);
+    stressDepthPlot(QRectF(left() + width + gap, m_y, width, height), 2, d);
+    m_y += height + mm(2);
+}
+
+void ReportWriter::contours() {
+    const SessionOptions& o = s.options();
+    const CalculationInputs& in = s.inputs();
+    if (!hasResults() || !o.tangentialLoad || o.slipMode != 0 || in.uFric <= 0)
+        return;
+    const bool line = o.lineContact;
+    const CalculationResults& res = s.shownResults(line);
+    const double halfWidth = line ? res.dblContactWidth : res.dblRadiusB;
+    constexpr int kMises = 7;
+    constexpr int kResolution = 2;
+    for (int body = 1; body <= 2; ++body) {
+        GraphData g;
+        bool ok;
+        const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
+        if (line) {
+            int resolution = kResolution;
+            ok = calcBodyLine(g, s.lineEngine().state(), nu, in.uFric, body, resolution, s.engineHost());
+        } else {
+            ok = calcBodyI(g, s.pointEngine().state(), nu, in.uFric, body, kResolution, s.circular(), s.engineHost());
+        }
+        ContourExtremes ext;
+        const std::string& extremes = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
+        if (!ok || !GetMinMaxVal(extremes, kMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint))
+            continue;
+        const StressGrid& field = body == 1 ? g.CombiNT1 : g.CombiNT2;
+        // The graph window's contour figure: value axes, the colour scale valued at its band
+        // edges and the place of the maximum, painted as shapes.
+        ContourFigure f;
+        f.field = &field;
+        f.component = kMises;
+        f.ext = ext;
+        f.s = halfWidth;
+        f.view = ContourView::whole(halfWidth);
+        f.units = ContourUnits::forSystem(s.unitsSI());
+        f.xTitle = L(332);
+        f.zTitle = QStringLiteral("Z");
+        f.location = contourLabels(field, ext, f.units).location;
+        const QFont title = font(9, true);
+        const double tl = lineHeight(title);
+        const double width = right() - left();
+        const double pixel = mm(kFigurePixelMm);
+        // As tall as the figure is at the page's width.
+        const double height = layoutContourFigure(f, QSizeF(width / pixel, 1e5)).height * pixel;
+        room(tl + height + mm(6));
+        m_y += mm(4);
+        text(QRectF(left(), m_y, right() - left(), tl), title, L(reportContourLine).arg(body));
+        m_y += tl + mm(1);
+        paintFigure(QRectF(left(), m_y, width, height),
+                    [&f](QPainter& p, QSizeF size) { paintContourFigure(p, f, size, true); });
+        m_y += height + mm(1);
+    }
+}
+
+int ReportWriter::run() {
+    titleBlock();
+    notes();
+    reportTable();
+    warnings();
+    stressDepthPlots();
+    contours();
+    return m_page;
+}
+
+} // namespace
+
+int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    int pages = 0;
+    {
+        ReportWriter count(device, session, header, 0);
+        pages = count.run();
+    }
+    ReportWriter paint(device, session, header, pages);
+    return paint.run();
+}
+
+bool writeCaseReportPdf(const QString& path, const CalculationSession& session, const ReportHeader& header,
+                        QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter pdf(&file);
+        pdf.setResolution(600);
+        pdf.setCreator(QStringLiteral("Calvoro %1").arg(QStringLiteral(CALVORO_VERSION_TEXT)));
+        pdf.setTitle(languageLine(session.languageIndex(), reportTitleLine) +
+                     (header.caseName.isEmpty() ? QString() : QStringLiteral(" \u2013 ") + header.caseName));
+        paintCaseReport(pdf, session, header);
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace calvoro

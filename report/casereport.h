@@ -1,0 +1,30 @@
+#pragma once
+// The calculation report of a session on A4 pages, in the session's language and units: the
+// program and version, the date, the case name and notes, the contact sketch, the inputs with
+// their units and every result as the result panels show it, the validity warnings, the
+// stress-depth plot of both bodies and, under a tangential force with friction, the von Mises
+// contour of both bodies. Drawn with QPainter on a PDF writer or a printer.
+#include <QDateTime>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace calvoro {
+
+class CalculationSession;
+
+struct ReportHeader {
+    QString caseName;        // empty: a calculation not saved as a case
+    QDateTime printed;       // the date printed on the report
+    QString noResultsReason; // the message the window shows in place of the results; empty when it shows results
+};
+
+// Paints the report on the device, from its first page on; the device's page layout is set
+// to A4 portrait. Returns the number of pages.
+int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header);
+
+// Writes the report as a PDF file, atomically. False, with the reason, when it cannot.
+bool writeCaseReportPdf(const QString& path, const CalculationSession& session, const ReportHeader& header,
+                        QString& error);
+
+} // namespace calvoro

@@ -1,0 +1,201 @@
+// Case files without a window: files that are not a case this program opens give their
+// problem and leave the case read before untouched; unknown members survive a save; a case
+// put into a session comes back out of it unchanged, in both unit systems and languages.
+#include "language/languagetable.h"
+#include "session/casefile.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+// A point contact with every option away from its default.
+CaseData sampleCase() {
+    CaseData d;
+    d.inputs.dblR11 = 0.015;
+    d.inputs.dblR12 = 0.0125;
+    d.inputs.dblR21 = 0.02;
+    d.inputs.dblR22 = -0.022;
+    d.inputs.dblE1 = 210e9;
+    d.inputs.dblE2 = 200e9;
+    d.inputs.dblNu1 = 0.29;
+    d.inputs.dblNu2 = 0.3;
+    d.inputs.dblFn = 6;
+    d.inputs.dblAngle = 12.5;
+    d.inputs.dblLength = 0.015;
+    d.inputs.dblD1 = 0.005;
+    d.inputs.dblD2 = 0.006;
+    d.inputs.dblRa1 = 0.2e-6;
+    d.inputs.dblRa2 = 0.1e-6;
+    d.inputs.uFric = 0.15;
+    d.inputs.dblFtan = 0.6; // partial slip: below mu Fn
+    d.hasSigmaMax1 = true;
+    d.sigmaMax1 = 300e6;
+    d.options.tangentialLoad = true;
+    d.options.slipMode = 1;
+    d.options.lubrication = 2;
+    d.options.loadCycles1 = 1;
+    d.options.loadCycles2 = 3;
+    d.material1 = QStringLiteral("Steel");
+    d.notes = QStringLiteral("Bearing B-12\nsecond line, \"quoted\", äöü €");
+    return d;
+}
+
+// The case as the text of its file, for readable comparisons.
+std::string json(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+}
+std::string json(const CaseData& d) {
+    return json(caseObject(d));
+}
+
+// Equal but for the last digits of the numbers (a value in SI units shown in inches).
+void expectNearlyEqual(const QJsonObject& a, const QJsonObject& b) {
+    ASSERT_EQ(a.keys(), b.keys());
+    for (const QString& k : a.keys()) {
+        SCOPED_TRACE(k.toStdString());
+        if (a.value(k).isDouble() && b.value(k).isDouble())
+            EXPECT_NEAR(a.value(k).toDouble(), b.value(k).toDouble(), 1e-14 * std::fabs(b.value(k).toDouble()));
+        else
+            EXPECT_EQ(a.value(k), b.value(k));
+    }
+}
+
+} // namespace
+
+TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
+    const QByteArray good = caseBytes(sampleCase());
+    const QByteArray truncated = good.left(good.indexOf("dblFn"));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        CaseProblem problem;
+        int line, column; // for a damaged file
+        const char* detail;
+    } cases[] = {
+        {"missing comma on line 3", "{\n  \"format\": \"calvoro-case\",\n  \"version\": 1\n  \"dblFn\": 5\n}",
+         CaseProblem::Damaged, 4, 3, nullptr},
+        {"truncated file: just past its last character", truncated, CaseProblem::Damaged,
+         int(truncated.count('\n')) + 1, int(truncated.size() - truncated.lastIndexOf('\n')), nullptr},
+        {"not JSON at all", "R11=15\r\nR12=10\r\n", CaseProblem::Damaged, 1, 1, nullptr},
+        {"number too large for a double", "{\"dblR11\": 1e999}", CaseProblem::Damaged, 1, 16, nullptr},
+        {"empty file", "", CaseProblem::Damaged, 1, 1, nullptr},
+        {"column counts characters, not bytes", "{\"notes\": \"äöü\" x}", CaseProblem::Damaged, 1, 17, nullptr},
+        {"JSON but no case", "{\"dblFn\": 5}", CaseProblem::NotACase, 0, 0, nullptr},
+        {"an array", "[1, 2]", CaseProblem::NotACase, 0, 0, nullptr},
+        {"newer version", "{\"format\": \"calvoro-case\", \"version\": 2}", CaseProblem::NewerVersion, 0, 0, "2"},
+        {"version missing", "{\"format\": \"calvoro-case\"}", CaseProblem::BadValue, 0, 0, "version"},
+        {"number as text", "{\"format\": \"calvoro-case\", \"version\": 1, \"dblFn\": \"5\"}", CaseProblem::BadValue, 0,
+         0, "dblFn"},
+        {"unknown unit system", "{\"format\": \"calvoro-case\", \"version\": 1, \"units\": \"metric\"}",
+         CaseProblem::BadValue, 0, 0, "units"},
+        {"slip option out of range", "{\"format\": \"calvoro-case\", \"version\": 1, \"slipMode\": 3}",
+         CaseProblem::BadValue, 0, 0, "slipMode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseData held = sampleCase();
+        const CaseReadResult r = readCase(c.bytes, held);
+        EXPECT_EQ(r.problem, c.problem);
+        if (c.problem == CaseProblem::Damaged) {
+            EXPECT_EQ(r.line, c.line);
+            EXPECT_EQ(r.column, c.column);
+        }
+        if (c.detail)
+            EXPECT_EQ(r.detail, QString::fromUtf8(c.detail));
+        EXPECT_EQ(json(held), json(sampleCase())) << "the case held changed";
+        // Every problem has a message in both languages; a damaged file's names its place.
+        for (int language : {0, 1}) {
+            const QString text = caseProblemText(r, LoadLanguageText(language));
+            EXPECT_FALSE(text.isEmpty());
+            if (c.problem == CaseProblem::Damaged)
+                EXPECT_TRUE(text.contains(QString::number(c.line)) && text.contains(QString::number(c.column)))
+                    << text.toStdString();
+        }
+    }
+}
+
+TEST(CaseFile, UnknownMembersAreKeptAndOneLineFilesReadLikeIndentedOnes) {
+    QJsonObject o = caseObject(sampleCase());
+    o.insert("reviewer", "J. de Vries");
+    o.insert("extra", QJsonObject{{"a", 1}});
+    CaseData d;
+    ASSERT_TRUE(readCase(QJsonDocument(o).toJson(), d).ok());
+    EXPECT_EQ(json(d), json(o));
+
+    // The format and version open the file, where a reader looks for them.
+    EXPECT_TRUE(caseBytes(d).startsWith("{\n    \"format\": \"calvoro-case\",\n    \"version\": 1,\n"));
+    const QByteArray oneLine = caseBytes(d, true);
+    EXPECT_TRUE(oneLine.startsWith("{\"format\":\"calvoro-case\",\"version\":1,\""));
+    EXPECT_EQ(oneLine.count('\n'), 1);
+    EXPECT_TRUE(oneLine.endsWith('\n'));
+    CaseData again;
+    ASSERT_TRUE(readCase(oneLine, again).ok());
+    EXPECT_EQ(json(again), json(o));
+}
+
+TEST(CaseFile, WriteAndReadBackFromDisk) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Bearing B-12.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, sampleCase(), error)) << error.toStdString();
+    CaseData d;
+    ASSERT_TRUE(readCaseFile(path, d).ok());
+    EXPECT_EQ(json(d), json(sampleCase()));
+    EXPECT_EQ(caseName(path), "Bearing B-12");
+
+    // A folder that does not exist: a message, no file.
+    EXPECT_FALSE(writeCaseFile(dir.filePath("missing/x.calvoro"), sampleCase(), error));
+    EXPECT_FALSE(error.isEmpty());
+    const CaseReadResult missing = readCaseFile(dir.filePath("none.calvoro"), d);
+    EXPECT_EQ(missing.problem, CaseProblem::Unreadable);
+}
+
+// A case put into a session and taken out again is the same case, and the session calculates
+// it: with the tangential force, roughness and the hardness options, in a point and a line
+// contact, in SI and imperial units, English and Dutch (whose locale writes "0,29").
+TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
+    const QLocale saved;
+    for (bool si : {true, false}) {
+        for (int language : {0, 1}) {
+            for (bool line : {false, true}) {
+                SCOPED_TRACE(std::string(si ? "SI " : "imperial ") + (language ? "Dutch " : "English ") +
+                             (line ? "line" : "point"));
+                QLocale::setDefault(QLocale(language ? QLocale::Dutch : QLocale::English,
+                                            language ? QLocale::Netherlands : QLocale::UnitedStates));
+                CaseData d = sampleCase();
+                d.unitsSI = si;
+                d.language = language;
+                d.options.lineContact = line;
+                if (line) {
+                    d.inputs.dblRa1 = d.inputs.dblRa2 = 0;
+                    d.options.infinite21 = true; // a flat body 2 keeps its typed radius behind the box
+                }
+                CalculationSession s;
+                const RunReport run = applyCaseToSession(s, d);
+                EXPECT_EQ(run.outcome, RunOutcome::Succeeded) << run.message.toStdString();
+                EXPECT_GT(s.shownResults(line).dblSigmaMax, 0);
+                // SI values shown in inches come back to the last digit or two; what was shown
+                // once comes back exactly.
+                const CaseData out = caseFromSession(s);
+                expectNearlyEqual(caseObject(out), caseObject(d));
+                CalculationSession again;
+                applyCaseToSession(again, out);
+                EXPECT_EQ(json(caseFromSession(again)), json(out));
+                EXPECT_EQ(again.shownResults(line).dblSigmaMax, s.shownResults(line).dblSigmaMax);
+                if (line)
+                    EXPECT_EQ(s.inputs().dblR21, kInfiniteRadius);
+                else
+                    EXPECT_EQ(s.inputs().uFric, 0.15);
+                EXPECT_EQ(s.inputs().dblFtan, out.inputs.dblFtan);
+                EXPECT_NEAR(out.inputs.dblFtan, 0.6, 1e-12);
+            }
+        }
+    }
+    QLocale::setDefault(saved);
+}

@@ -1,0 +1,167 @@
+// Partial slip and no slip through the session's driver: the stress results of the superposed
+// field against their limits (no force gives the normal load, a force at mu P gives full
+// slip), the line contact's trailing-edge stress against its closed form, the unbounded edge
+// without slip, and a force that is no force.
+#include "session/calculationsession.h"
+
+#include <QLocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace calvoro;
+
+namespace {
+
+class Slip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+    // An elliptical point contact (the window's first start) or a line contact of two cylinders.
+    static void typeContact(CalculationSession& s, bool line) {
+        const struct {
+            InputField f;
+            const char* text;
+        } typed[] = {{InputField::E1, "210"},  {InputField::E2, "200"},       {InputField::Nu1, "0.29"},
+                     {InputField::Nu2, "0.3"}, {InputField::R11, "15"},       {InputField::R12, "10"},
+                     {InputField::R21, "20"},  {InputField::R22, "-22"},      {InputField::Length, "15"},
+                     {InputField::Fn, "600"},  {InputField::Friction, "0.3"}, {InputField::D1, "5"},
+                     {InputField::D2, "5"}};
+        for (const auto& t : typed)
+            s.setText(t.f, QString::fromLatin1(t.text));
+        s.setLineContact(line);
+        if (line) {
+            s.setInfinite(InputField::R12, true);
+            s.setInfinite(InputField::R22, true);
+            s.setValue(InputField::R12, kInfiniteRadius);
+            s.setValue(InputField::R22, kInfiniteRadius);
+        }
+        s.setTangentialLoad(true);
+    }
+    // A session of the contact run with the slip option and the force (N).
+    static void run(CalculationSession& s, bool line, int slipMode, double force) {
+        typeContact(s, line);
+        s.setSlipMode(slipMode);
+        s.setText(InputField::Ftan, QString::number(force, 'g', 17));
+        ASSERT_EQ(s.DoCalculations().outcome, RunOutcome::Succeeded) << s.results().strErrorMessage;
+    }
+
+private:
+    QLocale m_saved;
+};
+
+// Maxima, their depths and the trailing-edge stresses of two runs, within tol x p0.
+void expectSameStresses(const CalculationResults& a, const CalculationResults& b, double tol) {
+    const double p0 = b.dblSigmaMax;
+    EXPECT_NEAR(a.dShearMax1, b.dShearMax1, tol * p0);
+    EXPECT_NEAR(a.dShearMax2, b.dShearMax2, tol * p0);
+    EXPECT_NEAR(a.dMisesMax1, b.dMisesMax1, tol * p0);
+    EXPECT_NEAR(a.dMisesMax2, b.dMisesMax2, tol * p0);
+    EXPECT_NEAR(a.dblTensB1, b.dblTensB1, tol * p0);
+    EXPECT_NEAR(a.dblTensB2, b.dblTensB2, tol * p0);
+    EXPECT_NEAR(a.dblTensLine, b.dblTensLine, tol * p0);
+}
+
+TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        const double muP = 0.3 * 600;
+        CalculationSession fullSlip, normal;
+        run(fullSlip, line, kSlipFull, 0);
+        typeContact(normal, line);
+        normal.setTangentialLoad(false);
+        ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
+        // The normal-load maxima are refined between grid points, the superposed ones are
+        // taken on the grid: they agree to the grid's resolution.
+        const struct {
+            const char* name;
+            double force;
+            const CalculationSession& reference;
+            double tol;
+            bool slides;
+        } cases[] = {
+            {"no force: the normal load", 0, normal, 2e-3, false},
+            {"just below mu P: full slip", muP * (1 - 1e-9), fullSlip, 1e-6, false},
+            {"at mu P: full slip itself", muP, fullSlip, 0, true},
+            {"beyond mu P: full slip itself", 1.5 * muP, fullSlip, 0, true},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            CalculationSession s;
+            run(s, line, kSlipPartial, c.force);
+            CalculationResults ref = c.reference.results();
+            if (&c.reference == &normal) {
+                // Without a force the trailing edge carries no traction.
+                CalculationSession frictionless;
+                typeContact(frictionless, line);
+                frictionless.setTangentialLoad(false);
+                frictionless.setText(InputField::Friction, QStringLiteral("0"));
+                ASSERT_EQ(frictionless.DoCalculations().outcome, RunOutcome::Succeeded);
+                ref.dblTensB1 = frictionless.results().dblTensB1;
+                ref.dblTensB2 = frictionless.results().dblTensB2;
+            }
+            expectSameStresses(s.results(), ref, c.tol);
+            if (c.slides)
+                EXPECT_EQ(s.results().sDepth, ref.sDepth);
+            const TangentialLoad& t = s.tangentialLoad(line);
+            ASSERT_TRUE(t.computed);
+            EXPECT_EQ(t.solution.verdict == SlipVerdict::FullSlip, c.slides);
+            s.checkValidity();
+            EXPECT_EQ(s.verdicts().tangentialForceOK, !c.slides);
+        }
+    }
+}
+
+// Under partial slip the band behind the stick zone slides: the surface stress at the trailing
+// edge is 2 mu p0 sqrt(Q / (mu P)), between 0 without force and the full-slip 2 mu p0.
+TEST_F(Slip, LineTrailingEdgeStressFollowsItsClosedForm) {
+    for (const double ratio : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(ratio);
+        CalculationSession s;
+        run(s, true, kSlipPartial, ratio * 0.3 * 600);
+        const CalculationResults& r = s.results();
+        EXPECT_NEAR(r.dblTensLine, 2 * 0.3 * r.dblSigmaMax * std::sqrt(ratio), 1e-9 * r.dblSigmaMax);
+        EXPECT_NEAR(s.tangentialLoad(true).solution.dblStickHalfWidth, r.dblContactWidth * std::sqrt(1 - ratio),
+                    1e-12 * r.dblContactWidth);
+    }
+}
+
+TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        CalculationSession s;
+        run(s, line, kSlipNone, 50);
+        const TangentialLoad& t = s.tangentialLoad(line);
+        ASSERT_TRUE(t.computed);
+        EXPECT_TRUE(t.edgeUnbounded);
+        EXPECT_EQ(t.solution.verdict, SlipVerdict::NoSlip);
+        EXPECT_GT(t.depthFrom, 0);
+        EXPECT_EQ(s.results().dblTensB1, 0);
+        EXPECT_EQ(s.results().dblTensLine, 0);
+        // The depths (negative coordinates) lie in the range the maxima were sought in.
+        for (const QString& z : QString::fromStdString(s.results().sDepth).split(QLatin1Char(';'))) {
+            const double depth = -z.trimmed().toDouble();
+            EXPECT_GE(depth, t.depthFrom * (1 - 1e-12));
+            EXPECT_LE(depth, t.depthTo * (1 + 1e-12));
+        }
+        // No friction limit: the whole force sticks, whatever the friction box says.
+        EXPECT_DOUBLE_EQ(t.solution.dblCtLoad, t.solution.dblCtNoSlip);
+        EXPECT_EQ(t.solution.dblFrettingEnergy, 0);
+    }
+}
+
+TEST_F(Slip, ANegativeForceIsRefusedWithItsMessage) {
+    CalculationSession s;
+    typeContact(s, false);
+    s.setSlipMode(kSlipPartial);
+    s.setText(InputField::Ftan, QStringLiteral("-5"));
+    const RunReport run = s.DoCalculations();
+    EXPECT_EQ(run.outcome, RunOutcome::Failed);
+    EXPECT_EQ(run.message, QStringLiteral("Tangential force must be 0 or more."));
+}
+
+} // namespace

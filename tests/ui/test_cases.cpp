@@ -1,0 +1,556 @@
+// Case files through the real main window: a case saved and opened in a fresh window shows
+// every input and option and gives the same results, in both unit systems and languages;
+// files that are no case this program opens leave the window as it was; the title's mark,
+// the question before unsaved changes are lost, the recent cases in the settings file, a
+// dropped case; calvoro-cli reads a saved case to the window's numbers; the printed report and
+// calvoro --report hold the texts the window shows.
+#include "language/languagetable.h"
+#include "mainwindow/casecontroller.h"
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/report.h"
+#include "settings/settingsfile.h"
+#include "support/helpmode.h"
+#include "test_mainwindow_fixture.h"
+#include "tests/program_folders_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace calvoro;
+using calvoro::testing::readBytes;
+using calvoro::testing::sendKey;
+using calvoro::testing::typeText;
+using calvoro::testing::writeBytes;
+
+namespace {
+
+// Select all, then type.
+void retype(QLineEdit* e, const QString& text) {
+    sendKey(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+    typeText(e, text);
+}
+
+const char* const kTextBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
+                                  "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
+                                  "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtFtan"};
+const char* const kCheckBoxes[] = {"chkInf12", "chkInf21", "chkInf22", "chkTraction"};
+const char* const kOptions[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optFree_0",  "optFree_1",
+                                "optSlip_0",    "optSlip_1", "optSlip_2",   "OptSI",       "OptImperial"};
+const char* const kCombos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
+                               "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
+
+// Everything of the case the user sees: the boxes, options, lists, notes and every input and
+// result line of the report as the window formats it.
+QStringList visibleCase(MainCalvoro& w) {
+    QStringList s;
+    for (const char* n : kTextBoxes)
+        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
+    for (const char* n : kCheckBoxes)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
+    for (const char* n : kOptions)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
+    for (const char* n : kCombos)
+        s << QString("%1=%2 %3")
+                 .arg(n)
+                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
+                 .arg(w.findChild<QComboBox*>(n)->currentText());
+    s << "notes=" + w.caseNotes->toPlainText();
+    // Under a sliding friction the window hides the tangential stiffness rows: the engine
+    // computes none then and keeps those of an earlier run, which a reopened case cannot have.
+    const QString cx = w.line(346), cy = w.line(347);
+    for (const QString& l : MakeTextString(w).split("\r\n"))
+        if (w.session().inputs().uFric == 0 || !(l.startsWith(cx + "\t") || l.startsWith(cy + "\t")))
+            s << l;
+    return s;
+}
+
+std::string caseJson(MainCalvoro& w) {
+    return QJsonDocument(caseObject(w.cases().currentCase())).toJson().toStdString();
+}
+
+// The text layer of a PDF, read back with pdftotext.
+QString pdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
+    QProcess p;
+    p.start(tool, {"-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray()) {
+    QProcess p;
+    p.start(program, args);
+    ProgramRun r;
+    if (!p.waitForStarted(30000))
+        return r;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+class CaseWindowTest : public ::testing::Test {
+public:
+    void SetUp() override { savedLocale = QLocale(); }
+    void TearDown() override {
+        window.reset();
+        QLocale::setDefault(savedLocale);
+    }
+
+    MainCalvoro& start() {
+        window = std::make_unique<MainCalvoro>(folders.services);
+        return *window;
+    }
+    template <class T> T* get(const char* name) {
+        T* c = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
+    QComboBox* combo(const char* name) { return get<QComboBox>(name); }
+    QCheckBox* check(const char* name) { return get<QCheckBox>(name); }
+    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
+    QString casePath(const QString& name) { return folders.path(name); }
+    // Lets the unsaved-changes check that follows an edit run.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    // A case of the given language and units with every input away from the first start;
+    // saved to `path`. A point contact carries a tangential force with the slip option `slip`
+    // (0 sliding, 1 partial slip, 2 no slip).
+    void makeCase(MainCalvoro& w, bool line, bool si, int language, int slip, const QString& path) {
+        const bool dutch = language == 1;
+        auto n = [dutch](QString t) { return dutch ? t.replace('.', ',') : t; };
+        combo("cboTaal")->setCurrentIndex(language);
+        option(si ? "OptSI" : "OptImperial")->click();
+        combo("cboMatList1")->setCurrentIndex(2);
+        retype(box("txtE2"), n("195.5"));
+        retype(box("txtNu2"), n("0.28"));
+        retype(box("txtSigmaMax2"), "400");
+        calvoro::testing::clearBox(box("txtSigmaMax1"));
+        if (line) {
+            option("optLine")->click();
+            retype(box("txtR11"), n("12.5"));
+            check("chkInf21")->click(); // a flat body 2; the typed R2x stays behind the box
+            retype(box("txtLength"), "11");
+            retype(box("txtD1"), "7");
+            retype(box("txtD2"), n("8.5"));
+            option("optStatic_1")->click();
+            option("optFree_1")->click();
+        } else {
+            retype(box("txtR11"), n("12.5"));
+            retype(box("txtR12"), "8");
+            retype(box("txtR21"), "30");
+            check("chkInf22")->click();
+            retype(box("txtAngle"), "-30");
+            retype(box("txtRa1"), n("0.04"));
+            retype(box("txtRa2"), n("0.02"));
+            check("chkTraction")->click();
+            const char* const slipOptions[] = {"optSlip_0", "optSlip_1", "optSlip_2"};
+            option(slipOptions[slip])->click();
+            if (slip != 2)
+                retype(box("txtFriction"), n("0.15"));
+            if (slip != 0)
+                retype(box("txtFtan"), n("2.5"));
+        }
+        retype(box("txtFn"), "25");
+        combo("cboLubrication")->setCurrentIndex(line ? 3 : 2);
+        combo("cboLoadCycles1")->setCurrentIndex(3);
+        combo("cboLoadCycles2")->setCurrentIndex(1);
+        w.caseNotes->setPlainText(QString::fromUtf8("Review 7\nbody 2: \"Ø 60\", €"));
+        ASSERT_TRUE(w.cases().saveTo(path));
+    }
+
+    calvoro::testing::ProgramFolders folders;
+    const QString settingsPath = folders.dataFolder() + "settings.ini";
+    ScopedMessageRecorder& messages = folders.messages;
+    QLocale savedLocale;
+    std::unique_ptr<MainCalvoro> window;
+};
+
+} // namespace
+
+TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult) {
+    const struct Row {
+        const char* name;
+        bool line, si;
+        int language;
+        int slip;
+        QLocale locale;
+    } rows[] = {
+        {"point, SI, English, sliding", false, true, 0, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"point, imperial, Dutch, partial slip", false, false, 1, 1, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+        {"point, SI, English, no slip", false, true, 0, 2, QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"line, SI, Dutch", true, true, 1, 0, QLocale(QLocale::Dutch, QLocale::Netherlands)},
+        {"line, imperial, English", true, false, 0, 0, QLocale(QLocale::English, QLocale::UnitedStates)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QLocale::setDefault(r.locale);
+        const QString path = casePath(QString("case %1.calvoro").arg(r.name).replace(',', ' '));
+        MainCalvoro& w = start();
+        makeCase(w, r.line, r.si, r.language, r.slip, path);
+        const QStringList shown = visibleCase(w);
+        const std::string saved = caseJson(w);
+        const CalculationResults results = w.session().shownResults(r.line);
+        EXPECT_GT(results.dblSigmaMax, 0);
+        window.reset();
+
+        MainCalvoro& fresh = start();
+        ASSERT_NE(visibleCase(fresh), shown) << "a fresh window starts elsewhere";
+        ASSERT_TRUE(fresh.openCaseFile(path));
+        const QStringList reopened = visibleCase(fresh);
+        EXPECT_EQ(reopened, shown);
+        for (int i = 0; i < std::min(reopened.size(), shown.size()); ++i)
+            EXPECT_EQ(reopened[i], shown[i]);
+        EXPECT_EQ(caseJson(fresh), saved);
+        const CalculationResults& again = fresh.session().shownResults(r.line);
+        EXPECT_EQ(again.dblSigmaMax, results.dblSigmaMax);
+        EXPECT_EQ(again.dMisesMax1, results.dMisesMax1);
+        EXPECT_EQ(again.dblDelta, results.dblDelta);
+        EXPECT_EQ(again.strHardness, results.strHardness);
+        settle();
+        EXPECT_FALSE(fresh.isWindowModified());
+        window.reset();
+    }
+}
+
+TEST_F(CaseWindowTest, AFileThatIsNoCaseLeavesTheWindowAsItWas) {
+    MainCalvoro& w = start();
+    const QString good = casePath("good.calvoro");
+    makeCase(w, false, true, 0, 0, good);
+    retype(box("txtFn"), "31"); // unsaved, answered with Discard below
+    const QStringList before = visibleCase(w);
+    const std::string caseBefore = caseJson(w);
+    const QString title = w.windowTitle();
+
+    const QByteArray saved = readBytes(good);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says; // part of the message
+    } files[] = {
+        {"damaged", QByteArray(saved).replace("\"dblFn\"", "\"dblFn\" 5"), "line "},
+        {"truncated", saved.left(saved.size() / 2), "column "},
+        {"newer version", QByteArray(saved).replace("\"version\": 1", "\"version\": 2"), "newer version"},
+        {"not JSON", "R11=15\r\nR12=10\r\n", "line 1, column 1"},
+        {"another JSON file", "{\"dblFn\": 5}", "not a Calvoro case"},
+        {"missing", QByteArray(), "could not be read"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = casePath(QString(f.name) + ".calvoro");
+        if (!f.bytes.isEmpty())
+            writeBytes(path, f.bytes);
+        messages.information.clear();
+        messages.answers = {QuestionAnswer{2, false}}; // Discard the unsaved force
+        EXPECT_FALSE(w.openCaseFile(path));
+        ASSERT_EQ(messages.information.size(), 1);
+        const QString text = messages.information.first().message;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.says))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+        EXPECT_EQ(visibleCase(w), before);
+        EXPECT_EQ(caseJson(w), caseBefore);
+        EXPECT_EQ(w.cases().path(), QFileInfo(good).absoluteFilePath());
+        EXPECT_EQ(w.windowTitle(), title);
+    }
+}
+
+TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
+    MainCalvoro& w = start();
+    const QString base = w.windowTitle();
+    EXPECT_EQ(base, "Calvoro 1.0.0 beta");
+    const QString path = casePath("Bearing B-12.calvoro");
+    makeCase(w, false, true, 0, 0, path);
+    settle();
+    EXPECT_EQ(w.windowTitle(), "Bearing B-12[*] \u2013 Calvoro 1.0.0 beta");
+    EXPECT_FALSE(w.isWindowModified());
+
+    // Typing marks the case; typing the saved value back clears the mark; so do the notes.
+    retype(box("txtFn"), "26");
+    settle();
+    EXPECT_TRUE(w.isWindowModified());
+    retype(box("txtFn"), "25");
+    settle();
+    EXPECT_FALSE(w.isWindowModified());
+    w.caseNotes->appendPlainText("more");
+    settle();
+    EXPECT_TRUE(w.isWindowModified());
+
+    // Cancel keeps the window open and nothing of the closing runs (the settings are not written).
+    ASSERT_FALSE(QFile::exists(settingsPath));
+    messages.answers = {QuestionAnswer{3, false}};
+    EXPECT_FALSE(w.close());
+    ASSERT_EQ(messages.questions.size(), 1);
+    EXPECT_TRUE(messages.questions.first().prompt.contains("Bearing B-12"));
+    EXPECT_EQ(messages.questions.first().buttons, (QStringList{"&Save", "&Discard", "&Cancel"}));
+    EXPECT_FALSE(QFile::exists(settingsPath));
+
+    // Save writes the case, then the window closes as always (settings saved).
+    messages.answers = {QuestionAnswer{1, false}};
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(QFile::exists(settingsPath));
+    CaseData d;
+    ASSERT_TRUE(readCaseFile(path, d).ok());
+    EXPECT_TRUE(d.notes.endsWith("more"));
+    window.reset();
+
+    // Discard closes without writing the case.
+    MainCalvoro& again = start();
+    ASSERT_TRUE(again.openCaseFile(path));
+    retype(box("txtFn"), "99");
+    const QByteArray onDisk = readBytes(path);
+    messages.answers = {QuestionAnswer{2, false}};
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(readBytes(path), onDisk);
+}
+
+TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
+    // A settings file from an earlier run.
+    start();
+    window->close();
+    window.reset();
+    const QStringList before = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
+
+    MainCalvoro& w = start();
+    // Blanks, a comma and characters outside Latin-1 in the folder names.
+    const QString first = casePath("Lager, B 12 \u00fc\u20ac.calvoro");
+    const QString second = casePath("second.calvoro");
+    makeCase(w, false, true, 0, 0, first);
+    makeCase(w, true, true, 0, 0, second);
+    ASSERT_TRUE(w.openCaseFile(first));
+    EXPECT_EQ(w.cases().recentCases(), (QStringList{first, second}));
+
+    QStringList after = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
+    QStringList recent;
+    for (const QString& l : after)
+        if (l.startsWith("RecentCase"))
+            recent << l;
+    after.erase(std::remove_if(after.begin(), after.end(), [](const QString& l) { return l.startsWith("RecentCase"); }),
+                after.end());
+    QStringList expected = before;
+    expected.removeAll(QString());
+    after.removeAll(QString());
+    EXPECT_EQ(after, expected);
+    ASSERT_EQ(recent.size(), 2);
+    QString value;
+    ASSERT_TRUE(GetSettingValue(recent, "RecentCase1", value));
+    EXPECT_EQ(QUrl::fromPercentEncoding(value.toLatin1()), first);
+
+    // The recent menu opens a case; a case since deleted is left out.
+    QFile::remove(casePath("gone.calvoro"));
+    QMenu* menu = get<QToolButton>("recentCasesButton")->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QAction* secondEntry = menu->findChild<QAction*>("recentCase_1");
+    ASSERT_NE(secondEntry, nullptr);
+    secondEntry->trigger();
+    EXPECT_EQ(w.cases().path(), QFileInfo(second).absoluteFilePath());
+    EXPECT_TRUE(option("optLine")->isChecked());
+
+    // The list survives a restart.
+    window->close();
+    window.reset();
+    MainCalvoro& next = start();
+    EXPECT_EQ(next.cases().recentCases(), (QStringList{second, first}));
+}
+
+TEST_F(CaseWindowTest, ACaseDroppedOnTheWindowOpens) {
+    MainCalvoro& w = start();
+    const QString path = casePath("dropped.calvoro");
+    makeCase(w, true, true, 0, 0, path);
+    window.reset();
+    MainCalvoro& fresh = start();
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(casePath("notes.txt"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&fresh, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&fresh, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&fresh, &drop);
+    settle();
+    EXPECT_EQ(fresh.cases().path(), QFileInfo(path).absoluteFilePath());
+    EXPECT_TRUE(option("optLine")->isChecked());
+}
+
+// calvoro-cli reads a case the window saved to the numbers the window calculated, from the
+// file and from the case written on one line as an input line.
+TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
+    const struct {
+        const char* name;
+        bool line;
+        int slip;
+    } kinds[] = {
+        {"point sliding", false, 0}, {"point partial slip", false, 1}, {"point no slip", false, 2}, {"line", true, 0}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const bool line = k.line;
+        MainCalvoro& w = start();
+        const QString path = casePath(QString::fromLatin1(k.name) + ".calvoro");
+        makeCase(w, line, false, 0, k.slip, path);
+        const CalculationResults& r = w.session().shownResults(line);
+
+        const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+        EXPECT_TRUE(o.value("ok").toBool()) << run.out.toStdString();
+        EXPECT_EQ(o.value("case").toString(), path);
+        EXPECT_EQ(o.value("dblSigmaMax").toDouble(), r.dblSigmaMax);
+        EXPECT_EQ(o.value("sDepth").toString().toStdString(), r.sDepth);
+        EXPECT_EQ(o.value("strHardness").toString().toStdString(), r.strHardness);
+        if (line) {
+            EXPECT_EQ(o.value("dblContactWidth").toDouble(), r.dblContactWidth);
+        } else {
+            EXPECT_EQ(o.value("dblRadiusA").toDouble(), r.dblRadiusA);
+            EXPECT_EQ(o.value("dblRadiusB").toDouble(), r.dblRadiusB);
+            EXPECT_EQ(o.value("dMisesMax1").toDouble(), r.dMisesMax1);
+        }
+
+        CaseData d;
+        ASSERT_TRUE(readCaseFile(path, d).ok());
+        const ProgramRun stdinRun = runProgram(CALVORO_CLI, {}, caseBytes(d, true));
+        ASSERT_EQ(stdinRun.exitCode, 0);
+        QJsonObject fromStdin = QJsonDocument::fromJson(stdinRun.out).object();
+        QJsonObject fromFile = o;
+        fromFile.remove("case");
+        EXPECT_EQ(QJsonDocument(fromStdin).toJson().toStdString(), QJsonDocument(fromFile).toJson().toStdString());
+        window.reset();
+    }
+    // A damaged file and a newer one: an error line each, in the order given.
+    writeBytes(casePath("bad.calvoro"), "{\n  \"format\": \"calvoro-case\",\n  x\n}");
+    writeBytes(casePath("new.calvoro"), "{\"format\": \"calvoro-case\", \"version\": 9}");
+    const ProgramRun bad = runProgram(CALVORO_CLI, {"--case", casePath("bad.calvoro"), casePath("new.calvoro")});
+    const QList<QByteArray> lines = bad.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(QJsonDocument::fromJson(lines[0]).object().value("error").toString().contains("line 3, column 3"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object().value("error").toString().contains("version 9"))
+        << lines[1].toStdString();
+}
+
+// The printed report and calvoro --report hold the report's title and p0 and a as the
+// window shows them, in English and Dutch.
+TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "Dutch" : "English");
+        MainCalvoro& w = start();
+        const QString path = casePath(QString("report %1.calvoro").arg(language));
+        makeCase(w, false, true, language, 0, path);
+        const QString title = languageLine(language, reportTitleLine);
+        const QString p0 = w.lblSigmaMax->text().trimmed() + " " + w.lblMaxStressUnit->text().trimmed();
+        const QString a = w.lblRadiusA->text().trimmed() + " " + w.lblContactRadUnitA->text().trimmed();
+        const QString pressureLabel = languageLine(language, 110).trimmed();
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = casePath(QString("printed %1.pdf").arg(language));
+        printer.setOutputFileName(printed);
+        w.cases().print(printer);
+
+        const QString reportPdf = casePath(QString("report %1.pdf").arg(language));
+        const ProgramRun run = runProgram(CALVORO_APP, {"--report", reportPdf, path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+        for (const QString& pdf : {printed, reportPdf}) {
+            SCOPED_TRACE(pdf.toStdString());
+            const QString text = pdfText(pdf);
+            EXPECT_TRUE(text.contains(title)) << text.left(400).toStdString();
+            EXPECT_TRUE(text.contains(pressureLabel));
+            EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
+            EXPECT_TRUE(text.contains(a)) << a.toStdString();
+            EXPECT_TRUE(text.contains("Calvoro 1.0.0 beta"));
+            EXPECT_TRUE(text.contains("Review 7"));
+            // Plots are drawn, not pasted: a PDF with a picture holds an image object.
+            EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
+        }
+        window.reset();
+    }
+    // A line contact in imperial units, calculated by calvoro --report without the window: the
+    // same half width and pressure as the window shows.
+    {
+        MainCalvoro& w = start();
+        const QString path = casePath("line report.calvoro");
+        makeCase(w, true, false, 0, 0, path);
+        const QString p0 = w.lblSigmaMaxLine->text().trimmed() + " " + w.lblSigmaMaxLineUnit->text().trimmed();
+        const QString b = w.lblContactWidth->text().trimmed() + " " + w.lblContactWidthUnit->text().trimmed();
+        const QString pdf = casePath("line report.pdf");
+        const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
+        EXPECT_TRUE(text.contains(b)) << b.toStdString();
+        window.reset();
+    }
+    // A case that cannot be read: a message and no PDF.
+    const ProgramRun bad = runProgram(CALVORO_APP, {"--report", casePath("none.pdf"), casePath("none.calvoro")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(casePath("none.pdf")));
+}
+
+// The case buttons and the notes speak the window's language, and in help mode each opens a
+// topic that both help files have.
+TEST_F(CaseWindowTest, CaseControlsFollowTheLanguageAndHaveHelp) {
+    start();
+    const struct {
+        const char* name;
+        int line;
+    } controls[] = {
+        {"openCaseButton", openCaseTipLine},       {"saveCaseButton", saveCaseTipLine},
+        {"saveCaseAsButton", saveCaseAsTipLine},   {"recentCasesButton", recentCasesLine},
+        {"printReportButton", printReportTipLine}, {"caseNotes", notesTipLine},
+    };
+    QStringList helpFiles;
+    for (const char* language : {"English", "Nederlands"}) {
+        QFile f(QStringLiteral(CALVORO_SOURCE_DIR "/help/%1.html").arg(QLatin1String(language)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        helpFiles << QString::fromUtf8(f.readAll());
+    }
+    for (int language : {1, 0}) {
+        combo("cboTaal")->setCurrentIndex(language);
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.name);
+            QWidget* widget = get<QWidget>(c.name);
+            EXPECT_EQ(widget->toolTip(), languageLine(language, c.line));
+            const int topic = helpTopicFor(QString::fromLatin1(c.name));
+            EXPECT_NE(topic, 0);
+            for (const QString& html : helpFiles)
+                EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"topic-%1\"></a>").arg(topic)));
+        }
+        EXPECT_EQ(get<QLabel>("lblPic_14")->text().trimmed(), languageLine(language, notesLine));
+    }
+}
