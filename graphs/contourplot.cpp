@@ -227,7 +227,11 @@ void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool v
                     const double x0 = edge(i, shape.columns, xOf), x1 = edge(k, shape.columns, xOf);
                     if (x1 >= v.x0 && x0 <= v.x1) {
                         const double left = l.toPixel(v, x0, 0).x(), right = l.toPixel(v, x1, 0).x();
-                        p.fillRect(QRectF(left, top, right - left + hair, bottom - top + hair), colours[c]);
+                        // Cut to the view: an SVG file keeps no clip region.
+                        const QRectF cell =
+                            QRectF(left, top, right - left + hair, bottom - top + hair).intersected(l.field);
+                        if (!cell.isEmpty())
+                            p.fillRect(cell, colours[c]);
                     }
                     i = k;
                 }
@@ -235,10 +239,15 @@ void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool v
         }
         // Markers at the minimum and at the maximum (one pixel to the right), black.
         p.setPen(QPen(Qt::black, 1));
-        if (f.ext.minPoint >= 0 && f.ext.minPoint < g.cols)
-            drawMarker(p, l.toPixel(v, g.at(0, f.ext.minPoint), g.at(1, f.ext.minPoint)));
-        if (f.ext.maxPoint >= 0 && f.ext.maxPoint < g.cols)
-            drawMarker(p, l.toPixel(v, g.at(0, f.ext.maxPoint), g.at(1, f.ext.maxPoint)) + QPointF(1, 0));
+        auto marker = [&](int point, QPointF shift) {
+            if (point < 0 || point >= g.cols)
+                return;
+            const QPointF at = l.toPixel(v, g.at(0, point), g.at(1, point)) + shift;
+            if (l.field.adjusted(-1, -1, 1, 1).contains(at)) // a marker on the view's edge still shows
+                drawMarker(p, at);
+        };
+        marker(f.ext.minPoint, QPointF(0, 0));
+        marker(f.ext.maxPoint, QPointF(1, 0));
         p.restore();
     }
     p.setPen(QPen(QColor(120, 130, 150), 1));

@@ -101,9 +101,11 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     if (!f.markX.empty()) {
         p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
         p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
-        for (double x : f.markX)
-            if (std::isfinite(x))
-                p.drawLine(QPointF(axis.pixelX(x), 0), QPointF(axis.pixelX(x), axis.height));
+        for (double x : f.markX) {
+            const double px = axis.pixelX(x);
+            if (std::isfinite(px) && px >= 0 && px <= axis.width) // no clip region in an SVG file
+                p.drawLine(QPointF(px, 0), QPointF(px, axis.height));
+        }
     }
     p.restore();
     p.setPen(QPen(QColor(120, 130, 150), 1));

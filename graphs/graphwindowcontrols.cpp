@@ -241,8 +241,13 @@ void GraphWindow::buildControls() {
             *member = makeRadio(parent, QLatin1String(name), layout);
     };
     QBoxLayout* l;
-    std::tie(picGraphType, l) = optionPanel("picGraphType", false);
-    radios(picGraphType, l, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
+    // The two graph types side by side; the traction box of partial and no slip on a row of its
+    // own below them, where its caption has the panel's whole width in either language.
+    std::tie(picGraphType, l) = optionPanel("picGraphType", true);
+    auto* graphTypes = new QHBoxLayout;
+    graphTypes->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(graphTypes);
+    radios(picGraphType, graphTypes, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
     optGraphType[1]->setText(QStringLiteral("Contour plot"));
     optGraphType[0]->setChecked(true);
     chkSurfaceTraction = new QCheckBox(QStringLiteral("Surface traction"), picGraphType);

@@ -18,6 +18,33 @@ double clampPixel(double v) {
     return std::max(-1e5, std::min(1e5, v));
 }
 
+// The part of the segment a-b inside the plot area of w by h pixels (Liang-Barsky); false when
+// none is. Drawn shapes are cut to the plot themselves: an SVG file keeps no clip region.
+bool clipToPlot(QPointF& a, QPointF& b, double w, double h) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x(), w - a.x(), a.y(), h - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -28,11 +55,13 @@ void gridLines(QPainter& p, const AxisScale& scale, double divX, double divY) {
     p.setPen(QPen(curvecolour::gridGreen, 1, Qt::DotLine));
     for (const GridMark& m : gridMarksX(scale, divX)) {
         const double x = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
+        if (x >= 0 && x <= scale.width)
+            p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
     }
     for (const GridMark& m : gridMarksY(scale, divY)) {
         const double y = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(0, y), QPointF(scale.width, y));
+        if (y >= 0 && y <= scale.height)
+            p.drawLine(QPointF(0, y), QPointF(scale.width, y));
     }
     p.restore();
 }
@@ -47,9 +76,10 @@ void curveLines(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
             continue;
         if (curve.pattern == CurvePattern::Dotted && i % 3 != 0)
             continue;
-        const QPointF a(clampPixel(scale.pixelX(curve.x[i - 1])), clampPixel(scale.pixelY(curve.y[i - 1])));
-        const QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
-        p.drawLine(a, b);
+        QPointF a(clampPixel(scale.pixelX(curve.x[i - 1])), clampPixel(scale.pixelY(curve.y[i - 1])));
+        QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
+        if (clipToPlot(a, b, scale.width, scale.height))
+            p.drawLine(a, b);
     }
     p.restore();
 }

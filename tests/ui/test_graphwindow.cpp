@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
@@ -53,6 +55,22 @@ bool colourScaleShown(const GraphWindow* g) {
     const int x = static_cast<int>(scale.center().x());
     return sameRgb(image.pixel(x, static_cast<int>(scale.top()) + 2), contourColours()[20]) &&
            sameRgb(image.pixel(x, static_cast<int>(scale.bottom()) - 2), contourColours()[0]);
+}
+
+// Pixels of a strong colour (curves, grid lines, contour cells; not the black and grey of text
+// and frames) in a band of an SVG file drawn at its own size.
+int colouredPixelsInSvg(const QString& path, QRect band) {
+    QSvgRenderer svg(path);
+    QImage image(svg.defaultSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    svg.render(&p);
+    p.end();
+    int n = 0;
+    for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom()); ++y)
+        for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
+            n += QColor(image.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+    return n;
 }
 
 void pressAt(QWidget* w, QPoint at) {
@@ -834,6 +852,10 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
 
         auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
         ASSERT_TRUE(traction->isVisibleTo(g));
+        // Its caption and those of the graph types are shown whole.
+        for (QWidget* c :
+             {static_cast<QWidget*>(traction), in<QWidget>(g, "optGraphType_0"), in<QWidget>(g, "optGraphType_1")})
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
         traction->click();
         const QImage plot = in<QLabel>(g, "picContour")->pixmap().toImage();
         EXPECT_GT(pixelsOf(plot, curvecolour::blue), 100) << "the traction curve";
@@ -883,6 +905,11 @@ TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
 
         g->zoomAt(QPointF(grown.width() / 2.0, grown.height() / 2.0), 2);
         EXPECT_NE(g->contourImage(), grown) << "the traction plot zoomed";
+        // Zoomed, mu p runs beyond the top of the plot: an SVG file, which keeps no clip region,
+        // holds only what lies inside it (above it are the titles and the value labels).
+        const QString zoomedSvg = dir.filePath(QStringLiteral("zoomed%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(zoomedSvg));
+        EXPECT_EQ(colouredPixelsInSvg(zoomedSvg, QRect(0, 0, g->figureSize().width(), 30)), 0);
         g->resetZoom();
         EXPECT_EQ(g->contourImage(), grown);
 
@@ -904,6 +931,17 @@ TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
         EXPECT_TRUE(colourScaleShown(g));
         EXPECT_EQ(g->contourView().x0, contourWhole.x0) << "the contour's zoom is its own";
         EXPECT_EQ(g->contourView().x1, contourWhole.x1);
+        // A zoomed contour's cells end at the field's frame in an SVG file as well.
+        const QRectF field = g->contourLayout().field;
+        g->zoomAt(field.center(), 4);
+        const QString contourSvg = dir.filePath(QStringLiteral("contour%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(contourSvg));
+        const QRectF zoomedField = g->contourLayout().field;
+        // Left of the field lie only the depth labels, black.
+        EXPECT_EQ(colouredPixelsInSvg(contourSvg, QRect(0, static_cast<int>(zoomedField.top()) + 8,
+                                                        static_cast<int>(zoomedField.left()) - 6,
+                                                        static_cast<int>(zoomedField.height()) - 16)),
+                  0);
         g->close();
     }
 }
