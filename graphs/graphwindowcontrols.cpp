@@ -594,10 +594,14 @@ void GraphWindow::setLanguage() {
     optResolution[3]->setText(L(333));
     optResolution[3]->setToolTip(L(334));
     applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
-    if (bContour)
+    if (bContour) {
         lblXunit->setText(L(332));
-    else if (isVisible() && bGraphMade && !currentView.isEmpty())
+        // The axis titles and the traction plot's texts are painted into the picture.
+        if (isVisible())
+            repaintContourArea();
+    } else if (isVisible() && bGraphMade && !currentView.isEmpty()) {
         drawView(currentView);
+    }
 }
 
 void GraphWindow::SetCurveChecks(const QString& kind) {

@@ -1009,3 +1009,27 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
         }
     }
 }
+
+// The texts painted into the contour and traction pictures (axis titles, the traction's legend
+// line) follow a change of language while the window is open.
+TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    get<QRadioButton>("optSlip_1")->click();
+    retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    const QImage englishContour = g->contourImage();
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_NE(g->contourImage(), englishContour) << "the axis titles in Dutch";
+    EXPECT_TRUE(colourScaleShown(g));
+
+    in<QCheckBox>(g, "chkSurfaceTraction")->click();
+    const QStringList dutch = LoadLanguageText(1);
+    EXPECT_EQ(text(g, "lblMaxPosition"), dutch[kSurfaceTractionLegendLine]);
+    const QImage dutchTraction = g->contourImage();
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_EQ(text(g, "lblMaxPosition"), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
+    EXPECT_NE(g->contourImage(), dutchTraction);
+    EXPECT_GT(pixelsOf(g->contourImage(), curvecolour::blue), 100);
+}
