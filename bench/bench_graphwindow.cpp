@@ -1,7 +1,8 @@
 // The graph window open beside the main window, offscreen: the first-start point contact with a
-// tangential force under full sliding (friction 0.3), the von Mises contour at "High". One
-// keystroke in the force box until the main window's results show the new value, and until the
-// new contour is painted; medians and the worst of 50 strokes as counters (ms).
+// tangential force under full sliding (friction 0.3), or under partial slip at 0.9 N (the
+// superposed field), the von Mises contour at "High". One keystroke in the force box until the
+// main window's results show the new value, and until the new contour is painted; medians and the
+// worst of 50 strokes as counters (ms).
 #include "graphs/graphwindow.h"
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
@@ -52,13 +53,18 @@ struct BenchServices {
 struct OpenGraphs {
     std::unique_ptr<MainCalvoro> main;
     GraphWindow* graphs = nullptr;
-    explicit OpenGraphs(bool open = true) {
+    explicit OpenGraphs(bool open = true, bool partialSlip = false) {
         static BenchServices bench;
         main = std::make_unique<MainCalvoro>(bench.services);
         main->show();
         QApplication::processEvents();
         main->findChild<QCheckBox*>(QStringLiteral("chkTraction"))->click();
         retype(main->findChild<QLineEdit*>(QStringLiteral("txtFriction")), QStringLiteral("0.3"));
+        if (partialSlip) {
+            // Half the friction limit of the first-start force of 6 N; the strokes only raise it.
+            main->findChild<QRadioButton*>(QStringLiteral("optSlip_1"))->click();
+            retype(main->findChild<QLineEdit*>(QStringLiteral("txtFtan")), QStringLiteral("0.9"));
+        }
         if (open)
             main->findChild<QToolButton*>(QStringLiteral("picGraphs"))->click();
         graphs = open ? main->findChild<GraphWindow*>(QStringLiteral("frmGraphs")) : nullptr;
@@ -76,8 +82,8 @@ double median(std::vector<double> v) {
 }
 
 // Alternately types "5" after the force and deletes it: every stroke changes the force.
-void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = true) {
-    OpenGraphs o(graphsOpen);
+void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = true, bool partialSlip = false) {
+    OpenGraphs o(graphsOpen, partialSlip);
     if (graphsOpen && (!o.graphs || !o.graphs->bContour)) {
         state.SkipWithError("no contour shown");
         return;
@@ -133,6 +139,23 @@ void BM_KeystrokeUntilContourPaintedHigh(benchmark::State& state) {
     typeForce(state, true);
 }
 BENCHMARK(BM_KeystrokeUntilContourPaintedHigh)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Partial slip: the session's superposed maxima, then the window's superposed field at "High".
+void BM_PartialSlipKeystrokeUntilResultsGraphsOpenHigh(benchmark::State& state) {
+    typeForce(state, false, true, true);
+}
+BENCHMARK(BM_PartialSlipKeystrokeUntilResultsGraphsOpenHigh)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PartialSlipKeystrokeUntilContourPaintedHigh(benchmark::State& state) {
+    typeForce(state, true, true, true);
+}
+BENCHMARK(BM_PartialSlipKeystrokeUntilContourPaintedHigh)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
