@@ -314,6 +314,7 @@ void GraphWindow::paintContourElement(int key) {
     lblLeft[3]->setText(it->labels[1]);
     lblLeft[4]->setText(it->labels[2]);
     lblMaxPosition->setText(it->labels[3]);
+    lblMaxPosition->setToolTip(QString());
     lblMaxPosition->setVisible(!it->labels[3].isEmpty());
     emit contourPainted();
 }
@@ -491,7 +492,11 @@ bool GraphWindow::showSurfaceTraction() {
     m_tractionPlot = lineFigurePlotRect(f, QSizeF(size));
     showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
     cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
-    lblMaxPosition->setText(L(kSurfaceTractionLegendLine));
+    // One line under the plot, cut short where the window is too narrow for it; whole as its tip.
+    const QString legend = L(kSurfaceTractionLegendLine);
+    lblMaxPosition->setText(
+        lblMaxPosition->fontMetrics().elidedText(legend, Qt::ElideRight, std::max(0, picContour->width() - 8)));
+    lblMaxPosition->setToolTip(legend);
     lblMaxPosition->show();
     bGraphMade = true;
     return true;

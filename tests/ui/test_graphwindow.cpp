@@ -1026,10 +1026,14 @@ TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
 
     in<QCheckBox>(g, "chkSurfaceTraction")->click();
     const QStringList dutch = LoadLanguageText(1);
-    EXPECT_EQ(text(g, "lblMaxPosition"), dutch[kSurfaceTractionLegendLine]);
+    // The line under the plot, cut short where the window is narrow, whole as its tip.
+    QLabel* legend = in<QLabel>(g, "lblMaxPosition");
+    EXPECT_EQ(legend->toolTip(), dutch[kSurfaceTractionLegendLine]);
+    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->text()), legend->width());
+    EXPECT_TRUE(dutch[kSurfaceTractionLegendLine].startsWith(legend->text().chopped(1)));
     const QImage dutchTraction = g->contourImage();
     get<QComboBox>("cboTaal")->setCurrentIndex(0);
-    EXPECT_EQ(text(g, "lblMaxPosition"), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
+    EXPECT_EQ(legend->toolTip(), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
     EXPECT_NE(g->contourImage(), dutchTraction);
     EXPECT_GT(pixelsOf(g->contourImage(), curvecolour::blue), 100);
 }
