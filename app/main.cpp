@@ -1,7 +1,6 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
 #include "language/languagetable.h"
-#include "mainwindow/extraswiring.h"
 #include "mainwindow/maincalvoro.h"
 #include "report/casereport.h"
 #include "session/casefile.h"
@@ -127,7 +126,7 @@ int main(int argc, char** argv) {
         }
     w.show();
     // The window's position was settled while loading; showing may move it.
-    w.move(w.lWindowLeft, w.lWindowTop);
-    calvoro::StartupUpdateCheck(w);
+    w.move(w.loadedPosition());
+    w.StartupUpdateCheck();
     return app.exec();
 }

@@ -323,22 +323,38 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 }
         }
         marker = 155;
-        // The maximum of stress k on a ten times finer grid over the neighbouring samples.
-        auto polish = [&](int k, double& depth, double& value) {
-            constexpr int kFine = 20;
+        // The maximum of stress k on a ten times finer grid over the neighbouring samples. Stresses
+        // whose best samples coincide (both bodies of one material, or both shears) share that
+        // grid, so each grid is evaluated once.
+        constexpr int kFine = 20;
+        struct FineGrid {
+            double z0 = -1;
+            double zs[kFine + 1] = {};
+            std::array<double, 6> vs[kFine + 1] = {};
+        };
+        FineGrid grids[6];
+        int gridCount = 0;
+        auto fineGrid = [&](double z0) -> const FineGrid& {
+            for (int n = 0; n < gridCount; ++n)
+                if (grids[n].z0 == z0)
+                    return grids[n];
+            FineGrid& grid = grids[gridCount++];
+            grid.z0 = z0;
             const double fine = step * 2 / kFine;
-            const double z0 = std::fmax(0.0, bestZ[k] - step);
-            double zs[kFine + 1], vs[kFine + 1];
-            int top = 0;
             for (int j = 0; j <= kFine; ++j) {
-                zs[j] = z0 + fine * j;
-                magnitudes(zs[j], m);
-                vs[j] = m[k];
-                if (vs[j] > vs[top])
-                    top = j;
+                grid.zs[j] = z0 + fine * j;
+                magnitudes(grid.zs[j], grid.vs[j]);
             }
+            return grid;
+        };
+        auto polish = [&](int k, double& depth, double& value) {
+            const FineGrid& grid = fineGrid(std::fmax(0.0, bestZ[k] - step));
+            int top = 0;
+            for (int j = 0; j <= kFine; ++j)
+                if (grid.vs[j][k] > grid.vs[top][k])
+                    top = j;
             refineSampledMaximum(
-                top, kFine, [&](int i) { return zs[i]; }, [&](int i) { return vs[i]; }, depth, value);
+                top, kFine, [&](int i) { return grid.zs[i]; }, [&](int i) { return grid.vs[i][k]; }, depth, value);
         };
         // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
         auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {

@@ -7,7 +7,6 @@
 #include "language/languagetable.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
-#include "mainwindow/windowsettings.h"
 #include "report/casereport.h"
 #include "settings/diskrw.h"
 #include "session/units.h"
@@ -80,7 +79,6 @@ void CaseController::windowLoaded() {
 // ---------------------------------------------------------------- the case of the window
 
 CaseData CaseController::currentCase() {
-    w.syncSession();
     w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
     d.unknown = m_unknown;
@@ -142,7 +140,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     QStringList lines;
     for (const auto& kv : e)
         lines << kv.first + QLatin1Char('=') + kv.second;
-    lines += splitSettingsLines(SettingsText(w));
+    lines += splitSettingsLines(w.SettingsText());
 
     // What the settings lines set besides the calculation stays as it was.
     const QStringList settingsLines = w.strSettingsLines;
@@ -172,7 +170,8 @@ void CaseController::applyToWindow(const CaseData& d) {
         const QSignalBlocker block1(w.optFree[1]);
         w.optFree[o.freeRolling ? 0 : 1]->setChecked(true);
     }
-    w.syncSession();
+    // Set with their signals blocked: the session takes them here.
+    w.optionsToSession();
     w.session().reconvertTexts();
 
     // A material box left empty means no maximum stress to check against.
@@ -370,7 +369,6 @@ void CaseController::fillRecentMenu() {
 // ---------------------------------------------------------------- report
 
 void CaseController::print(QPrinter& printer) {
-    w.syncSession();
     w.session().setNotes(w.caseNotes->toPlainText());
     ReportHeader header;
     header.caseName = m_path.isEmpty() ? QString() : caseName(m_path);

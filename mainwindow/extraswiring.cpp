@@ -1,8 +1,7 @@
-#include "mainwindow/extraswiring.h"
-
+// The main window's links to the modules that know nothing of it: the material editor, the
+// release check, the maker's links and the context help.
 #include "language/languagetable.h"
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/materialboxes.h"
 #include "materials/materialeditor.h"
 #include "settings/settingsfile.h"
 #include "support/helpmode.h"
@@ -22,68 +21,46 @@
 
 namespace calvoro {
 
-namespace {
+MaterialEditor* MainCalvoro::openMaterialEditor() const {
+    return m_materialEditor && m_materialEditor->isVisible() ? m_materialEditor.data() : nullptr;
+}
 
-// The material editor opened from one main window: one at a time, following the window's unit
-// system and language while it is open, and closed first when the window closes, while the
-// window can still take the editor's refill of its material boxes.
-class MaterialEditorLink : public QObject {
-public:
-    explicit MaterialEditorLink(MainCalvoro& w) : QObject(&w), m_window(w) { w.installEventFilter(this); }
+// One material editor at a time, following the window's unit system and language while it
+// is open; closed first when the window closes, while the window can still take its refill of
+// the material boxes.
+void MainCalvoro::showMaterialEditor() {
+    QPointer<MainCalvoro> p(this);
+    MaterialEditorHost host;
+    host.matListPath = sMatListPath;
+    host.imperial = !m_session.unitsSI();
+    host.languageLine = [p](int n) { return p ? p->line(n) : languageLine(LanguageEnglish, n); };
+    host.dontShowAgain = [p] { return p && p->bDontShowAgain; };
+    host.closed = [p] {
+        if (!p)
+            return;
+        p->setDontShowAgain(false);
+        p->FillMatProperties();
+        p->bEditMatOpen = false;
+    };
+    host.showHelp = [p](int topic) {
+        if (p)
+            ShowHelpFile(p->services(), p->HTMLHelpFilePath, topic, p->openMaterialEditor(),
+                         p->strCouldNotFindHelpFile);
+    };
+    bEditMatOpen = true;
+    m_materialEditor = ShowMaterialEditor(m_services, m_materialEditor, std::move(host), this);
+}
 
-    MaterialEditor* editor() const { return m_editor && m_editor->isVisible() ? m_editor.data() : nullptr; }
-
-    void open() {
-        MainCalvoro& m = m_window;
-        QPointer<MainCalvoro> p(&m);
-        QPointer<MaterialEditorLink> self(this);
-        MaterialEditorHost host;
-        host.matListPath = m.sMatListPath;
-        host.imperial = !m.session().unitsSI();
-        host.languageLine = [p](int n) { return p ? p->line(n) : languageLine(LanguageEnglish, n); };
-        host.dontShowAgain = [p] { return p && p->bDontShowAgain; };
-        host.closed = [p] {
-            if (!p)
-                return;
-            p->setDontShowAgain(false);
-            FillMatProperties(*p);
-            p->bEditMatOpen = false;
-        };
-        host.showHelp = [p, self](int topic) {
-            if (p)
-                ShowHelpFile(p->services(), p->HTMLHelpFilePath, topic, self ? self->editor() : nullptr,
-                             p->strCouldNotFindHelpFile);
-        };
-        m.bEditMatOpen = true;
-        m_editor = ShowMaterialEditor(m.services(), m_editor, std::move(host), &m);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::Close)
-            if (MaterialEditor* e = editor())
-                e->close();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    MainCalvoro& m_window;
-    QPointer<MaterialEditor> m_editor;
-};
-
-} // namespace
-
-void SetupExtras(MainCalvoro& w) {
-    Services& services = w.services();
-    auto* editorLink = new MaterialEditorLink(w);
+void MainCalvoro::SetupExtras() {
+    Services& services = m_services;
     // Runs after the material boxes' own handler, which stores both positions.
-    QObject::connect(w.cmdMaterial, &QPushButton::clicked, editorLink, [editorLink] { editorLink->open(); });
-    QObject::connect(w.OptSI, &QRadioButton::toggled, editorLink, [editorLink](bool on) {
-        if (MaterialEditor* e = editorLink->editor())
+    connect(cmdMaterial, &QPushButton::clicked, this, [this] { showMaterialEditor(); });
+    connect(OptSI, &QRadioButton::toggled, this, [this](bool on) {
+        if (MaterialEditor* e = openMaterialEditor())
             e->setImperial(!on);
     });
-    QObject::connect(w.cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), editorLink, [editorLink] {
-        if (MaterialEditor* e = editorLink->editor()) {
+    connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (MaterialEditor* e = openMaterialEditor()) {
             e->SetLanguage();
             e->LoadMaterialList();
         }
@@ -91,36 +68,35 @@ void SetupExtras(MainCalvoro& w) {
 
     // An administrator may point the release check at another server.
     QString server;
-    if (GetSettingValue(w.strSettingsLines, QStringLiteral("UpdateServer"), server) && !server.trimmed().isEmpty())
+    if (GetSettingValue(strSettingsLines, QStringLiteral("UpdateServer"), server) && !server.trimmed().isEmpty())
         services.releaseCheck().serverBase = server;
-    w.updateCheck =
-        new UpdateCheck(services, UpdateCheckControls{&w, w.chkAutoUpdateCheck, w.cmdCheckUpdates, w.cboTaal});
+    m_updateCheck = new UpdateCheck(services, UpdateCheckControls{this, chkAutoUpdateCheck, cmdCheckUpdates, cboTaal});
 
     LinkControls links;
-    links.window = &w;
-    links.picWWW = w.picWWW;
-    links.picMail = w.picMail;
-    links.cmdDonate = w.cmdDonate;
-    links.picRelNotes = w.picRelNotes;
-    links.lblTamrik = w.lblTamrik;
-    QPointer<MainCalvoro> p(&w);
+    links.window = this;
+    links.picWWW = picWWW;
+    links.picMail = picMail;
+    links.cmdDonate = cmdDonate;
+    links.picRelNotes = picRelNotes;
+    links.lblTamrik = lblTamrik;
+    QPointer<MainCalvoro> p(this);
     links.dutch = [p] { return p && languageIndexForName(p->cboTaal->currentText()) == LanguageNederlands; };
     SetupLinks(services, links);
 
     HelpModeServices help;
     help.helpFilePath = [p] { return p ? p->HTMLHelpFilePath : QString(); };
     help.missingFileText = [p] { return p ? p->strCouldNotFindHelpFile : QString(); };
-    SetupHelpMode(services, w, std::move(help));
+    SetupHelpMode(services, *this, std::move(help));
 }
 
-void StartupUpdateCheck(MainCalvoro& w) {
+void MainCalvoro::StartupUpdateCheck() {
     // The check at start-up needs a release server set in settings.ini ("UpdateServer="):
     // this build knows no maker's server, and a check that can only fail would greet every
     // start with two messages. The update button still checks on request.
-    if (w.services().releaseCheck().serverBase.trimmed().isEmpty())
+    if (services().releaseCheck().serverBase.trimmed().isEmpty())
         return;
-    if (w.chkAutoUpdateCheck->isChecked() && w.updateCheck)
-        w.updateCheck->cmdCheckUpdates_Click(true);
+    if (chkAutoUpdateCheck->isChecked() && m_updateCheck)
+        m_updateCheck->cmdCheckUpdates_Click(true);
 }
 
 } // namespace calvoro

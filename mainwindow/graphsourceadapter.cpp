@@ -15,9 +15,9 @@ GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
     connect(m_window, &GraphWindow::resolutionChanged, this,
             [this](int resolution) { m_main.session().setGraphs(m_main.session().graphsOpen(), resolution); });
     connect(m_window, &GraphWindow::exportFolderChanged, this,
-            [this](const QString& folder) { m_main.sDataFolder = folder; });
+            [this](const QString& folder) { m_main.setGraphExportFolder(folder); });
     connect(m_window, &GraphWindow::pictureFormatChanged, this,
-            [this](const QString& format) { m_main.sGraphPictureFormat = format; });
+            [this](const QString& format) { m_main.setGraphPictureFormat(format); });
 }
 
 GraphSourceAdapter::~GraphSourceAdapter() {

@@ -44,9 +44,9 @@ public:
     QString text(int line) const override { return session().line(line); }
     ValueText formatValue(double value, const QString& unitKey) const override;
     ExportDescription exportDescription() const override;
-    QString dataFolder() const override { return m_main.sDataFolder; }
-    QString helpFilePath() const override { return m_main.HTMLHelpFilePath; }
-    QString pictureFormat() const override { return m_main.sGraphPictureFormat; }
+    QString dataFolder() const override { return m_main.graphExportFolder(); }
+    QString helpFilePath() const override { return m_main.helpFilePath(); }
+    QString pictureFormat() const override { return m_main.graphPictureFormat(); }
 
     // GraphWindowHook
     void clearGraph() override { emit resultsCleared(); }

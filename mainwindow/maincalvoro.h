@@ -1,23 +1,32 @@
 #pragma once
 // The main window: a view of a calculation session. Typed texts are parsed into the
-// session's inputs, the window's options are handed to it before it is used, and the
+// session's inputs, each option reaches the session as its control changes, and the
 // session's results, verdicts and texts are painted on the result panels, marks and sketches.
 //
-// Notes for the other modules of the window:
-// - session() holds the inputs (SI units), options, results and verdicts.
+// - session() holds the inputs (SI units), options, results and verdicts; everything else
+//   of the window is private. Other code and the tests find its controls by objectName.
 // - Child widgets carry their designed names as objectName; control arrays `name(i)` are the
 //   arrays `name[i]` with objectName "name_i".
 // - Setting a control by code runs its handler, as clicking it does; handlers that set
 //   several controls switch `bCalcEnabled` off and calculate once at the end.
+// - The class is defined over several files by concern: maincalvoro.cpp (start-up, events,
+//   shutdown), maincalvorocontrols.cpp and maincalvororesultpanels.cpp (the controls and their
+//   layout), maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
+//   maincalvororesults.cpp, validity.cpp, windowsettings.cpp, materialboxes.cpp,
+//   extraswiring.cpp, report.cpp and sessionbinding.cpp; case files in casecontroller.cpp.
 #include "mainwindow/validity.h"
 #include "session/calculationsession.h"
 
 #include <QHash>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -29,11 +38,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace calvoro {
 
 class CaseController;
+class MaterialEditor;
 class PanelFrame;
+struct ErrorLogInputs;
 class MainCalvoro;
 class Services;
 class UpdateCheck;
@@ -63,7 +75,17 @@ public:
 enum class InputKind { Force, Radius, Length, Rough, EmodNu, Traction, Friction, D1D2Ang, Other };
 
 // Warnings that exclude each other: a newer one of the same group replaces one still waiting.
-enum class WarningGroup { ContactSize, Roughness, D1, D2, Modulus, RoughnessLine1, RoughnessLine2, TangentialForce };
+enum class WarningGroup {
+    ContactSize,
+    Roughness,
+    D1,
+    D2,
+    Modulus,
+    RoughnessLine1,
+    RoughnessLine2,
+    LoopCap,
+    TangentialForce
+};
 
 // Filters one key typed into a numeric box (decimal separator typed as the locale's,
 // one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
@@ -79,15 +101,9 @@ public:
 
     Services& services() const { return m_services; }
 
-    // The loading sequence (folders, settings or first-start defaults, language,
-    // classification, exactly one calculation); the constructor runs it.
-    void Form_Load();
-
     // The calculation this window shows.
     CalculationSession& session() { return m_session; }
     const CalculationSession& session() const { return m_session; }
-    // Hands the window's options, texts, materials and language to the session.
-    void syncSession();
 
     // The case file the window shows, its recent cases and its printed report.
     CaseController& cases() { return *m_cases; }
@@ -98,49 +114,88 @@ public:
     // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
     void recalculateAll();
 
-    // Validity members and shown-once flags of the result checks.
-    ValidityState validity;
-
-    // ---- flags ----
-    bool bCalcEnabled = false;
-    bool bFormLoading = false;
-    bool bDontShowAgain = false;
-    bool bMat1Edited = false, bMat2Edited = false;
-    bool bLanguageChanging = false;
-    bool bEditMatOpen = false;
-    bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
-    int iLangNr = 0;                                               // selected language index
-    int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
-    int lWindowLeft = 0, lWindowTop = 0; // pixels
-
-    // ---- texts kept from the language table ----
-    QString sDepthShearCaption, sDepthMisesCaption;
-    QString sTractionCaption;
-    QString sInvalCombi, sInvalCombiRadii;
-    QString sInvalidYoungsMod, sInvalidPoisson;
-    QString sNoRoughnessLine, sSeeHelpLineStiff, sNegRadiusLineStiff;
-    QString sOpenFolder, sErrorlogWritten, sErrorlogNotWritten;
-    QString strCouldNotFindTheList1, strCouldNotFindTheList2, strCouldNotFindHelpFile;
-    QString strMatListText;
-    QString strErrorMessage; // message shown in place of the results
-
-    // ---- folders and settings (filled by the settings module) ----
-    QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
-    QString sGraphPictureFormat = QStringLiteral("PNG"); // the graph window's picture format saved last
-    QStringList strSettingsLines;
-
-    // Graph window, when one is plugged in (owned by this window).
-    GraphWindowHook* graphs = nullptr;
+    // ---- what the program, the graph window's adapter and the tests ask of the window ----
+    // The position the loading settled on (pixels); showing the window may move it.
+    QPoint loadedPosition() const { return QPoint(lWindowLeft, lWindowTop); }
+    // The recalculation switch: off while code fills several controls.
+    bool calcEnabled() const { return bCalcEnabled; }
+    void setCalcEnabled(bool on) { bCalcEnabled = on; }
+    // The window is still loading.
+    bool formLoading() const { return bFormLoading; }
+    // "Don't show again" of the message windows: no warning is shown while it is on.
+    bool dontShowAgain() const { return bDontShowAgain; }
+    // "Don't show again" ticked or cleared: cmdReset ("Reset pop-ups") is offered while it is on.
+    void setDontShowAgain(bool dontShowAgain);
+    // The user typed in the modulus or ratio of a body since its last material selection.
+    bool materialEdited(int body) const { return body == 1 ? bMat1Edited : bMat2Edited; }
+    // The list position of a body's material as the window last stored it (selection, editor).
+    int selectedMaterial(int body) const { return body == 1 ? iSelectedMaterial1 : iSelectedMaterial2; }
+    bool materialEditorOpen() const { return bEditMatOpen; }
+    // The validity members and shown-once flags of the last check.
+    const ValidityState& validity() const { return m_validity; }
+    // Language line n of the table applied last (empty when out of range).
+    QString line(int n) const;
+    // The message for a help file that cannot be found, in the window's language.
+    QString missingHelpFileText() const { return strCouldNotFindHelpFile; }
     // The release check of chkAutoUpdateCheck and cmdCheckUpdates (set while the window loads).
-    UpdateCheck* updateCheck = nullptr;
+    UpdateCheck* updateCheck() const { return m_updateCheck; }
+
+    // Program folders and files (set while the window loads; a test may point them elsewhere).
+    QString settingsPath() const { return sSettingsPath; }
+    QString materialListPath() const { return sMatListPath; }
+    QString documentsFolder() const { return MyDocs; }
+    void setDocumentsFolder(const QString& folder) { MyDocs = folder; }
+    QString helpFilePath() const { return HTMLHelpFilePath; }
+    void setHelpFilePath(const QString& path) { HTMLHelpFilePath = path; }
+    // The graph window's export folder (kept in the settings file).
+    QString graphExportFolder() const { return sDataFolder; }
+    void setGraphExportFolder(const QString& folder) { sDataFolder = folder; }
+    // The picture format the graph window saved last (kept in the settings file).
+    QString graphPictureFormat() const { return sGraphPictureFormat; }
+    void setGraphPictureFormat(const QString& format) { sGraphPictureFormat = format; }
+
+    // ---- procedures ----
+    // The loading sequence (folders, settings or first-start defaults, language,
+    // classification, exactly one calculation); the constructor runs it.
+    void Form_Load();
+    // The clipboard report: the session's report text; changes nothing shown.
+    QString MakeTextString();
+    // The text SaveSettingsPort writes when the save box is checked: every key in its
+    // order, numbers with ".", no blanks, without the final line break.
+    QString SettingsText();
+    // The automatic release check of the start-up, when chkAutoUpdateCheck is checked. Only the
+    // program itself runs it (tests and tools create windows without touching the network).
+    void StartupUpdateCheck();
+    // Fills both material boxes from the file and selects the stored positions (a position
+    // beyond the list selects the last entry). Runs after every language application.
+    void LoadMaterialLists();
+    // Refills both material boxes keeping the selected positions (after the editor closed).
+    void FillMatProperties();
+    // Fills the result panel of a "Point" or "Line" run from the session's results.
+    void FillResults(const QString& kind);
+    // Whether the larger semi-axis a lies along x for the radii as they stand.
+    void GetDirectionABXY(bool& adirX);
+    // The graph window was shown or closed: while it is open the tangential force is not typed.
+    void graphWindowOpenChanged(bool open);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // A case file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The case controller is the window's own part for case files: it sets and reads the
+    // window's controls as the settings file does.
+    friend class CaseController;
 
     // ---- procedures ----
     bool ChangeInput(const QString& text, InputKind kind, InputField field);
     bool DetermineContactType(QString& type);
     void ShuffleTextBoxesEtc(const QString& type);
-    void GetDirectionABXY(bool& adirX);
     void DoCalculations();
-    void FillResults(const QString& kind);
     void ShowTractionControls(bool panel);
     // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
     int selectedSlip() const;
@@ -153,12 +208,10 @@ public:
     void ShowBody2Results();
     // Number text of a result with its unit; see ShowResults.
     QString showValue(double value, const char* unitKey, QLabel* unitLabel);
-    // Language line n of the table applied last (empty when out of range).
-    QString line(int n) const;
     // Sketch or picture from the resources (neutral placeholder when missing).
     QPixmap picture(const QString& resource, const QSize& size);
 
-    // ---- handlers (public so that the settings and material modules can run them) ----
+    // ---- handlers ----
     void chkInf12_Click();
     void chkInf21_Click();
     void chkInf22_Click();
@@ -175,19 +228,94 @@ public:
     void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click
     void picExit_Click();
     void picGraphs_Click();
-    // The graph window was shown or closed: while it is open the tangential force is not typed.
-    void graphWindowOpenChanged(bool open);
+    void picCopy_Click();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
     // A warning shown at most once until `shown` is cleared, and not at all while "Don't show
     // again" is on. One that arises while the user types in a box waits until the edit settles
     // (the box loses the focus, or Return is pressed): a message box opened between two
     // keystrokes would take the next key.
-    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group);
+    // `after` runs once the message was shown.
+    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
+                         const std::function<void()>& after = {});
     // Shows the warnings that wait for the end of an edit.
     void showPendingWarnings();
-    // "Don't show again" ticked or cleared: cmdReset ("Reset pop-ups") is offered while it is on.
-    void setDontShowAgain(bool dontShowAgain);
+
+    // ---- validity checks and marks (validity.cpp) ----
+    // Recomputes the validity members from the session's verdicts.
+    void CheckValidity();
+    // Colours and warnings from the validity members.
+    void ShowValidityMarks();
+    // Both, in that order: the end of a result fill and a change of a maximum-stress box.
+    void RecheckValidity();
+    // Steps of ShowValidityMarks; state is "Valid" or anything else.
+    void ColourResults(const QString& state);
+    void SetR1xyR2xy();
+    void MarkRoughness();
+    void SetD1D2();
+    void SetHardness();
+    void MarkMaxStress();
+    // Partial slip under a force that makes it slide: the force box marked, full slip said once.
+    void MarkTangentialForce();
+    // The lubrication regime went back to none: the modulus warning may show again.
+    void ClearModulusWarning();
+    void CheckValidityChecked();
+    void ShowValidityMarksChecked();
+    void ColourResultsChecked(const QString& state);
+    void SetR1xyR2xyChecked();
+    void MarkRoughnessChecked();
+    void SetD1D2Checked();
+    void SetHardnessChecked();
+    void MarkMaxStressChecked();
+    QList<QLabel*> resultValueLabels();
+    // A trapped error is reported with the procedure's name and leaves the window as far as it got.
+    template <class F> void guarded(const char* location, F&& body);
+
+    // ---- folders and the settings file (windowsettings.cpp) ----
+    // Decides portable or normal mode and sets the settings, material-list, documents and help
+    // paths. Called first of all at start-up.
+    void SetProgramPaths();
+    // Moves help files left in the program folder into its help sub-folder.
+    void CheckFileLocations();
+    // Reads settings.ini into the session and shows it (Pre_FillTextBoxes). Returns false when
+    // there is no settings file: the window then applies its first-start defaults.
+    bool ReadActivateAllSettingsPort();
+    // Reads the lines of the settings file kept in strSettingsLines into the session and shows them.
+    void Pre_FillTextBoxes();
+    // Writes every key when the save box is checked; otherwise only flips
+    // "SaveSettings=True" to "SaveSettings=False" in the existing file.
+    void SaveSettingsPort();
+    void centreWindow(bool horizontal, bool vertical);
+    // True when some part of the window lies on one of the screens.
+    bool onAnyScreen() const;
+    void fillErrorLogInputs(ErrorLogInputs& in) const;
+
+    // ---- material boxes (materialboxes.cpp) ----
+    // Connects cboMatList1/2 and cmdMaterial.
+    void SetupMaterialBoxes();
+    // Selection handler of cboMatList1 (body 1) or cboMatList2 (body 2): copies the material's
+    // modulus, ratio and maximum stress into the body's boxes and stores them.
+    void cboMatList_Click(int body);
+    // Stores both selected positions; the editor itself is opened by the button's next handler.
+    void cmdMaterial_Click();
+    // The sorted material lines behind the entries of both boxes.
+    QStringList materialLines() const;
+    // The material line behind an entry of a box; empty for " Select material" and for
+    // positions outside the box.
+    QString materialLineOfEntry(int body, int entry) const;
+    QComboBox* materialBox(int body) const;
+    void setMaterialLines(const QString& strMatList);
+    void selectMaterialAndRun(int body, int index);
+    void reportMaterialError(const char* location, int position, const std::exception& e);
+
+    // ---- links to the other modules (extraswiring.cpp) ----
+    // Run once while the window loads, after the settings were applied: lets cmdMaterial open the
+    // material editor, gives the window its release check (a release found earlier is applied),
+    // wires the link and release-notes controls, and gives the window its context help.
+    void SetupExtras();
+    void showMaterialEditor();
+    // The material editor while it is shown.
+    MaterialEditor* openMaterialEditor() const;
 
     // ---- controls ----
     // Panels (framed picture boxes) and their titles lblPic(1..13).
@@ -319,18 +447,17 @@ public:
     QLabel *lblHB1Line, *lblHV1Line, *lblHRC1Line, *lblHB2Line, *lblHV2Line, *lblHRC2Line;
     QLabel *lblHB1LineUnit, *lblHV1LineUnit, *lblHRC1LineUnit, *lblHB2LineUnit, *lblHV2LineUnit, *lblHRC2LineUnit;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    // A case file dropped on the window opens.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
+    // ---- construction and the rest ----
     void buildControls();
-    // The session's signals: the busy pointer and message while it runs, progress, warnings.
+    void buildResultPanels(QVBoxLayout* left);
+    // A framed panel whose title becomes lblPic(index).
+    PanelFrame* makePanel(const char* name, int index, const QString& title, bool sub, QWidget* parent);
+    // The session's signals: the busy pointer and message while it runs, progress, warnings;
+    // and the options pushed to the session as their controls change.
     void connectSession();
+    // Hands the window's options and chosen materials to the session. Runs at every change of
+    // an option control, and after code that sets controls with their signals blocked.
+    void optionsToSession();
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);
@@ -356,6 +483,13 @@ private:
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
     void iterationLimitWarning();
+    // The iteration-limit warning's text and its mail to the support address.
+    QString iterationLimitText() const;
+    void mailIterationLimit();
+    // Another capped loop of a run stopped on its cap: the same warning, once until a run's
+    // loops converge again.
+    void loopCapWarning(const RunReport& run);
+    bool m_loopCapShown = false;
     void loadCycleClick(int body);
 
     // Texts of a modulus or maximum-stress box before and after the last unit switch: switching
@@ -370,10 +504,47 @@ private:
         QString text;
         bool split;
         WarningGroup group;
+        std::function<void()> after;
     };
     QList<PendingWarning> m_pendingWarnings;
     QLineEdit* m_typingBox = nullptr;                // the box whose keystroke is being handled, when it has the focus
     std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
+
+    // ---- flags ----
+    bool bCalcEnabled = false;
+    bool bFormLoading = false;
+    bool bDontShowAgain = false;
+    bool bMat1Edited = false, bMat2Edited = false;
+    bool bLanguageChanging = false;
+    bool bEditMatOpen = false;
+    bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
+    int iLangNr = 0;                                               // selected language index
+    int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
+    int lWindowLeft = 0, lWindowTop = 0; // pixels
+    // Validity members and shown-once flags of the result checks.
+    ValidityState m_validity;
+
+    // ---- texts kept from the language table ----
+    QString sDepthShearCaption, sDepthMisesCaption;
+    QString sTractionCaption;
+    QString sInvalCombi, sInvalCombiRadii;
+    QString sInvalidYoungsMod, sInvalidPoisson;
+    QString sNoRoughnessLine, sSeeHelpLineStiff, sNegRadiusLineStiff;
+    QString sOpenFolder, sErrorlogWritten, sErrorlogNotWritten;
+    QString strCouldNotFindTheList1, strCouldNotFindTheList2, strCouldNotFindHelpFile;
+    QString strMatListText;
+    QString strErrorMessage; // message shown in place of the results
+
+    // ---- folders and settings ----
+    QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
+    QString sGraphPictureFormat = QStringLiteral("PNG");
+    QStringList strSettingsLines;
+    QStringList m_materialLines; // the material lines behind the entries of the material boxes
+
+    // Graph window, when one is plugged in (owned by this window).
+    GraphWindowHook* graphs = nullptr;
+    UpdateCheck* m_updateCheck = nullptr;
+    QPointer<MaterialEditor> m_materialEditor;
 
     Services& m_services;
     CalculationSession m_session;

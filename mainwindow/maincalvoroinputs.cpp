@@ -3,7 +3,6 @@
 // classification with its sketch and the "Infinite" and contact-kind handlers.
 #include "engine/common.h"
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/materialboxes.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
 #include "session/rules/contactrules.h"
@@ -185,12 +184,13 @@ void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
     if (!bCalcEnabled)
         return;
     TypingScope typing(m_typingBox, box);
-    RecheckValidity(*this);
+    RecheckValidity();
 }
 
 // ---------------------------------------------------------------- warnings
 
-void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group) {
+void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
+                                  const std::function<void()>& after) {
     if (shown || bDontShowAgain)
         return;
     shown = true;
@@ -203,10 +203,13 @@ void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, 
             *m_pendingWarnings[i].shown = false;
         m_pendingWarnings.removeAt(i);
     }
-    if (m_typingBox)
-        m_pendingWarnings.append({&shown, text, split, group});
-    else
-        DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
+    if (m_typingBox) {
+        m_pendingWarnings.append({&shown, text, split, group, after});
+        return;
+    }
+    DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
+    if (after)
+        after();
 }
 
 void MainCalvoro::showPendingWarnings() {
@@ -221,6 +224,8 @@ void MainCalvoro::showPendingWarnings() {
             continue;
         }
         DisplayMessageBox(m_services, p.text, p.split, false, QString(), QString(), true, false, this);
+        if (p.after)
+            p.after();
     }
 }
 
@@ -344,7 +349,6 @@ void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
         m_session.setUnitsSI(true);
     else if (units == QLatin1String("Imperial"))
         m_session.setUnitsSI(false);
-    syncSession();
     m_session.reconvertTexts();
     QString type;
     if (DetermineContactType(type))
@@ -385,7 +389,7 @@ void MainCalvoro::unitSwitch(bool toSI) {
         } else {
             // The list's own values: nothing typed to come back to.
             eMemory = smMemory = UnitSwitchText();
-            cboMatList_Click(*this, body);
+            cboMatList_Click(body);
         }
     }
     SetUnitCaptions(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
@@ -399,7 +403,6 @@ void MainCalvoro::unitSwitch(bool toSI) {
 // ---------------------------------------------------------------- classification
 
 bool MainCalvoro::DetermineContactType(QString& type) {
-    syncSession();
     if (!m_session.options().lineContact) {
         for (QWidget* w :
              {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
@@ -510,7 +513,6 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
 }
 
 void MainCalvoro::GetDirectionABXY(bool& adirX) {
-    syncSession();
     adirX = m_session.semiAxisAlongXNow();
 }
 

@@ -25,7 +25,6 @@ namespace calvoro {
 // ---------------------------------------------------------------- driver
 
 void MainCalvoro::DoCalculations() {
-    syncSession();
     if (!bCalcEnabled) {
         if (m_session.graphsOpen() && graphs)
             graphs->clearGraph();
@@ -35,7 +34,6 @@ void MainCalvoro::DoCalculations() {
     const RunReport run = m_session.DoCalculations();
     bCalcEnabled = saved;
     const bool line = m_session.options().lineContact;
-    const CalculationInputs& in = m_session.inputs();
     switch (run.outcome) {
     case RunOutcome::AngleOutOfRange:
         showNoValidResults(run.message);
@@ -60,6 +58,7 @@ void MainCalvoro::DoCalculations() {
             // The session's resultsChanged filled the result panel.
             picGraphs->setEnabled(true);
             picCopy->setEnabled(true);
+            loopCapWarning(run);
             if (m_session.graphsOpen() && !bLanguageChanging && graphs) {
                 if (line)
                     graphs->refreshAfterLine();
@@ -71,7 +70,7 @@ void MainCalvoro::DoCalculations() {
             picGraphs->setEnabled(false);
             picCopy->setEnabled(false);
             if (!run.badRadii)
-                ShowValidityMarks(*this);
+                ShowValidityMarks();
             if (m_session.graphsOpen() && graphs)
                 graphs->clearGraph();
         }
@@ -99,6 +98,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             if (chkTraction->isChecked()) {
                 QSignalBlocker b(chkTraction);
                 chkTraction->setChecked(false);
+                m_session.setTangentialLoad(false);
             }
             m_session.setValue(InputField::Friction, 0);
         }
@@ -113,6 +113,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         if (selectedSlip() < 0) {
             QSignalBlocker b(optSlip[0]);
             optSlip[0]->setChecked(true);
+            m_session.setSlipMode(kSlipFull);
         }
         for (QRadioButton* o : optSlip)
             o->show();
@@ -156,7 +157,7 @@ void MainCalvoro::clearModulusMarks() {
         p.setColor(QPalette::Base, Qt::white);
         e->setPalette(p);
     }
-    ClearModulusWarning(*this);
+    ClearModulusWarning();
 }
 
 void MainCalvoro::chkTraction_Click() {
@@ -359,8 +360,6 @@ void MainCalvoro::fillHardness(bool lineKind) {
 
 void MainCalvoro::FillResults(const QString& kind) {
     const CalculationResults& res = m_session.results();
-    const CalculationInputs& in = m_session.inputs();
-    const bool bAdirX = m_session.largerAxisAlongX();
     try {
         if (kind == QLatin1String("Point")) {
             // Legend and slip sketch.
@@ -508,7 +507,7 @@ void MainCalvoro::FillResults(const QString& kind) {
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
     }
-    RecheckValidity(*this);
+    RecheckValidity();
 }
 
 void MainCalvoro::fillSlipRows(bool lineKind) {

@@ -1,6 +1,4 @@
 // The clipboard report of the main window: the session's report text, put on the clipboard.
-#include "mainwindow/report.h"
-
 #include "mainwindow/maincalvoro.h"
 #include "session/reporttext.h"
 #include "support/msgbox.h"
@@ -11,17 +9,16 @@
 
 namespace calvoro {
 
-QString MakeTextString(MainCalvoro& w) {
-    w.syncSession();
-    return MakeTextString(w.session());
+QString MainCalvoro::MakeTextString() {
+    return calvoro::MakeTextString(m_session);
 }
 
-void picCopy_Click(MainCalvoro& w) {
-    const QString report = MakeTextString(w);
+void MainCalvoro::picCopy_Click() {
+    const QString report = MakeTextString();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(report);
-    DisplayMessageBox(w.services(), w.line(123), false, false, QString(), QString(), false, false, &w);
+    DisplayMessageBox(services(), line(123), false, false, QString(), QString(), false, false, this);
 }
 
 } // namespace calvoro

@@ -1,8 +1,9 @@
-// The main window's binding to its session: the window's options, box texts, materials and
-// language handed to the session before it runs or reports, and the session's signals shown
-// on the window.
+// The main window's binding to its session: the window's options, box texts and materials
+// handed to the session the moment a control changes, and the session's signals shown on the
+// window.
 #include "mainwindow/maincalvoro.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,13 @@ void MainCalvoro::connectSession() {
         connect(b.box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { m_session.keepText(field, t); });
     }
+    // Connected before the controls' handlers: a handler finds the session up to date.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             optSpherical, optLine, chkInf12, chkInf21, chkInf22, chkTraction, optSlip[0], optSlip[1], optSlip[2],
+             optStatic[0], optStatic[1], optFree[0], optFree[1]})
+        connect(b, &QAbstractButton::toggled, this, [this] { optionsToSession(); });
+    for (QComboBox* c : {cboLubrication, cboMatList1, cboMatList2})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { optionsToSession(); });
     connect(&m_session, &CalculationSession::calculationStarting, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
@@ -58,7 +66,7 @@ void MainCalvoro::connectSession() {
             [this](const QString& where, const QString& what) { reportError(where, what); });
 }
 
-void MainCalvoro::syncSession() {
+void MainCalvoro::optionsToSession() {
     CalculationSession& s = m_session;
     s.setLineContact(optLine->isChecked());
     s.setInfinite(InputField::R12, chkInf12->isChecked());

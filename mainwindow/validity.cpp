@@ -30,65 +30,7 @@ void paint(std::initializer_list<QWidget*> widgets, const QColor& colour) {
         setBackground(widget, colour);
 }
 
-QList<QLabel*> resultValueLabels(MainCalvoro& w) {
-    return {w.lblRadiusA,
-            w.lblRadiusB,
-            w.lblSigmaMax,
-            w.lblCxyzResult[0],
-            w.lblMaxShear1,
-            w.lblMaxShear2,
-            w.lblCz,
-            w.lblCtX,
-            w.lblCtY,
-            w.lblMaxVonMises1,
-            w.lblMaxVonMises2,
-            w.lblTensileA1,
-            w.lblTensileB1,
-            w.lblTensileA2,
-            w.lblTensileB2,
-            w.lblEn,
-            w.lblContactWidth,
-            w.lblSigmaMaxLine,
-            w.lblMaxShearLine1,
-            w.lblMaxShearLine2,
-            w.lblMaxMisesLine1,
-            w.lblMaxMisesLine2,
-            w.lblMinHardnessHB1,
-            w.lblMinHardnessHB2,
-            w.lblMinHardnessHV1,
-            w.lblMinHardnessHV2,
-            w.lblMinHardnessHRC1,
-            w.lblMinHardnessHRC2,
-            w.lblHB1Line,
-            w.lblHB2Line,
-            w.lblHV1Line,
-            w.lblHV2Line,
-            w.lblHRC1Line,
-            w.lblHRC2Line,
-            w.lblStickA,
-            w.lblStickB,
-            w.lblDeltaT,
-            w.lblCtLoad,
-            w.lblFrettingEnergy,
-            w.lblStickHalfWidth,
-            w.lblFrettingEnergyLine};
-}
-
-bool hardnessRequested(const MainCalvoro& w) {
-    return w.cboLubrication->currentIndex() > 0 && w.cboLoadCycles1->currentIndex() > 0 &&
-           w.cboLoadCycles2->currentIndex() > 0;
-}
-
-// A warning shown once until its flag is cleared; "Don't show again" silences all of them.
-void warnOnce(MainCalvoro& w, bool& shown, const QString& text, bool split, WarningGroup group) {
-    w.showWarningOnce(shown, text, split, group);
-}
-
 } // namespace
-
-ValidityState& validityState(MainCalvoro& w) {
-    return w.validity;
-}
 
 QColor invalidColour() {
     return QColor(255, 204, 204);
@@ -122,12 +64,55 @@ QColor background(const QWidget* widget) {
     return widget->palette().color(QPalette::Window);
 }
 
-static void CheckValidityChecked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+QList<QLabel*> MainCalvoro::resultValueLabels() {
+    return {lblRadiusA,
+            lblRadiusB,
+            lblSigmaMax,
+            lblCxyzResult[0],
+            lblMaxShear1,
+            lblMaxShear2,
+            lblCz,
+            lblCtX,
+            lblCtY,
+            lblMaxVonMises1,
+            lblMaxVonMises2,
+            lblTensileA1,
+            lblTensileB1,
+            lblTensileA2,
+            lblTensileB2,
+            lblEn,
+            lblContactWidth,
+            lblSigmaMaxLine,
+            lblMaxShearLine1,
+            lblMaxShearLine2,
+            lblMaxMisesLine1,
+            lblMaxMisesLine2,
+            lblMinHardnessHB1,
+            lblMinHardnessHB2,
+            lblMinHardnessHV1,
+            lblMinHardnessHV2,
+            lblMinHardnessHRC1,
+            lblMinHardnessHRC2,
+            lblHB1Line,
+            lblHB2Line,
+            lblHV1Line,
+            lblHV2Line,
+            lblHRC1Line,
+            lblHRC2Line,
+            lblStickA,
+            lblStickB,
+            lblDeltaT,
+            lblCtLoad,
+            lblFrettingEnergy,
+            lblStickHalfWidth,
+            lblFrettingEnergyLine};
+}
+
+void MainCalvoro::CheckValidityChecked() {
+    ValidityState& v = m_validity;
     // The session judges; the window keeps the verdicts it paints.
-    w.syncSession();
-    w.session().checkValidity();
-    const ValidityVerdicts& verdicts = w.session().verdicts();
+    session().checkValidity();
+    const ValidityVerdicts& verdicts = session().verdicts();
     auto joined = [](const std::vector<std::string>& names) {
         QStringList list;
         for (const std::string& n : names)
@@ -148,129 +133,128 @@ static void CheckValidityChecked(MainCalvoro& w) {
 
 // Partial slip asked for under a force that makes the contact slide: the force is marked and
 // the user told once that full slip is shown.
-static void MarkTangentialForce(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+void MainCalvoro::MarkTangentialForce() {
+    ValidityState& v = m_validity;
     if (v.bTangentialForceOK) {
-        setBackground(w.txtFtan, inputColour());
+        setBackground(txtFtan, inputColour());
         v.bFullSlipShown = false;
         return;
     }
-    setBackground(w.txtFtan, invalidColour());
-    warnOnce(w, v.bFullSlipShown, w.line(kFullSlipLine), true, WarningGroup::TangentialForce);
+    setBackground(txtFtan, invalidColour());
+    showWarningOnce(v.bFullSlipShown, line(kFullSlipLine), true, WarningGroup::TangentialForce);
 }
 
-static void ShowValidityMarksChecked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+void MainCalvoro::ShowValidityMarksChecked() {
+    ValidityState& v = m_validity;
     // The busy pointer of the calculation ends here, whatever set it.
     for (int i = 0; i < 100 && QApplication::overrideCursor(); ++i)
         QApplication::restoreOverrideCursor();
-    w.unsetCursor();
+    unsetCursor();
 
-    ColourResults(w, w.session().results().bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK
-                         ? QStringLiteral("Valid")
-                         : QStringLiteral("Invalid"));
-    SetR1xyR2xy(w);
-    MarkRoughness(w);
-    if (w.optLine->isChecked())
-        SetD1D2(w);
-    if (hardnessRequested(w)) {
-        SetHardness(w);
+    ColourResults(session().results().bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
+                                                                                         : QStringLiteral("Invalid"));
+    SetR1xyR2xy();
+    MarkRoughness();
+    if (optLine->isChecked())
+        SetD1D2();
+    if (m_session.hardnessRequested()) {
+        SetHardness();
     } else {
-        paint({w.txtE1, w.txtE2}, inputColour());
+        paint({txtE1, txtE2}, inputColour());
     }
     if (v.bStressOK)
-        paint({w.txtSigmaMax1, w.txtSigmaMax2}, inputColour());
+        paint({txtSigmaMax1, txtSigmaMax2}, inputColour());
     else
-        MarkMaxStress(w);
-    MarkTangentialForce(w);
+        MarkMaxStress();
+    MarkTangentialForce();
 }
 
-void RecheckValidity(MainCalvoro& w) {
-    CheckValidity(w);
-    ShowValidityMarks(w);
+void MainCalvoro::RecheckValidity() {
+    CheckValidity();
+    ShowValidityMarks();
 }
 
-static void ColourResultsChecked(MainCalvoro& w, const QString& state) {
-    const QList<QLabel*> values = resultValueLabels(w);
+void MainCalvoro::ColourResultsChecked(const QString& state) {
+    const QList<QLabel*> values = resultValueLabels();
     if (state == QLatin1String("Valid")) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, lineModelColour());
-        paint({w.txtRa1, w.txtRa2, w.txtR11, w.txtR12, w.txtR21, w.txtR22, w.txtD1, w.txtD2, w.txtFn, w.txtE1, w.txtE2,
-               w.txtSigmaMax1, w.txtSigmaMax2},
+        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, lineModelColour());
+        paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, txtFn, txtE1, txtE2, txtSigmaMax1,
+               txtSigmaMax2},
               inputColour());
-        w.txtRa1->setToolTip(QString());
-        w.txtRa2->setToolTip(QString());
-        w.bRoughLineMsgShown1 = false;
-        w.bRoughLineMsgShown2 = false;
+        txtRa1->setToolTip(QString());
+        txtRa2->setToolTip(QString());
+        bRoughLineMsgShown1 = false;
+        bRoughLineMsgShown2 = false;
     } else {
         for (QLabel* label : values)
             setBackground(label, invalidColour());
-        paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
+        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
     }
 }
 
-static void SetR1xyR2xyChecked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+void MainCalvoro::SetR1xyR2xyChecked() {
+    ValidityState& v = m_validity;
     if (v.bLineRadiiOK && v.bPointRadiiOK) {
-        setBackground(w.txtFn, inputColour());
+        setBackground(txtFn, inputColour());
         for (bool& shown : v.bSizeShown)
             shown = false;
     } else {
         // One message per band of the smallest radius-to-size ratio.
         const int band = contactSizeBand(v.dblMinRadiusRatio);
         if (band >= 0)
-            warnOnce(w, v.bSizeShown[band], w.line(contactSizeMessageLine(band)), true, WarningGroup::ContactSize);
-        setBackground(w.txtFn, invalidColour());
+            showWarningOnce(v.bSizeShown[band], line(contactSizeMessageLine(band)), true, WarningGroup::ContactSize);
+        setBackground(txtFn, invalidColour());
     }
     const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const struct {
         QLineEdit* box;
         const char* name;
-    } radii[] = {{w.txtR11, "R1x"}, {w.txtR12, "R1y"}, {w.txtR21, "R2x"}, {w.txtR22, "R2y"}};
+    } radii[] = {{txtR11, "R1x"}, {txtR12, "R1y"}, {txtR21, "R2x"}, {txtR22, "R2y"}};
     for (const auto& r : radii)
         setBackground(r.box, tooSmall.contains(QLatin1String(r.name)) ? invalidColour() : inputColour());
 }
 
-static void MarkRoughnessChecked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
-    if (w.session().results().bResultsValid) {
-        paint({w.txtRa1, w.txtRa2}, inputColour());
+void MainCalvoro::MarkRoughnessChecked() {
+    ValidityState& v = m_validity;
+    if (session().results().bResultsValid) {
+        paint({txtRa1, txtRa2}, inputColour());
         v.bRoughnessShown = false;
         return;
     }
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
-    warnOnce(w, v.bRoughnessShown, w.line(229), false, WarningGroup::Roughness);
+    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
+    showWarningOnce(v.bRoughnessShown, line(229), false, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
-    const double ra1 = w.session().inputs().dblRa1, ra2 = w.session().inputs().dblRa2;
+    const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
     if (ra1 > ra2) {
-        setBackground(w.txtRa1, invalidColour());
-        w.txtRa1->setToolTip(arrows + "Ra1");
-        setBackground(w.txtRa2, inputColour());
+        setBackground(txtRa1, invalidColour());
+        txtRa1->setToolTip(arrows + "Ra1");
+        setBackground(txtRa2, inputColour());
     } else if (ra1 < ra2) {
-        setBackground(w.txtRa2, invalidColour());
-        w.txtRa2->setToolTip(arrows + "Ra2");
-        setBackground(w.txtRa1, inputColour());
+        setBackground(txtRa2, invalidColour());
+        txtRa2->setToolTip(arrows + "Ra2");
+        setBackground(txtRa1, inputColour());
     } else {
-        paint({w.txtRa1, w.txtRa2}, invalidColour());
-        w.txtRa1->setToolTip(arrows + "Ra1, Ra2");
-        w.txtRa2->setToolTip(arrows + "Ra1, Ra2");
+        paint({txtRa1, txtRa2}, invalidColour());
+        txtRa1->setToolTip(arrows + "Ra1, Ra2");
+        txtRa2->setToolTip(arrows + "Ra1, Ra2");
     }
 }
 
-static void SetD1D2Checked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+void MainCalvoro::SetD1D2Checked() {
+    ValidityState& v = m_validity;
     if (v.bD1OK && v.bD2OK) {
-        paint({w.txtD1, w.txtD2}, inputColour());
+        paint({txtD1, txtD2}, inputColour());
         v.bD1LowShown = v.bD1HighShown = v.bD2LowShown = v.bD2HighShown = false;
-        w.txtD1->setToolTip(w.line(181));
-        w.txtD2->setToolTip(w.line(182));
+        txtD1->setToolTip(line(181));
+        txtD2->setToolTip(line(182));
         return;
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
     // session no longer counts them).
-    paint({w.lblDeltaLine, w.lblCzLine, w.lblEnLine, w.lblDeltaTLine, w.lblCtLoadLine}, invalidColour());
+    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;
@@ -283,11 +267,11 @@ static void SetD1D2Checked(MainCalvoro& w) {
         bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
         bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
         WarningGroup group;
-    } data[] = {{1, w.txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
-                {2, w.txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
-    for (Datum& d : data) {
+    } datums[] = {{1, txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
+                  {2, txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
+    for (Datum& d : datums) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
-        const DatumVerdict verdict = datumVerdict(d.body, w.session().inputs(), w.session().results(), verdicts);
+        const DatumVerdict verdict = datumVerdict(d.body, session().inputs(), session().results(), verdicts);
         switch (verdict) {
         case DatumVerdict::Acceptable:
         case DatumVerdict::NoWidth:
@@ -297,95 +281,93 @@ static void SetD1D2Checked(MainCalvoro& w) {
         case DatumVerdict::TooLow:
         case DatumVerdict::TooHigh: {
             setBackground(d.box, invalidColour());
-            const int line = datumMessageLine(d.body, verdict);
+            const int n = datumMessageLine(d.body, verdict);
             if (verdict == DatumVerdict::TooLow) {
-                warnOnce(w, d.lowShown, w.line(line), false, d.group);
+                showWarningOnce(d.lowShown, line(n), false, d.group);
             } else {
                 if (d.highClearsLow)
                     d.lowShown = false;
-                warnOnce(w, d.highShown, w.line(line), false, d.group);
+                showWarningOnce(d.highShown, line(n), false, d.group);
             }
             if (d.setsTooltip)
-                d.box->setToolTip(w.line(line));
+                d.box->setToolTip(line(n));
             break;
         }
         case DatumVerdict::NegativeRadius:
             setBackground(d.box, invalidColour());
-            d.box->setToolTip(w.sNegRadiusLineStiff);
-            w.lblDeltaLine->setToolTip(w.sNegRadiusLineStiff);
-            w.lblCzLine->setToolTip(w.sNegRadiusLineStiff);
+            d.box->setToolTip(sNegRadiusLineStiff);
+            lblDeltaLine->setToolTip(sNegRadiusLineStiff);
+            lblCzLine->setToolTip(sNegRadiusLineStiff);
             break;
         }
     }
 }
 
-static void SetHardnessChecked(MainCalvoro& w) {
-    ValidityState& v = validityState(w);
+void MainCalvoro::SetHardnessChecked() {
+    ValidityState& v = m_validity;
     if (v.sEmodTooLow.isEmpty()) {
         v.bEmodShown = false;
-        paint({w.txtE1, w.txtE2}, inputColour());
+        paint({txtE1, txtE2}, inputColour());
         return;
     }
-    warnOnce(w, v.bEmodShown, w.line(modulusMessageLine(w.session().unitsSI())), false, WarningGroup::Modulus);
+    showWarningOnce(v.bEmodShown, line(modulusMessageLine(session().unitsSI())), false, WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
-        paint({w.txtE1, w.lblMinHardnessHB1, w.lblMinHardnessHV1, w.lblMinHardnessHRC1, w.lblHB1Line, w.lblHV1Line,
-               w.lblHRC1Line},
+        paint({txtE1, lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1, lblHB1Line, lblHV1Line, lblHRC1Line},
               invalidColour());
     } else {
-        setBackground(w.txtE1, inputColour());
+        setBackground(txtE1, inputColour());
     }
     if (low.contains(QLatin1String("E2"))) {
-        paint({w.txtE2, w.lblMinHardnessHB2, w.lblMinHardnessHV2, w.lblMinHardnessHRC2, w.lblHB2Line, w.lblHV2Line,
-               w.lblHRC2Line},
+        paint({txtE2, lblMinHardnessHB2, lblMinHardnessHV2, lblMinHardnessHRC2, lblHB2Line, lblHV2Line, lblHRC2Line},
               invalidColour());
     } else {
-        setBackground(w.txtE2, inputColour());
+        setBackground(txtE2, inputColour());
     }
 }
 
-static void MarkMaxStressChecked(MainCalvoro& w) {
-    const QStringList exceeded = validityState(w).sSigmaExceeded.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    setBackground(w.txtSigmaMax1, exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
-    setBackground(w.txtSigmaMax2, exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
+void MainCalvoro::MarkMaxStressChecked() {
+    const QStringList exceeded = m_validity.sSigmaExceeded.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    setBackground(txtSigmaMax1, exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
+    setBackground(txtSigmaMax2, exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
 }
 
 // A trapped error is reported with the procedure's name and leaves the window as far as it got.
-template <class F> void guarded(MainCalvoro& w, const char* location, F&& body) {
+template <class F> void MainCalvoro::guarded(const char* location, F&& body) {
     try {
         body();
     } catch (const std::exception& e) {
-        ReportError(w.services(), 1, QString::fromLocal8Bit(e.what()), QLatin1String(location), 0);
+        ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QLatin1String(location), 0);
     }
 }
 
-void CheckValidity(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.CheckValidity", [&] { CheckValidityChecked(w); });
+void MainCalvoro::CheckValidity() {
+    guarded("MainCalvoro.CheckValidity", [&] { CheckValidityChecked(); });
 }
-void ShowValidityMarks(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.ShowValidityMarks", [&] { ShowValidityMarksChecked(w); });
+void MainCalvoro::ShowValidityMarks() {
+    guarded("MainCalvoro.ShowValidityMarks", [&] { ShowValidityMarksChecked(); });
 }
-void SetR1xyR2xy(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.SetR1xyR2xy", [&] { SetR1xyR2xyChecked(w); });
+void MainCalvoro::SetR1xyR2xy() {
+    guarded("MainCalvoro.SetR1xyR2xy", [&] { SetR1xyR2xyChecked(); });
 }
-void MarkRoughness(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.MarkRoughness", [&] { MarkRoughnessChecked(w); });
+void MainCalvoro::MarkRoughness() {
+    guarded("MainCalvoro.MarkRoughness", [&] { MarkRoughnessChecked(); });
 }
-void SetD1D2(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.SetD1D2", [&] { SetD1D2Checked(w); });
+void MainCalvoro::SetD1D2() {
+    guarded("MainCalvoro.SetD1D2", [&] { SetD1D2Checked(); });
 }
-void SetHardness(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.SetHardness", [&] { SetHardnessChecked(w); });
+void MainCalvoro::SetHardness() {
+    guarded("MainCalvoro.SetHardness", [&] { SetHardnessChecked(); });
 }
-void MarkMaxStress(MainCalvoro& w) {
-    guarded(w, "MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(w); });
+void MainCalvoro::MarkMaxStress() {
+    guarded("MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(); });
 }
-void ColourResults(MainCalvoro& w, const QString& state) {
-    guarded(w, "MainCalvoro.ColourResults", [&] { ColourResultsChecked(w, state); });
+void MainCalvoro::ColourResults(const QString& state) {
+    guarded("MainCalvoro.ColourResults", [&] { ColourResultsChecked(state); });
 }
 
-void ClearModulusWarning(MainCalvoro& w) {
-    validityState(w).bEmodShown = false;
+void MainCalvoro::ClearModulusWarning() {
+    m_validity.bEmodShown = false;
 }
 
 } // namespace calvoro

@@ -1,8 +1,8 @@
 #pragma once
-// Checks of the results against the limits of the theory (contact size against
-// the radii, roughness, the datum distances of the line stiffness model, the
-// modulus the hardness estimate needs, the materials' maximum stress), the
-// colour marks of offending inputs and results, and the warnings shown once.
+// What the main window keeps of the checks of the results against the limits of the theory
+// (contact size against the radii, roughness, the datum distances of the line stiffness model,
+// the modulus the hardness estimate needs, the materials' maximum stress), and the colours of
+// its marks. The checks themselves are the session's; the window paints them (validity.cpp).
 #include <QColor>
 #include <QString>
 
@@ -10,10 +10,8 @@ class QWidget;
 
 namespace calvoro {
 
-class MainCalvoro;
-
-// Validity members and shown-once flags; the main window holds one as its public
-// member `validity`. A shown-once flag is cleared only when its condition clears.
+// Validity members and shown-once flags; the main window holds one (validity()). A
+// shown-once flag is cleared only when its condition clears.
 struct ValidityState {
     QString sRadiiTooSmall;       // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size, comma-separated
     double dblMinRadiusRatio = 0; // smallest radius / contact size; kept when it cannot be computed
@@ -36,9 +34,6 @@ struct ValidityState {
     bool bFullSlipShown = false;
 };
 
-// The window's `validity`.
-ValidityState& validityState(MainCalvoro& w);
-
 // Background colours of the marks.
 QColor invalidColour();     // RGB(255, 204, 204): offending input or invalid result
 QColor validResultColour(); // RGB(255, 255, 225): valid result value
@@ -47,23 +42,5 @@ QColor inputColour();       // white: input box
 // Sets the background a label (its window colour) or an input box (its base colour) shows.
 void setBackground(QWidget* widget, const QColor& colour);
 QColor background(const QWidget* widget);
-
-// Recomputes the validity members from the window's inputs and shown results.
-void CheckValidity(MainCalvoro& w);
-// Colours and warnings from the validity members.
-void ShowValidityMarks(MainCalvoro& w);
-// Both, in that order: the end of a result fill and a change of a maximum-stress box.
-void RecheckValidity(MainCalvoro& w);
-
-// Steps of ShowValidityMarks; state is "Valid" or anything else.
-void ColourResults(MainCalvoro& w, const QString& state);
-void SetR1xyR2xy(MainCalvoro& w);
-void MarkRoughness(MainCalvoro& w);
-void SetD1D2(MainCalvoro& w);
-void SetHardness(MainCalvoro& w);
-void MarkMaxStress(MainCalvoro& w);
-
-// The lubrication regime went back to none: the modulus warning may show again.
-void ClearModulusWarning(MainCalvoro& w);
 
 } // namespace calvoro

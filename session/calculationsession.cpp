@@ -83,7 +83,10 @@ CalculationSession::CalculationSession(QObject* parent) : QObject(parent) {
     for (EngineHost* host : {&m_pointEngine.host, &m_lineEngine.host}) {
         host->languageLine = [this](int n) { return line(n).toStdString(); };
         host->progress = [this](const std::string& text) { emit progress(QString::fromStdString(text)); };
-        host->iterationLimitExceeded = [this] { emit iterationLimitExceeded(); };
+        host->iterationLimitExceeded = [this] {
+            m_axisRatioWarned = true;
+            emit iterationLimitExceeded();
+        };
     }
 }
 

@@ -17,6 +17,8 @@
 
 namespace calvoro {
 
+struct StoredCalculation;
+
 // The numeric inputs, one per box of the main window.
 enum class InputField {
     R11,
@@ -68,7 +70,10 @@ enum class RunOutcome {
 struct RunReport {
     RunOutcome outcome = RunOutcome::Error;
     bool badRadii = false; // the engine's radius check failed in this run
-    QString message;       // the text shown in place of the results
+    // A loop of the engine stopped on its cap, so the results are its last estimates; false
+    // when the axis-ratio search's own iteration-limit warning already said so in this run.
+    bool loopCapped = false;
+    QString message; // the text shown in place of the results
 };
 
 // A body's minimum hardness as the result panel shows it: HB, HV, HRC per body.
@@ -111,6 +116,10 @@ public:
     // The roughness texts each contact kind keeps while the other is chosen.
     QString roughnessTextOf(bool line, int body) const;
     void keepRoughnessTexts(bool line, const QString& ra1, const QString& ra2);
+
+    // Takes everything a settings file stored of a calculation: units first, so that the texts
+    // are read in their own unit system, then the texts, options, language and load cycles.
+    void restore(const StoredCalculation& stored);
 
     // ---- options ----
     const SessionOptions& options() const { return m_options; }
@@ -249,6 +258,7 @@ private:
     bool m_bAdirX = true;
     bool m_bCircular = false;
     bool m_bFnOnly = false;
+    bool m_axisRatioWarned = false; // the axis-ratio search ran out of steps in this run
     int m_calculationCount = 0;
     // The engine wrote the free-rolling stresses of the last run, divided by p0.
     bool m_tzFresh = false;
@@ -257,6 +267,9 @@ private:
     // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
     CalculationInputs m_axisRatioInputs;
     bool m_axisRatioSolved = false;
+    // That run's loops stopped on their cap; and the axis-ratio warning said so.
+    bool m_axisRatioCapped = false;
+    bool m_axisRatioCapWarned = false;
 };
 
 } // namespace calvoro

@@ -79,6 +79,7 @@ RunReport CalculationSession::DoCalculations() {
             const CalculationInputs noted = m_inputs;
             // A failing stage that sets no message must not show the message of an older run.
             m_results.strErrorMessage.clear();
+            m_axisRatioWarned = false;
             ++m_calculationCount;
             // Partial slip and no slip: the engine runs the normal load (or full slip, when the
             // force makes partial slip slide) and the tangential-force stage follows.
@@ -134,6 +135,13 @@ RunReport CalculationSession::DoCalculations() {
                 if (!opt.bFnOnly) {
                     m_axisRatioSolved = ok;
                     m_axisRatioInputs = noted;
+                    m_axisRatioCapped = ok && !m_results.bLoopsConverged;
+                    m_axisRatioCapWarned = m_axisRatioWarned;
+                } else if (ok && m_axisRatioCapped) {
+                    // The reused axis ratio comes from a run whose loops stopped on their cap:
+                    // these results are no more reliable than that run's.
+                    m_results.bLoopsConverged = false;
+                    m_axisRatioWarned = m_axisRatioCapWarned;
                 }
                 m_bFnOnly = false;
                 m_bCircular = m_results.bCircular;
@@ -154,6 +162,7 @@ RunReport CalculationSession::DoCalculations() {
             m_bCalcOK = ok;
             m_resultsCurrent = ok;
             report.badRadii = m_results.bBadRadii;
+            report.loopCapped = ok && !m_results.bLoopsConverged && !m_axisRatioWarned;
             report.outcome = ok ? RunOutcome::Succeeded : RunOutcome::Failed;
             if (!ok) {
                 report.message = QString::fromStdString(m_results.strErrorMessage);

@@ -1,7 +1,6 @@
 // The material boxes of the main window: what the list file gives the boxes at
 // start-up, refilling after the editor closed, and the editor button.
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/materialboxes.h"
 #include "materials/materialeditor.h"
 #include "tests/program_folders_fixture.h"
 
@@ -11,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -57,7 +57,7 @@ TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsPositionsNotMaterials) {
     writeMatList(header +
                  "A-steel,A1,190,0.27,250,27560,36260\r\nB-steel,B1,210,0.3,300,30460,43500\r\nC-steel,C1,205,0.29,"
                  "400,29700,58000\r\n");
-    FillMatProperties(w);
+    w.FillMatProperties();
     ASSERT_EQ(box1->count(), 4);
     EXPECT_EQ(box1->itemText(0), w.line(81));
     EXPECT_EQ(box1->currentText(), "B-steel, B1");
@@ -104,17 +104,23 @@ TEST_F(MaterialBoxesTest, MaterialWithoutModulusIsReportedByTheModulusCheck) {
 
 TEST_F(MaterialBoxesTest, EditorButtonStoresBothPositionsAndOpensTheEditor) {
     start();
-    get<QComboBox>("cboMatList1")->setCurrentIndex(4);
-    get<QComboBox>("cboMatList2")->setCurrentIndex(7);
-    window->iSelectedMaterial1 = window->iSelectedMaterial2 = -1;
+    {
+        // Chosen without their handlers, which store the positions too: the button must.
+        const QSignalBlocker block1(get<QComboBox>("cboMatList1"));
+        const QSignalBlocker block2(get<QComboBox>("cboMatList2"));
+        get<QComboBox>("cboMatList1")->setCurrentIndex(4);
+        get<QComboBox>("cboMatList2")->setCurrentIndex(7);
+    }
+    ASSERT_NE(window->selectedMaterial(1), 4);
+    ASSERT_NE(window->selectedMaterial(2), 7);
     get<QPushButton>("cmdMaterial")->click();
-    EXPECT_EQ(window->iSelectedMaterial1, 4);
-    EXPECT_EQ(window->iSelectedMaterial2, 7);
-    EXPECT_TRUE(window->bEditMatOpen);
+    EXPECT_EQ(window->selectedMaterial(1), 4);
+    EXPECT_EQ(window->selectedMaterial(2), 7);
+    EXPECT_TRUE(window->materialEditorOpen());
     const auto editors = window->findChildren<MaterialEditor*>();
     ASSERT_EQ(editors.size(), 1);
     EXPECT_TRUE(editors.at(0)->isVisible());
     EXPECT_EQ(editors.at(0)->objectName(), "frmMat");
     editors.at(0)->close();
-    EXPECT_FALSE(window->bEditMatOpen);
+    EXPECT_FALSE(window->materialEditorOpen());
 }

@@ -5,10 +5,13 @@
 #include "engine/pointcontact.h"
 #include "session/calculationsession.h"
 #include "session/reporttext.h"
+#include "session/storedcalculation.h"
+#include "settings/settingsfile.h"
 
 #include <QFile>
 #include <QLocale>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -291,3 +294,114 @@ TEST_F(Session, FirstStartReportEqualsTheWindowsReport) {
 }
 
 } // namespace
+
+// The calculation's keys of a settings file read into a session, without any window: the
+// designed value for each missing key, lenient numbers, the options' rules, values in SI.
+TEST_F(Session, SettingsFileIsReadIntoTheSession) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const CalculationSession&, const StoredCalculation&)> check;
+    };
+    const Case cases[] = {
+        {"an empty file gives the designed values of missing keys", "",
+         [](const CalculationSession& s, const StoredCalculation& st) {
+             EXPECT_TRUE(s.unitsSI());
+             EXPECT_EQ(s.text(InputField::E1), "210");
+             EXPECT_EQ(s.text(InputField::SigmaMax2), "520");
+             EXPECT_EQ(s.text(InputField::R21), "-20");
+             EXPECT_EQ(s.text(InputField::Fn), "10");
+             EXPECT_EQ(s.text(InputField::D1), "15") << "D1 falls back on the text of R1x";
+             EXPECT_EQ(s.text(InputField::D2), "-20") << "D2 falls back on the text of R2x";
+             EXPECT_DOUBLE_EQ(s.inputs().dblR21, -0.020);
+             EXPECT_DOUBLE_EQ(s.inputs().dblE2, 200e9);
+             EXPECT_DOUBLE_EQ(s.inputs().dblNu1, 0.29);
+             EXPECT_FALSE(s.options().lineContact);
+             EXPECT_FALSE(s.options().rolling);
+             EXPECT_EQ(s.options().slipMode, -1);
+             EXPECT_EQ(s.text(InputField::Ftan), "0");
+             EXPECT_EQ(s.inputs().dblFtan, 0.0);
+             EXPECT_FALSE(st.material[0].has_value());
+         }},
+        {"imperial texts are read in inches and lbf",
+         "SI=False\r\nR11=2\r\nFn=10\r\nE1=30000\r\nRoughnessRa1=16\r\nContact=Line\r\nchkInf2=1\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_FALSE(s.unitsSI());
+             EXPECT_DOUBLE_EQ(s.inputs().dblR11, 2 * 0.0254);
+             EXPECT_DOUBLE_EQ(s.inputs().dblFn, 10 * 4.4482216152605);
+             EXPECT_DOUBLE_EQ(s.inputs().dblE1, 30000 * 6894757.293168361);
+             EXPECT_DOUBLE_EQ(s.inputs().dblRa1, 16 * 2.54e-8);
+             EXPECT_TRUE(s.options().lineContact);
+             EXPECT_TRUE(s.options().infinite21);
+             EXPECT_EQ(s.inputs().dblR21, kInfiniteRadius);
+         }},
+        {"numbers are read leniently and shown in their shortest form",
+         "Fn=12.50abc\r\nR12=1e1\r\nAngle=abc\r\nMatList1=3.6\r\n",
+         [](const CalculationSession& s, const StoredCalculation& st) {
+             EXPECT_EQ(s.text(InputField::Fn), "12.5");
+             EXPECT_EQ(s.text(InputField::R12), "10");
+             EXPECT_EQ(s.text(InputField::Angle), "0");
+             EXPECT_EQ(st.material[0], 4);
+         }},
+        {"friction counts with a sliding tangential load", "Traction=1\r\nSlip=Full\r\nFrictioncoef.=0.25\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_TRUE(s.options().tangentialLoad);
+             EXPECT_EQ(s.options().slipMode, kSlipFull);
+             EXPECT_DOUBLE_EQ(s.inputs().uFric, 0.25);
+             EXPECT_EQ(s.inputs().dblFtan, 0.0) << "no force saved";
+         }},
+        {"partial slip keeps the friction and its tangential force",
+         "Traction=1\r\nSlip=Part\r\nFrictioncoef.=0.25\r\nFtan=3.5\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().slipMode, kSlipPartial);
+             EXPECT_TRUE(s.slipStageRequested());
+             EXPECT_DOUBLE_EQ(s.inputs().uFric, 0.25);
+             EXPECT_EQ(s.text(InputField::Ftan), "3.5");
+             EXPECT_DOUBLE_EQ(s.inputs().dblFtan, 3.5);
+         }},
+        {"no slip knows no friction; its force is read in the saved units",
+         "SI=False\r\nTraction=1\r\nSlip=Stick\r\nFrictioncoef.=0.25\r\nFtan=2\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().slipMode, kSlipNone);
+             EXPECT_EQ(s.inputs().uFric, 0.0);
+             EXPECT_EQ(s.text(InputField::Friction), "0.25") << "the typed text stays";
+             EXPECT_DOUBLE_EQ(s.inputs().dblFtan, 2 * 4.4482216152605);
+         }},
+        {"a rolling contact carries no tangential load",
+         "Rolling=False\r\nTraction=1\r\nSlip=Full\r\nFrictioncoef.=0.25\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_TRUE(s.options().rolling);
+             EXPECT_FALSE(s.options().tangentialLoad);
+             EXPECT_EQ(s.inputs().uFric, 0.0);
+             EXPECT_EQ(s.text(InputField::Friction), "0.25") << "the typed text stays";
+         }},
+        {"an unknown slip and lubrication fall back", "Slip=Sideways\r\nLubricationtype=9\r\nLanguage=5\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().slipMode, -1);
+             EXPECT_EQ(s.options().lubrication, 0);
+             EXPECT_EQ(s.languageIndex(), -1);
+         }},
+        {"load cycles beyond the regime's list", "Lubricationtype=1\r\nLoadCycles1=99\r\nLoadCycles2=99\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_EQ(s.options().lubrication, 1);
+             EXPECT_EQ(s.options().loadCycles1, -1) << "no entry for body 1";
+             EXPECT_EQ(s.options().loadCycles2, 0) << "the first entry for body 2";
+             EXPECT_FALSE(s.hardnessRequested());
+         }},
+        {"load cycles within the list carry their factors", "Lubricationtype=2\r\nLoadCycles1=2\r\nLoadCycles2=4\r\n",
+         [](const CalculationSession& s, const StoredCalculation&) {
+             EXPECT_TRUE(s.hardnessRequested());
+             EXPECT_EQ(s.loadCyclesText(1), "1E7");
+             EXPECT_EQ(s.loadCyclesText(2), "1E9");
+             EXPECT_GT(s.loadFactor(1), 0);
+             EXPECT_GT(s.loadFactor(2), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationSession s;
+        const StoredCalculation st = readStoredCalculation(splitSettingsLines(QString::fromLatin1(c.file)));
+        s.restore(st);
+        c.check(s, st);
+    }
+}

@@ -36,10 +36,10 @@ protected:
     }
     // Stores typed inputs without calculating, so that only the results set by hand are shown.
     void typeQuietly(const char* box, const QString& text) {
-        const bool enabled = window.bCalcEnabled;
-        window.bCalcEnabled = false;
+        const bool enabled = window.calcEnabled();
+        window.setCalcEnabled(false);
         typeInto(child<QLineEdit>(box), text);
-        window.bCalcEnabled = enabled;
+        window.setCalcEnabled(enabled);
     }
     // Shows results as the calculation driver does after a "Point" or "Line" run.
     // adirX, when set, says where the larger semi-axis lies; else the window's last run decides.

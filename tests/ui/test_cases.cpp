@@ -7,7 +7,6 @@
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/report.h"
 #include "settings/settingsfile.h"
 #include "support/helpmode.h"
 #include "test_mainwindow_fixture.h"
@@ -74,11 +73,11 @@ QStringList visibleCase(MainCalvoro& w) {
                  .arg(n)
                  .arg(w.findChild<QComboBox*>(n)->currentIndex())
                  .arg(w.findChild<QComboBox*>(n)->currentText());
-    s << "notes=" + w.caseNotes->toPlainText();
+    s << "notes=" + w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->toPlainText();
     // Under a sliding friction the window hides the tangential stiffness rows: the engine
     // computes none then and keeps those of an earlier run, which a reopened case cannot have.
     const QString cx = w.line(346), cy = w.line(347);
-    for (const QString& l : MakeTextString(w).split("\r\n"))
+    for (const QString& l : w.MakeTextString().split("\r\n"))
         if (w.session().inputs().uFric == 0 || !(l.startsWith(cx + "\t") || l.startsWith(cy + "\t")))
             s << l;
     return s;
@@ -186,7 +185,8 @@ public:
         combo("cboLubrication")->setCurrentIndex(line ? 3 : 2);
         combo("cboLoadCycles1")->setCurrentIndex(3);
         combo("cboLoadCycles2")->setCurrentIndex(1);
-        w.caseNotes->setPlainText(QString::fromUtf8("Review 7\nbody 2: \"Ø 60\", €"));
+        w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))
+            ->setPlainText(QString::fromUtf8("Review 7\nbody 2: \"Ø 60\", €"));
         ASSERT_TRUE(w.cases().saveTo(path));
     }
 
@@ -302,7 +302,7 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     retype(box("txtFn"), "25");
     settle();
     EXPECT_FALSE(w.isWindowModified());
-    w.caseNotes->appendPlainText("more");
+    w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->appendPlainText("more");
     settle();
     EXPECT_TRUE(w.isWindowModified());
 
@@ -481,8 +481,10 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
         const QString path = casePath(QString("report %1.calvoro").arg(language));
         makeCase(w, false, true, language, 0, path);
         const QString title = languageLine(language, reportTitleLine);
-        const QString p0 = w.lblSigmaMax->text().trimmed() + " " + w.lblMaxStressUnit->text().trimmed();
-        const QString a = w.lblRadiusA->text().trimmed() + " " + w.lblContactRadUnitA->text().trimmed();
+        const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMax"))->text().trimmed() + " " +
+                           w.findChild<QLabel*>(QStringLiteral("lblMaxStressUnit"))->text().trimmed();
+        const QString a = w.findChild<QLabel*>(QStringLiteral("lblRadiusA"))->text().trimmed() + " " +
+                          w.findChild<QLabel*>(QStringLiteral("lblContactRadUnitA"))->text().trimmed();
         const QString pressureLabel = languageLine(language, 110).trimmed();
 
         QPrinter printer(QPrinter::HighResolution);
@@ -515,8 +517,10 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
         MainCalvoro& w = start();
         const QString path = casePath("line report.calvoro");
         makeCase(w, true, false, 0, 0, path);
-        const QString p0 = w.lblSigmaMaxLine->text().trimmed() + " " + w.lblSigmaMaxLineUnit->text().trimmed();
-        const QString b = w.lblContactWidth->text().trimmed() + " " + w.lblContactWidthUnit->text().trimmed();
+        const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine"))->text().trimmed() + " " +
+                           w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLineUnit"))->text().trimmed();
+        const QString b = w.findChild<QLabel*>(QStringLiteral("lblContactWidth"))->text().trimmed() + " " +
+                          w.findChild<QLabel*>(QStringLiteral("lblContactWidthUnit"))->text().trimmed();
         const QString pdf = casePath("line report.pdf");
         const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -1,6 +1,7 @@
 // The graph window driven through the main window: opening and closing, the views and
 // their legends, the body switch, the read-out under the mouse, the refresh after a new
-// calculation, the contour plots with their buffers and the line-contact views.
+// calculation, the line-contact views and the export. The contour plots are in
+// test_graphwindow_contours.cpp.
 #include "engine/fullslipcache.h"
 #include "engine/partialslip.h"
 #include "engine/principalstress.h"
@@ -9,10 +10,9 @@
 #include "graphs/lineplot.h"
 #include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
-#include "graphs/graphwindow.h"
 #include "mainwindow/showresults.h"
+#include "graph_window_fixture.h"
 #include "session/rules/tangentialload.h"
-#include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,82 +21,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QPainter>
 #include <QRadioButton>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cmath>
 
 using namespace calvoro;
 using namespace calvoro::testing;
-
-namespace {
-
-bool sameRgb(QRgb a, const QColor& b) {
-    return qRed(a) == b.red() && qGreen(a) == b.green() && qBlue(a) == b.blue();
-}
-
-int pixelsOf(const QImage& image, const QColor& colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += sameRgb(image.pixel(x, y), colour) ? 1 : 0;
-    return n;
-}
-
-// The contour picture shows its colour scale: violet (colour 20) at the top, dark red (colour 0)
-// at the bottom of the strip the layout places beside the field.
-bool colourScaleShown(const GraphWindow* g) {
-    const QRectF scale = g->contourLayout().scale;
-    const QImage image = g->contourImage();
-    if (scale.isEmpty() || !image.rect().contains(scale.toRect()))
-        return false;
-    const int x = static_cast<int>(scale.center().x());
-    return sameRgb(image.pixel(x, static_cast<int>(scale.top()) + 2), contourColours()[20]) &&
-           sameRgb(image.pixel(x, static_cast<int>(scale.bottom()) - 2), contourColours()[0]);
-}
-
-// Pixels of a strong colour (curves, grid lines, contour cells; not the black and grey of text
-// and frames) in a band of an SVG file drawn at its own size.
-int colouredPixelsInSvg(const QString& path, QRect band) {
-    QSvgRenderer svg(path);
-    QImage image(svg.defaultSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    svg.render(&p);
-    p.end();
-    int n = 0;
-    for (int y = std::max(0, band.top()); y <= std::min(image.height() - 1, band.bottom()); ++y)
-        for (int x = std::max(0, band.left()); x <= std::min(image.width() - 1, band.right()); ++x)
-            n += QColor(image.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
-    return n;
-}
-
-void pressAt(QWidget* w, QPoint at) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-}
-
-class GraphWindowTest : public MainWindowTest {
-protected:
-    GraphWindow* open() {
-        get<QToolButton>("picGraphs")->click();
-        auto* g = w->findChild<GraphWindow*>(QStringLiteral("frmGraphs"));
-        EXPECT_NE(g, nullptr);
-        return g;
-    }
-    template <class T> T* in(GraphWindow* g, const char* name) {
-        T* c = g->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    bool shown(GraphWindow* g, const char* name) { return in<QWidget>(g, name)->isVisibleTo(g); }
-    QString text(GraphWindow* g, const char* name) { return in<QLabel>(g, name)->text(); }
-};
-
-} // namespace
 
 TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     ASSERT_TRUE(get<QToolButton>("picGraphs")->isEnabled());
@@ -124,7 +55,7 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     EXPECT_FALSE(g->isVisible());
     EXPECT_FALSE(w->session().graphsOpen());
     EXPECT_TRUE(box("txtTraction")->isEnabled());
-    EXPECT_EQ(w->sDataFolder, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(w->graphExportFolder(), dir.path() + QLatin1Char('/'));
     // Reopening shows the folder again and makes the graph anew.
     GraphWindow* again = open();
     EXPECT_EQ(again, g);
@@ -310,84 +241,6 @@ TEST_F(GraphWindowTest, OpensEmptyWhileTheInputsGiveNoValidResults) {
     }
 }
 
-TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    GraphWindow* g = open();
-    ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->bContour);
-    EXPECT_FALSE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
-    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
-    EXPECT_TRUE(in<QRadioButton>(g, "optContour_7")->isChecked());
-    EXPECT_TRUE(shown(g, "picContour"));
-    EXPECT_TRUE(colourScaleShown(g));
-    EXPECT_FALSE(shown(g, "picSxyz"));
-    EXPECT_FALSE(shown(g, "cmdExport"));
-
-    // The scale labels against the field's extremes text: von Mises is positive, so the top
-    // label shows the minimum and the bottom the maximum (dark red).
-    struct Case {
-        const char* option;
-        int component;
-        bool negative;
-    };
-    const Case cases[] = {{"optContour_7", 7, false}, {"optContour_3", 3, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.option);
-        in<QRadioButton>(g, c.option)->click();
-        double mn = 0, mx = 0;
-        int pMax = 0, pMin = 0;
-        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, c.component, mn, mx, pMax, pMin));
-        const QString top = ContourFormat((c.negative ? mx : mn) / 1e6, false) + QStringLiteral(" MPa");
-        const QString bottom = ContourFormat((c.negative ? mn : mx) / 1e6, false) + QStringLiteral(" MPa");
-        EXPECT_EQ(text(g, "lblLeft_2"), top);
-        EXPECT_EQ(text(g, "lblLeft_4"), bottom);
-        EXPECT_TRUE(text(g, "lblMaxPosition").startsWith(QStringLiteral("Maximum: ")));
-        EXPECT_GT(pixelsOf(g->contourImage(), contourColours()[0]), 10);
-        EXPECT_TRUE(g->hasContourBuffer(100 + 20 + c.component));
-    }
-
-    // Body 2 makes its own picture; back to body 1 shows the stored one without a new field.
-    const QImage body1 = g->contourImage();
-    in<QRadioButton>(g, "optBody2")->click();
-    EXPECT_TRUE(g->hasContourBuffer(223));
-    EXPECT_TRUE(g->data.bBody2Done);
-    const std::string field1 = g->data.sMinMaxContour1;
-    g->data.bBody1Done = false; // a recomputation would run and set it again
-    in<QRadioButton>(g, "optBody1")->click();
-    EXPECT_FALSE(g->data.bBody1Done);
-    EXPECT_EQ(g->contourImage(), body1);
-
-    // A click reads the value at the pointer and draws a cross-hair on the stored picture.
-    pressAt(in<QLabel>(g, "picContour"), QPoint(225, 60));
-    EXPECT_TRUE(shown(g, "picStress"));
-    EXPECT_TRUE(text(g, "picStress").startsWith(QStringLiteral("Stress = ")));
-    EXPECT_NE(g->contourImage(), body1);
-
-    // Another resolution recomputes the field; the pictures of the old one stay stored.
-    in<QRadioButton>(g, "optResolution_3")->click();
-    EXPECT_EQ(g->iResol, 3);
-    EXPECT_TRUE(g->data.bBody1Done);
-    EXPECT_TRUE(g->hasContourBuffer(133));
-    EXPECT_TRUE(g->hasContourBuffer(123));
-    // A new calculation discards them all.
-    retype(box("txtFn"), QStringLiteral("7"));
-    g->finishFieldWork();
-    EXPECT_FALSE(g->hasContourBuffer(123));
-    EXPECT_TRUE(g->hasContourBuffer(133)) << "the shown picture is made again";
-
-    // Without the tangential force the window returns to the line graphs.
-    get<QCheckBox>("chkTraction")->click();
-    EXPECT_FALSE(g->bContour);
-    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
-    EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isChecked());
-    EXPECT_TRUE(shown(g, "picSxyz"));
-    EXPECT_FALSE(shown(g, "picContour"));
-    EXPECT_FALSE(shown(g, "picColorScale"));
-    EXPECT_TRUE(shown(g, "cmdExport"));
-    EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::black), 200);
-}
-
 TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     // Switched while the window shows the point-contact depth view.
     GraphWindow* g = open();
@@ -435,7 +288,7 @@ TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
     EXPECT_TRUE(m.message.startsWith(QStringLiteral("Data saved in:\n")));
     EXPECT_TRUE(m.link);
     EXPECT_EQ(m.linkText, QStringLiteral("Open folder"));
-    EXPECT_TRUE(w->sDataFolder.startsWith(dir.path()));
+    EXPECT_TRUE(w->graphExportFolder().startsWith(dir.path()));
     // A folder text that names no folder disables the button.
     in<QLineEdit>(g, "txtMap")->setText(QStringLiteral("relative"));
     EXPECT_FALSE(in<QPushButton>(g, "cmdExport")->isEnabled());
@@ -457,30 +310,6 @@ TEST_F(GraphWindowTest, UnitsAndLanguageRelabelTheOpenWindow) {
     EXPECT_EQ(in<QRadioButton>(g, "optSxyzt")->text(), LoadLanguageText(1)[272]);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Calvoro - ") + LoadLanguageText(1)[275]);
     EXPECT_EQ(text(g, "lblXunit"), LoadLanguageText(1)[292]);
-}
-
-TEST_F(GraphWindowTest, ContourKeepsBodyChoiceAndRoomForItsReadOut) {
-    // Coming from the force-approach view, which hides the body options, into contour mode.
-    get<QRadioButton>("optLine")->click();
-    GraphWindow* g = open();
-    ASSERT_NE(g, nullptr);
-    in<QRadioButton>(g, "optForceDzLine")->click();
-    EXPECT_FALSE(shown(g, "picBodies"));
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    ASSERT_TRUE(g->bContour);
-    EXPECT_TRUE(shown(g, "picBodies"));
-
-    // The read-out box must not squeeze the option column (the window grows with it).
-    pressAt(in<QLabel>(g, "picContour"), QPoint(200, 60));
-    QApplication::processEvents();
-    ASSERT_TRUE(shown(g, "picStress"));
-    auto* column = in<QWidget>(g, "picOptions");
-    EXPECT_GE(column->height(), column->sizeHint().height());
-
-    // Another resolution: the old read-out goes with the old picture.
-    in<QRadioButton>(g, "optResolution_3")->click();
-    EXPECT_FALSE(shown(g, "picStress"));
 }
 
 TEST_F(GraphWindowTest, EveryViewWithABodyChoiceDrawsTheSelectedBody) {
@@ -523,31 +352,6 @@ TEST_F(GraphWindowTest, ForceAxisFollowsTheUnitOfTheForce) {
         EXPECT_TRUE(labels.contains(QString::fromLatin1(c.label))) << labels.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(labels.contains(QString::fromLatin1(c.notLabel))) << labels.join(QLatin1Char(' ')).toStdString();
     }
-}
-
-TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    GraphWindow* g = open();
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
-    const QString bottom = text(g, "lblLeft_4");
-    const std::string extremes = g->data.sMinMaxContour1;
-    // A hundred times the force: the field is computed again (off the user-interface thread,
-    // the old picture shown meanwhile), its scale labels change.
-    retype(box("txtFn"), QStringLiteral("600"));
-    EXPECT_EQ(text(g, "lblLeft_4"), bottom) << "the last finished picture until the new one is there";
-    g->finishFieldWork();
-    EXPECT_NE(g->data.sMinMaxContour1, extremes);
-    EXPECT_NE(text(g, "lblLeft_4"), bottom);
-
-    // A click left of the centre and below the surface reads a negative X and a negative Z.
-    pressAt(in<QLabel>(g, "picContour"), QPoint(100, 120));
-    const QStringList lines = text(g, "picStress").split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Stress = ")));
-    EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("X = -"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Z = -"))) << lines[2].toStdString();
 }
 
 TEST_F(GraphWindowTest, ExportWritesTheDataSetOfTheSelectedViewForEachContactKind) {
@@ -609,131 +413,6 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
     SCOPED_TRACE("elliptic");
     check(false);
     EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tbz(z) maximum:"));
-}
-
-TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    GraphWindow* g = open();
-    ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
-    auto readOut = [](const ContourPoint& pt) {
-        QString u1, u2, u3;
-        const QString s = ShowResults(true, pt.value / 1e6, QStringLiteral("MPa"), nullptr, &u1);
-        const QString x = ShowResults(true, pt.x * 1e6, QStringLiteral("um"), nullptr, &u2);
-        const QString z = ShowResults(true, -pt.z * 1e6, QStringLiteral("um"), nullptr, &u3);
-        return QStringLiteral("Stress = ") + s + u1 + QStringLiteral("\n         X = ") + x + u2 +
-               QStringLiteral("\n         Z = ") + z + u3;
-    };
-    // Each time the picture coming back is a stored one, while the field computed last
-    // belongs to the resolution left.
-    struct Case {
-        const char* name;
-        int away, back;
-    };
-    const Case cases[] = {{"Low, then Standard again", 3, 2}, {"High, then Low again", 1, 3}};
-    // Places in the field as fractions of its picture across and down.
-    const QPointF clicks[] = {QPointF(0.5, 0.26), QPointF(0.09, 0.02), QPointF(0.93, 0.88)};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.away)))->click();
-        in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.back)))->click();
-        ASSERT_EQ(g->iResol, c.back);
-        // The field of the resolution shown, computed on its own.
-        GraphData shownField;
-        ASSERT_TRUE(calcBodyI(shownField, w->session().pointEngine().state(), w->session().inputs().dblNu1,
-                              w->session().inputs().uFric, 1, c.back, w->session().circular(),
-                              w->session().engineHost()));
-        for (QPointF fraction : clicks) {
-            const QRectF field = g->contourLayout().field;
-            const QPoint at(static_cast<int>(field.left() + fraction.x() * field.width()),
-                            static_cast<int>(field.top() + fraction.y() * field.height()));
-            SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
-            pressAt(in<QLabel>(g, "picContour"), at);
-            double x, z;
-            g->contourLayout().toField(g->contourView(), QPointF(at), x, z);
-            const ContourPoint pt = contourPointNear(shownField.CombiNT1, 7, x, z);
-            ASSERT_TRUE(pt.found);
-            EXPECT_EQ(text(g, "picStress"), readOut(pt));
-        }
-    }
-}
-
-// The maxima of the full-slip field agree between the windows and over the resolutions:
-// the main window's results do not change when the graph window is open, and every
-// resolution's field holds the tension peak at the trailing edge x = -b.
-TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
-    struct Case {
-        const char* name;
-        bool line;
-        double misesTolerance; // relative: the line contact's maximum lies on a flat crest inside the contact
-    };
-    const Case cases[] = {{"point contact", false, 1e-7}, {"line contact", true, 1e-4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
-        if (!get<QCheckBox>("chkTraction")->isChecked())
-            get<QCheckBox>("chkTraction")->click();
-        retype(box("txtFriction"), QStringLiteral("0.3"));
-        const double mises = w->session().results().dMisesMax1;
-        const std::string depths = w->session().results().sDepth;
-        const double p0 = w->session().results().dblSigmaMax;
-        GraphWindow* g = open();
-        ASSERT_NE(g, nullptr);
-        // The same inputs calculated again, now with the graph window open.
-        const QString force = box("txtFn")->text();
-        retype(box("txtFn"), force + QStringLiteral("1"));
-        retype(box("txtFn"), force);
-        EXPECT_EQ(w->session().results().dMisesMax1, mises);
-        EXPECT_EQ(w->session().results().sDepth, depths);
-
-        double sigmaX = 0;
-        for (int resolution : {2, 1, 3}) {
-            SCOPED_TRACE(resolution);
-            in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(resolution)))->click();
-            double mn = 0, mx = 0;
-            int pMax = 0, pMin = 0;
-            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 2, mn, mx, pMax, pMin));
-            if (c.line)
-                EXPECT_NEAR(mx, 2 * 0.3 * p0, 1e-7 * p0);
-            else if (sigmaX != 0)
-                EXPECT_NEAR(mx, sigmaX, 1e-7 * p0);
-            sigmaX = mx;
-            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
-            EXPECT_NEAR(mx, mises, c.misesTolerance * mises);
-        }
-        g->close();
-    }
-}
-
-TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    GraphWindow* g = open();
-    ASSERT_NE(g, nullptr);
-    const QColor darkRed = contourColours()[0];
-    ASSERT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    ASSERT_TRUE(colourScaleShown(g));
-
-    retype(box("txtNu1"), QStringLiteral("0.6"));
-    ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid Poisson's ratio 1"));
-    const QImage blank = g->contourImage();
-    EXPECT_EQ(pixelsOf(blank, Qt::white), blank.width() * blank.height());
-    EXPECT_FALSE(colourScaleShown(g));
-    for (const char* label : {"lblLeft_2", "lblLeft_3", "lblLeft_4", "lblMaxPosition"}) {
-        SCOPED_TRACE(label);
-        EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
-    }
-    // A click reads nothing and brings no old picture back.
-    pressAt(in<QLabel>(g, "picContour"), QPoint(225, 60));
-    EXPECT_FALSE(shown(g, "picStress"));
-    EXPECT_EQ(pixelsOf(g->contourImage(), darkRed), 0);
-
-    // Valid again: the contour and its scale return.
-    retype(box("txtNu1"), QStringLiteral("0.3"));
-    EXPECT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    EXPECT_TRUE(colourScaleShown(g));
-    EXPECT_TRUE(shown(g, "lblMaxPosition"));
 }
 
 // Very different Poisson's ratios: body 2's stresses lie far above body 1's, which the

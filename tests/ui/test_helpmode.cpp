@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<html><body><a name=\"topic-50\"></a>Inputs</body></html>");
         f.close();
-        w->HTMLHelpFilePath = file;
+        w->setHelpFilePath(file);
         w->show();
         lblHelp = w->findChild<QLabel*>(QStringLiteral("lblHelp"));
         ASSERT_NE(lblHelp, nullptr);
@@ -121,11 +121,11 @@ TEST_F(HelpModeTest, MaterialButtonOpensItsTopicAndTheEditor) {
 
 // A missing help file: the message, and help mode ends.
 TEST_F(HelpModeTest, MissingHelpFileSaysSoAndEndsHelpMode) {
-    w->HTMLHelpFilePath = dir.filePath(QStringLiteral("Nederlands.chm"));
+    w->setHelpFilePath(dir.filePath(QStringLiteral("Nederlands.chm")));
     click(lblHelp);
     click(control("chkTraction"));
     ASSERT_EQ(recorder.information.size(), 1);
-    EXPECT_EQ(recorder.information.at(0).message, w->strCouldNotFindHelpFile);
+    EXPECT_EQ(recorder.information.at(0).message, w->missingHelpFileText());
     EXPECT_FALSE(recorder.information.at(0).message.isEmpty());
     EXPECT_FALSE(helpPointerActive(services));
     EXPECT_EQ(shownTopic(), -1);

@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, OnlyAChangedModulusOrRatioReleasesTheMaterial) {
         EXPECT_EQ(mat->currentIndex(), c.releases ? 0 : steel);
         if (!c.releases)
             EXPECT_EQ(box(c.box[std::strlen(c.box) - 1] == '2' ? "txtE2" : "txtE1")->text(), modulus);
-        EXPECT_FALSE(w->bMat1Edited || w->bMat2Edited) << "cleared once the box fell back";
+        EXPECT_FALSE(w->materialEdited(1) || w->materialEdited(2)) << "cleared once the box fell back";
     }
 }
 

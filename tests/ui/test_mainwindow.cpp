@@ -29,8 +29,8 @@ QString shown(double value, const char* key) {
 
 TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     EXPECT_EQ(w->session().calculationCount(), 1);
-    EXPECT_TRUE(w->bCalcEnabled);
-    EXPECT_FALSE(w->bFormLoading);
+    EXPECT_TRUE(w->calcEnabled());
+    EXPECT_FALSE(w->formLoading());
     EXPECT_TRUE(w->session().unitsSI());
     EXPECT_EQ(get<QComboBox>("cboTaal")->currentText(), QStringLiteral("English"));
 
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     retype(box("txtAngle"), QStringLiteral("361"));
     EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("-360 > Angle > 360 degrees"));
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->bCalcEnabled) << "the angle check switches recalculation off for one run only";
+    EXPECT_TRUE(w->calcEnabled()) << "the angle check switches recalculation off for one run only";
     retype(box("txtAngle"), QStringLiteral("-360"));
     EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->session().calcOK());
@@ -155,6 +155,43 @@ TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     traction->click();
     EXPECT_EQ(w->session().inputs().uFric, 0.0);
     EXPECT_TRUE(get<QLabel>("lblCxyzResult_1")->isVisibleTo(w.get()));
+}
+
+// Each option reaches the session the moment its control changes, not only when a run, the
+// report or the settings file asks for it: also while recalculation is off.
+TEST_F(MainWindowTest, OptionsReachTheSessionAtOnce) {
+    const SessionOptions& o = w->session().options();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> holds;
+    };
+    const Step steps[] = {
+        {"tangential load on", [this] { get<QCheckBox>("chkTraction")->click(); }, [&o] { return o.tangentialLoad; }},
+        {"full slip chosen", [] {}, [&o] { return o.slipMode == 0; }},
+        {"tangential load off", [this] { get<QCheckBox>("chkTraction")->click(); }, [&o] { return !o.tangentialLoad; }},
+        {"R1y infinite", [this] { get<QCheckBox>("chkInf12")->click(); }, [&o] { return o.infinite12; }},
+        {"R1y finite again", [this] { get<QCheckBox>("chkInf12")->click(); }, [&o] { return !o.infinite12; }},
+        {"rolling", [this] { get<QRadioButton>("optStatic_1")->click(); }, [&o] { return o.rolling; }},
+        {"tractive rolling", [this] { get<QRadioButton>("optFree_1")->click(); }, [&o] { return !o.freeRolling; }},
+        {"free rolling", [this] { get<QRadioButton>("optFree_0")->click(); }, [&o] { return o.freeRolling; }},
+        {"static", [this] { get<QRadioButton>("optStatic_0")->click(); }, [&o] { return !o.rolling; }},
+        {"lubrication regime", [this] { get<QComboBox>("cboLubrication")->setCurrentIndex(2); },
+         [&o] { return o.lubrication == 2; }},
+        {"material of body 2", [this] { get<QComboBox>("cboMatList2")->setCurrentIndex(3); },
+         [this] { return w->session().materialIndex(2) == 3; }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }, [&o] { return o.lineContact; }},
+        {"point contact", [this] { get<QRadioButton>("optSpherical")->click(); }, [&o] { return !o.lineContact; }},
+    };
+    for (bool calculating : {true, false}) {
+        w->setCalcEnabled(calculating);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (calculating ? "" : ", recalculation off"));
+            step.act();
+            EXPECT_TRUE(step.holds());
+        }
+    }
+    w->setCalcEnabled(true);
 }
 
 TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
@@ -345,8 +382,12 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
         retype(box("txtFtan"), QStringLiteral("1"));
         c.steps();
         ASSERT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
-        const int slip = w->selectedSlip();
+        // The session holds the option the buttons show.
+        const int slip = w->session().options().slipMode;
         ASSERT_GE(slip, 0);
+        ASSERT_LE(slip, 2);
+        const char* const slipOptions[] = {"optSlip_0", "optSlip_1", "optSlip_2"};
+        EXPECT_TRUE(get<QRadioButton>(slipOptions[slip])->isChecked());
         for (const char* option : {"optSlip_0", "optSlip_1", "optSlip_2"})
             EXPECT_TRUE(get<QWidget>(option)->isVisibleTo(w.get())) << option;
         EXPECT_EQ(box("txtFriction")->isVisibleTo(w.get()), slip != kSlipNone);

@@ -437,39 +437,40 @@ class MaterialEditorMainWindowTest : public testing::MainWindowTest {};
 
 TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBoxes) {
     ScopedMessageRecorder recorder(services);
-    w->OptImperial->click();
-    w->cmdMaterial->click();
+    w->findChild<QRadioButton*>(QStringLiteral("OptImperial"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("cmdMaterial"))->click();
     auto* editor = testing::shownMaterialEditor(w.get());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->objectName(), QStringLiteral("frmMat"));
-    EXPECT_TRUE(w->bEditMatOpen);
+    EXPECT_TRUE(w->materialEditorOpen());
     EXPECT_TRUE(editor->optImperial->isChecked());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit material list"));
     // One editor at a time: the button raises the open one.
-    w->cmdMaterial->click();
+    w->findChild<QPushButton*>(QStringLiteral("cmdMaterial"))->click();
     EXPECT_EQ(testing::shownMaterialEditor(w.get()), editor);
     EXPECT_EQ(w->findChildren<MaterialEditor*>().size(), 1);
     // The main window's unit switch and language reach the open editor.
-    w->OptSI->click();
+    w->findChild<QRadioButton*>(QStringLiteral("OptSI"))->click();
     EXPECT_TRUE(editor->optSI->isChecked());
-    w->cboTaal->setCurrentIndex(1);
+    w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(1);
     EXPECT_EQ(editor->windowTitle(), languageLine(1, 221));
     EXPECT_EQ(editor->listMat->item(0)->text(), languageLine(1, 222));
-    w->cboTaal->setCurrentIndex(0);
+    w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(0);
 
     editor->txtName->setText(QStringLiteral("Bronze"));
     editor->txtCode->setText(QStringLiteral("CuSn8"));
     editor->txtE1->setText(QStringLiteral("115"));
     editor->txtNu1->setText(QStringLiteral("0.34"));
     editor->cmdAdd->click();
-    const int before = w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8"));
+    const int before =
+        w->findChild<QComboBox*>(QStringLiteral("cboMatList1"))->findText(QStringLiteral("Bronze, CuSn8"));
     EXPECT_EQ(before, -1); // the boxes are refilled when the editor closes
-    w->bDontShowAgain = true;
+    w->setDontShowAgain(true);
     editor->cmdExit->click();
-    EXPECT_FALSE(w->bEditMatOpen);
-    EXPECT_FALSE(w->bDontShowAgain);
-    EXPECT_GT(w->cboMatList1->findText(QStringLiteral("Bronze, CuSn8")), 0);
-    EXPECT_GT(w->cboMatList2->findText(QStringLiteral("Bronze, CuSn8")), 0);
+    EXPECT_FALSE(w->materialEditorOpen());
+    EXPECT_FALSE(w->dontShowAgain());
+    EXPECT_GT(w->findChild<QComboBox*>(QStringLiteral("cboMatList1"))->findText(QStringLiteral("Bronze, CuSn8")), 0);
+    EXPECT_GT(w->findChild<QComboBox*>(QStringLiteral("cboMatList2"))->findText(QStringLiteral("Bronze, CuSn8")), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor deletes itself
     EXPECT_EQ(testing::shownMaterialEditor(w.get()), nullptr);
 }
@@ -484,11 +485,11 @@ TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><body><a name=\"topic-40\"></a>Materials</body></html>");
     f.close();
-    w->cmdMaterial->click();
+    w->findChild<QPushButton*>(QStringLiteral("cmdMaterial"))->click();
     MaterialEditor* editor = testing::shownMaterialEditor(w.get());
     ASSERT_NE(editor, nullptr);
 
-    w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("English.chm"));
+    w->setHelpFilePath(helpDir.filePath(QStringLiteral("English.chm")));
     editor->cmdHelp->click();
     ASSERT_NE(helpWindow(services), nullptr);
     EXPECT_EQ(helpWindow(services)->currentTopic(), 40);
@@ -496,22 +497,22 @@ TEST_F(MaterialEditorMainWindowTest, HelpButtonOpensTheEditorsTopic) {
     EXPECT_TRUE(recorder.information.isEmpty());
     CloseAllHelpWindows(services);
 
-    w->HTMLHelpFilePath = helpDir.filePath(QStringLiteral("missing/English.chm"));
+    w->setHelpFilePath(helpDir.filePath(QStringLiteral("missing/English.chm")));
     editor->cmdHelp->click();
     ASSERT_EQ(recorder.information.size(), 1);
-    EXPECT_EQ(recorder.information.at(0).message, w->strCouldNotFindHelpFile);
+    EXPECT_EQ(recorder.information.at(0).message, w->missingHelpFileText());
     editor->close();
 }
 
 // Closing the main window closes an open editor with it.
 TEST_F(MaterialEditorMainWindowTest, ClosingTheMainWindowClosesTheEditor) {
     w->show();
-    w->cmdMaterial->click();
+    w->findChild<QPushButton*>(QStringLiteral("cmdMaterial"))->click();
     QPointer<MaterialEditor> editor = testing::shownMaterialEditor(w.get());
     ASSERT_FALSE(editor.isNull());
     w->close();
     EXPECT_EQ(testing::shownMaterialEditor(w.get()), nullptr);
-    EXPECT_FALSE(w->bEditMatOpen);
+    EXPECT_FALSE(w->materialEditorOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
 }

@@ -4,7 +4,6 @@
 // lubrication regime in imperial units and Dutch, and a line contact with
 // roughness. The results are set by hand and shown through the result fill, so
 // the expected numbers follow from the number formats alone.
-#include "mainwindow/report.h"
 #include "shown_results_fixture.h"
 
 #include <QApplication>
@@ -68,7 +67,7 @@ TEST_F(Report, FirstStartPointContactInSiEnglish) {
     r.dblRadiusA = 2.5e-4;
     r.dblRadiusB = 1.5e-4;
     show(r, "Point");
-    expectReport(MakeTextString(window), golden("report_point_si_english.txt"));
+    expectReport(window.MakeTextString(), golden("report_point_si_english.txt"));
 }
 
 TEST_F(Report, PointContactWithInfiniteRadiusTractionAndLubricationInImperialDutch) {
@@ -87,7 +86,7 @@ TEST_F(Report, PointContactWithInfiniteRadiusTractionAndLubricationInImperialDut
     // Body 1 without HRC keeps one blank of its separator; body 2 with HV only loses all of it.
     r.strHardness = "250, 265, 0, 0, 300, 0";
     show(r, "Point");
-    expectReport(MakeTextString(window), golden("report_point_imperial_dutch.txt"));
+    expectReport(window.MakeTextString(), golden("report_point_imperial_dutch.txt"));
 }
 
 TEST_F(Report, LineContactWithRoughness) {
@@ -104,7 +103,7 @@ TEST_F(Report, LineContactWithRoughness) {
     r.dblCz = 5e8;
     r.dblEnergy = 2.5e-3;
     show(r, "Line");
-    expectReport(MakeTextString(window), golden("report_line_roughness.txt"));
+    expectReport(window.MakeTextString(), golden("report_line_roughness.txt"));
 }
 
 TEST_F(Report, SlipLineNamesTheDirectionAcrossTheLargerAxis) {
@@ -117,7 +116,7 @@ TEST_F(Report, SlipLineNamesTheDirectionAcrossTheLargerAxis) {
     for (const Case& c : cases) {
         adirX = c.bAdirX;
         show(pointResults(), "Point");
-        const QString report = MakeTextString(window);
+        const QString report = window.MakeTextString();
         EXPECT_TRUE(report.contains(QLatin1String(c.line) + QStringLiteral("\r\nCoefficient of friction =\t0.2\r\n")))
             << c.line;
     }
@@ -128,7 +127,7 @@ TEST_F(Report, CopyPutsTheReportOnTheClipboardAndSaysSo) {
     QApplication::clipboard()->setText(QStringLiteral("stale"));
     const int before = messages.information.size();
     child<QToolButton>("picCopy")->click();
-    EXPECT_EQ(QApplication::clipboard()->text(), MakeTextString(window));
+    EXPECT_EQ(QApplication::clipboard()->text(), window.MakeTextString());
     ASSERT_EQ(messages.information.size(), before + 1);
     EXPECT_EQ(messages.information.last().message, QStringLiteral("Data copied to the clipboard!"));
     EXPECT_FALSE(messages.information.last().split);

@@ -24,8 +24,8 @@ TEST(Services, TwoWindowsOnServicesOfTheirOwnKeepApart) {
     b.messages.information.clear();
 
     // Each window's data files lie in its own folders.
-    EXPECT_TRUE(wa.sSettingsPath.startsWith(a.path())) << wa.sSettingsPath.toStdString();
-    EXPECT_TRUE(wb.sSettingsPath.startsWith(b.path())) << wb.sSettingsPath.toStdString();
+    EXPECT_TRUE(wa.settingsPath().startsWith(a.path())) << wa.settingsPath().toStdString();
+    EXPECT_TRUE(wb.settingsPath().startsWith(b.path())) << wb.settingsPath().toStdString();
 
     // An engine that runs out of steps warns and mails through its own window's services.
     wa.session().engineHost().iterationLimitExceeded();
@@ -40,7 +40,7 @@ TEST(Services, TwoWindowsOnServicesOfTheirOwnKeepApart) {
     EXPECT_TRUE(a.errorLog().isEmpty());
 
     // The message windows speak the language of their own window.
-    wb.cboTaal->setCurrentIndex(1);
+    wb.findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(1);
     EXPECT_EQ(MyMsgbox(a.services).windowTitle(), QStringLiteral("Message"));
     EXPECT_EQ(MyMsgbox(b.services).windowTitle(), QStringLiteral("Bericht"));
 
@@ -64,7 +64,7 @@ TEST(Services, MessageWindowsFollowTheLatestWindowAndForgetOneThatWent) {
     auto first = std::make_unique<MainCalvoro>(folders.services);
     {
         MainCalvoro second(folders.services);
-        second.cboTaal->setCurrentIndex(1);
+        second.findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(1);
         first.reset();
         EXPECT_EQ(MyMsgbox(folders.services).windowTitle(), QStringLiteral("Bericht"));
     }

@@ -3,7 +3,6 @@
 // the start-up rules for missing, odd and unsaved settings hold.
 #include "engine/pointcontact.h"
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/materialboxes.h"
 #include "language/languagetable.h"
 #include "support/updatecheck.h"
 #include "test_mainwindow_fixture.h"
@@ -15,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
@@ -129,7 +129,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     box("txtD2")->setText("9");
     option("OptImperial")->click();
     w.move(300, 200);
-    w.sDataFolder = "C:\\Data\\My exports, old";
+    w.setGraphExportFolder("C:\\Data\\My exports, old");
     const QStringList before = visibleState(w);
     ASSERT_EQ(w.session().inputs().uFric, 0.15);
     closeWindow();
@@ -140,7 +140,7 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     EXPECT_EQ(visibleState(again), before);
     EXPECT_EQ(again.x(), 300);
     EXPECT_EQ(again.y(), 200);
-    EXPECT_EQ(again.sDataFolder, "C:\\Data\\My exports, old");
+    EXPECT_EQ(again.graphExportFolder(), "C:\\Data\\My exports, old");
     EXPECT_FALSE(again.session().unitsSI());
     EXPECT_DOUBLE_EQ(again.session().inputs().uFric, 0.15);
     EXPECT_DOUBLE_EQ(again.session().inputs().dblR11, 12.5 * 0.0254);
@@ -194,7 +194,7 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     EXPECT_EQ(box("txtRa2")->text(), "1.6");
     EXPECT_DOUBLE_EQ(w.session().inputs().dblRa2, 1.6e-6);
     EXPECT_DOUBLE_EQ(w.session().inputs().dblLength, 0.0225);
-    EXPECT_EQ(w.sDataFolder, "") << "an empty export folder stays empty";
+    EXPECT_EQ(w.graphExportFolder(), "") << "an empty export folder stays empty";
     closeWindow();
     EXPECT_EQ(readBytes(settingsPath), file);
 }
@@ -244,9 +244,9 @@ TEST_F(SettingsWindowTest, ExportFolderBeyondLatin1FallsBackToTheDocumentsFolder
         messages.information.clear();
         MainCalvoro& w = start();
         if (!c.documents.isEmpty())
-            w.MyDocs = c.documents;
-        const QString docs = w.MyDocs;
-        w.sDataFolder = c.folder;
+            w.setDocumentsFolder(c.documents);
+        const QString docs = w.documentsFolder();
+        w.setGraphExportFolder(c.folder);
         closeWindow();
         const QString expected = c.stored == "docs" ? docs : c.stored;
         const QString text = QString::fromLatin1(readBytes(settingsPath));
@@ -258,7 +258,7 @@ TEST_F(SettingsWindowTest, ExportFolderBeyondLatin1FallsBackToTheDocumentsFolder
         } else {
             EXPECT_TRUE(messages.information.isEmpty());
         }
-        EXPECT_EQ(start().sDataFolder, expected);
+        EXPECT_EQ(start().graphExportFolder(), expected);
         window.reset();
     }
 }
@@ -280,7 +280,7 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
              EXPECT_EQ(t.box("txtSigmaMax1")->text(), "300");
              EXPECT_TRUE(t.option("OptSI")->isChecked());
              EXPECT_TRUE(t.check("chkSaveSettingsOnExit")->isChecked());
-             EXPECT_TRUE(w.bCalcEnabled);
+             EXPECT_TRUE(w.calcEnabled());
          }},
         {"more than 501 lines: no key is found, the missing-key values apply", many,
          [](SettingsWindowTest& t, MainCalvoro&) {
@@ -304,7 +304,7 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
              EXPECT_EQ(t.combo("cboMatList1")->count(), 20);
              EXPECT_EQ(t.combo("cboMatList1")->currentIndex(), 19);
              EXPECT_EQ(t.combo("cboMatList1")->currentText(), "Zirconia, ZrO2 Z-201N Kyocera");
-             EXPECT_EQ(w.iSelectedMaterial1, 19);
+             EXPECT_EQ(w.selectedMaterial(1), 19);
              EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
          }},
         {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
@@ -433,6 +433,22 @@ TEST_F(SettingsWindowTest, RestartKeepsTractionControlsAndBodySelection) {
     start();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isChecked());
     EXPECT_FALSE(get<QLineEdit>("txtFriction")->isHidden());
+
+    // The horizontal-stiffness rows follow the friction after a restart as they did before
+    // it: hidden with a friction for sliding and partial slip, shown for no slip (which
+    // knows no friction).
+    retype(box("txtFriction"), "0.3");
+    for (const char* slip : {"optSlip_0", "optSlip_1", "optSlip_2"}) {
+        SCOPED_TRACE(slip);
+        get<QRadioButton>(slip)->click();
+        const bool shownBefore = get<QLabel>("lblCxyzResult_1")->isVisibleTo(window.get());
+        EXPECT_EQ(shownBefore, std::string(slip) == "optSlip_2");
+        closeWindow();
+        MainCalvoro& again = start();
+        EXPECT_TRUE(get<QRadioButton>(slip)->isChecked());
+        EXPECT_EQ(get<QLabel>("lblCxyzResult_1")->isVisibleTo(&again), shownBefore);
+        EXPECT_EQ(get<QLabel>("lblCxyzResult_2")->isVisibleTo(&again), shownBefore);
+    }
 }
 
 TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
@@ -459,8 +475,8 @@ TEST_F(SettingsWindowTest, UncheckedSaveBoxOnlyTurnsSavingOff) {
 TEST_F(SettingsWindowTest, PortableModeWritesBesideTheProgram) {
     writeBytes(program + "/Portable.dat", "");
     start();
-    EXPECT_EQ(window->sSettingsPath, program + "/data/settings.ini");
-    EXPECT_EQ(window->sMatListPath, program + "/data/MatList.csv");
+    EXPECT_EQ(window->settingsPath(), program + "/data/settings.ini");
+    EXPECT_EQ(window->materialListPath(), program + "/data/MatList.csv");
     closeWindow();
     EXPECT_TRUE(QFile::exists(program + "/data/settings.ini"));
     EXPECT_FALSE(QDir(folders.path() + "/roaming/Calvoro").exists());
@@ -486,7 +502,7 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
     retype(box("txtE2"), "150");
     EXPECT_EQ(mat2->currentIndex(), 0);
     EXPECT_EQ(box("txtE2")->text(), "150");
-    EXPECT_FALSE(w.bMat2Edited);
+    EXPECT_FALSE(w.materialEdited(2));
 
     // Picking " Select material" leaves the fields alone.
     const QString e1 = box("txtE1")->text();

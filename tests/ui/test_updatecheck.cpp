@@ -2,10 +2,6 @@
 // stored result at start-up, and the maker's links and release notes of the main window.
 #include "calvoro_version.h"
 #include "language/languagetable.h"
-#include "mainwindow/extraswiring.h"
-#include "mainwindow/materialboxes.h"
-#include "mainwindow/report.h"
-#include "mainwindow/windowsettings.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/links.h"
@@ -90,9 +86,9 @@ protected:
         });
         caption = w->windowTitle();
     }
-    void check() { w->cmdCheckUpdates->click(); }
+    void check() { w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->click(); }
     void manualCheck() {
-        w->chkAutoUpdateCheck->setChecked(false);
+        w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(false);
         check();
     }
     QStringList messages() const {
@@ -103,7 +99,7 @@ protected:
     }
     QString setting(const char* key) {
         QString value;
-        GetSettingValue(splitSettingsLines(SettingsText(*w)), QString::fromLatin1(key), value);
+        GetSettingValue(splitSettingsLines(w->SettingsText()), QString::fromLatin1(key), value);
         return value;
     }
 
@@ -116,15 +112,15 @@ protected:
 // Start-up checks only against a configured release server: without one nothing is
 // fetched and nothing is shown; with one the automatic check asks the server.
 TEST_F(UpdateCheckTest, StartupCheckNeedsAConfiguredServer) {
-    w->chkAutoUpdateCheck->setChecked(true);
+    w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(true);
     server.body = "1.0.0//Nieuw.//New.\r\n";
     services.releaseCheck().serverBase.clear();
-    StartupUpdateCheck(*w);
+    w->StartupUpdateCheck();
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(recorder.information.isEmpty());
 
     services.releaseCheck().serverBase = server.base();
-    StartupUpdateCheck(*w);
+    w->StartupUpdateCheck();
     EXPECT_EQ(server.requests.size(), 1);
 }
 
@@ -140,7 +136,7 @@ TEST_F(UpdateCheckTest, NewerReleaseAsksAndYesOpensItsDownload) {
     } cases[] = {{"English", 0, "There is a new version."}, {"Dutch", 1, "Er is een nieuwe versie."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w->cboTaal->setCurrentIndex(c.language);
+        w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(c.language);
         w->setWindowTitle(caption);
         recorder.questions.clear();
         opened.clear();
@@ -182,15 +178,16 @@ TEST_F(UpdateCheckTest, DownloadThatDidNotOpenStaysOnOffer) {
         SCOPED_TRACE(automatic ? "automatic check" : "manual check");
         opened.clear();
         recorder.information.clear();
-        w->chkAutoUpdateCheck->setChecked(automatic);
+        w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(automatic);
         server.body = newerRelease;
         recorder.answers = {QuestionAnswer{1, false}};
-        w->updateCheck->cmdCheckUpdates_Click(automatic);
+        w->updateCheck()->cmdCheckUpdates_Click(automatic);
         EXPECT_EQ(opened, QStringList{download});
         EXPECT_EQ(messages(), QStringList{languageLine(0, cannotOpenLine) + QLatin1Char('\n') + download});
-        EXPECT_EQ(w->chkAutoUpdateCheck->isChecked(), automatic);
-        EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
-        EXPECT_EQ(w->cmdCheckUpdates->isVisibleTo(w.get()), !automatic);
+        EXPECT_EQ(w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->isChecked(), automatic);
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(),
+                  QStringLiteral("Download 3.7.0"));
+        EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->isVisibleTo(w.get()), !automatic);
     }
 }
 
@@ -237,9 +234,10 @@ TEST_F(UpdateCheckTest, ReleaseServerMustBeHttps) {
         // A release stored by an earlier run is not opened from such a server either.
         services.release().bNewReleaseAvailable = true;
         services.release().strLatestRelNr = QStringLiteral("3.7.0");
-        w->updateCheck->ApplyStoredRelease();
-        ASSERT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
-        w->cmdCheckUpdates->click();
+        w->updateCheck()->ApplyStoredRelease();
+        ASSERT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(),
+                  QStringLiteral("Download 3.7.0"));
+        w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->click();
         EXPECT_TRUE(opened.isEmpty());
     }
     EXPECT_TRUE(server.requests.isEmpty());
@@ -313,7 +311,7 @@ TEST_F(UpdateCheckTest, LinksThatNothingOpensSaySo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w->cboTaal->setCurrentIndex(c.language);
+        w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(c.language);
         recorder.information.clear();
         opened.clear();
         c.click();
@@ -332,25 +330,26 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
     EXPECT_EQ(recorder.questions.at(1).prompt, languageLine(0, 363) + QStringLiteral("\r\n") + languageLine(0, 364));
     EXPECT_EQ(recorder.questions.at(1).buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(setting("ShowMsg4Updates"), QStringLiteral("False"));
-    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
-    EXPECT_EQ(w->cmdCheckUpdates->toolTip(), QStringLiteral("Download the latest release now"));
-    EXPECT_FALSE(w->chkAutoUpdateCheck->isChecked());
-    EXPECT_TRUE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->toolTip(),
+              QStringLiteral("Download the latest release now"));
+    EXPECT_FALSE(w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->isChecked());
+    EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->isVisibleTo(w.get()));
     EXPECT_TRUE(opened.isEmpty());
     // A language switch keeps the offer.
-    w->cboTaal->setCurrentIndex(1);
-    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
-    EXPECT_EQ(w->cmdCheckUpdates->toolTip(), languageLine(1, 361));
-    w->cboTaal->setCurrentIndex(0);
+    w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(1);
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->toolTip(), languageLine(1, 361));
+    w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(0);
 
     // The automatic check (as at start-up) fetches again and asks nothing.
-    w->chkAutoUpdateCheck->setChecked(true);
-    EXPECT_FALSE(w->cmdCheckUpdates->isVisibleTo(w.get()));
+    w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(true);
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->isVisibleTo(w.get()));
     const int requests = server.requests.size();
-    w->updateCheck->cmdCheckUpdates_Click(true);
+    w->updateCheck()->cmdCheckUpdates_Click(true);
     EXPECT_EQ(server.requests.size(), requests + 1);
     EXPECT_EQ(recorder.questions.size(), 2);
-    EXPECT_EQ(w->cmdCheckUpdates->text(), QStringLiteral("Download 3.7.0"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(), QStringLiteral("Download 3.7.0"));
     EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("*** Update available ***")));
     EXPECT_EQ(w->windowTitle().count(QStringLiteral("***")), 2); // marked once
 
@@ -362,8 +361,8 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
 // The running version: a manual check says so, the automatic one stays silent.
 TEST_F(UpdateCheckTest, SameReleaseReportedOnlyByAManualCheck) {
     server.body = (runningVersionText() + QStringLiteral("//a//b")).toUtf8();
-    w->chkAutoUpdateCheck->setChecked(true);
-    w->updateCheck->cmdCheckUpdates_Click(true);
+    w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(true);
+    w->updateCheck()->cmdCheckUpdates_Click(true);
     EXPECT_TRUE(recorder.information.isEmpty());
     manualCheck();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("You have the latest release ") + runningVersionText()});
@@ -429,10 +428,10 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
         {"no release present", QStringLiteral("False"), QStringLiteral("3.7.0"), false},
         {"stored number is no release number", QStringLiteral("True"), QStringLiteral("3.7.0/../x"), false},
     };
-    const QString settingsPath = w->sSettingsPath;
+    const QString settingsPath = w->settingsPath();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList lines = splitSettingsLines(SettingsText(*w));
+        QStringList lines = splitSettingsLines(w->SettingsText());
         for (QString& l : lines) {
             if (l.startsWith(QLatin1String("UpdatePresent=")))
                 l = QStringLiteral("UpdatePresent=") + c.present;
@@ -444,7 +443,8 @@ TEST_F(UpdateCheckTest, StoredReleaseAtStartUp) {
         f.write(lines.join(QStringLiteral("\r\n")).toLatin1());
         f.close();
         MainCalvoro started(services);
-        EXPECT_EQ(started.cmdCheckUpdates->text(), c.offered ? QStringLiteral("Download 3.7.0") : languageLine(0, 353));
+        EXPECT_EQ(started.findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(),
+                  c.offered ? QStringLiteral("Download 3.7.0") : languageLine(0, 353));
         EXPECT_EQ(started.windowTitle().endsWith(QStringLiteral("*** Update available ***")), c.offered);
         EXPECT_TRUE(server.requests.isEmpty()); // creating a window never touches the network
     }
@@ -455,20 +455,20 @@ TEST_F(UpdateCheckTest, ServerAddressFromTheSettingsFile) {
     services.releaseCheck().serverBase.clear();
     EXPECT_EQ(releaseFileAddress(services.releaseCheck()),
               defaultReleaseServer() + QStringLiteral("Releases/ReleaseCalvoro.txt"));
-    QFile f(w->sSettingsPath);
+    QFile f(w->settingsPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write((SettingsText(*w) + QStringLiteral("\r\nUpdateServer=") + server.base()).toLatin1());
+    f.write((w->SettingsText() + QStringLiteral("\r\nUpdateServer=") + server.base()).toLatin1());
     f.close();
     MainCalvoro started(services);
     server.body = newerRelease;
     recorder.answers = {QuestionAnswer{0, false}};
-    started.chkAutoUpdateCheck->setChecked(false);
-    started.cmdCheckUpdates->click();
+    started.findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(false);
+    started.findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->click();
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_EQ(recorder.questions.size(), 1);
     // Closing the question otherwise does nothing more.
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(started.cmdCheckUpdates->text(), languageLine(0, 353));
+    EXPECT_EQ(started.findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(), languageLine(0, 353));
 }
 
 // The maker's links open through the desktop shell, in the window's language.
@@ -487,7 +487,7 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        w->cboTaal->setCurrentIndex(c.language);
+        w->findChild<QComboBox*>(QStringLiteral("cboTaal"))->setCurrentIndex(c.language);
         opened.clear();
         auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(c.control));
         ASSERT_NE(b, nullptr);
@@ -512,16 +512,16 @@ TEST_F(UpdateCheckTest, LinksOpenTheMakersPages) {
 // material name that looks like mail-link syntax adds no recipient and cuts nothing off.
 TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     const QString hostile = QStringLiteral("Steel&cc=x@evil.example&body=owned #cut 100%+1");
-    QFile list(w->sMatListPath);
+    QFile list(w->materialListPath());
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("header\r\n" + hostile.toLatin1() + ",S1,210,0.3,235,30460,34100\r\n");
     list.close();
-    LoadMaterialLists(*w);
-    w->cboMatList1->setCurrentIndex(1);
-    ASSERT_EQ(w->cboMatList1->currentText(), hostile + QStringLiteral(", S1"));
+    w->LoadMaterialLists();
+    w->findChild<QComboBox*>(QStringLiteral("cboMatList1"))->setCurrentIndex(1);
+    ASSERT_EQ(w->findChild<QComboBox*>(QStringLiteral("cboMatList1"))->currentText(), hostile + QStringLiteral(", S1"));
     opened.clear();
     w->session().engineHost().iterationLimitExceeded();
-    QFile::remove(w->sMatListPath);
+    QFile::remove(w->materialListPath());
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.at(0), QUrl::StrictMode);
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
@@ -530,7 +530,7 @@ TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items.at(0).first, QStringLiteral("subject"));
-    EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), MakeTextString(*w)));
+    EXPECT_EQ(items.at(1), qMakePair(QStringLiteral("body"), w->MakeTextString()));
     EXPECT_TRUE(items.at(1).second.contains(hostile));
 }
 
@@ -558,7 +558,7 @@ TEST_F(UpdateCheckTest, ControlsAreTheOnesHandedIn) {
     EXPECT_EQ(button->toolTip(), languageLine(1, 361));
     // The main window's own controls saw nothing of it.
     EXPECT_EQ(w->windowTitle(), caption);
-    EXPECT_EQ(w->cmdCheckUpdates->text(), languageLine(0, 353));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->text(), languageLine(0, 353));
     check->cmdCheckUpdates_Click();
     EXPECT_EQ(opened, QStringList{server.base() + QStringLiteral("DLclv/Calvoro-3.7.0.zip")});
 

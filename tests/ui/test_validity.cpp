@@ -182,7 +182,7 @@ TEST_F(ValidityMarks, LowModulusWithoutHardnessRequestIsNotMarked) {
     typeQuietly("txtE1", "120");
     show(pointResults(), "Point");
     EXPECT_EQ(colour("txtE1"), kWhite);
-    EXPECT_TRUE(validityState(window).sEmodTooLow.isEmpty());
+    EXPECT_TRUE(window.validity().sEmodTooLow.isEmpty());
 }
 
 TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
@@ -323,7 +323,7 @@ TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
 }
 
 TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
-    window.bDontShowAgain = true;
+    window.setDontShowAgain(true);
     adirX = true;
     typeQuietly("txtRa1", "2");
     CalculationResults r = pointResults();
@@ -336,7 +336,7 @@ TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
     EXPECT_EQ(colour("txtFn"), kRed);
     EXPECT_EQ(colour("txtRa1"), kRed);
 
-    window.bDontShowAgain = false;
+    window.setDontShowAgain(false);
     show(r, "Point");
     EXPECT_EQ(timesShown(QStringLiteral("Surface roughness too high.")), 1)
         << "silenced warnings were never marked as shown";

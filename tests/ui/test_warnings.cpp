@@ -3,6 +3,7 @@
 // waits until the edit settles, appears once, can be silenced with "Don't show again"
 // and brought back with "Reset pop-ups"; a failed radius check silences nothing later.
 #include "mainwindow/validity.h"
+#include "support/errorlog.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
@@ -48,7 +49,9 @@ protected:
     }
     // Tab to another box: the edit has settled.
     void leave(QLineEdit* box) {
-        (box == w->txtR11 ? w->txtFn : w->txtR11)->setFocus(Qt::TabFocusReason);
+        (box == w->findChild<QLineEdit*>(QStringLiteral("txtR11")) ? w->findChild<QLineEdit*>(QStringLiteral("txtFn"))
+                                                                   : w->findChild<QLineEdit*>(QStringLiteral("txtR11")))
+            ->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         EXPECT_FALSE(box->hasFocus());
     }
@@ -124,14 +127,14 @@ TEST_F(WarningsTest, ContactSizeWarningOfTheTypedForceShowsOnceWhenTheEditSettle
     clearBox(fn);
     messages.information.clear();
     typeWithoutInterruption(fn, QStringLiteral("2000000"));
-    ASSERT_FALSE(w->validity.bPointRadiiOK) << "the force makes the contact too large";
+    ASSERT_FALSE(w->validity().bPointRadiiOK) << "the force makes the contact too large";
     leave(fn);
     ASSERT_EQ(messages.information.size(), 1);
-    const int band = w->validity.dblMinRadiusRatio > 3     ? 230
-                     : w->validity.dblMinRadiusRatio > 2   ? 115
-                     : w->validity.dblMinRadiusRatio > 1.5 ? 226
-                     : w->validity.dblMinRadiusRatio >= 1  ? 195
-                                                           : 298;
+    const int band = w->validity().dblMinRadiusRatio > 3     ? 230
+                     : w->validity().dblMinRadiusRatio > 2   ? 115
+                     : w->validity().dblMinRadiusRatio > 1.5 ? 226
+                     : w->validity().dblMinRadiusRatio >= 1  ? 195
+                                                             : 298;
     EXPECT_EQ(messages.information[0].message, w->line(band));
 }
 
@@ -145,8 +148,8 @@ TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
     messages.information.clear();
     // A wide contact band: too large for the radii, and D1, D2 below 2.5 half widths.
     typeWithoutInterruption(fn, QStringLiteral("20000000"));
-    ASSERT_FALSE(w->validity.bLineRadiiOK);
-    ASSERT_FALSE(w->validity.bD1OK);
+    ASSERT_FALSE(w->validity().bLineRadiiOK);
+    ASSERT_FALSE(w->validity().bD1OK);
     // The first warning to show gets its box ticked, as the user would.
     struct Ticking : MessageRecorder {
         MainCalvoro* window = nullptr;
@@ -160,7 +163,7 @@ TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
     leave(fn);
     services.setMessagePresenter(previous);
     ASSERT_EQ(ticking.information.size(), 1);
-    EXPECT_TRUE(w->bDontShowAgain);
+    EXPECT_TRUE(w->dontShowAgain());
 
     w->setDontShowAgain(false);
     // 21000000 N in one keystroke, the box without the focus: shown at once.
@@ -207,7 +210,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
         box.setup({kRoughness, false, false, QString(), QString(), true, false});
         box.findChild<QCheckBox*>("chkDontShowAgain")->click();
     }
-    EXPECT_TRUE(w->bDontShowAgain);
+    EXPECT_TRUE(w->dontShowAgain());
     EXPECT_TRUE(reset->isVisibleTo(w.get()));
     EXPECT_EQ(reset->text(), QStringLiteral("Reset pop-ups"));
 
@@ -220,7 +223,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     get<QComboBox>("cboTaal")->setCurrentIndex(0);
 
     reset->click();
-    EXPECT_FALSE(w->bDontShowAgain);
+    EXPECT_FALSE(w->dontShowAgain());
     EXPECT_FALSE(reset->isVisibleTo(w.get()));
     retype(box("txtRa1"), QStringLiteral("6"));
     EXPECT_EQ(timesShown(kRoughness), 1) << "a silenced warning was never marked as shown";
@@ -232,8 +235,46 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     auto* check = box.findChild<QCheckBox*>("chkDontShowAgain");
     check->click();
     check->click();
-    EXPECT_FALSE(w->bDontShowAgain);
+    EXPECT_FALSE(w->dontShowAgain());
     EXPECT_FALSE(reset->isVisibleTo(w.get()));
 }
 
 } // namespace
+
+// Equal cylinders whose axes are 0.003 degrees from parallel (R2x flat, so the planes stand at
+// 90 - 0.003 degrees) make an ellipse so slender that the quarter-period integrals stop on their
+// cap: the results are shown, with the iteration-limit warning and its mail once, until a run
+// converges again.
+TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
+    QStringList mailed;
+    services.setShellOpenHook([&mailed](const QString& target) {
+        mailed << target;
+        return true;
+    });
+    const QString warning =
+        QStringLiteral("Maximum number of iterations exeeded. Results are not reliable!\n\nPlease send the input to ") +
+        supportMailAddress(services.errorLog()) + QLatin1Char('.');
+    retype(box("txtR11"), QStringLiteral("10"));
+    retype(box("txtR22"), QStringLiteral("10"));
+    get<QCheckBox>("chkInf12")->setChecked(true);
+    get<QCheckBox>("chkInf21")->setChecked(true);
+    retype(box("txtAngle"), QStringLiteral("80"));
+    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    ASSERT_EQ(timesShown(warning), 0);
+
+    retype(box("txtAngle"), QStringLiteral("89.997"));
+    ASSERT_TRUE(w->session().calcOK());
+    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    EXPECT_EQ(timesShown(warning), 1);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_TRUE(mailed[0].startsWith(QStringLiteral("mailto:"))) << mailed[0].toStdString();
+    retype(box("txtFn"), QStringLiteral("7"));
+    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    EXPECT_EQ(timesShown(warning), 1) << "shown once while the loops keep stopping on their cap";
+
+    retype(box("txtAngle"), QStringLiteral("80"));
+    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    retype(box("txtAngle"), QStringLiteral("89.997"));
+    EXPECT_EQ(timesShown(warning), 2) << "the converged run cleared it";
+    EXPECT_EQ(mailed.size(), 2);
+}

@@ -1,0 +1,401 @@
+// The main window's controls and their layout: materials, dimensions and contact type, the
+// load options, the sketch, lifetime and settings panels and the button strip. The result
+// panels are built in maincalvororesultpanels.cpp.
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/panelframe.h"
+#include "mainwindow/widgetmaking.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace calvoro {
+
+using namespace widgetmaking;
+
+PanelFrame* MainCalvoro::makePanel(const char* name, int index, const QString& title, bool sub, QWidget* parent) {
+    auto* p = new PanelFrame(QString::fromLatin1(name), index, title, sub, parent);
+    lblPic[index] = p->titleLabel();
+    return p;
+}
+
+void MainCalvoro::buildControls() {
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(8, 8, 8, 8);
+    top->setSpacing(8);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+
+    // ---------------- materials ----------------
+    prmMaterial = makePanel("prmMaterial", 7, QStringLiteral("Material properties"), false, this);
+    auto* matRow = new QHBoxLayout(prmMaterial);
+    matRow->setContentsMargins(prmMaterial->contentsMargins());
+    prmBodyMat1 = makePanel("prmBodyMat1", 8, QStringLiteral("Body 1"), true, prmMaterial);
+    prmBodyMat2 = makePanel("prmBodyMat2", 9, QStringLiteral("Body 2"), true, prmMaterial);
+    matRow->addWidget(prmBodyMat1);
+    matRow->addWidget(prmBodyMat2);
+    for (int body = 1; body <= 2; ++body) {
+        PanelFrame* p = body == 1 ? prmBodyMat1 : prmBodyMat2;
+        QGridLayout* g = grid(p);
+        const int o = body == 1 ? 0 : 3;
+        QComboBox* cbo = makeCombo(p, body == 1 ? "cboMatList1" : "cboMatList2");
+        cbo->setMinimumContentsLength(16);
+        cbo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        lblMat[o] = makeLabel(p, qPrintable(arrayName("lblMat", o)), QStringLiteral("Young's modulus"));
+        lblMat[o + 1] = makeLabel(p, qPrintable(arrayName("lblMat", o + 1)), QStringLiteral("Poisson's ratio"));
+        lblMat[o + 2] = makeLabel(p, qPrintable(arrayName("lblMat", o + 2)), QStringLiteral("GPa"));
+        lblMat[8 + body - 1] =
+            makeLabel(p, qPrintable(arrayName("lblMat", 8 + body - 1)), QStringLiteral("Maximum stress"));
+        lblMat[10 + body - 1] = makeLabel(p, qPrintable(arrayName("lblMat", 10 + body - 1)), QStringLiteral("MPa"));
+        QLineEdit* e = makeEdit(p, body == 1 ? "txtE1" : "txtE2");
+        QLineEdit* nu = makeEdit(p, body == 1 ? "txtNu1" : "txtNu2");
+        QLineEdit* sm = makeEdit(p, body == 1 ? "txtSigmaMax1" : "txtSigmaMax2");
+        g->addWidget(cbo, 0, 0, 1, 3);
+        g->addWidget(lblMat[o], 1, 0);
+        g->addWidget(e, 1, 1);
+        g->addWidget(lblMat[o + 2], 1, 2);
+        g->addWidget(lblMat[o + 1], 2, 0);
+        g->addWidget(nu, 2, 1);
+        g->addWidget(lblMat[8 + body - 1], 3, 0);
+        g->addWidget(sm, 3, 1);
+        g->addWidget(lblMat[10 + body - 1], 3, 2);
+        g->setColumnStretch(2, 1);
+        if (body == 1) {
+            cboMatList1 = cbo;
+            txtE1 = e;
+            txtNu1 = nu;
+            txtSigmaMax1 = sm;
+        } else {
+            cboMatList2 = cbo;
+            txtE2 = e;
+            txtNu2 = nu;
+            txtSigmaMax2 = sm;
+        }
+    }
+    left->addWidget(prmMaterial);
+
+    // ---------------- dimensions and contact type ----------------
+    prmPunt = makePanel("prmPunt", 10, QStringLiteral("Dimensions and contact type"), false, this);
+    auto* puntBox = column(prmPunt, 4);
+    auto* kindRow = new QHBoxLayout;
+    optSpherical = makeRadio(prmPunt, QStringLiteral("optSpherical"), QStringLiteral("Circular/elliptical contact"));
+    optLine = makeRadio(prmPunt, QStringLiteral("optLine"), QStringLiteral("Line contact"));
+    kindRow->addWidget(optSpherical);
+    kindRow->addWidget(optLine);
+    kindRow->addStretch(1);
+    puntBox->addLayout(kindRow);
+    auto* bodyRow = new QHBoxLayout;
+    prmBody1 = makePanel("prmBody1", 11, QStringLiteral("Body 1"), true, prmPunt);
+    prmBody2 = makePanel("prmBody2", 12, QStringLiteral("Body 2"), true, prmPunt);
+    bodyRow->addWidget(prmBody1);
+    bodyRow->addWidget(prmBody2);
+    puntBox->addLayout(bodyRow);
+    // Body b: rows R<b>x and R<b>y with their "Infinite" boxes, roughness, and the datum
+    // D<b> of a line contact.
+    for (int body = 1; body <= 2; ++body) {
+        PanelFrame* p = body == 1 ? prmBody1 : prmBody2;
+        QGridLayout* g = grid(p);
+        const QString b = QString::number(body);
+        std::array<QLabel*, 2>* captionUnit[2] = {body == 1 ? &lblR11 : &lblR21, body == 1 ? &lblR12 : &lblR22};
+        QLineEdit** radius[2] = {body == 1 ? &txtR11 : &txtR21, body == 1 ? &txtR12 : &txtR22};
+        for (int row = 0; row < 2; ++row) {
+            const QString name = b + QLatin1Char(row == 0 ? '1' : '2');
+            std::array<QLabel*, 2>& lbl = *captionUnit[row];
+            lbl[0] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_0").arg(name)),
+                               QStringLiteral("Radius ") + b + QLatin1Char(row == 0 ? 'x' : 'y'));
+            lbl[1] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_1").arg(name)), QStringLiteral("mm"));
+            *radius[row] = makeEdit(p, qPrintable(QStringLiteral("txtR") + name));
+            g->addWidget(lbl[0], row, 0);
+            g->addWidget(*radius[row], row, 1);
+            g->addWidget(lbl[1], row, 2);
+        }
+        // R1x has no "Infinite" box.
+        if (body == 1) {
+            chkInf12 = makeCheck(p, "chkInf12", QStringLiteral("Infinite"));
+            g->addWidget(chkInf12, 1, 3);
+        } else {
+            chkInf21 = makeCheck(p, "chkInf21", QStringLiteral("Infinite"));
+            chkInf22 = makeCheck(p, "chkInf22", QStringLiteral("Infinite"));
+            g->addWidget(chkInf21, 0, 3);
+            g->addWidget(chkInf22, 1, 3);
+        }
+        QLabel*& ra = body == 1 ? lblRa1 : lblRa2;
+        QLineEdit*& raBox = body == 1 ? txtRa1 : txtRa2;
+        QLabel*& raUnit = body == 1 ? lblRa1Unit : lblRa2Unit;
+        ra = makeLabel(p, qPrintable(QStringLiteral("lblRa") + b), QStringLiteral("Roughness"));
+        raBox = makeEdit(p, qPrintable(QStringLiteral("txtRa") + b));
+        raUnit = makeLabel(p, qPrintable(QStringLiteral("lblRa%1Unit").arg(b)), QStringLiteral("um"));
+        g->addWidget(ra, 2, 0);
+        g->addWidget(raBox, 2, 1);
+        g->addWidget(raUnit, 2, 2);
+        QLabel*& d = body == 1 ? lblD1 : lblD2;
+        QLineEdit*& dBox = body == 1 ? txtD1 : txtD2;
+        d = makeLabel(p, qPrintable(QStringLiteral("lblD") + b), QStringLiteral("D") + b);
+        dBox = makeEdit(p, qPrintable(QStringLiteral("txtD") + b));
+        lblLen_mm[body] = makeLabel(p, qPrintable(QStringLiteral("lblLen_mm_") + b), QStringLiteral("mm"));
+        g->addWidget(d, 3, 0);
+        g->addWidget(dBox, 3, 1);
+        g->addWidget(lblLen_mm[body], 3, 2);
+        g->setColumnStretch(4, 1);
+    }
+    // The "Infinite" boxes take the place of hidden radius boxes: keep the widest layout's
+    // width, so that the window's columns do not shift with the contact type.
+    for (PanelFrame* p : {prmBody1, prmBody2})
+        p->setMinimumWidth(p->sizeHint().width());
+    auto* lenRow = new QHBoxLayout;
+    lblLength = makeLabel(prmPunt, "lblLength", QStringLiteral("Length"));
+    txtLength = makeEdit(prmPunt, "txtLength");
+    lblLen_mm[0] = makeLabel(prmPunt, "lblLen_mm_0", QStringLiteral("mm"));
+    lblAngle = makeLabel(prmPunt, "lblAngle", QStringLiteral("Angle"));
+    txtAngle = makeEdit(prmPunt, "txtAngle");
+    lblAngleUnit = makeLabel(prmPunt, "lblAngleUnit", QStringLiteral("degrees"));
+    PicAngle = makeLabel(prmPunt, "PicAngle");
+    PicAngle->setFixedSize(64, 40);
+    lenRow->addWidget(lblLength);
+    lenRow->addWidget(txtLength);
+    lenRow->addWidget(lblLen_mm[0]);
+    lenRow->addWidget(lblAngle);
+    lenRow->addWidget(txtAngle);
+    lenRow->addWidget(lblAngleUnit);
+    lenRow->addStretch(1);
+    lenRow->addWidget(PicAngle);
+    puntBox->addLayout(lenRow);
+    left->addWidget(prmPunt);
+
+    buildResultPanels(left);
+
+    // ---------------- right column ----------------
+    cmdMaterial = new QPushButton(QStringLiteral("Edit &material..."), this);
+    cmdMaterial->setObjectName(QStringLiteral("cmdMaterial"));
+    right->addWidget(cmdMaterial);
+
+    prmForce = makePanel("prmForce", 2, QStringLiteral("Force"), false, this);
+    {
+        auto* v = column(prmForce);
+        auto* fr = new QHBoxLayout;
+        lblNormalForce = makeLabel(prmForce, "lblNormalForce", QStringLiteral("Normal (Fz)"));
+        txtFn = makeEdit(prmForce, "txtFn", 9);
+        lblForce = makeLabel(prmForce, "lblForce", QStringLiteral("Newton"));
+        fr->addWidget(lblNormalForce);
+        fr->addWidget(txtFn);
+        fr->addWidget(lblForce);
+        fr->addStretch(1);
+        v->addLayout(fr);
+        auto* sr = new QHBoxLayout;
+        optStatic[0] = makeRadio(prmForce, QStringLiteral("optStatic_0"), QStringLiteral("Static"));
+        optStatic[1] = makeRadio(prmForce, QStringLiteral("optStatic_1"), QStringLiteral("Rolling"));
+        sr->addWidget(optStatic[0]);
+        sr->addWidget(optStatic[1]);
+        sr->addStretch(1);
+        v->addLayout(sr);
+
+        picTractContainer = makePlain(prmForce, "picTractContainer");
+        auto* tv = new QGridLayout(picTractContainer);
+        tv->setContentsMargins(0, 0, 0, 0);
+        tv->setVerticalSpacing(2);
+        chkTraction = makeCheck(picTractContainer, "chkTraction", QStringLiteral("Tangential load (Fx)"));
+        tv->addWidget(chkTraction, 0, 0, 1, 3);
+        const char* slipText[3] = {"Sliding", "Partial slip", "No slip"};
+        for (int i = 0; i < 3; ++i) {
+            optSlip[i] = makeRadio(picTractContainer, arrayName("optSlip", i), QString::fromLatin1(slipText[i]));
+            tv->addWidget(optSlip[i], 1 + i, 0, 1, 3);
+        }
+        lblFrictionCoef = makeLabel(picTractContainer, "lblFrictionCoef", QStringLiteral("Friction coef."));
+        txtFriction = makeEdit(picTractContainer, "txtFriction");
+        tv->addWidget(lblFrictionCoef, 4, 0);
+        tv->addWidget(txtFriction, 4, 1);
+        lblTractionForce = makeLabel(picTractContainer, "lblTractionForce", QStringLiteral("Traction"));
+        txtFtan = makeEdit(picTractContainer, "txtFtan");
+        lblFtan = makeLabel(picTractContainer, "lblFtan", QStringLiteral("Newton"));
+        txtTraction = makeEdit(picTractContainer, "txtTraction");
+        tv->addWidget(lblTractionForce, 5, 0);
+        tv->addWidget(txtFtan, 5, 1);
+        tv->addWidget(lblFtan, 5, 2);
+        tv->addWidget(txtTraction, 6, 1);
+        lblTractionForce->hide();
+        txtTraction->hide();
+        txtTraction->setText(QStringLiteral("0"));
+        tv->setColumnStretch(3, 1);
+        v->addWidget(picTractContainer);
+
+        picRolling = makePlain(prmForce, "picRolling");
+        auto* rv = new QHBoxLayout(picRolling);
+        rv->setContentsMargins(0, 0, 0, 0);
+        optFree[0] = makeRadio(picRolling, QStringLiteral("optFree_0"), QStringLiteral("Free rolling"));
+        optFree[1] = makeRadio(picRolling, QStringLiteral("optFree_1"), QStringLiteral("Tractive rolling"));
+        rv->addWidget(optFree[0]);
+        rv->addWidget(optFree[1]);
+        rv->addStretch(1);
+        optFree[0]->setChecked(true);
+        v->addWidget(picRolling);
+        // The two option groups must not exclude each other.
+        for (QWidget* w : {static_cast<QWidget*>(optStatic[0]), static_cast<QWidget*>(optStatic[1])})
+            w->setProperty("group", 1);
+    }
+    right->addWidget(prmForce);
+
+    prmSelectedContact = makePanel("prmSelectedContact", 1, QStringLiteral("Contact"), false, this);
+    {
+        auto* h = new QGridLayout(prmSelectedContact);
+        h->setContentsMargins(prmSelectedContact->contentsMargins());
+        picContact = makeLabel(prmSelectedContact, "picContact");
+        picContact->setFixedSize(200, 150);
+        picContact->setAlignment(Qt::AlignCenter);
+        lblPictureNotPresent =
+            makeLabel(prmSelectedContact, "lblPictureNotPresent", QStringLiteral("Picture not present"));
+        lblPictureNotPresent->setFixedSize(200, 150);
+        lblPictureNotPresent->setAlignment(Qt::AlignCenter);
+        lblPictureNotPresent->setWordWrap(true);
+        lblPictureNotPresent->hide();
+        picLegend = makeLabel(prmSelectedContact, "picLegend");
+        picLegend->setFixedSize(110, 72);
+        picXYlegend = makeLabel(prmSelectedContact, "picXYlegend");
+        picXYlegend->setFixedSize(64, 64);
+        picSlipDir = makeLabel(prmSelectedContact, "picSlipDir");
+        picSlipDir->setFixedSize(60, 60);
+        picSlipDir->hide();
+        h->addWidget(picContact, 0, 0, 3, 1);
+        h->addWidget(lblPictureNotPresent, 0, 0, 3, 1);
+        h->addWidget(picLegend, 0, 1, 1, 2);
+        h->addWidget(picXYlegend, 1, 1);
+        h->addWidget(picSlipDir, 1, 2);
+        h->setColumnStretch(3, 1);
+        h->setRowStretch(2, 1);
+    }
+    right->addWidget(prmSelectedContact);
+
+    prmHardness = makePanel("prmHardness", 6, QStringLiteral("Lifetime"), false, this);
+    {
+        QGridLayout* g = grid(prmHardness);
+        cboLubrication = makeCombo(prmHardness, "cboLubrication");
+        lblLoadCycles = makeLabel(prmHardness, "lblLoadCycles", QStringLiteral("Nr. of load cycles"));
+        lblLoadCyclesBody1 = makeLabel(prmHardness, "lblLoadCyclesBody1", QStringLiteral("Body 1"));
+        lblLoadCyclesBody2 = makeLabel(prmHardness, "lblLoadCyclesBody2", QStringLiteral("Body 2"));
+        cboLoadCycles1 = makeCombo(prmHardness, "cboLoadCycles1");
+        cboLoadCycles2 = makeCombo(prmHardness, "cboLoadCycles2");
+        for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
+            c->setMinimumContentsLength(5);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        }
+        g->addWidget(cboLubrication, 0, 0, 1, 4);
+        g->addWidget(lblLoadCycles, 1, 0, 1, 4);
+        g->addWidget(lblLoadCyclesBody1, 2, 0);
+        g->addWidget(cboLoadCycles1, 2, 1);
+        g->addWidget(lblLoadCyclesBody2, 2, 2);
+        g->addWidget(cboLoadCycles2, 2, 3);
+        g->setColumnStretch(4, 1);
+    }
+    right->addWidget(prmHardness);
+
+    prmSettings = makePanel("prmSettings", 3, QStringLiteral("Settings"), false, this);
+    {
+        QGridLayout* g = grid(prmSettings);
+        lblUnits = makeLabel(prmSettings, "lblUnits", QStringLiteral("Units"));
+        OptSI = makeRadio(prmSettings, QStringLiteral("OptSI"), QStringLiteral("SI"));
+        OptImperial = makeRadio(prmSettings, QStringLiteral("OptImperial"), QStringLiteral("Imperial"));
+        lblLang = makeLabel(prmSettings, "lblLang", QStringLiteral("Language"));
+        cboTaal = makeCombo(prmSettings, "cboTaal");
+        chkSaveSettingsOnExit = makeCheck(prmSettings, "chkSaveSettingsOnExit", QStringLiteral("Save"));
+        chkAutoUpdateCheck = makeCheck(prmSettings, "chkAutoUpdateCheck", QStringLiteral("Auto update check"));
+        cmdCheckUpdates = new QPushButton(QStringLiteral("Update check"), prmSettings);
+        cmdCheckUpdates->setObjectName(QStringLiteral("cmdCheckUpdates"));
+        g->addWidget(lblUnits, 0, 0);
+        g->addWidget(OptSI, 0, 1);
+        g->addWidget(OptImperial, 0, 2);
+        g->addWidget(lblLang, 1, 0);
+        g->addWidget(cboTaal, 1, 1, 1, 2);
+        g->addWidget(chkSaveSettingsOnExit, 2, 0);
+        g->addWidget(chkAutoUpdateCheck, 2, 1, 1, 2);
+        g->addWidget(cmdCheckUpdates, 3, 1, 1, 2);
+        cmdReset = new QPushButton(QStringLiteral("Reset pop-ups"), prmSettings);
+        cmdReset->setObjectName(QStringLiteral("cmdReset"));
+        cmdReset->hide();
+        g->addWidget(cmdReset, 4, 1, 1, 2);
+        g->setColumnStretch(3, 1);
+    }
+    right->addWidget(prmSettings);
+
+    // Notes of the case: free text kept in the case file and printed in the report.
+    prmNotes = new PanelFrame(QStringLiteral("prmNotes"), 14, QStringLiteral("Notes"), false, this);
+    {
+        auto* v = column(prmNotes);
+        caseNotes = new QPlainTextEdit(prmNotes);
+        caseNotes->setObjectName(QStringLiteral("caseNotes"));
+        caseNotes->setTabChangesFocus(true);
+        caseNotes->setFixedHeight(caseNotes->fontMetrics().lineSpacing() * 4 + 12);
+        v->addWidget(caseNotes);
+    }
+    right->addWidget(prmNotes);
+
+    prmButton = makePlain(this, "prmButton");
+    {
+        auto* v = new QVBoxLayout(prmButton);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        auto* h = new QHBoxLayout;
+        picHelp = makePicButton(prmButton, "picHelp");
+        picCopy = makePicButton(prmButton, "picCopy");
+        picGraphs = makePicButton(prmButton, "picGraphs");
+        picRelNotes = makePicButton(prmButton, "picRelNotes");
+        picExit = makePicButton(prmButton, "picExit");
+        openCaseButton = makePicButton(prmButton, "openCaseButton");
+        saveCaseButton = makePicButton(prmButton, "saveCaseButton");
+        saveCaseAsButton = makePicButton(prmButton, "saveCaseAsButton");
+        recentCasesButton = makePicButton(prmButton, "recentCasesButton");
+        recentCasesButton->setPopupMode(QToolButton::InstantPopup);
+        printReportButton = makePicButton(prmButton, "printReportButton");
+        for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
+                               picHelp, picCopy, picGraphs, picRelNotes})
+            h->addWidget(b);
+        h->addStretch(1);
+        h->addWidget(picExit);
+        v->addLayout(h);
+        auto* h2 = new QHBoxLayout;
+        picCopyRight = makePicButton(prmButton, "picCopyRight");
+        picCopyRight->setIconSize(QSize(16, 16));
+        lblTamrik = makeLabel(prmButton, "lblTamrik");
+        picMail = makePicButton(prmButton, "picMail");
+        picWWW = makePicButton(prmButton, "picWWW");
+        picMail->setIconSize(QSize(20, 20));
+        picWWW->setIconSize(QSize(20, 20));
+        cmdDonate = new QPushButton(QStringLiteral("Donate"), prmButton);
+        cmdDonate->setObjectName(QStringLiteral("cmdDonate"));
+        cmdWriteLog = new QPushButton(QStringLiteral("Log"), prmButton);
+        cmdWriteLog->setObjectName(QStringLiteral("cmdWriteLog"));
+        cmdWriteLog->hide();
+        h2->addWidget(picCopyRight);
+        h2->addWidget(lblTamrik);
+        h2->addWidget(picMail);
+        h2->addWidget(picWWW);
+        h2->addStretch(1);
+        h2->addWidget(cmdDonate);
+        v->addLayout(h2);
+    }
+    right->addWidget(prmButton);
+    right->addStretch(1);
+
+    // Numeric boxes get the key filter.
+    m_numericBoxes = {txtR11,      txtR12,    txtR21, txtR22, txtAngle,     txtFn,        txtTraction,
+                      txtFriction, txtLength, txtD1,  txtD2,  txtSigmaMax1, txtSigmaMax2, txtE1,
+                      txtE2,       txtNu1,    txtNu2, txtRa1, txtRa2,       txtFtan};
+    for (QLineEdit* e : m_numericBoxes) {
+        e->installEventFilter(this);
+        // A text pasted or dropped with the mouse comes without a key release: store it
+        // as soon as it is edited, so the results never belong to a text no longer shown.
+        // Only a change of the text makes a modulus or ratio the user's own: moving through
+        // the boxes with Tab or the arrow keys keeps the selected material.
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            if (e == txtE1 || e == txtNu1)
+                bMat1Edited = true;
+            else if (e == txtE2 || e == txtNu2)
+                bMat2Edited = true;
+            keyUpFor(e);
+        });
+    }
+}
+
+} // namespace calvoro

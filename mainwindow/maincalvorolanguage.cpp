@@ -1,0 +1,260 @@
+// The main window's texts in the chosen language (captions from the caption table, texts kept
+// for messages) and the first-start defaults.
+#include "mainwindow/maincalvoro.h"
+
+#include "calvoro_version.h"
+#include "language/languagetable.h"
+#include "mainwindow/captions.h"
+#include "mainwindow/casecontroller.h"
+#include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/panelframe.h"
+#include "materials/materialeditor.h"
+#include "support/errorlog.h"
+#include "support/helpwindow.h"
+#include "support/msgbox.h"
+#include "support/services.h"
+#include "support/shell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace calvoro {
+
+// ---------------------------------------------------------------- language
+
+void MainCalvoro::SetLanguage() {
+    const bool saved = bCalcEnabled;
+    bCalcEnabled = false;
+    const QString oldShear = sDepthShearCaption;
+    const QString oldMises = sDepthMisesCaption;
+    m_session.setLanguage(cboTaal->currentIndex(),
+                          LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex()));
+    auto L = [this](int n) { return line(n); };
+
+    try {
+        for (const CaptionLine& it : mainWindowCaptions()) {
+            QWidget* w = findChild<QWidget*>(QString::fromLatin1(it.name));
+            if (!w)
+                continue;
+            const QString text = L(it.line);
+            if (it.tooltip) {
+                w->setToolTip(text);
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                l->setText(text);
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                b->setText(text);
+            }
+        }
+        for (int i = 1; i <= 13; ++i)
+            if (lblPic[i]) {
+                lblPic[i]->setText(QLatin1Char(' ') + L(i + 1) + QLatin1Char(' '));
+                lblPic[i]->adjustSize();
+            }
+        lblTensilePuntA2->setText(L(48).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensilePuntB2->setText(L(49).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensileLineText->setText(L(308).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
+
+        // Lubrication entries: same selection, refilled without running the handler.
+        {
+            const int sel = cboLubrication->currentIndex();
+            QSignalBlocker block(cboLubrication);
+            cboLubrication->clear();
+            for (int n = 85; n <= 88; ++n)
+                cboLubrication->addItem(L(n));
+            cboLubrication->setCurrentIndex(sel < 0 ? 0 : sel);
+            m_session.setLubrication(cboLubrication->currentIndex());
+        }
+
+        // Texts kept for messages and the result panels.
+        sInvalCombi = L(151);
+        sInvalCombiRadii = L(152);
+        sInvalidYoungsMod = L(146);
+        sInvalidPoisson = L(148);
+        sNoRoughnessLine = L(224);
+        sSeeHelpLineStiff = L(227);
+        sNegRadiusLineStiff = L(228);
+        sOpenFolder = L(223);
+        sErrorlogWritten = L(144);
+        sErrorlogNotWritten = L(145);
+        strCouldNotFindTheList1 = L(121);
+        strCouldNotFindTheList2 = L(122);
+        strCouldNotFindHelpFile = L(124);
+        strMatListText = L(225);
+        sTractionCaption = L(304);
+
+        // Depth captions keep the body chosen; the numbers after the prefix stay.
+        const bool body2 = optBody12[2]->isChecked();
+        sDepthShearCaption = L(163);
+        sDepthMisesCaption = L(164);
+        if (body2) {
+            sDepthShearCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
+            sDepthMisesCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
+        }
+        auto relabel = [](QLabel* l, const QString& oldPrefix, const QString& newPrefix) {
+            QString t = l->text();
+            if (!oldPrefix.isEmpty() && t.startsWith(oldPrefix))
+                l->setText(newPrefix + t.mid(oldPrefix.size()));
+        };
+        relabel(lblDepthShear, oldShear, sDepthShearCaption);
+        relabel(lblDepthMises, oldMises, sDepthMisesCaption);
+        QString oldShearLine = oldShear, oldMisesLine = oldMises;
+        oldShearLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
+        oldMisesLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
+        relabel(lblDepthShearLine, oldShearLine, L(163));
+        relabel(lblDepthMisesLine, oldMisesLine, L(164));
+
+        lblBodySelect->setText(L(358));
+        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
+        // The same rule as the driver's, so that a language switch never flips the axis.
+        chkTraction->setText(sTractionCaption +
+                             (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        // The average-stress tooltips follow the language at the next fill.
+        // The rows of the tangential force carry texts of the language in their values too.
+        fillSlipRows(false);
+        fillSlipRows(true);
+
+        HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
+
+        // Material boxes: refill in the new language, keep the selection.
+        const int m1 = cboMatList1->currentIndex();
+        const int m2 = cboMatList2->currentIndex();
+        LoadMaterialLists();
+        if (m1 >= 0 && m1 < cboMatList1->count())
+            cboMatList1->setCurrentIndex(m1);
+        if (m2 >= 0 && m2 < cboMatList2->count())
+            cboMatList2->setCurrentIndex(m2);
+        m_cases->setLanguage();
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
+    }
+    bCalcEnabled = saved;
+}
+
+void MainCalvoro::cboTaal_Click() {
+    if (!bCalcEnabled)
+        return;
+    bLanguageChanging = true;
+    iLangNr = cboTaal->currentIndex();
+    SetLanguage();
+    // The new captions of the message and sketch areas are the general ones; an invalid
+    // combination of radii keeps saying so, in the new language.
+    QString type;
+    if (!DetermineContactType(type))
+        showInvalidCombination();
+    if (m_session.graphsOpen() && graphs)
+        graphs->setLanguage();
+    // The driver may refresh the graph window again from the next calculation on.
+    bLanguageChanging = false;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MainCalvoro::FirstStartDefaults() {
+    {
+        QSignalBlocker b(OptSI);
+        OptSI->setChecked(true);
+    }
+    m_session.setUnitsSI(true);
+    SetUnitCaptions(QStringLiteral("SI"));
+    chkSaveSettingsOnExit->setChecked(true);
+    struct Default {
+        QLineEdit* box;
+        const char* text;
+        InputKind kind;
+        InputField field;
+    };
+    const Default defaults[] = {
+        {txtE1, "210", InputKind::EmodNu, InputField::E1},
+        {txtE2, "200", InputKind::EmodNu, InputField::E2},
+        {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
+        {txtR11, "15", InputKind::Radius, InputField::R11},
+        {txtR12, "10", InputKind::Radius, InputField::R12},
+        {txtR21, "20", InputKind::Radius, InputField::R21},
+        {txtR22, "-22", InputKind::Radius, InputField::R22},
+        {txtLength, "15", InputKind::Length, InputField::Length},
+        {txtFn, "6", InputKind::Force, InputField::Fn},
+        {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
+        {txtTraction, "0", InputKind::Traction, InputField::Traction},
+        {txtFriction, "0", InputKind::Friction, InputField::Friction},
+        {txtRa1, "0", InputKind::Rough, InputField::Ra1},
+        {txtRa2, "0", InputKind::Rough, InputField::Ra2},
+        {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
+        {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
+        {txtFtan, "0", InputKind::Other, InputField::Ftan},
+    };
+    for (const Default& d : defaults) {
+        // Numbers in the program's own texts use "."; the box shows the locale's separator.
+        QLocale loc;
+        loc.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString text = loc.toString(QString::fromLatin1(d.text).toDouble(), 'g', 15);
+        d.box->setText(text);
+        ChangeInput(text, d.kind, d.field);
+    }
+    txtSigmaMax1->setText(QStringLiteral("300"));
+    txtSigmaMax2->setText(QStringLiteral("350"));
+    m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
+
+    {
+        QSignalBlocker b(cboLubrication);
+        cboLubrication->clear();
+        for (int n = 85; n <= 88; ++n)
+            cboLubrication->addItem(line(n));
+        cboLubrication->setCurrentIndex(0);
+    }
+    FillLoadCycleLists(0, QString(), QString());
+    {
+        QSignalBlocker b(cboTaal);
+        cboTaal->clear();
+        cboTaal->addItem(QStringLiteral("English"));
+        cboTaal->addItem(QStringLiteral("Nederlands"));
+        cboTaal->setCurrentIndex(languageIndexForLocale(QLocale()));
+    }
+    iLangNr = cboTaal->currentIndex();
+    SetLanguage();
+    {
+        QSignalBlocker b1(optSpherical);
+        optSpherical->setChecked(true);
+        QSignalBlocker b2(optStatic[0]);
+        optStatic[0]->setChecked(true);
+        QSignalBlocker b3(optSlip[0]);
+        optSlip[0]->setChecked(true);
+        QSignalBlocker b4(optBody12[1]);
+        optBody12[1]->setChecked(true);
+    }
+    optionsToSession();
+    for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
+                       static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
+        w->hide();
+    ShowTractionControls(true);
+    chkAutoUpdateCheck->setChecked(true);
+    picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));
+
+    // Centred on the screen, not above or left of its origin.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        const QSize sz = sizeHint();
+        lWindowLeft = std::max(a.left(), a.left() + (a.width() - sz.width()) / 2);
+        lWindowTop = std::max(a.top(), a.top() + (a.height() - sz.height()) / 2);
+    }
+}
+
+} // namespace calvoro

@@ -1,0 +1,119 @@
+// The calculation's keys of settings.ini read into the form a session takes them in.
+#include "session/storedcalculation.h"
+
+#include "language/languagetable.h"
+#include "session/numbertext.h"
+#include "settings/settingsfile.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro {
+
+int settingsWholeNumber(const QString& value) {
+    const double v = leadingNumber(value);
+    if (v > 1e9)
+        return 1000000000;
+    if (v < -1e9)
+        return -1000000000;
+    return int(std::lround(v));
+}
+
+StoredCalculation readStoredCalculation(const QStringList& lines) {
+    StoredCalculation st;
+    QString value;
+    auto get = [&lines, &value](const char* key) { return GetSettingValue(lines, QString::fromLatin1(key), value); };
+    auto number = [&](InputField f, const char* key, const QString& missing) {
+        st.texts[int(f)] = get(key) ? shortestNumberText(leadingNumber(value)) : missing;
+    };
+
+    if (get("Language")) {
+        const int v = settingsWholeNumber(value);
+        st.language = v >= 0 && v <= LanguageNederlands ? v : -1;
+    } else {
+        st.language = languageIndexForLocale(QLocale());
+    }
+    st.unitsSI = !get("SI") || value == QLatin1String("True");
+
+    for (int body = 1; body <= 2; ++body)
+        if (get(body == 1 ? "MatList1" : "MatList2"))
+            st.material[body - 1] = settingsWholeNumber(value);
+    number(InputField::E1, "E1", QStringLiteral("210"));
+    number(InputField::Nu1, "Nu1", shortestNumberText(0.29));
+    number(InputField::SigmaMax1, "SigmaMax1", QStringLiteral("500"));
+    number(InputField::E2, "E2", QStringLiteral("200"));
+    number(InputField::Nu2, "Nu2", shortestNumberText(0.3));
+    number(InputField::SigmaMax2, "SigmaMax2", QStringLiteral("520"));
+
+    number(InputField::R11, "R11", QStringLiteral("15"));
+    number(InputField::R12, "R12", QStringLiteral("10"));
+    number(InputField::R21, "R21", QStringLiteral("-20"));
+    number(InputField::R22, "R22", QStringLiteral("-22"));
+    SessionOptions& o = st.options;
+    o.infinite12 = get("chkInf1") && settingsWholeNumber(value) == 1;
+    o.infinite21 = get("chkInf2") && settingsWholeNumber(value) == 1;
+    o.infinite22 = get("chkInf3") && settingsWholeNumber(value) == 1;
+    number(InputField::Length, "Length", QStringLiteral("15"));
+    number(InputField::Angle, "Angle", QStringLiteral("0"));
+    number(InputField::Fn, "Fn", QStringLiteral("10"));
+    o.lineContact = get("Contact") && value != QLatin1String("Point");
+
+    // "Rolling=True" is the static contact, as the file has always said.
+    o.rolling = get("Rolling") && value != QLatin1String("True");
+    o.tangentialLoad = get("Traction") && value == QLatin1String("1") && !o.rolling;
+    if (get("Slip"))
+        o.slipMode = value == QLatin1String("Full")    ? 0
+                     : value == QLatin1String("Part")  ? 1
+                     : value == QLatin1String("Stick") ? 2
+                                                       : -1;
+    else
+        o.slipMode = -1;
+    st.texts[int(InputField::Traction)] = QStringLiteral("0");
+    st.texts[int(InputField::Friction)] = QStringLiteral("0");
+    if (get("Frictioncoef.") && !value.isEmpty())
+        st.texts[int(InputField::Friction)] = shortestNumberText(leadingNumber(value));
+    // The tangential force of partial slip and no slip, in the unit system saved.
+    number(InputField::Ftan, "Ftan", QStringLiteral("0"));
+    number(InputField::Ra1, "RoughnessRa1", QStringLiteral("0"));
+    number(InputField::Ra2, "RoughnessRa2", QStringLiteral("0"));
+
+    // The regimes are positions 0 (none) to 3 of the lubrication list.
+    if (get("Lubricationtype")) {
+        const int v = settingsWholeNumber(value);
+        o.lubrication = v > -1 && v < 4 ? v : 0;
+    }
+    const int entries = int(CalculationSession::loadCycleEntries(o.lubrication).size());
+    // A position beyond the list selects no entry for body 1 and the first for body 2.
+    o.loadCycles1 =
+        get("LoadCycles1") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : -1) : 0;
+    o.loadCycles2 =
+        get("LoadCycles2") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : 0) : 0;
+    number(InputField::D1, "D1", st.texts[int(InputField::R11)]);
+    number(InputField::D2, "D2", st.texts[int(InputField::R21)]);
+    return st;
+}
+
+void CalculationSession::restore(const StoredCalculation& st) {
+    m_bSI = st.unitsSI;
+    m_language = st.language;
+    m_options = st.options;
+    for (int f = 0; f < kInputFieldCount; ++f)
+        setText(InputField(f), st.texts[f]);
+    // Only sliding and partial slip under a tangential load calculate with the friction (no slip
+    // knows no friction limit); the traction of full slip is never typed, the force of partial
+    // slip and no slip is (Ftan).
+    if (!(m_options.tangentialLoad && (m_options.slipMode == kSlipFull || m_options.slipMode == kSlipPartial)))
+        m_inputs.uFric = 0;
+    m_inputs.dQx = 0;
+    if (m_options.infinite12)
+        m_inputs.dblR12 = kInfiniteRadius;
+    if (m_options.infinite21)
+        m_inputs.dblR21 = kInfiniteRadius;
+    if (m_options.infinite22)
+        m_inputs.dblR22 = kInfiniteRadius;
+    setLoadCycles(1, m_options.loadCycles1);
+    setLoadCycles(2, m_options.loadCycles2);
+}
+
+} // namespace calvoro
