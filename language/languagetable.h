@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 422;
+constexpr int languageLineCount = 437;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -57,6 +57,19 @@ enum CaseLanguageLine {
     reportDepthAxisLine = 403,
     reportNoWarningsLine = 404,
     notesTipLine = 405
+};
+
+// The graph window's pictures and principal stresses.
+enum GraphWindowLanguageLine {
+    savePictureLine = 422,        // "&Save picture...", tooltip on the next line
+    copyPictureLine = 424,        // "Cop&y picture", tooltip on the next line
+    printPictureLine = 426,       // "&Print...", tooltip on the next line
+    exportGridLine = 428,         // "Export &grid", tooltip on the next line
+    maxShearTipLine = 430,        // tooltip of the maximum shear (S1 - S3)/2
+    principalStressTipLine = 431, // tooltips of S1, S2, S3 on this and the next two lines
+    zoomTipLine = 434,            // how to zoom, pan and reset a plot
+    pictureNotSavedLine = 435,    // followed by a line break and the reason
+    printingFailedLine = 436
 };
 
 // The table of the given language box index, split at CR LF into a zero-based list of

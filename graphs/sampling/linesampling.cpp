@@ -5,6 +5,7 @@
 
 #include "engine/engineerror.h"
 #include "engine/linestress.h"
+#include "engine/principalstress.h"
 #include "engine/textformat.h"
 #include "graphs/sampling/pointsampling.h"
 
@@ -74,6 +75,12 @@ bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, c
             pos = 100;
             s.at(LZMises1, i) = vonMises(sx, sy1, sz);
             s.at(LZMises2, i) = vonMises(sx, sy2, sz);
+            for (int k = 0; k < 2; ++k) {
+                const PrincipalStresses ps = principalStressesXZ(sx, k == 0 ? sy1 : sy2, sz, 0);
+                s.at(LZS1_1 + k * LZPrincipalBody2, i) = ps.s1;
+                s.at(LZS2_1 + k * LZPrincipalBody2, i) = ps.s2;
+                s.at(LZS3_1 + k * LZPrincipalBody2, i) = ps.s3;
+            }
             pos = 120;
             keepAbs(r5, i, tauXZ, iTauXZ);
             keepAbs(r6, i, tauYZ1, iTauYZ1);

@@ -8,6 +8,7 @@
 #include "engine/functions.h"
 #include "engine/numerical.h"
 #include "engine/pointsize.h"
+#include "engine/principalstress.h"
 #include "engine/textformat.h"
 
 #include <algorithm>
@@ -147,6 +148,11 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
                 s.at(ZTresca1 + o, i) =
                     checked(circular ? 2 * std::abs(tauB) : std::max(std::abs(2 * tauB), std::abs(2 * tauA)));
                 s.at(ZMises1 + o, i) = vonMises(sx[k], sy[k], sz);
+                const PrincipalStresses ps = principalStressesXZ(sx[k], sy[k], sz, 0);
+                const int po = k * ZPrincipalBody2;
+                s.at(ZS1_1 + po, i) = ps.s1;
+                s.at(ZS2_1 + po, i) = ps.s2;
+                s.at(ZS3_1 + po, i) = ps.s3;
             }
             pos = 70;
             tresca1.offer(s.at(ZTresca1, i), i);

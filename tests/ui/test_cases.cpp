@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
@@ -334,10 +335,11 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
 }
 
 TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
-    // A settings file from an earlier run.
+    // A settings file from an earlier run, with a key an administrator added by hand.
     start();
     window->close();
     window.reset();
+    writeBytes(settingsPath, readBytes(settingsPath) + "UpdateServer=https://updates.example.org/calvoro/\r\n");
     const QStringList before = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
 
     MainCalvoro& w = start();
@@ -349,7 +351,14 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     ASSERT_TRUE(w.openCaseFile(first));
     EXPECT_EQ(w.cases().recentCases(), (QStringList{first, second}));
 
-    QStringList after = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
+    const QByteArray written = readBytes(settingsPath);
+    EXPECT_TRUE(written.endsWith("\r\n"));
+    QStringList after = splitSettingsLines(QString::fromLatin1(written));
+    // The recent cases lie after the program's keys, before the administrator's, as at exit.
+    const int recentAt = static_cast<int>(after.indexOf(QRegularExpression(QStringLiteral("RecentCase1=.*"))));
+    ASSERT_GT(recentAt, 0);
+    EXPECT_TRUE(after[recentAt - 1].startsWith("GraphPictureFormat=")) << after[recentAt - 1].toStdString();
+    EXPECT_TRUE(after[recentAt + 2].startsWith("UpdateServer=")) << after[recentAt + 2].toStdString();
     QStringList recent;
     for (const QString& l : after)
         if (l.startsWith("RecentCase"))
