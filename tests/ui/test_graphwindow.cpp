@@ -324,8 +324,9 @@ TEST_F(GraphWindowTest, EveryViewWithABodyChoiceDrawsTheSelectedBody) {
         const QString max1 = text(g, "LabMaxValue1") + text(g, "LabMaxValue2");
         in<QRadioButton>(g, "optBody2")->click();
         EXPECT_NE(g->plotImage(), body1);
-        if (shown(g, "picMaxValues"))
+        if (shown(g, "picMaxValues")) {
             EXPECT_NE(text(g, "LabMaxValue1") + text(g, "LabMaxValue2"), max1);
+        }
     }
 }
 
@@ -399,8 +400,9 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
             const char* caption = circular ? c.circular : c.elliptic;
             auto* b = in<QCheckBox>(g, c.box);
             EXPECT_EQ(!b->isHidden(), caption != nullptr);
-            if (caption)
+            if (caption) {
                 EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+            }
         }
     };
     {

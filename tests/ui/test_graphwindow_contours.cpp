@@ -233,10 +233,11 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
             double mn = 0, mx = 0;
             int pMax = 0, pMin = 0;
             ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 2, mn, mx, pMax, pMin));
-            if (c.line)
+            if (c.line) {
                 EXPECT_NEAR(mx, 2 * 0.3 * p0, 1e-7 * p0);
-            else if (sigmaX != 0)
+            } else if (sigmaX != 0) {
                 EXPECT_NEAR(mx, sigmaX, 1e-7 * p0);
+            }
             sigmaX = mx;
             ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
             EXPECT_NEAR(mx, mises, c.misesTolerance * mises);

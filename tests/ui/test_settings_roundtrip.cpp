@@ -542,8 +542,9 @@ TEST_F(SettingsWindowTest, SavedSlipModeIsRestoredWithItsForce) {
         EXPECT_DOUBLE_EQ(w.session().inputs().uFric, c.friction ? 0.25 : 0.0);
         const TangentialLoad& load = w.session().tangentialLoad(false);
         EXPECT_EQ(load.computed, c.force);
-        if (c.force)
+        if (c.force) {
             EXPECT_DOUBLE_EQ(load.solution.Q, 1.5);
+        }
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.contains(QByteArray("\r\n") + c.written + "\r\n")) << saved.toStdString();
