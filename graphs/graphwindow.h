@@ -233,6 +233,8 @@ private:
     QString L(int n) const;
     bool lineContact() const;
     bool tractionOn() const;
+    // The line graphs can be chosen: without a tangential force, and with partial or no slip.
+    bool lineGraphsOffered() const;
     bool si() const;
     // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
     QString valueText(double value, const QString& unitKey) const;

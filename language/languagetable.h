@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 437;
+constexpr int languageLineCount = 438;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -69,7 +69,8 @@ enum GraphWindowLanguageLine {
     principalStressTipLine = 431, // tooltips of S1, S2, S3 on this and the next two lines
     zoomTipLine = 434,            // how to zoom, pan and reset a plot
     pictureNotSavedLine = 435,    // followed by a line break and the reason
-    printingFailedLine = 436
+    printingFailedLine = 436,
+    depthWithTangentialForceLine = 437 // the depth views' stress caption under partial and no slip
 };
 
 // The table of the given language box index, split at CR LF into a zero-based list of
