@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 438;
+constexpr int languageLineCount = 440;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -56,7 +56,9 @@ enum CaseLanguageLine {
     noRecentCasesLine = 402,
     reportDepthAxisLine = 403,
     reportNoWarningsLine = 404,
-    notesTipLine = 405
+    notesTipLine = 405,
+    reportContourPartialSlipLine = 438, // %1: the body
+    reportContourNoSlipLine = 439       // %1: the body
 };
 
 // The graph window's pictures and principal stresses.

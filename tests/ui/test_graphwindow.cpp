@@ -737,7 +737,8 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         const CalculationSession& s = w->session();
         const double Fn = s.inputs().dblFn;
         const QString note = s.line(depthWithTangentialForceLine);
-        const int mises1 = line ? LZMises1 : ZMises1, tresca2 = line ? LZTresca2 : ZTresca1 + ZBody2;
+        const int mises1 = line ? int(LZMises1) : int(ZMises1);
+        const int tresca2 = line ? int(LZTresca2) : int(ZTresca1 + ZBody2);
         const struct {
             const char* option; // nullptr: the force box only
             double share;       // of mu Fn; 0: the tangential force switched off
