@@ -453,7 +453,7 @@ bool GraphWindow::showSurfaceTraction() {
     showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
     cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
     // One line under the plot, cut short where the window is too narrow for it; whole as its tip.
-    const QString legend = L(kSurfaceTractionLegendLine);
+    const QString legend = L(surfaceTractionLegendLine(*slip));
     lblMaxPosition->setText(
         lblMaxPosition->fontMetrics().elidedText(legend, Qt::ElideRight, std::max(0, picContour->width() - 8)));
     lblMaxPosition->setToolTip(legend);

@@ -3,6 +3,7 @@
 #include "graphs/tractionfigure.h"
 
 #include "engine/constants.h"
+#include "session/rules/tangentialload.h"
 #include "session/units.h"
 
 #include <algorithm>
@@ -39,11 +40,19 @@ bool surfaceTractionCurves(const SlipSolution& slip, SurfaceTraction& out, const
     }
     if (!(top > 0) || !std::isfinite(top))
         top = 1;
-    out.curves = {limit, q};
+    // No slip has no friction limit: mu p would be a line of zeros with a legend entry.
+    if (slip.verdict == SlipVerdict::NoSlip)
+        out.curves = {q};
+    else
+        out.curves = {limit, q};
     out.top = top;
     out.halfRange = xEnd;
     out.stickEnd = profile.stickEnd;
     return true;
+}
+
+int surfaceTractionLegendLine(const SlipSolution& slip) {
+    return slip.verdict == SlipVerdict::NoSlip ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine;
 }
 
 LineFigure surfaceTractionFigure(const SurfaceTraction& t, bool si, int gridDiv, const TractionFigureTexts& texts,

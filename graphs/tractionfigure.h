@@ -12,16 +12,19 @@
 namespace calvoro {
 
 struct SurfaceTraction {
-    std::vector<PlotCurve> curves; // mu p(x) and q(x)
+    std::vector<PlotCurve> curves; // mu p(x) (not without slip) and q(x)
     double top = 0;                // Pa: the traction axis runs from 0 to 1.1 top
     double halfRange = 0;          // m: x runs from -halfRange to halfRange
     double stickEnd = 0;           // m: the stick zone's half size along x
 };
 
-// The curves of the traction along x through the centre. Without slip the traction grows
+// The curves of the traction along x through the centre; without slip q(x) alone. Without slip the traction grows
 // without bound at the edge: its axis then stops at four times the mean traction. False
 // without a profile (an input outside the solution's domain).
 bool surfaceTractionCurves(const SlipSolution& slip, SurfaceTraction& out, const EngineHost& host);
+
+// The language line that explains the plot's curves and marks.
+int surfaceTractionLegendLine(const SlipSolution& slip);
 
 struct TractionFigureTexts {
     QString xTitle, yTitle;

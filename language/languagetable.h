@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 440;
+constexpr int languageLineCount = 441;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -25,7 +25,7 @@ enum AddedLanguageLine {
 };
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
-// Lines 406 to 421, the texts of partial slip and no slip, belong to the tangential-force
+// Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
 // stage (session/rules/tangentialload.h), which names them without Qt as well.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that

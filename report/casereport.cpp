@@ -575,7 +575,7 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
     paintFigure(QRectF(left(), m_y, right() - left(), height),
                 [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
     m_y += height + mm(1);
-    paragraph(font(8.5), L(kSurfaceTractionLegendLine));
+    paragraph(font(8.5), L(surfaceTractionLegendLine(slip)));
 }
 
 int ReportWriter::run() {

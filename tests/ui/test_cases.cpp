@@ -571,6 +571,10 @@ TEST_F(CaseWindowTest, ReportDrawsTheFieldAndTractionOfItsSlipOption) {
             superposed);
         EXPECT_EQ(text.contains(line(kSurfaceTractionLine)), superposed);
         EXPECT_EQ(text.contains(QStringLiteral("q(x)")), superposed);
+        // No slip has no friction limit: its traction figure shows q(x) alone.
+        EXPECT_EQ(text.contains(QStringLiteral("\u03bc p(x)")), c.slip == 1);
+        if (superposed)
+            EXPECT_TRUE(text.contains(line(c.slip == 2 ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine)));
         EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
         window.reset();
     }

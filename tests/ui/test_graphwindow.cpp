@@ -555,7 +555,8 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
 
 // The traction plot of partial and no slip lives in the resizable window like the contours: it
 // fills the grown picture, zooms and resets on its own (the contour's view is left alone), and is
-// kept as a picture whose caption states the slip option and the tangential force.
+// kept as a picture whose caption states the slip option and the tangential force. Without slip
+// it shows no friction limit.
 TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
     const struct {
         const char* option;
@@ -606,6 +607,18 @@ TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
         EXPECT_FALSE(svgText.contains(QStringLiteral("<image"))) << "vectors, not a pasted bitmap";
         EXPECT_TRUE(svgText.contains(QStringLiteral("q(x)")));
         EXPECT_TRUE(svgText.contains(slip));
+        // No slip has no friction limit: mu p(x) is neither drawn, nor in the legend, the caption,
+        // the line under the plot or the read-out.
+        const bool noSlip = c.slipLine == 307;
+        const QString limit = QStringLiteral("\u03bc p(x)");
+        EXPECT_EQ(svgText.contains(QStringLiteral("p(x)")), !noSlip); // the SVG writes mu as an entity
+        const QString legend = w->session().line(noSlip ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine);
+        EXPECT_TRUE(caption.last().endsWith(legend)) << caption.last().toStdString();
+        EXPECT_EQ(in<QLabel>(g, "lblMaxPosition")->toolTip(), legend);
+        pressAt(picture, picture->rect().center());
+        const QString readOut = text(g, "picStress");
+        EXPECT_TRUE(readOut.contains(QStringLiteral("q(x)"))) << readOut.toStdString();
+        EXPECT_EQ(readOut.contains(limit), !noSlip) << readOut.toStdString();
         ASSERT_TRUE(g->saveFigureAs(dir.filePath(QStringLiteral("traction%1.pdf").arg(c.slipLine))));
 
         traction->click();
