@@ -279,15 +279,14 @@ void GraphWindow::bodyClicked() {
 }
 
 void GraphWindow::graphTypeClicked(int index) {
-    if (index == 1) {
-        bContour = true;
-        clearLabels();
+    // Partial and no slip offer both kinds: the traction box belongs to the contour plots.
+    bContour = index == 1;
+    updateSurfaceTractionBox();
+    clearLabels();
+    if (bContour)
         ShowGraph(true, selectedComponent());
-    } else {
-        bContour = false;
-        clearLabels();
+    else
         ShowGraph(false);
-    }
 }
 
 int GraphWindow::selectedBody() const {

@@ -426,7 +426,10 @@ bool GraphWindow::tractionShown() const {
 }
 
 void GraphWindow::updateSurfaceTractionBox() {
-    chkSurfaceTraction->setVisible(bContour && m_source.slipSolution() != nullptr);
+    const SlipSolution* slip = m_source.slipSolution();
+    chkSurfaceTraction->setVisible(bContour && slip != nullptr);
+    if (slip)
+        chkSurfaceTraction->setToolTip(L(surfaceTractionLegendLine(*slip)));
 }
 
 LineFigure GraphWindow::tractionFigure(bool withCaption) const {

@@ -169,6 +169,7 @@ void GraphWindow::viewClicked(const QString& key) {
         // Choosing a line view leaves the contour mode.
         bContour = false;
         optGraphType[0]->setChecked(true);
+        updateSurfaceTractionBox();
     }
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);

@@ -792,6 +792,14 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
             EXPECT_TRUE(text(g, "lblXunit").contains(note));
         }
 
+        // The traction box goes with the contour plots, whichever way they are reached.
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        EXPECT_FALSE(traction->isVisibleTo(g));
+        in<QRadioButton>(g, "optGraphType_1")->click();
+        EXPECT_TRUE(traction->isVisibleTo(g));
+        lineGraphs->click();
+        EXPECT_FALSE(traction->isVisibleTo(g));
+
         get<QRadioButton>("optSlip_0")->click();
         EXPECT_TRUE(g->bContour) << "sliding";
         EXPECT_FALSE(lineGraphs->isEnabled());
