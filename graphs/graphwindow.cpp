@@ -68,6 +68,12 @@ bool GraphWindow::tractionOn() const {
     return m_source.tangentialLoad();
 }
 
+bool GraphWindow::lineGraphsOffered() const {
+    // Sliding shows its field as contours only; the depth views of partial and no slip show the
+    // superposed field below the centre.
+    return !tractionOn() || m_source.slipSolution() != nullptr;
+}
+
 bool GraphWindow::si() const {
     return m_source.unitsSI();
 }
@@ -155,7 +161,7 @@ void GraphWindow::showGraphs() {
     }
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
-        optGraphType[0]->setEnabled(false);
+        optGraphType[0]->setEnabled(lineGraphsOffered());
         bContour = true;
         updateSurfaceTractionBox();
         if (!bGraphMade)
@@ -231,9 +237,10 @@ void GraphWindow::refreshAfterCalculation() {
         w->setEnabled(true);
     // A failed run before this one disabled the views (clearGraph).
     EnableClicks(true);
-    if (tractionOn()) {
+    // Partial and no slip offer the line graphs too: a shown one stays, with the superposed field.
+    if (tractionOn() && !(lineGraphsOffered() && !bContour)) {
         optGraphType[1]->setChecked(true);
-        optGraphType[0]->setEnabled(false);
+        optGraphType[0]->setEnabled(lineGraphsOffered());
         const bool wasContour = bContour && (m_shownElement != 0 || tractionShown());
         bContour = true;
         updateSurfaceTractionBox();
@@ -272,15 +279,14 @@ void GraphWindow::bodyClicked() {
 }
 
 void GraphWindow::graphTypeClicked(int index) {
-    if (index == 1) {
-        bContour = true;
-        clearLabels();
+    // Partial and no slip offer both kinds: the traction box belongs to the contour plots.
+    bContour = index == 1;
+    updateSurfaceTractionBox();
+    clearLabels();
+    if (bContour)
         ShowGraph(true, selectedComponent());
-    } else {
-        bContour = false;
-        clearLabels();
+    else
         ShowGraph(false);
-    }
 }
 
 int GraphWindow::selectedBody() const {

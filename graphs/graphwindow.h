@@ -18,6 +18,7 @@
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/graphdata.h"
+#include "graphs/tractionfigure.h"
 
 #include <QFutureWatcher>
 #include <QHash>
@@ -233,6 +234,8 @@ private:
     QString L(int n) const;
     bool lineContact() const;
     bool tractionOn() const;
+    // The line graphs can be chosen: without a tangential force, and with partial or no slip.
+    bool lineGraphsOffered() const;
     bool si() const;
     // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
     QString valueText(double value, const QString& unitKey) const;
@@ -329,8 +332,7 @@ private:
     ContourLayout m_contourLayout;
     Zoom m_lineZoom, m_contourZoom, m_tractionZoom;
     // The surface traction of the last slip solution: q and mu p along x, the stick zone's edge.
-    std::vector<PlotCurve> m_tractionCurves;
-    double m_tractionTop = 0, m_tractionHalfRange = 0, m_stickEnd = 0;
+    SurfaceTraction m_traction;
     QRectF m_tractionPlot;           // where its plot area lies in the picture
     AxisScale m_wholeAxis;           // the line graph's scale before zooming
     std::vector<PlotCurve> m_curves; // the curves of the line graph shown

@@ -11,6 +11,7 @@
 #include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "graphs/tractionfigure.h"
 #include "session/rules/tangentialload.h"
 #include "session/units.h"
 #include "support/helpmode.h"
@@ -425,25 +426,20 @@ bool GraphWindow::tractionShown() const {
 }
 
 void GraphWindow::updateSurfaceTractionBox() {
-    chkSurfaceTraction->setVisible(bContour && m_source.slipSolution() != nullptr);
+    const SlipSolution* slip = m_source.slipSolution();
+    chkSurfaceTraction->setVisible(bContour && slip != nullptr);
+    if (slip)
+        chkSurfaceTraction->setToolTip(L(surfaceTractionLegendLine(*slip)));
 }
 
 LineFigure GraphWindow::tractionFigure(bool withCaption) const {
-    LineFigure f;
     const bool si = this->si();
-    f.curves = m_tractionCurves;
-    f.divX = si ? 1e-6 : kMetresPerMil;
-    f.divY = si ? 1e6 : kPascalsPerPsi;
-    // The zoomed part of x from -xEnd to xEnd and of the traction from 0 to the top.
-    const double x0 = -m_tractionHalfRange, w = 2 * m_tractionHalfRange, h = 1.1 * m_tractionTop;
+    TractionFigureTexts texts;
+    texts.xTitle = L(332) + QStringLiteral("   ") + (si ? L(274) : QStringLiteral("mil"));
+    texts.yTitle = si ? L(289) : L(292);
+    texts.stickName = QStringLiteral("\u00b1c = ") + valueText(m_traction.stickEnd / 1e-6, QStringLiteral("um"));
     const Zoom& z = m_tractionZoom;
-    f.axis.gridDiv = iGridDiv;
-    f.axis.setScale(x0 + z.u0 * w, x0 + z.u1 * w, z.v0 * h, z.v1 * h);
-    f.markX = {-m_stickEnd, m_stickEnd};
-    f.markColour = curvecolour::green;
-    f.markName = QStringLiteral("\u00b1c = ") + valueText(m_stickEnd / 1e-6, QStringLiteral("um"));
-    f.xTitle = L(332) + QStringLiteral("   ") + (si ? L(274) : QStringLiteral("mil"));
-    f.yTitle = si ? L(289) : L(292);
+    LineFigure f = surfaceTractionFigure(m_traction, si, iGridDiv, texts, z.u0, z.u1, z.v0, z.v1);
     if (withCaption)
         f.caption = figureCaption();
     return f;
@@ -451,41 +447,8 @@ LineFigure GraphWindow::tractionFigure(bool withCaption) const {
 
 bool GraphWindow::showSurfaceTraction() {
     const SlipSolution* slip = m_source.slipSolution();
-    if (!slip)
+    if (!slip || !surfaceTractionCurves(*slip, m_traction, m_source.engineHost()))
         return false;
-    // Over the width of the contour pictures; the traction of no slip grows without bound at the
-    // edge, so its scale stops at four times the mean traction.
-    const double b = slip->b;
-    const double xEnd = 1.1 * b;
-    TractionProfile profile;
-    if (!surfaceTractionProfile(*slip, -xEnd, xEnd, 480, profile, m_source.engineHost()))
-        return false;
-    PlotCurve q, limit;
-    q.colour = curvecolour::blue;
-    q.name = QStringLiteral("q(x)");
-    limit.colour = curvecolour::red;
-    limit.pattern = CurvePattern::Dashed;
-    limit.name = QStringLiteral("\u03bc p(x)");
-    double top = 0;
-    for (const TractionSample& t : profile.samples) {
-        q.x.push_back(t.x);
-        q.y.push_back(t.q);
-        limit.x.push_back(t.x);
-        limit.y.push_back(t.muP);
-        top = std::max(top, t.muP);
-    }
-    if (slip->verdict == SlipVerdict::NoSlip) {
-        const double mean = slip->line ? slip->Q / slip->length / (2 * b) : slip->Q / (kTruePi * slip->a * b);
-        top = std::max(top, 4 * mean);
-        for (double& v : q.y)
-            v = std::min(v, 1.05 * top);
-    }
-    if (!(top > 0) || !std::isfinite(top))
-        top = 1;
-    m_tractionCurves = {limit, q};
-    m_tractionTop = top;
-    m_tractionHalfRange = xEnd;
-    m_stickEnd = profile.stickEnd;
 
     const LineFigure f = tractionFigure(false);
     const QSize size = picContour->size();
@@ -493,7 +456,7 @@ bool GraphWindow::showSurfaceTraction() {
     showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
     cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
     // One line under the plot, cut short where the window is too narrow for it; whole as its tip.
-    const QString legend = L(kSurfaceTractionLegendLine);
+    const QString legend = L(surfaceTractionLegendLine(*slip));
     lblMaxPosition->setText(
         lblMaxPosition->fontMetrics().elidedText(legend, Qt::ElideRight, std::max(0, picContour->width() - 8)));
     lblMaxPosition->setToolTip(legend);
@@ -513,7 +476,7 @@ void GraphWindow::tractionMouseDown(QPoint at) {
     a.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
     const double x = a.valueX(at.x() - m_tractionPlot.left());
     QString text = QStringLiteral("X = ") + valueText(x / 1e-6, QStringLiteral("um"));
-    for (const PlotCurve& c : m_tractionCurves) {
+    for (const PlotCurve& c : m_traction.curves) {
         double v = 0;
         if (curveValueAt(c, x, false, v))
             text += QStringLiteral("\n") + c.name + QStringLiteral(" = ") + valueText(v / 1e6, QStringLiteral("MPa"));

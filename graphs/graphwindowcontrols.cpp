@@ -508,7 +508,8 @@ void GraphWindow::setLanguage() {
     setWindowTitle(QStringLiteral("Calvoro - ") + L(275));
     optGraphType[0]->setText(L(341));
     chkSurfaceTraction->setText(L(kSurfaceTractionLine));
-    chkSurfaceTraction->setToolTip(L(kSurfaceTractionLegendLine));
+    const SlipSolution* slip = m_source.slipSolution();
+    chkSurfaceTraction->setToolTip(L(slip ? surfaceTractionLegendLine(*slip) : kSurfaceTractionLegendLine));
     optBody1->setText(L(240));
     optBody2->setText(L(239));
     optSxyzt->setText(L(272));

@@ -98,7 +98,8 @@ QStringList GraphWindow::figureCaption() const {
     lines << parts.join(QStringLiteral(";  "));
     if (tractionShown()) {
         // The traction of the contact surface belongs to neither body alone.
-        lines << L(kSurfaceTractionLine) + QStringLiteral(": ") + L(kSurfaceTractionLegendLine);
+        lines << L(kSurfaceTractionLine) + QStringLiteral(": ") +
+                     L(surfaceTractionLegendLine(*m_source.slipSolution()));
         return lines;
     }
     QString shown = (selectedBody() == 2 ? L(239) : L(240)).remove(QLatin1Char('&')) + QStringLiteral(": ");

@@ -6,6 +6,7 @@
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "language/languagetable.h"
 #include "session/units.h"
 #include "support/helpmode.h"
 
@@ -85,7 +86,12 @@ QString GraphWindow::depthCaption() const {
 
 void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     const bool si = this->si();
-    setCaptions(si ? L(289) : L(292), depthCaption());
+    // Partial and no slip: the curves are those of the superposed field, which the stress axis's
+    // caption says (and with it the pictures kept of the plot).
+    QString stress = si ? L(289) : L(292);
+    if (m_source.slipSolution())
+        stress += QStringLiteral("   ") + L(depthWithTangentialForceLine);
+    setCaptions(stress, depthCaption());
     m_unitX = QStringLiteral("MPa");
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e6;
@@ -163,6 +169,7 @@ void GraphWindow::viewClicked(const QString& key) {
         // Choosing a line view leaves the contour mode.
         bContour = false;
         optGraphType[0]->setChecked(true);
+        updateSurfaceTractionBox();
     }
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);
@@ -181,7 +188,7 @@ bool GraphWindow::ensureData(const QString& key) {
     bool ok = true;
     if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
         if (!data.bStressesZCalc)
-            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host);
+            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("StressZ0")) {
         if (!data.bSxyZ0Calc)
             ok = calcSxyZ0(data, res, in.dblNu1, in.dblNu2, host);
@@ -194,7 +201,8 @@ bool GraphWindow::ensureData(const QString& key) {
             calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
     } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
         if (!data.bStressZline)
-            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host);
+            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host,
+                                m_source.slipSolution());
     } else if (key == QLatin1String("ForceDzLine")) {
         if (!data.bFdZCalcLine)
             calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);

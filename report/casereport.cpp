@@ -10,10 +10,12 @@
 #include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "graphs/tractionfigure.h"
 #include "language/languagetable.h"
 #include "session/calculationsession.h"
 #include "session/reporttext.h"
 #include "session/resulttext.h"
+#include "session/rules/tangentialload.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
 
@@ -48,6 +50,7 @@ struct DepthData {
     double depth = 0; // m, the sampled range
     double p0 = 0;
     bool line = false;
+    bool superposed = false; // the field of normal and tangential force (partial and no slip)
 };
 
 // Lays the report out twice: once to count the pages, once to paint them with "page n of m".
@@ -118,6 +121,8 @@ private:
     // Paints a figure of the graph window into `area` of the page (figure pixels scaled).
     void paintFigure(const QRectF& area, const std::function<void(QPainter&, QSizeF)>& paint);
     void contours();
+    // Partial and no slip: the traction along x with the stick zone, as the graph window shows it.
+    void surfaceTraction(const SlipSolution& slip);
 
     QPagedPaintDevice& m_device;
     const CalculationSession& s;
@@ -367,7 +372,13 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     const bool si = s.unitsSI();
     const QFont title = font(9, true);
     const double tl = lineHeight(title);
-    text(QRectF(box.left(), box.top(), box.width(), tl), title, L(reportDepthPlotLine).arg(body));
+    QString heading = L(reportDepthPlotLine).arg(body);
+    if (d.superposed)
+        heading += QLatin1Char(' ') + L(depthWithTangentialForceLine);
+    // Two plots share the width: the longer title wraps onto a second line.
+    const double titleHeight = d.superposed ? 2 * tl : tl;
+    text(QRectF(box.left(), box.top(), box.width(), titleHeight), title, heading,
+         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     // The graph window's figure of the stresses along the depth: the same painter as its
     // pictures, on figure pixels scaled onto the page.
     const StressGrid& g = *d.grid;
@@ -418,7 +429,7 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     f.xTitle = unitCaption(Quantity::Stress, si);
     f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
                QLatin1Char(')');
-    paintFigure(QRectF(box.left(), box.top() + tl, box.width(), box.bottom() - box.top() - tl),
+    paintFigure(QRectF(box.left(), box.top() + titleHeight, box.width(), box.bottom() - box.top() - titleHeight),
                 [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
 }
 
@@ -437,19 +448,24 @@ void ReportWriter::paintFigure(const QRectF& area, const std::function<void(QPai
 void ReportWriter::stressDepthPlots() {
     if (!hasResults())
         return;
-    const bool line = s.options().lineContact;
+    const SessionOptions& o = s.options();
+    const bool line = o.lineContact;
     const CalculationResults& res = s.shownResults(line);
     const CalculationInputs& in = s.inputs();
     GraphData g;
     DepthData d;
     d.line = line;
     d.p0 = res.dblSigmaMax;
+    // Partial and no slip: the superposed field below the centre, as the graph window shows it.
+    const TangentialLoad& tangential = s.tangentialLoad(line);
+    const SlipSolution* slip = o.tangentialLoad && tangential.computed ? &tangential.solution : nullptr;
+    d.superposed = slip != nullptr;
     bool ok;
     if (line) {
-        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost());
+        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesLineZ;
     } else {
-        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost());
+        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesZ;
     }
     d.depth = g.dZmax;
@@ -468,9 +484,19 @@ void ReportWriter::stressDepthPlots() {
 void ReportWriter::contours() {
     const SessionOptions& o = s.options();
     const CalculationInputs& in = s.inputs();
-    if (!hasResults() || !o.tangentialLoad || o.slipMode != 0 || in.uFric <= 0)
+    if (!hasResults() || !o.tangentialLoad)
         return;
     const bool line = o.lineContact;
+    // Partial and no slip: the superposed field of the slip solution (partial slip under a force
+    // of mu P or more slides, and its field is the sliding one).
+    const TangentialLoad& tangential = s.tangentialLoad(line);
+    const SlipSolution* slip = o.slipMode != kSlipFull && tangential.computed ? &tangential.solution : nullptr;
+    if (!slip && (o.slipMode != kSlipFull || in.uFric <= 0))
+        return;
+    const SlipVerdict verdict = slip ? slip->verdict : SlipVerdict::FullSlip;
+    const int titleLine = verdict == SlipVerdict::PartialSlip ? reportContourPartialSlipLine
+                          : verdict == SlipVerdict::NoSlip    ? reportContourNoSlipLine
+                                                              : reportContourLine;
     const CalculationResults& res = s.shownResults(line);
     const double halfWidth = line ? res.dblContactWidth : res.dblRadiusB;
     constexpr int kMises = 7;
@@ -479,7 +505,14 @@ void ReportWriter::contours() {
         GraphData g;
         bool ok;
         const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
-        if (line) {
+        if (slip) {
+            SlipField field;
+            ok = calcSlipField(*slip, nu, true, kResolution, field, s.engineHost());
+            if (ok) {
+                (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(field.grid);
+                (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = field.extremes;
+            }
+        } else if (line) {
             int resolution = kResolution;
             ok = calcBodyLine(g, s.lineEngine().state(), nu, in.uFric, body, resolution, s.engineHost());
         } else {
@@ -510,12 +543,39 @@ void ReportWriter::contours() {
         const double height = layoutContourFigure(f, QSizeF(width / pixel, 1e5)).height * pixel;
         room(tl + height + mm(6));
         m_y += mm(4);
-        text(QRectF(left(), m_y, right() - left(), tl), title, L(reportContourLine).arg(body));
+        text(QRectF(left(), m_y, right() - left(), tl), title, L(titleLine).arg(body));
         m_y += tl + mm(1);
         paintFigure(QRectF(left(), m_y, width, height),
                     [&f](QPainter& p, QSizeF size) { paintContourFigure(p, f, size, true); });
         m_y += height + mm(1);
     }
+    if (slip && verdict != SlipVerdict::FullSlip)
+        surfaceTraction(*slip);
+}
+
+void ReportWriter::surfaceTraction(const SlipSolution& slip) {
+    SurfaceTraction traction;
+    if (!surfaceTractionCurves(slip, traction, s.engineHost()))
+        return;
+    const bool si = s.unitsSI();
+    TractionFigureTexts texts;
+    texts.xTitle =
+        L(332) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) + QLatin1Char(')');
+    texts.yTitle = unitCaption(Quantity::Stress, si);
+    const ShownValue stick = formatResult(si, traction.stickEnd / 1e-6, QStringLiteral("um"));
+    texts.stickName = QStringLiteral("\u00b1c = ") + stick.number + QLatin1Char(' ') + stick.unit;
+    const LineFigure f = surfaceTractionFigure(traction, si, 8, texts);
+    const QFont title = font(9, true);
+    const double tl = lineHeight(title);
+    const double height = mm(80);
+    room(tl + height + mm(14));
+    m_y += mm(4);
+    text(QRectF(left(), m_y, right() - left(), tl), title, L(kSurfaceTractionLine));
+    m_y += tl + mm(1);
+    paintFigure(QRectF(left(), m_y, right() - left(), height),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+    m_y += height + mm(1);
+    paragraph(font(8.5), L(surfaceTractionLegendLine(slip)));
 }
 
 int ReportWriter::run() {

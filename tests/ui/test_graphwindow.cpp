@@ -8,10 +8,12 @@
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
+#include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
 #include "mainwindow/showresults.h"
 #include "graph_window_fixture.h"
+#include "session/resulttext.h"
 #include "session/rules/tangentialload.h"
 
 #include <QCheckBox>
@@ -555,7 +557,8 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
 
 // The traction plot of partial and no slip lives in the resizable window like the contours: it
 // fills the grown picture, zooms and resets on its own (the contour's view is left alone), and is
-// kept as a picture whose caption states the slip option and the tangential force.
+// kept as a picture whose caption states the slip option and the tangential force. Without slip
+// it shows no friction limit.
 TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
     const struct {
         const char* option;
@@ -606,6 +609,18 @@ TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
         EXPECT_FALSE(svgText.contains(QStringLiteral("<image"))) << "vectors, not a pasted bitmap";
         EXPECT_TRUE(svgText.contains(QStringLiteral("q(x)")));
         EXPECT_TRUE(svgText.contains(slip));
+        // No slip has no friction limit: mu p(x) is neither drawn, nor in the legend, the caption,
+        // the line under the plot or the read-out.
+        const bool noSlip = c.slipLine == 307;
+        const QString limit = QStringLiteral("\u03bc p(x)");
+        EXPECT_EQ(svgText.contains(QStringLiteral("p(x)")), !noSlip); // the SVG writes mu as an entity
+        const QString legend = w->session().line(noSlip ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine);
+        EXPECT_TRUE(caption.last().endsWith(legend)) << caption.last().toStdString();
+        EXPECT_EQ(in<QLabel>(g, "lblMaxPosition")->toolTip(), legend);
+        pressAt(picture, picture->rect().center());
+        const QString readOut = text(g, "picStress");
+        EXPECT_TRUE(readOut.contains(QStringLiteral("q(x)"))) << readOut.toStdString();
+        EXPECT_EQ(readOut.contains(limit), !noSlip) << readOut.toStdString();
         ASSERT_TRUE(g->saveFigureAs(dir.filePath(QStringLiteral("traction%1.pdf").arg(c.slipLine))));
 
         traction->click();
@@ -717,4 +732,89 @@ TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
     EXPECT_EQ(legend->toolTip(), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
     EXPECT_NE(g->contourImage(), dutchTraction);
     EXPECT_GT(pixelsOf(g->contourImage(), curvecolour::blue), 100);
+}
+
+// Partial and no slip offer the line graphs: the depth views show the superposed field below the
+// centre, follow every change of the force and of the slip option with samples of their own, say
+// so in the stress caption and give the maxima of those samples. Sliding shows contours only, and
+// without the force the views show the normal load again.
+TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        auto* lineGraphs = in<QRadioButton>(g, "optGraphType_0");
+        EXPECT_FALSE(lineGraphs->isEnabled()) << "sliding: contours only";
+        const CalculationSession& s = w->session();
+        const double Fn = s.inputs().dblFn;
+        const QString note = s.line(depthWithTangentialForceLine);
+        const int mises1 = line ? int(LZMises1) : int(ZMises1);
+        const int tresca2 = line ? int(LZTresca2) : int(ZTresca1 + ZBody2);
+        const struct {
+            const char* option; // nullptr: the force box only
+            double share;       // of mu Fn; 0: the tangential force switched off
+        } steps[] = {{"optSlip_1", 0.5}, {nullptr, 0.95}, {"optSlip_2", 0.95}, {nullptr, 0.2}, {"optSlip_1", 0.2}};
+        bool first = true;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.option ? step.option : "txtFtan") + " " + std::to_string(step.share));
+            if (step.option)
+                get<QRadioButton>(step.option)->click();
+            retype(box("txtFtan"), QString::number(step.share * 0.3 * Fn, 'g', 12));
+            ASSERT_TRUE(lineGraphs->isEnabled());
+            if (first) {
+                lineGraphs->click();
+                in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
+                first = false;
+            }
+            ASSERT_FALSE(g->bContour) << "the line graph stays through the calculation";
+            const TangentialLoad& t = s.tangentialLoad(line);
+            ASSERT_TRUE(t.computed);
+            GraphData fresh;
+            const CalculationResults& res = s.results();
+            ASSERT_TRUE(
+                line ? calcStressLine(fresh, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1, s.inputs().dblNu2,
+                                      s.engineHost(), &t.solution)
+                     : calcStressesZ(fresh, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost(), &t.solution));
+            const StressGrid& shown = line ? g->data.StressesLineZ : g->data.StressesZ;
+            const StressGrid& expected = line ? fresh.StressesLineZ : fresh.StressesZ;
+            ASSERT_EQ(shown.cols, expected.cols);
+            for (int i = 0; i < shown.cols; ++i) {
+                ASSERT_EQ(shown.at(mises1, i), expected.at(mises1, i)) << i;
+                ASSERT_EQ(shown.at(tresca2, i), expected.at(tresca2, i)) << i;
+            }
+            EXPECT_EQ(g->data.maxima.dMisesMaxZ1, fresh.maxima.dMisesMaxZ1);
+            const ShownValue v = formatResult(s.unitsSI(), fresh.maxima.dMisesMaxZ1 / 1e6, QStringLiteral("MPa"));
+            const QString maximum = v.number + QLatin1Char(' ') + v.unit;
+            EXPECT_TRUE(text(g, line ? "LabMaxValueLine1" : "LabMaxValue1").startsWith(maximum))
+                << maximum.toStdString();
+            EXPECT_TRUE(text(g, "lblXunit").contains(note));
+        }
+
+        // The traction box goes with the contour plots, whichever way they are reached.
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        EXPECT_FALSE(traction->isVisibleTo(g));
+        in<QRadioButton>(g, "optGraphType_1")->click();
+        EXPECT_TRUE(traction->isVisibleTo(g));
+        lineGraphs->click();
+        EXPECT_FALSE(traction->isVisibleTo(g));
+
+        get<QRadioButton>("optSlip_0")->click();
+        EXPECT_TRUE(g->bContour) << "sliding";
+        EXPECT_FALSE(lineGraphs->isEnabled());
+        get<QCheckBox>("chkTraction")->click();
+        ASSERT_FALSE(g->bContour);
+        in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
+        EXPECT_FALSE(text(g, "lblXunit").contains(note)) << "the normal load";
+        GraphData normal;
+        const CalculationResults& res = s.results();
+        ASSERT_TRUE(line ? calcStressLine(normal, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1,
+                                          s.inputs().dblNu2, s.engineHost())
+                         : calcStressesZ(normal, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
+        EXPECT_EQ(g->data.maxima.dMisesMaxZ1, normal.maxima.dMisesMaxZ1);
+        g->close();
+    }
 }
