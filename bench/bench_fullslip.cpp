@@ -16,6 +16,8 @@ namespace {
 
 void runBodies(benchmark::State& state, double a, double b, bool graphsOpen, int bodies) {
     PointContactState s = pointContact(a, b, 1.2e9);
+    // Every iteration evaluates the field: no field of an earlier iteration is scaled.
+    s.fullSlipCache = nullptr;
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
     std::string extremes;

@@ -4,6 +4,7 @@
 // and the line-contact curves of two steel cylinders (10 mm radius and length, 1000 N).
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "engine/fullslipcache.h"
 #include "graphs/graphexport.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QLocale>
+#include <memory>
 
 using namespace calvoro;
 
@@ -102,6 +104,28 @@ void BM_FullSlipBodyStandardResolution(benchmark::State& state) {
         benchmark::DoNotOptimize(calcBodyI(g, c.engine.state(), c.in.dblNu1, c.in.uFric, 1, 2, c.res.bCircular, host));
 }
 
+// Both bodies' full-slip fields on the graph window's grid at resolution 1 (457 x 229 points), as
+// the window computes them: evaluated (arg 0, no field kept from before) or after a change of the
+// force only (arg 1, the fields of the previous force scaled).
+void BM_FullSlipBothBodiesResolution1(benchmark::State& state) {
+    PointCase* pc = calculatedPointCase(state);
+    if (!pc)
+        return;
+    PointCase& c = *pc;
+    const EngineHost host;
+    PointContactState st = c.engine.state();
+    st.fullSlipCache = std::make_shared<FullSlipCache>();
+    const bool reuse = state.range(0) == 1;
+    GraphData g;
+    for (auto _ : state) {
+        if (!reuse)
+            st.fullSlipCache->clear();
+        const bool ok1 = calcBodyI(g, st, c.in.dblNu1, c.in.uFric, 1, 1, c.res.bCircular, host);
+        const bool ok2 = calcBodyI(g, st, c.in.dblNu2, c.in.uFric, 2, 1, c.res.bCircular, host);
+        benchmark::DoNotOptimize(ok1 && ok2);
+    }
+}
+
 void BM_ExportTextStressesZ(benchmark::State& state) {
     PointCase* pc = calculatedPointCase(state);
     if (!pc)
@@ -137,6 +161,12 @@ BENCHMARK(BM_SurfaceStressesXY);
 BENCHMARK(BM_Deflection);
 BENCHMARK(BM_ForceApproachPoint);
 BENCHMARK(BM_FullSlipBodyStandardResolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSlipBothBodiesResolution1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExportTextStressesZ);
 BENCHMARK(BM_LineStressesAndForceApproach);
 BENCHMARK_MAIN();

@@ -1,14 +1,20 @@
-// Painting of the graph window's pictures: the von Mises contour of one body's full-slip field
-// at the highest resolution (one dot per grid point) and a line graph of five 181-point curves
-// over its grid, for the first-start point contact under full sliding (friction 0.3, 1000 N).
+// Painting of the graph window's pictures: the von Mises contour figure of one body's full-slip
+// field at the highest resolution (one cell per grid point), the same saved as PNG, SVG and PDF
+// with a caption, and a line graph of five 181-point curves over its grid, for the first-start
+// point contact under full sliding (friction 0.3, 1000 N).
 #include "engine/pointcontact.h"
 #include "graphs/contourplot.h"
+#include "graphs/figure.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace calvoro;
@@ -41,18 +47,59 @@ const FullSlipField& fullSlipField() {
     return f;
 }
 
+// The window's contour figure at the size the window opens with.
+ContourFigure figureOf(const FullSlipField& f) {
+    ContourFigure c;
+    c.field = &f.g.CombiNT1;
+    c.component = kVonMises;
+    c.ext = f.ext;
+    c.s = f.s;
+    c.view = ContourView::whole(f.s);
+    c.units = ContourUnits::forSystem(true);
+    c.xTitle = QStringLiteral("X-position");
+    c.zTitle = QStringLiteral("Z");
+    return c;
+}
+
 void BM_ContourHighResolution(benchmark::State& state) {
     const FullSlipField& f = fullSlipField();
     if (!f.ok) {
         state.SkipWithError("no full-slip field");
         return;
     }
-    const ContourUnits units = ContourUnits::forSystem(true);
+    const ContourFigure c = figureOf(f);
     for (auto _ : state) {
-        ContourPicture pic = DrawContour(f.g.CombiNT1, kVonMises, f.ext, f.s, 1, units);
-        benchmark::DoNotOptimize(pic.image.constBits());
+        QImage image = renderContourFigure(c, QSize(659, 560));
+        benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["points"] = f.g.CombiNT1.cols;
+}
+
+// Saving the High contour with its caption: PNG (0), SVG (1) and PDF (2).
+void BM_SaveHighContour(benchmark::State& state) {
+    const FullSlipField& f = fullSlipField();
+    QTemporaryDir dir;
+    if (!f.ok || !dir.isValid()) {
+        state.SkipWithError("no full-slip field or folder");
+        return;
+    }
+    ContourFigure c = figureOf(f);
+    c.location = QStringLiteral("Maximum: +305.79 MPa ;  X = -61.3 um ;  Z = 0 um ");
+    c.caption = QStringList{QStringLiteral("Elliptical contact;E1=210 [GPa];E2=200 [GPa];Nu1=0.29;Nu2=0.3"),
+                            QStringLiteral("R11=15 [mm];R12=10 [mm];R21=20 [mm];R22=-22 [mm];Force=1000 [Newton]"),
+                            QStringLiteral("Material 1 = Steel;  Material 2 = Steel;  Coefficient of friction = 0.3"),
+                            QStringLiteral("Body 1: von Mises (High)")};
+    const FigureFormat format = static_cast<FigureFormat>(state.range(0));
+    const QString path = dir.filePath(QStringLiteral("contour.") + figureFormatName(format).toLower());
+    const FigurePainter paint = [&c](QPainter& p, QSizeF size, bool vector) { paintContourFigure(p, c, size, vector); };
+    for (auto _ : state) {
+        QString error;
+        if (!saveFigure(path, format, QSize(659, 640), paint, QStringLiteral("Calvoro"), error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
 // Five curves of 181 points down to 3.9 half widths, one of them dashed and one dotted, as
@@ -85,5 +132,20 @@ void BM_LineGraphFiveCurves(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ContourHighResolution)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHighContour)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LineGraphFiveCurves)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The figures measure their texts with the fonts of a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -5,11 +5,14 @@
 #include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/fieldextremes.h"
+#include "engine/fullslipcache.h"
+#include "engine/principalstress.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -46,6 +49,75 @@ private:
 // Below this many points the thread start costs more than it saves.
 constexpr int kParallelPoints = 4000;
 
+// Evaluates the field of `key` in units of p0 into `f`: sigma_x, sigma_z, sigma_y, tau_xz of the
+// normal pressure plus mu times the sliding traction, at x / b = x0 + i du, z / b = z0 + j dw. Only
+// the key enters, so that a field evaluated afresh and one kept from another force are the same.
+void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key, int cols, const EngineHost& host) {
+    const int Nx = key.nx, Nz = key.nz;
+    const double nu = key.nu, mu = key.mu, Beta = key.beta;
+    const double du = cdiv(key.x1 - key.x0, Nx), dw = cdiv(key.z1 - key.z0, Nz);
+    const bool mirrored = key.x0 == -key.x1;
+    // On a grid symmetric about x = 0 the column at -x follows from that at x: the
+    // pressure is even in x, so its normal stresses are even and tau_xz odd; the
+    // traction along +x mirrors into one along -x, so its normal stresses are odd
+    // and tau_xz even. Only the columns up to the middle are evaluated.
+    const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
+    auto store = [&](int n, double sx, double sz, double sy, double txz) {
+        f.sx[n] = sx;
+        f.sz[n] = sz;
+        f.sy[n] = sy;
+        f.txz[n] = txz;
+    };
+    // Each x column is independent; STRESS traps and logs its own errors.
+    auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
+        for (int i = iFrom; i < iTo; ++i) {
+            const double u = key.x0 + i * du;
+            const int iMirror = Nx - i;
+            const bool hasMirror = mirrored && iMirror != i;
+            for (int j = 0; j <= Nz; ++j) {
+                const double w = key.z0 + j * dw;
+                StressComponents s;
+                // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
+                (void)STRESS(nu, Beta, u, 0, w, s, h);
+                store(j + (Nz + 1) * i, s.SXn + mu * s.SXt, s.SZn + mu * s.SZt, s.SYn + mu * s.SYt,
+                      s.TXZn + mu * s.TXZt);
+                if (hasMirror)
+                    store(j + (Nz + 1) * iMirror, s.SXn - mu * s.SXt, s.SZn - mu * s.SZt, s.SYn - mu * s.SYt,
+                          -s.TXZn + mu * s.TXZt);
+            }
+        }
+    };
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
+        const int half = computedColumns / 2;
+        std::exception_ptr failure;
+        BufferedLog workerLog(host.errorLog);
+        EngineHost workerHost;
+        workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
+        // Loops of the worker that stop on their cap are passed on after the join as well.
+        std::vector<std::string> workerCaps;
+        workerHost.loopCapReached = [&workerCaps](const std::string& procedure) { workerCaps.push_back(procedure); };
+        std::thread worker([&] {
+            try {
+                fillColumns(half, computedColumns, workerHost);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        fillColumns(0, half, host);
+        worker.join();
+        for (const std::string& entry : workerLog.entries)
+            host.errorLog->writeErrorLog(entry);
+        host.trappedErrorCount += workerHost.trappedErrorCount;
+        for (const std::string& procedure : workerCaps)
+            host.reportLoopCap(procedure);
+        if (failure)
+            std::rethrow_exception(failure);
+    } else {
+        fillColumns(0, computedColumns, host);
+    }
+}
+
 } // namespace
 
 bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
@@ -58,7 +130,7 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         iMax = (static_cast<long long>(Nx) + 1) * (Nz + 1) - 1;
         if (iMax >= 50000000)
             throw EngineError::overflow(); // far beyond any resolution: refuse rather than exhaust memory
-        st.CombiNT.resize(9, static_cast<int>(iMax + 1));
+        st.CombiNT.resize(GridRowsWithPrincipal, static_cast<int>(iMax + 1));
         marker = 10;
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
@@ -79,73 +151,38 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         const double invB = b == 0 ? 0.0 : 1.0 / b;
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
+        const int trappedBefore = host.trappedErrorCount;
 
-        // On a grid symmetric about x = 0 the column at -x follows from that at x: the
-        // pressure is even in x, so its normal stresses are even and tau_xz odd; the
-        // traction along +x mirrors into one along -x, so its normal stresses are odd
-        // and tau_xz even. Only the columns up to the middle are evaluated.
-        const bool mirrored = X0 == -X1;
-        const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
-        auto store = [&](int n, double x, double z, double sx, double sz, double sy, double txz) {
-            rowX[n] = x;
-            rowZ[n] = z;
-            rowSx[n] = sx;
-            rowSz[n] = sz;
-            rowSy[n] = sy;
-            rowTxz[n] = txz;
-            rowT1[n] = t1(sx, sz, txz);
-            rowMises[n] = misesXZ(sx, sy, sz, txz);
-        };
-        // Each x column is independent; STRESS traps and logs its own errors.
-        auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
-            for (int i = iFrom; i < iTo; ++i) {
-                const double x = X0 + i * dx;
-                const int iMirror = Nx - i;
-                const bool hasMirror = mirrored && iMirror != i;
-                const double xMirror = X0 + iMirror * dx;
-                for (int j = 0; j <= Nz; ++j) {
-                    const double z = Z0 + j * dz;
-                    StressComponents s;
-                    // STRESS fails only for Beta nu = 0, where its outputs stay 0: no stress.
-                    (void)STRESS(nu, Beta, x * invB, 0, z * invB, s, h);
-                    store(j + (Nz + 1) * i, x, z, (s.SXn + mu * s.SXt) * p0, (s.SZn + mu * s.SZt) * p0,
-                          (s.SYn + mu * s.SYt) * p0, (s.TXZn + mu * s.TXZt) * p0);
-                    if (hasMirror)
-                        store(j + (Nz + 1) * iMirror, xMirror, z, (s.SXn - mu * s.SXt) * p0, (s.SZn - mu * s.SZt) * p0,
-                              (s.SYn - mu * s.SYt) * p0, (-s.TXZn + mu * s.TXZt) * p0);
-                }
+        // The field in units of p0: an earlier run's when the contact's shape, friction and grid
+        // are the same (only the force changed), otherwise evaluated here.
+        const FullSlipFieldKey key =
+            FullSlipFieldKey::of(nu, mu, Beta, Nx, Nz, X0 * invB, X1 * invB, Z0 * invB, Z1 * invB, bCircular);
+        std::shared_ptr<const NormalizedFullSlipField> unit = st.fullSlipCache ? st.fullSlipCache->find(key) : nullptr;
+        if (!unit || static_cast<int>(unit->sx.size()) != cols) {
+            auto field = std::make_shared<NormalizedFullSlipField>();
+            for (std::vector<double>* v : {&field->sx, &field->sz, &field->sy, &field->txz})
+                v->assign(static_cast<std::size_t>(cols), 0.0);
+            fillNormalizedField(*field, key, cols, host);
+            // A field with a trapped error is not kept: the next run evaluates it again.
+            if (st.fullSlipCache && host.trappedErrorCount == trappedBefore)
+                st.fullSlipCache->keep(key, field);
+            unit = std::move(field);
+        }
+        for (int i = 0; i <= Nx; ++i) {
+            const double x = X0 + i * dx;
+            for (int j = 0; j <= Nz; ++j) {
+                const int n = j + (Nz + 1) * i;
+                const double sx = unit->sx[n] * p0, sz = unit->sz[n] * p0, sy = unit->sy[n] * p0;
+                const double txz = unit->txz[n] * p0;
+                rowX[n] = x;
+                rowZ[n] = Z0 + j * dz;
+                rowSx[n] = sx;
+                rowSz[n] = sz;
+                rowSy[n] = sy;
+                rowTxz[n] = txz;
+                rowT1[n] = t1(sx, sz, txz);
+                rowMises[n] = misesXZ(sx, sy, sz, txz);
             }
-        };
-        const unsigned cores = std::thread::hardware_concurrency();
-        if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
-            const int half = computedColumns / 2;
-            std::exception_ptr failure;
-            BufferedLog workerLog(host.errorLog);
-            EngineHost workerHost;
-            workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
-            // Loops of the worker that stop on their cap are passed on after the join as well.
-            std::vector<std::string> workerCaps;
-            workerHost.loopCapReached = [&workerCaps](const std::string& procedure) {
-                workerCaps.push_back(procedure);
-            };
-            std::thread worker([&] {
-                try {
-                    fillColumns(half, computedColumns, workerHost);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-            fillColumns(0, half, host);
-            worker.join();
-            for (const std::string& entry : workerLog.entries)
-                host.errorLog->writeErrorLog(entry);
-            host.trappedErrorCount += workerHost.trappedErrorCount;
-            for (const std::string& procedure : workerCaps)
-                host.reportLoopCap(procedure);
-            if (failure)
-                std::rethrow_exception(failure);
-        } else {
-            fillColumns(0, computedColumns, host);
         }
         marker = 200;
         // A trapped error inside the field leaves a point's components partly computed;
@@ -167,7 +204,7 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
     int n = 0;
     StressGrid& g = st.CombiNT;
     try {
-        if (g.rows < 9 || g.cols < 1)
+        if (g.rows < GridRowsWithPrincipal || g.cols < 1)
             return false;
         // Every extreme starts from grid point 0, except the maxima of T1 and T2, which start
         // at 0, and the minimum of T2, which starts at T1 of point 0.
@@ -180,17 +217,27 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
         ext.start(FieldExtremes::T2, g.at(RowT1, 0), 0);
         marker = 10;
         marker = 40;
+        int shearAt = 0;
         for (n = 0; n < g.cols; ++n) {
             const double sx = g.at(RowSx, n), sz = g.at(RowSz, n), sy = g.at(RowSy, n), txz = g.at(RowTxz, n);
             g.at(RowT1, n) = t1(sx, sz, txz);
             g.at(RowT2, n) = t2(sy, sz, txz);
             g.at(RowMises, n) = misesXZ(sx, sy, sz, txz);
+            // sigma_y is principal in the section y = 0: tau_xy and tau_yz are odd in y.
+            const PrincipalStresses ps = principalStressesXZ(sx, sy, sz, txz);
+            g.at(GridRowMaxShear, n) = ps.maxShear();
+            g.at(GridRowS1, n) = ps.s1;
+            g.at(GridRowS2, n) = ps.s2;
+            g.at(GridRowS3, n) = ps.s3;
+            if (g.at(GridRowMaxShear, n) > g.at(GridRowMaxShear, shearAt))
+                shearAt = n;
             ext.offer(g, n);
         }
         marker = 220;
-        int at = 0;
-        MaxShear = ext.shearMaximum(at);
-        ShearDepth = -g.at(RowZ, at);
+        // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
+        // miss it where sigma_y lies between the in-plane principal stresses.
+        MaxShear = g.at(GridRowMaxShear, shearAt);
+        ShearDepth = -g.at(RowZ, shearAt);
         marker = 240;
         MaxMises = ext.maximum(FieldExtremes::VonMises);
         MisesDepth = -g.at(RowZ, ext.maximumAt(FieldExtremes::VonMises));

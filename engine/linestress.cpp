@@ -1,5 +1,7 @@
 #include "engine/linestress.h"
 
+#include "engine/principalstress.h"
+
 #include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/enginehost.h"
@@ -298,7 +300,8 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             ext.start(q, p0, -p0);
         ext.start(FieldExtremes::VonMises, gn.at(kVmN, 0), gn.at(kVmN, 0));
         marker = 10;
-        gc.resize(9, count);
+        gc.resize(GridRowsWithPrincipal, count);
+        int shearAt = 0;
         for (p = 0; p < count; ++p) {
             marker = 14;
             if (gn.at(kX, p) != gt.at(kX, p) || gn.at(kZ, p) != gt.at(kZ, p))
@@ -321,14 +324,21 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             gc.at(kT1, p) = std::fabs((s1 - s3) / 2);
             gc.at(kT2, p) = std::fabs((s3 - s2) / 2);
             gc.at(kVm, p) = checked(vonMises(s1, s2, s3));
+            const PrincipalStresses principal = principalStressesXZ(sx, sy, sz, txz);
+            gc.at(GridRowMaxShear, p) = principal.maxShear();
+            gc.at(GridRowS1, p) = principal.s1;
+            gc.at(GridRowS2, p) = principal.s2;
+            gc.at(GridRowS3, p) = principal.s3;
+            if (gc.at(GridRowMaxShear, p) > gc.at(GridRowMaxShear, shearAt))
+                shearAt = p;
             marker = 40;
             ext.offer(gc, p);
         }
         marker = 150;
-        int ps = 0;
-        shearMax = ext.shearMaximum(ps);
+        // The true maximum shear (s1 - s3) / 2: T1 and T2 leave out the pair s1, s2.
+        shearMax = gc.at(GridRowMaxShear, shearAt);
         marker = 170;
-        shearDepth = depthCoordinate(gc.at(kZ, ps));
+        shearDepth = depthCoordinate(gc.at(kZ, shearAt));
         marker = 180;
         misesMax = ext.maximum(FieldExtremes::VonMises);
         misesDepth = depthCoordinate(gc.at(kZ, ext.maximumAt(FieldExtremes::VonMises)));

@@ -7,6 +7,7 @@
 #include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/fullslip.h"
+#include "engine/principalstress.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
 #include "engine/linestress.h"
@@ -168,7 +169,7 @@ bool onNoSlipEdge(const SlipSolution& sol, double u, double w, double zeta) {
 // formed by CombiStress.
 bool fillPointGrid(const SlipSolution& sol, double nu, const GridLayout& L, StressGrid& g, const EngineHost& host) {
     const long long points = (static_cast<long long>(L.nx) + 1) * (L.nz + 1);
-    g.resize(9, static_cast<int>(points));
+    g.resize(GridRowsWithPrincipal, static_cast<int>(points));
     const double b = sol.b, p0 = sol.p0;
     const double dx = cdiv(L.x1 - L.x0, L.nx), dz = cdiv(L.z1 - L.z0, L.nz);
     // Mirrored about x = 0 the normal load keeps its normal stresses and turns tau_xz, the

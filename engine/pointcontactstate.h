@@ -1,9 +1,11 @@
 #pragma once
 // State of the point-contact engine after a run. Every stage writes its own
 // fields; a run that stops early leaves the later fields as the previous run left them.
+#include "engine/fullslipcache.h"
 #include "engine/stressgrid.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace calvoro {
@@ -30,9 +32,11 @@ struct PointContactState {
     bool bNearlyCircular = false; // a/b below 1.00005
     int iIterCount = 0;           // bracketing steps of the axis-ratio search
     std::string strHardness;
-    double dblCtX = 0, dblCtY = 0;         // traction stiffness: no stage computes them
-    StressGrid CombiNT;                    // working full-slip grid
-    StressGrid CombiNT1, CombiNT2;         // full-slip grid per body, read by the contour plots
+    double dblCtX = 0, dblCtY = 0; // traction stiffness: no stage computes them
+    StressGrid CombiNT;            // working full-slip grid
+    StressGrid CombiNT1, CombiNT2; // full-slip grid per body, read by the contour plots
+    // Full-slip fields of earlier runs in units of p0, shared by every copy of this state.
+    std::shared_ptr<FullSlipCache> fullSlipCache = std::make_shared<FullSlipCache>();
     StressGrid FreeRolGridB, FreeRolGridA; // free-rolling searches along b and a: x, z, tau/p0
 };
 

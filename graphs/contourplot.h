@@ -1,16 +1,23 @@
 #pragma once
-// Contour plot of one stress component of a full-slip field in the section y = 0 below
-// the contact: each grid point painted in one of 21 colours between the component's
-// minimum and maximum, with markers at both extremes. The picture covers x from -1.1 s
-// to 1.1 s and depth z from 0 to s (s the contact's half width b), 451 by 228 pixels.
+// Contour plot of one stress component of a full-slip field in the section y = 0 below the
+// contact: each grid point's cell painted in one of 21 colours between the component's minimum
+// and maximum, with markers at both extremes, value axes in um or mil at one scale in x and z,
+// and a colour scale with a value at each band edge. The whole field spans x from -1.1 s to
+// 1.1 s and depth z from 0 to s (s the contact's half width b); a view shows part of it.
+// Painted on any QPainter, so that the screen, PNG, SVG, PDF and print get the same figure.
 #include "engine/stressgrid.h"
 
 #include <QImage>
-#include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
 
 namespace calvoro {
 
+// The designed size of the field picture: the smallest the window shows.
 constexpr int kContourWidth = 451;
 constexpr int kContourHeight = 228;
 
@@ -29,30 +36,70 @@ struct ContourExtremes {
     int minPoint = 0, maxPoint = 0; // grid point numbers
 };
 
-struct ContourPicture {
-    QImage image; // kContourWidth x kContourHeight
-    QString topLabel, midLabel, bottomLabel;
-    QString location;            // "Maximum: ... ;  X = ... ;  Z = ... "
-    bool mainlyNegative = false; // colour 0 marks the most negative value
+// A field of mainly negative values (colour 0 marks its most negative value).
+bool mainlyNegative(const ContourExtremes& ext);
+// Colour index 0..20 of a value: the value of the largest magnitude is colour 0. A field without
+// spread paints everything in colour 0.
+int contourColourIndex(double value, const ContourExtremes& ext);
+
+// The designed three scale labels (top, middle, bottom) and the extreme's location text
+// ("Maximum: ... ;  X = ... ;  Z = ... "; empty when the extreme's point is not in the field).
+struct ContourLabels {
+    QString top, mid, bottom, location;
+};
+ContourLabels contourLabels(const StressGrid& field, const ContourExtremes& ext, const ContourUnits& units);
+
+// The values at the 22 band edges of the colour scale from its top to its bottom: the end
+// bands cover half a step, so the scale is linear in the value.
+std::vector<double> bandEdgeValues(const ContourExtremes& ext);
+
+// The region of the section shown, m (z positive downwards).
+struct ContourView {
+    double x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+    // The whole field of half width s.
+    static ContourView whole(double s);
+    bool valid() const;
 };
 
-// Paints `component` (row 2 to 8) of `field` (rows x, z, ...; z positive downwards, m).
-// dotSize is the square dot painted per grid point (1, 2 or 4 pixels).
-ContourPicture DrawContour(const StressGrid& field, int component, const ContourExtremes& ext, double s, int dotSize,
-                           const ContourUnits& units);
+// What a contour figure shows.
+struct ContourFigure {
+    const StressGrid* field = nullptr;
+    int component = 7; // grid row
+    ContourExtremes ext;
+    double s = 0; // half width b (m)
+    ContourView view;
+    ContourUnits units;
+    QString xTitle, zTitle; // axis titles; the unit is added
+    QString location;       // one line under the field
+    QStringList caption;    // lines under the picture (for the pictures kept)
+};
 
-// Paints the same picture's dots and extreme markers on any painter whose coordinates are the
-// picture's pixels (a printed page keeps them as shapes, not as a picture).
-void paintContour(QPainter& painter, const StressGrid& field, int component, const ContourExtremes& ext, double s,
-                  int dotSize);
+// Where the parts of a figure of `size` pixels lie.
+struct ContourLayout {
+    QRectF field; // the view, at one scale in x and z
+    QRectF scale; // the colour strip
+    double pixelsPerMetre = 0;
+    double height = 0; // the figure's height with its caption
+    // Pixel of a field point (m) and back.
+    QPointF toPixel(const ContourView& v, double x, double z) const;
+    void toField(const ContourView& v, QPointF px, double& x, double& z) const;
+};
+ContourLayout layoutContourFigure(const ContourFigure& f, QSizeF size);
 
-// Value read-out: the grid point under picture pixel (px, py), searched from the point
-// number round(px 228 / resol^2) onwards as the first with x and z at least those of the
-// pixel. `found` false (value and coordinates 0) when the search finds nothing.
+// Paints the figure on a white ground. `vector` output (SVG, PDF) joins neighbouring cells of one
+// colour into rectangles that overlap by a hair, so that no viewer shows seams between them.
+void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool vector = false);
+QImage renderContourFigure(const ContourFigure& f, QSize size);
+
+// Value read-out: the grid point nearest to (x, z) (m). `found` false (value and coordinates 0)
+// when (x, z) lies outside the field's extent or the field has no such component.
 struct ContourPoint {
     bool found = false;
     double value = 0, x = 0, z = 0; // Pa, m (z positive downwards)
 };
-ContourPoint contourPointAt(const StressGrid& field, int component, int px, int py, double s, int resol);
+ContourPoint contourPointNear(const StressGrid& field, int component, double x, double z);
+
+// Minimum and maximum of a grid row with their points (for components without extremes text).
+bool gridRowExtremes(const StressGrid& field, int row, ContourExtremes& ext);
 
 } // namespace calvoro

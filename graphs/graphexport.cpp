@@ -219,10 +219,13 @@ QString exportDataText(const GraphData& g, GraphDataSet set, bool si, const QLoc
 }
 
 QString exportFilePath(const QString& folder, GraphDataSet set) {
+    return numberedExportPath(folder, dataSetName(set));
+}
+
+QString numberedExportPath(const QString& folder, const QString& name) {
     QDir dir(QDir::fromNativeSeparators(folder));
-    const QString name = dataSetName(set);
     // Only the file name loses its ".csv": a folder whose name holds ".csv" stays as it is.
-    const QString stem = name.left(name.size() - 4);
+    const QString stem = name.endsWith(QLatin1String(".csv")) ? name.left(name.size() - 4) : name;
     auto numbered = [&](int n) { return dir.filePath(stem + QLatin1Char(' ') + QString::number(n) + ".csv"); };
     if (!QFileInfo::exists(dir.filePath(name)))
         return numbered(0);
@@ -232,8 +235,11 @@ QString exportFilePath(const QString& folder, GraphDataSet set) {
     return {};
 }
 
-ExportResult exportGraphData(const QString& folderText, const GraphData& g, GraphDataSet set, bool si,
-                             const ExportDescription& description, const QLocale& locale) {
+namespace {
+
+// Writes the description lines and `data` to a numbered file of `name` in the folder.
+ExportResult writeExport(const QString& folderText, const QString& name, const QString& data,
+                         const ExportDescription& description) {
     ExportResult r;
     QString folder = QDir::fromNativeSeparators(folderText.trimmed());
     if (folder.isEmpty())
@@ -241,7 +247,6 @@ ExportResult exportGraphData(const QString& folderText, const GraphData& g, Grap
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     r.folder = QDir::toNativeSeparators(folder);
-    const QString data = exportDataText(g, set, si, locale);
     if (data.isEmpty()) {
         r.error = QStringLiteral("No sampled data to export");
         return r;
@@ -252,7 +257,7 @@ ExportResult exportGraphData(const QString& folderText, const GraphData& g, Grap
         r.error = QStringLiteral("Could not create the folder ") + r.folder;
         return r;
     }
-    const QString path = exportFilePath(folder, set);
+    const QString path = numberedExportPath(folder, name);
     if (path.isEmpty()) {
         r.error = QStringLiteral("No free file name in ") + r.folder;
         return r;
@@ -270,6 +275,43 @@ ExportResult exportGraphData(const QString& folderText, const GraphData& g, Grap
     r.filePath = QDir::toNativeSeparators(path);
     r.ok = true;
     return r;
+}
+
+QChar fileDecimalPoint(const QLocale& locale) {
+    const QString dp = locale.decimalPoint();
+    // A separator that is not a single Latin-1 character cannot be written to the file.
+    return dp.size() == 1 && dp.at(0).unicode() < 256 ? dp.at(0) : QLatin1Char('.');
+}
+
+} // namespace
+
+ExportResult exportGraphData(const QString& folderText, const GraphData& g, GraphDataSet set, bool si,
+                             const ExportDescription& description, const QLocale& locale) {
+    return writeExport(folderText, dataSetName(set), exportDataText(g, set, si, locale), description);
+}
+
+QString contourGridText(const StressGrid& field, int component, const QString& componentName, bool si,
+                        const QLocale& locale) {
+    if (component < 2 || component >= field.rows || field.cols < 1)
+        return {};
+    const QChar decimalPoint = fileDecimalPoint(locale);
+    const double length = divisor(ExportQuantity::Length, si), stress = divisor(ExportQuantity::Stress, si);
+    const QString lu = si ? QStringLiteral("um") : QStringLiteral("mil");
+    const QString su = si ? QStringLiteral("MPa") : QStringLiteral("psi");
+    QStringList lines{QStringLiteral("X [%1];Z [%1];%2 [%3]").arg(lu, componentName, su)};
+    // Depths as coordinates below the surface (negative), as in the line-graph exports.
+    for (int n = 0; n < field.cols; ++n)
+        lines << numberText(field.at(0, n) / length, decimalPoint) + QLatin1Char(';') +
+                     numberText(-field.at(1, n) / length, decimalPoint) + QLatin1Char(';') +
+                     numberText(field.at(component, n) / stress, decimalPoint);
+    return lines.join(QLatin1String(kCrLf));
+}
+
+ExportResult exportContourGrid(const QString& folderText, const StressGrid& field, int component,
+                               const QString& componentName, bool si, const ExportDescription& description,
+                               const QLocale& locale) {
+    return writeExport(folderText, QStringLiteral("Contour ") + componentName + QStringLiteral(".csv"),
+                       contourGridText(field, component, componentName, si, locale), description);
 }
 
 QString normaliseFolderText(const QString& text) {

@@ -41,6 +41,11 @@ struct ExportDescription {
     bool inf12 = false, inf21 = false, inf22 = false;
     QString Fn;
     QString modulusUnit, lengthUnit, forceUnit; // e.g. "GPa", "mm", "Newton"
+    // For the caption of a kept picture: the materials chosen and the friction coefficient.
+    QString material1, material2, friction;
+    // Partial and no slip: the slip option and the tangential force as the report states them
+    // ("Slip option = Partial slip;  Tangential force = 1.5 N"); empty for sliding.
+    QString slip;
 };
 
 // The two description lines, each ending with CR LF.
@@ -54,6 +59,8 @@ QString exportDataText(const GraphData& g, GraphDataSet set, bool si, const QLoc
 // Path of the file an export into `folder` writes: the set's name with " 0" before ".csv"
 // when no file of the plain name exists, else the first free number from 1 on.
 QString exportFilePath(const QString& folder, GraphDataSet set);
+// The same for any file name ending in ".csv".
+QString numberedExportPath(const QString& folder, const QString& name);
 
 struct ExportResult {
     bool ok = false;
@@ -66,6 +73,17 @@ struct ExportResult {
 // one level) atomically, in Latin-1 with CR LF line ends.
 ExportResult exportGraphData(const QString& folderText, const GraphData& g, GraphDataSet set, bool si,
                              const ExportDescription& description, const QLocale& locale);
+
+// The grid of a contour: a header "X [um];Z [um];<name> [MPa]" (mil and psi in imperial units)
+// and one line per grid point with x, the depth coordinate -z and the component's value, in the
+// number format of the other exports. Empty when the field has no such component.
+QString contourGridText(const StressGrid& field, int component, const QString& componentName, bool si,
+                        const QLocale& locale);
+// Writes it with the description lines to "Contour <name> <n>.csv" in the folder, as the
+// data sets are written.
+ExportResult exportContourGrid(const QString& folderText, const StressGrid& field, int component,
+                               const QString& componentName, bool si, const ExportDescription& description,
+                               const QLocale& locale);
 
 // The folder box's text rules: doubled backslashes reduced, a leading stray backslash removed.
 QString normaliseFolderText(const QString& text);

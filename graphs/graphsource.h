@@ -66,6 +66,8 @@ public:
     virtual QString dataFolder() const = 0;
     // The help file of the chosen language.
     virtual QString helpFilePath() const = 0;
+    // The picture format saved last ("PNG", "SVG" or "PDF").
+    virtual QString pictureFormat() const { return QStringLiteral("PNG"); }
 
 signals:
     // A calculation starts: the samples no longer belong to the results.

@@ -17,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cmath>
 
 namespace calvoro {
 
@@ -66,6 +68,12 @@ bool GraphWindow::tractionOn() const {
     return m_source.tangentialLoad();
 }
 
+bool GraphWindow::lineGraphsOffered() const {
+    // Sliding shows its field as contours only; the depth views of partial and no slip show the
+    // superposed field below the centre.
+    return !tractionOn() || m_source.slipSolution() != nullptr;
+}
+
 bool GraphWindow::si() const {
     return m_source.unitsSI();
 }
@@ -101,6 +109,10 @@ void GraphWindow::formLoad() {
     lblHorValue->clear();
     lblVertValue->clear();
     // The export folder: the one used last, else the documents folder.
+    FigureFormat format;
+    m_pictureFormat =
+        figureFormatFromName(m_source.pictureFormat(), format) ? figureFormatName(format) : QStringLiteral("PNG");
+    m_lineZoom = m_contourZoom = m_tractionZoom = Zoom{};
     const QString folder = m_source.dataFolder();
     txtMap->setText(!folder.isEmpty() ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     setLanguage();
@@ -149,15 +161,16 @@ void GraphWindow::showGraphs() {
     }
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
-        optGraphType[0]->setEnabled(false);
+        optGraphType[0]->setEnabled(lineGraphsOffered());
         bContour = true;
+        updateSurfaceTractionBox();
         if (!bGraphMade)
             ShowGraph(true, 7);
-        updateSurfaceTractionBox();
     } else {
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
         bContour = false;
+        updateSurfaceTractionBox();
         if (!bGraphMade)
             ShowGraph(false);
     }
@@ -176,6 +189,9 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- calculation changes
 
 void GraphWindow::clearGraph() {
+    ++m_generation; // a grid still being computed belongs to no valid calculation
+    m_fieldScheduled = false;
+    lblBusy->hide();
     lblCalculating->hide();
     data.clearSampleFlags();
     clearPlot();
@@ -193,6 +209,7 @@ void GraphWindow::clearGraph() {
     data.clearBodyFlags();
     showContour(QImage());
     picColorScale->hide();
+    updateSurfaceTractionBox();
     EnableClicks(false);
     // Nothing valid to show: keep the buttons that do not need results.
     picOptions->setEnabled(true);
@@ -203,30 +220,49 @@ void GraphWindow::clearGraph() {
 
 void GraphWindow::resetBeforeCalculation() {
     data.clearSampleFlags();
+    bGraphMade = false;
+    // A contour stays on show until the grid of the new calculation replaces it.
+    if (bContour && m_shownElement != 0)
+        return;
     clearPlot();
     clearLabels();
-    bGraphMade = false;
     lblCalculating->show();
     lblCalculating->raise();
 }
 
 void GraphWindow::refreshAfterCalculation() {
+    ++m_generation;
     data.clearBodyFlags();
-    ClearBuffersAndLabels();
     for (QWidget* w : {picGraphType, picBodies, picViewPoint, picViewLine, picContourOptions})
         w->setEnabled(true);
     // A failed run before this one disabled the views (clearGraph).
     EnableClicks(true);
-    if (tractionOn()) {
+    // Partial and no slip offer the line graphs too: a shown one stays, with the superposed field.
+    if (tractionOn() && !(lineGraphsOffered() && !bContour)) {
         optGraphType[1]->setChecked(true);
-        optGraphType[0]->setEnabled(false);
+        optGraphType[0]->setEnabled(lineGraphsOffered());
+        const bool wasContour = bContour && (m_shownElement != 0 || tractionShown());
         bContour = true;
-        ShowGraph(true, selectedComponent());
         updateSurfaceTractionBox();
+        if (wasContour && tractionShown()) {
+            // The traction plot needs no field; it is made when the plot goes back to the contour.
+            lblCalculating->hide();
+            ClearBuffersAndLabels();
+            showSurfaceTraction();
+        } else if (wasContour) {
+            // The picture of the last calculation stays until the new grid is there.
+            lblCalculating->hide();
+            scheduleFieldWork(selectedComponent());
+        } else {
+            ClearBuffersAndLabels();
+            ShowGraph(true, selectedComponent());
+        }
     } else {
+        ClearBuffersAndLabels();
         optGraphType[0]->setEnabled(true);
         optGraphType[0]->setChecked(true);
         bContour = false;
+        updateSurfaceTractionBox();
         ShowGraph(false);
     }
     txtMap_Change();
@@ -243,15 +279,14 @@ void GraphWindow::bodyClicked() {
 }
 
 void GraphWindow::graphTypeClicked(int index) {
-    if (index == 1) {
-        bContour = true;
-        clearLabels();
+    // Partial and no slip offer both kinds: the traction box belongs to the contour plots.
+    bContour = index == 1;
+    updateSurfaceTractionBox();
+    clearLabels();
+    if (bContour)
         ShowGraph(true, selectedComponent());
-    } else {
-        bContour = false;
-        clearLabels();
+    else
         ShowGraph(false);
-    }
 }
 
 int GraphWindow::selectedBody() const {
@@ -259,7 +294,7 @@ int GraphWindow::selectedBody() const {
 }
 
 int GraphWindow::selectedComponent() const {
-    for (int i = 2; i <= 8; ++i)
+    for (int i = 2; i <= kLastComponent; ++i)
         if (optContour[i]->isChecked())
             return i;
     return 7;
@@ -269,7 +304,7 @@ bool GraphWindow::GetActivePlot(int& component, int& resolution, int& body) cons
     component = 0;
     resolution = 0;
     body = 0;
-    for (int i = 2; i <= 8; ++i)
+    for (int i = 2; i <= kLastComponent; ++i)
         if (optContour[i]->isChecked())
             component = i;
     for (int i = 1; i <= 3; ++i)
@@ -310,48 +345,77 @@ void GraphWindow::logError(const QString& where, const QString& detail) {
 // ---------------------------------------------------------------- layout
 
 void GraphWindow::arrangeLayout() {
+    // The designed sizes are the smallest; the plot takes whatever the window has beyond them.
+    const int minW = bContour ? kPlotLeft + kContourWidth + 160 + kColumnWidth + 12
+                              : kPlotLeft + kPlotWidth + 48 + kColumnWidth + 12;
+    picOptions->adjustSize();
+    const int columnHeight = picOptions->sizeHint().height();
+    const int minH = std::max(bContour ? kPlotTop + kContourHeight + 64 : kLegendTop + 60, columnHeight + 16);
+    setMinimumSize(minW, minH);
+    const int W = std::max(width(), minW), H = std::max(height(), minH);
+    if (W != width() || H != height())
+        resize(W, H);
+    const int columnLeft = W - kColumnWidth - 12;
+    picOptions->setGeometry(columnLeft, 8, kColumnWidth, H - 16);
+
+    if (bContour) {
+        // The contour figure draws its own axes, titles and colour scale.
+        for (QWidget* w :
+             {static_cast<QWidget*>(lblXunit), static_cast<QWidget*>(lblYunit), static_cast<QWidget*>(picArrowRight),
+              static_cast<QWidget*>(picArrowUp), static_cast<QWidget*>(picColorScale)})
+            w->hide();
+        const QSize figure(columnLeft - 16, H - 16 - 28);
+        if (picContour->geometry() != QRect(QPoint(8, 8), figure)) {
+            picContour->setGeometry(QRect(QPoint(8, 8), figure));
+            repaintContourArea();
+        }
+        lblMaxPosition->setGeometry(16, H - 8 - 24, figure.width() - 8, 20);
+        lblCalculating->move(8 + (figure.width() - lblCalculating->width()) / 2, 8 + figure.height() / 3);
+        update();
+        return;
+    }
+
+    const int plotW = columnLeft - 48 - kPlotLeft;
+    const int legendTop = H - 60;
+    const int plotH = legendTop - 3 - kPlotTop;
+    for (QWidget* strip : {picStressZ, picStressZ0, picDz, picTresca, picLineZ, picTrescaLine})
+        strip->setGeometry(kPlotLeft, legendTop, plotW + 40, strip->height());
+    lblCalculating->move(kPlotLeft + (plotW - lblCalculating->width()) / 2, kPlotTop + 90);
     // Captions and arrows round the plot.
     lblXunit->adjustSize();
-    const int plotW = bContour ? kContourWidth : kPlotWidth;
     lblXunit->move(kPlotLeft + (plotW - lblXunit->width()) / 2, 4);
     picArrowRight->move(lblXunit->x() + lblXunit->width() + 5, lblXunit->y() + (lblXunit->height() - 10) / 2);
     lblXunit->show();
     picArrowRight->show();
     lblYunit->adjustSize();
-    const int yCaption = bContour ? 178 : kPlotTop + kPlotHeight / 2 - lblYunit->height() / 2;
-    lblYunit->move(bContour ? 11 : 6, yCaption);
+    const int yCaption = kPlotTop + plotH / 2 - lblYunit->height() / 2;
+    lblYunit->move(6, yCaption);
     picArrowUp->move(lblYunit->x() + (lblYunit->width() - 10) / 2, yCaption - 3 - 28);
     lblYunit->show();
     picArrowUp->show();
-
-    const int columnLeft = bContour ? kPlotLeft + kContourWidth + 160 : kPlotLeft + kPlotWidth + 48;
-    picOptions->adjustSize();
-    const int plotBottom = bContour ? kPlotTop + kContourHeight + 64 : kLegendTop + 60;
-    const int columnHeight = picOptions->sizeHint().height();
-    const int h = std::max(plotBottom, columnHeight + 16);
-    picOptions->setGeometry(columnLeft, 8, kColumnWidth, h - 16);
-    if (!isMinimized())
-        setFixedSize(columnLeft + kColumnWidth + 12, h);
+    if (picSxyz->size() != QSize(plotW, plotH)) {
+        picSxyz->setGeometry(kPlotLeft, kPlotTop, plotW, plotH);
+        axis.width = plotW;
+        axis.height = plotH;
+        // More grid lines on a larger plot, so that their spacing stays about the designed one.
+        iGridDiv =
+            std::max(12, static_cast<int>(12 * std::min(plotW / double(kPlotWidth), plotH / double(kPlotHeight))));
+        if (bGraphMade && !currentView.isEmpty() && m_loaded)
+            drawView(currentView);
+        else
+            clearPlot();
+    }
     update();
 }
 
-void GraphWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!bContour)
-        return;
-    // Tick marks of the contour axes.
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    for (int x : {92, 296, 500})
-        p.drawLine(x, kPlotTop - 6, x, kPlotTop + 1);
-    for (int y : {49, 273})
-        p.drawLine(kPlotLeft - 6, y, kPlotLeft - 1, y);
-    p.setPen(QPen(QColor(120, 130, 150), 1));
-    p.drawRect(QRect(kPlotLeft - 1, kPlotTop - 1, kContourWidth + 1, kContourHeight + 1));
+void GraphWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_loaded)
+        arrangeLayout();
 }
 
 void GraphWindow::clearLabels() {
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kAxisLabels; ++i) {
         lblTop[i]->hide();
         lblLeft[i]->hide();
         lblLeft[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -361,8 +425,9 @@ void GraphWindow::clearLabels() {
 }
 
 void GraphWindow::clearPlot() {
-    QImage blank(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
+    QImage blank(picSxyz->size().expandedTo(QSize(kPlotWidth, kPlotHeight)), QImage::Format_RGB32);
     blank.fill(Qt::white);
+    m_curves.clear();
     showPlot(blank);
 }
 
@@ -374,9 +439,10 @@ void GraphWindow::showPlot(const QImage& image) {
 void GraphWindow::showContour(const QImage& image, int element) {
     m_shownElement = image.isNull() ? 0 : element;
     if (image.isNull()) {
-        QImage blank(kContourWidth, kContourHeight, QImage::Format_RGB32);
+        QImage blank(picContour->size().expandedTo(QSize(kContourWidth, kContourHeight)), QImage::Format_RGB32);
         blank.fill(Qt::white);
         m_contourImage = blank;
+        m_contourLayout = ContourLayout{};
     } else {
         m_contourImage = image;
     }
@@ -392,15 +458,44 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
 // ---------------------------------------------------------------- mouse
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (watched == picSxyz) {
-            plotMouseDown(me->position().toPoint());
+    const bool onPlot = watched == picSxyz || watched == picContour;
+    if (onPlot) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            m_dragFrom = me->position().toPoint();
+            m_dragging = false;
+            if (watched == picSxyz)
+                plotMouseDown(m_dragFrom);
+            else
+                contourMouseDown(m_dragFrom);
             return true;
         }
-        if (watched == picContour) {
-            contourMouseDown(me->position().toPoint());
+        case QEvent::MouseMove: {
+            // Dragging with the button held moves the plot; a small wobble of a click does not.
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (!(me->buttons() & Qt::LeftButton))
+                break;
+            const QPoint at = me->position().toPoint();
+            if (!m_dragging && (at - m_dragFrom).manhattanLength() < 5)
+                return true;
+            m_dragging = true;
+            panBy(at - m_dragFrom);
+            m_dragFrom = at;
             return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            resetZoom();
+            return true;
+        case QEvent::Wheel: {
+            auto* we = static_cast<QWheelEvent*>(event);
+            const double notches = we->angleDelta().y() / 120.0;
+            if (notches != 0)
+                zoomAt(we->position(), std::pow(1.25, notches));
+            return true;
+        }
+        default:
+            break;
         }
     }
     if (watched == txtMap && event->type() == QEvent::KeyPress) {
@@ -410,6 +505,94 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- zoom
+
+void GraphWindow::zoomAt(QPointF pixel, double factor) {
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    // The point under the mouse stays where it is; x and z of a contour keep one scale.
+    const bool traction = tractionShown();
+    Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
+    double fx, fy;
+    if (traction) {
+        const QRectF f = m_tractionPlot;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        fx = std::clamp((pixel.x() - f.left()) / f.width(), 0.0, 1.0);
+        fy = std::clamp(1 - (pixel.y() - f.top()) / f.height(), 0.0, 1.0); // values grow upwards
+    } else if (bContour) {
+        const QRectF f = m_contourLayout.field;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        fx = std::clamp((pixel.x() - f.left()) / f.width(), 0.0, 1.0);
+        fy = std::clamp((pixel.y() - f.top()) / f.height(), 0.0, 1.0);
+    } else {
+        if (axis.width <= 0 || axis.height <= 0)
+            return;
+        fx = std::clamp(pixel.x() / axis.width, 0.0, 1.0);
+        fy = std::clamp(1 - pixel.y() / axis.height, 0.0, 1.0); // values grow upwards
+    }
+    const double cu = z.u0 + fx * (z.u1 - z.u0), cv = z.v0 + fy * (z.v1 - z.v0);
+    const double w = (z.u1 - z.u0) / factor, h = (z.v1 - z.v0) / factor;
+    // Deeper than a thousandfold the numbers of the axes lose their digits.
+    if (w < 1e-3 || h < 1e-3)
+        return;
+    if (w >= 1 || h >= 1) {
+        z = Zoom{};
+    } else {
+        z.u0 = std::clamp(cu - fx * w, 0.0, 1 - w);
+        z.u1 = z.u0 + w;
+        z.v0 = std::clamp(cv - fy * h, 0.0, 1 - h);
+        z.v1 = z.v0 + h;
+    }
+    redrawAfterZoom();
+}
+
+void GraphWindow::panBy(QPointF pixels) {
+    const bool traction = tractionShown();
+    Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
+    if (z.whole())
+        return;
+    const double w = z.u1 - z.u0, h = z.v1 - z.v0;
+    double du, dv;
+    if (traction) {
+        const QRectF f = m_tractionPlot;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        du = -pixels.x() / f.width() * w;
+        dv = pixels.y() / f.height() * h;
+    } else if (bContour) {
+        const QRectF f = m_contourLayout.field;
+        if (f.width() <= 0 || f.height() <= 0)
+            return;
+        du = -pixels.x() / f.width() * w;
+        dv = -pixels.y() / f.height() * h;
+    } else {
+        du = -pixels.x() / std::max(1, axis.width) * w;
+        dv = pixels.y() / std::max(1, axis.height) * h;
+    }
+    z.u0 = std::clamp(z.u0 + du, 0.0, 1 - w);
+    z.u1 = z.u0 + w;
+    z.v0 = std::clamp(z.v0 + dv, 0.0, 1 - h);
+    z.v1 = z.v0 + h;
+    redrawAfterZoom();
+}
+
+void GraphWindow::resetZoom() {
+    (tractionShown() ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom) = Zoom{};
+    redrawAfterZoom();
+}
+
+void GraphWindow::redrawAfterZoom() {
+    picClickValue->hide();
+    picStress->hide();
+    if (bContour) {
+        repaintContourArea();
+    } else if (bGraphMade && !currentView.isEmpty()) {
+        drawView(currentView);
+    }
 }
 
 void GraphWindow::mousePressEvent(QMouseEvent* event) {

@@ -1,29 +1,40 @@
 #pragma once
 // The graph window: line graphs of the sampled stresses, deflection and force-approach
-// curve of the current contact, and, with a tangential force under full sliding, colour
-// contour plots of the full-slip stress field of each body, with a value read-out under
-// the mouse and the export of the shown data. Reads the calculation through a GraphSource
+// curve of the current contact, and, with a tangential force, colour contour plots of the
+// stress field of each body (full slip, or the superposed field of partial and no slip with
+// the surface traction beside it), with a value read-out under the mouse and the export of
+// the shown data. Reads the calculation through a GraphSource
 // (SI units); the drawing itself is done by the plot functions of graphs/.
 // The class is defined by concern: graphwindow.cpp (opening, closing, the source's signals,
 // options, layout), graphwindowcontrols.cpp (controls, handlers, texts), graphwindowviews.cpp
 // (line graphs and their read-out), graphwindowcontours.cpp (contour plots and their read-out)
 // and graphwindowexport.cpp (the export).
+#include "engine/linecontact.h"
+#include "engine/partialslip.h"
+#include "engine/pointcontactstate.h"
 #include "graphs/axis.h"
+#include "graphs/contourplot.h"
+#include "graphs/figure.h"
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/graphdata.h"
+#include "graphs/tractionfigure.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 
@@ -74,26 +85,73 @@ public:
     bool GetActivePlot(int& component, int& resolution, int& body) const;
     int selectedBody() const;
     int selectedComponent() const;
-    bool hasContourBuffer(int element) const { return m_contourBuffers.contains(element); }
+    // A contour kept for body x 100 + resolution x 10 + component (components 2 to 8).
+    bool hasContourBuffer(int element) const {
+        return hasContourBuffer(element / 100, element / 10 % 10, element % 10);
+    }
+    bool hasContourBuffer(int body, int resolution, int component) const {
+        return m_contourBuffers.contains(contourKey(body, resolution, component));
+    }
+    static int contourKey(int body, int resolution, int component) {
+        return body * 1000 + resolution * 100 + component;
+    }
     // The shown line graph or contour picture (for tests and the read-out).
     QImage plotImage() const { return m_plotImage; }
     QImage contourImage() const { return m_contourImage; }
+    // Where the field of the shown contour picture lies in it, and the part of the section shown.
+    ContourLayout contourLayout() const { return m_contourLayout; }
+    ContourView contourView() const;
+    // The grid point under a pixel of the contour picture.
+    ContourPoint contourPointAtPixel(QPointF pixel) const;
+
+    // ---- pictures to keep ----
+    // The lines under a kept picture: the case (contact, radii, materials, force, friction)
+    // and what is shown (body, component or view).
+    QStringList figureCaption() const;
+    // Size and painting of the shown plot as a picture with its caption (empty size: none).
+    QSize figureSize() const;
+    void paintFigure(QPainter& p, QSizeF size, bool vector) const;
+    // Saves the shown plot (format by suffix); false, with a message, when it cannot.
+    bool saveFigureAs(const QString& path);
+    void copyFigure();
+    bool printFigure(QPrinter& printer);
+    // Writes the grid of the shown contour (x, z, value) as a semicolon-separated file in the
+    // export folder; the path written, empty on failure.
+    QString exportContourGrid();
+    // The save dialog; replaceable so that a test can answer it. Gets the folder and the filter
+    // of the last format, returns the chosen path (empty: cancelled).
+    using SavePathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
+    void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+    // The grid of a contour is computed off the user-interface thread after each calculation;
+    // meanwhile the window shows the picture it had, with a small busy sign. A calculation while
+    // a grid is computed makes that grid's result void: only the latest is painted.
+    bool fieldWorkPending() const;
+    // Waits for the grid work in progress (and any queued after it) and paints its picture.
+    void finishFieldWork();
+    // Zoom of the shown plot: factor > 1 zooms in about the pixel; reset shows the whole plot.
+    void zoomAt(QPointF pixel, double factor);
+    void panBy(QPointF pixels);
+    void resetZoom();
 
     // ---- controls (objectName = member name; arrays name_i) ----
     QLabel *picSxyz, *picContour, *picColorScale;
-    std::array<QLabel*, 14> lblTop{}, lblLeft{};
+    static constexpr int kAxisLabels = 40;
+    std::array<QLabel*, kAxisLabels> lblTop{}, lblLeft{};
     QLabel *lblXunit, *lblYunit, *picArrowRight, *picArrowUp;
     QWidget *picStressZ, *picStressZ0, *picDz, *picTresca, *picLineZ, *picTrescaLine;
     QCheckBox *chkSx, *chkSy, *chkSz, *chkTxz, *chkTyz;
     QCheckBox *chkSxx, *chkSyx, *chkSzx, *chkSxy, *chkSyy, *chkSzy;
-    QCheckBox *chkDzx, *chkDzy, *chkTresca, *chkMises;
+    QCheckBox *chkDzx, *chkDzy, *chkTresca, *chkMises, *chkS1, *chkS2, *chkS3;
     QCheckBox *chkSxLine, *chkSyLine, *chkSzLine, *chkTxzLine, *chkTyzLine, *chkTrescaLine, *chkMisesLine;
+    QCheckBox *chkS1Line, *chkS2Line, *chkS3Line;
     QWidget *picOptions, *picGraphType, *picBodies, *picViewPoint, *picViewLine, *picContourOptions;
     std::array<QRadioButton*, 2> optGraphType{};
     QRadioButton *optBody1, *optBody2;
     QRadioButton *optSxyzt, *optSxyZ0, *optDz, *optTresca, *optForceDz;
     QRadioButton *optStressLine, *optTrescaLine, *optForceDzLine;
-    std::array<QRadioButton*, 9> optContour{};    // 2..8
+    // 2..8 the designed components; 9 the maximum shear (S1 - S3)/2, 10..12 S1, S2, S3.
+    static constexpr int kLastComponent = 12;
+    std::array<QRadioButton*, kLastComponent + 1> optContour{};
     std::array<QRadioButton*, 4> optResolution{}; // 1..3
     QLabel* lblResolution;
     QCheckBox* chkOnTop;
@@ -101,13 +159,16 @@ public:
     // area of the contour plots.
     QCheckBox* chkSurfaceTraction = nullptr;
     QPushButton *cmdExport, *cmdHelp, *cmdClose;
+    QPushButton *cmdSavePicture, *cmdCopyPicture, *cmdPrint, *cmdExportGrid;
     QLineEdit* txtMap;
     QFrame* picClickValue;
     QLabel *lblHorValue, *lblVertValue;
+    QLabel* lblCurveValues; // each curve's value at the read-out's position
     QFrame *picMaxValues, *picMaxValuesLine;
     QLabel *lblMax1, *lblMax2, *LabMaxValue1, *LabMaxValue2;
     QLabel *lblMaxLine1, *lblMaxLine2, *LabMaxValueLine1, *LabMaxValueLine2;
     QLabel *lblCalculating, *lblMaxPosition, *picStress, *picContactType, *picXYCoord;
+    QLabel* lblBusy; // the small busy sign while a grid is computed
 
 signals:
     // The window was loaded and shown (true), or closed (false).
@@ -116,18 +177,47 @@ signals:
     void resolutionChanged(int resolution);
     // The export folder to keep: the one an export used, or the folder box's text on closing.
     void exportFolderChanged(const QString& folder);
+    // The picture format saved last ("PNG", "SVG" or "PDF").
+    void pictureFormatChanged(const QString& format);
+    // A contour picture was painted (a new field or a restored one).
+    void contourPainted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A contour made once per body, resolution and component: its field and extremes, from
+    // which the picture is painted at any size and zoom.
     struct ContourBuffer {
-        QImage image;
         std::array<QString, 4> labels;           // top, middle, bottom scale label, location
-        std::shared_ptr<const StressGrid> field; // the field painted, for the read-out
+        std::shared_ptr<const StressGrid> field; // the field painted, for the picture and the read-out
+        ContourExtremes ext;
+        int component = 7;
+    };
+    // One body's grid for the calculation of `generation`, with copies of what the field
+    // routines read, so that a worker can compute it while the engines run on.
+    struct FieldJob {
+        quint64 generation = 0;
+        int body = 1, resolution = 2, component = 7;
+        bool line = false, circular = false;
+        double nu = 0, mu = 0;
+        LineContactState lineState;       // half width and pressure
+        PointContactState pointState;     // semi-axes, pressure and the engine's full-slip fields
+        std::optional<SlipSolution> slip; // partial or no slip: the superposed field
+    };
+    struct FieldOutcome {
+        FieldJob job;
+        GraphData data;
+        bool ok = false;
+        std::vector<std::string> log; // error-log entries, written on the user-interface thread
+    };
+    // Part of a plot shown, as fractions of the whole plot's ranges (0..1 is all of it).
+    struct Zoom {
+        double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        bool whole() const { return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1; }
     };
     struct CurveBox {
         QCheckBox* box;
@@ -144,6 +234,8 @@ private:
     QString L(int n) const;
     bool lineContact() const;
     bool tractionOn() const;
+    // The line graphs can be chosen: without a tangential force, and with partial or no slip.
+    bool lineGraphsOffered() const;
     bool si() const;
     // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
     QString valueText(double value, const QString& unitKey) const;
@@ -174,12 +266,29 @@ private:
     void setCaptions(const QString& horizontal, const QString& vertical);
 
     // Contours
+    // Starts the grid once the event that brought the calculation is done, so that the main
+    // window's results are on screen before the worker takes a processor.
+    void scheduleFieldWork(int component);
+    void startScheduledFieldWork();
+    void startFieldWork(int component);
+    void fieldWorkFinished();
     void showContourOrMake(int component);
     bool ensureBodyField();
-    // The surface traction plot in place of the contour picture; false without a slip solution.
+    FieldJob fieldJob(int component) const;
+    // The grid of a job into `data` (either body's members): the one path of the window's
+    // grids, on the user-interface thread or a worker.
+    static bool computeBodyField(const FieldJob& job, GraphData& data, const EngineHost& host);
+    // The surface traction along x in place of the contour picture, at the picture's size and
+    // zoom; false without a slip solution.
     bool showSurfaceTraction();
     // The traction box is offered with a slip solution only; with it ticked the plot is shown.
     void updateSurfaceTractionBox();
+    // The traction plot is what the contour area shows (contour mode, a slip solution, the box ticked).
+    bool tractionShown() const;
+    LineFigure tractionFigure(bool withCaption) const;
+    // What the contour area shows, painted anew at its size and zoom.
+    void repaintContourArea();
+    void tractionMouseDown(QPoint at);
     void CopyPic2Buffer(int element);
     void optResolution_Click(int index);
     void optContour_Click(int component);
@@ -189,6 +298,17 @@ private:
     // Read-outs
     void plotMouseDown(QPoint at);
     void contourMouseDown(QPoint at);
+    // The read-out text of the line graph at a pixel: the axis values and each curve's value.
+    void showLineReadOut(QPoint at);
+    // Paints the buffered contour `element` at the picture's size and zoom.
+    void paintContourElement(int element);
+    ContourFigure contourFigure(const ContourBuffer& b, bool withCaption) const;
+    LineFigure lineFigure(bool withCaption) const;
+    void redrawAfterZoom();
+    void savePictureClicked();
+    void printClicked();
+    void exportGridClicked();
+    QString componentName(int component) const;
 
     // Export
     void cmdExport_Click();
@@ -209,6 +329,25 @@ private:
     LegendPictures m_pictures;
     QImage m_plotImage, m_contourImage;
     QHash<int, ContourBuffer> m_contourBuffers;
+    ContourLayout m_contourLayout;
+    Zoom m_lineZoom, m_contourZoom, m_tractionZoom;
+    // The surface traction of the last slip solution: q and mu p along x, the stick zone's edge.
+    SurfaceTraction m_traction;
+    QRectF m_tractionPlot;           // where its plot area lies in the picture
+    AxisScale m_wholeAxis;           // the line graph's scale before zooming
+    std::vector<PlotCurve> m_curves; // the curves of the line graph shown
+    QString m_titleX, m_titleY;      // its axis titles
+    QPoint m_dragFrom;
+    bool m_dragging = false;
+    QString m_pictureFormat = QStringLiteral("PNG");
+    SavePathChooser m_chooseSavePath;
+    QFutureWatcher<FieldOutcome>* m_fieldWatcher = nullptr;
+    quint64 m_generation = 0; // counts the calculations: a grid of an older one is not shown
+    bool m_fieldQueued = false;
+    bool m_fieldScheduled = false;
+    quint64 m_jobSerial = 0, m_handledSerial = 0; // the job in the watcher, the last one handled
+    int m_scheduledComponent = 7;
+    int m_queuedComponent = 7;
     // Full-slip field per body and resolution (body x 10 + resolution), shared with the
     // buffered pictures painted from it.
     QHash<int, std::shared_ptr<const StressGrid>> m_fields;

@@ -1,19 +1,19 @@
-// The contour plots of the graph window: the contour layout, the full-slip field of the
-// selected body at the chosen resolution, the pictures kept per body, resolution and
-// component, and the read-out of the field under the mouse.
+// The contour plots of the graph window: the contour layout, the stress field of the
+// selected body at the chosen resolution (full slip, or the superposed field of partial and
+// no slip), the pictures kept per body, resolution and component, the surface traction plot
+// of partial and no slip, and the read-out of the field or the traction under the mouse.
+#include "engine/constants.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
-#include <cmath>
-#include <algorithm>
-#include <QPainter>
-#include "session/rules/tangentialload.h"
-#include "engine/constants.h"
-#include "graphs/lineplot.h"
 #include "graphs/graphwindowlayout.h"
+#include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "graphs/tractionfigure.h"
+#include "session/rules/tangentialload.h"
+#include "session/units.h"
 #include "support/helpmode.h"
 
 #include <QApplication>
@@ -21,8 +21,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <cmath>
 
 namespace calvoro {
 
@@ -31,7 +36,6 @@ using namespace graphlayout;
 void GraphWindow::SwitchContour() {
     bContour = true;
     showContour(QImage());
-    picColorScale->show();
     picContourOptions->show();
     picContourOptions->setEnabled(true);
     picContour->show();
@@ -44,6 +48,7 @@ void GraphWindow::SwitchContour() {
         w->hide();
     cmdExport->hide();
     txtMap->hide();
+    cmdExportGrid->show();
     picXYCoord->hide();
     const bool adirX = m_source.largerAxisAlongX();
     const bool circular = m_source.circular();
@@ -55,34 +60,66 @@ void GraphWindow::SwitchContour() {
     clearLabels();
     lblXunit->setText(L(332));
     lblYunit->setText(QStringLiteral("Z"));
-    const bool circ = !lineContact() && circular;
-    const QString half = circ ? QStringLiteral("a") : QStringLiteral("b");
-    const QString tops[3] = {QStringLiteral("-") + half, QStringLiteral("X=0"), QStringLiteral("+") + half};
-    const int tx[3] = {92, 296, 500};
-    for (int i = 0; i < 3; ++i) {
-        lblTop[i]->setText(tops[i]);
-        lblTop[i]->adjustSize();
-        lblTop[i]->move(tx[i] - lblTop[i]->width() / 2, kPlotTop - 24);
-        lblTop[i]->show();
+    // The figure draws its axes, their values and the colour scale itself.
+    for (int i = 0; i < kAxisLabels; ++i) {
+        lblTop[i]->hide();
+        lblLeft[i]->hide();
     }
-    lblLeft[0]->setText(QStringLiteral("0"));
-    lblLeft[1]->setText(QStringLiteral("-") + half);
-    for (int i = 0; i < 2; ++i) {
-        lblLeft[i]->resize(48, 16);
-        lblLeft[i]->move(14, (i == 0 ? 49 : 273) - 8);
-        lblLeft[i]->show();
-    }
-    // The three scale labels beside the colour strip.
-    const std::array<int, 3> ticks = colourScaleTickRows();
-    for (int i = 0; i < 3; ++i) {
-        QLabel* l = lblLeft[2 + i];
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setText(QStringLiteral("MPa"));
-        l->resize(110, 16);
-        l->move(picColorScale->x() + 19 + 4, picColorScale->y() + ticks[i] - 8);
-        l->show();
-    }
+    picColorScale->hide();
     arrangeLayout();
+}
+
+GraphWindow::FieldJob GraphWindow::fieldJob(int component) const {
+    FieldJob job;
+    job.generation = m_generation;
+    job.body = selectedBody();
+    job.resolution = iResol;
+    job.component = component;
+    const CalculationInputs& in = m_source.inputs();
+    job.nu = job.body == 1 ? in.dblNu1 : in.dblNu2;
+    job.mu = in.uFric;
+    job.line = lineContact();
+    job.circular = m_source.circular();
+    // What the full-slip stage reads, not the engine's own grids.
+    if (job.line) {
+        const LineContactState& src = m_source.lineContactEngine().state();
+        job.lineState.dblB = src.dblB;
+        job.lineState.dblSigmaMaxLine = src.dblSigmaMaxLine;
+    } else {
+        const PointContactState& src = m_source.pointContactState();
+        job.pointState.dblRadiusA = src.dblRadiusA;
+        job.pointState.dblRadiusB = src.dblRadiusB;
+        job.pointState.dblSigmaMax = src.dblSigmaMax;
+        job.pointState.fullSlipCache = src.fullSlipCache;
+    }
+    if (const SlipSolution* slip = m_source.slipSolution())
+        job.slip = *slip;
+    return job;
+}
+
+bool GraphWindow::computeBodyField(const FieldJob& job, GraphData& data, const EngineHost& host) {
+    const int body = job.body;
+    if (job.slip) {
+        // Partial or no slip: the superposed field at the window's resolution. The engine's
+        // full-slip fields play no part: they are those of sliding.
+        SlipField field;
+        if (!calcSlipField(*job.slip, job.nu, true, job.resolution, field, host))
+            return false;
+        (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
+        (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;
+        TractionMaxima& t = body == 1 ? data.traction1 : data.traction2;
+        t.dTractShearMax = field.shearMax;
+        t.dTractShearDepth = field.shearDepth;
+        t.dMisesMax = field.misesMax;
+        t.dTractMisesDepth = field.misesDepth;
+        (body == 1 ? data.bBody1Done : data.bBody2Done) = true;
+        return true;
+    }
+    if (job.line) {
+        int resolution = job.resolution;
+        return calcBodyLine(data, job.lineState, job.nu, job.mu, body, resolution, host);
+    }
+    return calcBodyI(data, job.pointState, job.nu, job.mu, body, job.resolution, job.circular, host);
 }
 
 bool GraphWindow::ensureBodyField() {
@@ -92,30 +129,7 @@ bool GraphWindow::ensureBodyField() {
     lblCalculating->show();
     lblCalculating->raise();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const CalculationInputs& in = m_source.inputs();
-    const EngineHost& host = m_source.engineHost();
-    const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
-    bool ok;
-    if (const SlipSolution* slip = m_source.slipSolution()) {
-        // Partial or no slip: the superposed field at the window's resolution.
-        SlipField field;
-        ok = calcSlipField(*slip, nu, true, iResol, field, host);
-        if (ok) {
-            (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
-            (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;
-            TractionMaxima& t = body == 1 ? data.traction1 : data.traction2;
-            t.dTractShearMax = field.shearMax;
-            t.dTractShearDepth = field.shearDepth;
-            t.dMisesMax = field.misesMax;
-            t.dTractMisesDepth = field.misesDepth;
-            (body == 1 ? data.bBody1Done : data.bBody2Done) = true;
-        }
-    } else if (lineContact()) {
-        int resolution = iResol;
-        ok = calcBodyLine(data, m_source.lineContactEngine().state(), nu, in.uFric, body, resolution, host);
-    } else {
-        ok = calcBodyI(data, m_source.pointContactState(), nu, in.uFric, body, iResol, m_source.circular(), host);
-    }
+    const bool ok = computeBodyField(fieldJob(selectedComponent()), data, m_source.engineHost());
     if (ok)
         m_fields.insert(body * 10 + iResol,
                         std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
@@ -124,33 +138,129 @@ bool GraphWindow::ensureBodyField() {
     return ok;
 }
 
+bool GraphWindow::fieldWorkPending() const {
+    return m_fieldScheduled || (m_fieldWatcher && m_handledSerial != m_jobSerial);
+}
+
+void GraphWindow::scheduleFieldWork(int component) {
+    m_scheduledComponent = component;
+    lblBusy->show();
+    lblBusy->raise();
+    if (m_fieldScheduled)
+        return; // several calculations in one event: the latest is the one started
+    m_fieldScheduled = true;
+    QTimer::singleShot(0, this, [this] { startScheduledFieldWork(); });
+}
+
+void GraphWindow::startScheduledFieldWork() {
+    if (!m_fieldScheduled)
+        return;
+    m_fieldScheduled = false;
+    startFieldWork(m_scheduledComponent);
+}
+
+void GraphWindow::startFieldWork(int component) {
+    if (!m_fieldWatcher) {
+        m_fieldWatcher = new QFutureWatcher<FieldOutcome>(this);
+        connect(m_fieldWatcher, &QFutureWatcherBase::finished, this, [this] { fieldWorkFinished(); });
+    }
+    lblBusy->show();
+    lblBusy->raise();
+    if (m_fieldWatcher->isRunning()) {
+        // Only the latest calculation's grid is wanted: it starts when the running one ends.
+        m_fieldQueued = true;
+        m_queuedComponent = component;
+        return;
+    }
+    ++m_jobSerial;
+    const FieldJob job = fieldJob(component);
+    m_fieldWatcher->setFuture(QtConcurrent::run([job] {
+        FieldOutcome out;
+        out.job = job;
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        out.ok = computeBodyField(job, out.data, host);
+        out.log = log.entries;
+        return out;
+    }));
+}
+
+void GraphWindow::fieldWorkFinished() {
+    // Handled once: from the watcher's signal or from finishFieldWork, whichever comes first.
+    if (!m_fieldWatcher->future().isFinished() || m_handledSerial == m_jobSerial)
+        return;
+    m_handledSerial = m_jobSerial;
+    FieldOutcome out = m_fieldWatcher->future().takeResult();
+    for (const std::string& entry : out.log)
+        if (m_source.engineHost().errorLog)
+            m_source.engineHost().errorLog->writeErrorLog(entry);
+    if (m_fieldQueued) {
+        // A newer calculation came in meanwhile: this grid is void, the latest one starts.
+        m_fieldQueued = false;
+        startFieldWork(m_queuedComponent);
+        return;
+    }
+    lblBusy->hide();
+    // Void when a calculation, a failed one or another choice of body or resolution came since.
+    if (out.job.generation != m_generation || !bContour || out.job.body != selectedBody() ||
+        out.job.resolution != iResol)
+        return;
+    const int body = out.job.body;
+    bool& done = body == 1 ? data.bBody1Done : data.bBody2Done;
+    done = out.ok;
+    if (!out.ok) {
+        ClearBuffersAndLabels();
+        showContour(QImage());
+        return;
+    }
+    (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(body == 1 ? out.data.CombiNT1 : out.data.CombiNT2);
+    (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) =
+        body == 1 ? out.data.sMinMaxContour1 : out.data.sMinMaxContour2;
+    (body == 1 ? data.traction1 : data.traction2) = body == 1 ? out.data.traction1 : out.data.traction2;
+    ClearBuffersAndLabels();
+    m_fields.insert(body * 10 + iResol, std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
+    ContourClick(selectedComponent());
+}
+
+void GraphWindow::finishFieldWork() {
+    startScheduledFieldWork();
+    // A queued grid starts when the running one is handled: wait for both.
+    for (int round = 0; round < 3 && m_fieldWatcher && m_handledSerial != m_jobSerial; ++round) {
+        m_fieldWatcher->waitForFinished();
+        fieldWorkFinished();
+    }
+}
+
 void GraphWindow::ContourClick(int component) {
     int pos = 10;
     try {
         showContour(QImage());
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const int body = selectedBody();
-        const std::string& extremes = body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2;
+        const StressGrid& field = body == 1 ? data.CombiNT1 : data.CombiNT2;
         ContourExtremes ext;
-        if (!GetMinMaxVal(extremes, component, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint)) {
+        // The designed components come with the extremes text; the principal ones from the grid.
+        const bool fromText = component <= 8;
+        if (fromText ? !GetMinMaxVal(body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2, component, ext.minimum,
+                                     ext.maximum, ext.maxPoint, ext.minPoint)
+                     : !gridRowExtremes(field, component, ext)) {
             QApplication::restoreOverrideCursor();
             return;
         }
         pos = 100;
-        const CalculationResults& res = m_source.results();
-        const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
-        const int dot = iResol == 3 ? 4 : iResol;
-        const ContourPicture pic = DrawContour(body == 1 ? data.CombiNT1 : data.CombiNT2, component, ext, s, dot,
-                                               ContourUnits::forSystem(si()));
+        const int key = contourKey(body, iResol, component);
+        ContourBuffer b;
+        b.field = m_fields.value(body * 10 + iResol);
+        if (!b.field)
+            b.field = std::make_shared<const StressGrid>(field);
+        b.ext = ext;
+        b.component = component;
+        const ContourLabels labels = contourLabels(*b.field, ext, ContourUnits::forSystem(si()));
+        b.labels = {labels.top, labels.mid, labels.bottom, labels.location};
         pos = 200;
-        const int element = body * 100 + iResol * 10 + component;
-        showContour(pic.image, element);
-        lblLeft[2]->setText(pic.topLabel);
-        lblLeft[3]->setText(pic.midLabel);
-        lblLeft[4]->setText(pic.bottomLabel);
-        lblMaxPosition->setText(pic.location);
-        lblMaxPosition->setVisible(!pic.location.isEmpty());
-        CopyPic2Buffer(element);
+        m_contourBuffers.insert(key, b);
+        paintContourElement(key);
         bGraphMade = true;
     } catch (const std::exception& e) {
         logError(QStringLiteral("frmGraph.ContourClick"),
@@ -160,21 +270,60 @@ void GraphWindow::ContourClick(int component) {
         QApplication::restoreOverrideCursor();
 }
 
+ContourView GraphWindow::contourView() const {
+    const CalculationResults& res = m_source.results();
+    const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    const ContourView whole = ContourView::whole(s);
+    const Zoom& z = m_contourZoom;
+    const double w = whole.x1 - whole.x0, h = whole.z1 - whole.z0;
+    return {whole.x0 + z.u0 * w, whole.x0 + z.u1 * w, whole.z0 + z.v0 * h, whole.z0 + z.v1 * h};
+}
+
+ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaption) const {
+    ContourFigure f;
+    f.field = b.field.get();
+    f.component = b.component;
+    f.ext = b.ext;
+    const CalculationResults& res = m_source.results();
+    f.s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    f.view = contourView();
+    f.units = ContourUnits::forSystem(si());
+    f.xTitle = L(332);
+    f.zTitle = QStringLiteral("Z");
+    if (withCaption) {
+        f.location = b.labels[3];
+        f.caption = figureCaption();
+    }
+    return f;
+}
+
+void GraphWindow::paintContourElement(int key) {
+    // The traction plot keeps its place while a field is made or restored behind it.
+    if (tractionShown() && showSurfaceTraction())
+        return;
+    const auto it = m_contourBuffers.constFind(key);
+    if (it == m_contourBuffers.constEnd() || !it->field) {
+        showContour(QImage());
+        return;
+    }
+    const ContourFigure f = contourFigure(*it, false);
+    const QSize size = picContour->size();
+    m_contourLayout = layoutContourFigure(f, QSizeF(size));
+    showContour(renderContourFigure(f, size), key);
+    cmdExportGrid->setEnabled(true);
+    lblLeft[2]->setText(it->labels[0]);
+    lblLeft[3]->setText(it->labels[1]);
+    lblLeft[4]->setText(it->labels[2]);
+    lblMaxPosition->setText(it->labels[3]);
+    lblMaxPosition->setToolTip(QString());
+    lblMaxPosition->setVisible(!it->labels[3].isEmpty());
+    emit contourPainted();
+}
+
 void GraphWindow::CopyPic2Buffer(int element) {
-    int component, resolution, body;
-    if (!GetActivePlot(component, resolution, body))
-        return;
-    if (m_contourBuffers.contains(element))
-        return;
-    ContourBuffer b;
-    b.image = m_contourImage;
-    b.labels = {lblLeft[2]->text(), lblLeft[3]->text(), lblLeft[4]->text(), lblMaxPosition->text()};
-    // The element is painted by (body, resolution, component); its field is that body's at that resolution.
-    const int bodyPainted = element / 100;
-    b.field = m_fields.value(bodyPainted * 10 + element / 10 % 10);
-    if (!b.field)
-        b.field = std::make_shared<const StressGrid>(bodyPainted == 1 ? data.CombiNT1 : data.CombiNT2);
-    m_contourBuffers.insert(element, b);
+    // The contour is kept as its field and extremes when it is made (ContourClick): a picture
+    // is painted from them at whatever size and zoom the window has.
+    Q_UNUSED(element);
 }
 
 void GraphWindow::ClearBuffersAndLabels() {
@@ -186,18 +335,15 @@ void GraphWindow::ClearBuffersAndLabels() {
 void GraphWindow::showContourOrMake(int component) {
     picStress->hide();
     picStress->clear();
+    // The traction plot needs no field: the field is made when the box is cleared.
+    if (tractionShown() && showSurfaceTraction())
+        return;
     showContour(QImage());
     int c, r, body;
     GetActivePlot(c, r, body);
-    const int element = body * 100 + iResol * 10 + component;
-    auto it = m_contourBuffers.constFind(element);
-    if (it != m_contourBuffers.constEnd()) {
-        showContour(it->image, element);
-        lblLeft[2]->setText(it->labels[0]);
-        lblLeft[3]->setText(it->labels[1]);
-        lblLeft[4]->setText(it->labels[2]);
-        lblMaxPosition->setText(it->labels[3]);
-        lblMaxPosition->setVisible(!it->labels[3].isEmpty());
+    const int key = contourKey(body, iResol, component);
+    if (m_contourBuffers.contains(key)) {
+        paintContourElement(key);
         return;
     }
     if (ensureBodyField())
@@ -223,7 +369,7 @@ void GraphWindow::optResolution_Click(int index) {
     showContour(QImage());
     int c, r, body;
     GetActivePlot(c, r, body);
-    if (m_contourBuffers.contains(body * 100 + iResol * 10 + selectedComponent()))
+    if (m_contourBuffers.contains(contourKey(body, iResol, selectedComponent())))
         showContourOrMake(selectedComponent());
     else
         ShowGraph(true, selectedComponent());
@@ -231,18 +377,31 @@ void GraphWindow::optResolution_Click(int index) {
 
 // ---------------------------------------------------------------- read-out
 
+ContourPoint GraphWindow::contourPointAtPixel(QPointF pixel) const {
+    const auto shown = m_contourBuffers.constFind(m_shownElement);
+    if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
+        return {};
+    double x, z;
+    m_contourLayout.toField(contourView(), pixel, x, z);
+    if (!m_contourLayout.field.contains(pixel))
+        return {};
+    return contourPointNear(*shown->field, shown->component, x, z);
+}
+
 void GraphWindow::contourMouseDown(QPoint at) {
     if (helpPointerActive(m_services))
         endHelpMode(m_services);
+    if (tractionShown()) {
+        tractionMouseDown(at);
+        return;
+    }
     // The read-out reads the field of the picture shown: a picture restored from its buffer
     // may belong to another resolution than the field computed last.
-    const auto shown = m_contourBuffers.constFind(m_shownElement);
-    if (!bContour || shown == m_contourBuffers.constEnd() || !shown->field)
+    if (!bContour || !m_contourBuffers.contains(m_shownElement))
         return;
-    const CalculationResults& res = m_source.results();
-    const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
-    const ContourPoint pt =
-        contourPointAt(*shown->field, m_shownElement % 10, at.x(), at.y(), s, m_shownElement / 10 % 10);
+    const ContourPoint pt = contourPointAtPixel(at);
+    if (!pt.found)
+        return;
     auto text = [this](double value, const QString& key) { return valueText(value, key); };
     picStress->setText(QStringLiteral("Stress = ") + text(pt.value / 1e6, QStringLiteral("MPa")) +
                        QStringLiteral("\n         X = ") + text(pt.x * 1e6, QStringLiteral("um")) +
@@ -250,82 +409,96 @@ void GraphWindow::contourMouseDown(QPoint at) {
     picStress->show();
     // The read-out box lengthens the option column: let the window grow with it.
     arrangeLayout();
-    // Restore the stored picture, then the cross-hair.
-    QImage image = shown->image;
-    drawCrossHair(image, at);
+    // The picture as painted, then the cross-hair.
+    const int shown = m_shownElement;
+    paintContourElement(shown);
+    QImage image = m_contourImage;
+    drawCrossHair(image, at, QColor(255, 28, 30));
     m_contourImage = image;
     picContour->setPixmap(QPixmap::fromImage(image));
     m_lastClick = at;
 }
 
-} // namespace calvoro
+// ---------------------------------------------------------------- surface traction
 
-namespace calvoro {
+bool GraphWindow::tractionShown() const {
+    return bContour && chkSurfaceTraction->isChecked() && m_source.slipSolution() != nullptr;
+}
 
 void GraphWindow::updateSurfaceTractionBox() {
-    const bool offered = m_source.slipSolution() != nullptr && bContour;
-    chkSurfaceTraction->setVisible(offered);
-    if (offered && chkSurfaceTraction->isChecked())
-        showSurfaceTraction();
+    const SlipSolution* slip = m_source.slipSolution();
+    chkSurfaceTraction->setVisible(bContour && slip != nullptr);
+    if (slip)
+        chkSurfaceTraction->setToolTip(L(surfaceTractionLegendLine(*slip)));
+}
+
+LineFigure GraphWindow::tractionFigure(bool withCaption) const {
+    const bool si = this->si();
+    TractionFigureTexts texts;
+    texts.xTitle = L(332) + QStringLiteral("   ") + (si ? L(274) : QStringLiteral("mil"));
+    texts.yTitle = si ? L(289) : L(292);
+    texts.stickName = QStringLiteral("\u00b1c = ") + valueText(m_traction.stickEnd / 1e-6, QStringLiteral("um"));
+    const Zoom& z = m_tractionZoom;
+    LineFigure f = surfaceTractionFigure(m_traction, si, iGridDiv, texts, z.u0, z.u1, z.v0, z.v1);
+    if (withCaption)
+        f.caption = figureCaption();
+    return f;
 }
 
 bool GraphWindow::showSurfaceTraction() {
     const SlipSolution* slip = m_source.slipSolution();
-    if (!slip)
+    if (!slip || !surfaceTractionCurves(*slip, m_traction, m_source.engineHost()))
         return false;
-    // Over the width of the contour pictures, whose -b and +b marks then hold; the traction of
-    // no slip grows without bound at the edge, so its scale stops at four times the mean traction.
-    const double b = slip->b;
-    const double xEnd = 1.101449275362 * b;
-    TractionProfile profile;
-    if (!surfaceTractionProfile(*slip, -xEnd, xEnd, 480, profile, m_source.engineHost()))
-        return false;
-    PlotCurve q, limit;
-    q.colour = curvecolour::blue;
-    limit.colour = curvecolour::red;
-    limit.pattern = CurvePattern::Dashed;
-    double top = 0;
-    for (const TractionSample& t : profile.samples) {
-        q.x.push_back(t.x);
-        q.y.push_back(t.q);
-        limit.x.push_back(t.x);
-        limit.y.push_back(t.muP);
-        top = std::max(top, t.muP);
-    }
-    if (slip->verdict == SlipVerdict::NoSlip) {
-        const double mean = slip->line ? slip->Q / slip->length / (2 * b) : slip->Q / (kTruePi * slip->a * b);
-        top = std::max(top, 4 * mean);
-        for (double& v : q.y)
-            v = std::min(v, 1.05 * top);
-    }
-    if (!(top > 0))
-        top = 1;
-    AxisScale scale;
-    scale.width = kContourWidth;
-    scale.height = kContourHeight;
-    scale.setScale(-xEnd, xEnd, 0, 1.1 * top);
-    QImage image = drawLinePlot(scale, 1e-6, 1e6, {limit, q});
-    // The stick zone between two green lines; its edge values and the units along the bottom.
-    QPainter p(&image);
-    p.setPen(QPen(curvecolour::green, 2, Qt::DashLine));
-    for (double x : {-profile.stickEnd, profile.stickEnd}) {
-        const int px = int(std::lround(scale.pixelX(x)));
-        p.drawLine(px, 0, px, kContourHeight);
-    }
-    p.setPen(Qt::black);
-    const ValueText c = m_source.formatValue(profile.stickEnd / 1e-6, QStringLiteral("um"));
-    const ValueText peak = m_source.formatValue(top / 1e6, QStringLiteral("MPa"));
-    p.drawText(QRect(4, 2, kContourWidth - 8, 16), Qt::AlignLeft, QStringLiteral("c = %1 %2").arg(c.number, c.unit));
-    p.drawText(QRect(4, 2, kContourWidth - 8, 16), Qt::AlignRight, QStringLiteral("%1 %2").arg(peak.number, peak.unit));
-    p.end();
-    showContour(image);
-    for (QLabel* l : lblLeft)
-        if (l)
-            l->hide();
-    picColorScale->hide();
-    lblMaxPosition->setText(L(kSurfaceTractionLegendLine));
+
+    const LineFigure f = tractionFigure(false);
+    const QSize size = picContour->size();
+    m_tractionPlot = lineFigurePlotRect(f, QSizeF(size));
+    showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
+    cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
+    // One line under the plot, cut short where the window is too narrow for it; whole as its tip.
+    const QString legend = L(surfaceTractionLegendLine(*slip));
+    lblMaxPosition->setText(
+        lblMaxPosition->fontMetrics().elidedText(legend, Qt::ElideRight, std::max(0, picContour->width() - 8)));
+    lblMaxPosition->setToolTip(legend);
     lblMaxPosition->show();
+    bGraphMade = true;
     return true;
+}
+
+void GraphWindow::tractionMouseDown(QPoint at) {
+    if (!m_tractionPlot.contains(at))
+        return;
+    // The scale of the plot as painted: the figure's axis on the plot area's pixels.
+    const LineFigure f = tractionFigure(false);
+    AxisScale a = f.axis;
+    a.width = static_cast<int>(m_tractionPlot.width());
+    a.height = static_cast<int>(m_tractionPlot.height());
+    a.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
+    const double x = a.valueX(at.x() - m_tractionPlot.left());
+    QString text = QStringLiteral("X = ") + valueText(x / 1e-6, QStringLiteral("um"));
+    for (const PlotCurve& c : m_traction.curves) {
+        double v = 0;
+        if (curveValueAt(c, x, false, v))
+            text += QStringLiteral("\n") + c.name + QStringLiteral(" = ") + valueText(v / 1e6, QStringLiteral("MPa"));
+    }
+    picStress->setText(text);
+    picStress->show();
+    arrangeLayout();
+    showSurfaceTraction();
+    QImage image = m_contourImage;
+    drawCrossHair(image, at, QColor(255, 28, 30));
+    m_contourImage = image;
+    picContour->setPixmap(QPixmap::fromImage(image));
+    m_lastClick = at;
+}
+
+void GraphWindow::repaintContourArea() {
+    if (tractionShown() && showSurfaceTraction())
+        return;
+    if (m_shownElement)
+        paintContourElement(m_shownElement);
+    else
+        showContour(QImage());
 }
 
 } // namespace calvoro

@@ -6,12 +6,14 @@
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
-#include "session/rules/tangentialload.h"
 #include "graphs/graphwindowlayout.h"
+#include "language/languagetable.h"
+#include "session/rules/tangentialload.h"
 #include "support/helpwindow.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +78,7 @@ void GraphWindow::buildControls() {
 
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kAxisLabels; ++i) {
         lblTop[i] = new QLabel(this);
         lblTop[i]->setObjectName(QStringLiteral("lblTop_%1").arg(i));
         lblTop[i]->setFont(small);
@@ -151,6 +153,25 @@ void GraphWindow::buildControls() {
     chkMisesLine = makeCurveBox(picTrescaLine, "chkMisesLine", 150);
     for (QCheckBox* b : {chkTresca, chkMises, chkTrescaLine, chkMisesLine})
         b->resize(145, 22);
+    // The principal stresses on a second row below the equivalent stresses, unchecked at first.
+    chkS1 = makeCurveBox(picTresca, "chkS1", 0);
+    chkS2 = makeCurveBox(picTresca, "chkS2", 150);
+    chkS3 = makeCurveBox(picTresca, "chkS3", 300);
+    chkS1Line = makeCurveBox(picTrescaLine, "chkS1Line", 0);
+    chkS2Line = makeCurveBox(picTrescaLine, "chkS2Line", 150);
+    chkS3Line = makeCurveBox(picTrescaLine, "chkS3Line", 300);
+    for (QCheckBox* b : {chkS1, chkS2, chkS3, chkS1Line, chkS2Line, chkS3Line}) {
+        b->resize(145, 22);
+        b->move(b->x(), 28);
+    }
+    for (QWidget* legend : {picTresca, picTrescaLine})
+        legend->resize(legend->width(), 56);
+    for (QCheckBox* b : {chkS1, chkS1Line})
+        b->setText(QStringLiteral("S1(z)"));
+    for (QCheckBox* b : {chkS2, chkS2Line})
+        b->setText(QStringLiteral("S2(z)"));
+    for (QCheckBox* b : {chkS3, chkS3Line})
+        b->setText(QStringLiteral("S3(z)"));
     chkSxLine->setText(QStringLiteral("Sx(z)"));
     chkSyLine->setText(QStringLiteral("Sy(z)"));
     chkSzLine->setText(QStringLiteral("Sz(z)"));
@@ -180,7 +201,13 @@ void GraphWindow::buildControls() {
                     {chkTxzLine, cc::green, P::Solid},
                     {chkTyzLine, cc::orange, P::Dotted},
                     {chkTrescaLine, cc::lightBlue, P::Dashed},
-                    {chkMisesLine, cc::red, P::Solid}};
+                    {chkMisesLine, cc::red, P::Solid},
+                    {chkS1, cc::orange, P::Solid},
+                    {chkS2, cc::green, P::Dashed},
+                    {chkS3, cc::blue, P::Solid},
+                    {chkS1Line, cc::orange, P::Solid},
+                    {chkS2Line, cc::green, P::Dashed},
+                    {chkS3Line, cc::blue, P::Solid}};
     for (QCheckBox* b : {chkSz, chkTyz, chkSxx, chkSzx, chkSyy, chkDzx, chkDzy, chkTresca, chkMises, chkSxLine,
                          chkSzLine, chkTxzLine, chkTrescaLine, chkMisesLine})
         b->setChecked(true);
@@ -214,8 +241,13 @@ void GraphWindow::buildControls() {
             *member = makeRadio(parent, QLatin1String(name), layout);
     };
     QBoxLayout* l;
-    std::tie(picGraphType, l) = optionPanel("picGraphType", false);
-    radios(picGraphType, l, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
+    // The two graph types side by side; the traction box of partial and no slip on a row of its
+    // own below them, where its caption has the panel's whole width in either language.
+    std::tie(picGraphType, l) = optionPanel("picGraphType", true);
+    auto* graphTypes = new QHBoxLayout;
+    graphTypes->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(graphTypes);
+    radios(picGraphType, graphTypes, {{&optGraphType[0], "optGraphType_0"}, {&optGraphType[1], "optGraphType_1"}});
     optGraphType[1]->setText(QStringLiteral("Contour plot"));
     optGraphType[0]->setChecked(true);
     chkSurfaceTraction = new QCheckBox(QStringLiteral("Surface traction"), picGraphType);
@@ -248,8 +280,9 @@ void GraphWindow::buildControls() {
     auto* cl = new QVBoxLayout(comps);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(1);
-    static const char* const componentCaptions[9] = {"", "", "Sxx", "Szz", "Syy", "Tzx", "T1", "von Mises", "T2"};
-    for (int i = 2; i <= 8; ++i) {
+    static const char* const componentCaptions[kLastComponent + 1] = {
+        "", "", "Sxx", "Szz", "Syy", "Tzx", "T1", "von Mises", "T2", "Tmax", "S1", "S2", "S3"};
+    for (int i = 2; i <= kLastComponent; ++i) {
         optContour[i] = makeRadio(comps, QStringLiteral("optContour_%1").arg(i), cl);
         optContour[i]->setText(QLatin1String(componentCaptions[i]));
     }
@@ -306,8 +339,12 @@ void GraphWindow::buildControls() {
     lblHorValue->setObjectName(QStringLiteral("lblHorValue"));
     lblVertValue = new QLabel(picClickValue);
     lblVertValue->setObjectName(QStringLiteral("lblVertValue"));
+    lblCurveValues = new QLabel(picClickValue);
+    lblCurveValues->setObjectName(QStringLiteral("lblCurveValues"));
     cv->addWidget(lblHorValue);
     cv->addWidget(lblVertValue);
+    cv->addWidget(lblCurveValues);
+    lblCurveValues->hide();
     picClickValue->hide();
 
     picStress = new QLabel(picOptions);
@@ -344,6 +381,21 @@ void GraphWindow::buildControls() {
     txtMap->setObjectName(QStringLiteral("txtMap"));
     txtMap->installEventFilter(this);
     col->addWidget(txtMap);
+    // The pictures to keep: save, copy, print; and the contour's grid as data.
+    auto* pictures = new QGridLayout();
+    pictures->setSpacing(4);
+    auto pictureButton = [&](const char* name, int row, int column) {
+        auto* b = new QPushButton(picOptions);
+        b->setObjectName(QLatin1String(name));
+        pictures->addWidget(b, row, column);
+        return b;
+    };
+    cmdSavePicture = pictureButton("cmdSavePicture", 0, 0);
+    cmdCopyPicture = pictureButton("cmdCopyPicture", 0, 1);
+    cmdPrint = pictureButton("cmdPrint", 1, 0);
+    cmdExportGrid = pictureButton("cmdExportGrid", 1, 1);
+    cmdExportGrid->hide();
+    col->addLayout(pictures);
     auto* buttons = new QHBoxLayout();
     cmdHelp = new QPushButton(picOptions);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
@@ -369,6 +421,14 @@ void GraphWindow::buildControls() {
     lblCalculating->setGeometry(kPlotLeft + 60, kPlotTop + 90, kPlotWidth - 120, 36);
     lblCalculating->hide();
 
+    lblBusy = new QLabel(this);
+    lblBusy->setObjectName(QStringLiteral("lblBusy"));
+    lblBusy->setText(QStringLiteral("\u231B"));
+    lblBusy->setStyleSheet(QStringLiteral("color: rgb(204, 0, 0); background: rgb(255, 255, 225);"));
+    lblBusy->setAlignment(Qt::AlignCenter);
+    lblBusy->setGeometry(12, 12, 22, 20);
+    lblBusy->hide();
+
     lblMaxPosition = new QLabel(this);
     lblMaxPosition->setObjectName(QStringLiteral("lblMaxPosition"));
     lblMaxPosition->setGeometry(kPlotLeft, kPlotTop + kContourHeight + 36, kContourWidth + 80, 20);
@@ -381,10 +441,12 @@ void GraphWindow::connectHandlers() {
     connect(optGraphType[0], &QRadioButton::clicked, this, [this] { graphTypeClicked(0); });
     connect(optGraphType[1], &QRadioButton::clicked, this, [this] { graphTypeClicked(1); });
     connect(chkSurfaceTraction, &QCheckBox::clicked, this, [this] {
-        if (!chkSurfaceTraction->isChecked() || !showSurfaceTraction()) {
-            picColorScale->show();
+        // A read-out of one plot does not belong beside the other.
+        picStress->hide();
+        if (!bContour)
+            return;
+        if (!chkSurfaceTraction->isChecked() || !showSurfaceTraction())
             showContourOrMake(selectedComponent());
-        }
     });
     connect(optBody1, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     connect(optBody2, &QRadioButton::clicked, this, [this] { bodyClicked(); });
@@ -400,8 +462,12 @@ void GraphWindow::connectHandlers() {
         const QString k = QLatin1String(key);
         connect(b, &QRadioButton::clicked, this, [this, k] { viewClicked(k); });
     }
-    for (int i = 2; i <= 8; ++i)
+    for (int i = 2; i <= kLastComponent; ++i)
         connect(optContour[i], &QRadioButton::clicked, this, [this, i] { optContour_Click(i); });
+    connect(cmdSavePicture, &QPushButton::clicked, this, [this] { savePictureClicked(); });
+    connect(cmdCopyPicture, &QPushButton::clicked, this, [this] { copyFigure(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { printClicked(); });
+    connect(cmdExportGrid, &QPushButton::clicked, this, [this] { exportGridClicked(); });
     for (int i = 1; i <= 3; ++i)
         connect(optResolution[i], &QRadioButton::clicked, this, [this, i] { optResolution_Click(i); });
     // Curve boxes redraw their view (when it is shown) and their legend.
@@ -442,7 +508,8 @@ void GraphWindow::setLanguage() {
     setWindowTitle(QStringLiteral("Calvoro - ") + L(275));
     optGraphType[0]->setText(L(341));
     chkSurfaceTraction->setText(L(kSurfaceTractionLine));
-    chkSurfaceTraction->setToolTip(L(kSurfaceTractionLegendLine));
+    const SlipSolution* slip = m_source.slipSolution();
+    chkSurfaceTraction->setToolTip(L(slip ? surfaceTractionLegendLine(*slip) : kSurfaceTractionLegendLine));
     optBody1->setText(L(240));
     optBody2->setText(L(239));
     optSxyzt->setText(L(272));
@@ -490,9 +557,35 @@ void GraphWindow::setLanguage() {
     chkSzLine->setToolTip(L(301));
     chkTxzLine->setToolTip(L(302));
     chkTyzLine->setToolTip(L(303));
-    static const int contourTips[9] = {0, 0, 320, 321, 322, 323, 324, 325, 335};
-    for (int i = 2; i <= 8; ++i)
+    static const int contourTips[kLastComponent + 1] = {0,
+                                                        0,
+                                                        320,
+                                                        321,
+                                                        322,
+                                                        323,
+                                                        324,
+                                                        325,
+                                                        335,
+                                                        maxShearTipLine,
+                                                        principalStressTipLine,
+                                                        principalStressTipLine + 1,
+                                                        principalStressTipLine + 2};
+    for (int i = 2; i <= kLastComponent; ++i)
         optContour[i]->setToolTip(L(contourTips[i]));
+    for (int i = 0; i < 3; ++i) {
+        for (QCheckBox* b : {std::array{chkS1, chkS2, chkS3}[i], std::array{chkS1Line, chkS2Line, chkS3Line}[i]})
+            b->setToolTip(L(principalStressTipLine + i));
+    }
+    cmdSavePicture->setText(L(savePictureLine));
+    cmdSavePicture->setToolTip(L(savePictureLine + 1));
+    cmdCopyPicture->setText(L(copyPictureLine));
+    cmdCopyPicture->setToolTip(L(copyPictureLine + 1));
+    cmdPrint->setText(L(printPictureLine));
+    cmdPrint->setToolTip(L(printPictureLine + 1));
+    cmdExportGrid->setText(L(exportGridLine));
+    cmdExportGrid->setToolTip(L(exportGridLine + 1));
+    picSxyz->setToolTip(L(zoomTipLine));
+    picContour->setToolTip(L(zoomTipLine));
     lblResolution->setText(L(326));
     lblResolution->setToolTip(L(327));
     optResolution[1]->setText(L(330));
@@ -502,10 +595,14 @@ void GraphWindow::setLanguage() {
     optResolution[3]->setText(L(333));
     optResolution[3]->setToolTip(L(334));
     applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
-    if (bContour)
+    if (bContour) {
         lblXunit->setText(L(332));
-    else if (isVisible() && bGraphMade && !currentView.isEmpty())
+        // The axis titles and the traction plot's texts are painted into the picture.
+        if (isVisible())
+            repaintContourArea();
+    } else if (isVisible() && bGraphMade && !currentView.isEmpty()) {
         drawView(currentView);
+    }
 }
 
 void GraphWindow::SetCurveChecks(const QString& kind) {

@@ -6,6 +6,7 @@
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "language/languagetable.h"
 #include "session/units.h"
 #include "support/helpmode.h"
 
@@ -61,6 +62,7 @@ void GraphWindow::SwitchLineEllipt(const QString& kind) {
     picSxyz->show();
     cmdExport->show();
     txtMap->show();
+    cmdExportGrid->hide();
     picXYCoord->show();
     clearLabels();
     const bool line = kind == QLatin1String("Line");
@@ -84,7 +86,12 @@ QString GraphWindow::depthCaption() const {
 
 void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     const bool si = this->si();
-    setCaptions(si ? L(289) : L(292), depthCaption());
+    // Partial and no slip: the curves are those of the superposed field, which the stress axis's
+    // caption says (and with it the pictures kept of the plot).
+    QString stress = si ? L(289) : L(292);
+    if (m_source.slipSolution())
+        stress += QStringLiteral("   ") + L(depthWithTangentialForceLine);
+    setCaptions(stress, depthCaption());
     m_unitX = QStringLiteral("MPa");
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e6;
@@ -102,7 +109,8 @@ void GraphWindow::ShowGraph(bool contour, int component) {
         if (contour) {
             pos = 10;
             SwitchContour();
-            if (ensureBodyField())
+            // The traction plot needs no field: it is made when the plot goes back to the contour.
+            if (!(tractionShown() && showSurfaceTraction()) && ensureBodyField())
                 ContourClick(component);
         } else if (!lineContact()) {
             pos = 20;
@@ -161,6 +169,7 @@ void GraphWindow::viewClicked(const QString& key) {
         // Choosing a line view leaves the contour mode.
         bContour = false;
         optGraphType[0]->setChecked(true);
+        updateSurfaceTractionBox();
     }
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);
@@ -179,7 +188,7 @@ bool GraphWindow::ensureData(const QString& key) {
     bool ok = true;
     if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
         if (!data.bStressesZCalc)
-            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host);
+            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("StressZ0")) {
         if (!data.bSxyZ0Calc)
             ok = calcSxyZ0(data, res, in.dblNu1, in.dblNu2, host);
@@ -192,7 +201,8 @@ bool GraphWindow::ensureData(const QString& key) {
             calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
     } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
         if (!data.bStressZline)
-            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host);
+            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host,
+                                m_source.slipSolution());
     } else if (key == QLatin1String("ForceDzLine")) {
         if (!data.bFdZCalcLine)
             calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
@@ -265,13 +275,24 @@ void GraphWindow::drawView(const QString& key) {
 void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves) {
     m_divX = divX;
     m_divY = divY;
+    m_curves = curves;
+    m_titleX = lblXunit->text();
+    m_titleY = lblYunit->text().replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+    // The part of the graph zoomed into, as fractions of its whole ranges.
+    m_wholeAxis = axis;
+    if (!m_lineZoom.whole()) {
+        const AxisScale& w = m_wholeAxis;
+        const Zoom& z = m_lineZoom;
+        axis.setScale(w.xMin + z.u0 * (w.xMax - w.xMin), w.xMin + z.u1 * (w.xMax - w.xMin),
+                      w.yMin + z.v0 * (w.yMax - w.yMin), w.yMin + z.v1 * (w.yMax - w.yMin));
+    }
     QImage image = drawLinePlot(axis, divX, divY, curves);
     picLinBuffer = image;
     showPlot(image);
     // Axis labels: centred on their grid line, hidden beyond the plot area.
     const std::vector<GridMark> xs = gridMarksX(axis, divX);
     const std::vector<GridMark> ys = gridMarksY(axis, divY);
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kAxisLabels; ++i) {
         QLabel* t = lblTop[i];
         if (i < static_cast<int>(xs.size()) && xs[i].inside) {
             t->setText(xs[i].text);
@@ -297,12 +318,15 @@ void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCur
 
 namespace {
 
-PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, CurvePattern pattern) {
+PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, CurvePattern pattern,
+                const QCheckBox* box = nullptr) {
     PlotCurve c;
     c.x = rowOf(g, xRow);
     c.y = rowOf(g, yRow);
     c.colour = colour;
     c.pattern = pattern;
+    if (box)
+        c.name = box->text().remove(QLatin1Char('&'));
     return c;
 }
 
@@ -319,15 +343,15 @@ void GraphWindow::DrawStressesZellipt() {
     namespace cc = curvecolour;
     // Stress (x) against the depth coordinate (row 0, y).
     if (chkSx->isChecked() && chkSx->isVisible())
-        curves.push_back(curve(g, ZSx1 + b, ZCoord, cc::red, CurvePattern::Dashed));
+        curves.push_back(curve(g, ZSx1 + b, ZCoord, cc::red, CurvePattern::Dashed, chkSx));
     if (chkSy->isChecked())
-        curves.push_back(curve(g, ZSy1 + b, ZCoord, cc::blue, CurvePattern::Solid));
+        curves.push_back(curve(g, ZSy1 + b, ZCoord, cc::blue, CurvePattern::Solid, chkSy));
     if (chkSz->isChecked())
-        curves.push_back(curve(g, ZSz + b, ZCoord, cc::black, CurvePattern::Solid));
+        curves.push_back(curve(g, ZSz + b, ZCoord, cc::black, CurvePattern::Solid, chkSz));
     if (chkTxz->isChecked() && chkTxz->isVisible())
-        curves.push_back(curve(g, ZTauA1 + b, ZCoord, cc::orange, CurvePattern::Dashed));
+        curves.push_back(curve(g, ZTauA1 + b, ZCoord, cc::orange, CurvePattern::Dashed, chkTxz));
     if (chkTyz->isChecked())
-        curves.push_back(curve(g, ZTauB1 + b, ZCoord, cc::green, CurvePattern::Solid));
+        curves.push_back(curve(g, ZTauB1 + b, ZCoord, cc::green, CurvePattern::Solid, chkTyz));
     finishStressDepthPlot(curves);
 }
 
@@ -347,17 +371,17 @@ void GraphWindow::DrawSxyZ0() {
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkSxx->isChecked())
-        curves.push_back(curve(g, XYx, XYSxAlongX1 + b, cc::red, CurvePattern::Solid));
+        curves.push_back(curve(g, XYx, XYSxAlongX1 + b, cc::red, CurvePattern::Solid, chkSxx));
     if (chkSyx->isChecked())
-        curves.push_back(curve(g, XYx, XYSyAlongX1 + b, cc::green, CurvePattern::Dashed));
+        curves.push_back(curve(g, XYx, XYSyAlongX1 + b, cc::green, CurvePattern::Dashed, chkSyx));
     if (chkSzx->isChecked())
-        curves.push_back(curve(g, XYx, XYSzAlongX, cc::black, CurvePattern::Solid));
+        curves.push_back(curve(g, XYx, XYSzAlongX, cc::black, CurvePattern::Solid, chkSzx));
     if (chkSxy->isChecked() && chkSxy->isVisible())
-        curves.push_back(curve(g, XYy, XYSxAlongY1 + b, cc::orange, CurvePattern::Dashed));
+        curves.push_back(curve(g, XYy, XYSxAlongY1 + b, cc::orange, CurvePattern::Dashed, chkSxy));
     if (chkSyy->isChecked() && chkSyy->isVisible())
-        curves.push_back(curve(g, XYy, XYSyAlongY1 + b, cc::blue, CurvePattern::Solid));
+        curves.push_back(curve(g, XYy, XYSyAlongY1 + b, cc::blue, CurvePattern::Solid, chkSyy));
     if (chkSzy->isChecked() && chkSzy->isVisible())
-        curves.push_back(curve(g, XYy, XYSzAlongY, cc::grey, CurvePattern::Solid));
+        curves.push_back(curve(g, XYy, XYSzAlongY, cc::grey, CurvePattern::Solid, chkSzy));
     m_unitX = QStringLiteral("um");
     m_unitY = QStringLiteral("MPa");
     m_readDivX = 1e-6;
@@ -377,9 +401,9 @@ void GraphWindow::DrawDz() {
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkDzx->isChecked() && chkDzx->isVisible())
-        curves.push_back(curve(g, DzX, body2 ? DzAlongX2 : DzAlongX1, cc::lightBlue, CurvePattern::Dashed));
+        curves.push_back(curve(g, DzX, body2 ? DzAlongX2 : DzAlongX1, cc::lightBlue, CurvePattern::Dashed, chkDzx));
     if (chkDzy->isChecked())
-        curves.push_back(curve(g, DzY, body2 ? DzAlongY2 : DzAlongY1, cc::green, CurvePattern::Solid));
+        curves.push_back(curve(g, DzY, body2 ? DzAlongY2 : DzAlongY1, cc::green, CurvePattern::Solid, chkDzy));
     m_unitX = QStringLiteral("um");
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e-6;
@@ -404,13 +428,23 @@ void GraphWindow::DrawTresca() {
     const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.2, data.StressesZ,
                                    {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
     axis.gridDiv = iGridDiv;
-    axis.setScale(-0.01 * s, s, -data.dZmax, 0);
+    // The principal stresses are mostly compressive: their curves need the negative side.
+    const double p0 = m_source.results().dblSigmaMax;
+    const bool principal = chkS1->isChecked() || chkS2->isChecked() || chkS3->isChecked();
+    axis.setScale(principal ? -1.01 * RoundAxis(p0, 2, true, false) : -0.01 * s, s, -data.dZmax, 0);
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkTresca->isChecked())
-        curves.push_back(curve(data.StressesZ, ZTresca1 + b, ZCoord, cc::lightBlue, CurvePattern::Dashed));
+        curves.push_back(curve(data.StressesZ, ZTresca1 + b, ZCoord, cc::lightBlue, CurvePattern::Dashed, chkTresca));
     if (chkMises->isChecked())
-        curves.push_back(curve(data.StressesZ, ZMises1 + b, ZCoord, cc::red, CurvePattern::Solid));
+        curves.push_back(curve(data.StressesZ, ZMises1 + b, ZCoord, cc::red, CurvePattern::Solid, chkMises));
+    const int pb = selectedBody() == 2 ? ZPrincipalBody2 : 0;
+    if (chkS1->isChecked())
+        curves.push_back(curve(data.StressesZ, ZS1_1 + pb, ZCoord, cc::orange, CurvePattern::Solid, chkS1));
+    if (chkS2->isChecked())
+        curves.push_back(curve(data.StressesZ, ZS2_1 + pb, ZCoord, cc::green, CurvePattern::Dashed, chkS2));
+    if (chkS3->isChecked())
+        curves.push_back(curve(data.StressesZ, ZS3_1 + pb, ZCoord, cc::blue, CurvePattern::Solid, chkS3));
     finishStressDepthPlot(curves);
 }
 
@@ -435,6 +469,7 @@ void GraphWindow::DrawFdZ() {
     setCaptions(L(184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit), depthCaption());
     std::vector<PlotCurve> curves;
     curves.push_back(curve(data.ForceDz, FdzForce, FdzApproach, curvecolour::red, CurvePattern::Solid));
+    curves.back().name = L(185).remove(QLatin1Char('&'));
     m_unitX = QStringLiteral("N");
     m_unitY = QStringLiteral("um");
     m_readDivX = 1;
@@ -451,15 +486,15 @@ void GraphWindow::DrawStressesZline() {
     const StressGrid& g = data.StressesLineZ;
     std::vector<PlotCurve> curves;
     if (chkSxLine->isChecked())
-        curves.push_back(curve(g, LZSx, LZCoord, cc::red, CurvePattern::Solid));
+        curves.push_back(curve(g, LZSx, LZCoord, cc::red, CurvePattern::Solid, chkSxLine));
     if (chkSyLine->isChecked())
-        curves.push_back(curve(g, body2 ? LZSy2 : LZSy1, LZCoord, cc::blue, CurvePattern::Dotted));
+        curves.push_back(curve(g, body2 ? LZSy2 : LZSy1, LZCoord, cc::blue, CurvePattern::Dotted, chkSyLine));
     if (chkSzLine->isChecked())
-        curves.push_back(curve(g, LZSz, LZCoord, cc::black, CurvePattern::Solid));
+        curves.push_back(curve(g, LZSz, LZCoord, cc::black, CurvePattern::Solid, chkSzLine));
     if (chkTxzLine->isChecked())
-        curves.push_back(curve(g, LZTauXZ, LZCoord, cc::green, CurvePattern::Solid));
+        curves.push_back(curve(g, LZTauXZ, LZCoord, cc::green, CurvePattern::Solid, chkTxzLine));
     if (chkTyzLine->isChecked())
-        curves.push_back(curve(g, body2 ? LZTauYZ2 : LZTauYZ1, LZCoord, cc::orange, CurvePattern::Dotted));
+        curves.push_back(curve(g, body2 ? LZTauYZ2 : LZTauYZ1, LZCoord, cc::orange, CurvePattern::Dotted, chkTyzLine));
     finishStressDepthPlot(curves);
 }
 
@@ -468,14 +503,24 @@ void GraphWindow::DrawTrescaLine() {
     axis.gridDiv = iGridDiv;
     const double s = trescaAxisEnd(1.1 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.1,
                                    data.StressesLineZ, {LZTresca1, LZTresca2, LZMises1, LZMises2});
-    axis.setScale(0, s, -data.dZmax, 0);
+    const double p0 = m_source.results().dblSigmaMax;
+    const bool principal = chkS1Line->isChecked() || chkS2Line->isChecked() || chkS3Line->isChecked();
+    axis.setScale(principal ? -1.01 * RoundAxis(p0, 2, true, false) : 0, s, -data.dZmax, 0);
     namespace cc = curvecolour;
     const StressGrid& g = data.StressesLineZ;
     std::vector<PlotCurve> curves;
     if (chkTrescaLine->isChecked())
-        curves.push_back(curve(g, body2 ? LZTresca2 : LZTresca1, LZCoord, cc::lightBlue, CurvePattern::Dashed));
+        curves.push_back(
+            curve(g, body2 ? LZTresca2 : LZTresca1, LZCoord, cc::lightBlue, CurvePattern::Dashed, chkTrescaLine));
     if (chkMisesLine->isChecked())
-        curves.push_back(curve(g, body2 ? LZMises2 : LZMises1, LZCoord, cc::red, CurvePattern::Solid));
+        curves.push_back(curve(g, body2 ? LZMises2 : LZMises1, LZCoord, cc::red, CurvePattern::Solid, chkMisesLine));
+    const int pb = body2 ? LZPrincipalBody2 : 0;
+    if (chkS1Line->isChecked())
+        curves.push_back(curve(g, LZS1_1 + pb, LZCoord, cc::orange, CurvePattern::Solid, chkS1Line));
+    if (chkS2Line->isChecked())
+        curves.push_back(curve(g, LZS2_1 + pb, LZCoord, cc::green, CurvePattern::Dashed, chkS2Line));
+    if (chkS3Line->isChecked())
+        curves.push_back(curve(g, LZS3_1 + pb, LZCoord, cc::blue, CurvePattern::Solid, chkS3Line));
     finishStressDepthPlot(curves);
 }
 
@@ -536,6 +581,14 @@ void GraphWindow::plotMouseDown(QPoint at) {
         endHelpMode(m_services);
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
+    showLineReadOut(at);
+    QImage image = picLinBuffer;
+    drawCrossHair(image, at);
+    showPlot(image);
+    m_lastClick = at;
+}
+
+void GraphWindow::showLineReadOut(QPoint at) {
     const double h = axis.valueX(at.x());
     const double v = axis.valueY(at.y());
     auto text = [this](double value, double divisor, const QString& key) {
@@ -543,11 +596,22 @@ void GraphWindow::plotMouseDown(QPoint at) {
     };
     lblHorValue->setText(text(h, m_readDivX, m_unitX));
     lblVertValue->setText(text(v, m_readDivY, m_unitY));
+    // Each curve's value where the cursor stands: at its depth for the curves drawn against the
+    // depth, at its horizontal position for the others.
+    const bool alongDepth = currentView == QLatin1String("Zellipt") || currentView == QLatin1String("Tresca") ||
+                            currentView == QLatin1String("StressesZline") || currentView == QLatin1String("TrescaLine");
+    QStringList lines;
+    for (const PlotCurve& c : m_curves) {
+        double value = 0;
+        if (!curveValueAt(c, alongDepth ? v : h, alongDepth, value))
+            continue;
+        lines << c.name + QStringLiteral(": ") +
+                     (alongDepth ? text(value, m_readDivX, m_unitX) : text(value, m_readDivY, m_unitY));
+    }
+    lblCurveValues->setText(lines.join(QLatin1Char('\n')));
+    lblCurveValues->setVisible(!lines.isEmpty());
     picClickValue->show();
-    QImage image = picLinBuffer;
-    drawCrossHair(image, at);
-    showPlot(image);
-    m_lastClick = at;
+    arrangeLayout();
 }
 
 } // namespace calvoro

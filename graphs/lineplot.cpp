@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -17,34 +18,55 @@ double clampPixel(double v) {
     return std::max(-1e5, std::min(1e5, v));
 }
 
-} // namespace
-
-void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
-    QPainter p(&image);
-    drawGrid(p, scale, divX, divY);
+// The part of the segment a-b inside the plot area of w by h pixels (Liang-Barsky); false when
+// none is. Drawn shapes are cut to the plot themselves: an SVG file keeps no clip region.
+bool clipToPlot(QPointF& a, QPointF& b, double w, double h) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x(), w - a.x(), a.y(), h - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
 }
 
-void drawGrid(QPainter& p, const AxisScale& scale, double divX, double divY) {
+} // namespace
+
+namespace {
+
+void gridLines(QPainter& p, const AxisScale& scale, double divX, double divY) {
     p.save();
-    QPen pen(curvecolour::gridGreen, 1, Qt::DotLine);
-    p.setPen(pen);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(curvecolour::gridGreen, 1, Qt::DotLine));
     for (const GridMark& m : gridMarksX(scale, divX)) {
         const double x = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
+        if (x >= 0 && x <= scale.width)
+            p.drawLine(QPointF(x, 0), QPointF(x, scale.height));
     }
     for (const GridMark& m : gridMarksY(scale, divY)) {
         const double y = clampPixel(std::round(m.pixel));
-        p.drawLine(QPointF(0, y), QPointF(scale.width, y));
+        if (y >= 0 && y <= scale.height)
+            p.drawLine(QPointF(0, y), QPointF(scale.width, y));
     }
     p.restore();
 }
 
-void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
-    QPainter p(&image);
-    drawCurve(p, scale, curve);
-}
-
-void drawCurve(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
+void curveLines(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(curve.colour, 2, Qt::SolidLine, Qt::RoundCap));
@@ -54,20 +76,59 @@ void drawCurve(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
             continue;
         if (curve.pattern == CurvePattern::Dotted && i % 3 != 0)
             continue;
-        const QPointF a(clampPixel(scale.pixelX(curve.x[i - 1])), clampPixel(scale.pixelY(curve.y[i - 1])));
-        const QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
-        p.drawLine(a, b);
+        QPointF a(clampPixel(scale.pixelX(curve.x[i - 1])), clampPixel(scale.pixelY(curve.y[i - 1])));
+        QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
+        if (clipToPlot(a, b, scale.width, scale.height))
+            p.drawLine(a, b);
     }
+    p.restore();
+}
+
+} // namespace
+
+void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
+    QPainter p(&image);
+    gridLines(p, scale, divX, divY);
+}
+
+void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
+    QPainter p(&image);
+    curveLines(p, scale, curve);
+}
+
+void paintLinePlot(QPainter& p, const AxisScale& scale, double divX, double divY,
+                   const std::vector<PlotCurve>& curves) {
+    p.save();
+    p.setClipRect(QRectF(0, 0, scale.width, scale.height), Qt::IntersectClip);
+    p.fillRect(QRectF(0, 0, scale.width, scale.height), Qt::white);
+    gridLines(p, scale, divX, divY);
+    for (const PlotCurve& c : curves)
+        curveLines(p, scale, c);
     p.restore();
 }
 
 QImage drawLinePlot(const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves) {
     QImage image(scale.width, scale.height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    drawGrid(image, scale, divX, divY);
-    for (const PlotCurve& c : curves)
-        drawCurve(image, scale, c);
+    QPainter p(&image);
+    paintLinePlot(p, scale, divX, divY, curves);
     return image;
+}
+
+bool curveValueAt(const PlotCurve& curve, double at, bool alongY, double& value) {
+    const std::vector<double>& key = alongY ? curve.y : curve.x;
+    const std::vector<double>& val = alongY ? curve.x : curve.y;
+    const std::size_t n = std::min(key.size(), val.size());
+    if (!std::isfinite(at))
+        return false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double k0 = key[i - 1], k1 = key[i];
+        if ((at - k0) * (at - k1) > 0)
+            continue; // not between these two points (the key may run either way)
+        value = k1 == k0 ? val[i] : val[i - 1] + (val[i] - val[i - 1]) * (at - k0) / (k1 - k0);
+        return std::isfinite(value);
+    }
+    return false;
 }
 
 void drawCrossHair(QImage& image, QPoint at, const QColor& colour) {

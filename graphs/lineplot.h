@@ -6,9 +6,11 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
+#include <QString>
 #include <vector>
+
+class QPainter;
 
 namespace calvoro {
 
@@ -30,6 +32,7 @@ struct PlotCurve {
     std::vector<double> x, y; // SI values, point 0 to the last
     QColor colour;
     CurvePattern pattern = CurvePattern::Solid;
+    QString name; // the caption of its curve box, for legends and read-outs
 };
 
 // Draws a whole line graph: white background, the grid of `scale` (label divisors
@@ -44,10 +47,14 @@ void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY);
 // Draws one curve into `image`.
 void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve);
 
-// The same on any painter whose coordinates are the scale's pixels (a printed page keeps
-// them as lines, not as a picture).
-void drawGrid(QPainter& painter, const AxisScale& scale, double divX, double divY);
-void drawCurve(QPainter& painter, const AxisScale& scale, const PlotCurve& curve);
+// The same on any painter (an image, an SVG or PDF page), in the plot's own pixels: the
+// painter's origin is the plot's top left corner, its size the scale's width and height.
+void paintLinePlot(QPainter& p, const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves);
+
+// The value of a curve at x (SI), interpolated linearly between its two neighbouring points;
+// false when x lies outside the curve's x range. Curves sampled along the depth hold x as the
+// stress and y as the coordinate: `alongY` then reads the curve's x at the coordinate y.
+bool curveValueAt(const PlotCurve& curve, double at, bool alongY, double& value);
 
 // Dotted cross-hair through `at`, 1 pixel wide, over the whole image.
 void drawCrossHair(QImage& image, QPoint at, const QColor& colour = curvecolour::red);

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 422;
+constexpr int languageLineCount = 441;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -25,7 +25,7 @@ enum AddedLanguageLine {
 };
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
-// Lines 406 to 421, the texts of partial slip and no slip, belong to the tangential-force
+// Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
 // stage (session/rules/tangentialload.h), which names them without Qt as well.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
@@ -56,7 +56,23 @@ enum CaseLanguageLine {
     noRecentCasesLine = 402,
     reportDepthAxisLine = 403,
     reportNoWarningsLine = 404,
-    notesTipLine = 405
+    notesTipLine = 405,
+    reportContourPartialSlipLine = 438, // %1: the body
+    reportContourNoSlipLine = 439       // %1: the body
+};
+
+// The graph window's pictures and principal stresses.
+enum GraphWindowLanguageLine {
+    savePictureLine = 422,        // "&Save picture...", tooltip on the next line
+    copyPictureLine = 424,        // "Cop&y picture", tooltip on the next line
+    printPictureLine = 426,       // "&Print...", tooltip on the next line
+    exportGridLine = 428,         // "Export &grid", tooltip on the next line
+    maxShearTipLine = 430,        // tooltip of the maximum shear (S1 - S3)/2
+    principalStressTipLine = 431, // tooltips of S1, S2, S3 on this and the next two lines
+    zoomTipLine = 434,            // how to zoom, pan and reset a plot
+    pictureNotSavedLine = 435,    // followed by a line break and the reason
+    printingFailedLine = 436,
+    depthWithTangentialForceLine = 437 // the depth views' stress caption under partial and no slip
 };
 
 // The table of the given language box index, split at CR LF into a zero-based list of

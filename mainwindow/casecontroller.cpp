@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace calvoro {
 
@@ -329,9 +330,18 @@ void CaseController::storeRecentList() {
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [](const QString& l) { return l.startsWith(kRecentKey) || l.isEmpty(); }),
                 lines.end());
+    // In their place, as the settings at exit write them: after the program's keys, before the
+    // ones an administrator wrote by hand; every line ends with CR LF.
+    auto byHand = [](const QString& l) {
+        for (const QString& key : administratorKeys())
+            if (l.startsWith(key + QLatin1Char('=')))
+                return true;
+        return false;
+    };
+    int at = static_cast<int>(std::find_if(lines.begin(), lines.end(), byHand) - lines.begin());
     for (const auto& kv : recentSettingsEntries())
-        lines << kv.first + QLatin1Char('=') + kv.second;
-    WriteSettingsFile(w.services(), w.sSettingsPath, lines.join(QStringLiteral("\r\n")));
+        lines.insert(at++, kv.first + QLatin1Char('=') + kv.second);
+    WriteSettingsFile(w.services(), w.sSettingsPath, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void CaseController::fillRecentMenu() {

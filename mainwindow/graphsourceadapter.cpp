@@ -4,6 +4,7 @@
 
 #include "graphs/graphwindow.h"
 #include "session/resulttext.h"
+#include "session/rules/tangentialload.h"
 #include "session/units.h"
 
 namespace calvoro {
@@ -15,6 +16,8 @@ GraphSourceAdapter::GraphSourceAdapter(Services& services, MainCalvoro& main)
             [this](int resolution) { m_main.session().setGraphs(m_main.session().graphsOpen(), resolution); });
     connect(m_window, &GraphWindow::exportFolderChanged, this,
             [this](const QString& folder) { m_main.setGraphExportFolder(folder); });
+    connect(m_window, &GraphWindow::pictureFormatChanged, this,
+            [this](const QString& format) { m_main.setGraphPictureFormat(format); });
 }
 
 GraphSourceAdapter::~GraphSourceAdapter() {
@@ -46,6 +49,14 @@ ExportDescription GraphSourceAdapter::exportDescription() const {
     d.modulusUnit = unitCaption(Quantity::Modulus, si);
     d.lengthUnit = unitCaption(Quantity::Length, si);
     d.forceUnit = unitCaption(Quantity::Force, si);
+    // A material typed in by hand has no name to state.
+    d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
+    d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
+    d.friction = s.text(InputField::Friction);
+    if (s.options().tangentialLoad && s.slipStageRequested())
+        d.slip = s.line(kSlipOptionLine).trimmed() + QLatin1Char(' ') + s.line(305 + s.options().slipMode).trimmed() +
+                 QStringLiteral(";  ") + s.line(kTangentialForceLine).trimmed() + QLatin1Char(' ') +
+                 s.text(InputField::Ftan) + QLatin1Char(' ') + unitCaption(Quantity::Force, si);
     return d;
 }
 

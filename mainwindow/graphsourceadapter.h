@@ -46,6 +46,7 @@ public:
     ExportDescription exportDescription() const override;
     QString dataFolder() const override { return m_main.graphExportFolder(); }
     QString helpFilePath() const override { return m_main.helpFilePath(); }
+    QString pictureFormat() const override { return m_main.graphPictureFormat(); }
 
     // GraphWindowHook
     void clearGraph() override { emit resultsCleared(); }

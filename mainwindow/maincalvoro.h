@@ -150,6 +150,9 @@ public:
     // The graph window's export folder (kept in the settings file).
     QString graphExportFolder() const { return sDataFolder; }
     void setGraphExportFolder(const QString& folder) { sDataFolder = folder; }
+    // The picture format the graph window saved last (kept in the settings file).
+    QString graphPictureFormat() const { return sGraphPictureFormat; }
+    void setGraphPictureFormat(const QString& format) { sGraphPictureFormat = format; }
 
     // ---- procedures ----
     // The loading sequence (folders, settings or first-start defaults, language,
@@ -534,6 +537,7 @@ private:
 
     // ---- folders and settings ----
     QString sSettingsPath, sMatListPath, MyDocs, HTMLHelpFilePath, sDataFolder;
+    QString sGraphPictureFormat = QStringLiteral("PNG");
     QStringList strSettingsLines;
     QStringList m_materialLines; // the material lines behind the entries of the material boxes
 

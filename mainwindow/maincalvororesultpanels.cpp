@@ -113,9 +113,9 @@ void MainCalvoro::buildResultPanels(QVBoxLayout* left) {
         gs->setContentsMargins(0, 0, 0, 4);
         gs->setHorizontalSpacing(5);
         gs->setVerticalSpacing(3);
-        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
-                        QLabel*& unit, const char* unitName) {
-            addResultRow(gs, r, 0, picSlipResults, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+        auto srow = [&](int line, QLabel*& cap, const char* capName, const char* text, QLabel*& val,
+                        const char* valName, QLabel*& unit, const char* unitName) {
+            addResultRow(gs, line, 0, picSlipResults, cap, QLatin1String(capName), QString::fromLatin1(text), val,
                          QLatin1String(valName), unit, QLatin1String(unitName));
         };
         srow(0, lblStickZoneA, "lblStickZoneA", "Stick zone along a", lblStickA, "lblStickA", lblStickAUnit,
@@ -265,9 +265,9 @@ void MainCalvoro::buildResultPanels(QVBoxLayout* left) {
         gs->setContentsMargins(0, 4, 0, 4);
         gs->setHorizontalSpacing(5);
         gs->setVerticalSpacing(3);
-        auto srow = [&](int r, QLabel*& cap, const char* capName, const char* text, QLabel*& val, const char* valName,
-                        QLabel*& unit, const char* unitName) {
-            addResultRow(gs, r, 0, picSlipResultsLine, cap, QLatin1String(capName), QString::fromLatin1(text), val,
+        auto srow = [&](int line, QLabel*& cap, const char* capName, const char* text, QLabel*& val,
+                        const char* valName, QLabel*& unit, const char* unitName) {
+            addResultRow(gs, line, 0, picSlipResultsLine, cap, QLatin1String(capName), QString::fromLatin1(text), val,
                          QLatin1String(valName), unit, QLatin1String(unitName));
         };
         srow(0, lblStickBand, "lblStickBand", "Stick zone half width", lblStickHalfWidth, "lblStickHalfWidth",

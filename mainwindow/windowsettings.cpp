@@ -357,6 +357,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
         // An administrator may point the error mail elsewhere (kept in the file at exit).
         if (r.get("SupportMail", value) && !value.isEmpty())
             services().errorLog().supportMailAddress = value;
+        sGraphPictureFormat = r.get("GraphPictureFormat", value) ? value : QStringLiteral("PNG");
     } catch (const std::exception& e) {
         ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);
@@ -417,8 +418,10 @@ QString MainCalvoro::SettingsText() {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
-    // Added after the designed keys: the tangential force of partial slip and no slip.
+    // Added after the designed keys: the tangential force of partial slip and no slip, the
+    // picture format the graph window saved last, the recent cases.
     add("Ftan", s.text(InputField::Ftan));
+    add("GraphPictureFormat", sGraphPictureFormat);
     e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);

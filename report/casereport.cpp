@@ -5,15 +5,17 @@
 
 #include "calvoro_version.h"
 #include "graphs/axis.h"
-#include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
+#include "graphs/figure.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "graphs/tractionfigure.h"
 #include "language/languagetable.h"
 #include "session/calculationsession.h"
 #include "session/reporttext.h"
 #include "session/resulttext.h"
+#include "session/rules/tangentialload.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
 
@@ -30,7 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <functional>
 
 namespace calvoro {
 
@@ -39,6 +41,8 @@ namespace {
 constexpr double kPageWidthMm = 210, kPageHeightMm = 297;
 constexpr double kMarginMm = 15;
 constexpr double kFooterMm = 8;
+// The size of a pixel of the graph window's figures on paper.
+constexpr double kFigurePixelMm = 0.21;
 
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
@@ -47,6 +51,7 @@ struct DepthData {
     double depth = 0; // m, the sampled range
     double p0 = 0;
     bool line = false;
+    bool superposed = false; // the field of normal and tangential force (partial and no slip)
 };
 
 // Lays the report out twice: once to count the pages, once to paint them with "page n of m".
@@ -114,7 +119,11 @@ private:
     void warnings();
     void stressDepthPlots();
     void stressDepthPlot(const QRectF& box, int body, const DepthData& d);
+    // Paints a figure of the graph window into `area` of the page (figure pixels scaled).
+    void paintFigure(const QRectF& area, const std::function<void(QPainter&, QSizeF)>& paint);
     void contours();
+    // Partial and no slip: the traction along x with the stick zone, as the graph window shows it.
+    void surfaceTraction(const SlipSolution& slip);
 
     QPagedPaintDevice& m_device;
     const CalculationSession& s;
@@ -362,16 +371,17 @@ void ReportWriter::warnings() {
 
 void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData& d) {
     const bool si = s.unitsSI();
-    const QFont small = font(7);
     const QFont title = font(9, true);
     const double tl = lineHeight(title);
-    text(QRectF(box.left(), box.top(), box.width(), tl), title, L(reportDepthPlotLine).arg(body));
-    const double labelTop = box.top() + tl + lineHeight(small) * 2.2;
-    // The plot area in the graph window's own pixels, scaled onto the page.
-    AxisScale axis;
-    axis.width = 452;
-    axis.height = 500;
-    axis.gridDiv = 10;
+    QString heading = L(reportDepthPlotLine).arg(body);
+    if (d.superposed)
+        heading += QLatin1Char(' ') + L(depthWithTangentialForceLine);
+    // Two plots share the width: the longer title wraps onto a second line.
+    const double titleHeight = d.superposed ? 2 * tl : tl;
+    text(QRectF(box.left(), box.top(), box.width(), titleHeight), title, heading,
+         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    // The graph window's figure of the stresses along the depth: the same painter as its
+    // pictures, on figure pixels scaled onto the page.
     const StressGrid& g = *d.grid;
     auto rowOf = [&g](int row) {
         std::vector<double> v;
@@ -401,87 +411,64 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
                  {ZSz + b, cc::black, CurvePattern::Solid, "\u03c3z"},
                  {ZMises1 + b, cc::green, CurvePattern::Solid, "von Mises"}}};
     }
+    LineFigure f;
     double top = 0;
-    for (const Row& r : rows)
-        for (double v : rowOf(r.row))
+    for (const Row& r : rows) {
+        PlotCurve c;
+        c.x = rowOf(r.row);
+        c.y = rowOf(d.line ? int(LZCoord) : int(ZCoord)); // depth coordinates
+        c.colour = r.colour;
+        c.pattern = r.pattern;
+        c.name = QString::fromUtf8(r.name);
+        for (double v : c.x)
             if (std::isfinite(v))
                 top = std::max(top, v);
-    axis.setScale(-1.01 * RoundAxis(d.p0, 2, true, false), top > 0 ? RoundAxis(top, 2, true, false) : 0, -d.depth, 0);
-    const double divX = si ? 1e6 : kPascalsPerPsi;
-    const double divY = si ? 1e-6 : kMetresPerMil;
-    const double plotLeft = box.left() + mm(13);
-    const double plotWidth = box.right() - plotLeft;
-    const double legendHeight = lineHeight(small) * 1.6;
-    const double plotHeight = box.bottom() - labelTop - legendHeight - lineHeight(small);
-    const double sx = plotWidth / axis.width, sy = plotHeight / axis.height;
-    const QRectF plot(plotLeft, labelTop, plotWidth, plotHeight);
-    if (!m_dry) {
-        m_painter.save();
-        m_painter.translate(plot.topLeft());
-        m_painter.scale(sx, sy);
-        m_painter.setClipRect(QRectF(0, 0, axis.width, axis.height));
-        drawGrid(m_painter, axis, divX, divY);
-        for (const Row& r : rows) {
-            PlotCurve c;
-            c.x = rowOf(r.row);
-            c.y = rowOf(d.line ? int(LZCoord) : int(ZCoord)); // depth coordinates
-            c.colour = r.colour;
-            c.pattern = r.pattern;
-            drawCurve(m_painter, axis, c);
-        }
-        m_painter.restore();
-        m_painter.setPen(QPen(Qt::black, mm(0.2)));
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(plot);
+        f.curves.push_back(std::move(c));
     }
-    // Labels: stresses along the top, depths down the left, in the report's units.
-    const double sl = lineHeight(small);
-    for (const GridMark& m : gridMarksX(axis, divX)) {
-        if (!m.inside)
-            continue;
-        const double x = plot.left() + m.pixel * sx;
-        text(QRectF(x - mm(8), plot.top() - sl * 1.6, mm(16), sl), small, m.text, Qt::AlignCenter);
-    }
-    for (const GridMark& m : gridMarksY(axis, divY)) {
-        if (!m.inside)
-            continue;
-        const double y = plot.top() + m.pixel * sy;
-        text(QRectF(box.left(), y - sl / 2, mm(12), sl), small, m.text, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    const QString stressUnit = unitCaption(Quantity::Stress, si);
-    const QString depthUnit = si ? QStringLiteral("um") : QStringLiteral("mil");
-    text(QRectF(plot.left(), plot.top() - sl * 2.6, plot.width(), sl), small, stressUnit, Qt::AlignRight);
-    text(QRectF(box.left(), plot.bottom() + mm(0.5), mm(30), sl), small,
-         L(reportDepthAxisLine) + QStringLiteral(" (") + depthUnit + QLatin1Char(')'));
-    // Legend below the plot.
-    double x = plot.left();
-    const double y = plot.bottom() + sl * 1.3;
-    for (const Row& r : rows) {
-        if (!m_dry) {
-            m_painter.setPen(QPen(r.colour, mm(0.5), r.pattern == CurvePattern::Solid ? Qt::SolidLine : Qt::DashLine));
-            m_painter.drawLine(QPointF(x, y + sl / 2), QPointF(x + mm(6), y + sl / 2));
-        }
-        text(QRectF(x + mm(7), y, mm(14), sl), small, QString::fromUtf8(r.name), Qt::AlignLeft | Qt::AlignVCenter);
-        x += mm(std::strlen(r.name) > 4 ? 21 : 13);
-    }
+    f.axis.gridDiv = 8;
+    f.axis.setScale(-1.01 * RoundAxis(d.p0, 2, true, false), top > 0 ? RoundAxis(top, 2, true, false) : 0, -d.depth, 0);
+    f.divX = si ? 1e6 : kPascalsPerPsi;
+    f.divY = si ? 1e-6 : kMetresPerMil;
+    f.xTitle = unitCaption(Quantity::Stress, si);
+    f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
+               QLatin1Char(')');
+    paintFigure(QRectF(box.left(), box.top() + titleHeight, box.width(), box.bottom() - box.top() - titleHeight),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+}
+
+void ReportWriter::paintFigure(const QRectF& area, const std::function<void(QPainter&, QSizeF)>& paint) {
+    if (m_dry)
+        return;
+    // A figure pixel on paper: the figures' 12-pixel text then prints at about 7 points.
+    const double pixel = mm(kFigurePixelMm);
+    m_painter.save();
+    m_painter.translate(area.topLeft());
+    m_painter.scale(pixel, pixel);
+    paint(m_painter, area.size() / pixel);
+    m_painter.restore();
 }
 
 void ReportWriter::stressDepthPlots() {
     if (!hasResults())
         return;
-    const bool line = s.options().lineContact;
+    const SessionOptions& o = s.options();
+    const bool line = o.lineContact;
     const CalculationResults& res = s.shownResults(line);
     const CalculationInputs& in = s.inputs();
     GraphData g;
     DepthData d;
     d.line = line;
     d.p0 = res.dblSigmaMax;
+    // Partial and no slip: the superposed field below the centre, as the graph window shows it.
+    const TangentialLoad& tangential = s.tangentialLoad(line);
+    const SlipSolution* slip = o.tangentialLoad && tangential.computed ? &tangential.solution : nullptr;
+    d.superposed = slip != nullptr;
     bool ok;
     if (line) {
-        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost());
+        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesLineZ;
     } else {
-        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost());
+        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesZ;
     }
     d.depth = g.dZmax;
@@ -500,19 +487,35 @@ void ReportWriter::stressDepthPlots() {
 void ReportWriter::contours() {
     const SessionOptions& o = s.options();
     const CalculationInputs& in = s.inputs();
-    if (!hasResults() || !o.tangentialLoad || o.slipMode != 0 || in.uFric <= 0)
+    if (!hasResults() || !o.tangentialLoad)
         return;
     const bool line = o.lineContact;
+    // Partial and no slip: the superposed field of the slip solution (partial slip under a force
+    // of mu P or more slides, and its field is the sliding one).
+    const TangentialLoad& tangential = s.tangentialLoad(line);
+    const SlipSolution* slip = o.slipMode != kSlipFull && tangential.computed ? &tangential.solution : nullptr;
+    if (!slip && (o.slipMode != kSlipFull || in.uFric <= 0))
+        return;
+    const SlipVerdict verdict = slip ? slip->verdict : SlipVerdict::FullSlip;
+    const int titleLine = verdict == SlipVerdict::PartialSlip ? reportContourPartialSlipLine
+                          : verdict == SlipVerdict::NoSlip    ? reportContourNoSlipLine
+                                                              : reportContourLine;
     const CalculationResults& res = s.shownResults(line);
     const double halfWidth = line ? res.dblContactWidth : res.dblRadiusB;
-    const ContourUnits units = ContourUnits::forSystem(s.unitsSI());
     constexpr int kMises = 7;
     constexpr int kResolution = 2;
     for (int body = 1; body <= 2; ++body) {
         GraphData g;
         bool ok;
         const double nu = body == 1 ? in.dblNu1 : in.dblNu2;
-        if (line) {
+        if (slip) {
+            SlipField field;
+            ok = calcSlipField(*slip, nu, true, kResolution, field, s.engineHost());
+            if (ok) {
+                (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(field.grid);
+                (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = field.extremes;
+            }
+        } else if (line) {
             int resolution = kResolution;
             ok = calcBodyLine(g, s.lineEngine().state(), nu, in.uFric, body, resolution, s.engineHost());
         } else {
@@ -523,45 +526,59 @@ void ReportWriter::contours() {
         if (!ok || !GetMinMaxVal(extremes, kMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint))
             continue;
         const StressGrid& field = body == 1 ? g.CombiNT1 : g.CombiNT2;
+        // The graph window's contour figure: value axes, the colour scale valued at its band
+        // edges and the place of the maximum, painted as shapes.
+        ContourFigure f;
+        f.field = &field;
+        f.component = kMises;
+        f.ext = ext;
+        f.s = halfWidth;
+        f.view = ContourView::whole(halfWidth);
+        f.units = ContourUnits::forSystem(s.unitsSI());
+        f.xTitle = L(332);
+        f.zTitle = QStringLiteral("Z");
+        f.location = contourLabels(field, ext, f.units).location;
         const QFont title = font(9, true);
-        const QFont small = font(7);
-        const double tl = lineHeight(title), sl = lineHeight(small);
-        const double width = right() - left() - mm(30);
-        const double height = width * kContourHeight / kContourWidth;
-        room(tl + height + sl * 2 + mm(6));
+        const double tl = lineHeight(title);
+        const double width = right() - left();
+        const double pixel = mm(kFigurePixelMm);
+        // As tall as the figure is at the page's width.
+        const double height = layoutContourFigure(f, QSizeF(width / pixel, 1e5)).height * pixel;
+        room(tl + height + mm(6));
         m_y += mm(4);
-        text(QRectF(left(), m_y, right() - left(), tl), title, L(reportContourLine).arg(body));
+        text(QRectF(left(), m_y, right() - left(), tl), title, L(titleLine).arg(body));
         m_y += tl + mm(1);
-        const QRectF picture(left(), m_y, width, height);
-        // The scale labels and the location of the maximum as the graph window shows them.
-        const ContourPicture labels = DrawContour(field, kMises, ext, halfWidth, 1, units);
-        if (!m_dry) {
-            m_painter.save();
-            m_painter.translate(picture.topLeft());
-            m_painter.scale(width / kContourWidth, height / kContourHeight);
-            m_painter.setClipRect(QRectF(0, 0, kContourWidth, kContourHeight));
-            paintContour(m_painter, field, kMises, ext, halfWidth, 2);
-            m_painter.restore();
-            m_painter.setPen(QPen(Qt::black, mm(0.2)));
-            m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawRect(picture);
-            // The colour scale beside it: colour 20 at the top, 0 at the bottom.
-            const auto& colours = contourColours();
-            const QRectF strip(picture.right() + mm(3), picture.top(), mm(4), picture.height());
-            for (int i = 0; i <= 20; ++i)
-                m_painter.fillRect(QRectF(strip.left(), strip.top() + strip.height() * (20 - i) / 21, strip.width(),
-                                          strip.height() / 21 + 1),
-                                   colours[i]);
-            m_painter.drawRect(strip);
-        }
-        const double labelX = picture.right() + mm(8);
-        text(QRectF(labelX, picture.top(), mm(22), sl), small, labels.topLabel);
-        text(QRectF(labelX, picture.center().y() - sl / 2, mm(22), sl), small, labels.midLabel);
-        text(QRectF(labelX, picture.bottom() - sl, mm(22), sl), small, labels.bottomLabel);
+        paintFigure(QRectF(left(), m_y, width, height),
+                    [&f](QPainter& p, QSizeF size) { paintContourFigure(p, f, size, true); });
         m_y += height + mm(1);
-        text(QRectF(left(), m_y, right() - left(), sl), small, labels.location);
-        m_y += sl;
     }
+    if (slip && verdict != SlipVerdict::FullSlip)
+        surfaceTraction(*slip);
+}
+
+void ReportWriter::surfaceTraction(const SlipSolution& slip) {
+    SurfaceTraction traction;
+    if (!surfaceTractionCurves(slip, traction, s.engineHost()))
+        return;
+    const bool si = s.unitsSI();
+    TractionFigureTexts texts;
+    texts.xTitle =
+        L(332) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) + QLatin1Char(')');
+    texts.yTitle = unitCaption(Quantity::Stress, si);
+    const ShownValue stick = formatResult(si, traction.stickEnd / 1e-6, QStringLiteral("um"));
+    texts.stickName = QStringLiteral("\u00b1c = ") + stick.number + QLatin1Char(' ') + stick.unit;
+    const LineFigure f = surfaceTractionFigure(traction, si, 8, texts);
+    const QFont title = font(9, true);
+    const double tl = lineHeight(title);
+    const double height = mm(80);
+    room(tl + height + mm(14));
+    m_y += mm(4);
+    text(QRectF(left(), m_y, right() - left(), tl), title, L(kSurfaceTractionLine));
+    m_y += tl + mm(1);
+    paintFigure(QRectF(left(), m_y, right() - left(), height),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+    m_y += height + mm(1);
+    paragraph(font(8.5), L(surfaceTractionLegendLine(slip)));
 }
 
 int ReportWriter::run() {

@@ -36,7 +36,10 @@ CalculationOptions CalculationSession::engineOptions() const {
     o.fullSlip = m_options.slipMode == 0;
     o.rolling = m_options.rolling;
     o.freeRolling = m_options.freeRolling;
-    o.bGraphsOpen = m_graphsOpen;
+    // The results come from the results' grid whether the graph window is open or not; the
+    // window computes the grid of its resolution itself, off the user-interface thread, so a
+    // run never waits for it.
+    o.bGraphsOpen = false;
     o.iResol = m_iResol;
     o.chkInf21 = m_options.infinite21;
     o.dblLoadFactor1 = m_loadFactor1;

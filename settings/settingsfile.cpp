@@ -53,7 +53,8 @@ const QStringList& settingsKeys() {
                                   QStringLiteral("UpdatePresent"),
                                   QStringLiteral("LatestRelNr"),
                                   QStringLiteral("ShowMsg4Updates"),
-                                  QStringLiteral("Ftan")};
+                                  QStringLiteral("Ftan"),
+                                  QStringLiteral("GraphPictureFormat")};
     return keys;
 }
 

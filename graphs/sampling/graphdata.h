@@ -20,7 +20,13 @@ enum StressesZRow {
     ZTresca1 = 6, // Tresca stress of body 1
     ZMises1 = 7,  // von Mises stress of body 1
     ZBody2 = 7,   // add to rows 1..7 for body 2 (rows 8..14, row 10 = row 3)
-    StressesZRows = 15
+    // Principal stresses s1 >= s2 >= s3 of body 1 (the axis carries no shear: they are
+    // sigma_x, sigma_y and sigma_z in order); body 2's follow at ZPrincipalBody2 further on.
+    ZS1_1 = 15,
+    ZS2_1 = 16,
+    ZS3_1 = 17,
+    ZPrincipalBody2 = 3,
+    StressesZRows = 21
 };
 
 // Rows of StressesXY (point contact surface, 61 points; x = i a / 60, y = i b / 60).
@@ -54,7 +60,12 @@ enum StressesLineZRow {
     LZTresca2 = 9,
     LZMises1 = 10,
     LZMises2 = 11,
-    StressesLineZRows = 12
+    // Principal stresses s1 >= s2 >= s3 of body 1, then of body 2 (LZPrincipalBody2 further on).
+    LZS1_1 = 12,
+    LZS2_1 = 13,
+    LZS3_1 = 14,
+    LZPrincipalBody2 = 3,
+    StressesLineZRows = 18
 };
 
 // Rows of ForceDz: force (N) and approach (m).

@@ -5,6 +5,7 @@
 
 #include "engine/engineerror.h"
 #include "engine/linestress.h"
+#include "engine/principalstress.h"
 #include "engine/textformat.h"
 #include "graphs/sampling/pointsampling.h"
 
@@ -20,13 +21,15 @@ constexpr int kLineDepthPoints = 180;  // intervals of the depth curve
 constexpr int kLineForcePoints = 60;   // intervals of the force-approach curve
 constexpr double kDepthRangeInB = 3.9; // the curves go down to 3.9 half widths
 
-double vonMises(double sx, double sy, double sz) {
-    return checked(csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0));
+double vonMises(double sx, double sy, double sz, double txz = 0) {
+    return checked(
+        csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx) + 6 * txz * txz) / 2.0));
 }
 
 } // namespace
 
-bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, const EngineHost& host) {
+bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, const EngineHost& host,
+                    const SlipSolution* slip) {
     const double zMax = kDepthRangeInB * b;
     if (!(zMax > 0) || !std::isfinite(zMax))
         return false; // no valid line-contact solution: the previous samples stay as they were
@@ -56,24 +59,57 @@ bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, c
         for (i = 0; i <= kLineDepthPoints; ++i) {
             pos = 50;
             const double z = i * zMax / kLineDepthPoints;
-            const double sx = -p0 * ((b * b + 2 * z * z) / csqrt(b * b + z * z) - 2 * z) / b;
-            const double sz = -p0 / csqrt(1 + z * z / (b * b));
-            const double sy1 = nu1 * (sx + sz), sy2 = nu2 * (sx + sz);
+            double sx = -p0 * ((b * b + 2 * z * z) / csqrt(b * b + z * z) - 2 * z) / b;
+            double sz = -p0 / csqrt(1 + z * z / (b * b));
+            double sy1 = nu1 * (sx + sz), sy2 = nu2 * (sx + sz);
+            // Partial and no slip: the superposed field below the middle of the band, per body.
+            // In plane strain only sigma_y depends on nu; sigma_x, sigma_z and the shear tau_xz
+            // of the traction are body 1's for both.
+            double txz[2] = {0, 0};
+            if (slip) {
+                pos = 60;
+                SlipStress st[2];
+                for (int k = 0; k < 2; ++k)
+                    if (!slipStressAt(*slip, k == 0 ? nu1 : nu2, 0, 0, z, st[k], host) || st[k].unbounded)
+                        throw EngineError::invalidArgument();
+                sx = st[0].sx;
+                sz = st[0].sz;
+                sy1 = st[0].sy;
+                sy2 = st[1].sy;
+                txz[0] = st[0].txz;
+                txz[1] = st[1].txz;
+            }
             pos = 70;
             s.at(LZCoord, i) = -z;
             s.at(LZSx, i) = checked(sx);
             s.at(LZSy1, i) = checked(sy1);
             s.at(LZSy2, i) = checked(sy2);
             s.at(LZSz, i) = checked(sz);
-            const double r5 = checked((sz - sx) / 2), r6 = checked((sz - sy1) / 2), r7 = checked((sz - sy2) / 2);
+            const double r5 = slip ? depthPlaneShear(sz, sx, txz[0]) : checked((sz - sx) / 2);
+            const double r6 = checked((sz - sy1) / 2), r7 = checked((sz - sy2) / 2);
             s.at(LZTauXZ, i) = r5;
             s.at(LZTauYZ1, i) = r6;
             s.at(LZTauYZ2, i) = r7;
-            s.at(LZTresca1, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r6)));
-            s.at(LZTresca2, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r7)));
             pos = 100;
-            s.at(LZMises1, i) = vonMises(sx, sy1, sz);
-            s.at(LZMises2, i) = vonMises(sx, sy2, sz);
+            if (slip) {
+                // The true Tresca stress and von Mises with the traction's shear.
+                for (int k = 0; k < 2; ++k) {
+                    const PrincipalStresses ps = principalStressesXZ(sx, k == 0 ? sy1 : sy2, sz, txz[k]);
+                    s.at(k == 0 ? LZTresca1 : LZTresca2, i) = checked(ps.s1 - ps.s3);
+                    s.at(k == 0 ? LZMises1 : LZMises2, i) = vonMises(sx, k == 0 ? sy1 : sy2, sz, txz[k]);
+                }
+            } else {
+                s.at(LZTresca1, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r6)));
+                s.at(LZTresca2, i) = checked(std::max(2 * std::abs(r5), 2 * std::abs(r7)));
+                s.at(LZMises1, i) = vonMises(sx, sy1, sz);
+                s.at(LZMises2, i) = vonMises(sx, sy2, sz);
+            }
+            for (int k = 0; k < 2; ++k) {
+                const PrincipalStresses ps = principalStressesXZ(sx, k == 0 ? sy1 : sy2, sz, txz[k]);
+                s.at(LZS1_1 + k * LZPrincipalBody2, i) = ps.s1;
+                s.at(LZS2_1 + k * LZPrincipalBody2, i) = ps.s2;
+                s.at(LZS3_1 + k * LZPrincipalBody2, i) = ps.s3;
+            }
             pos = 120;
             keepAbs(r5, i, tauXZ, iTauXZ);
             keepAbs(r6, i, tauYZ1, iTauYZ1);

@@ -5,6 +5,7 @@
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
+#include "engine/partialslip.h"
 #include "graphs/sampling/graphdata.h"
 
 namespace calvoro {
@@ -12,7 +13,10 @@ namespace calvoro {
 // Stresses along z into StressesLineZ (181 points down to dZmax = 3.9 b) for half width b (m),
 // maximum pressure p0 (Pa) and the two Poisson ratios, with the refined maxima. True only when
 // dZmax > 0; sets bStressZline then. A logged run-time error gives false.
-bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, const EngineHost& host);
+// With a partial-slip or no-slip solution the stresses are those of the superposed field below
+// the middle of the band, as calcStressesZ gives them for a point contact.
+bool calcStressLine(GraphData& g, double b, double p0, double nu1, double nu2, const EngineHost& host,
+                    const SlipSolution* slip = nullptr);
 
 // Force-approach curve into ForceDz, 61 points from (0, 0) to the calculation's force, from the
 // line engine's half-width and approach stages (run on a copy of the engine, which keeps its

@@ -7,7 +7,9 @@
 #include "engine/fullslip.h"
 #include "engine/functions.h"
 #include "engine/numerical.h"
+#include "engine/partialslip.h"
 #include "engine/pointsize.h"
+#include "engine/principalstress.h"
 #include "engine/textformat.h"
 
 #include <algorithm>
@@ -38,8 +40,15 @@ double vonMises(double sx, double sy, double sz) {
     return checked(csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx)) / 2.0));
 }
 
-// Deepest of the four subsurface depths (m) of the results text, times five.
-double depthRange(const std::string& sDepth) {
+// With a shear tau in the plane of the two normal stresses: von Mises of the whole state.
+double vonMises(double sx, double sy, double sz, double tau) {
+    return checked(
+        csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx) + 6 * tau * tau) / 2.0));
+}
+
+// Deepest of the four subsurface depths (m) of the results text, times five; `none` when they
+// are all 0.
+double depthRange(const std::string& sDepth, double none = 0.001) {
     double range = 0;
     std::stringstream text(sDepth);
     std::string field;
@@ -48,7 +57,7 @@ double depthRange(const std::string& sDepth) {
         if (std::isfinite(d))
             range = std::max(range, std::abs(5.0 * d));
     }
-    return range > 0 ? range : 0.001;
+    return range > 0 ? range : none;
 }
 
 // Keeps the value (and its point) when a later sample is strictly larger.
@@ -72,7 +81,8 @@ struct Tracked {
 
 } // namespace
 
-bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host) {
+bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host,
+                   const SlipSolution* slip) {
     const double a = res.dblRadiusA, b = res.dblRadiusB, p0 = res.dblSigmaMax;
     if (nu1 * nu2 == 0 || a * b == 0)
         return false;
@@ -88,6 +98,11 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
         s.resize(StressesZRows, kCurvePoints + 1);
         pos = 4;
         g.dZmax = depthRange(res.sDepth);
+        // Under a large tangential force the maxima of partial and no slip lie at or near the
+        // surface. The normal-load maxima lie 0.48 b (circle) to 0.79 b (line) deep: five times the
+        // shallowest keeps them in view.
+        if (slip)
+            g.dZmax = std::max(depthRange(res.sDepth, 0.0), 2.4 * b);
         g.maxima = ZMaxima{};
         Tracked tresca1, tresca2, mises1, mises2, tauA1, tauA2, tauB1, tauB2;
         Tracked tensX1{-p0, 0}, tensY1, tensX2{-p0, 0}, tensY2;
@@ -98,7 +113,23 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
             z = i * g.dZmax / kCurvePoints;
             s.at(ZCoord, i) = -z;
             double sx[2], sy[2], sz = 0;
-            if (circular) {
+            // Partial and no slip: the shear of the traction in the b-z plane, per body.
+            double tbz[2] = {0, 0}, szOf[2] = {0, 0};
+            if (slip) {
+                pos = 15;
+                for (int k = 0; k < 2; ++k) {
+                    SlipStress st;
+                    // The force runs along b, the x of the solution; on the axis the traction adds
+                    // only tau_xz (its normal stresses are odd in x).
+                    if (!slipStressAt(*slip, nu[k], 0, 0, z, st, host) || st.unbounded)
+                        throw EngineError::invalidArgument();
+                    sx[k] = st.sy;
+                    sy[k] = st.sx;
+                    szOf[k] = st.sz;
+                    tbz[k] = st.txz;
+                }
+                sz = szOf[0];
+            } else if (circular) {
                 const double zr2 = cdiv(z * z, a * a);
                 const double q = 0.5 / (1 + zr2);
                 sz = -p0 / (1 + zr2);
@@ -138,15 +169,31 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
             pos = 65;
             for (int k = 0; k < 2; ++k) {
                 const int o = k * ZBody2;
+                if (slip)
+                    sz = szOf[k];
                 s.at(ZSx1 + o, i) = checked(sx[k]);
                 s.at(ZSy1 + o, i) = checked(sy[k]);
                 s.at(ZSz + o, i) = checked(sz);
-                const double tauA = checked((sz - sx[k]) / 2), tauB = checked((sz - sy[k]) / 2);
+                const double tauA = checked((sz - sx[k]) / 2);
+                const double tauB = slip ? depthPlaneShear(sz, sy[k], tbz[k]) : checked((sz - sy[k]) / 2);
                 s.at(ZTauA1 + o, i) = tauA;
                 s.at(ZTauB1 + o, i) = tauB;
-                s.at(ZTresca1 + o, i) =
-                    checked(circular ? 2 * std::abs(tauB) : std::max(std::abs(2 * tauB), std::abs(2 * tauA)));
-                s.at(ZMises1 + o, i) = vonMises(sx[k], sy[k], sz);
+                // The force along b: the b-z plane carries the shear, a is a principal direction.
+                const PrincipalStresses ps =
+                    slip ? principalStressesXZ(sy[k], sx[k], sz, tbz[k]) : principalStressesXZ(sx[k], sy[k], sz, 0);
+                if (slip) {
+                    // The true Tresca stress: the sampled shears no longer hold the principal directions.
+                    s.at(ZTresca1 + o, i) = checked(ps.s1 - ps.s3);
+                    s.at(ZMises1 + o, i) = vonMises(sx[k], sy[k], sz, tbz[k]);
+                } else {
+                    s.at(ZTresca1 + o, i) =
+                        checked(circular ? 2 * std::abs(tauB) : std::max(std::abs(2 * tauB), std::abs(2 * tauA)));
+                    s.at(ZMises1 + o, i) = vonMises(sx[k], sy[k], sz);
+                }
+                const int po = k * ZPrincipalBody2;
+                s.at(ZS1_1 + po, i) = ps.s1;
+                s.at(ZS2_1 + po, i) = ps.s2;
+                s.at(ZS3_1 + po, i) = ps.s3;
             }
             pos = 70;
             tresca1.offer(s.at(ZTresca1, i), i);
@@ -183,6 +230,11 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
                       {"Pos=" + vbStr(pos), "i=" + vbStr(i), "z=" + vbStr(z), "a=" + vbStr(a), "b=" + vbStr(b)});
         return false;
     }
+}
+
+double depthPlaneShear(double sz, double s, double tau) {
+    const double half = (sz - s) / 2;
+    return checked(std::copysign(std::hypot(half, tau), half));
 }
 
 void FindMaxima(GraphData& g, const std::array<int, 8>& points, MaximaKind kind, const EngineHost& host) {

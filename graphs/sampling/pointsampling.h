@@ -5,6 +5,7 @@
 // SI units in and out (m, N, Pa).
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
+#include "engine/partialslip.h"
 #include "engine/pointcontactstate.h"
 #include "graphs/sampling/graphdata.h"
 
@@ -20,7 +21,16 @@ enum class MaximaKind { Elliptical, Line };
 // down to dZmax, five times the deepest of the four depths in res.sDepth, or 1 mm when they
 // are all 0), with the refined maxima. False, and nothing sampled, when nu1 nu2 = 0 or a b = 0,
 // or after a logged run-time error. Sets bStressesZCalc on success.
-bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host);
+// With a partial-slip or no-slip solution the stresses are those of the superposed field
+// (normal load and the traction along b) below the centre: the b-z shear row holds the largest
+// shear of that plane, the Tresca row s1 - s3, von Mises and the principal stresses include the
+// traction's shear; the depth range is then at least 2.4 b.
+bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host,
+                   const SlipSolution* slip = nullptr);
+
+// The largest shear in the plane of sigma_z and a horizontal stress s that carries the shear
+// tau: the radius of its Mohr circle, with the sign of (sz - s) / 2, which it equals for tau = 0.
+double depthPlaneShear(double sz, double s, double tau);
 
 // Surface stresses along the x (a) and y (b) axes into StressesXY. False when a b = 0 or
 // after a logged error. Sets bSxyZ0Calc on success.

@@ -63,6 +63,7 @@ enum TangentialLoadLine {
     kTangentialForceLine = 419, // report: "Tangential force ="
     kSurfaceTractionLine = 420, // graph window: the box of the traction plot
     kSurfaceTractionLegendLine = 421,
+    kNoSlipTractionLegendLine = 440, // the same without the friction limit, which no slip lacks
 };
 
 } // namespace calvoro

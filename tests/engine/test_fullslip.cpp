@@ -3,6 +3,7 @@
 // the per-body copies and the failure of a graph grid without a resolution.
 #include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
+#include "engine/principalstress.h"
 #include "engine/pointstress.h"
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
@@ -60,7 +61,7 @@ TEST(FullSlipField, GridCombinesNormalAndTractionStressesAlongTheMinorAxis) {
         // x from -1.5 b to 1.5 b and z from 0 to b, both in steps of 0.1 b.
         ASSERT_TRUE(calcSubSurfCirc(s, 30, 10, -1.5 * b, 1.5 * b, 0, b, 0.3, mu, Beta == 1, host));
         const StressGrid& g = s.CombiNT;
-        ASSERT_EQ(g.rows, 9);
+        ASSERT_EQ(g.rows, GridRowsWithPrincipal);
         ASSERT_EQ(g.cols, 31 * 11);
         ASSERT_FALSE(refs.empty());
         for (const Ref& r : refs) {
@@ -137,13 +138,16 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
         // The maxima are the results' grid's (those of a graph grid: see below).
         if (c.graphsOpen)
             continue;
-        // Row 8 is the negative shear in the y-z plane, row 6 that in the x-z plane.
-        double t1 = 0, t2 = 0;
+        // The true maximum shear: sigma_y is principal in the section, so the largest of the
+        // in-plane shear (row 6) and the shears between sigma_y and either in-plane principal stress.
+        double peak = 0;
         for (int m = 0; m < g.cols; ++m) {
-            t1 = std::fmax(t1, g.at(6, m));
-            t2 = std::fmax(t2, -g.at(8, m));
+            const double centre = (g.at(2, m) + g.at(3, m)) / 2, sy = g.at(4, m);
+            peak = std::fmax(peak, std::fmax(g.at(6, m), std::fmax(std::fabs(centre + g.at(6, m) - sy),
+                                                                   std::fabs(centre - g.at(6, m) - sy)) /
+                                                             2));
         }
-        EXPECT_DOUBLE_EQ(r.maxShear, std::fmax(t1, t2));
+        EXPECT_NEAR(r.maxShear, peak, 1e-12 * peak);
         const int misesAt = static_cast<int>(vbVal(f[25])); // grid point of the von Mises maximum
         EXPECT_EQ(r.maxMises, g.at(7, misesAt));
         EXPECT_EQ(r.misesDepth, -g.at(1, misesAt));
@@ -358,5 +362,55 @@ TEST(FieldExtremes, TiesKeepTheFirstPointAndTheShearMaximumPrefersT2) {
         EXPECT_EQ(fields[15], " 0");
         EXPECT_EQ(fields[16], " 0");
         EXPECT_EQ(fields[17], " 1");
+    }
+}
+
+// A run that differs from an earlier one only in the force (b and p0) scales the earlier run's
+// field: the grid is the one a fresh evaluation gives, to the last bit, so that a case's numbers
+// do not depend on the forces typed before. Another friction, Poisson's ratio or axis ratio is
+// evaluated anew.
+TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
+    const double b = 1e-4, p0 = 1e9;
+    PointContactState first = pointContact(1.6 * b, b, p0);
+    EngineHost host;
+    Slip r;
+    ASSERT_TRUE(fullSlip(first, 0.3, 0.3, true, 1, 2, r, host));
+    // The run kept its two fields: the results' grid and the graph grid.
+    EXPECT_TRUE(first.fullSlipCache->find(FullSlipFieldKey::of(0.3, 0.3, 1.6, 140, 70, -1, 1, 0, 0.8, false)) !=
+                nullptr);
+    const struct {
+        const char* name;
+        double scaleB, scaleP, nu, mu, ratio;
+        bool reused;
+    } cases[] = {
+        {"more force", 1.2, 1.2 * 1.2, 0.3, 0.3, 1.6, true},
+        {"less force", 0.7, 0.49, 0.3, 0.3, 1.6, true},
+        {"other friction", 1.2, 1.44, 0.3, 0.2, 1.6, false},
+        {"other Poisson ratio", 1.2, 1.44, 0.25, 0.3, 1.6, false},
+        {"other axis ratio", 1.2, 1.44, 0.3, 0.3, 1.7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointContactState shared = pointContact(c.ratio * c.scaleB * b, c.scaleB * b, c.scaleP * p0);
+        shared.fullSlipCache = first.fullSlipCache;
+        PointContactState fresh = pointContact(c.ratio * c.scaleB * b, c.scaleB * b, c.scaleP * p0);
+        fresh.fullSlipCache = nullptr;
+        Slip a, f;
+        ASSERT_TRUE(fullSlip(shared, c.nu, c.mu, true, 1, 2, a, host));
+        ASSERT_TRUE(fullSlip(fresh, c.nu, c.mu, true, 1, 2, f, host));
+        const StressGrid& ga = shared.CombiNT1;
+        const StressGrid& gf = fresh.CombiNT1;
+        ASSERT_EQ(ga.cols, gf.cols);
+        ASSERT_EQ(ga.rows, gf.rows);
+        int differing = 0;
+        for (std::size_t k = 0; k < ga.data.size(); ++k)
+            differing += ga.data[k] == gf.data[k] ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(a.maxShear, f.maxShear);
+        EXPECT_EQ(a.maxMises, f.maxMises);
+        EXPECT_EQ(a.shearDepth, f.shearDepth);
+        EXPECT_EQ(a.extremes, f.extremes);
+        // Reused or not, the field is the one of its own inputs, not the first run's.
+        EXPECT_EQ(c.reused, std::fabs(a.maxMises / (c.scaleP * p0) - r.maxMises / p0) < 1e-7);
     }
 }

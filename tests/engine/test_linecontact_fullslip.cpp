@@ -177,11 +177,15 @@ TEST(LineStressField, CombinationExtremesAndMaxima) {
         EXPECT_NEAR(vbVal(f[2 * k]), lo, 1e-13 * 1e9);
         EXPECT_EQ(c.at(rows[k], static_cast<int>(vbVal(f[16 + 2 * k]))), lo);
     }
-    // Shear result: the larger of the T1 and T2 peaks; depths as negative coordinates.
+    // Shear result: the true maximum shear, the largest of the three principal shears
+    // |s1 - s3| / 2 (T1), |s3 - s2| / 2 (T2) and |s1 - s2| / 2, with s2 = sigma_y in plane
+    // strain; depths as negative coordinates.
     double peak = 0;
-    for (int p = 0; p < c.cols; ++p)
-        peak = std::max({peak, c.at(kT1, p), c.at(kT2, p)});
-    EXPECT_EQ(shear, peak);
+    for (int p = 0; p < c.cols; ++p) {
+        const double s1 = (c.at(kSx, p) + c.at(kSz, p)) / 2 + c.at(kT1, p);
+        peak = std::max({peak, c.at(kT1, p), c.at(kT2, p), std::fabs(s1 - c.at(kSy, p)) / 2});
+    }
+    EXPECT_NEAR(shear, peak, 1e-12 * peak);
     const int vmPoint = static_cast<int>(vbVal(f[25]));
     EXPECT_EQ(mises, c.at(kVm, vmPoint));
     EXPECT_EQ(misesAt, c.at(kZ, vmPoint) == 0 ? 0.0 : -c.at(kZ, vmPoint));

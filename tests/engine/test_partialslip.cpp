@@ -7,6 +7,7 @@
 #include "engine/linestress.h"
 #include "engine/partialslip.h"
 #include "engine/pointcontact.h"
+#include "engine/principalstress.h"
 
 #include "engine_test_helpers.h"
 
@@ -635,4 +636,50 @@ TEST(SlipDomain, BadInputsAreRefusedAndNoResultIsNaN) {
                 }
             }
     EXPECT_TRUE(log.entries.empty());
+}
+
+// The superposed fields carry the rows of the true maximum shear and the principal stresses, as
+// the full-slip fields do, and their reported shear maximum is the largest (s1 - s3) / 2 of the
+// results' grid, never below the in-plane shear T1.
+TEST(SlipField, ShearMaximumIsTheTrueMaximumShear) {
+    PointCase point(steelSpheres());
+    LineCase line(steelCylinders());
+    ASSERT_TRUE(point.ok && line.ok);
+    const double mu = 0.3;
+    const struct {
+        const char* name;
+        bool line;
+        SlipMode mode;
+        double share; // of mu P
+    } cases[] = {{"point, partial slip", false, SlipMode::Partial, 0.6},
+                 {"point, no slip", false, SlipMode::None, 0.6},
+                 {"line, partial slip", true, SlipMode::Partial, 0.6},
+                 {"line, no slip", true, SlipMode::None, 0.6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double P = c.line ? line.in.dblFn : point.P();
+        const SlipSolution s =
+            c.line ? line.solve(c.mode, c.share * mu * P, mu) : point.solve(c.mode, c.share * mu * P, mu);
+        ASSERT_NE(s.verdict, SlipVerdict::FullSlip);
+        SlipField f;
+        ASSERT_TRUE(calcSlipField(s, 0.3, false, 0, f, EngineHost()));
+        const StressGrid& g = f.grid;
+        ASSERT_EQ(g.rows, GridRowsWithPrincipal);
+        double largest = 0, largestT1 = 0;
+        int at = 0;
+        for (int n = 0; n < g.cols; ++n) {
+            const PrincipalStresses ps = principalStressesXZ(g.at(2, n), g.at(4, n), g.at(3, n), g.at(5, n));
+            ASSERT_DOUBLE_EQ(g.at(GridRowMaxShear, n), ps.maxShear());
+            ASSERT_DOUBLE_EQ(g.at(GridRowS1, n), ps.s1);
+            ASSERT_DOUBLE_EQ(g.at(GridRowS3, n), ps.s3);
+            if (g.at(GridRowMaxShear, n) > largest) {
+                largest = g.at(GridRowMaxShear, n);
+                at = n;
+            }
+            largestT1 = std::max(largestT1, g.at(6, n));
+        }
+        EXPECT_EQ(f.shearMax, largest);
+        EXPECT_EQ(f.shearDepth, -g.at(1, at));
+        EXPECT_GE(f.shearMax, largestT1 * (1 - 1e-12)); // equal where sigma_y lies outside the in-plane pair
+    }
 }

@@ -1,6 +1,7 @@
 // Sampling of a line contact for the graph window: the plane-strain stresses on the axis and
 // their maxima against the classic values and the engine's own axis maxima, the force-approach
 // curve against the closed form of the Hertz line contact, and the full-slip field of one body.
+#include "engine/principalstress.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
 #include "engine/linestress.h"
@@ -211,7 +212,7 @@ TEST(GraphSamplingLine, FullSlipFieldOfEachBody) {
     for (int body : {1, 2}) {
         SCOPED_TRACE(body);
         const StressGrid& grid = body == 1 ? g.CombiNT1 : g.CombiNT2;
-        ASSERT_EQ(grid.rows, 9);
+        ASSERT_EQ(grid.rows, GridRowsWithPrincipal);
         double lo = 0, hi = 0;
         int atHi = -1, atLo = -1;
         ASSERT_TRUE(GetMinMaxVal(body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2, 7, lo, hi, atHi, atLo));

@@ -2,6 +2,7 @@
 // independent reference table and the engine's own field routine, the maxima and their
 // refinement, the deflection against the closure of the gap, the force-approach curve and the
 // full-slip field of one body with its extremes text.
+#include "engine/principalstress.h"
 #include "engine/functions.h"
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
@@ -131,6 +132,26 @@ TEST(GraphSamplingPoint, CircularMaximaAreTheClassicValues) {
         tension = std::max(tension, g.StressesZ.at(ZSx1, i));
     EXPECT_GT(tension, 0);
     EXPECT_EQ(m.dTensMaxZ, tension);
+}
+
+// On the axis no shear acts: the principal stresses of each body are its sigma_x, sigma_y and
+// sigma_z in order, and their spread s1 - s3 is the Tresca stress; an ellipse and two Poisson ratios.
+TEST(GraphSamplingPoint, PrincipalStressesAlongTheAxis) {
+    GraphData g;
+    ASSERT_TRUE(calcStressesZ(g, contact(kA, 0.5 * kA, kP0, 0.6 * kA), 0.3, 0.1, EngineHost{}));
+    const StressGrid& s = g.StressesZ;
+    ASSERT_EQ(s.rows, StressesZRows);
+    for (int body = 0; body < 2; ++body)
+        for (int i = 0; i <= 60; ++i) {
+            SCOPED_TRACE(testing::Message() << "body " << body + 1 << " point " << i);
+            double axis[3] = {s.at(ZSx1 + body * ZBody2, i), s.at(ZSy1 + body * ZBody2, i), s.at(ZSz, i)};
+            std::sort(axis, axis + 3);
+            const int o = body * ZPrincipalBody2;
+            EXPECT_NEAR(s.at(ZS1_1 + o, i), axis[2], 1e-12 * kP0);
+            EXPECT_NEAR(s.at(ZS2_1 + o, i), axis[1], 1e-12 * kP0);
+            EXPECT_NEAR(s.at(ZS3_1 + o, i), axis[0], 1e-12 * kP0);
+            EXPECT_NEAR(s.at(ZS1_1 + o, i) - s.at(ZS3_1 + o, i), s.at(ZTresca1 + body * ZBody2, i), 1e-9 * kP0);
+        }
 }
 
 // Closed forms at the surface point of the depth sampling: a circle and an ellipse a = 2 b.
@@ -399,7 +420,7 @@ TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
         const std::string& text = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
         const TractionMaxima& t = body == 1 ? g.traction1 : g.traction2;
         EXPECT_TRUE(body == 1 ? g.bBody1Done : g.bBody2Done);
-        ASSERT_EQ(grid.rows, 9);
+        ASSERT_EQ(grid.rows, GridRowsWithPrincipal);
         ASSERT_GT(grid.cols, 100);
         EXPECT_GT(t.dMisesMax, 0);
         EXPECT_LE(t.dTractMisesDepth, 0);

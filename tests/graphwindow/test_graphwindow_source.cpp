@@ -5,14 +5,24 @@
 #include "engine/pointcontact.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
+#include "graphs/colourscale.h"
+#include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
+#include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
 #include "support/msgbox.h"
 #include "support/services.h"
 #include "tests/engine/engine_test_helpers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +100,9 @@ public:
         d.modulusUnit = QStringLiteral("GPa");
         d.lengthUnit = QStringLiteral("mm");
         d.forceUnit = QStringLiteral("Newton");
+        d.material1 = QStringLiteral("Steel A");
+        d.material2 = QStringLiteral("Bronze B");
+        d.friction = QStringLiteral("0.3");
         return d;
     }
     QString dataFolder() const override { return folder; }
@@ -258,4 +271,236 @@ TEST_F(GraphWindowSourceTest, ExportWritesTheSourceDescriptionAndHandsBackTheFol
     EXPECT_TRUE(answers.folders[0].startsWith(dir.path()));
     ASSERT_FALSE(messages.information.isEmpty());
     EXPECT_TRUE(messages.information.last().message.startsWith(source.text(291)));
+}
+
+namespace {
+
+// The text layer and page count of a PDF through poppler's tools; empty when they are missing.
+QString pdfTool(const char* tool, const QString& path) {
+    const QString exe = QStandardPaths::findExecutable(QLatin1String(tool));
+    if (exe.isEmpty())
+        return {};
+    QProcess p;
+    QStringList args{path};
+    if (QLatin1String(tool) == QLatin1String("pdftotext"))
+        args << QStringLiteral("-"); // the text to standard output
+    p.start(exe, args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// The shown plot saved as PNG (its pixels), SVG and PDF (vectors with the caption as text),
+// for a contour and a line graph; the caption states the case.
+TEST_F(GraphWindowSourceTest, SavesTheShownPlotAsPngSvgAndPdfWithItsCaption) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        bool traction;
+    };
+    const Case cases[] = {{"contour", true}, {"line graph", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        source.traction = c.traction;
+        source.in.uFric = c.traction ? 0.3 : 0;
+        ASSERT_TRUE(source.calculate());
+        window->showGraphs();
+        ASSERT_EQ(window->bContour, c.traction);
+        const QStringList caption = window->figureCaption();
+        ASSERT_EQ(caption.size(), 4);
+        EXPECT_EQ(caption[0], QStringLiteral("Elliptical contact;E1=210 [GPa];E2=200 [GPa];Nu1=0.29;Nu2=0.3"));
+        EXPECT_TRUE(caption[2].contains(QStringLiteral("Steel A")) && caption[2].contains(QStringLiteral("Bronze B")));
+        EXPECT_TRUE(caption[2].endsWith(c.traction ? QStringLiteral(" 0.3") : QStringLiteral(" 0")));
+        EXPECT_TRUE(caption[3].endsWith(c.traction ? QStringLiteral("von Mises (") + source.text(328) + ")"
+                                                   : source.text(272).remove('&')))
+            << caption[3].toStdString();
+
+        const QString base = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(window->saveFigureAs(base + ".png"));
+        const QImage png(base + ".png");
+        ASSERT_FALSE(png.isNull());
+        const QSize plot = c.traction ? get<QLabel>("picContour")->size() : get<QLabel>("picSxyz")->size();
+        EXPECT_EQ(png.width(), c.traction ? plot.width() : window->figureSize().width());
+        EXPECT_EQ(png.size(), window->figureSize());
+        if (c.traction) {
+            // A grid cell in the middle of the field has the colour of its value, as on screen.
+            const ContourLayout l = window->contourLayout();
+            const QPointF at = l.field.topLeft() + QPointF(0.37 * l.field.width(), 0.55 * l.field.height());
+            const ContourPoint pt = window->contourPointAtPixel(at);
+            ASSERT_TRUE(pt.found);
+            ContourExtremes ext;
+            ASSERT_TRUE(
+                GetMinMaxVal(window->data.sMinMaxContour1, 7, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint));
+            const QColor expected = contourColours()[contourColourIndex(pt.value, ext)];
+            EXPECT_EQ(QColor(png.pixel(at.toPoint())).rgb(), expected.rgb());
+            EXPECT_EQ(QColor(window->contourImage().pixel(at.toPoint())).rgb(), expected.rgb());
+        } else {
+            EXPECT_GE(png.height(), plot.height());
+            EXPECT_GT(pixelsOf(png, curvecolour::black), 200);
+        }
+
+        ASSERT_TRUE(window->saveFigureAs(base + ".svg"));
+        QSvgRenderer svg(base + ".svg");
+        EXPECT_TRUE(svg.isValid());
+        QFile svgFile(base + ".svg");
+        ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray svgText = svgFile.readAll();
+        EXPECT_FALSE(svgText.contains("<image")) << "vectors, not a pasted bitmap";
+        EXPECT_TRUE(svgText.contains("Steel A"));
+
+        ASSERT_TRUE(window->saveFigureAs(base + ".pdf"));
+        const QString info = pdfTool("pdfinfo", base + ".pdf");
+        if (info.isEmpty())
+            continue; // poppler-utils missing: the PDF itself was written
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+        const QString pdfText = pdfTool("pdftotext", base + ".pdf");
+        EXPECT_TRUE(pdfText.contains(QStringLiteral("Steel A"))) << pdfText.toStdString();
+        EXPECT_TRUE(pdfText.contains(QStringLiteral("R11=15 [mm]"))) << pdfText.toStdString();
+    }
+    // A name without a known picture suffix is refused with a message, nothing written.
+    EXPECT_FALSE(window->saveFigureAs(dir.filePath(QStringLiteral("plot.bmp"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plot.bmp"))));
+    ASSERT_FALSE(messages.information.isEmpty());
+    EXPECT_TRUE(messages.information.last().message.startsWith(source.text(pictureNotSavedLine)));
+    EXPECT_TRUE(source.log.entries.empty());
+}
+
+// The save button asks for a file through its dialog; a name without suffix takes the format of
+// the filter chosen, which, with the folder, goes back to be remembered. Copy and print need no file.
+TEST_F(GraphWindowSourceTest, SaveButtonCopyAndPrintToAPdfPrinter) {
+    source.traction = true;
+    source.in.uFric = 0.3;
+    ASSERT_TRUE(source.calculate());
+    QTemporaryDir dir;
+    source.folder = dir.path();
+    window->showGraphs();
+    QStringList formats;
+    QObject::connect(window.get(), &GraphWindow::pictureFormatChanged, [&](const QString& f) { formats << f; });
+    QString offeredFilter;
+    window->setSavePathChooser([&](const QString& folder, const QString&, QString& selected) {
+        EXPECT_EQ(folder, dir.path());
+        offeredFilter = selected;
+        selected = QStringLiteral("SVG (*.svg)");
+        return dir.filePath(QStringLiteral("picture"));
+    });
+    answers = Answers{};
+    get<QPushButton>("cmdSavePicture")->click();
+    EXPECT_TRUE(offeredFilter.startsWith(QStringLiteral("PNG"))) << "the format of the source first";
+    EXPECT_TRUE(QSvgRenderer(dir.filePath(QStringLiteral("picture.svg"))).isValid());
+    EXPECT_EQ(formats, QStringList{QStringLiteral("SVG")});
+    ASSERT_EQ(answers.folders.size(), 1);
+    EXPECT_TRUE(QDir(answers.folders[0]) == QDir(dir.path()));
+
+    get<QPushButton>("cmdCopyPicture")->click();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), window->figureSize());
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(window->printFigure(printer));
+    QFile printed(dir.filePath(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    const QString info = pdfTool("pdfinfo", printed.fileName());
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    }
+}
+
+// The grid of the contour shown, one line per grid point in the number format of the exports.
+TEST_F(GraphWindowSourceTest, ContourGridExportWritesTheGridShown) {
+    source.traction = true;
+    source.in.uFric = 0.3;
+    ASSERT_TRUE(source.calculate());
+    window->showGraphs();
+    QTemporaryDir dir;
+    get<QLineEdit>("txtMap")->setText(dir.path() + QLatin1Char('/'));
+    EXPECT_TRUE(shown("cmdExportGrid"));
+    EXPECT_FALSE(shown("cmdExport"));
+    get<QRadioButton>("optContour_9")->click(); // the maximum shear (S1 - S3)/2
+    get<QPushButton>("cmdExportGrid")->click();
+    QFile file(dir.path() + QStringLiteral("/Contour Tmax 0.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    const StressGrid& g = window->data.CombiNT1;
+    ASSERT_EQ(lines.size(), 3 + g.cols);
+    EXPECT_EQ(lines[2], QStringLiteral("X [um];Z [um];Tmax [MPa]"));
+    const int n = g.cols / 3;
+    const QStringList f = lines[3 + n].split(QLatin1Char(';'));
+    ASSERT_EQ(f.size(), 3);
+    EXPECT_NEAR(f[0].toDouble(), g.at(0, n) * 1e6, 1e-9 * std::fabs(g.at(0, n) * 1e6) + 1e-12);
+    EXPECT_NEAR(f[1].toDouble(), -g.at(1, n) * 1e6, 1e-9 * std::fabs(g.at(1, n) * 1e6) + 1e-12);
+    EXPECT_NEAR(f[2].toDouble(), g.at(9, n) / 1e6, 1e-9 * g.at(9, n) / 1e6);
+    // The maximum shear is never below the in-plane shear T1.
+    for (int k = 0; k < g.cols; ++k)
+        ASSERT_GE(g.at(9, k), g.at(6, k) * (1 - 1e-12));
+    EXPECT_TRUE(source.log.entries.empty());
+}
+
+// The read-out names each curve's value at the cursor: on the depth view at the cursor's depth.
+TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
+    window->showGraphs();
+    ASSERT_EQ(window->currentView, QStringLiteral("Zellipt"));
+    const AxisScale& a = window->axis;
+    // The depth of the 20th sample: the curves' values there are the samples themselves.
+    const double z = window->data.StressesZ.at(ZCoord, 20);
+    const int row = static_cast<int>(std::lround(a.pixelY(z)));
+    pressAt(get<QLabel>("picSxyz"), QPoint(200, row));
+    const double atRow = a.valueY(row);
+    const QStringList lines = text("lblCurveValues").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2); // Sz(z) and Tbz(z) are checked at the start
+    // sigma_z interpolated at the row's depth, in the source's own format.
+    const StressGrid& s = window->data.StressesZ;
+    int i = 0;
+    while (i + 1 < s.cols && !(s.at(ZCoord, i + 1) <= atRow && atRow <= s.at(ZCoord, i)))
+        ++i;
+    const double t = (atRow - s.at(ZCoord, i)) / (s.at(ZCoord, i + 1) - s.at(ZCoord, i));
+    const double sz = s.at(ZSz, i) + t * (s.at(ZSz, i + 1) - s.at(ZSz, i));
+    EXPECT_EQ(lines[0], get<QCheckBox>("chkSz")->text() + QStringLiteral(": ") + QString::number(sz / 1e6, 'g', 4) +
+                            QStringLiteral(" MPa"));
+}
+
+// Zoom about the cursor, drag to pan, double-click for the whole plot; a contour keeps one
+// scale in x and z. The window grows and the plots with it.
+TEST_F(GraphWindowSourceTest, ZoomPanResetAndResize) {
+    window->showGraphs();
+    const AxisScale whole = window->axis;
+    window->zoomAt(QPointF(whole.width / 2.0, whole.height / 2.0), 2);
+    EXPECT_NEAR(window->axis.xMax - window->axis.xMin, (whole.xMax - whole.xMin) / 2, 1e-9 * whole.xMax);
+    EXPECT_NEAR(window->axis.yMax - window->axis.yMin, (whole.yMax - whole.yMin) / 2, 1e-9 * std::fabs(whole.yMin));
+    const double xMin = window->axis.xMin;
+    QLabel* plot = get<QLabel>("picSxyz");
+    auto mouse = [plot](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), plot->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plot, &e);
+    };
+    mouse(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(150, 200), Qt::LeftButton);
+    EXPECT_GT(window->axis.xMin, xMin) << "dragged left shows what lies to the right";
+    mouse(QEvent::MouseButtonDblClick, QPoint(150, 200), Qt::LeftButton);
+    EXPECT_EQ(window->axis.xMin, whole.xMin);
+    EXPECT_EQ(window->axis.xMax, whole.xMax);
+
+    window->resize(window->width() + 300, window->height() + 200);
+    EXPECT_EQ(plot->width(), whole.width + 300);
+    EXPECT_EQ(window->plotImage().size(), plot->size());
+    EXPECT_GT(pixelsOf(window->plotImage(), curvecolour::black), 200);
+
+    source.traction = true;
+    source.in.uFric = 0.3;
+    ASSERT_TRUE(source.calculate());
+    ASSERT_TRUE(window->bContour);
+    const ContourLayout l = window->contourLayout();
+    EXPECT_NEAR(l.field.width() / l.field.height(), 2.2, 1e-9);
+    EXPECT_EQ(window->contourImage().size(), get<QLabel>("picContour")->size());
+    const ContourView before = window->contourView();
+    window->zoomAt(l.field.center(), 4);
+    const ContourView zoomed = window->contourView();
+    EXPECT_NEAR((zoomed.x1 - zoomed.x0) / (zoomed.z1 - zoomed.z0), 2.2, 1e-9);
+    EXPECT_NEAR(zoomed.x1 - zoomed.x0, (before.x1 - before.x0) / 4, 1e-12);
+    EXPECT_NEAR((zoomed.x0 + zoomed.x1) / 2, (before.x0 + before.x1) / 2, 1e-12);
+    window->resetZoom();
+    EXPECT_EQ(window->contourView().x0, before.x0);
 }

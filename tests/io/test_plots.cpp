@@ -9,6 +9,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace calvoro;
 
 namespace {
@@ -246,6 +248,26 @@ int colourIndexAt(const QImage& image, int x, int y) {
 
 } // namespace
 
+// A figure of the whole field (x from -1.1 s to 1.1 s, z from 0 to s) at one scale.
+ContourFigure wholeFigure(const StressGrid& g, const ContourExtremes& ext, double s, bool si = true) {
+    ContourFigure f;
+    f.field = &g;
+    f.component = 7;
+    f.ext = ext;
+    f.s = s;
+    f.view = ContourView::whole(s);
+    f.units = ContourUnits::forSystem(si);
+    f.xTitle = QStringLiteral("X-position");
+    f.zTitle = QStringLiteral("Z");
+    return f;
+}
+
+// The colour painted at a field point (m), looked up through the figure's layout.
+int colourAtPoint(const QImage& image, const ContourLayout& l, const ContourView& v, double x, double z) {
+    const QPointF px = l.toPixel(v, x, z);
+    return colourIndexAt(image, static_cast<int>(std::floor(px.x())), static_cast<int>(std::floor(px.y())));
+}
+
 TEST(ContourPlot, LargestMagnitudeIsAlwaysColour0) {
     const double s = 1e-3;
     struct Case {
@@ -264,77 +286,94 @@ TEST(ContourPlot, LargestMagnitudeIsAlwaysColour0) {
         SCOPED_TRACE(c.name);
         const StressGrid g = smallField(c.lo, c.hi);
         ContourExtremes ext{c.lo, c.hi, 0, g.cols - 1};
-        const ContourPicture pic = DrawContour(g, 7, ext, s, 4, ContourUnits::forSystem(true));
-        ASSERT_EQ(pic.image.size(), QSize(451, 228));
-        EXPECT_EQ(pic.topLabel.toStdString(), c.top);
-        EXPECT_EQ(pic.bottomLabel.toStdString(), c.bottom);
-        // First point (x = -1.1 s, z = 0) at pixel (0, 0); the last (1.1 s, s) at (448, 224).
-        // The markers cross there, so look one dot diagonally inside.
-        EXPECT_EQ(colourIndexAt(pic.image, 1, 1), c.colourAtMin);
-        EXPECT_EQ(colourIndexAt(pic.image, 447, 223), c.colourAtMax);
+        const ContourFigure f = wholeFigure(g, ext, s);
+        const QSize size(700, 330);
+        const QImage image = renderContourFigure(f, size);
+        ASSERT_EQ(image.size(), size);
+        const ContourLayout l = layoutContourFigure(f, QSizeF(size));
+        // One scale across and down: the picture of the field is 2.2 times as wide as deep.
+        EXPECT_NEAR(l.field.width() / l.field.height(), 2.2, 1e-9);
+        const ContourLabels labels = contourLabels(g, ext, f.units);
+        EXPECT_EQ(labels.top.toStdString(), c.top);
+        EXPECT_EQ(labels.bottom.toStdString(), c.bottom);
+        // The first point (-1.1 s, 0) and the last (1.1 s, s) lie in the corners; the markers cross
+        // there, so look a little inside.
+        EXPECT_EQ(colourAtPoint(image, l, f.view, -1.08 * s, 0.03 * s), c.colourAtMin);
+        EXPECT_EQ(colourAtPoint(image, l, f.view, 1.08 * s, 0.97 * s), c.colourAtMax);
         // The location names the extreme of larger magnitude at its point.
         const QString where = c.lo < 0 ? QStringLiteral("Maximum: -100.00 MPa ;  X = -1100 um ;  Z = 0 um ")
                                        : QStringLiteral("Maximum: +100.00 MPa ;  X = +1100 um ;  Z = -1000 um ");
-        EXPECT_EQ(pic.location.toStdString(), where.toStdString());
+        EXPECT_EQ(labels.location.toStdString(), where.toStdString());
+        // The colour scale: 22 band edges from the top label's value to the bottom one's.
+        const std::vector<double> edges = bandEdgeValues(ext);
+        ASSERT_EQ(edges.size(), 22u);
+        EXPECT_EQ(edges.front(), c.lo < 0 ? c.hi : c.lo);
+        EXPECT_EQ(edges.back(), c.lo < 0 ? c.lo : c.hi);
+        for (std::size_t k = 1; k < edges.size(); ++k) {
+            // Each band between two edges has one colour: the one of its middle value.
+            const double middle = (edges[k - 1] + edges[k]) / 2;
+            EXPECT_EQ(contourColourIndex(middle, ext), 21 - static_cast<int>(k));
+        }
     }
 }
 
-TEST(ContourPlot, FieldWithoutSpreadPaintsOnlyTheOriginAndImperialUnits) {
+TEST(ContourPlot, FieldWithoutSpreadAndImperialUnits) {
     StressGrid g = smallField(5e6, 5e6);
     ContourExtremes ext{5e6, 5e6, 0, 0};
-    const ContourPicture pic = DrawContour(g, 7, ext, 1e-3, 4, ContourUnits::forSystem(false));
-    // Every dot lands on the origin (the markers cross at pixels 0 and 1).
-    EXPECT_EQ(colourIndexAt(pic.image, 2, 2), 0);
-    EXPECT_TRUE(sameRgb(pic.image.pixel(224, 112), Qt::white));
-    EXPECT_TRUE(pic.topLabel.endsWith(QStringLiteral(" psi")));
-    EXPECT_TRUE(pic.location.contains(QStringLiteral(" mil")));
-    // A marker point outside the field is not drawn and gives no location.
+    const ContourFigure f = wholeFigure(g, ext, 1e-3, false);
+    const QImage image = renderContourFigure(f, QSize(700, 330));
+    const ContourLayout l = layoutContourFigure(f, QSizeF(700, 330));
+    // Without spread every cell is colour 0; no number is divided by the empty range.
+    EXPECT_EQ(colourAtPoint(image, l, f.view, 0.3e-3, 0.5e-3), 0);
+    const ContourLabels labels = contourLabels(g, ext, f.units);
+    EXPECT_TRUE(labels.top.endsWith(QStringLiteral(" psi")));
+    EXPECT_TRUE(labels.location.contains(QStringLiteral(" mil")));
+    // A marker point outside the field gives no location.
     ext.maxPoint = g.cols + 5;
     ext.minPoint = -1;
-    EXPECT_TRUE(DrawContour(g, 7, ext, 1e-3, 1, ContourUnits()).location.isEmpty());
+    EXPECT_TRUE(contourLabels(g, ext, ContourUnits()).location.isEmpty());
 }
 
-TEST(ContourPlot, ReadOutFindsTheGridPointOrNothing) {
+// A zoomed view shows part of the field at a larger scale; pixels map back to the same place.
+TEST(ContourPlot, ZoomedViewKeepsOneScaleAndTheCellsInPlace) {
+    const double s = 1e-3;
     const StressGrid g = smallField(0, 65);
-    // Pixel (0, 0) is the first point.
-    const ContourPoint first = contourPointAt(g, 7, 0, 0, 1e-3, 1);
-    ASSERT_TRUE(first.found);
-    EXPECT_DOUBLE_EQ(first.value, 0);
-    EXPECT_DOUBLE_EQ(first.x, -1.1e-3);
-    // Beyond the last grid point (search start past the end): nothing, all zero.
-    const ContourPoint none = contourPointAt(g, 7, 450, 227, 1e-3, 1);
-    EXPECT_FALSE(none.found);
-    EXPECT_EQ(none.value, 0);
-    EXPECT_EQ(none.x, 0);
-    EXPECT_EQ(none.z, 0);
+    const ContourExtremes ext{0, 65, 0, g.cols - 1};
+    ContourFigure f = wholeFigure(g, ext, s);
+    f.view = {0.2 * s, 0.75 * s, 0.3 * s, 0.55 * s};
+    const QSize size(800, 400);
+    const QImage image = renderContourFigure(f, size);
+    const ContourLayout l = layoutContourFigure(f, QSizeF(size));
+    EXPECT_NEAR(l.field.width() / l.field.height(), 0.55 / 0.25, 1e-9);
+    double x, z;
+    l.toField(f.view, l.toPixel(f.view, 0.5 * s, 0.4 * s), x, z);
+    EXPECT_NEAR(x, 0.5 * s, 1e-12);
+    EXPECT_NEAR(z, 0.4 * s, 1e-12);
+    // Grid point (i = 8, j = 2): x = 0.66 s, z = 0.4 s, value n = 2 + 6 * 8.
+    const int n = 2 + 6 * 8;
+    EXPECT_EQ(colourAtPoint(image, l, f.view, 0.66 * s, 0.4 * s), contourColourIndex(g.at(7, n), ext));
 }
 
-// The read-out starts its search at a point number estimated from the pixel column. On the
-// graph window's grid of every resolution that start must never lie beyond the point under
-// the pixel, which a search from the first point finds.
-TEST(ContourPlot, ReadOutStartNeverSkipsThePointUnderThePixel) {
-    const double s = 1e-4;
-    for (int resolution : {1, 2, 3}) {
-        SCOPED_TRACE(resolution);
-        const FullSlipGrid grid = fullSlipGraphGrid(s, resolution);
-        StressGrid g;
-        g.resize(9, (grid.nx + 1) * (grid.nz + 1));
-        for (int i = 0, n = 0; i <= grid.nx; ++i)
-            for (int j = 0; j <= grid.nz; ++j, ++n) {
-                g.at(0, n) = -grid.xEnd + i * (2 * grid.xEnd) / grid.nx;
-                g.at(1, n) = j * grid.zEnd / grid.nz;
-                g.at(7, n) = n;
-            }
-        for (int px = 0; px < kContourWidth; ++px)
-            for (int py : {0, 1, 114, kContourHeight - 1}) {
-                const double x = (2.2 * px / kContourWidth - 1.1) * s;
-                const double z = static_cast<double>(py) / kContourHeight * s;
-                int expected = 0;
-                while (expected < g.cols && !(g.at(0, expected) >= x && g.at(1, expected) >= z))
-                    ++expected;
-                const ContourPoint pt = contourPointAt(g, 7, px, py, s, resolution);
-                ASSERT_TRUE(pt.found) << px << "," << py;
-                ASSERT_EQ(pt.value, expected) << px << "," << py;
-            }
+TEST(ContourPlot, ReadOutFindsTheNearestGridPointOrNothing) {
+    const double s = 1e-3;
+    const StressGrid g = smallField(0, 65);
+    const struct {
+        const char* name;
+        double x, z;
+        bool found;
+        int point;
+    } cases[] = {
+        {"first point", -1.1 * s, 0, true, 0},     {"near (i 8, j 2)", 0.67 * s, 0.41 * s, true, 2 + 6 * 8},
+        {"last point", 1.1 * s, s, true, 65},      {"beyond the right edge", 1.3 * s, 0.5 * s, false, 0},
+        {"below the field", 0, 1.2 * s, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ContourPoint pt = contourPointNear(g, 7, c.x, c.z);
+        EXPECT_EQ(pt.found, c.found);
+        EXPECT_EQ(pt.value, c.found ? g.at(7, c.point) : 0);
+        EXPECT_EQ(pt.x, c.found ? g.at(0, c.point) : 0);
+        EXPECT_EQ(pt.z, c.found ? g.at(1, c.point) : 0);
     }
+    EXPECT_FALSE(contourPointNear(g, 12, 0, 0).found); // no such row
 }

@@ -7,6 +7,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
+#include "session/rules/tangentialload.h"
 #include "settings/settingsfile.h"
 #include "support/helpmode.h"
 #include "test_mainwindow_fixture.h"
@@ -27,6 +28,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
@@ -334,10 +336,11 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
 }
 
 TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
-    // A settings file from an earlier run.
+    // A settings file from an earlier run, with a key an administrator added by hand.
     start();
     window->close();
     window.reset();
+    writeBytes(settingsPath, readBytes(settingsPath) + "UpdateServer=https://updates.example.org/calvoro/\r\n");
     const QStringList before = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
 
     MainCalvoro& w = start();
@@ -349,7 +352,14 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     ASSERT_TRUE(w.openCaseFile(first));
     EXPECT_EQ(w.cases().recentCases(), (QStringList{first, second}));
 
-    QStringList after = splitSettingsLines(QString::fromLatin1(readBytes(settingsPath)));
+    const QByteArray written = readBytes(settingsPath);
+    EXPECT_TRUE(written.endsWith("\r\n"));
+    QStringList after = splitSettingsLines(QString::fromLatin1(written));
+    // The recent cases lie after the program's keys, before the administrator's, as at exit.
+    const int recentAt = static_cast<int>(after.indexOf(QRegularExpression(QStringLiteral("RecentCase1=.*"))));
+    ASSERT_GT(recentAt, 0);
+    EXPECT_TRUE(after[recentAt - 1].startsWith("GraphPictureFormat=")) << after[recentAt - 1].toStdString();
+    EXPECT_TRUE(after[recentAt + 2].startsWith("UpdateServer=")) << after[recentAt + 2].toStdString();
     QStringList recent;
     for (const QString& l : after)
         if (l.startsWith("RecentCase"))
@@ -524,6 +534,50 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
     const ProgramRun bad = runProgram(CALVORO_APP, {"--report", casePath("none.pdf"), casePath("none.calvoro")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_FALSE(QFile::exists(casePath("none.pdf")));
+}
+
+// Under partial slip and no slip the report draws the superposed contours of both bodies under a
+// title of their own, the depth plots of the superposed field and the surface traction; sliding
+// keeps its full-slip contours and has no traction figure. Everything stays drawn, not pasted.
+TEST_F(CaseWindowTest, ReportDrawsTheFieldAndTractionOfItsSlipOption) {
+    const struct {
+        const char* name;
+        int slip, language;
+        bool si;
+        int contourLine; // the title of the contours
+    } cases[] = {{"sliding", 0, 0, true, reportContourLine},
+                 {"partial slip, English, SI", 1, 0, true, reportContourPartialSlipLine},
+                 {"partial slip, Dutch, imperial", 1, 1, false, reportContourPartialSlipLine},
+                 {"no slip, Dutch, SI", 2, 1, true, reportContourNoSlipLine}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainCalvoro& w = start();
+        const QString path = casePath(QString("slip %1 %2.calvoro").arg(c.slip).arg(c.language));
+        makeCase(w, false, c.si, c.language, c.slip, path);
+        const QString pdf = casePath(QString("slip %1 %2.pdf").arg(c.slip).arg(c.language));
+        const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // Titles may wrap in the text layer: compare with single blanks.
+        const QString text = pdfText(pdf).simplified();
+        auto line = [&c](int n) { return languageLine(c.language, n).simplified(); };
+        for (int body : {1, 2})
+            EXPECT_TRUE(text.contains(line(c.contourLine).arg(body))) << body;
+        const bool superposed = c.slip != 0;
+        for (int other : {reportContourLine, reportContourPartialSlipLine, reportContourNoSlipLine})
+            if (other != c.contourLine)
+                EXPECT_FALSE(text.contains(line(other).arg(1))) << other;
+        EXPECT_EQ(
+            text.contains(line(reportDepthPlotLine).arg(1) + QLatin1Char(' ') + line(depthWithTangentialForceLine)),
+            superposed);
+        EXPECT_EQ(text.contains(line(kSurfaceTractionLine)), superposed);
+        EXPECT_EQ(text.contains(QStringLiteral("q(x)")), superposed);
+        // No slip has no friction limit: its traction figure shows q(x) alone.
+        EXPECT_EQ(text.contains(QStringLiteral("\u03bc p(x)")), c.slip == 1);
+        if (superposed)
+            EXPECT_TRUE(text.contains(line(c.slip == 2 ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine)));
+        EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
+        window.reset();
+    }
 }
 
 // The case buttons and the notes speak the window's language, and in help mode each opens a

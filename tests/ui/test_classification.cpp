@@ -83,7 +83,7 @@ TEST_P(ClassificationTest, SketchOrInvalidDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ClassificationTest, ::testing::ValuesIn(typeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainWindowTest, InvalidCombinationSurvivesALanguageSwitch) {
     retype(box("txtR12"), QStringLiteral("-10")); // three concave radii

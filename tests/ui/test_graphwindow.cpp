@@ -2,13 +2,19 @@
 // their legends, the body switch, the read-out under the mouse, the refresh after a new
 // calculation, the line-contact views and the export. The contour plots are in
 // test_graphwindow_contours.cpp.
+#include "engine/fullslipcache.h"
+#include "engine/partialslip.h"
+#include "engine/principalstress.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/lineplot.h"
+#include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "language/languagetable.h"
 #include "mainwindow/showresults.h"
 #include "graph_window_fixture.h"
+#include "session/resulttext.h"
+#include "session/rules/tangentialload.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +26,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -319,8 +326,9 @@ TEST_F(GraphWindowTest, EveryViewWithABodyChoiceDrawsTheSelectedBody) {
         const QString max1 = text(g, "LabMaxValue1") + text(g, "LabMaxValue2");
         in<QRadioButton>(g, "optBody2")->click();
         EXPECT_NE(g->plotImage(), body1);
-        if (shown(g, "picMaxValues"))
+        if (shown(g, "picMaxValues")) {
             EXPECT_NE(text(g, "LabMaxValue1") + text(g, "LabMaxValue2"), max1);
+        }
     }
 }
 
@@ -394,8 +402,9 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
             const char* caption = circular ? c.circular : c.elliptic;
             auto* b = in<QCheckBox>(g, c.box);
             EXPECT_EQ(!b->isHidden(), caption != nullptr);
-            if (caption)
+            if (caption) {
                 EXPECT_EQ(b->text(), QString::fromLatin1(caption));
+            }
         }
     };
     {
@@ -461,6 +470,45 @@ TEST_F(GraphWindowTest, GraphWindowGoesWhileTheMainWindowIsWhole) {
     EXPECT_TRUE(ownerWhole);
 }
 
+// The grid of a contour is computed off the user-interface thread. A burst of keystrokes never
+// paints the field of an input that is no longer the latest, and the picture at the end is the
+// last input's field.
+TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    in<QRadioButton>(g, "optResolution_1")->click();
+    ASSERT_EQ(g->iResol, 1);
+    // On every paint the field shown is the one of the results then shown: the centre of the
+    // surface carries sigma_z = -p0.
+    int paints = 0, stale = 0;
+    QObject::connect(g, &GraphWindow::contourPainted, g, [&] {
+        ++paints;
+        double mn = 0, mx = 0;
+        int pMax = 0, pMin = 0;
+        if (!GetMinMaxVal(g->data.sMinMaxContour1, 3, mn, mx, pMax, pMin) ||
+            std::fabs(-mn / w->session().results().dblSigmaMax - 1) > 1e-9)
+            ++stale;
+    });
+    for (int i = 1; i <= 20; ++i)
+        retype(box("txtFn"), QString::number(600 + 7 * i));
+    EXPECT_TRUE(g->fieldWorkPending() || paints > 0);
+    g->finishFieldWork();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(stale, 0);
+    EXPECT_FALSE(g->fieldWorkPending());
+    // The picture shown is that of the last input, as a computation of its own gives it.
+    GraphData last;
+    const CalculationSession& s = w->session();
+    ASSERT_TRUE(calcBodyI(last, s.pointEngine().state(), s.inputs().dblNu1, s.inputs().uFric, 1, 1, s.circular(),
+                          s.engineHost()));
+    EXPECT_EQ(s.inputs().dblFn, 740);
+    EXPECT_EQ(g->data.sMinMaxContour1, last.sMinMaxContour1);
+    EXPECT_TRUE(g->hasContourBuffer(117));
+}
+
 // Partial slip: the contours are those of the superposed field (their von Mises maximum is the
 // results' one, not the sliding contact's), and the surface traction can take their place,
 // with the stick zone marked; sliding offers no traction plot.
@@ -487,16 +535,286 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
 
         auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
         ASSERT_TRUE(traction->isVisibleTo(g));
+        // Its caption and those of the graph types are shown whole.
+        for (QWidget* c :
+             {static_cast<QWidget*>(traction), in<QWidget>(g, "optGraphType_0"), in<QWidget>(g, "optGraphType_1")})
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->objectName().toStdString();
         traction->click();
         const QImage plot = in<QLabel>(g, "picContour")->pixmap().toImage();
         EXPECT_GT(pixelsOf(plot, curvecolour::blue), 100) << "the traction curve";
         EXPECT_GT(pixelsOf(plot, curvecolour::green), 100) << "the stick-zone lines";
-        EXPECT_FALSE(shown(g, "picColorScale"));
+        EXPECT_FALSE(colourScaleShown(g));
+        EXPECT_FALSE(in<QPushButton>(g, "cmdExportGrid")->isEnabled()) << "no grid behind the traction";
         traction->click();
-        EXPECT_TRUE(shown(g, "picColorScale")) << "the contour is back";
+        EXPECT_TRUE(colourScaleShown(g)) << "the contour is back";
+        EXPECT_TRUE(in<QPushButton>(g, "cmdExportGrid")->isEnabled());
 
         get<QRadioButton>("optSlip_0")->click();
         EXPECT_FALSE(traction->isVisibleTo(g)) << "sliding";
+        g->close();
+    }
+}
+
+// The traction plot of partial and no slip lives in the resizable window like the contours: it
+// fills the grown picture, zooms and resets on its own (the contour's view is left alone), and is
+// kept as a picture whose caption states the slip option and the tangential force. Without slip
+// it shows no friction limit.
+TEST_F(GraphWindowTest, SurfaceTractionFollowsTheWindowAndIsKeptWithItsSlip) {
+    const struct {
+        const char* option;
+        int slipLine; // the option's name
+    } cases[] = {{"optSlip_1", 306}, {"optSlip_2", 307}};
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        w = std::make_unique<MainCalvoro>(services);
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        get<QRadioButton>(c.option)->click();
+        retype(box("txtFtan"), QString::number(0.4 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        ASSERT_TRUE(traction->isVisibleTo(g));
+        traction->click();
+        const ContourView contourWhole = g->contourView();
+
+        QLabel* picture = in<QLabel>(g, "picContour");
+        const QSize before = picture->size();
+        g->resize(g->width() + 300, g->height() + 200);
+        EXPECT_EQ(picture->width(), before.width() + 300);
+        const QImage grown = g->contourImage();
+        EXPECT_EQ(grown.size(), picture->size());
+        EXPECT_GT(pixelsOf(grown, curvecolour::blue), 150) << "the traction curve";
+
+        g->zoomAt(QPointF(grown.width() / 2.0, grown.height() / 2.0), 2);
+        EXPECT_NE(g->contourImage(), grown) << "the traction plot zoomed";
+        // Zoomed, mu p runs beyond the top of the plot: an SVG file, which keeps no clip region,
+        // holds only what lies inside it (above it are the titles and the value labels).
+        const QString zoomedSvg = dir.filePath(QStringLiteral("zoomed%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(zoomedSvg));
+        EXPECT_EQ(colouredPixelsInSvg(zoomedSvg, QRect(0, 0, g->figureSize().width(), 30)), 0);
+        g->resetZoom();
+        EXPECT_EQ(g->contourImage(), grown);
+
+        const QStringList caption = g->figureCaption();
+        ASSERT_GE(caption.size(), 3);
+        const QString slip = w->session().line(c.slipLine).trimmed();
+        EXPECT_TRUE(caption[2].contains(slip)) << caption[2].toStdString();
+        const QString svgPath = dir.filePath(QStringLiteral("traction%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(svgPath));
+        QFile svg(svgPath);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QString svgText = QString::fromUtf8(svg.readAll());
+        EXPECT_FALSE(svgText.contains(QStringLiteral("<image"))) << "vectors, not a pasted bitmap";
+        EXPECT_TRUE(svgText.contains(QStringLiteral("q(x)")));
+        EXPECT_TRUE(svgText.contains(slip));
+        // No slip has no friction limit: mu p(x) is neither drawn, nor in the legend, the caption,
+        // the line under the plot or the read-out.
+        const bool noSlip = c.slipLine == 307;
+        const QString limit = QStringLiteral("\u03bc p(x)");
+        EXPECT_EQ(svgText.contains(QStringLiteral("p(x)")), !noSlip); // the SVG writes mu as an entity
+        const QString legend = w->session().line(noSlip ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine);
+        EXPECT_TRUE(caption.last().endsWith(legend)) << caption.last().toStdString();
+        EXPECT_EQ(in<QLabel>(g, "lblMaxPosition")->toolTip(), legend);
+        pressAt(picture, picture->rect().center());
+        const QString readOut = text(g, "picStress");
+        EXPECT_TRUE(readOut.contains(QStringLiteral("q(x)"))) << readOut.toStdString();
+        EXPECT_EQ(readOut.contains(limit), !noSlip) << readOut.toStdString();
+        ASSERT_TRUE(g->saveFigureAs(dir.filePath(QStringLiteral("traction%1.pdf").arg(c.slipLine))));
+
+        traction->click();
+        EXPECT_TRUE(colourScaleShown(g));
+        EXPECT_EQ(g->contourView().x0, contourWhole.x0) << "the contour's zoom is its own";
+        EXPECT_EQ(g->contourView().x1, contourWhole.x1);
+        // A zoomed contour's cells end at the field's frame in an SVG file as well.
+        const QRectF field = g->contourLayout().field;
+        g->zoomAt(field.center(), 4);
+        const QString contourSvg = dir.filePath(QStringLiteral("contour%1.svg").arg(c.slipLine));
+        ASSERT_TRUE(g->saveFigureAs(contourSvg));
+        const QRectF zoomedField = g->contourLayout().field;
+        // Left of the field lie only the depth labels, black.
+        EXPECT_EQ(colouredPixelsInSvg(contourSvg, QRect(0, static_cast<int>(zoomedField.top()) + 8,
+                                                        static_cast<int>(zoomedField.left()) - 6,
+                                                        static_cast<int>(zoomedField.height()) - 16)),
+                  0);
+        g->close();
+    }
+}
+
+// The open contour follows the slip option and the tangential force: each change shows the field
+// a computation of its own gives (the superposed field of partial and no slip, the sliding field
+// with a new friction), never a field kept for the inputs before. The rows of the maximum shear
+// and the principal stresses are filled in the superposed grids as in the sliding ones.
+TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->bContour);
+    const CalculationSession& s = w->session();
+    const double Fn = s.inputs().dblFn;
+    const struct {
+        const char* option; // nullptr: the force box only
+        double force;       // as a part of mu Fn
+        const char* friction;
+    } steps[] = {{"optSlip_1", 0.5, nullptr}, {nullptr, 0.8, nullptr}, {"optSlip_2", 0.8, nullptr},
+                 {"optSlip_0", 0, nullptr},   {nullptr, 0, "0.2"},     {"optSlip_1", 0.5, nullptr}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.option ? step.option : "txtFtan") + " " + std::to_string(step.force));
+        if (step.option)
+            get<QRadioButton>(step.option)->click();
+        if (step.friction)
+            retype(box("txtFriction"), QString::fromLatin1(step.friction));
+        if (step.force > 0)
+            retype(box("txtFtan"), QString::number(step.force * 0.3 * Fn, 'g', 12));
+        g->finishFieldWork();
+        GraphData fresh;
+        const double nu = s.inputs().dblNu1;
+        const TangentialLoad& t = s.tangentialLoad(false);
+        bool superposed = false;
+        if (t.computed && s.resultsCurrent()) {
+            SlipField f;
+            ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->iResol, f, s.engineHost()));
+            fresh.sMinMaxContour1 = f.extremes;
+            fresh.CombiNT1 = f.grid;
+            superposed = t.solution.verdict != SlipVerdict::FullSlip;
+        } else {
+            // A state of its own: nothing kept from an earlier run.
+            PointContactState own = s.pointEngine().state();
+            own.fullSlipCache = std::make_shared<FullSlipCache>();
+            ASSERT_TRUE(calcBodyI(fresh, own, nu, s.inputs().uFric, 1, g->iResol, s.circular(), s.engineHost()));
+        }
+        EXPECT_EQ(g->data.sMinMaxContour1, fresh.sMinMaxContour1);
+        const StressGrid& shown = g->data.CombiNT1;
+        ASSERT_EQ(shown.rows, GridRowsWithPrincipal);
+        ASSERT_EQ(shown.cols, fresh.CombiNT1.cols);
+        for (int n = 0; n < shown.cols; n += 37) {
+            EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), fresh.CombiNT1.at(GridRowMaxShear, n));
+            EXPECT_DOUBLE_EQ(shown.at(GridRowS1, n), fresh.CombiNT1.at(GridRowS1, n));
+        }
+        if (superposed) {
+            // sigma_y is principal in the section: the true maximum shear is half the spread.
+            for (int n = 0; n < shown.cols; n += 53) {
+                const PrincipalStresses ps =
+                    principalStressesXZ(shown.at(2, n), shown.at(4, n), shown.at(3, n), shown.at(5, n));
+                EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), ps.maxShear());
+                EXPECT_GE(shown.at(GridRowS1, n), shown.at(GridRowS2, n));
+                EXPECT_GE(shown.at(GridRowS2, n), shown.at(GridRowS3, n));
+            }
+        }
+    }
+}
+
+// The texts painted into the contour and traction pictures (axis titles, the traction's legend
+// line) follow a change of language while the window is open.
+TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    get<QRadioButton>("optSlip_1")->click();
+    retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    const QImage englishContour = g->contourImage();
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_NE(g->contourImage(), englishContour) << "the axis titles in Dutch";
+    EXPECT_TRUE(colourScaleShown(g));
+
+    in<QCheckBox>(g, "chkSurfaceTraction")->click();
+    const QStringList dutch = LoadLanguageText(1);
+    // The line under the plot, cut short where the window is narrow, whole as its tip.
+    QLabel* legend = in<QLabel>(g, "lblMaxPosition");
+    EXPECT_EQ(legend->toolTip(), dutch[kSurfaceTractionLegendLine]);
+    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->text()), legend->width());
+    EXPECT_TRUE(dutch[kSurfaceTractionLegendLine].startsWith(legend->text().chopped(1)));
+    const QImage dutchTraction = g->contourImage();
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_EQ(legend->toolTip(), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
+    EXPECT_NE(g->contourImage(), dutchTraction);
+    EXPECT_GT(pixelsOf(g->contourImage(), curvecolour::blue), 100);
+}
+
+// Partial and no slip offer the line graphs: the depth views show the superposed field below the
+// centre, follow every change of the force and of the slip option with samples of their own, say
+// so in the stress caption and give the maxima of those samples. Sliding shows contours only, and
+// without the force the views show the normal load again.
+TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        auto* lineGraphs = in<QRadioButton>(g, "optGraphType_0");
+        EXPECT_FALSE(lineGraphs->isEnabled()) << "sliding: contours only";
+        const CalculationSession& s = w->session();
+        const double Fn = s.inputs().dblFn;
+        const QString note = s.line(depthWithTangentialForceLine);
+        const int mises1 = line ? int(LZMises1) : int(ZMises1);
+        const int tresca2 = line ? int(LZTresca2) : int(ZTresca1 + ZBody2);
+        const struct {
+            const char* option; // nullptr: the force box only
+            double share;       // of mu Fn; 0: the tangential force switched off
+        } steps[] = {{"optSlip_1", 0.5}, {nullptr, 0.95}, {"optSlip_2", 0.95}, {nullptr, 0.2}, {"optSlip_1", 0.2}};
+        bool first = true;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.option ? step.option : "txtFtan") + " " + std::to_string(step.share));
+            if (step.option)
+                get<QRadioButton>(step.option)->click();
+            retype(box("txtFtan"), QString::number(step.share * 0.3 * Fn, 'g', 12));
+            ASSERT_TRUE(lineGraphs->isEnabled());
+            if (first) {
+                lineGraphs->click();
+                in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
+                first = false;
+            }
+            ASSERT_FALSE(g->bContour) << "the line graph stays through the calculation";
+            const TangentialLoad& t = s.tangentialLoad(line);
+            ASSERT_TRUE(t.computed);
+            GraphData fresh;
+            const CalculationResults& res = s.results();
+            ASSERT_TRUE(
+                line ? calcStressLine(fresh, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1, s.inputs().dblNu2,
+                                      s.engineHost(), &t.solution)
+                     : calcStressesZ(fresh, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost(), &t.solution));
+            const StressGrid& shown = line ? g->data.StressesLineZ : g->data.StressesZ;
+            const StressGrid& expected = line ? fresh.StressesLineZ : fresh.StressesZ;
+            ASSERT_EQ(shown.cols, expected.cols);
+            for (int i = 0; i < shown.cols; ++i) {
+                ASSERT_EQ(shown.at(mises1, i), expected.at(mises1, i)) << i;
+                ASSERT_EQ(shown.at(tresca2, i), expected.at(tresca2, i)) << i;
+            }
+            EXPECT_EQ(g->data.maxima.dMisesMaxZ1, fresh.maxima.dMisesMaxZ1);
+            const ShownValue v = formatResult(s.unitsSI(), fresh.maxima.dMisesMaxZ1 / 1e6, QStringLiteral("MPa"));
+            const QString maximum = v.number + QLatin1Char(' ') + v.unit;
+            EXPECT_TRUE(text(g, line ? "LabMaxValueLine1" : "LabMaxValue1").startsWith(maximum))
+                << maximum.toStdString();
+            EXPECT_TRUE(text(g, "lblXunit").contains(note));
+        }
+
+        // The traction box goes with the contour plots, whichever way they are reached.
+        auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+        EXPECT_FALSE(traction->isVisibleTo(g));
+        in<QRadioButton>(g, "optGraphType_1")->click();
+        EXPECT_TRUE(traction->isVisibleTo(g));
+        lineGraphs->click();
+        EXPECT_FALSE(traction->isVisibleTo(g));
+
+        get<QRadioButton>("optSlip_0")->click();
+        EXPECT_TRUE(g->bContour) << "sliding";
+        EXPECT_FALSE(lineGraphs->isEnabled());
+        get<QCheckBox>("chkTraction")->click();
+        ASSERT_FALSE(g->bContour);
+        in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
+        EXPECT_FALSE(text(g, "lblXunit").contains(note)) << "the normal load";
+        GraphData normal;
+        const CalculationResults& res = s.results();
+        ASSERT_TRUE(line ? calcStressLine(normal, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1,
+                                          s.inputs().dblNu2, s.engineHost())
+                         : calcStressesZ(normal, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
+        EXPECT_EQ(g->data.maxima.dMisesMaxZ1, normal.maxima.dMisesMaxZ1);
         g->close();
     }
 }

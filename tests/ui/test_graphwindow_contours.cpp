@@ -33,7 +33,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
     EXPECT_TRUE(in<QRadioButton>(g, "optContour_7")->isChecked());
     EXPECT_TRUE(shown(g, "picContour"));
-    EXPECT_TRUE(shown(g, "picColorScale"));
+    EXPECT_TRUE(colourScaleShown(g));
     EXPECT_FALSE(shown(g, "picSxyz"));
     EXPECT_FALSE(shown(g, "cmdExport"));
 
@@ -85,6 +85,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_TRUE(g->hasContourBuffer(123));
     // A new calculation discards them all.
     retype(box("txtFn"), QStringLiteral("7"));
+    g->finishFieldWork();
     EXPECT_FALSE(g->hasContourBuffer(123));
     EXPECT_TRUE(g->hasContourBuffer(133)) << "the shown picture is made again";
 
@@ -132,8 +133,11 @@ TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface)
     ASSERT_TRUE(g->bContour);
     const QString bottom = text(g, "lblLeft_4");
     const std::string extremes = g->data.sMinMaxContour1;
-    // A hundred times the force: the field is computed again, its scale labels change.
+    // A hundred times the force: the field is computed again (off the user-interface thread,
+    // the old picture shown meanwhile), its scale labels change.
     retype(box("txtFn"), QStringLiteral("600"));
+    EXPECT_EQ(text(g, "lblLeft_4"), bottom) << "the last finished picture until the new one is there";
+    g->finishFieldWork();
     EXPECT_NE(g->data.sMinMaxContour1, extremes);
     EXPECT_NE(text(g, "lblLeft_4"), bottom);
 
@@ -167,7 +171,8 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         int away, back;
     };
     const Case cases[] = {{"Low, then Standard again", 3, 2}, {"High, then Low again", 1, 3}};
-    const QPoint clicks[] = {QPoint(225, 60), QPoint(40, 5), QPoint(420, 200)};
+    // Places in the field as fractions of its picture across and down.
+    const QPointF clicks[] = {QPointF(0.5, 0.26), QPointF(0.09, 0.02), QPointF(0.93, 0.88)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.away)))->click();
@@ -178,11 +183,15 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         ASSERT_TRUE(calcBodyI(shownField, w->session().pointEngine().state(), w->session().inputs().dblNu1,
                               w->session().inputs().uFric, 1, c.back, w->session().circular(),
                               w->session().engineHost()));
-        for (QPoint at : clicks) {
+        for (QPointF fraction : clicks) {
+            const QRectF field = g->contourLayout().field;
+            const QPoint at(static_cast<int>(field.left() + fraction.x() * field.width()),
+                            static_cast<int>(field.top() + fraction.y() * field.height()));
             SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
             pressAt(in<QLabel>(g, "picContour"), at);
-            const ContourPoint pt =
-                contourPointAt(shownField.CombiNT1, 7, at.x(), at.y(), w->session().results().dblRadiusB, c.back);
+            double x, z;
+            g->contourLayout().toField(g->contourView(), QPointF(at), x, z);
+            const ContourPoint pt = contourPointNear(shownField.CombiNT1, 7, x, z);
             ASSERT_TRUE(pt.found);
             EXPECT_EQ(text(g, "picStress"), readOut(pt));
         }
@@ -224,10 +233,11 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
             double mn = 0, mx = 0;
             int pMax = 0, pMin = 0;
             ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 2, mn, mx, pMax, pMin));
-            if (c.line)
+            if (c.line) {
                 EXPECT_NEAR(mx, 2 * 0.3 * p0, 1e-7 * p0);
-            else if (sigmaX != 0)
+            } else if (sigmaX != 0) {
                 EXPECT_NEAR(mx, sigmaX, 1e-7 * p0);
+            }
             sigmaX = mx;
             ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
             EXPECT_NEAR(mx, mises, c.misesTolerance * mises);
@@ -243,13 +253,13 @@ TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
     ASSERT_NE(g, nullptr);
     const QColor darkRed = contourColours()[0];
     ASSERT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    ASSERT_TRUE(shown(g, "picColorScale"));
+    ASSERT_TRUE(colourScaleShown(g));
 
     retype(box("txtNu1"), QStringLiteral("0.6"));
     ASSERT_EQ(get<QLabel>("lblErrorMessage")->text(), QStringLiteral("Invalid Poisson's ratio 1"));
     const QImage blank = g->contourImage();
     EXPECT_EQ(pixelsOf(blank, Qt::white), blank.width() * blank.height());
-    EXPECT_FALSE(shown(g, "picColorScale"));
+    EXPECT_FALSE(colourScaleShown(g));
     for (const char* label : {"lblLeft_2", "lblLeft_3", "lblLeft_4", "lblMaxPosition"}) {
         SCOPED_TRACE(label);
         EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
@@ -262,6 +272,6 @@ TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
     // Valid again: the contour and its scale return.
     retype(box("txtNu1"), QStringLiteral("0.3"));
     EXPECT_GT(pixelsOf(g->contourImage(), darkRed), 10);
-    EXPECT_TRUE(shown(g, "picColorScale"));
-    EXPECT_TRUE(shown(g, "lblLeft_4"));
+    EXPECT_TRUE(colourScaleShown(g));
+    EXPECT_TRUE(shown(g, "lblMaxPosition"));
 }

@@ -80,7 +80,7 @@ TEST(HelpFiles, EveryTopicHasAnAnchorAndText) {
         const QString html = QString::fromUtf8(f.readAll());
         for (int topic : helpTopics) {
             const QString anchor = QStringLiteral("<a name=\"topic-%1\"></a>").arg(topic);
-            const int at = html.indexOf(anchor);
+            const qsizetype at = html.indexOf(anchor);
             ASSERT_GE(at, 0) << "topic " << topic;
             // A heading and a paragraph of text follow the anchor.
             const QRegularExpression body(QStringLiteral("^\\s*<h2>[^<]+</h2>\\s*<(p|ul|table)>"));
@@ -123,9 +123,9 @@ TEST(HelpFiles, SectionsSayWhatTheProgramDoes) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         QString html = QString::fromUtf8(f.readAll());
         html.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const int start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(c.section)));
+        const qsizetype start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(c.section)));
         ASSERT_GE(start, 0);
-        const int end = html.indexOf(QStringLiteral("<a name="), start + 1);
+        const qsizetype end = html.indexOf(QStringLiteral("<a name="), start + 1);
         const QString section = html.mid(start, end < 0 ? -1 : end - start);
         EXPECT_EQ(section.contains(QString::fromUtf8(c.phrase)), c.present);
     }

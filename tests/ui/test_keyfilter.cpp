@@ -29,7 +29,7 @@ TEST_P(KeyFilterTest, TypedKeysGiveText) {
     QLineEdit* e = box(c.box);
     ASSERT_NE(e, nullptr);
     e->setText(QString::fromLatin1(c.before));
-    e->setCursorPosition(e->text().size());
+    e->setCursorPosition(static_cast<int>(e->text().size()));
     typeText(e, QString::fromLatin1(c.typed));
     EXPECT_EQ(e->text(), QString::fromLatin1(c.after));
 }
@@ -55,7 +55,7 @@ const KeyCase keyCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilterTest, ::testing::ValuesIn(keyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class DutchKeyFilterTest : public MainWindowTest {
 protected:
@@ -74,7 +74,7 @@ TEST_F(DutchKeyFilterTest, PointTypesCommaAndValueIsReadWithComma) {
 
 TEST_F(MainWindowTest, RetypingTheSameValueDoesNotRecalculate) {
     QLineEdit* r = box("txtR11");
-    r->setCursorPosition(r->text().size());
+    r->setCursorPosition(static_cast<int>(r->text().size()));
     const int runs = w->session().calculationCount();
     typeText(r, QStringLiteral(".0"));
     EXPECT_EQ(r->text(), QStringLiteral("15.0"));
@@ -148,8 +148,9 @@ TEST_F(MainWindowTest, OnlyAChangedModulusOrRatioReleasesTheMaterial) {
         QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier, QString::fromLatin1(c.text));
         QApplication::sendEvent(box(c.next), &release);
         EXPECT_EQ(mat->currentIndex(), c.releases ? 0 : steel);
-        if (!c.releases)
+        if (!c.releases) {
             EXPECT_EQ(box(c.box[std::strlen(c.box) - 1] == '2' ? "txtE2" : "txtE1")->text(), modulus);
+        }
         EXPECT_FALSE(w->materialEdited(1) || w->materialEdited(2)) << "cleared once the box fell back";
     }
 }

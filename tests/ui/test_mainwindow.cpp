@@ -310,9 +310,10 @@ CalculationResults slipReference(const CalculationInputs& inputs, int slip, Tang
     EXPECT_TRUE(engine.calcHertz(in, opt, r));
     load = TangentialLoad();
     std::string message;
-    if (slip != kSlipFull)
+    if (slip != kSlipFull) {
         EXPECT_TRUE(applyTangentialLoadPoint(engine, in, opt, slip, in.dblFtan, r, load, message, EngineHost()))
             << message;
+    }
     return r;
 }
 

@@ -383,8 +383,9 @@ TEST_F(MessageWindows, PromptTitleAndIcon) {
         auto* prompt = box.findChild<QLabel*>("lblMsg");
         EXPECT_EQ(icon->isVisible(), c.iconShown);
         // The prompt starts right of the icon.
-        if (c.iconShown)
+        if (c.iconShown) {
             EXPECT_GT(prompt->x(), icon->geometry().right());
+        }
         EXPECT_GT(box.btnAction.first()->y(), prompt->geometry().bottom());
         EXPECT_FALSE(box.findChild<QCheckBox*>("chkDontAsk")->isVisible());
     }

@@ -125,7 +125,7 @@ TEST_F(Report, SlipLineNamesTheDirectionAcrossTheLargerAxis) {
 TEST_F(Report, CopyPutsTheReportOnTheClipboardAndSaysSo) {
     show(pointResults(), "Point");
     QApplication::clipboard()->setText(QStringLiteral("stale"));
-    const int before = messages.information.size();
+    const qsizetype before = messages.information.size();
     child<QToolButton>("picCopy")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), window.MakeTextString());
     ASSERT_EQ(messages.information.size(), before + 1);

@@ -371,8 +371,8 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
-        // The added key follows the last designed one.
-        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\n"));
+        // The added keys follow the last designed one, in their order.
+        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\nGraphPictureFormat=PNG\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 
@@ -542,8 +542,9 @@ TEST_F(SettingsWindowTest, SavedSlipModeIsRestoredWithItsForce) {
         EXPECT_DOUBLE_EQ(w.session().inputs().uFric, c.friction ? 0.25 : 0.0);
         const TangentialLoad& load = w.session().tangentialLoad(false);
         EXPECT_EQ(load.computed, c.force);
-        if (c.force)
+        if (c.force) {
             EXPECT_DOUBLE_EQ(load.solution.Q, 1.5);
+        }
         closeWindow();
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.contains(QByteArray("\r\n") + c.written + "\r\n")) << saved.toStdString();

@@ -53,9 +53,10 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other));
         own->click();
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.typed));
-        if (c.stored != 0)
+        if (c.stored != 0) {
             EXPECT_DOUBLE_EQ(
                 std::strcmp(c.box, "txtE1") == 0 ? w->session().inputs().dblE1 : w->session().inputs().dblE2, c.stored);
+        }
         other->click();
         EXPECT_EQ(box(c.box)->text(), QString::fromLatin1(c.other)) << "and the same the other way round";
     }

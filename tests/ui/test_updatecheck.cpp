@@ -345,7 +345,7 @@ TEST_F(UpdateCheckTest, DontAskAgainThenTheButtonOffersTheDownload) {
     // The automatic check (as at start-up) fetches again and asks nothing.
     w->findChild<QCheckBox*>(QStringLiteral("chkAutoUpdateCheck"))->setChecked(true);
     EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdCheckUpdates"))->isVisibleTo(w.get()));
-    const int requests = server.requests.size();
+    const qsizetype requests = server.requests.size();
     w->updateCheck()->cmdCheckUpdates_Click(true);
     EXPECT_EQ(server.requests.size(), requests + 1);
     EXPECT_EQ(recorder.questions.size(), 2);

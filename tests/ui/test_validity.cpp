@@ -329,7 +329,7 @@ TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
     CalculationResults r = pointResults();
     r.dblRadiusA = 6e-3;
     r.bResultsValid = false;
-    const int before = messages.information.size();
+    const qsizetype before = messages.information.size();
     show(r, "Point");
     EXPECT_EQ(messages.information.size(), before);
     EXPECT_EQ(colour("txtR11"), kRed);

@@ -1,0 +1,174 @@
+// The graph window open beside the main window, offscreen: the first-start point contact with a
+// tangential force under full sliding (friction 0.3), or under partial slip at 0.9 N (the
+// superposed field), the von Mises contour at "High". One keystroke in the force box until the
+// main window's results show the new value, and until the new contour is painted; medians and the
+// worst of 50 strokes as counters (ms).
+#include "graphs/graphwindow.h"
+#include "mainwindow/maincalvoro.h"
+#include "support/services.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+using calvoro::GraphWindow;
+using calvoro::MainCalvoro;
+
+namespace {
+
+void sendKey(QWidget* w, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    sendKey(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    for (QChar c : text)
+        sendKey(box, c.unicode(), QString(c));
+}
+
+struct BenchServices {
+    BenchServices() { services.setMessagePresenter(&messages); }
+    calvoro::Services services;
+    calvoro::MessageRecorder messages;
+};
+
+// The main window with friction 0.3 and the graph window open at "High" in contour mode.
+struct OpenGraphs {
+    std::unique_ptr<MainCalvoro> main;
+    GraphWindow* graphs = nullptr;
+    explicit OpenGraphs(bool open = true, bool partialSlip = false) {
+        static BenchServices bench;
+        main = std::make_unique<MainCalvoro>(bench.services);
+        main->show();
+        QApplication::processEvents();
+        main->findChild<QCheckBox*>(QStringLiteral("chkTraction"))->click();
+        retype(main->findChild<QLineEdit*>(QStringLiteral("txtFriction")), QStringLiteral("0.3"));
+        if (partialSlip) {
+            // Half the friction limit of the first-start force of 6 N; the strokes only raise it.
+            main->findChild<QRadioButton*>(QStringLiteral("optSlip_1"))->click();
+            retype(main->findChild<QLineEdit*>(QStringLiteral("txtFtan")), QStringLiteral("0.9"));
+        }
+        if (open)
+            main->findChild<QToolButton*>(QStringLiteral("picGraphs"))->click();
+        graphs = open ? main->findChild<GraphWindow*>(QStringLiteral("frmGraphs")) : nullptr;
+        if (graphs) {
+            graphs->findChild<QRadioButton*>(QStringLiteral("optResolution_1"))->click();
+            graphs->finishFieldWork();
+        }
+        QApplication::processEvents();
+    }
+};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Alternately types "5" after the force and deletes it: every stroke changes the force.
+void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = true, bool partialSlip = false) {
+    OpenGraphs o(graphsOpen, partialSlip);
+    if (graphsOpen && (!o.graphs || !o.graphs->bContour)) {
+        state.SkipWithError("no contour shown");
+        return;
+    }
+    QLineEdit* fn = o.main->findChild<QLineEdit*>(QStringLiteral("txtFn"));
+    QLabel* result = o.main->findChild<QLabel*>(QStringLiteral("lblSigmaMax"));
+    fn->setFocus();
+    fn->setCursorPosition(static_cast<int>(fn->text().size()));
+    bool append = true;
+    std::vector<double> ms;
+    int unchanged = 0;
+    for (auto _ : state) {
+        const QString before = result->text();
+        QElapsedTimer t;
+        t.start();
+        if (append)
+            sendKey(fn, Qt::Key_5, QStringLiteral("5"));
+        else
+            sendKey(fn, Qt::Key_Backspace, QStringLiteral("\b"));
+        append = !append;
+        if (untilContour) {
+            o.graphs->finishFieldWork();
+            o.graphs->findChild<QLabel*>(QStringLiteral("picContour"))->repaint();
+        } else {
+            result->repaint(); // the new value on screen
+        }
+        const double elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+        unchanged += result->text() == before ? 1 : 0;
+        // The contour's grid of this stroke is not timed for the results: let it finish.
+        if (!untilContour && o.graphs)
+            o.graphs->finishFieldWork();
+        QApplication::processEvents();
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    state.counters["labels_unchanged"] = unchanged;
+}
+
+void BM_KeystrokeUntilResultsGraphsOpenHigh(benchmark::State& state) {
+    typeForce(state, false);
+}
+BENCHMARK(BM_KeystrokeUntilResultsGraphsOpenHigh)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The same keystroke with the graph window closed: what the main window's own run costs.
+void BM_KeystrokeUntilResultsGraphsClosed(benchmark::State& state) {
+    typeForce(state, false, false);
+}
+BENCHMARK(BM_KeystrokeUntilResultsGraphsClosed)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeUntilContourPaintedHigh(benchmark::State& state) {
+    typeForce(state, true);
+}
+BENCHMARK(BM_KeystrokeUntilContourPaintedHigh)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Partial slip: the session's superposed maxima, then the window's superposed field at "High".
+void BM_PartialSlipKeystrokeUntilResultsGraphsOpenHigh(benchmark::State& state) {
+    typeForce(state, false, true, true);
+}
+BENCHMARK(BM_PartialSlipKeystrokeUntilResultsGraphsOpenHigh)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_PartialSlipKeystrokeUntilContourPaintedHigh(benchmark::State& state) {
+    typeForce(state, true, true, true);
+}
+BENCHMARK(BM_PartialSlipKeystrokeUntilContourPaintedHigh)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Calvoro"));
+    // First-start geometry: no settings file.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

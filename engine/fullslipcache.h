@@ -1,0 +1,47 @@
+#pragma once
+// Full-slip fields of a point contact in the contact's own units (stresses divided by p0) for
+// reuse. The field of a sliding Hertz contact depends on the force only through b and p0: a run
+// whose Poisson's ratio, friction, axis ratio and grid (in units of b) are those of an earlier
+// run scales that run's field instead of evaluating the closed forms again. The field is evaluated
+// from its key alone, so that a kept field and a fresh one are the same to the last bit: the
+// numbers of a case do not depend on the inputs typed before it. Shared between the engine and
+// the copies of its state that compute the graph window's grids on a worker thread.
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace calvoro {
+
+struct FullSlipFieldKey {
+    double nu = 0, mu = 0, beta = 0;
+    int nx = 0, nz = 0;
+    double x0 = 0, x1 = 0, z0 = 0, z1 = 0; // grid ends in units of b
+    bool circular = false;
+    // The key of a field: the axis ratio and the grid ends in units of b rounded to 50 significant
+    // bits, since they come out of divisions by b whose last bits differ from force to force.
+    static FullSlipFieldKey of(double nu, double mu, double beta, int nx, int nz, double x0, double x1, double z0,
+                               double z1, bool circular);
+    bool matches(const FullSlipFieldKey& other) const;
+};
+
+// sigma_x, sigma_z, sigma_y and tau_xz of each grid point (point n = j + (nz + 1) i), divided by p0.
+struct NormalizedFullSlipField {
+    std::vector<double> sx, sz, sy, txz;
+};
+
+class FullSlipCache {
+public:
+    std::shared_ptr<const NormalizedFullSlipField> find(const FullSlipFieldKey& key) const;
+    void keep(const FullSlipFieldKey& key, std::shared_ptr<const NormalizedFullSlipField> field);
+    void clear();
+
+    // Enough for both bodies on the results' grid and on a graph grid, and one more resolution.
+    static constexpr std::size_t kEntries = 6;
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::vector<std::pair<FullSlipFieldKey, std::shared_ptr<const NormalizedFullSlipField>>> m_entries;
+};
+
+} // namespace calvoro

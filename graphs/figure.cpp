@@ -1,0 +1,275 @@
+// Line-graph figures and the saving and printing of figures (pixels of the figure; values SI).
+#include "graphs/figure.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro {
+
+namespace {
+
+QFont figureFont(bool bold = false) {
+    QFont f;
+    f.setPixelSize(12);
+    f.setBold(bold);
+    return f;
+}
+
+constexpr double kLeft = 70, kRight = 16, kLegendRowGap = 4, kSampleWidth = 30;
+
+double topMargin() {
+    return 2 * QFontMetricsF(figureFont()).height() + 10;
+}
+
+// One entry of the legend: a line sample and its name.
+struct LegendEntry {
+    QColor colour;
+    bool solid = true;
+    QString name;
+};
+
+std::vector<LegendEntry> legendEntries(const LineFigure& f) {
+    std::vector<LegendEntry> e;
+    for (const PlotCurve& c : f.curves)
+        e.push_back({c.colour, c.pattern == CurvePattern::Solid, c.name});
+    if (!f.markX.empty() && !f.markName.isEmpty())
+        e.push_back({f.markColour, false, f.markName});
+    return e;
+}
+
+// Rows of the legend: entries laid out left to right, wrapping at the plot's width.
+int legendRows(const LineFigure& f, double width) {
+    const QFontMetricsF fm(figureFont());
+    const std::vector<LegendEntry> entries = legendEntries(f);
+    int rows = entries.empty() ? 0 : 1;
+    double x = 0;
+    for (const LegendEntry& c : entries) {
+        const double w = kSampleWidth + 6 + fm.horizontalAdvance(c.name) + 18;
+        if (x > 0 && x + w > width) {
+            ++rows;
+            x = 0;
+        }
+        x += w;
+    }
+    return rows;
+}
+
+double bottomMargin(const LineFigure& f, double plotWidth) {
+    const double lineH = QFontMetricsF(figureFont()).height();
+    return 8 + legendRows(f, plotWidth) * (lineH + kLegendRowGap) + (f.caption.isEmpty() ? 0 : 6) +
+           static_cast<double>(f.caption.size()) * lineH + 6;
+}
+
+} // namespace
+
+QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
+    const double w = kLeft + plotSize.width() + kRight;
+    const double h = topMargin() + plotSize.height() + bottomMargin(f, plotSize.width());
+    return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+}
+
+QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
+    const double plotW = std::max(10.0, size.width() - kLeft - kRight);
+    const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
+    return QRectF(kLeft, topMargin(), std::round(plotW), std::round(plotH));
+}
+
+void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
+    const QFont font = figureFont();
+    const QFontMetricsF fm(font);
+    p.save();
+    p.setFont(font);
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    const QRectF plot = lineFigurePlotRect(f, size);
+    AxisScale axis = f.axis;
+    axis.width = static_cast<int>(plot.width());
+    axis.height = static_cast<int>(plot.height());
+    axis.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
+    const QPointF origin = plot.topLeft();
+    p.save();
+    p.translate(origin);
+    paintLinePlot(p, axis, f.divX, f.divY, f.curves);
+    if (!f.markX.empty()) {
+        p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
+        p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
+        for (double x : f.markX) {
+            const double px = axis.pixelX(x);
+            if (std::isfinite(px) && px >= 0 && px <= axis.width) // no clip region in an SVG file
+                p.drawLine(QPointF(px, 0), QPointF(px, axis.height));
+        }
+    }
+    p.restore();
+    p.setPen(QPen(QColor(120, 130, 150), 1));
+    p.drawRect(QRectF(origin, QSizeF(axis.width, axis.height)));
+
+    // Labels: the horizontal axis along the top, the vertical one down the left, as on screen.
+    p.setPen(Qt::black);
+    for (const GridMark& m : gridMarksX(axis, f.divX)) {
+        if (!m.inside)
+            continue;
+        const double x = origin.x() + m.pixel;
+        p.drawText(QPointF(x - fm.horizontalAdvance(m.text) / 2, origin.y() - 4 - fm.descent()), m.text);
+    }
+    for (const GridMark& m : gridMarksY(axis, f.divY)) {
+        if (!m.inside)
+            continue;
+        const double y = origin.y() + m.pixel;
+        p.drawText(QPointF(origin.x() - 5 - fm.horizontalAdvance(m.text), y + fm.ascent() / 2 - 1), m.text);
+    }
+    p.setFont(figureFont(true));
+    const QFontMetricsF bold(p.font());
+    p.drawText(QPointF(origin.x() + axis.width / 2.0 - bold.horizontalAdvance(f.xTitle) / 2, bold.ascent() + 2),
+               f.xTitle);
+    p.drawText(QPointF(4, bold.ascent() + 2), f.yTitle);
+    p.setFont(font);
+
+    // Legend, then the caption.
+    double y = origin.y() + axis.height + 8;
+    double x = origin.x();
+    const std::vector<LegendEntry> entries = legendEntries(f);
+    for (const LegendEntry& c : entries) {
+        const double w = kSampleWidth + 6 + fm.horizontalAdvance(c.name) + 18;
+        if (x > origin.x() && x + w > origin.x() + axis.width) {
+            x = origin.x();
+            y += fm.height() + kLegendRowGap;
+        }
+        const double mid = y + fm.height() / 2;
+        p.setPen(QPen(c.colour, 2, Qt::SolidLine, Qt::FlatCap));
+        if (c.solid) {
+            p.drawLine(QPointF(x, mid), QPointF(x + kSampleWidth, mid));
+        } else {
+            p.drawLine(QPointF(x, mid), QPointF(x + 12, mid));
+            p.drawLine(QPointF(x + 18, mid), QPointF(x + kSampleWidth, mid));
+        }
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x + kSampleWidth + 6, y + fm.ascent()), c.name);
+        x += w;
+    }
+    if (!entries.empty())
+        y += fm.height() + kLegendRowGap;
+    y += 6;
+    for (const QString& line : f.caption) {
+        p.drawText(QPointF(4, y + fm.ascent()), line);
+        y += fm.height();
+    }
+    p.restore();
+}
+
+bool figureFormatForPath(const QString& path, FigureFormat& format) {
+    return figureFormatFromName(QFileInfo(path).suffix(), format);
+}
+
+QString figureFormatName(FigureFormat format) {
+    switch (format) {
+    case FigureFormat::Svg:
+        return QStringLiteral("SVG");
+    case FigureFormat::Pdf:
+        return QStringLiteral("PDF");
+    case FigureFormat::Png:
+        break;
+    }
+    return QStringLiteral("PNG");
+}
+
+bool figureFormatFromName(const QString& name, FigureFormat& format) {
+    const QString n = name.trimmed().toUpper();
+    if (n == QLatin1String("PNG"))
+        format = FigureFormat::Png;
+    else if (n == QLatin1String("SVG"))
+        format = FigureFormat::Svg;
+    else if (n == QLatin1String("PDF"))
+        format = FigureFormat::Pdf;
+    else
+        return false;
+    return true;
+}
+
+QImage figureImage(QSize size, const FigurePainter& paint) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paint(p, QSizeF(image.size()), false);
+    return image;
+}
+
+bool saveFigure(const QString& path, FigureFormat format, QSize size, const FigurePainter& paint, const QString& title,
+                QString& error) {
+    size = size.expandedTo(QSize(1, 1));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    bool painted = false;
+    switch (format) {
+    case FigureFormat::Png:
+        painted = figureImage(size, paint).save(&file, "PNG");
+        break;
+    case FigureFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(96);
+        svg.setTitle(title);
+        QPainter p;
+        painted = p.begin(&svg);
+        if (painted) {
+            paint(p, QSizeF(size), true);
+            painted = p.end();
+        }
+        break;
+    }
+    case FigureFormat::Pdf: {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Calvoro"));
+        pdf.setResolution(96);
+        // One page the size of the figure (96 pixels to the inch).
+        pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / 96, size.height() * 72.0 / 96), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p;
+        painted = p.begin(&pdf);
+        if (painted) {
+            const double scale = std::min(pdf.width() / double(size.width()), pdf.height() / double(size.height()));
+            p.scale(scale, scale);
+            paint(p, QSizeF(size), true);
+            painted = p.end();
+        }
+        break;
+    }
+    }
+    if (!painted) {
+        file.cancelWriting();
+        error = QStringLiteral("The picture could not be drawn.");
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool printFigure(QPrinter& printer, QSize size, const FigurePainter& paint) {
+    size = size.expandedTo(QSize(1, 1));
+    QPainter p;
+    if (!p.begin(&printer))
+        return false;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+    p.scale(scale, scale);
+    paint(p, QSizeF(size), true);
+    return p.end();
+}
+
+} // namespace calvoro

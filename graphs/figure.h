@@ -1,0 +1,60 @@
+#pragma once
+// The graph window's plots as pictures to keep: a line graph with its value axes, titles and
+// legend, and the saving of any figure as PNG (pixels), SVG or PDF (vectors: lines, rectangles
+// and text), its printing, all with a caption under the picture that states the case.
+#include "graphs/axis.h"
+#include "graphs/lineplot.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace calvoro {
+
+struct LineFigure {
+    AxisScale axis;            // ranges of the graph shown; its size is replaced by the figure's
+    double divX = 1, divY = 1; // label divisors (SI value / divisor = shown number)
+    std::vector<PlotCurve> curves;
+    // Vertical lines across the plot at these x values (SI), dashed in markColour, with one
+    // legend entry markName after the curves' (none when it is empty).
+    std::vector<double> markX;
+    QColor markColour;
+    QString markName;
+    QString xTitle, yTitle;
+    QStringList caption;
+};
+
+// Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend
+// and the caption added.
+QSize lineFigureSize(const LineFigure& f, QSize plotSize);
+// Where the plot area lies in a figure of `size` (what a click or a zoom on it refers to).
+QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
+// Paints the figure filling `size`.
+void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size);
+
+enum class FigureFormat { Png, Svg, Pdf };
+// The format named by a file's suffix (".png", ".svg", ".pdf", any case); false for another.
+bool figureFormatForPath(const QString& path, FigureFormat& format);
+QString figureFormatName(FigureFormat format); // "PNG", "SVG", "PDF"
+bool figureFormatFromName(const QString& name, FigureFormat& format);
+
+// Paints a figure of the given size; `vector` is true for SVG, PDF and print.
+using FigurePainter = std::function<void(QPainter&, QSizeF size, bool vector)>;
+
+// Writes the figure of `size` pixels to `path` atomically. `title` names the picture in SVG and
+// PDF. False with the reason in `error` when the file cannot be written.
+bool saveFigure(const QString& path, FigureFormat format, QSize size, const FigurePainter& paint, const QString& title,
+                QString& error);
+// The figure as an image of `size` pixels (for PNG and the clipboard).
+QImage figureImage(QSize size, const FigurePainter& paint);
+// Prints the figure on one page of `printer`, scaled to fit its page with its shape kept.
+bool printFigure(QPrinter& printer, QSize size, const FigurePainter& paint);
+
+} // namespace calvoro
