@@ -2,7 +2,9 @@
 // (141 x 71 points): the partial-slip calculation with its maxima against the full-slip field
 // of the same case. Target: partial slip at most twice the full-slip time. The whole
 // calculations (normal-load pipeline included) are timed as well. The CPU time counts both
-// threads of the grid.
+// threads of the grid. The full-slip runs evaluate their field afresh in every iteration (as
+// after a change of the geometry; arg 0) or scale the field kept from the last run (as after a
+// change of the force only; arg 1).
 #include "engine/fullslip.h"
 #include "engine/partialslip.h"
 #include "engine/pointcontact.h"
@@ -37,7 +39,10 @@ void BM_FullSlipFieldBothBodies(benchmark::State& state) {
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
     std::string extremes;
+    const bool reuse = state.range(0) == 1;
     for (auto _ : state) {
+        if (!reuse)
+            s.fullSlipCache->clear();
         for (int body = 1; body <= 2; ++body) {
             const bool ok = calcFullSlipCirc(s, body == 1 ? c.in.dblNu1 : c.in.dblNu2, kMu, shear, shearDepth, mises,
                                              misesDepth, false, body, extremes, 0, c.res.bCircular, host);
@@ -73,7 +78,10 @@ void BM_WholeRunFullSlip(benchmark::State& state) {
     CalculationOptions opt;
     opt.traction = true;
     opt.fullSlip = true;
+    const bool reuse = state.range(0) == 1;
     for (auto _ : state) {
+        if (!reuse)
+            c.engine.state().fullSlipCache->clear();
         CalculationResults r;
         benchmark::DoNotOptimize(c.engine.calcHertz(c.in, opt, r));
     }
@@ -100,6 +108,8 @@ void BM_WholeRunPartialSlip(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_FullSlipFieldBothBodies)
+    ->Arg(0)
+    ->Arg(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -112,6 +122,8 @@ BENCHMARK(BM_SlipCalculationBothBodies)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WholeRunFullSlip)
+    ->Arg(0)
+    ->Arg(1)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
