@@ -91,7 +91,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
     QLineEdit* fn = o.main->findChild<QLineEdit*>(QStringLiteral("txtFn"));
     QLabel* result = o.main->findChild<QLabel*>(QStringLiteral("lblSigmaMax"));
     fn->setFocus();
-    fn->setCursorPosition(fn->text().size());
+    fn->setCursorPosition(static_cast<int>(fn->text().size()));
     bool append = true;
     std::vector<double> ms;
     int unchanged = 0;
@@ -110,7 +110,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
         } else {
             result->repaint(); // the new value on screen
         }
-        const double elapsed = t.nsecsElapsed() / 1e6;
+        const double elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
         state.SetIterationTime(elapsed / 1e3);
         ms.push_back(elapsed);
         unchanged += result->text() == before ? 1 : 0;

@@ -46,7 +46,7 @@ std::unique_ptr<MainCalvoro> shownWindow() {
 // force, so every stroke recalculates.
 void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
     QLineEdit* fn = w.findChild<QLineEdit*>(QStringLiteral("txtFn"));
-    fn->setCursorPosition(fn->text().size());
+    fn->setCursorPosition(static_cast<int>(fn->text().size()));
     bool append = true;
     const int before = w.session().calculationCount();
     QString last = result->text();

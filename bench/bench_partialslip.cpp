@@ -56,7 +56,7 @@ void BM_FullSlipFieldBothBodies(benchmark::State& state) {
 void BM_SlipCalculationBothBodies(benchmark::State& state) {
     Case c;
     const auto mode = static_cast<SlipMode>(state.range(0));
-    const double Q = state.range(1) / 100.0 * kMu * c.in.dblFn;
+    const double Q = static_cast<double>(state.range(1)) / 100.0 * kMu * c.in.dblFn;
     EngineHost host;
     for (auto _ : state) {
         SlipSolution sol;

@@ -99,7 +99,7 @@ void BM_SaveHighContour(benchmark::State& state) {
             return;
         }
     }
-    state.counters["bytes"] = QFileInfo(path).size();
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
 // Five curves of 181 points down to 3.9 half widths, one of them dashed and one dotted, as

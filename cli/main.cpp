@@ -2,6 +2,7 @@
 // writes one JSON object per line with the results (SI base units), under the program's own
 // names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
+#include "cli/json.h"
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
@@ -13,28 +14,30 @@
 #include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QStringList>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace calvoro;
+using json::Array;
+using json::Value;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// A case file may carry long notes, which the window reads whatever their length; the limit only
+// keeps a file that is no case from filling the memory.
+constexpr std::size_t kCaseFileBytes = std::size_t{64} << 20;
 
 const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
        calvoro-cli [--names designed|friendly] --case FILE.calvoro...
@@ -143,8 +146,9 @@ roughness too high, D1/D2 out of range, Young's modulus too low for the
 hardness, von Mises stress above a given maximum stress), after "Maximum
 number of iterations exeeded. Results are not reliable!" when the axis-ratio
 search ran out of steps.
-A line that cannot be read gives {"ok": false, "error": "..."} and the run
-goes on with the next line.
+A line that cannot be read (not JSON, or a member named twice) gives
+{"ok": false, "error": "..."} with the place of the fault, and the run goes on
+with the next line.
 
 Case files: the window's .calvoro files hold the inputs under the designed
 names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
@@ -201,79 +205,80 @@ const std::vector<InputName> kInputNames = {
 };
 
 // Any accepted member name -> its designed name.
-const QHash<QString, QString>& designedNames() {
-    static const QHash<QString, QString> names = [] {
-        QHash<QString, QString> h;
+const std::map<std::string, std::string>& designedNames() {
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> m;
         for (const InputName& n : kInputNames) {
-            h.insert(n.designed, n.designed);
+            m.emplace(n.designed, n.designed);
             for (const char* f : n.friendly)
-                h.insert(f, n.designed);
+                m.emplace(f, n.designed);
         }
-        return h;
+        return m;
     }();
     return names;
 }
 
 // The members of a line under their designed names, and the name each was given under (for
 // the messages). Empty when acceptable, else why not.
-QString toDesignedNames(const QJsonObject& obj, QJsonObject& designed, QHash<QString, QString>& givenAs) {
-    for (auto it = obj.begin(); it != obj.end(); ++it) {
-        const QString name = designedNames().value(it.key());
-        if (name.isEmpty())
-            return QString("unknown member \"%1\" (see --help)").arg(it.key());
-        if (designed.contains(name)) {
+std::string toDesignedNames(const Value& obj, Value& designed, std::map<std::string, std::string>& givenAs) {
+    for (const json::Member& m : obj.members()) {
+        const auto known = designedNames().find(m.name);
+        if (known == designedNames().end())
+            return "unknown member \"" + m.name + "\" (see --help)";
+        const std::string& name = known->second;
+        if (const Value* earlier = designed.find(name)) {
             // Two names of one input: the same value is harmless, different values a contradiction.
-            if (designed.value(name) != it.value())
-                return QString("members \"%1\" and \"%2\" are names of one input but give different values")
-                    .arg(givenAs.value(name), it.key());
+            if (*earlier != m.value)
+                return "members \"" + givenAs[name] + "\" and \"" + m.name +
+                       "\" are names of one input but give different values";
             continue;
         }
-        designed.insert(name, it.value());
-        givenAs.insert(name, it.key());
+        designed[name] = m.value;
+        givenAs[name] = m.name;
     }
     return {};
 }
 
 struct InputReader {
-    const QJsonObject& obj;                 // under the designed names
-    const QHash<QString, QString>& givenAs; // the name the user wrote
-    QString error;
+    const Value& obj;                                  // under the designed names
+    const std::map<std::string, std::string>& givenAs; // the name the user wrote
+    std::string error;
 
     void number(const char* key, double& target) {
-        if (!error.isEmpty() || !obj.contains(key))
+        const Value* v = obj.find(key);
+        if (!error.empty() || !v)
             return;
-        const QJsonValue v = obj.value(key);
-        if (!v.isDouble()) {
-            error = QString("member \"%1\" must be a number").arg(givenAs.value(key));
+        if (!v->isNumber()) {
+            error = "member \"" + givenAs.at(key) + "\" must be a number";
             return;
         }
-        target = v.toDouble();
+        target = v->toNumber();
     }
     void flag(const char* key, bool& target) {
-        if (!error.isEmpty() || !obj.contains(key))
+        const Value* v = obj.find(key);
+        if (!error.empty() || !v)
             return;
-        const QJsonValue v = obj.value(key);
-        if (!v.isBool()) {
-            error = QString("member \"%1\" must be true or false").arg(givenAs.value(key));
+        if (!v->isBool()) {
+            error = "member \"" + givenAs.at(key) + "\" must be true or false";
             return;
         }
-        target = v.toBool();
+        target = v->toBool();
     }
 };
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
-QJsonValue num(double v) {
-    return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
+Value num(double v) {
+    return std::isfinite(v) ? Value(v) : Value();
 }
 
-QJsonArray pair(double body1, double body2) {
-    return QJsonArray{num(body1), num(body2)};
+Value pair(double body1, double body2) {
+    return Array{num(body1), num(body2)};
 }
 
-QJsonArray texts(const std::vector<std::string>& list) {
-    QJsonArray a;
+Value texts(const std::vector<std::string>& list) {
+    Array a;
     for (const std::string& t : list)
-        a.append(QString::fromStdString(t));
+        a.emplace_back(t);
     return a;
 }
 
@@ -292,8 +297,8 @@ std::vector<double> depthsFromText(const std::string& text) {
     return depth;
 }
 
-QJsonObject pointResults(const CalculationResults& r) {
-    QJsonObject o;
+Value pointResults(const CalculationResults& r) {
+    Value o = Value::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
@@ -303,7 +308,7 @@ QJsonObject pointResults(const CalculationResults& r) {
     o["dMisesMax2"] = num(r.dMisesMax2);
     o["dblTresca1"] = num(r.dblTresca1);
     o["dblTresca2"] = num(r.dblTresca2);
-    o["sDepth"] = QString::fromStdString(r.sDepth);
+    o["sDepth"] = r.sDepth;
     o["dblDelta"] = num(r.dblDelta);
     o["dblCz"] = num(r.dblCz);
     o["dblEnergy"] = num(r.dblEnergy);
@@ -327,8 +332,8 @@ QJsonObject pointResults(const CalculationResults& r) {
 // The same under the Python module's names, with its conventions: the tangential stiffness
 // along the bodies' x and y (the engine gives the compliances along a and b), none under
 // sliding friction; depths positive.
-QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
-    QJsonObject o;
+Value friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+    Value o = Value::object();
     o["a"] = num(r.dblRadiusA);
     o["b"] = num(r.dblRadiusB);
     o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
@@ -347,7 +352,7 @@ QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationI
     const std::vector<double> depth = depthsFromText(r.sDepth);
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
-    o["tensile"] = QJsonArray{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
+    o["tensile"] = Array{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
     o["dblTresca1"] = num(r.dblTresca1);
     o["dblTresca2"] = num(r.dblTresca2);
     o["dblCtX"] = num(r.dblCtX);
@@ -361,12 +366,12 @@ QJsonObject friendlyPointResults(const CalculationResults& r, const CalculationI
     return o;
 }
 
-QJsonObject lineResults(const CalculationResults& r) {
-    QJsonObject o;
+Value lineResults(const CalculationResults& r) {
+    Value o = Value::object();
     o["dblContactWidth"] = num(r.dblContactWidth);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
-    o["sStressMaxLine"] = QString::fromStdString(r.sStressMaxLine);
-    o["sDepth"] = QString::fromStdString(r.sDepth);
+    o["sStressMaxLine"] = r.sStressMaxLine;
+    o["sDepth"] = r.sDepth;
     o["dblDelta"] = num(r.dblDelta);
     o["dblCz"] = num(r.dblCz);
     o["dblEnergy"] = num(r.dblEnergy);
@@ -379,8 +384,8 @@ QJsonObject lineResults(const CalculationResults& r) {
 
 // The line results under the Python module's names; the maxima and their depths (negative
 // coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
-QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
-    QJsonObject o;
+Value friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+    Value o = Value::object();
     o["b"] = num(r.dblContactWidth);
     o["p0"] = num(r.dblSigmaMax);
     o["approach"] = num(r.dblDelta);
@@ -401,7 +406,7 @@ QJsonObject friendlyLineResults(const CalculationResults& r, const std::array<do
 // The rows of the tangential force with partial or no slip. Under the designed names a row
 // without a value is left out; under the Python module's names every row is there, null (the
 // module's NaN) where it has no value, as the module's results are.
-void addTangentialLoad(QJsonObject& o, const TangentialLoad& t, bool line, bool friendly) {
+void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friendly) {
     if (!t.computed && !friendly)
         return;
     const SlipSolution& sol = t.solution;
@@ -426,42 +431,57 @@ void addTangentialLoad(QJsonObject& o, const TangentialLoad& t, bool line, bool 
     const char* verdict = sol.verdict == SlipVerdict::FullSlip ? "full"
                           : sol.verdict == SlipVerdict::NoSlip ? "none"
                                                                : "partial";
-    o[friendly ? "slip_verdict" : "slipVerdict"] = QString::fromLatin1(verdict);
+    o[friendly ? "slip_verdict" : "slipVerdict"] = verdict;
     o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
-QJsonObject failure(const QString& message) {
-    QJsonObject o;
+Value failure(const std::string& message) {
+    Value o = Value::object();
     o["ok"] = false;
     o["error"] = message;
     return o;
 }
 
-bool isCase(const QJsonObject& o) {
-    return o.value(QLatin1String(casefile::kFormatMember)).toString() == QLatin1String(casefile::kFormatValue);
+bool isCase(const Value& o) {
+    const Value* format = o.find(casefile::kFormatMember);
+    return format && format->isString() && format->toString() == casefile::kFormatValue;
 }
 
 // A case of the window as an input line: its inputs under the designed names, its options turned
 // into what the window hands the engines. Empty when acceptable, else why not.
-QString caseAsInput(const QJsonObject& c, QJsonObject& in) {
+std::string caseAsInput(const Value& c, Value& in) {
     using namespace casefile;
-    const QJsonValue version = c.value(QLatin1String(kVersionMember));
-    if (!version.isDouble())
-        return QString("the case has no version number");
-    if (version.toDouble() > kVersion)
-        return QString("the case has format version %1; this program reads version %2 and older")
-            .arg(version.toDouble())
-            .arg(kVersion);
+    const Value* version = c.find(kVersionMember);
+    if (!version || !version->isNumber())
+        return "the case has no version number";
+    if (version->toNumber() > kVersion) {
+        char text[160];
+        std::snprintf(text, sizeof text, "the case has format version %g; this program reads version %d and older",
+                      version->toNumber(), kVersion);
+        return text;
+    }
     auto copy = [&c, &in](const char* name) {
-        if (c.contains(QLatin1String(name)))
-            in.insert(QLatin1String(name), c.value(QLatin1String(name)));
+        if (const Value* v = c.find(name))
+            in[name] = *v;
     };
     for (const NumberMember& m : kNumberMembers)
         copy(m.name);
     for (const char* name : {kSigmaMax1, kSigmaMax2, kContact, kRolling, kFreeRolling})
         copy(name);
-    auto flag = [&c](const char* name) { return c.value(QLatin1String(name)).toBool(false); };
-    auto whole = [&c](const char* name, int missing) { return c.value(QLatin1String(name)).toInt(missing); };
+    // An option of another type counts as not given, as the window reads its cases.
+    auto flag = [&c](const char* name) {
+        const Value* v = c.find(name);
+        return v && v->isBool() && v->toBool();
+    };
+    auto whole = [&c](const char* name, int missing) {
+        const Value* v = c.find(name);
+        if (!v || !v->isNumber())
+            return missing;
+        const double d = v->toNumber();
+        const bool isWhole =
+            d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && std::floor(d) == d;
+        return isWhole ? static_cast<int>(d) : missing;
+    };
     // The radius behind a checked "Infinite" box is the typed one; the window calculates with a flat surface.
     const struct {
         const char* box;
@@ -469,64 +489,57 @@ QString caseAsInput(const QJsonObject& c, QJsonObject& in) {
     } infinite[] = {{kInfinite12, "dblR12"}, {kInfinite21, "dblR21"}, {kInfinite22, "dblR22"}};
     for (const auto& i : infinite)
         if (flag(i.box))
-            in.insert(QLatin1String(i.radius), kInfiniteRadius);
+            in[i.radius] = kInfiniteRadius;
     // The window offers the tangential force only in a static contact; there it calculates full
     // slip, partial slip (friction and tangential force) or no slip (tangential force only).
     const int slip = whole(kSlipMode, 0);
     const bool traction = flag(kTraction) && !flag(kRolling);
-    in.insert("traction", traction);
+    in["traction"] = traction;
     if (traction && slip == 1) {
-        in.insert("slip", QStringLiteral("partial"));
+        in["slip"] = "partial";
     } else if (traction && slip == 2) {
-        in.insert("slip", QStringLiteral("none"));
-        in.insert("uFric", 0.0);
+        in["slip"] = "none";
+        in["uFric"] = 0.0;
     } else {
-        in.insert("fullSlip", true);
+        in["fullSlip"] = true;
     }
     const int regime = whole(kLubrication, 0);
     const bool lubricated = regime > 0;
-    in.insert("dblLoadFactor1", lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0);
-    in.insert("dblLoadFactor2", lubricated ? loadCycleFactor(regime, whole(kLoadCycles2, 0)) : 0.0);
+    in["dblLoadFactor1"] = lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0;
+    in["dblLoadFactor2"] = lubricated ? loadCycleFactor(regime, whole(kLoadCycles2, 0)) : 0.0;
     return {};
 }
 
-// 1-based line and column of a byte offset into UTF-8 text.
-QString placeOf(const QByteArray& text, int offset) {
-    const QByteArray before = text.left(std::max(0, offset));
-    const int lastBreak = before.lastIndexOf('\n');
-    return QString("line %1, column %2")
-        .arg(before.count('\n') + 1)
-        .arg(QString::fromUtf8(before.mid(lastBreak + 1)).size() + 1);
-}
-
-QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return failure("not valid JSON at " + placeOf(text, parseError.offset - 1) + ": " + parseError.errorString());
-    if (!doc.isObject())
+// One input line, or with caseOnly the whole text of a case file.
+Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
+    json::ParseError parseError;
+    json::Limits limits;
+    if (caseOnly)
+        limits.maxBytes = kCaseFileBytes;
+    const std::optional<Value> doc = json::parse(text, parseError, limits);
+    if (!doc)
+        return failure((parseError.line > 0 ? "not valid JSON at " : "not valid JSON: ") + parseError.text());
+    if (!doc->isObject() || (caseOnly && !isCase(*doc)))
         return failure(caseOnly ? "not a Calvoro case" : "each line must be one JSON object");
-    if (caseOnly && !isCase(doc.object()))
-        return failure("not a Calvoro case");
-    QJsonObject obj;
-    QHash<QString, QString> givenAs;
-    QJsonObject given = doc.object();
-    if (isCase(given)) {
-        QJsonObject converted;
-        const QString caseError = caseAsInput(given, converted);
-        if (!caseError.isEmpty())
+    Value input = *doc;
+    if (isCase(input)) {
+        Value converted = Value::object();
+        const std::string caseError = caseAsInput(input, converted);
+        if (!caseError.empty())
             return failure(caseError);
-        given = converted;
+        input = std::move(converted);
     }
-    const QString nameError = toDesignedNames(given, obj, givenAs);
-    if (!nameError.isEmpty())
+    Value obj = Value::object();
+    std::map<std::string, std::string> givenAs;
+    const std::string nameError = toDesignedNames(input, obj, givenAs);
+    if (!nameError.empty())
         return failure(nameError);
 
-    QString contact = "point";
-    if (obj.contains("contact")) {
-        if (!obj.value("contact").isString())
+    std::string contact = "point";
+    if (const Value* given = obj.find("contact")) {
+        if (!given->isString())
             return failure("member \"contact\" must be \"point\" or \"line\"");
-        contact = obj.value("contact").toString();
+        contact = given->toString();
         if (contact != "point" && contact != "line")
             return failure("member \"contact\" must be \"point\" or \"line\", not \"" + contact + "\"");
     }
@@ -559,13 +572,13 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     rd.number("dblLoadFactor2", opt.dblLoadFactor2);
     rd.number("dblFtan", in.dblFtan);
     int slipMode = kSlipFull;
-    if (obj.contains("slip")) {
-        const QString slip = obj.value("slip").toString();
-        if (slip == "partial")
+    if (const Value* slip = obj.find("slip")) {
+        const std::string option = slip->isString() ? slip->toString() : std::string();
+        if (option == "partial")
             slipMode = kSlipPartial;
-        else if (slip == "none")
+        else if (option == "none")
             slipMode = kSlipNone;
-        else if (slip != "full")
+        else if (option != "full")
             return failure("member \"slip\" must be \"full\", \"partial\" or \"none\"");
     } else if (opt.traction && !opt.fullSlip) {
         slipMode = kSlipPartial;
@@ -583,7 +596,7 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
     rd.number("dblSigmaMax1", ctx.sigmaMax1);
     rd.number("dblSigmaMax2", ctx.sigmaMax2);
-    if (!rd.error.isEmpty())
+    if (!rd.error.empty())
         return failure(rd.error);
     // As in the window: the friction coefficient only counts with the tangential force on.
     if (!opt.traction)
@@ -592,17 +605,16 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     if (line && opt.chkInf21)
         in.dblR21 = kInfiniteRadius;
 
-    QJsonObject out;
+    Value out = Value::object();
     out["contact"] = contact;
     // The rules the window applies before it calculates: what it rejects is not calculated here either.
     const InputRule rule = checkInputRules(line, in, opt.chkInf21);
     if (rule != InputRule::Accepted) {
         const int messageLine = inputRuleMessageLine(rule);
         out["ok"] = false;
-        out["strErrorMessage"] =
-            QString::fromStdString(messageLine >= 0 ? englishLine(messageLine) : inputRuleFixedText(rule));
-        out["warnings"] = QJsonArray();
-        out["errors"] = QJsonArray();
+        out["strErrorMessage"] = messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
+        out["warnings"] = Array();
+        out["errors"] = Array();
         return out;
     }
 
@@ -654,7 +666,7 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
         if (load.computed) {
             const std::vector<double> stress = depthsFromText(res.sStressMaxLine);
             const std::vector<double> depth = depthsFromText(res.sDepth);
-            for (int i = 0; i < 4; ++i) {
+            for (std::size_t i = 0; i < 4; ++i) {
                 lr[i] = -stress[i];
                 lr[4 + i] = -depth[i];
             }
@@ -667,15 +679,15 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
     if (load.edgeUnbounded) {
         // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
         if (friendly)
-            out["tensile"] = line ? QJsonValue() : QJsonValue(QJsonArray{pair(kNaN, kNaN), pair(kNaN, kNaN)});
+            out["tensile"] = line ? Value() : Value(Array{pair(kNaN, kNaN), pair(kNaN, kNaN)});
         else
             for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
-                out.remove(k);
+                out.take(k);
     }
     ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
     out["contact"] = contact;
-    out["strHardness"] = QString::fromStdString(res.strHardness);
-    out["strErrorMessage"] = QString::fromStdString(res.strErrorMessage);
+    out["strHardness"] = res.strHardness;
+    out["strErrorMessage"] = res.strErrorMessage;
     out["bResultsValid"] = res.bResultsValid;
     // A trapped run-time error leaves some value missing or stale: never "ok" then.
     out["ok"] = ok && log.entries.empty();
@@ -698,23 +710,55 @@ QJsonObject calculate(const QByteArray& text, MemoryErrorLog& log, bool friendly
 }
 
 // The tool's own members under the Python module's names.
-QJsonObject withFriendlyVerdict(QJsonObject o) {
-    o["valid"] = o.take("ok");
-    if (o.contains("strErrorMessage"))
-        o["message"] = o.take("strErrorMessage");
+Value withFriendlyVerdict(Value o) {
+    Value valid = o.take("ok");
+    o["valid"] = std::move(valid);
+    if (o.contains("strErrorMessage")) {
+        Value message = o.take("strErrorMessage");
+        o["message"] = std::move(message);
+    }
     return o;
+}
+
+// The line without the white space around it (space, tab, line breaks, form feed, vertical tab).
+std::string trimmed(const std::string& line) {
+    const char* space = " \t\n\v\f\r";
+    const std::size_t first = line.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return line.substr(first, line.find_last_not_of(space) - first + 1);
+}
+
+// The whole file, or nothing with `error` saying why (a folder, too, cannot be read).
+std::optional<std::string> readFile(const std::string& path, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    const int readError = errno;
+    std::fclose(f);
+    if (failed) {
+        error = std::strerror(readError);
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments().mid(1);
     bool friendly = false;
     bool cases = false;
-    QStringList caseFiles;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
+    std::vector<std::string> caseFiles;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kHelp, stdout);
             return 0;
@@ -723,12 +767,12 @@ int main(int argc, char** argv) {
             std::printf("calvoro-cli %s %s\n", CALVORO_VERSION_TEXT, CALVORO_VERSION_COMMENTS);
             return 0;
         }
-        if (a == "--names" || a.startsWith("--names=")) {
-            QString value;
+        if (a == "--names" || a.rfind("--names=", 0) == 0) {
+            std::string value;
             if (a == "--names")
-                value = i + 1 < args.size() ? args.at(++i) : QString();
+                value = i + 1 < argc ? argv[++i] : "";
             else
-                value = a.mid(int(sizeof "--names=") - 1);
+                value = a.substr(sizeof "--names=" - 1);
             if (value != "designed" && value != "friendly") {
                 std::fprintf(stderr, "calvoro-cli: --names takes \"designed\" or \"friendly\" (see --help)\n");
                 return 2;
@@ -740,44 +784,44 @@ int main(int argc, char** argv) {
             cases = true;
             continue;
         }
-        if (cases && !a.startsWith("--")) {
-            caseFiles << a;
+        if (cases && a.rfind("--", 0) != 0) {
+            caseFiles.push_back(a);
             continue;
         }
-        std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", qPrintable(a));
+        std::fprintf(stderr, "calvoro-cli: unknown option %s (see --help)\n", a.c_str());
         return 2;
     }
 
     MemoryErrorLog log;
-    auto write = [friendly](QJsonObject result) {
+    auto write = [friendly](Value result) {
         if (friendly)
-            result = withFriendlyVerdict(result);
-        std::cout << QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString() << '\n';
+            result = withFriendlyVerdict(std::move(result));
+        std::cout << json::write(result) << '\n';
         std::cout.flush();
     };
 
     if (cases) {
-        if (caseFiles.isEmpty()) {
+        if (caseFiles.empty()) {
             std::fprintf(stderr, "calvoro-cli: --case needs at least one case file (see --help)\n");
             return 2;
         }
         // One line per file; a file that cannot be read or is no case gives its error line.
-        for (const QString& path : caseFiles) {
-            QFile f(path);
-            QJsonObject result = f.open(QIODevice::ReadOnly) ? calculate(f.readAll(), log, friendly, true)
-                                                             : failure("cannot read the file: " + f.errorString());
-            result.insert("case", path);
-            write(result);
+        for (const std::string& path : caseFiles) {
+            std::string error;
+            const std::optional<std::string> text = readFile(path, error);
+            Value result = text ? calculate(*text, log, friendly, true) : failure("cannot read the file: " + error);
+            result["case"] = path;
+            write(std::move(result));
         }
         return 0;
     }
 
     std::string text;
     while (std::getline(std::cin, text)) {
-        const QByteArray bytes = QByteArray::fromStdString(text).trimmed();
-        if (bytes.isEmpty())
+        const std::string line = trimmed(text);
+        if (line.empty())
             continue;
-        write(calculate(bytes, log, friendly));
+        write(calculate(line, log, friendly));
     }
     return 0;
 }

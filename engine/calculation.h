@@ -40,53 +40,53 @@ struct CalculationInputs {
 
 // The values the engines take from the state of the windows.
 struct CalculationOptions {
-    bool traction = false;      // tangential-force box checked
-    bool fullSlip = true;       // slip option 0 (full slip) selected
-    bool rolling = false;       // static/rolling option 1 (rolling) selected
-    bool freeRolling = true;    // free-rolling option 0 selected
-    bool bGraphsOpen = false;   // graph window open: its resolution sets the full-slip grid
-    int iResol = 0;             // graph window resolution
-    bool chkInf21 = false;      // line contact: body 2 flat ("Infinite" R2x)
-    double dblLoadFactor1 = 1;  // load-cycle factors
+    bool traction = false;     // tangential-force box checked
+    bool fullSlip = true;      // slip option 0 (full slip) selected
+    bool rolling = false;      // static/rolling option 1 (rolling) selected
+    bool freeRolling = true;   // free-rolling option 0 selected
+    bool bGraphsOpen = false;  // graph window open: its resolution sets the full-slip grid
+    int iResol = 0;            // graph window resolution
+    bool chkInf21 = false;     // line contact: body 2 flat ("Infinite" R2x)
+    double dblLoadFactor1 = 1; // load-cycle factors
     double dblLoadFactor2 = 1;
-    bool bFnOnly = false;       // only the normal force changed since the previous point run
+    bool bFnOnly = false; // only the normal force changed since the previous point run
 };
 
 struct CalculationResults {
-    double dblSigmaMax = 0;                 // maximum contact pressure p0, Pa
-    double dblRadiusA = 0, dblRadiusB = 0;  // semi-axes, m (a the larger)
-    double dblContactWidth = 0;             // line contact half width b, m
-    double dblDelta = 0;                    // approach, m
-    double dblCz = 0;                       // normal stiffness, N/m
-    double dblEnergy = 0;                   // stored elastic energy, J
-    double dShearMax1 = 0, dShearMax2 = 0;  // maximum subsurface shear stress, Pa
-    double dMisesMax1 = 0, dMisesMax2 = 0;  // maximum von Mises stress, Pa
-    double dblTresca1 = 0, dblTresca2 = 0;  // twice the shear maxima, Pa
-    std::string sDepth;                     // four depths, m, joined by ";"
-    std::string sStressMaxLine;             // line contact: four stresses, Pa, joined by ";"
-    double dblTensA1 = 0, dblTensB1 = 0;    // tensile edge stress body 1 at the ends of a and b, Pa
-    double dblTensA2 = 0, dblTensB2 = 0;    // the same for body 2
-    double dblTensLine = 0;                 // line contact tensile stress under full sliding, Pa
-    double dblComplX = 0, dblComplY = 0;    // tangential compliance, m/N
-    double dblCtX = 0, dblCtY = 0;          // traction stiffness, N/m (the engine leaves them 0)
-    double dStressTzx = 0, dStressTzy = 0;  // free rolling: orthogonal shear maxima / p0 (point engine)
-    double dTzxZ = 0, dTzyZ = 0;            // depths of those maxima, m
-    double dStressTzxLine = 0;              // free rolling of a line contact, Pa
-    double dTzxZLine = 0;                   // its depth, m
-    std::string strHardness;                // "HB1, HV1, HRC1, HB2, HV2, HRC2", "Unrealistic" or empty
-    std::string strErrorMessage;            // message of a failed check
-    bool bResultsValid = true;              // false when roughness makes the result unreliable
+    double dblSigmaMax = 0;                // maximum contact pressure p0, Pa
+    double dblRadiusA = 0, dblRadiusB = 0; // semi-axes, m (a the larger)
+    double dblContactWidth = 0;            // line contact half width b, m
+    double dblDelta = 0;                   // approach, m
+    double dblCz = 0;                      // normal stiffness, N/m
+    double dblEnergy = 0;                  // stored elastic energy, J
+    double dShearMax1 = 0, dShearMax2 = 0; // maximum subsurface shear stress, Pa
+    double dMisesMax1 = 0, dMisesMax2 = 0; // maximum von Mises stress, Pa
+    double dblTresca1 = 0, dblTresca2 = 0; // twice the shear maxima, Pa
+    std::string sDepth;                    // four depths, m, joined by ";"
+    std::string sStressMaxLine;            // line contact: four stresses, Pa, joined by ";"
+    double dblTensA1 = 0, dblTensB1 = 0;   // tensile edge stress body 1 at the ends of a and b, Pa
+    double dblTensA2 = 0, dblTensB2 = 0;   // the same for body 2
+    double dblTensLine = 0;                // line contact tensile stress under full sliding, Pa
+    double dblComplX = 0, dblComplY = 0;   // tangential compliance, m/N
+    double dblCtX = 0, dblCtY = 0;         // traction stiffness, N/m (the engine leaves them 0)
+    double dStressTzx = 0, dStressTzy = 0; // free rolling: orthogonal shear maxima / p0 (point engine)
+    double dTzxZ = 0, dTzyZ = 0;           // depths of those maxima, m
+    double dStressTzxLine = 0;             // free rolling of a line contact, Pa
+    double dTzxZLine = 0;                  // its depth, m
+    std::string strHardness;               // "HB1, HV1, HRC1, HB2, HV2, HRC2", "Unrealistic" or empty
+    std::string strErrorMessage;           // message of a failed check
+    bool bResultsValid = true;             // false when roughness makes the result unreliable
     // False when a capped loop of the run (an integration, a duplication, a root search, a
     // fixed-point iteration) stopped on its cap instead of converging: the results are its
     // last estimates and not reliable. The host's loopCapReached names each such loop.
     bool bLoopsConverged = true;
-    bool bBadRadii = false;                 // the radius check failed
+    bool bBadRadii = false; // the radius check failed
 
     // What the engines write into the windows besides the results above.
-    bool bCircular = false;                 // point contact: a = b
-    std::string sMinMaxContour1;            // full-slip extremes text of body 1 (graph window open)
-    std::string sMinMaxContour2;            // the same for body 2
-    int iResolOut = -1;                     // line contact: resolution written back (0 becomes 2); -1 unchanged
+    bool bCircular = false;      // point contact: a = b
+    std::string sMinMaxContour1; // full-slip extremes text of body 1 (graph window open)
+    std::string sMinMaxContour2; // the same for body 2
+    int iResolOut = -1;          // line contact: resolution written back (0 becomes 2); -1 unchanged
     // Line contact: the approach term of body 1 (2) came out negative at the normal force and was
     // taken as 0, so D1 (D2) is too small for the approach formula.
     bool approachClamped1 = false;

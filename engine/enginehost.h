@@ -28,8 +28,8 @@ public:
 // Builds the caller text of an error-log entry: date and time, "Sub-procedure: " + procedure,
 // the error description, then each diagnostic line ("dblFn=  6") on a line of its own,
 // and one extra line break at the end. Line breaks are CR LF.
-std::string errorCallerText(const ErrorLogSink& sink, const std::string& procedure,
-                            const std::string& description, const std::vector<std::string>& lines);
+std::string errorCallerText(const ErrorLogSink& sink, const std::string& procedure, const std::string& description,
+                            const std::vector<std::string>& lines);
 
 struct EngineHost {
     // Trapped run-time errors go here; nullptr drops them.

@@ -114,8 +114,8 @@ bool surfaceTractionProfile(const SlipSolution& sol, double xFrom, double xTo, i
 
 // The superposed field of one body on the grid of the full-slip field (the graph window's grid
 // when graphsOpen, at its resolution) with the extremes text of its 30 fields, and the shear and
-// von Mises maxima of the results' grid, as the full-slip field gives them. Without slip the surface row is left out: the
-// grid starts one step below the surface.
+// von Mises maxima of the results' grid, as the full-slip field gives them. Without slip the surface row is left out:
+// the grid starts one step below the surface.
 struct SlipField {
     StressGrid grid;                     // rows x, z, sx, sz, sy, txz, T1, von Mises, T2
     double shearMax = 0, shearDepth = 0; // Pa; depth coordinate, m (negative)

@@ -47,8 +47,8 @@ std::string vbStr(double v) {
         std::snprintf(ex, sizeof ex, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         body = mantissa + ex;
     } else {
-        *std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::fixed, exponent >= 14 ? 0 : 14 - exponent)
-             .ptr = '\0';
+        *std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::fixed, exponent >= 14 ? 0 : 14 - exponent).ptr =
+            '\0';
         body = trimZeros(buf);
         if (body.size() > 1 && body[0] == '0' && body[1] == '.')
             body.erase(0, 1); // the classic form has no leading zero: " .5"
@@ -56,7 +56,9 @@ std::string vbStr(double v) {
     return (negative ? "-" : " ") + body;
 }
 
-std::string vbStr(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
+std::string vbStr(long long v) {
+    return (v < 0 ? "" : " ") + std::to_string(v);
+}
 
 double vbVal(const std::string& text) {
     std::string t;

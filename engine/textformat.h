@@ -9,7 +9,9 @@ namespace calvoro {
 // " 1.5", "-2.25", " .001", " 1.2E-07", " 1E+20", " 0".
 std::string vbStr(double v);
 std::string vbStr(long long v);
-inline std::string vbStr(int v) { return vbStr(static_cast<long long>(v)); }
+inline std::string vbStr(int v) {
+    return vbStr(static_cast<long long>(v));
+}
 
 // Reads the leading number of a text written with "." as separator (blanks
 // skipped); 0 when there is none. Never throws.

@@ -151,7 +151,8 @@ Margins figureMargins(const ContourFigure& f) {
     m.left = fm.horizontalAdvance(QStringLiteral("-0000.0")) + 14;
     m.top = 2 * lineH + 10;
     m.right = 18 + 14 + 8 + labelWidth + 6;
-    m.bottom = (f.location.isEmpty() ? 0 : lineH + 8) + (f.caption.isEmpty() ? 0 : f.caption.size() * lineH + 10) + 6;
+    m.bottom = (f.location.isEmpty() ? 0 : lineH + 8) +
+               (f.caption.isEmpty() ? 0 : static_cast<double>(f.caption.size()) * lineH + 10) + 6;
     return m;
 }
 

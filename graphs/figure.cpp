@@ -66,7 +66,7 @@ int legendRows(const LineFigure& f, double width) {
 double bottomMargin(const LineFigure& f, double plotWidth) {
     const double lineH = QFontMetricsF(figureFont()).height();
     return 8 + legendRows(f, plotWidth) * (lineH + kLegendRowGap) + (f.caption.isEmpty() ? 0 : 6) +
-           f.caption.size() * lineH + 6;
+           static_cast<double>(f.caption.size()) * lineH + 6;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
     const double plotW = std::max(10.0, size.width() - kLeft - kRight);
     const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
-    return QRectF(kLeft, topMargin(), std::lround(plotW), std::lround(plotH));
+    return QRectF(kLeft, topMargin(), std::round(plotW), std::round(plotH));
 }
 
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {

@@ -164,8 +164,8 @@ void GraphWindow::buildControls() {
         b->resize(145, 22);
         b->move(b->x(), 28);
     }
-    for (QWidget* strip : {picTresca, picTrescaLine})
-        strip->resize(strip->width(), 56);
+    for (QWidget* legend : {picTresca, picTrescaLine})
+        legend->resize(legend->width(), 56);
     for (QCheckBox* b : {chkS1, chkS1Line})
         b->setText(QStringLiteral("S1(z)"));
     for (QCheckBox* b : {chkS2, chkS2Line})
@@ -310,9 +310,9 @@ void GraphWindow::buildControls() {
             QLabel* lbl = new QLabel(f);
             lbl->setObjectName(QLatin1String(labels[row].second));
             if (row % 2 == 1) {
-                QFont bold = lbl->font();
-                bold.setBold(true);
-                lbl->setFont(bold);
+                QFont valueFont = lbl->font();
+                valueFont.setBold(true);
+                lbl->setFont(valueFont);
             }
             grid->addWidget(lbl, row, 0);
             *labels[row].first = lbl;

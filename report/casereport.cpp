@@ -30,6 +30,7 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -56,8 +57,8 @@ struct DepthData {
 // Lays the report out twice: once to count the pages, once to paint them with "page n of m".
 class ReportWriter {
 public:
-    ReportWriter(QPagedPaintDevice& device, const CalculationSession& s, const ReportHeader& h, int pages)
-        : m_device(device), s(s), h(h), m_pages(pages), m_dry(pages == 0) {
+    ReportWriter(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header, int pages)
+        : m_device(device), s(session), h(header), m_pages(pages), m_dry(pages == 0) {
         m_dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 600;
         if (!m_dry) {
             m_painter.begin(&device);
@@ -395,18 +396,20 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
         CurvePattern pattern;
         const char* name;
     };
-    std::vector<Row> rows;
+    // Always the four curves: an array, which also spares GCC a false null-pointer warning about
+    // assigning a braced list to a vector.
+    std::array<Row, 4> rows;
     if (d.line) {
-        rows = {{LZSx, cc::red, CurvePattern::Dashed, "\u03c3x"},
-                {body == 1 ? LZSy1 : LZSy2, cc::blue, CurvePattern::Solid, "\u03c3y"},
-                {LZSz, cc::black, CurvePattern::Solid, "\u03c3z"},
-                {body == 1 ? LZMises1 : LZMises2, cc::green, CurvePattern::Solid, "von Mises"}};
+        rows = {{{LZSx, cc::red, CurvePattern::Dashed, "\u03c3x"},
+                 {body == 1 ? LZSy1 : LZSy2, cc::blue, CurvePattern::Solid, "\u03c3y"},
+                 {LZSz, cc::black, CurvePattern::Solid, "\u03c3z"},
+                 {body == 1 ? LZMises1 : LZMises2, cc::green, CurvePattern::Solid, "von Mises"}}};
     } else {
         const int b = body == 2 ? ZBody2 : 0;
-        rows = {{ZSx1 + b, cc::red, CurvePattern::Dashed, "\u03c3x"},
-                {ZSy1 + b, cc::blue, CurvePattern::Solid, "\u03c3y"},
-                {ZSz + b, cc::black, CurvePattern::Solid, "\u03c3z"},
-                {ZMises1 + b, cc::green, CurvePattern::Solid, "von Mises"}};
+        rows = {{{ZSx1 + b, cc::red, CurvePattern::Dashed, "\u03c3x"},
+                 {ZSy1 + b, cc::blue, CurvePattern::Solid, "\u03c3y"},
+                 {ZSz + b, cc::black, CurvePattern::Solid, "\u03c3z"},
+                 {ZMises1 + b, cc::green, CurvePattern::Solid, "von Mises"}}};
     }
     LineFigure f;
     double top = 0;

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) when it is missing, then
-# configures and builds Calvoro in build/. Sourced by run.sh and test.sh.
+# configures and builds Calvoro in build/. run.sh and test.sh run it as a script
+# of its own (bash scripts/setup.sh); it changes nothing in their shell.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
           libgl-dev fonts-dejavu-core pybind11-dev python3-dev python3-numpy python3-pytest
-          desktop-file-utils appstream shared-mime-info poppler-utils)
+          desktop-file-utils appstream shared-mime-info poppler-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

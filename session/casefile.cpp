@@ -43,7 +43,7 @@ const QSet<QString>& knownMembers() {
 // 1-based line and column (in characters) of a byte offset into UTF-8 text.
 void lineAndColumn(const QByteArray& bytes, int offset, int& line, int& column) {
     const QByteArray before = bytes.left(std::max(0, std::min(offset, int(bytes.size()))));
-    const int lastBreak = before.lastIndexOf('\n');
+    const qsizetype lastBreak = before.lastIndexOf('\n');
     line = int(before.count('\n')) + 1;
     column = int(QString::fromUtf8(before.mid(lastBreak + 1)).size()) + 1;
 }

@@ -18,7 +18,7 @@ const QString kSeparator = QStringLiteral("---  ---");
 
 class ReportBuilder {
 public:
-    explicit ReportBuilder(const CalculationSession& s) : s(s), si(s.unitsSI()) {}
+    explicit ReportBuilder(const CalculationSession& session) : s(session), si(session.unitsSI()) {}
 
     QString L(int n) const { return s.line(n); }
     void add(const QString& line) { m_text += line + QStringLiteral("\r\n"); }

@@ -38,7 +38,7 @@ QString applyPattern(double x, Pattern p) {
         return locale.toString(x, 'f', p.decimals);
     // "%.2e" rounds the mantissa and carries into the exponent (9.999e5 -> 1.00e+06).
     const QString c = QString::number(x, 'e', p.decimals);
-    const int e = c.indexOf(QLatin1Char('e'));
+    const qsizetype e = c.indexOf(QLatin1Char('e'));
     const double mantissa = c.left(e).toDouble();
     const int exponent = c.mid(e + 1).toInt();
     QString text = locale.toString(mantissa, 'f', p.decimals) + QLatin1Char('E');

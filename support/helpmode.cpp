@@ -95,7 +95,7 @@ int helpTopicFor(const QString& objectName) {
     if (it != topics().constEnd())
         return it.value();
     // lblMat lists its elements one by one: its unit labels have no topic.
-    const int underscore = objectName.lastIndexOf(QLatin1Char('_'));
+    const qsizetype underscore = objectName.lastIndexOf(QLatin1Char('_'));
     if (underscore <= 0)
         return 0;
     bool numbered = false;

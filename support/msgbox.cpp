@@ -98,8 +98,8 @@ QString splitMessageText(const QString& message, bool split) {
         return text;
     // 1-based start of the search, at least the first character (a one-character message
     // would otherwise start before it).
-    const int start = std::max(1, qRound(text.size() / 2.0));
-    const int blank = text.indexOf(QLatin1Char(' '), start - 1);
+    const qsizetype start = std::max(1, qRound(static_cast<double>(text.size()) / 2.0));
+    const qsizetype blank = text.indexOf(QLatin1Char(' '), start - 1);
     if (blank < 0)
         return QLatin1Char('\n') + text;
     return text.left(blank + 1) + QLatin1Char('\n') + text.mid(blank + 1);

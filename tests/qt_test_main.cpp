@@ -1,15 +1,14 @@
-// Entry point of the Qt test programs: offscreen platform, pinned locale,
-// test-mode standard folders under a home folder of this process alone (test
-// programs run in parallel and every window saves its settings on close), and
-// a guard that closes any modal window a test leaves open, so that a stray
-// dialog fails the test instead of hanging it.
+// Entry point of the Qt test programs, compiled once for all of them: offscreen
+// platform, pinned locale, test-mode standard folders under a home folder of this
+// process alone (test programs run in parallel and every window saves its settings
+// on close), and a guard that fails the test that leaves a modal window open,
+// instead of letting it hang.
+#include "stray_modal_guard.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -23,15 +22,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Calvoro");
     QCoreApplication::setOrganizationName(QString());
 
-    QTimer modalGuard;
-    QObject::connect(&modalGuard, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            std::fprintf(stderr, "test guard: closing unexpected modal window '%s'\n",
-                         qPrintable(modal->objectName()));
-            modal->close();
-        }
-    });
-    modalGuard.start(2000);
+    const StrayModalGuard modalGuard(2000);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,19 +2,19 @@
 // answered within a time limit (a line that hangs would cost all later lines of a batch) by
 // one JSON object, and an "ok" result must hold only finite numbers, positive sizes and
 // pressures, b <= a and no trapped errors.
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStringList>
+#include "cli/json.h"
+#include "cli_process_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
+
+using namespace calvoro;
+using json::Value;
 
 namespace {
 
@@ -42,8 +42,8 @@ public:
     }
 
     // A calculation line: mostly reasonable, some members at the edges of the double range.
-    QByteArray calculation() {
-        QJsonObject o;
+    std::string calculation() {
+        Value o = Value::object();
         const bool line = chance(0.4);
         if (!chance(0.1))
             o["contact"] = line ? "line" : "point";
@@ -90,70 +90,83 @@ public:
             o["dblLoadFactor1"] = chance(0.2) ? 0.0 : unit();
         if (chance(0.2))
             o["dblSigmaMax1"] = number(1e6, 1e10, false);
-        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        return json::write(o);
     }
 
     // A line the tool must refuse with a message: broken JSON, wrong types, unknown members.
-    QByteArray malformed() {
-        QByteArray good = calculation();
+    std::string malformed() {
+        std::string good = calculation();
         switch (pick(9)) {
         case 0: // cut anywhere
-            return good.left(1 + pick(good.size() - 1));
+            return good.substr(0, static_cast<std::size_t>(1 + pick(static_cast<int>(good.size()) - 1)));
         case 1: { // random bytes, never a line break
-            QByteArray b;
+            std::string b;
             const int n = 1 + pick(200);
             for (int i = 0; i < n; ++i) {
                 char c = static_cast<char>(pick(256));
                 b += c == '\n' || c == '\r' ? 'x' : c;
             }
-            return b.trimmed().isEmpty() ? QByteArray("#") : b;
+            return test::trimmed(b).empty() ? std::string("#") : b;
         }
         case 2: // a number as text, a flag as number, null
-            return good.replace("\"dblFn\":", "\"dblFn\":\"6\",\"x\":");
+            return replaced(good, "\"dblFn\":", "\"dblFn\":\"6\",\"x\":");
         case 3:
-            return QByteArray(R"({"dblR11":null,"traction":1})");
+            return R"({"dblR11":null,"traction":1})";
         case 4: // numbers JSON does not have
-            return QByteArray(R"({"dblFn":1e400,"dblR11":0x10})");
+            return R"({"dblFn":1e400,"dblR11":0x10})";
         case 5: // not an object
-            return QByteArray(chance(0.5) ? "[1,2,3]" : "42");
+            return chance(0.5) ? "[1,2,3]" : "42";
         case 6: // deeply nested
-            return QByteArray(500, '[') + QByteArray(500, ']');
+            return std::string(500, '[') + std::string(500, ']');
         case 7: // an unknown member or kind
-            return good.replace("{", chance(0.5) ? "{\"dblR13\":1," : "{\"contact\":\"ring\",");
+            return replaced(good, "{", chance(0.5) ? "{\"dblR13\":1," : "{\"contact\":\"ring\",");
         default: // a very long line
-            return "{\"contact\":\"" + QByteArray(100000, 'a') + "\"}";
+            return "{\"contact\":\"" + std::string(100000, 'a') + "\"}";
         }
     }
 
 private:
+    // Every `from` in text replaced by `to`.
+    static std::string replaced(std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    }
+
     std::mt19937_64 m_rng;
 };
 
 // Checks one answer; returns an empty text when it is acceptable, else what is wrong.
-QString checkAnswer(const QByteArray& answer) {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(answer, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+// The member's value, null when missing.
+Value member(const Value& o, const char* name) {
+    const Value* v = o.find(name);
+    return v ? *v : Value();
+}
+
+std::string checkAnswer(const std::string& answer) {
+    json::ParseError error;
+    const std::optional<Value> doc = json::parse(answer, error);
+    if (!doc || !doc->isObject())
         return "not one JSON object";
-    const QJsonObject o = doc.object();
-    if (!o.value("ok").isBool())
+    const Value& o = *doc;
+    if (!member(o, "ok").isBool())
         return "no \"ok\"";
-    if (!o.value("ok").toBool())
+    if (!member(o, "ok").toBool())
         return {};
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (it.value().isNull())
-            return "a number that is not finite: " + it.key();
-    if (!o.value("errors").toArray().isEmpty())
+    for (const json::Member& m : o.members())
+        if (m.value.isNull())
+            return "a number that is not finite: " + m.name;
+    if (!member(o, "errors").items().empty())
         return "ok with trapped errors";
-    if (!(o.value("dblSigmaMax").toDouble() > 0))
+    if (!(member(o, "dblSigmaMax").toNumber() > 0))
         return "pressure not positive";
-    if (o.value("dblEnergy").toDouble() < 0)
+    if (member(o, "dblEnergy").toNumber() < 0)
         return "negative energy";
-    if (o.value("dblCz").toDouble() < 0)
+    if (member(o, "dblCz").toNumber() < 0)
         return "negative stiffness";
-    if (o.value("contact").toString() == "line")
-        return o.value("dblContactWidth").toDouble() > 0 ? QString() : "half width not positive";
-    const double a = o.value("dblRadiusA").toDouble(), b = o.value("dblRadiusB").toDouble();
+    if (member(o, "contact").toString() == "line")
+        return member(o, "dblContactWidth").toNumber() > 0 ? std::string() : "half width not positive";
+    const double a = member(o, "dblRadiusA").toNumber(), b = member(o, "dblRadiusB").toNumber();
     if (!(a > 0 && b > 0))
         return "semi-axes not positive";
     if (b > a)
@@ -164,31 +177,24 @@ QString checkAnswer(const QByteArray& answer) {
 } // namespace
 
 TEST(CliFuzz, EveryLineIsAnsweredAndEveryOkResultIsFinite) {
-    int argc = 1;
-    char name[] = "fuzz";
-    char* argv[] = {name};
-    QCoreApplication app(argc, argv);
-    QProcess cli;
-    cli.start(QStringLiteral(CALVORO_CLI), QStringList());
-    ASSERT_TRUE(cli.waitForStarted(kLineLimitMs));
+    test::CliProcess cli(CALVORO_CLI, {});
+    ASSERT_TRUE(cli.started());
 
     LineMaker make(20261213);
     const int lines = 4000;
     int ok = 0, failed = 0, refused = 0;
     for (int i = 0; i < lines; ++i) {
-        const QByteArray line = make.chance(0.25) ? make.malformed() : make.calculation();
-        SCOPED_TRACE(testing::Message() << "line " << i << ": " << line.left(600).toStdString());
-        cli.write(line + '\n');
-        while (!cli.canReadLine()) {
-            if (!cli.waitForReadyRead(kLineLimitMs))
-                break;
-        }
-        ASSERT_TRUE(cli.canReadLine()) << "no answer within " << kLineLimitMs << " ms";
-        const QByteArray answer = cli.readLine().trimmed();
-        const QString problem = checkAnswer(answer);
-        EXPECT_TRUE(problem.isEmpty()) << problem.toStdString() << "\n" << answer.toStdString();
-        const QJsonObject o = QJsonDocument::fromJson(answer).object();
-        if (o.value("ok").toBool())
+        const std::string line = make.chance(0.25) ? make.malformed() : make.calculation();
+        SCOPED_TRACE(testing::Message() << "line " << i << ": " << line.substr(0, 600));
+        ASSERT_TRUE(cli.write(line + '\n')) << "the tool stopped reading";
+        std::string answer;
+        ASSERT_TRUE(cli.readLine(answer, kLineLimitMs)) << "no answer within " << kLineLimitMs << " ms";
+        answer = test::trimmed(answer);
+        const std::string problem = checkAnswer(answer);
+        EXPECT_TRUE(problem.empty()) << problem << "\n" << answer;
+        json::ParseError error;
+        const Value o = json::parse(answer, error).value_or(Value());
+        if (member(o, "ok").toBool())
             ++ok;
         else if (o.contains("error"))
             ++refused;
@@ -197,10 +203,7 @@ TEST(CliFuzz, EveryLineIsAnsweredAndEveryOkResultIsFinite) {
         if (testing::Test::HasFatalFailure())
             break;
     }
-    cli.closeWriteChannel();
-    EXPECT_TRUE(cli.waitForFinished(kLineLimitMs));
-    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(cli.finish(kLineLimitMs), 0) << cli.err();
     // The spread, so that a run that only meets refusals is noticed.
     std::printf("ok %d, failed %d, refused %d\n", ok, failed, refused);
     EXPECT_GT(ok, lines / 8);

@@ -1,60 +1,59 @@
 // calvoro-cli under both sets of names: the Python module's argument names give the same
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStringList>
+#include "cli/json.h"
+#include "cli_process_helpers.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace calvoro;
+using json::Array;
+using json::Value;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-CliRun runCli(const QStringList& args, const QByteArray& input) {
-    QProcess cli;
-    cli.start(QStringLiteral(CALVORO_CLI), args);
-    CliRun r;
-    if (!cli.waitForStarted(30000))
-        return r;
-    cli.write(input);
-    cli.closeWriteChannel();
-    if (!cli.waitForFinished(120000))
-        return r;
-    r.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    r.out = cli.readAllStandardOutput();
-    r.err = cli.readAllStandardError();
-    return r;
+test::CliRun runCli(const std::vector<std::string>& args, const std::string& input) {
+    return test::runCli(CALVORO_CLI, args, input);
 }
 
 // The answers to the given lines, one object each.
-QList<QJsonObject> answers(const QStringList& lines, const QStringList& args = {}) {
-    const CliRun r = runCli(args, lines.join('\n').toUtf8() + '\n');
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    QList<QJsonObject> objects;
-    for (const QByteArray& l : r.out.split('\n'))
-        if (!l.trimmed().isEmpty())
-            objects << QJsonDocument::fromJson(l).object();
-    EXPECT_EQ(objects.size(), lines.size()) << r.out.toStdString();
+std::vector<Value> answers(const std::vector<std::string>& lines, const std::vector<std::string>& args = {}) {
+    std::string input;
+    for (const std::string& l : lines)
+        input += l + '\n';
+    const test::CliRun r = runCli(args, input);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<Value> objects;
+    std::istringstream out(r.out);
+    std::string l;
+    json::ParseError error;
+    while (std::getline(out, l))
+        if (!test::trimmed(l).empty())
+            objects.push_back(json::parse(l, error).value_or(Value::object()));
+    EXPECT_EQ(objects.size(), lines.size()) << r.out;
     return objects;
 }
 
-QJsonObject answer(const QString& line, const QStringList& args = {}) {
-    const QList<QJsonObject> a = answers({line}, args);
-    return a.isEmpty() ? QJsonObject() : a.first();
+Value answer(const std::string& line, const std::vector<std::string>& args = {}) {
+    const std::vector<Value> a = answers({line}, args);
+    return a.empty() ? Value::object() : a.front();
 }
 
-std::string text(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+std::string text(const Value& o) {
+    return json::write(o);
+}
+
+// The member's value, null when missing.
+Value value(const Value& o, const char* name) {
+    const Value* v = o.find(name);
+    return v ? *v : Value();
 }
 
 // The first-start geometry at 60 N, 25 degrees, with roughness, sliding friction and
@@ -90,21 +89,21 @@ TEST(CliNames, EveryInputGivesTheSameCalculationUnderItsPythonName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QList<QJsonObject> a = answers({c.designed, c.friendly});
-        ASSERT_EQ(a.size(), 2);
-        EXPECT_TRUE(a[0].value("ok").toBool()) << text(a[0]);
-        EXPECT_FALSE(a[0].value("warnings").toArray().isEmpty()) << "the case should judge the maximum stress";
+        const std::vector<Value> a = answers({c.designed, c.friendly});
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_TRUE(value(a[0], "ok").toBool()) << text(a[0]);
+        EXPECT_FALSE(value(a[0], "warnings").items().empty()) << "the case should judge the maximum stress";
         EXPECT_EQ(a[0], a[1]) << text(a[0]) << "\n" << text(a[1]);
     }
 }
 
 TEST(CliNames, TwoNamesOfOneInputMustGiveOneValue) {
-    const QString firstStart =
+    const std::string firstStart =
         R"("R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6)";
     struct Case {
         const char* name;
-        QString line;
-        QString error; // empty: calculated like the first start
+        std::string line;
+        std::string error; // empty: calculated like the first start
     } cases[] = {
         {"designed and friendly differ", R"({"R1x":0.015,"dblR11":0.016,)" + firstStart + "}",
          R"(members "R1x" and "dblR11" are names of one input but give different values)"},
@@ -118,25 +117,27 @@ TEST(CliNames, TwoNamesOfOneInputMustGiveOneValue) {
          R"(member "R1y" must be a number)"},
         {"an unknown member", R"({"R1z":0.015})", R"(unknown member "R1z" (see --help))"},
     };
-    const QJsonObject reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
-    ASSERT_TRUE(reference.value("ok").toBool()) << text(reference);
+    const Value reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
+    ASSERT_TRUE(value(reference, "ok").toBool()) << text(reference);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QJsonObject a = answer(c.line);
-        if (c.error.isEmpty()) {
+        const Value a = answer(c.line);
+        if (c.error.empty()) {
             EXPECT_EQ(a, reference) << text(a);
         } else {
-            EXPECT_FALSE(a.value("ok").toBool(true)) << text(a);
-            EXPECT_EQ(a.value("error").toString(), c.error) << text(a);
+            EXPECT_TRUE(value(a, "ok").isBool() && !value(a, "ok").toBool()) << text(a);
+            EXPECT_EQ(value(a, "error").toString(), c.error) << text(a);
         }
     }
 }
 
 // The numbers of a designed depth or stress list ("a; b; c; d").
-QList<double> listed(const QJsonValue& v) {
-    QList<double> numbers;
-    for (const QString& f : v.toString().split(';'))
-        numbers << f.trimmed().toDouble();
+std::vector<double> listed(const Value& v) {
+    std::vector<double> numbers;
+    std::istringstream fields(v.toString());
+    std::string f;
+    while (std::getline(fields, f, ';'))
+        numbers.push_back(std::stod(f));
     return numbers;
 }
 
@@ -145,7 +146,7 @@ double depth(double coordinate) {
 }
 
 TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
-    const QStringList lines = {
+    const std::vector<std::string> lines = {
         // First start: the larger semi-axis lies along y.
         R"({"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,"dblR22":-0.022,"dblE1":210e9,"dblE2":200e9,)"
         R"("dblNu1":0.29,"dblNu2":0.3,"dblFn":6})",
@@ -154,86 +155,89 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         R"({"dblR11":0.015,"dblR12":9.9e200,"dblR21":0.02,"dblR22":9.9e200,"dblFn":6})",
         "not json",
     };
-    const QList<QJsonObject> designed = answers(lines);
-    const QList<QJsonObject> friendly = answers(lines, {"--names", "friendly"});
+    const std::vector<Value> designed = answers(lines);
+    const std::vector<Value> friendly = answers(lines, {"--names", "friendly"});
     ASSERT_EQ(designed.size(), lines.size());
     ASSERT_EQ(friendly.size(), lines.size());
-    auto pair = [](const QJsonObject& o, const char* name, int i) { return o.value(name).toArray().at(i).toDouble(); };
+    auto pair = [](const Value& o, const char* name, std::size_t i) {
+        const Value list = value(o, name);
+        return i < list.items().size() ? list.items()[i].toNumber() : 0.0;
+    };
 
     // Members the module has, renamed; the others keep their designed names.
-    for (int i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i].toStdString());
-        const QJsonObject& d = designed[i];
-        const QJsonObject& f = friendly[i];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        const Value& d = designed[i];
+        const Value& f = friendly[i];
         EXPECT_FALSE(f.contains("ok") || f.contains("strErrorMessage")) << text(f);
-        EXPECT_EQ(f.value("valid"), d.value("ok"));
-        EXPECT_EQ(f.value("message"), d.value("strErrorMessage"));
+        EXPECT_EQ(value(f, "valid"), value(d, "ok"));
+        EXPECT_EQ(value(f, "message"), value(d, "strErrorMessage"));
         for (const char* kept : {"contact", "error", "errors", "warnings", "strHardness", "bResultsValid", "bBadRadii",
                                  "dblTresca1", "dblTresca2", "bCircular", "dTzxZ", "dStressTzxLine"})
-            EXPECT_EQ(f.value(kept), d.value(kept)) << kept;
+            EXPECT_EQ(value(f, kept), value(d, kept)) << kept;
     }
 
-    for (int i : {0, 1}) {
-        SCOPED_TRACE(lines[i].toStdString());
-        const QJsonObject& d = designed[i];
-        const QJsonObject& f = friendly[i];
-        const double a = d.value("dblRadiusA").toDouble(), b = d.value("dblRadiusB").toDouble();
-        EXPECT_EQ(f.value("a").toDouble(), a);
-        EXPECT_EQ(f.value("b").toDouble(), b);
-        EXPECT_EQ(f.value("b_over_a").toDouble(), b / a);
-        EXPECT_EQ(f.value("p0"), d.value("dblSigmaMax"));
-        EXPECT_GT(f.value("p_mean").toDouble(), 0.6 * f.value("p0").toDouble()); // 2/3 p0 in Hertz
-        EXPECT_LT(f.value("p_mean").toDouble(), 0.7 * f.value("p0").toDouble());
-        EXPECT_EQ(f.value("approach"), d.value("dblDelta"));
-        EXPECT_EQ(f.value("stiffness"), d.value("dblCz"));
-        EXPECT_EQ(f.value("energy"), d.value("dblEnergy"));
-        EXPECT_EQ(f.value("shear_max"), (QJsonArray{d.value("dShearMax1"), d.value("dShearMax2")}));
-        EXPECT_EQ(f.value("mises_max"), (QJsonArray{d.value("dMisesMax1"), d.value("dMisesMax2")}));
-        const QList<double> z = listed(d.value("sDepth"));
-        ASSERT_EQ(z.size(), 4);
-        for (int body : {0, 1}) {
+    for (std::size_t i : {0, 1}) {
+        SCOPED_TRACE(lines[i]);
+        const Value& d = designed[i];
+        const Value& f = friendly[i];
+        const double a = value(d, "dblRadiusA").toNumber(), b = value(d, "dblRadiusB").toNumber();
+        EXPECT_EQ(value(f, "a").toNumber(), a);
+        EXPECT_EQ(value(f, "b").toNumber(), b);
+        EXPECT_EQ(value(f, "b_over_a").toNumber(), b / a);
+        EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
+        EXPECT_GT(value(f, "p_mean").toNumber(), 0.6 * value(f, "p0").toNumber()); // 2/3 p0 in Hertz
+        EXPECT_LT(value(f, "p_mean").toNumber(), 0.7 * value(f, "p0").toNumber());
+        EXPECT_EQ(value(f, "approach"), value(d, "dblDelta"));
+        EXPECT_EQ(value(f, "stiffness"), value(d, "dblCz"));
+        EXPECT_EQ(value(f, "energy"), value(d, "dblEnergy"));
+        EXPECT_EQ(value(f, "shear_max"), Value(Array{value(d, "dShearMax1"), value(d, "dShearMax2")}));
+        EXPECT_EQ(value(f, "mises_max"), Value(Array{value(d, "dMisesMax1"), value(d, "dMisesMax2")}));
+        const std::vector<double> z = listed(value(d, "sDepth"));
+        ASSERT_EQ(z.size(), 4u);
+        for (std::size_t body : {0, 1}) {
             EXPECT_EQ(pair(f, "shear_depth", body), depth(z[body]));
             EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
         }
-        EXPECT_EQ(f.value("tensile"), (QJsonArray{QJsonArray{d.value("dblTensA1"), d.value("dblTensB1")},
-                                                  QJsonArray{d.value("dblTensA2"), d.value("dblTensB2")}}));
+        EXPECT_EQ(value(f, "tensile"), Value(Array{Array{value(d, "dblTensA1"), value(d, "dblTensB1")},
+                                                   Array{value(d, "dblTensA2"), value(d, "dblTensB2")}}));
     }
     // Without friction the maxima lie below the surface: positive depths.
     EXPECT_GT(pair(friendly[0], "mises_depth", 0), 0);
     EXPECT_GT(pair(friendly[0], "shear_depth", 1), 0);
     // Along x and y of the bodies: a along y exchanges the engine's compliances along a and b.
-    EXPECT_EQ(friendly[0].value("tangential_stiffness"), (QJsonArray{1 / designed[0].value("dblComplY").toDouble(),
-                                                                     1 / designed[0].value("dblComplX").toDouble()}));
+    EXPECT_EQ(value(friendly[0], "tangential_stiffness"), Value(Array{1 / value(designed[0], "dblComplY").toNumber(),
+                                                                      1 / value(designed[0], "dblComplX").toNumber()}));
     // A sliding contact has no tangential stiffness.
-    EXPECT_EQ(friendly[1].value("tangential_stiffness"), (QJsonArray{QJsonValue(), QJsonValue()}));
+    EXPECT_EQ(value(friendly[1], "tangential_stiffness"), Value(Array{Value(), Value()}));
 
-    const QJsonObject& d = designed[2];
-    const QJsonObject& f = friendly[2];
-    EXPECT_EQ(f.value("b"), d.value("dblContactWidth"));
-    EXPECT_EQ(f.value("p0"), d.value("dblSigmaMax"));
-    EXPECT_EQ(f.value("tensile"), d.value("dblTensLine"));
-    const QList<double> s = listed(d.value("sStressMaxLine")), z = listed(d.value("sDepth"));
-    ASSERT_EQ(s.size(), 4);
-    ASSERT_EQ(z.size(), 4);
-    for (int body : {0, 1}) {
+    const Value& d = designed[2];
+    const Value& f = friendly[2];
+    EXPECT_EQ(value(f, "b"), value(d, "dblContactWidth"));
+    EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
+    EXPECT_EQ(value(f, "tensile"), value(d, "dblTensLine"));
+    const std::vector<double> s = listed(value(d, "sStressMaxLine")), z = listed(value(d, "sDepth"));
+    ASSERT_EQ(s.size(), 4u);
+    ASSERT_EQ(z.size(), 4u);
+    for (std::size_t body : {0, 1}) {
         EXPECT_EQ(pair(f, "shear_max", body), s[body]);
         EXPECT_EQ(pair(f, "mises_max", body), s[2 + body]);
         EXPECT_EQ(pair(f, "shear_depth", body), depth(z[body]));
         EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
     }
 
-    EXPECT_EQ(friendly[3].value("message").toString(), "Invalid combination of radii.");
+    EXPECT_EQ(value(friendly[3], "message").toString(), "Invalid combination of radii.");
     EXPECT_FALSE(friendly[3].contains("a"));
-    EXPECT_FALSE(friendly[4].value("valid").toBool(true));
+    EXPECT_TRUE(value(friendly[4], "valid").isBool() && !value(friendly[4], "valid").toBool());
 }
 
 TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
-    const QByteArray line = R"({"R1x":0.01,"R1y":0.01,"R2x":0.01,"R2y":0.01,"E1":2e11,"E2":2e11,"nu1":0.3,"nu2":0.3,)"
-                            R"("Fn":10})"
-                            "\n";
+    const std::string line = R"({"R1x":0.01,"R1y":0.01,"R2x":0.01,"R2y":0.01,"E1":2e11,"E2":2e11,"nu1":0.3,"nu2":0.3,)"
+                             R"("Fn":10})"
+                             "\n";
     struct Case {
         const char* name;
-        QStringList args;
+        std::vector<std::string> args;
         int exitCode;
         const char* verdict; // the member that holds it, or nullptr
     } cases[] = {
@@ -246,20 +250,35 @@ TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun r = runCli(c.args, line);
-        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        const test::CliRun r = runCli(c.args, line);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         if (c.verdict) {
-            const QJsonObject o = QJsonDocument::fromJson(r.out).object();
-            EXPECT_TRUE(o.value(c.verdict).toBool()) << r.out.toStdString();
+            json::ParseError error;
+            const Value o = json::parse(test::trimmed(r.out), error).value_or(Value());
+            EXPECT_TRUE(value(o, c.verdict).toBool()) << r.out;
         } else {
-            EXPECT_TRUE(r.out.isEmpty());
-            EXPECT_TRUE(r.err.contains("--names")) << r.err.toStdString();
+            EXPECT_TRUE(r.out.empty());
+            EXPECT_NE(r.err.find("--names"), std::string::npos) << r.err;
         }
     }
 }
 
+// True when `word` stands in `text` as a word of its own: no letter, digit or "_" right
+// before or after it, and no "-" before it (so "--names" does not count as "names").
+bool hasWord(const std::string& text, const std::string& word) {
+    auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        const bool freeBefore = at == 0 || (!wordChar(text[at - 1]) && text[at - 1] != '-');
+        const bool freeAfter = end == text.size() || !wordChar(text[end]);
+        if (freeBefore && freeAfter)
+            return true;
+    }
+    return false;
+}
+
 TEST(CliNames, HelpNamesBothSets) {
-    const QString help = QString::fromUtf8(runCli({"--help"}, {}).out);
+    const std::string help = runCli({"--help"}, {}).out;
     const char* names[] = {// the module's arguments and the designed names they stand for
                            "R1x", "R1y", "R2x", "R2y", "R1", "R2", "E1", "nu1", "E2", "nu2", "Fn", "angle", "length",
                            "D1", "D2", "Ra1", "Ra2", "friction", "sigma_max1", "sigma_max2", "dblR11", "dblR12",
@@ -271,15 +290,8 @@ TEST(CliNames, HelpNamesBothSets) {
                            // the option
                            "--names friendly"};
     for (const char* n : names) {
-        const QRegularExpression word("(^|[^\\w-])" + QRegularExpression::escape(n) + "($|[^\\w])");
-        EXPECT_TRUE(word.match(help).hasMatch()) << n;
+        EXPECT_TRUE(hasWord(help, n)) << n;
     }
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

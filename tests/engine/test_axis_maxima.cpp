@@ -10,6 +10,7 @@
 #include "engine/textformat.h"
 
 #include "engine_test_helpers.h"
+#include "tests/reference_table.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -232,22 +232,18 @@ constexpr int kNuCount = sizeof kNus / sizeof kNus[0];
 
 // The reference itself: the axis rows of the shared reference table (nu 0.3, three ellipses).
 TEST(AxisReference, MatchesTheSharedReferenceTable) {
-    std::ifstream file(CALVORO_TEST_DATA_DIR "/stress_field_points.csv");
-    ASSERT_TRUE(file.good());
-    std::string line;
-    std::getline(file, line);
+    const ReferenceTable table = stressFieldReference();
+    ASSERT_TRUE(table.ok()) << table.error();
     int rows = 0;
-    while (std::getline(file, line)) {
-        const std::vector<std::string> f = split(line, ',');
-        const double nu = std::stod(f[0]), beta = std::stod(f[1]), x = std::stod(f[2]), y = std::stod(f[3]),
-                     z = std::stod(f[4]);
-        if (x != 0 || y != 0)
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ReferenceTable::Row r = table[i];
+        if (r["x"] != 0 || r["y"] != 0)
             continue;
-        SCOPED_TRACE(line);
-        const Axis s = axisStresses(nu, 1.0, beta, z);
-        EXPECT_NEAR(s.sx, std::stod(f[5]), 1e-9);
-        EXPECT_NEAR(s.sy, std::stod(f[6]), 1e-9);
-        EXPECT_NEAR(s.sz, std::stod(f[7]), 1e-9);
+        SCOPED_TRACE(testing::Message() << "nu " << r["nu"] << ", Beta " << r["Beta"] << ", z " << r["z"]);
+        const Axis s = axisStresses(r["nu"], 1.0, r["Beta"], r["z"]);
+        EXPECT_NEAR(s.sx, r["SXn"], 1e-9);
+        EXPECT_NEAR(s.sy, r["SYn"], 1e-9);
+        EXPECT_NEAR(s.sz, r["SZn"], 1e-9);
         ++rows;
     }
     EXPECT_GT(rows, 0);

@@ -9,13 +9,12 @@
 #include "engine/textformat.h"
 
 #include "engine_test_helpers.h"
+#include "tests/reference_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,22 +44,13 @@ TEST(FullSlipField, GridCombinesNormalAndTractionStressesAlongTheMinorAxis) {
         double x, z, sx, sy, sz, txz, sxt, syt, szt, txzt;
     };
     std::map<double, std::vector<Ref>> byBeta;
-    std::ifstream in(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
-    std::string line;
-    std::getline(in, line);
-    while (std::getline(in, line)) {
-        std::vector<double> v;
-        for (const std::string& f : [&] {
-                 std::vector<std::string> out;
-                 std::stringstream ss(line);
-                 std::string t;
-                 while (std::getline(ss, t, ','))
-                     out.push_back(t);
-                 return out;
-             }())
-            v.push_back(std::stod(f));
-        if (v.size() >= 17 && v[0] == 0.3 && v[3] == 0 && v[1] >= 1 && v[4] <= 1)
-            byBeta[v[1]].push_back({v[2], v[4], v[5], v[6], v[7], v[10], v[11], v[12], v[13], v[16]});
+    const ReferenceTable table = stressFieldReference();
+    ASSERT_TRUE(table.ok()) << table.error();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ReferenceTable::Row v = table[i];
+        if (v["nu"] == 0.3 && v["y"] == 0 && v["Beta"] >= 1 && v["z"] <= 1)
+            byBeta[v["Beta"]].push_back(
+                {v["x"], v["z"], v["SXn"], v["SYn"], v["SZn"], v["TXZn"], v["SXt"], v["SYt"], v["SZt"], v["TXZt"]});
     }
     ASSERT_EQ(byBeta.size(), 2u); // Beta = a/b = 1 and 2
     const double b = 1e-4, p0 = 2e9, mu = 0.4;
@@ -141,8 +131,9 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
             if (row == 8 && k % 2)
                 extreme = std::fmax(extreme, 0.0); // row 8 is never positive: its maximum stays 0
             EXPECT_NEAR(vbVal(f[k]), extreme, 1e-13 * p0);
-            if (!(row == 8 && k % 2))
+            if (!(row == 8 && k % 2)) {
                 EXPECT_EQ(g.at(row, n), extreme);
+            }
         }
         // The maxima are the results' grid's (those of a graph grid: see below).
         if (c.graphsOpen)
@@ -287,8 +278,9 @@ TEST(FullSlipField, EveryGridHoldsTheContactEdges) {
             EXPECT_GT(atMinus, 0);
             EXPECT_EQ(atPlus, atMinus);
             // The graph grids cover the contour picture, which spans 1.1 b either side.
-            if (c.graphsOpen)
+            if (c.graphsOpen) {
                 EXPECT_GE(g.at(0, g.cols - 1), 1.101449 * b);
+            }
             EXPECT_NEAR(vbVal(split(r.extremes, ';')[1]), edgeSx, 1e-7 * p0);
         }
     }

@@ -227,11 +227,13 @@ TEST(Simpson, EndsConvergedOnItsCapOnAFailedIntegrandOrBelowTheNormalRange) {
         SCOPED_TRACE(c.name);
         const SimpsonResult r = simpsonHalving(c.rule, c.g);
         EXPECT_EQ(r.end, c.end);
-        if (c.halvings > 0)
+        if (c.halvings > 0) {
             EXPECT_EQ(r.halvings, c.halvings);
+        }
         EXPECT_NEAR(r.value, c.value, c.tolerance);
-        if (c.end == SimpsonEnd::HalvingCap)
+        if (c.end == SimpsonEnd::HalvingCap) {
             EXPECT_GT(std::fabs(r.value - c.value), 1e-6);
+        }
     }
     EXPECT_EQ(simpsonHalving(tiny, one).halvings, 9) << "1e-305 / 2^9 is the first step below 2.2e-308";
 

@@ -399,8 +399,9 @@ TEST(SlipTraction, ProfileAlongXMarksStickZoneAndUnboundedEdges) {
         SCOPED_TRACE(testing::Message() << "x/b=" << t.x / b);
         EXPECT_EQ(t.inStick, std::fabs(t.x) < 0.5 * b * (1 - 1e-12));
         EXPECT_LE(t.q, t.muP * (1 + 1e-12));
-        if (std::fabs(t.x) >= b)
+        if (std::fabs(t.x) >= b) {
             EXPECT_EQ(t.q, 0);
+        }
     }
     ASSERT_TRUE(surfaceTractionProfile(c.solve(SlipMode::None, 0.5 * P, 0), -b, b, 10, none, EngineHost()));
     EXPECT_TRUE(none.samples.front().unbounded);
@@ -454,7 +455,7 @@ TEST(PartialSlipLine, DisplacementFollowsTheHalfPlaneSolutionAgainstTheDatum) {
     in.dblD2 = 0.004;
     LineCase c(in);
     ASSERT_TRUE(c.ok);
-    const double b = c.res.dblContactWidth, P = in.dblFn, L = in.dblLength, mu = 0.2;
+    const double b = c.res.dblContactWidth, P = in.dblFn, mu = 0.2;
     for (double x : {0.3, 0.8}) {
         SCOPED_TRACE(testing::Message() << "Q/(mu P)=" << x);
         const SlipSolution s = c.solve(SlipMode::Partial, x * mu * P, mu);
@@ -539,9 +540,9 @@ TEST(PartialSlipLine, LimitsAndNoSlip) {
     EXPECT_NEAR(relDiff(s.dblCtNoSlip, c.solve(SlipMode::Partial, 1e-9 * Q, mu).dblCtLoad), 0, 1e-9);
     for (double u : {0.0, 0.4, -0.8, 0.99}) {
         SCOPED_TRACE(testing::Message() << "x/b=" << u);
-        SlipStress st;
-        ASSERT_TRUE(slipStressAt(s, 0.3, u * b, 0, 0, st, EngineHost()));
-        EXPECT_NEAR(relDiff(-st.txz, Q / L / (kTruePi * b * std::sqrt(1 - u * u))), 0, 1e-6);
+        SlipStress stress;
+        ASSERT_TRUE(slipStressAt(s, 0.3, u * b, 0, 0, stress, EngineHost()));
+        EXPECT_NEAR(relDiff(-stress.txz, Q / L / (kTruePi * b * std::sqrt(1 - u * u))), 0, 1e-6);
     }
     SlipStress edge;
     ASSERT_TRUE(slipStressAt(s, 0.3, b, 0, 0, edge, EngineHost()));

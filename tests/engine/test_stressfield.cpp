@@ -2,14 +2,13 @@
 // independent reference table, closed forms of the circle, the near-circle
 // hand-over and the exchange symmetry of the axes.
 #include "engine/stressfield.h"
+#include "tests/reference_table.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,49 +22,23 @@ std::array<double, 12> asArray(const StressComponents& s) {
 const char* const kNames[12] = {"SXn", "SYn", "SZn", "TXYn", "TYZn", "TXZn",
                                 "SXt", "SYt", "SZt", "TXYt", "TYZt", "TXZt"};
 
-struct ReferenceRow {
-    double nu, Beta, x, y, z;
-    std::array<double, 12> stress;
-};
-
-std::vector<ReferenceRow> readReference() {
-    std::ifstream in(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
-    std::vector<ReferenceRow> rows;
-    std::string line;
-    std::getline(in, line); // column header
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        std::stringstream ss(line);
-        std::string field;
-        std::vector<double> v;
-        while (std::getline(ss, field, ','))
-            v.push_back(std::stod(field));
-        if (v.size() < 17)
-            continue;
-        ReferenceRow r{v[0], v[1], v[2], v[3], v[4], {}};
-        for (int k = 0; k < 12; ++k)
-            r.stress[k] = v[5 + k];
-        rows.push_back(r);
-    }
-    return rows;
-}
-
 } // namespace
 
 TEST(StressField, MatchesTheIndependentReferenceTable) {
-    const std::vector<ReferenceRow> rows = readReference();
-    ASSERT_EQ(rows.size(), 120u) << "reference table missing or truncated";
+    const test::ReferenceTable table = test::stressFieldReference();
+    ASSERT_TRUE(table.ok()) << table.error();
+    ASSERT_EQ(table.size(), 120u) << "reference table truncated";
     MemoryErrorLog log;
     EngineHost host;
     host.errorLog = &log;
-    for (const ReferenceRow& r : rows) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const test::ReferenceTable::Row r = table[i];
         StressComponents s;
-        ASSERT_TRUE(STRESS(r.nu, r.Beta, r.x, r.y, r.z, s, host));
+        ASSERT_TRUE(STRESS(r["nu"], r["Beta"], r["x"], r["y"], r["z"], s, host));
         const std::array<double, 12> got = asArray(s);
-        for (int k = 0; k < 12; ++k)
-            EXPECT_NEAR(got[k], r.stress[k], 1e-7) << kNames[k] << " at nu=" << r.nu << " Beta=" << r.Beta << " ("
-                                                   << r.x << ", " << r.y << ", " << r.z << ")";
+        for (std::size_t k = 0; k < 12; ++k)
+            EXPECT_NEAR(got[k], r[kNames[k]], 1e-7) << kNames[k] << " at nu=" << r["nu"] << " Beta=" << r["Beta"]
+                                                    << " (" << r["x"] << ", " << r["y"] << ", " << r["z"] << ")";
     }
     EXPECT_TRUE(log.entries.empty());
 }

@@ -117,10 +117,10 @@ TEST(LineSweep, NoRunLeaksANonFiniteResult) {
                 const std::vector<std::string> maxima = split(out.sStressMaxLine, ';');
                 ASSERT_EQ(maxima.size(), 4u);
                 const double p0 = out.dblSigmaMax;
-                for (int i = 0; i < 2; ++i) {
-                    EXPECT_GE(vbVal(maxima[i]), 0.2 * p0);
-                    EXPECT_LE(vbVal(maxima[i]), 0.5 * p0);
-                    EXPECT_LT(vbVal(maxima[2 + i]), 1.1 * p0);
+                for (std::size_t body = 0; body < 2; ++body) {
+                    EXPECT_GE(vbVal(maxima[body]), 0.2 * p0);
+                    EXPECT_LE(vbVal(maxima[body]), 0.5 * p0);
+                    EXPECT_LT(vbVal(maxima[2 + body]), 1.1 * p0);
                 }
             }
         }

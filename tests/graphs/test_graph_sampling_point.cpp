@@ -10,13 +10,12 @@
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "tests/engine/engine_test_helpers.h"
+#include "tests/reference_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,17 +31,11 @@ struct RefPoint {
 
 std::vector<RefPoint> referenceTable() {
     std::vector<RefPoint> rows;
-    std::ifstream file(std::string(CALVORO_TEST_DATA_DIR) + "/stress_field_points.csv");
-    std::string line;
-    std::getline(file, line); // column header
-    while (std::getline(file, line)) {
-        std::stringstream s(line);
-        std::string f;
-        std::vector<double> v;
-        while (std::getline(s, f, ','))
-            v.push_back(std::stod(f));
-        if (v.size() >= 8)
-            rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
+    const test::ReferenceTable table = test::stressFieldReference();
+    EXPECT_TRUE(table.ok()) << table.error();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const test::ReferenceTable::Row r = table[i];
+        rows.push_back({r["nu"], r["Beta"], r["x"], r["y"], r["z"], r["SXn"], r["SYn"], r["SZn"]});
     }
     return rows;
 }
@@ -300,8 +293,9 @@ TEST(GraphSamplingPoint, SurfaceStressesAlongTheAxes) {
         // for a circle that is the largest tensile stress (1 - 2 nu) p0 / 3.
         EXPECT_NEAR(s.at(XYSxAlongX1, 60), -s.at(XYSyAlongX1, 60), 1e-9 * kP0);
         EXPECT_GT(s.at(XYSxAlongX1, 60), 0);
-        if (circle)
+        if (circle) {
             EXPECT_NEAR(s.at(XYSxAlongX1, 60), (1 - 0.6) / 3 * kP0, 1e-9 * kP0);
+        }
         // The centre of the surface sampling equals the surface point of the depth sampling.
         GraphData z;
         ASSERT_TRUE(calcStressesZ(z, contact(kA, b, kP0, kA), 0.3, 0.2, host));

@@ -184,12 +184,14 @@ TEST(GraphSamplingSlip, MaximaFollowTheTangentialForce) {
                                          std::tuple{"von Mises 2", n.dMisesMaxZ2, m.dMisesMaxZ2},
                                          std::tuple{"Tresca 1", n.dTrescaMaxZ1, m.dTrescaMaxZ1}}) {
             SCOPED_TRACE(name);
-            if (c.likeNormalLoad)
+            if (c.likeNormalLoad) {
                 EXPECT_NEAR(b, a, 1e-6 * a);
-            else
+            } else {
                 EXPECT_GT(b, 1.02 * a);
+            }
         }
-        if (c.likeNormalLoad)
+        if (c.likeNormalLoad) {
             EXPECT_NEAR(m.dMisesDepth1, n.dMisesDepth1, 1e-3 * std::fabs(n.dMisesDepth1));
+        }
     }
 }

@@ -404,8 +404,9 @@ TEST_F(GraphWindowSourceTest, SaveButtonCopyAndPrintToAPdfPrinter) {
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
     const QString info = pdfTool("pdfinfo", printed.fileName());
-    if (!info.isEmpty())
+    if (!info.isEmpty()) {
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    }
 }
 
 // The grid of the contour shown, one line per grid point in the number format of the exports.

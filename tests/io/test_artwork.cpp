@@ -43,8 +43,9 @@ void expectDrawable(const QString& path, const QSize& expectedSize = QSize()) {
     ASSERT_TRUE(renderer.isValid()) << "missing from the resources or not valid SVG";
     const QSize size = renderer.defaultSize();
     ASSERT_FALSE(size.isEmpty());
-    if (expectedSize.isValid())
+    if (expectedSize.isValid()) {
         EXPECT_EQ(size, expectedSize);
+    }
     const Painted painted = renderAtNaturalSize(renderer);
     const int area = size.width() * size.height();
     EXPECT_GT(painted.pixels, area / 20) << "picture paints almost nothing";

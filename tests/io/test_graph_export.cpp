@@ -207,8 +207,9 @@ TEST(GraphExport, NamesHeadersAndLineCountsOfEverySet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(dataSetName(c.set), c.name);
-        if (c.siHeader)
+        if (c.siHeader) {
             EXPECT_EQ(dataSetHeader(c.set, true), c.siHeader);
+        }
         EXPECT_EQ(dataSetHeader(c.set, false), c.imperialHeader);
         if (!c.data)
             continue;

@@ -243,7 +243,7 @@ TEST(MaterialHelpers, CountsDelimitersAndDigits) {
 
 TEST(SortLines, SmallRangesIgnoreCaseAndPutEqualLinesInReverseOrder) {
     QStringList lines{"steel", "Alu", "STEEL", "brass", "Steel"};
-    SortLines(lines, 0, lines.size() - 1);
+    SortLines(lines, 0, static_cast<int>(lines.size()) - 1);
     EXPECT_EQ(lines, QStringList({"Alu", "brass", "Steel", "STEEL", "steel"}));
 
     // Only the given range moves.
@@ -261,7 +261,7 @@ TEST(SortLines, LargeListsWithDuplicatesAreSorted) {
             lines << QString("m%1").arg(rng.bounded(n / 3 + 1)); // many duplicates
         QStringList expected = lines;
         std::sort(expected.begin(), expected.end());
-        SortLines(lines, 0, lines.size() - 1);
+        SortLines(lines, 0, static_cast<int>(lines.size()) - 1);
         EXPECT_EQ(lines, expected);
     }
     // Already sorted and reversed input.
@@ -269,6 +269,6 @@ TEST(SortLines, LargeListsWithDuplicatesAreSorted) {
     for (int i = 0; i < 500; ++i)
         sorted << QString("line%1").arg(i, 4, 10, QChar('0'));
     QStringList reversed(sorted.rbegin(), sorted.rend());
-    SortLines(reversed, 0, reversed.size() - 1);
+    SortLines(reversed, 0, static_cast<int>(reversed.size()) - 1);
     EXPECT_EQ(reversed, sorted);
 }

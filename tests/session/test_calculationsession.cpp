@@ -112,8 +112,9 @@ TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
         session.setInfinite(InputField::R21, c.inf21);
         session.setInfinite(InputField::R22, c.inf22);
         EXPECT_EQ(session.contactType().toStdString(), c.type);
-        if (QString::fromLatin1(c.type).isEmpty())
+        if (QString::fromLatin1(c.type).isEmpty()) {
             EXPECT_EQ(session.DoCalculations().outcome, RunOutcome::InvalidCombination);
+        }
     }
 }
 

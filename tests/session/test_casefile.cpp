@@ -106,16 +106,18 @@ TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
             EXPECT_EQ(r.line, c.line);
             EXPECT_EQ(r.column, c.column);
         }
-        if (c.detail)
+        if (c.detail) {
             EXPECT_EQ(r.detail, QString::fromUtf8(c.detail));
+        }
         EXPECT_EQ(json(held), json(sampleCase())) << "the case held changed";
         // Every problem has a message in both languages; a damaged file's names its place.
         for (int language : {0, 1}) {
             const QString text = caseProblemText(r, LoadLanguageText(language));
             EXPECT_FALSE(text.isEmpty());
-            if (c.problem == CaseProblem::Damaged)
+            if (c.problem == CaseProblem::Damaged) {
                 EXPECT_TRUE(text.contains(QString::number(c.line)) && text.contains(QString::number(c.column)))
                     << text.toStdString();
+            }
         }
     }
 }

@@ -105,8 +105,9 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
                 ref.dblTensB2 = frictionless.results().dblTensB2;
             }
             expectSameStresses(s.results(), ref, c.tol);
-            if (c.slides)
+            if (c.slides) {
                 EXPECT_EQ(s.results().sDepth, ref.sDepth);
+            }
             const TangentialLoad& t = s.tangentialLoad(line);
             ASSERT_TRUE(t.computed);
             EXPECT_EQ(t.solution.verdict == SlipVerdict::FullSlip, c.slides);

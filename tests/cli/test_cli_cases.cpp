@@ -1,0 +1,206 @@
+// calvoro-cli --case: a case file the window saved gives the calculation of the input line
+// that holds the same inputs and the options as the window hands them to the engines; a file
+// that is no readable case gives its error line, in the order given, and the run goes on.
+#include "cli/json.h"
+#include "cli_process_helpers.h"
+#include "engine/calculation.h"
+#include "session/rules/casemembers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace calvoro;
+using json::Value;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own for the case files of one test, removed at its end.
+class CliCaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() / ("calvoro-cli-cases-" + std::string(info->name()) + "-" +
+                                             std::to_string(static_cast<long long>(::getpid())));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string write(const std::string& name, const std::string& bytes) const {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string folder() const { return m_dir.string(); }
+
+private:
+    fs::path m_dir;
+};
+
+// The answer lines of one run, parsed.
+std::vector<Value> answers(const test::CliRun& r) {
+    std::vector<Value> objects;
+    std::istringstream out(r.out);
+    std::string l;
+    json::ParseError error;
+    while (std::getline(out, l))
+        if (!test::trimmed(l).empty())
+            objects.push_back(json::parse(l, error).value_or(Value()));
+    return objects;
+}
+
+// The answer to one input line; the line breaks between its members become blanks.
+Value answerTo(std::string line, const std::vector<std::string>& args = {}) {
+    for (char& c : line)
+        if (c == '\n')
+            c = ' ';
+    const test::CliRun r = test::runCli(CALVORO_CLI, args, line + "\n");
+    const std::vector<Value> a = answers(r);
+    EXPECT_EQ(a.size(), 1u) << r.out << r.err;
+    return a.empty() ? Value() : a.front();
+}
+
+std::string number(double v) {
+    return json::writeNumber(v);
+}
+
+// The members with one member's value replaced.
+std::string withValue(std::string members, const std::string& member, const std::string& value) {
+    const std::size_t at = members.find("\"" + member + "\": ");
+    const std::size_t from = at + member.size() + 4;
+    members.replace(from, members.find_first_of(",}", from) - from, value);
+    return members;
+}
+
+const std::string kPointInputs = R"("contact": "point", "dblR11": 0.015, "dblR12": 0.01, "dblR21": 0.02,
+  "dblR22": -0.022, "dblE1": 210e9, "dblE2": 200e9, "dblNu1": 0.29, "dblNu2": 0.3, "dblFn": 6,
+  "dblAngle": 25, "dblRa1": 2e-8)";
+const std::string kLineInputs = R"("contact": "line", "dblR11": 0.01, "dblR21": 0.012, "dblE1": 210e9,
+  "dblE2": 210e9, "dblNu1": 0.3, "dblNu2": 0.3, "dblFn": 1000, "dblLength": 0.01, "dblD1": 0.01,
+  "dblD2": 0.01)";
+// What the window writes besides the calculation, and a member of another writer: all ignored.
+const std::string kWindowOnly = R"("units": "imperial", "language": "Nederlands", "material1": "Steel",
+  "notes": "Lager B-12 \u00e9\ud83d\ude00\nsecond line", "writtenBy": "another tool")";
+
+TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
+    const double factor1 = casefile::loadCycleFactor(2, 3);
+    const double factor2 = casefile::loadCycleFactor(2, 1);
+    ASSERT_GT(factor1, 0);
+    ASSERT_GT(factor2, 0);
+    const std::string flat = number(kInfiniteRadius);
+    const struct {
+        const char* name;
+        std::string members; // of the case, after format and version
+        std::string line;    // the input line of the same calculation
+    } cases[] = {
+        {"point, sliding, hardness from the lubrication and load-cycle lists",
+         kPointInputs + R"(, "traction": true, "uFric": 0.3, "slipMode": 0, "lubrication": 2,
+           "loadCycles1": 3, "loadCycles2": 1, )" +
+             kWindowOnly,
+         "{" + kPointInputs + R"(, "traction": true, "uFric": 0.3, "fullSlip": true, "dblLoadFactor1": )" +
+             number(factor1) + R"(, "dblLoadFactor2": )" + number(factor2) + "}"},
+        {"point, partial slip", kPointInputs + R"(, "traction": true, "uFric": 0.3, "dblFtan": 0.9, "slipMode": 1)",
+         "{" + kPointInputs + R"(, "slip": "partial", "uFric": 0.3, "dblFtan": 0.9, "dblLoadFactor1": 0,
+           "dblLoadFactor2": 0})"},
+        // No slip calculates without friction, whatever the case holds.
+        {"line, no slip, body 2 flat",
+         kLineInputs + R"(, "traction": true, "uFric": 0.2, "dblFtan": 100, "slipMode": 2, "chkInf21": true)",
+         "{" + withValue(kLineInputs, "dblR21", flat) +
+             R"(, "slip": "none", "dblFtan": 100, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
+        // The window offers the tangential force only in a static contact: rolling runs without it.
+        {"point, rolling with a slip option",
+         kPointInputs + R"(, "traction": true, "rolling": true, "freeRolling": false, "uFric": 0.3,
+           "dblFtan": 0.9, "slipMode": 1)",
+         "{" + kPointInputs + R"(, "rolling": true, "freeRolling": false, "dblLoadFactor1": 0,
+           "dblLoadFactor2": 0})"},
+        // A checked "Infinite" box keeps the typed radius in the case; the calculation is flat.
+        {"point, R2y infinite, a maximum stress",
+         kPointInputs + R"(, "chkInf22": true, "dblSigmaMax1": 1e8, "lubrication": 0, "loadCycles1": 2)",
+         "{" + withValue(kPointInputs, "dblR22", flat) +
+             R"(, "dblSigmaMax1": 1e8, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file =
+            write("case.calvoro", "{\n  \"format\": \"calvoro-case\",\n  \"version\": 1,\n  " + c.members + "\n}\n");
+        for (const char* names : {"designed", "friendly"}) {
+            SCOPED_TRACE(names);
+            const test::CliRun run = test::runCli(CALVORO_CLI, {"--names", names, "--case", file}, "");
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const std::vector<Value> a = answers(run);
+            ASSERT_EQ(a.size(), 1u) << run.out;
+            Value fromCase = a.front();
+            EXPECT_EQ(fromCase.take("case"), Value(file));
+            const Value fromLine = answerTo(c.line, {"--names", names});
+            EXPECT_EQ(json::write(fromCase), json::write(fromLine));
+            EXPECT_FALSE(fromCase.contains("error")) << json::write(fromCase);
+        }
+        // The same case on one line is an input line of its own.
+        Value fromStdin = answerTo(R"({"format": "calvoro-case", "version": 1, )" + c.members + "}");
+        Value fromCase = answers(test::runCli(CALVORO_CLI, {"--case", file}, "")).at(0);
+        fromCase.take("case");
+        EXPECT_EQ(json::write(fromStdin), json::write(fromCase));
+    }
+}
+
+TEST_F(CliCaseTest, AFileThatIsNoReadableCaseGivesItsErrorLineAndTheRunGoesOn) {
+    const struct {
+        const char* name;
+        std::string bytes; // empty: no such file
+        const char* says;
+    } files[] = {
+        {"damaged.calvoro", "{\n  \"format\": \"calvoro-case\",\n  x\n}", "not valid JSON at line 3, column 3"},
+        {"truncated.calvoro", "{\n  \"format\": \"calvoro-case\", \"version\": 1, \"dblFn\": 5", "line 2, column "},
+        {"newer.calvoro", R"({"format": "calvoro-case", "version": 9, "dblFn": 5})",
+         "the case has format version 9; this program reads version 1 and older"},
+        {"noversion.calvoro", R"({"format": "calvoro-case", "dblFn": 5})", "the case has no version number"},
+        {"other.calvoro", R"({"dblFn": 5})", "not a Calvoro case"},
+        {"array.calvoro", R"([{"format": "calvoro-case", "version": 1}])", "not a Calvoro case"},
+        {"settings.ini", "R11=15\r\nR12=10\r\n", "not valid JSON at line 1, column 1"},
+        {"twice.calvoro", R"({"format": "calvoro-case", "version": 1, "dblFn": 5, "dblFn": 6})", "line 1, column "},
+        {"missing.calvoro", "", "cannot read the file: "},
+    };
+    std::vector<std::string> args = {"--case"};
+    for (const auto& f : files)
+        args.push_back(f.bytes.empty() ? path(f.name) : write(f.name, f.bytes));
+    args.push_back(folder()); // a folder is no file
+    args.push_back(write("good.calvoro", R"({"format": "calvoro-case", "version": 1, )" + kPointInputs + "}"));
+
+    const test::CliRun run = test::runCli(CALVORO_CLI, args, "");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<Value> a = answers(run);
+    ASSERT_EQ(a.size(), std::size(files) + 2) << run.out;
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].name);
+        EXPECT_EQ(a[i].find("ok") ? a[i].find("ok")->toBool() : true, false);
+        EXPECT_EQ(a[i].find("case") ? a[i].find("case")->toString() : "", args[i + 1]);
+        const Value* error = a[i].find("error");
+        ASSERT_NE(error, nullptr) << json::write(a[i]);
+        EXPECT_NE(error->toString().find(files[i].says), std::string::npos) << error->toString();
+    }
+    const Value* folderError = a[std::size(files)].find("error");
+    ASSERT_NE(folderError, nullptr);
+    EXPECT_NE(folderError->toString().find("cannot read the file: "), std::string::npos);
+    ASSERT_NE(a.back().find("ok"), nullptr);
+    EXPECT_TRUE(a.back().find("ok")->toBool()) << json::write(a.back());
+}
+
+TEST_F(CliCaseTest, CaseWithoutAFileIsRefused) {
+    const test::CliRun run = test::runCli(CALVORO_CLI, {"--case"}, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("--case needs at least one case file"), std::string::npos) << run.err;
+}
+
+} // namespace
