@@ -20,5 +20,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# CI sets CALVORO_WERROR=ON: a warning in our code fails the build there.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCALVORO_WERROR="${CALVORO_WERROR:-OFF}"
 cmake --build build -j"$(nproc)"

@@ -563,9 +563,11 @@ TEST_F(CaseWindowTest, ReportDrawsTheFieldAndTractionOfItsSlipOption) {
         for (int body : {1, 2})
             EXPECT_TRUE(text.contains(line(c.contourLine).arg(body))) << body;
         const bool superposed = c.slip != 0;
-        for (int other : {reportContourLine, reportContourPartialSlipLine, reportContourNoSlipLine})
-            if (other != c.contourLine)
+        for (int other : {reportContourLine, reportContourPartialSlipLine, reportContourNoSlipLine}) {
+            if (other != c.contourLine) {
                 EXPECT_FALSE(text.contains(line(other).arg(1))) << other;
+            }
+        }
         EXPECT_EQ(
             text.contains(line(reportDepthPlotLine).arg(1) + QLatin1Char(' ') + line(depthWithTangentialForceLine)),
             superposed);
@@ -573,8 +575,9 @@ TEST_F(CaseWindowTest, ReportDrawsTheFieldAndTractionOfItsSlipOption) {
         EXPECT_EQ(text.contains(QStringLiteral("q(x)")), superposed);
         // No slip has no friction limit: its traction figure shows q(x) alone.
         EXPECT_EQ(text.contains(QStringLiteral("\u03bc p(x)")), c.slip == 1);
-        if (superposed)
+        if (superposed) {
             EXPECT_TRUE(text.contains(line(c.slip == 2 ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine)));
+        }
         EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
         window.reset();
     }
