@@ -4,6 +4,7 @@
 
 #include "graphs/axis.h"
 #include "graphs/colourscale.h"
+#include "graphs/figure.h"
 #include "session/units.h"
 
 #include <QFontMetricsF>
@@ -88,13 +89,6 @@ void ContourLayout::toField(const ContourView& v, QPointF px, double& x, double&
 }
 
 namespace {
-
-QFont figureFont(bool bold = false) {
-    QFont f;
-    f.setPixelSize(12);
-    f.setBold(bold);
-    return f;
-}
 
 // Columns of a field: the points per column (z runs fastest) and their number.
 struct FieldShape {

@@ -17,13 +17,6 @@ namespace calvoro {
 
 namespace {
 
-QFont figureFont(bool bold = false) {
-    QFont f;
-    f.setPixelSize(12);
-    f.setBold(bold);
-    return f;
-}
-
 constexpr double kLeft = 70, kRight = 16, kLegendRowGap = 4, kSampleWidth = 30;
 
 double topMargin() {
@@ -70,6 +63,13 @@ double bottomMargin(const LineFigure& f, double plotWidth) {
 }
 
 } // namespace
+
+QFont figureFont(bool bold) {
+    QFont f;
+    f.setPixelSize(12);
+    f.setBold(bold);
+    return f;
+}
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
     const double w = kLeft + plotSize.width() + kRight;

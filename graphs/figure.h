@@ -6,6 +6,7 @@
 #include "graphs/lineplot.h"
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -33,6 +34,10 @@ struct LineFigure {
 
 // Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend
 // and the caption added.
+// The font of the figures' texts (labels, titles, captions), in pixels so that a picture
+// looks the same on every screen and page.
+QFont figureFont(bool bold = false);
+
 QSize lineFigureSize(const LineFigure& f, QSize plotSize);
 // Where the plot area lies in a figure of `size` (what a click or a zoom on it refers to).
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);

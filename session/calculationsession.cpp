@@ -136,6 +136,10 @@ void CalculationSession::reconvertTexts() {
         if (ok)
             m_inputs.*fieldInfo(f).member = v;
     }
+    applyInfiniteRadii();
+}
+
+void CalculationSession::applyInfiniteRadii() {
     if (m_options.infinite12)
         m_inputs.dblR12 = kInfiniteRadius;
     if (m_options.infinite21)

@@ -227,6 +227,8 @@ signals:
     void runtimeError(const QString& location, const QString& detail);
 
 private:
+    // The radii whose "Infinite" box is ticked become the flat body's radius, whatever their text.
+    void applyInfiniteRadii();
     CalculationOptions engineOptions() const;
     void finishPointResults(CalculationResults& r);
     void finishLineResults(CalculationResults& r);

@@ -106,12 +106,7 @@ void CalculationSession::restore(const StoredCalculation& st) {
     if (!(m_options.tangentialLoad && (m_options.slipMode == kSlipFull || m_options.slipMode == kSlipPartial)))
         m_inputs.uFric = 0;
     m_inputs.dQx = 0;
-    if (m_options.infinite12)
-        m_inputs.dblR12 = kInfiniteRadius;
-    if (m_options.infinite21)
-        m_inputs.dblR21 = kInfiniteRadius;
-    if (m_options.infinite22)
-        m_inputs.dblR22 = kInfiniteRadius;
+    applyInfiniteRadii();
     setLoadCycles(1, m_options.loadCycles1);
     setLoadCycles(2, m_options.loadCycles2);
 }
