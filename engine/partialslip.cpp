@@ -47,6 +47,27 @@ bool checkLoad(SlipMode mode, double Q, double mu, std::string& message) {
     return true;
 }
 
+// The moduli and Poisson's ratios as the engines accept them; the engines' message otherwise.
+bool checkMaterials(const CalculationInputs& in, std::string& message, const EngineHost& host) {
+    std::string emodMessage;
+    if (checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, emodMessage, host))
+        return true;
+    message = emodMessage;
+    return false;
+}
+
+// A solution holding the load of either contact kind: the option, the forces and the friction
+// (no slip knows no friction limit).
+SlipSolution loadOf(const CalculationInputs& in, bool line, SlipMode mode, double Q, double mu) {
+    SlipSolution s;
+    s.line = line;
+    s.mode = mode;
+    s.Q = Q;
+    s.mu = mode == SlipMode::None ? 0.0 : mu;
+    s.P = in.dblFn;
+    return s;
+}
+
 bool checkPositive(const std::string& quantity, double v, std::string& message) {
     if (std::isfinite(v) && v > 0)
         return true;
@@ -134,19 +155,11 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
         !checkPositive("Semi-axis b", st.dblRadiusB, message) ||
         !checkPositive("Maximum contact pressure", st.dblSigmaMax, message))
         return false;
-    std::string emodMessage;
-    if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, emodMessage, host)) {
-        message = emodMessage;
+    if (!checkMaterials(in, message, host))
         return false;
-    }
-    int pos = 0;
+    int marker = 0;
     try {
-        SlipSolution s;
-        s.line = false;
-        s.mode = mode;
-        s.Q = Q;
-        s.mu = mode == SlipMode::None ? 0.0 : mu;
-        s.P = in.dblFn;
+        SlipSolution s = loadOf(in, false, mode, Q, mu);
         s.a = st.dblRadiusA;
         s.b = st.dblRadiusB;
         s.p0 = st.dblSigmaMax;
@@ -154,7 +167,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
         s.nu1 = in.dblNu1;
         s.nu2 = in.dblNu2;
         classify(s);
-        pos = 10;
+        marker = 10;
         // The no-slip stiffness along b, the direction of the force.
         double compliance;
         if (s.circular) {
@@ -164,7 +177,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
             EllipticCompliance(st, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2);
             compliance = cadd(cy1, cy2);
         }
-        pos = 20;
+        marker = 20;
         if (!(compliance > 0))
             throw EngineError::invalidArgument();
         s.dblCtNoSlip = cdiv(1, compliance);
@@ -192,7 +205,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
             s.dblFrettingEnergy = muP > 0 ? pointEnergy(muP, Ct, s.loadRatio) : 0.0;
             break;
         }
-        pos = 30;
+        marker = 30;
         s.dblStickA = s.stickRatio * s.a;
         s.dblStickB = s.stickRatio * s.b;
         checked(s.dblDeltaT);
@@ -202,7 +215,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
         return true;
     } catch (const EngineError& e) {
         host.logError("partialslip.calcSlipPoint", e.what(),
-                      {"Position= " + vbStr(pos), "dblFtan= " + vbStr(Q), "uFric= " + vbStr(mu),
+                      {"Position= " + vbStr(marker), "dblFtan= " + vbStr(Q), "uFric= " + vbStr(mu),
                        "dblFn= " + vbStr(in.dblFn), "dblRadiusA= " + vbStr(st.dblRadiusA),
                        "dblRadiusB= " + vbStr(st.dblRadiusB)});
         return false;
@@ -217,19 +230,11 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
         !checkPositive("Half width b", st.dblB, message) ||
         !checkPositive("Maximum contact pressure", st.dblSigmaMaxLine, message))
         return false;
-    std::string emodMessage;
-    if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, emodMessage, host)) {
-        message = emodMessage;
+    if (!checkMaterials(in, message, host))
         return false;
-    }
-    int pos = 0;
+    int marker = 0;
     try {
-        SlipSolution s;
-        s.line = true;
-        s.mode = mode;
-        s.Q = Q;
-        s.mu = mode == SlipMode::None ? 0.0 : mu;
-        s.P = in.dblFn;
+        SlipSolution s = loadOf(in, true, mode, Q, mu);
         s.length = in.dblLength;
         s.b = st.dblB;
         s.p0 = st.dblSigmaMaxLine;
@@ -240,7 +245,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
         s.D1 = in.dblD1;
         s.D2 = in.dblD2;
         classify(s);
-        pos = 10;
+        marker = 10;
         const double L = s.length;
         const double Qp = cdiv(Q, L);            // N/m
         const double muPp = cdiv(s.mu * s.P, L); // N/m
@@ -258,7 +263,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
                 cLoad = cNoSlip;
         }
         s.displacementDefined = datum && cNoSlip > 0;
-        pos = 20;
+        marker = 20;
         if (s.displacementDefined) {
             s.dblCtNoSlip = cdiv(L, cNoSlip);
             // Displacement of the stick band: the no-slip part of the force, the extra
@@ -278,7 +283,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
             s.dblDeltaT = checked(displacement);
             s.dblCtLoad = cLoad > 0 ? cdiv(L, cLoad) : 0.0;
         }
-        pos = 30;
+        marker = 30;
         switch (s.verdict) {
         case SlipVerdict::NoSlip:
             s.stickRatio = 1;
@@ -298,7 +303,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
         return true;
     } catch (const EngineError& e) {
         host.logError("partialslip.calcSlipLine", e.what(),
-                      {"Position= " + vbStr(pos), "dblFtan= " + vbStr(Q), "uFric= " + vbStr(mu),
+                      {"Position= " + vbStr(marker), "dblFtan= " + vbStr(Q), "uFric= " + vbStr(mu),
                        "dblFn= " + vbStr(in.dblFn), "dblLength= " + vbStr(in.dblLength), "dblB= " + vbStr(st.dblB)});
         return false;
     }

@@ -303,14 +303,14 @@ void fillLineFields(const SlipSolution& sol, double nu, const GridLayout& L, Lin
 
 bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double z, SlipStress& out,
                   const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     CountingLog log(host.errorLog);
     const EngineHost h = countingHost(host, log);
     try {
         if (!(sol.b > 0) || !(sol.p0 > 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || z < 0)
             return false;
         SlipStress r;
-        pos = 10;
+        marker = 10;
         if (!sol.line) {
             const double u = x / sol.b, w = sol.a > 0 ? y / sol.a : 0.0;
             if (onNoSlipEdge(sol, u, w, z)) {
@@ -334,7 +334,7 @@ bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double
                 out = r;
                 return true;
             }
-            pos = 20;
+            marker = 20;
             // A grid of one interval each way whose corners all lie on the point.
             GridLayout L;
             L.nx = L.nz = 1;
@@ -355,14 +355,14 @@ bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double
         return true;
     } catch (const EngineError& e) {
         host.logError("partialslip.slipStressAt", e.what(),
-                      {"Position= " + vbStr(pos), "X= " + vbStr(x), "Y= " + vbStr(y), "Z= " + vbStr(z)});
+                      {"Position= " + vbStr(marker), "X= " + vbStr(x), "Y= " + vbStr(y), "Z= " + vbStr(z)});
         return false;
     }
 }
 
 bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, SlipField& out,
                    const EngineHost& host) {
-    int pos = 0;
+    int marker = 0;
     CountingLog log(host.errorLog);
     const EngineHost h = countingHost(host, log);
     try {
@@ -373,7 +373,7 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
         auto fieldOn = [&](const GridLayout& L, SlipField& f) {
             f.depthFrom = L.z0;
             f.depthTo = L.z1;
-            pos = 10;
+            marker = 10;
             if (!sol.line) {
                 PointContactState work;
                 work.dblRadiusA = sol.a;
@@ -385,18 +385,18 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
                                           graphsOpen, 0, f.extremes, resolution, sol.circular, h))
                         return false;
                 } else {
-                    pos = 20;
+                    marker = 20;
                     fillPointGrid(sol, nu, L, work.CombiNT, h);
-                    pos = 30;
+                    marker = 30;
                     if (!CombiStress(work, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
                         return false;
                 }
                 f.grid = std::move(work.CombiNT);
             } else {
                 LineContactState work = bandState(sol.b, sol.p0);
-                pos = 40;
+                marker = 40;
                 fillLineFields(sol, nu, L, work, h);
-                pos = 50;
+                marker = 50;
                 if (!CombiStressLine(work, nu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
                     return false;
                 f.grid = std::move(work.CombiNTline);
@@ -422,14 +422,14 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
         }
         if (log.count > 0)
             return false;
-        pos = 60;
+        marker = 60;
         for (double v : f.grid.data)
             checked(v);
         out = std::move(f);
         return true;
     } catch (const EngineError& e) {
         host.logError("partialslip.calcSlipField", e.what(),
-                      {"Position= " + vbStr(pos), "nu= " + vbStr(nu), "iResol= " + vbStr(resolution)});
+                      {"Position= " + vbStr(marker), "nu= " + vbStr(nu), "iResol= " + vbStr(resolution)});
         return false;
     }
 }
