@@ -21,13 +21,9 @@ PrincipalStresses sorted(double a, double b, double c) {
 } // namespace
 
 PrincipalStresses principalStressesXZ(double sx, double sy, double sz, double txz) {
-    // The in-plane pair from Mohr's circle. The plain root is exact enough and far cheaper than
-    // hypot, which the grids would call for every point; hypot stays for squares that would
-    // overflow or lose their digits below the normal range.
+    // The in-plane pair from Mohr's circle; hypot keeps large shears from overflowing.
     const double c = (sx + sz) / 2;
-    const double h = (sx - sz) / 2;
-    const double squares = h * h + txz * txz;
-    const double r = std::isnormal(squares) && squares < 1e300 ? std::sqrt(squares) : std::hypot(h, txz);
+    const double r = std::hypot((sx - sz) / 2, txz);
     return sorted(c + r, c - r, sy);
 }
 
