@@ -41,7 +41,6 @@
 #include <QShortcut>
 #include <QRegularExpression>
 #include <QFileInfo>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -86,35 +85,7 @@ QString MainCalvoro::line(int n) const {
 }
 
 QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
-    const QString key =
-        resource + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-    auto it = m_pictures.constFind(key);
-    if (it != m_pictures.constEnd())
-        return *it;
-    QPixmap pm(size * devicePixelRatioF());
-    pm.setDevicePixelRatio(devicePixelRatioF());
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    QSvgRenderer svg(resource);
-    if (svg.isValid()) {
-        // Keep the drawing's proportions, centred in the box.
-        QSizeF s = svg.defaultSize();
-        s.scale(QSizeF(size), Qt::KeepAspectRatio);
-        const QRectF target(QPointF((size.width() - s.width()) / 2, (size.height() - s.height()) / 2), s);
-        svg.render(&p, target);
-    } else {
-        // A missing picture shows a neutral frame with its name, not an empty hole.
-        p.setPen(QColor(150, 160, 180));
-        p.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
-        QFont f = p.font();
-        f.setPointSizeF(7);
-        p.setFont(f);
-        p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter | Qt::TextWordWrap,
-                   QFileInfo(resource).completeBaseName());
-    }
-    p.end();
-    m_pictures.insert(key, pm);
-    return pm;
+    return m_pictures.picture(resource, size, devicePixelRatioF());
 }
 
 void MainCalvoro::connectHandlers() {

@@ -14,6 +14,7 @@
 //   layout), maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
 //   maincalvororesults.cpp, validity.cpp, windowsettings.cpp, materialboxes.cpp,
 //   extraswiring.cpp, report.cpp and sessionbinding.cpp; case files in casecontroller.cpp.
+#include "graphs/legendpictures.h"
 #include "mainwindow/validity.h"
 #include "session/calculationsession.h"
 
@@ -549,7 +550,7 @@ private:
     Services& m_services;
     CalculationSession m_session;
     CaseController* m_cases = nullptr; // a child of this window
-    QHash<QString, QPixmap> m_pictures;
+    LegendPictures m_pictures;         // the sketches and legends, drawn once per size
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;
     bool m_closing = false;
