@@ -15,8 +15,22 @@ void FieldExtremes::start(Quantity q, double minimum, double maximum) {
 }
 
 void FieldExtremes::offer(const StressGrid& g, int p) {
+    double rowValues[9] = {};
+    for (int row : kGridRow)
+        rowValues[row] = g.at(row, p);
+    offer(rowValues, p);
+}
+
+FieldExtremes FieldExtremes::scaled(double factor) const {
+    FieldExtremes s = *this;
+    for (double& v : s.m_value)
+        v *= factor;
+    return s;
+}
+
+void FieldExtremes::offer(const double* rowValues, int p) {
     for (int k = 0; k < kQuantities; ++k) {
-        const double v = g.at(kGridRow[k], p);
+        const double v = rowValues[kGridRow[k]];
         if (v < m_value[2 * k]) {
             m_value[2 * k] = v;
             m_at[2 * k] = p;
@@ -24,6 +38,19 @@ void FieldExtremes::offer(const StressGrid& g, int p) {
         if (v > m_value[2 * k + 1]) {
             m_value[2 * k + 1] = v;
             m_at[2 * k + 1] = p;
+        }
+    }
+}
+
+void FieldExtremes::append(const FieldExtremes& later) {
+    for (int k = 0; k < kQuantities; ++k) {
+        if (later.m_value[2 * k] < m_value[2 * k]) {
+            m_value[2 * k] = later.m_value[2 * k];
+            m_at[2 * k] = later.m_at[2 * k];
+        }
+        if (later.m_value[2 * k + 1] > m_value[2 * k + 1]) {
+            m_value[2 * k + 1] = later.m_value[2 * k + 1];
+            m_at[2 * k + 1] = later.m_at[2 * k + 1];
         }
     }
 }

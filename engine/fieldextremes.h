@@ -21,6 +21,14 @@ public:
     // Offers grid point p of g: a value strictly below a minimum (above a maximum) replaces it
     // and records p, so on equal values the first point found stays.
     void offer(const StressGrid& g, int p);
+    // The same for a point whose values are given by grid row: rowValues[r] is row r's.
+    void offer(const double* rowValues, int p);
+    // The extremes of the points scanned here followed by those of `later`, points further on in
+    // the grid scanned from the same start: as if one scan had offered them all in order.
+    void append(const FieldExtremes& later);
+
+    // The extremes of the field multiplied by factor > 0: the same grid points.
+    FieldExtremes scaled(double factor) const;
 
     double minimum(Quantity q) const { return m_value[2 * q]; }
     double maximum(Quantity q) const { return m_value[2 * q + 1]; }

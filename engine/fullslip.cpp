@@ -10,8 +10,10 @@
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,6 +47,94 @@ private:
     const ErrorLogSink* m_target;
 };
 
+// Rows 2 to 12 of a grid point from its components (rows 0 and 1 are left alone).
+void pointRows(double sx, double sz, double sy, double txz, double (&v)[GridRowsWithPrincipal]) {
+    v[RowSx] = sx;
+    v[RowSz] = sz;
+    v[RowSy] = sy;
+    v[RowTxz] = txz;
+    v[RowT1] = t1(sx, sz, txz);
+    v[RowMises] = misesXZ(sx, sy, sz, txz);
+    v[RowT2] = t2(sy, sz, txz);
+    // sigma_y is principal in the section y = 0: tau_xy and tau_yz are odd in y.
+    const PrincipalStresses ps = principalStressesXZ(sx, sy, sz, txz);
+    v[GridRowMaxShear] = ps.maxShear();
+    v[GridRowS1] = ps.s1;
+    v[GridRowS2] = ps.s2;
+    v[GridRowS3] = ps.s3;
+}
+
+// The start of a search for extremes: every extreme starts from grid point 0, except the maxima
+// of T1 and T2, which start at 0, and the minimum of T2, which starts at T1 of point 0.
+void startExtremes(const double (&point0)[GridRowsWithPrincipal], FieldExtremes& ext) {
+    for (int k = 0; k < FieldExtremes::kQuantities; ++k) {
+        const double v = point0[FieldExtremes::kGridRow[k]];
+        ext.start(static_cast<FieldExtremes::Quantity>(k), v, v);
+    }
+    ext.start(FieldExtremes::T1, point0[RowT1], 0);
+    ext.start(FieldExtremes::T2, point0[RowT1], 0);
+}
+
+// The search of points [from, to) of a field in units of p0: its extremes, its largest true
+// maximum shear (strictly beyond the start at point 0) and whether every stress is finite.
+struct FieldSearch {
+    FieldExtremes extremes;
+    int shearAt = 0;
+    double shearMax = 0;
+    bool finite = true;
+    double largest = 0;
+
+    void run(const NormalizedFullSlipField& f, int from, int to) {
+        double v[GridRowsWithPrincipal] = {};
+        pointRows(f.sx[0], f.sz[0], f.sy[0], f.txz[0], v);
+        startExtremes(v, extremes);
+        shearAt = 0;
+        shearMax = v[GridRowMaxShear];
+        for (int n = from; n < to; ++n) {
+            pointRows(f.sx[static_cast<std::size_t>(n)], f.sz[static_cast<std::size_t>(n)],
+                      f.sy[static_cast<std::size_t>(n)], f.txz[static_cast<std::size_t>(n)], v);
+            for (int r = RowSx; r < GridRowsWithPrincipal; ++r) {
+                const double m = std::fabs(v[r]);
+                if (!(m <= std::numeric_limits<double>::max()))
+                    finite = false;
+                else if (m > largest)
+                    largest = m;
+            }
+            if (v[GridRowMaxShear] > shearMax) {
+                shearMax = v[GridRowMaxShear];
+                shearAt = n;
+            }
+            extremes.offer(v, n);
+        }
+    }
+    // Followed by the search of the points after these.
+    void append(const FieldSearch& later) {
+        extremes.append(later.extremes);
+        if (later.shearMax > shearMax) {
+            shearMax = later.shearMax;
+            shearAt = later.shearAt;
+        }
+        finite = finite && later.finite;
+        largest = std::max(largest, later.largest);
+    }
+};
+
+// The extremes of a grid whose rows are all filled, and the grid point of the largest true
+// maximum shear.
+void scanExtremes(const StressGrid& g, FieldExtremes& ext, int& shearAt) {
+    double point0[GridRowsWithPrincipal] = {};
+    for (int r = 0; r < GridRowsWithPrincipal; ++r)
+        point0[r] = g.at(r, 0);
+    startExtremes(point0, ext);
+    shearAt = 0;
+    const double* maxShear = g.row(GridRowMaxShear);
+    for (int n = 0; n < g.cols; ++n) {
+        if (maxShear[n] > maxShear[shearAt])
+            shearAt = n;
+        ext.offer(g, n);
+    }
+}
+
 // Grids of the graph window go up to some 10^5 points; two threads halve the wait.
 // Below this many points the thread start costs more than it saves.
 constexpr int kParallelPoints = 4000;
@@ -62,11 +152,14 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
     // traction along +x mirrors into one along -x, so its normal stresses are odd
     // and tau_xz even. Only the columns up to the middle are evaluated.
     const int computedColumns = mirrored ? Nx / 2 + 1 : Nx + 1;
+    for (std::vector<double>* v : {&f.sx, &f.sz, &f.sy, &f.txz})
+        v->resize(static_cast<std::size_t>(cols));
     auto store = [&](int n, double sx, double sz, double sy, double txz) {
-        f.sx[n] = sx;
-        f.sz[n] = sz;
-        f.sy[n] = sy;
-        f.txz[n] = txz;
+        const auto at = static_cast<std::size_t>(n);
+        f.sx[at] = sx;
+        f.sz[at] = sz;
+        f.sy[at] = sy;
+        f.txz[at] = txz;
     };
     // Each x column is independent; STRESS traps and logs its own errors.
     auto fillColumns = [&](int iFrom, int iTo, const EngineHost& h) {
@@ -116,21 +209,51 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
     } else {
         fillColumns(0, computedColumns, host);
     }
+    // What every run at another force reads instead of searching its grid again. A large grid
+    // is searched in two halves at once; the second half's extremes count only where strictly
+    // beyond the first's, as in one search from point 0.
+    FieldSearch search;
+    if (cols >= kParallelPoints && cores > 1) {
+        const int half = cols / 2;
+        FieldSearch later;
+        std::thread worker([&] { later.run(f, half, cols); });
+        search.run(f, 0, half);
+        worker.join();
+        search.append(later);
+    } else {
+        search.run(f, 0, cols);
+    }
+    f.extremes = search.extremes;
+    f.shearAt = search.shearAt;
+    f.shearMax = search.shearMax;
+    f.finite = search.finite;
+    f.largest = search.largest;
 }
 
-} // namespace
+// A grid's field in units of p0 with what scales it onto the grid: the contact's p0 and the
+// grid's depths.
+struct ScaledField {
+    std::shared_ptr<const NormalizedFullSlipField> unit; // nullptr after an error
+    double p0 = 0, z0 = 0, dz = 0;
+    int nz = 0;
+    double depth(int n) const { return z0 + (n % (nz + 1)) * dz; } // as the grid's row z holds it
+};
 
-bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
-                     double mu, bool bCircular, const EngineHost& host) {
+// The field of the grid (see calcSubSurfCirc); errors are logged and leave no field. With
+// gridWanted st.CombiNT is filled; without it, st.CombiNT is left alone unless the field has a
+// stress that is not finite at this p0, which the checks of the filled grid then report.
+ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
+                        double mu, bool bCircular, bool gridWanted, const EngineHost& host) {
     int marker = 0;
     long long iMax = 0, iRow = 0;
+    ScaledField out;
     try {
         if (Nx < 0 || Nz < 0)
             throw EngineError::overflow(); // no grid of a negative size
         iMax = (static_cast<long long>(Nx) + 1) * (Nz + 1) - 1;
         if (iMax >= 50000000)
             throw EngineError::overflow(); // far beyond any resolution: refuse rather than exhaust memory
-        st.CombiNT.resize(GridRowsWithPrincipal, static_cast<int>(iMax + 1));
+        const int cols = static_cast<int>(iMax + 1);
         marker = 10;
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
@@ -138,16 +261,6 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         const double dx = cdiv(X1 - X0, Nx);
         const double dz = cdiv(Z1 - Z0, Nz);
         marker = 30;
-        StressGrid& g = st.CombiNT;
-        const int cols = g.cols;
-        double* rowX = &g.at(RowX, 0);
-        double* rowZ = &g.at(RowZ, 0);
-        double* rowSx = &g.at(RowSx, 0);
-        double* rowSz = &g.at(RowSz, 0);
-        double* rowSy = &g.at(RowSy, 0);
-        double* rowTxz = &g.at(RowTxz, 0);
-        double* rowT1 = &g.at(RowT1, 0);
-        double* rowMises = &g.at(RowMises, 0);
         const double invB = b == 0 ? 0.0 : 1.0 / b;
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
@@ -160,42 +273,78 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
         std::shared_ptr<const NormalizedFullSlipField> unit = st.fullSlipCache ? st.fullSlipCache->find(key) : nullptr;
         if (!unit || static_cast<int>(unit->sx.size()) != cols) {
             auto field = std::make_shared<NormalizedFullSlipField>();
-            for (std::vector<double>* v : {&field->sx, &field->sz, &field->sy, &field->txz})
-                v->assign(static_cast<std::size_t>(cols), 0.0);
             fillNormalizedField(*field, key, cols, host);
             // A field with a trapped error is not kept: the next run evaluates it again.
             if (st.fullSlipCache && host.trappedErrorCount == trappedBefore)
                 st.fullSlipCache->keep(key, field);
             unit = std::move(field);
         }
-        for (int i = 0; i <= Nx; ++i) {
-            const double x = X0 + i * dx;
-            for (int j = 0; j <= Nz; ++j) {
-                const int n = j + (Nz + 1) * i;
-                const double sx = unit->sx[n] * p0, sz = unit->sz[n] * p0, sy = unit->sy[n] * p0;
-                const double txz = unit->txz[n] * p0;
-                rowX[n] = x;
-                rowZ[n] = Z0 + j * dz;
-                rowSx[n] = sx;
-                rowSz[n] = sz;
-                rowSy[n] = sy;
-                rowTxz[n] = txz;
-                rowT1[n] = t1(sx, sz, txz);
-                rowMises[n] = misesXZ(sx, sy, sz, txz);
+        // A finite field stays finite at this p0 when its largest stress does.
+        const bool finite = unit->finite && std::isfinite(unit->largest * p0);
+        if (gridWanted || !finite) {
+            // Every row is written: the storage of the previous grid is reused as it is.
+            StressGrid& g = st.CombiNT;
+            g.reshape(GridRowsWithPrincipal, cols);
+            double* rowX = &g.at(RowX, 0);
+            double* rowZ = &g.at(RowZ, 0);
+            for (int i = 0; i <= Nx; ++i) {
+                const double x = X0 + i * dx;
+                for (int j = 0; j <= Nz; ++j) {
+                    const int n = j + (Nz + 1) * i;
+                    rowX[n] = x;
+                    rowZ[n] = Z0 + j * dz;
+                }
             }
+            // Each stress is that of the field in units of p0 times p0, the number its extremes
+            // were scaled to.
+            double v[GridRowsWithPrincipal] = {};
+            for (int n = 0; n < cols; ++n) {
+                const auto at = static_cast<std::size_t>(n);
+                pointRows(unit->sx[at], unit->sz[at], unit->sy[at], unit->txz[at], v);
+                for (int r = RowSx; r < GridRowsWithPrincipal; ++r)
+                    g.at(r, n) = v[r] * p0;
+            }
+            marker = 200;
+            // A trapped error inside the field leaves a point's components partly computed;
+            // a number that is not finite must not reach the extremes.
+            if (!finite)
+                for (iRow = 0; iRow < cols; ++iRow)
+                    for (int r = RowSx; r < GridRowsWithPrincipal; ++r)
+                        checked(g.at(r, static_cast<int>(iRow)));
         }
-        marker = 200;
-        // A trapped error inside the field leaves a point's components partly computed;
-        // a number that is not finite must not reach the extremes.
-        for (iRow = 0; iRow < cols; ++iRow)
-            for (int r = RowSx; r <= RowMises; ++r)
-                checked(g.at(r, static_cast<int>(iRow)));
-        return true;
+        out.unit = std::move(unit);
+        out.p0 = p0;
+        out.z0 = Z0;
+        out.dz = dz;
+        out.nz = Nz;
+        return out;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.calcSubSurfCirc", err.what(),
                       {"Positie = " + vbStr(marker), "iMax = " + vbStr(iMax), "iRow = " + vbStr(iRow)});
-        return false;
+        return ScaledField();
     }
+}
+
+// The shear and von Mises maxima with their depths and the extremes text of a field that
+// scaledField delivered: the extremes of the field in units of p0, scaled.
+void deliverExtremes(const ScaledField& f, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
+                     std::string& extremes) {
+    const FieldExtremes ext = f.unit->extremes.scaled(f.p0);
+    const int shearAt = f.unit->shearAt;
+    // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
+    // miss it where sigma_y lies between the in-plane principal stresses.
+    MaxShear = f.unit->shearMax * f.p0;
+    ShearDepth = -f.depth(shearAt);
+    MaxMises = ext.maximum(FieldExtremes::VonMises);
+    MisesDepth = -f.depth(ext.maximumAt(FieldExtremes::VonMises));
+    extremes = ext.text();
+}
+
+} // namespace
+
+bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
+                     double mu, bool bCircular, const EngineHost& host) {
+    return scaledField(st, Nx, Nz, X0, X1, Z0, Z1, nu, mu, bCircular, true, host).unit != nullptr;
 }
 
 bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
@@ -206,18 +355,7 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
     try {
         if (g.rows < GridRowsWithPrincipal || g.cols < 1)
             return false;
-        // Every extreme starts from grid point 0, except the maxima of T1 and T2, which start
-        // at 0, and the minimum of T2, which starts at T1 of point 0.
-        FieldExtremes ext;
-        for (int k = 0; k < FieldExtremes::kQuantities; ++k) {
-            const double v = g.at(FieldExtremes::kGridRow[k], 0);
-            ext.start(static_cast<FieldExtremes::Quantity>(k), v, v);
-        }
-        ext.start(FieldExtremes::T1, g.at(RowT1, 0), 0);
-        ext.start(FieldExtremes::T2, g.at(RowT1, 0), 0);
-        marker = 10;
         marker = 40;
-        int shearAt = 0;
         for (n = 0; n < g.cols; ++n) {
             const double sx = g.at(RowSx, n), sz = g.at(RowSz, n), sy = g.at(RowSy, n), txz = g.at(RowTxz, n);
             g.at(RowT1, n) = t1(sx, sz, txz);
@@ -229,22 +367,18 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
             g.at(GridRowS1, n) = ps.s1;
             g.at(GridRowS2, n) = ps.s2;
             g.at(GridRowS3, n) = ps.s3;
-            if (g.at(GridRowMaxShear, n) > g.at(GridRowMaxShear, shearAt))
-                shearAt = n;
-            ext.offer(g, n);
         }
-        marker = 220;
+        FieldExtremes ext;
+        int shearAt = 0;
+        scanExtremes(g, ext, shearAt);
+        marker = 260;
         // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
         // miss it where sigma_y lies between the in-plane principal stresses.
         MaxShear = g.at(GridRowMaxShear, shearAt);
         ShearDepth = -g.at(RowZ, shearAt);
-        marker = 240;
         MaxMises = ext.maximum(FieldExtremes::VonMises);
         MisesDepth = -g.at(RowZ, ext.maximumAt(FieldExtremes::VonMises));
-        marker = 260;
-        const std::string text = ext.text();
-        marker = 300;
-        extremes = text;
+        extremes = ext.text();
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.CombiStress", err.what(),
@@ -272,9 +406,12 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution) {
     return g;
 }
 
-bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth,
-                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
-                      int resolution, bool bCircular, const EngineHost& host) {
+namespace {
+
+// calcFullSlipCirc; without keepGrids only the results' maxima and text, and no grid at all.
+bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth, double& MaxMises,
+              double& MisesDepth, bool GraphsOpen, int body, std::string& extremes, int resolution, bool bCircular,
+              bool keepGrids, const EngineHost& host) {
     int marker = 0;
     try {
         const double b = st.dblRadiusB;
@@ -288,19 +425,23 @@ bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxSh
         const FullSlipGrid results = fullSlipResultsGrid(b);
         double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
         std::string text;
-        if (!calcSubSurfCirc(st, results.nx, results.nz, -results.xEnd, results.xEnd, 0.0, results.zEnd, nu, mu,
-                             bCircular, host))
-            return false;
-        if (!CombiStress(st, shear, shearDepth, mises, misesDepth, text, host))
+        // The extremes of a grid are those of its field in units of p0, scaled.
+        auto fieldOn = [&](const FullSlipGrid& grid, bool gridWanted, double& gridShear, double& gridShearDepth,
+                           double& gridMises, double& gridMisesDepth) {
+            const ScaledField f = scaledField(st, grid.nx, grid.nz, -grid.xEnd, grid.xEnd, 0.0, grid.zEnd, nu, mu,
+                                              bCircular, gridWanted, host);
+            if (f.unit)
+                deliverExtremes(f, gridShear, gridShearDepth, gridMises, gridMisesDepth, text);
+            return f.unit != nullptr;
+        };
+        // With the graph window open the grid kept is the window's.
+        if (!fieldOn(results, keepGrids && !GraphsOpen, shear, shearDepth, mises, misesDepth))
             return false;
         if (GraphsOpen) {
             marker = 20;
-            const FullSlipGrid graph = fullSlipGraphGrid(b, resolution);
             double graphShear, graphShearDepth, graphMises, graphMisesDepth;
-            if (!calcSubSurfCirc(st, graph.nx, graph.nz, -graph.xEnd, graph.xEnd, 0.0, graph.zEnd, nu, mu, bCircular,
-                                 host))
-                return false;
-            if (!CombiStress(st, graphShear, graphShearDepth, graphMises, graphMisesDepth, text, host))
+            if (!fieldOn(fullSlipGraphGrid(b, resolution), true, graphShear, graphShearDepth, graphMises,
+                         graphMisesDepth))
                 return false;
         }
         marker = 50;
@@ -309,12 +450,34 @@ bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxSh
         MaxMises = mises;
         MisesDepth = misesDepth;
         extremes = text;
-        keepBodyField(st.CombiNT, body, st.CombiNT1, st.CombiNT2);
+        if (keepGrids) {
+            keepBodyField(st.CombiNT, body, st.CombiNT1, st.CombiNT2);
+        } else {
+            // No grid of an earlier run stays behind as if it were this one's.
+            st.CombiNT = StressGrid();
+            st.CombiNT1 = StressGrid();
+            st.CombiNT2 = StressGrid();
+        }
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.calcFullSlipCirc", err.what(), {"Positie = " + vbStr(marker)});
         return false;
     }
+}
+
+} // namespace
+
+bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth,
+                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
+                      int resolution, bool bCircular, const EngineHost& host) {
+    return fullSlip(st, nu, mu, MaxShear, ShearDepth, MaxMises, MisesDepth, GraphsOpen, body, extremes, resolution,
+                    bCircular, true, host);
+}
+
+bool fullSlipMaxima(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth, double& MaxMises,
+                    double& MisesDepth, std::string& extremes, bool bCircular, const EngineHost& host) {
+    return fullSlip(st, nu, mu, MaxShear, ShearDepth, MaxMises, MisesDepth, false, 0, extremes, 0, bCircular, false,
+                    host);
 }
 
 } // namespace calvoro

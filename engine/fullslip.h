@@ -36,13 +36,22 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution);
                                     double& ShearDepth, double& MaxMises, double& MisesDepth, bool GraphsOpen, int body,
                                     std::string& extremes, int resolution, bool bCircular, const EngineHost& host);
 
+// The maxima, depths and extremes text of calcFullSlipCirc with the graph window closed, to the
+// last bit, without a grid: they come from the field in units of p0 (kept from an earlier force
+// or evaluated), scaled. state.CombiNT, CombiNT1 and CombiNT2 are left empty; the grids belong
+// to the graph window, which computes them itself.
+[[nodiscard]] bool fullSlipMaxima(PointContactState& state, double nu, double mu, double& MaxShear, double& ShearDepth,
+                                  double& MaxMises, double& MisesDepth, std::string& extremes, bool bCircular,
+                                  const EngineHost& host);
+
 // Fills state.CombiNT with (Nx + 1)(Nz + 1) points, x from X0 to X1 along the
-// minor axis and z from Z0 to Z1 (m).
+// minor axis and z from Z0 to Z1 (m): every row, the components and what follows from them.
 [[nodiscard]] bool calcSubSurfCirc(PointContactState& state, int Nx, int Nz, double X0, double X1, double Z0, double Z1,
                                    double nu, double mu, bool bCircular, const EngineHost& host);
 
 // Extremes of state.CombiNT: the maxima of shear and von Mises stress with their
-// depths, and the extremes text.
+// depths, and the extremes text. Forms rows 6 to 12 from the components first, so it serves
+// any grid whose rows 0 to 5 are filled.
 [[nodiscard]] bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises,
                                double& MisesDepth, std::string& extremes, const EngineHost& host);
 

@@ -6,6 +6,8 @@
 // from its key alone, so that a kept field and a fresh one are the same to the last bit: the
 // numbers of a case do not depend on the inputs typed before it. Shared between the engine and
 // the copies of its state that compute the graph window's grids on a worker thread.
+#include "engine/fieldextremes.h"
+
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -25,9 +27,18 @@ struct FullSlipFieldKey {
     bool matches(const FullSlipFieldKey& other) const;
 };
 
-// sigma_x, sigma_z, sigma_y and tau_xz of each grid point (point n = j + (nz + 1) i), divided by p0.
+// sigma_x, sigma_z, sigma_y and tau_xz of each grid point (point n = j + (nz + 1) i), divided by
+// p0, and what a run reads instead of searching its grid: every stress of the grid (the
+// components and T1, von Mises, T2, the true maximum shear and the principal stresses formed from
+// them) is proportional to p0, so the extremes lie at the same points at any force and scale with
+// p0. A run at another force scales them; the search happens once per field.
 struct NormalizedFullSlipField {
     std::vector<double> sx, sz, sy, txz;
+    FieldExtremes extremes; // in units of p0
+    int shearAt = 0;        // the grid point of the largest true maximum shear
+    double shearMax = 0;    // that shear, in units of p0
+    bool finite = false;    // every stress of the grid a finite number
+    double largest = 0;     // the largest magnitude of a stress of the grid, in units of p0
 };
 
 class FullSlipCache {

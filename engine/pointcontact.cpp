@@ -144,10 +144,17 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 std::string extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
                 // window's previous extremes text.
-                const bool body1 = calcFullSlipCirc(s, in.dblNu1, in.uFric, pr[0], pr[1], pr[4], pr[5], opt.bGraphsOpen,
-                                                    1, extremes1, opt.iResol, out.bCircular, h);
-                const bool body2 = calcFullSlipCirc(s, in.dblNu2, in.uFric, pr[2], pr[3], pr[6], pr[7], opt.bGraphsOpen,
-                                                    2, extremes2, opt.iResol, out.bCircular, h);
+                // With the graph window closed the maxima need no grid: a keystroke then costs no
+                // more than scaling a kept field's extremes.
+                auto body = [&](int n, double nu, int at, std::string& extremes) {
+                    return opt.bGraphsOpen
+                               ? calcFullSlipCirc(s, nu, in.uFric, pr[at], pr[at + 1], pr[at + 4], pr[at + 5], true, n,
+                                                  extremes, opt.iResol, out.bCircular, h)
+                               : fullSlipMaxima(s, nu, in.uFric, pr[at], pr[at + 1], pr[at + 4], pr[at + 5], extremes,
+                                                out.bCircular, h);
+                };
+                const bool body1 = body(1, in.dblNu1, 0, extremes1);
+                const bool body2 = body(2, in.dblNu2, 2, extremes2);
                 if (opt.bGraphsOpen && body1)
                     out.sMinMaxContour1 = extremes1;
                 if (opt.bGraphsOpen && body2)

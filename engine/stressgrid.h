@@ -16,8 +16,15 @@ struct StressGrid {
         cols = c;
         data.assign(static_cast<std::size_t>(r) * static_cast<std::size_t>(c), 0.0);
     }
+    // The shape r x c without clearing what the storage holds: for callers that write every element.
+    void reshape(int r, int c) {
+        rows = r;
+        cols = c;
+        data.resize(static_cast<std::size_t>(r) * static_cast<std::size_t>(c));
+    }
     double& at(int r, int c) { return data[static_cast<std::size_t>(r) * cols + c]; }
     double at(int r, int c) const { return data[static_cast<std::size_t>(r) * cols + c]; }
+    const double* row(int r) const { return data.data() + static_cast<std::size_t>(r) * cols; }
     bool empty() const { return data.empty(); }
 };
 

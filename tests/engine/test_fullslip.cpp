@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -412,5 +413,74 @@ TEST(FullSlipField, ReusedFieldEqualsAFreshOne) {
         EXPECT_EQ(a.extremes, f.extremes);
         // Reused or not, the field is the one of its own inputs, not the first run's.
         EXPECT_EQ(c.reused, std::fabs(a.maxMises / (c.scaleP * p0) - r.maxMises / p0) < 1e-7);
+    }
+}
+
+// With the graph window closed the engine takes its maxima from the field in units of p0
+// without filling a grid. They must be those of the results' grid to the last bit, those of a
+// search of that grid itself, leave no grid of an earlier run behind, and fail as the grid does
+// where the stresses overflow.
+TEST(FullSlipField, MaximaWithoutAGridAreThoseOfTheResultsGrid) {
+    const double b = 1e-4, p0 = 1.2e9;
+    const struct {
+        const char* name;
+        double ratio, nu, mu;
+    } cases[] = {
+        {"circle", 1, 0.3, 0.3},
+        {"first-start ellipse", 1 / 0.603184, 0.29, 0.3},
+        {"slender ellipse without friction", 10, 0.3, 0},
+        {"ellipse, high friction", 1.6, 0.25, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool circular = c.ratio == 1;
+        PointContactState withGrid = pointContact(c.ratio * b, b, p0);
+        EngineHost host;
+        Slip g;
+        ASSERT_TRUE(fullSlip(withGrid, c.nu, c.mu, false, 1, 1, g, host));
+
+        // Grids of a run with the graph window open, then the maxima alone.
+        PointContactState noGrid = pointContact(c.ratio * b, b, p0);
+        Slip before, m;
+        ASSERT_TRUE(fullSlip(noGrid, c.nu, c.mu, true, 1, 2, before, host));
+        ASSERT_TRUE(fullSlipMaxima(noGrid, c.nu, c.mu, m.maxShear, m.shearDepth, m.maxMises, m.misesDepth, m.extremes,
+                                   circular, host));
+        EXPECT_EQ(m.maxShear, g.maxShear);
+        EXPECT_EQ(m.shearDepth, g.shearDepth);
+        EXPECT_EQ(m.maxMises, g.maxMises);
+        EXPECT_EQ(m.misesDepth, g.misesDepth);
+        EXPECT_EQ(m.extremes, g.extremes);
+        EXPECT_TRUE(noGrid.CombiNT.empty() && noGrid.CombiNT1.empty() && noGrid.CombiNT2.empty());
+
+        // The extremes scaled from the field are those found by searching the scaled grid.
+        Slip searched;
+        ASSERT_TRUE(CombiStress(withGrid, searched.maxShear, searched.shearDepth, searched.maxMises,
+                                searched.misesDepth, searched.extremes, host));
+        EXPECT_DOUBLE_EQ(searched.maxShear, g.maxShear);
+        EXPECT_DOUBLE_EQ(searched.maxMises, g.maxMises);
+        EXPECT_EQ(searched.shearDepth, g.shearDepth);
+        EXPECT_EQ(searched.misesDepth, g.misesDepth);
+        // The grid points of the fourteen extremes (the text's last fourteen fields).
+        const std::vector<std::string> a = split(searched.extremes, ';'), f = split(g.extremes, ';');
+        ASSERT_EQ(a.size(), 30u);
+        ASSERT_EQ(f.size(), 30u);
+        EXPECT_EQ(std::vector<std::string>(a.begin() + 16, a.end()), std::vector<std::string>(f.begin() + 16, f.end()));
+    }
+
+    // A pressure whose stresses leave the double range (the largest exceeds p0 under this
+    // friction): both fail with a logged error.
+    for (bool grid : {true, false}) {
+        SCOPED_TRACE(grid ? "with grid" : "maxima alone");
+        PointContactState s = pointContact(1.6 * b, b, std::numeric_limits<double>::max());
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        Slip r;
+        const bool ok = grid ? fullSlip(s, 0.3, 0.9, false, 1, 1, r, host)
+                             : fullSlipMaxima(s, 0.3, 0.9, r.maxShear, r.shearDepth, r.maxMises, r.misesDepth,
+                                              r.extremes, false, host);
+        EXPECT_FALSE(ok);
+        ASSERT_FALSE(log.entries.empty());
+        EXPECT_NE(log.entries.front().find("calcSubSurfCirc"), std::string::npos);
     }
 }

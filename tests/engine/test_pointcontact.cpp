@@ -365,7 +365,7 @@ TEST(PointContact, TractionAndRollingBranches) {
     EXPECT_EQ(out.sDepth, " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]));
     EXPECT_GT(out.dMisesMax1, noTraction.dMisesMax1) << "sliding friction raises the stresses";
     EXPECT_TRUE(out.sMinMaxContour1.empty()) << "graph window closed";
-    EXPECT_FALSE(slip.state().CombiNT1.empty());
+    EXPECT_TRUE(slip.state().CombiNT1.empty()) << "the grids are the graph window's";
 
     // Graph window open: the extremes texts go to the window.
     opt.bGraphsOpen = true;
