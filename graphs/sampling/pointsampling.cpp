@@ -433,13 +433,14 @@ bool calcBodyI(GraphData& g, const PointContactState& state, double nu, double u
         return false;
     bool& done = body == 1 ? g.bBody1Done : g.bBody2Done;
     // The full-slip stage writes its grids into the state it is given: a copy keeps the engine's own.
+    // Body 0 keeps no copy of the grid: it is taken from the working grid instead.
     PointContactState work = state;
     TractionMaxima t;
     std::string extremes;
     done = calcFullSlipCirc(work, nu, uFric, t.dTractShearMax, t.dTractShearDepth, t.dMisesMax, t.dTractMisesDepth,
-                            true, body, extremes, resolution, circular, host);
+                            true, 0, extremes, resolution, circular, host);
     if (done) {
-        (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(body == 1 ? work.CombiNT1 : work.CombiNT2);
+        (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(work.CombiNT);
         (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = extremes;
         (body == 1 ? g.traction1 : g.traction2) = t;
     }
