@@ -34,7 +34,7 @@ struct PointContactState {
     std::string strHardness;
     double dblCtX = 0, dblCtY = 0; // traction stiffness: no stage computes them
     StressGrid CombiNT;            // working full-slip grid
-    StressGrid CombiNT1, CombiNT2; // full-slip grid per body, read by the contour plots
+    StressGrid CombiNT1, CombiNT2; // full-slip grid per body; empty after a run that needed no grid
     // Full-slip fields of earlier runs in units of p0, shared by every copy of this state.
     std::shared_ptr<FullSlipCache> fullSlipCache = std::make_shared<FullSlipCache>();
     StressGrid FreeRolGridB, FreeRolGridA; // free-rolling searches along b and a: x, z, tau/p0
