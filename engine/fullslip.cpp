@@ -356,17 +356,11 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
         if (g.rows < GridRowsWithPrincipal || g.cols < 1)
             return false;
         marker = 40;
+        double v[GridRowsWithPrincipal] = {};
         for (n = 0; n < g.cols; ++n) {
-            const double sx = g.at(RowSx, n), sz = g.at(RowSz, n), sy = g.at(RowSy, n), txz = g.at(RowTxz, n);
-            g.at(RowT1, n) = t1(sx, sz, txz);
-            g.at(RowT2, n) = t2(sy, sz, txz);
-            g.at(RowMises, n) = misesXZ(sx, sy, sz, txz);
-            // sigma_y is principal in the section y = 0: tau_xy and tau_yz are odd in y.
-            const PrincipalStresses ps = principalStressesXZ(sx, sy, sz, txz);
-            g.at(GridRowMaxShear, n) = ps.maxShear();
-            g.at(GridRowS1, n) = ps.s1;
-            g.at(GridRowS2, n) = ps.s2;
-            g.at(GridRowS3, n) = ps.s3;
+            pointRows(g.at(RowSx, n), g.at(RowSz, n), g.at(RowSy, n), g.at(RowTxz, n), v);
+            for (int r = RowT1; r < GridRowsWithPrincipal; ++r)
+                g.at(r, n) = v[r];
         }
         FieldExtremes ext;
         int shearAt = 0;
