@@ -341,6 +341,64 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
     }
 }
 
+namespace {
+
+// The series that finishes RD / 3 from the deviations of its arguments from their mean a (dz that
+// of its third argument), f the factor and s the sum of the duplication steps.
+double rd3Finish(double s, double f, double a, double dx, double dy, double dz) {
+    const double ea = dx * dy, eb = dz * dz;
+    const double ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
+    const double t = 1.0 + ed * (-kRdED + kRdEDSquared * ed - kRdDzEE2 * dz * ee) +
+                     dz * (kRdEE * ee + dz * (-kRdEC * ec + dz * kRdEA * ea));
+    return s + f * t / (3.0 * a * std::sqrt(a));
+}
+
+} // namespace
+
+bool carlsonRD3Pair(double x, double y, double z, double& first, double& second, const EngineHost* host) {
+    try {
+        requireNotNegative("x", x, "> 0");
+        requireNotNegative("y", y);
+        requireNotNegative("z", z, "> 0");
+        if (x == 0.0 || z == 0.0)
+            return false;
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+            throw EngineError::domainError("Arguments must be finite, but got x = " + argumentText(x) +
+                                           ", y = " + argumentText(y) + ", z = " + argumentText(z));
+        // Both integrals end when the arguments lie within the tolerance of either mean; their
+        // sums take the step's term of their own third argument.
+        double s1 = 0.0, s2 = 0.0, f = 1.0;
+        double a1 = 0, a2 = 0;
+        int steps = 0;
+        for (;;) {
+            a1 = (x + y + 3.0 * z) / 5.0;
+            a2 = (z + y + 3.0 * x) / 5.0;
+            const double spread = maxAbs3(x - y, y - z, z - x);
+            if (spread <= kCarlsonRdTolerance * std::fmin(a1, a2))
+                break;
+            const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
+            const double lambda = sx * (sy + sz) + sy * sz;
+            s1 += f / (sz * (z + lambda));
+            s2 += f / (sx * (x + lambda));
+            f /= 4.0;
+            x = (x + lambda) / 4.0;
+            y = (y + lambda) / 4.0;
+            z = (z + lambda) / 4.0;
+            if (++steps >= kCarlsonMaxSteps) {
+                reportCap(host, "carlsonRD3Pair");
+                break;
+            }
+        }
+        first = checked(rd3Finish(s1, f, a1, (a1 - x) / a1, (a1 - y) / a1, (a1 - z) / a1));
+        second = checked(rd3Finish(s2, f, a2, (a2 - z) / a2, (a2 - y) / a2, (a2 - x) / a2));
+        return true;
+    } catch (const EngineError& e) {
+        if (host)
+            host->logError("NumericalBas.carlsonRD3Pair", e.what(), {});
+        return false;
+    }
+}
+
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host) {
     try {
         return ellipticQuadrature(tolerance, phi, LegendreIntegrand{k, k * k, false, host}, host,

@@ -22,6 +22,13 @@ constexpr float kQuadratureTolerance = 2e-6f;
 // which gives false without a value and without an error.
 [[nodiscard]] bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host = nullptr);
 
+// RD(x, y, z) / 3 and RD(z, y, x) / 3 at once; x, z > 0, y >= 0. The duplication moves the three
+// arguments the same way for both, so the pair costs little more than one of them. x or z 0 gives
+// false without a value; another argument outside the domain, or a trapped run-time error, is
+// logged through host (which may be null) and gives false.
+[[nodiscard]] bool carlsonRD3Pair(double x, double y, double z, double& first, double& second,
+                                  const EngineHost* host = nullptr);
+
 // F(phi, k) = integral_0^phi dx / sqrt(1 - k^2 sin^2 x), modulus k. A trapped error is logged
 // and gives 0.
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host = nullptr);

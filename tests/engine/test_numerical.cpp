@@ -100,6 +100,44 @@ TEST(Carlson, ArgumentsOutsideTheDomainAreTrappedWithArgumentRuleAndValue) {
     }
 }
 
+// The pair with swapped first and third arguments is the two integrals it stands for, from equal
+// arguments to arguments twelve decades apart; outside the domain it fails as RD does.
+TEST(Carlson, PairOfSwappedArgumentsIsTheTwoIntegrals) {
+    const double values[] = {1e-12, 1e-6, 0.01, 0.3, 1, 2, 7, 1e3, 1e6};
+    for (double x : values)
+        for (double y : {0.0, 1e-9, 0.5, 3.0, 1e5})
+            for (double z : values) {
+                SCOPED_TRACE(testing::Message() << "x=" << x << " y=" << y << " z=" << z);
+                double first = 0, second = 0, rxyz = 0, rzyx = 0;
+                ASSERT_TRUE(carlsonRD3Pair(x, y, z, first, second));
+                ASSERT_TRUE(CarlsonRD3(x, y, z, rxyz));
+                ASSERT_TRUE(CarlsonRD3(z, y, x, rzyx));
+                EXPECT_NEAR(first, rxyz, 1e-14 * rxyz);
+                EXPECT_NEAR(second, rzyx, 1e-14 * rzyx);
+            }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double x, y, z;
+        bool logged;
+    } failures[] = {{"x 0", 0, 1, 1, false},
+                    {"z 0", 1, 1, 0, false},
+                    {"y negative", 1, -2, 1, true},
+                    {"x not a number", nan, 1, 1, true},
+                    {"z infinite", 1, 1, std::numeric_limits<double>::infinity(), true}};
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        double first = 123, second = 456;
+        EXPECT_FALSE(carlsonRD3Pair(c.x, c.y, c.z, first, second, &host));
+        EXPECT_EQ(first, 123);
+        EXPECT_EQ(second, 456);
+        EXPECT_EQ(log.entries.size(), c.logged ? 1u : 0u);
+    }
+}
+
 TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
     for (double k : {0.1, 0.5, 0.9, 0.99}) {
         SCOPED_TRACE(k);
