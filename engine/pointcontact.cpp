@@ -139,8 +139,15 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         marker = 120;
 
         auto& pr = s.dblPointResults;
+        if (!opt.subsurfaceMaxima) {
+            // Geometry only: no maxima, and none of an earlier run left standing.
+            for (int k = 0; k < 8; ++k)
+                pr[static_cast<std::size_t>(k)] = 0.0;
+            out.sDepth.clear();
+        }
         if (opt.traction) {
-            if (opt.fullSlip) {
+            // The sliding field gives nothing but the maxima: a geometry-only run skips it.
+            if (opt.fullSlip && opt.subsurfaceMaxima) {
                 std::string extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
                 // window's previous extremes text.
@@ -167,10 +174,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         } else {
             marker = 140;
             // The estimates only place the sampling window of the next stage, whose flag counts.
-            (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
-            marker = 150;
-            if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
-                return false;
+            if (opt.subsurfaceMaxima) {
+                (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
+                marker = 150;
+                if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
+                    return false;
+            }
             if (out.bCircular) {
                 out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
                 out.dblComplY = out.dblComplX;
@@ -195,7 +204,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
 
         const double tcorr = s.dblRadiusA != 0.0 ? cdiv(0.5 * cadd(pr[0], pr[2]), s.dblSigmaMax) : 0.0;
         std::string hardness = s.strHardness;
-        const bool result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
+        // The hardness follows from the maxima: without them there is none.
+        bool result = true;
+        if (opt.subsurfaceMaxima)
+            result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
+        else
+            hardness.clear();
         s.strHardness = hardness;
         marker = 160;
         // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress

@@ -104,7 +104,8 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         return true;
     try {
         BodyMaxima m;
-        if (!superposedMaxima(sol, in, m, out, host))
+        // Geometry only: no superposed field, and the maxima stay 0 as the engine left them.
+        if (opt.subsurfaceMaxima && !superposedMaxima(sol, in, m, out, host))
             return false;
         res.dShearMax1 = m.shear[0];
         res.dShearMax2 = m.shear[1];
@@ -123,6 +124,11 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
             if (!trailingEdgeStress(sol, in.dblNu1, res.dblTensB1, host) ||
                 !trailingEdgeStress(sol, in.dblNu2, res.dblTensB2, host))
                 return false;
+        }
+        if (!opt.subsurfaceMaxima) {
+            res.sDepth.clear();
+            res.strHardness.clear();
+            return true;
         }
         // The hardness of the superposed maxima, as the full-slip pipeline takes it.
         const double tcorr = cdiv(0.5 * cadd(m.shear[0], m.shear[1]), sol.p0);
