@@ -28,6 +28,9 @@ constexpr int kCarlsonMaxSteps = 51;
 // Largest relative deviation of the arguments from their mean at which the series takes over.
 constexpr double kCarlsonRfTolerance = 2e-6;
 constexpr double kCarlsonRdTolerance = 1e-5;
+// Steps of the arithmetic-geometric mean: it doubles its digits each step, so some six suffice
+// from arguments twelve decades apart.
+constexpr int kAgmMaxSteps = 40;
 
 // Coefficients of the series that finish the duplication, in the deviations Dx, Dy, Dz from
 // the mean (E2, E3 and EA .. EE are their symmetric combinations). The terms left out are of
@@ -260,6 +263,26 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         if ((x == 0.0) + (y == 0.0) + (z == 0.0) > 1)
             throw EngineError::domainError("Only one of x, y and z may be 0, but got x = " + argumentText(x) +
                                            ", y = " + argumentText(y) + ", z = " + argumentText(z));
+        // One argument 0: the complete integral, pi / (2 AGM(sqrt y, sqrt z)), whose mean doubles
+        // its digits each step where the duplication gains a factor four.
+        if (x == 0.0 || y == 0.0 || z == 0.0) {
+            const double u = x == 0.0 ? y : x, w = z == 0.0 ? y : z;
+            if (std::isfinite(u) && std::isfinite(w)) {
+                marker = 15;
+                double a = std::sqrt(u), b = std::sqrt(w);
+                for (int step = 0; std::fabs(a - b) > std::numeric_limits<double>::epsilon() * a; ++step) {
+                    if (step >= kAgmMaxSteps) {
+                        reportCap(host, "CarlsonF");
+                        break;
+                    }
+                    const double next = (a + b) / 2.0;
+                    b = std::sqrt(a * b);
+                    a = next;
+                }
+                value = cdiv(kTruePi, 2.0 * a);
+                return true;
+            }
+        }
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (;;) {
             marker = 20;
@@ -353,6 +376,43 @@ double rd3Finish(double s, double f, double a, double dx, double dy, double dz) 
     return s + f * t / (3.0 * a * std::sqrt(a));
 }
 
+// Below this |1 - x / z| the arguments of RD(0, x, z) are close enough for the duplication to end
+// in a few steps; above it the arithmetic-geometric mean is the quicker way.
+constexpr double kCompleteCloseArguments = 0.01;
+
+// RD(x, 0, z)/3 and RD(z, 0, x)/3 for x, z > 0 through the complete elliptic integrals K and E of
+// the parameter m = 1 - q, q = x/z: RD(0, q, 1) = 3 (K - E)/m and RD(0, 1, q) = 3 (E - q K)/(m q).
+// With the sums of the mean, E = K (1 - m/2 - sum of 2^(n-1) c_n^2), so K - E and E - q K follow
+// from that sum without the cancellation of their differences. Needs |m| above the closeness
+// limit, where no c_n^2 / m loses its digits.
+void rd3PairByMean(double x, double z, double& first, double& second, const EngineHost* host) {
+    const double q = x / z, m = 1.0 - q;
+    const double rootQ = std::sqrt(q);
+    double a = (1.0 + rootQ) / 2.0, b = std::sqrt(rootQ);
+    // c_1 = (1 - sqrt(q)) / 2 written without the difference; t = sum over n >= 1 of 2^(n-1) c_n^2 / m.
+    const double c1 = m / (2.0 * (1.0 + rootQ));
+    double t = c1 / (2.0 * (1.0 + rootQ));
+    double weight = 2.0;
+    for (int steps = 0;; ++steps) {
+        const double c = (a - b) / 2.0;
+        t += weight * c * (c / m);
+        weight *= 2.0;
+        if (std::fabs(c) <= std::numeric_limits<double>::epsilon() * a)
+            break;
+        if (steps >= kAgmMaxSteps) {
+            reportCap(host, "carlsonRD3Pair");
+            break;
+        }
+        const double next = (a + b) / 2.0;
+        b = std::sqrt(a * b);
+        a = next;
+    }
+    const double K = kTruePi / (2.0 * a);
+    const double scale = 1.0 / (z * std::sqrt(z));
+    first = checked(scale * K * (0.5 + t));
+    second = checked(scale * K * (0.5 - t) / q);
+}
+
 } // namespace
 
 bool carlsonRD3Pair(double x, double y, double z, double& first, double& second, const EngineHost* host) {
@@ -365,6 +425,10 @@ bool carlsonRD3Pair(double x, double y, double z, double& first, double& second,
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
             throw EngineError::domainError("Arguments must be finite, but got x = " + argumentText(x) +
                                            ", y = " + argumentText(y) + ", z = " + argumentText(z));
+        if (y == 0.0 && std::fabs(1.0 - x / z) >= kCompleteCloseArguments) {
+            rd3PairByMean(x, z, first, second, host);
+            return true;
+        }
         // Both integrals end when the arguments lie within the tolerance of either mean; their
         // sums take the step's term of their own third argument.
         double s1 = 0.0, s2 = 0.0, f = 1.0;

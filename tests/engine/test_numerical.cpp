@@ -100,6 +100,22 @@ TEST(Carlson, ArgumentsOutsideTheDomainAreTrappedWithArgumentRuleAndValue) {
     }
 }
 
+// With one argument 0, RF is the complete integral, taken by the arithmetic-geometric mean: it must
+// be what the duplication gives as that argument goes to 0, in whichever place the 0 stands.
+TEST(Carlson, CompleteIntegralIsTheLimitOfTheDuplication) {
+    for (double q : {1e-12, 1e-6, 0.01, 0.5, 0.99, 1.0, 1.01, 2.0, 1e3, 1e8}) {
+        SCOPED_TRACE(q);
+        double complete = 0, limit = 0, second = 0, third = 0;
+        ASSERT_TRUE(CarlsonF(0, q, 1, complete));
+        ASSERT_TRUE(CarlsonF(1e-300, q, 1, limit));
+        ASSERT_TRUE(CarlsonF(q, 0, 1, second));
+        ASSERT_TRUE(CarlsonF(q, 1, 0, third));
+        EXPECT_NEAR(complete, limit, 1e-14 * limit);
+        EXPECT_EQ(second, complete);
+        EXPECT_EQ(third, complete);
+    }
+}
+
 // The pair with swapped first and third arguments is the two integrals it stands for, from equal
 // arguments to arguments twelve decades apart; outside the domain it fails as RD does.
 TEST(Carlson, PairOfSwappedArgumentsIsTheTwoIntegrals) {

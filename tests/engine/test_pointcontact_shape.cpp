@@ -3,6 +3,7 @@
 // axis-ratio equation.
 #include "engine/engineerror.h"
 #include "engine/functions.h"
+#include "engine/numerical.h"
 #include "engine/pointcontact.h"
 #include "engine/pointgeometry.h"
 
@@ -160,6 +161,31 @@ TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
     }
 }
 
+// The axis-ratio search takes the quarter-period integrals in closed form: they must be the
+// quadratures' values (which converge on them) and those of the independent reference, from
+// b/a = 1e-3 to the circle and beyond it, where the bracketing may step.
+TEST(AxisRatio, QuarterPeriodIntegralsInClosedFormAreThoseOfTheQuadratures) {
+    EngineHost host;
+    for (int i = 0; i <= 60; ++i) {
+        const double k = std::pow(10.0, -3.0 + 3.5 * i / 60);
+        SCOPED_TRACE(k);
+        double I = 0, J = 0;
+        ASSERT_TRUE(quarterPeriodIntegrals(k, I, J, host));
+        EXPECT_NEAR(I, IntegralIk(kQuadratureTolerance, k), 1e-11 * I);
+        EXPECT_NEAR(J, IntegralJk(kQuadratureTolerance, k), 1e-11 * J);
+        // The reference forms 1 - k^2 in double precision, which costs it digits at small k.
+        EXPECT_NEAR(I, refI(k), 1e-11 * I);
+        EXPECT_NEAR(J, refJ(k), 1e-11 * J);
+    }
+    double I = 5, J = 5;
+    EXPECT_FALSE(quarterPeriodIntegrals(0, I, J, host));
+    PointContactState s;
+    s.dblOmega = 1;
+    double residual = 0;
+    EXPECT_FALSE(calcRootFunc(s, 0, residual, kQuadratureTolerance, host));
+    EXPECT_EQ(residual, -9999);
+}
+
 TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
     // Radii differing by a few rounding units make the squared curvature difference of omega
     // slightly negative: it must count as 0, not fail the run.
@@ -179,9 +205,10 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
     }
 }
 
-// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6, where the
-// quarter-period integrals stop on their cap of halvings: the run still gives its results, and
-// flags them, naming the loops; the same engine and results at 1 degree are converged again.
+// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6. The axis ratio
+// takes the quarter-period integrals in closed form, but the complete elliptic integral of the
+// tangential compliance stops on its cap of halvings there: the run still gives its results, and
+// flags them, naming the loop; the same engine and results at 1 degree are converged again.
 TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
     PointContactEngine engine;
     std::set<std::string> capped;
@@ -191,7 +218,7 @@ TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
         engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 0.003, 10), CalculationOptions{}, out));
     EXPECT_NEAR(engine.state().dBeta, 7.5e-6, 0.1e-6);
     EXPECT_FALSE(out.bLoopsConverged);
-    EXPECT_TRUE(capped.count("NumericalBas.IntegralIk") && capped.count("NumericalBas.IntegralJk"));
+    EXPECT_EQ(capped, std::set<std::string>{"NumericalBas.ElliptIntegralFirstK"});
     EXPECT_GT(out.dblSigmaMax, 0.0);
 
     capped.clear();
