@@ -2,7 +2,7 @@
 // tangential force under full sliding (friction 0.3), or under partial slip or no slip at 0.9 N (the
 // superposed field), the von Mises contour at "High". One keystroke in the force box until the
 // main window's results show the new value, and until the new contour is painted; medians and the
-// worst of 50 strokes as counters (ms).
+// worst of 50 strokes as counters (ms), and the median processor time of a stroke (all threads).
 #include "graphs/graphwindow.h"
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,14 @@ struct OpenGraphs {
     }
 };
 
+// Processor time of the whole process (every thread), ms: on a machine others share, the work a
+// stroke costs when its wall time is disturbed.
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -109,7 +118,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
     fn->setCursorPosition(static_cast<int>(fn->text().size()));
     bool append = true;
     int stroke = 0;
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     int unchanged = 0;
     for (auto _ : state) {
         const QString before = result->text();
@@ -120,6 +129,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
         }
         QElapsedTimer t;
         t.start();
+        const double cpuBefore = processCpuMs();
         if (newForces) {
             const int digit = stroke % 9 + 1;
             sendKey(fn, Qt::Key_0 + digit, QString::number(digit));
@@ -137,6 +147,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
             result->repaint(); // the new value on screen
         }
         const double elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        cpuMs.push_back(processCpuMs() - cpuBefore);
         state.SetIterationTime(elapsed / 1e3);
         ms.push_back(elapsed);
         unchanged += result->text() == before ? 1 : 0;
@@ -146,6 +157,7 @@ void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = tru
         QApplication::processEvents();
     }
     state.counters["median_ms"] = median(ms);
+    state.counters["median_cpu_ms"] = median(cpuMs);
     state.counters["worst_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
     state.counters["labels_unchanged"] = unchanged;
 }

@@ -393,17 +393,23 @@ void rd3PairByMean(double x, double z, double& first, double& second, const Engi
     const double c1 = m / (2.0 * (1.0 + rootQ));
     double t = c1 / (2.0 * (1.0 + rootQ));
     double weight = 2.0;
+    const double inverseM = 1.0 / m;
+    // The mean doubles its digits each step: once c_n is below sqrt(epsilon) a, c_(n+1) is below
+    // epsilon a, its term and its change of a are rounding, and the next mean is final.
+    const double lastC = std::sqrt(std::numeric_limits<double>::epsilon()) * a;
     for (int steps = 0;; ++steps) {
         const double c = (a - b) / 2.0;
-        t += weight * c * (c / m);
+        t += weight * c * c * inverseM;
         weight *= 2.0;
-        if (std::fabs(c) <= std::numeric_limits<double>::epsilon() * a)
+        const double next = (a + b) / 2.0;
+        if (std::fabs(c) <= lastC) {
+            a = next;
             break;
+        }
         if (steps >= kAgmMaxSteps) {
             reportCap(host, "carlsonRD3Pair");
             break;
         }
-        const double next = (a + b) / 2.0;
         b = std::sqrt(a * b);
         a = next;
     }
@@ -459,6 +465,109 @@ bool carlsonRD3Pair(double x, double y, double z, double& first, double& second,
     } catch (const EngineError& e) {
         if (host)
             host->logError("NumericalBas.carlsonRD3Pair", e.what(), {});
+        return false;
+    }
+}
+
+namespace {
+
+// One step-halving Simpson quadrature as simpsonHalving runs it (single-precision test, two
+// agreements), fed one new point at a time, so that two quadratures over the same points can share
+// their evaluation.
+class HalvingSums {
+public:
+    HalvingSums(double upper, double firstComparison, double endValues, float tolerance)
+        : m_old(firstComparison), m_sum0(endValues), m_h(upper), m_tolerance(tolerance) {}
+    bool done() const { return m_done; }
+    double value() const { return m_value; }
+    bool capped() const { return m_capped; }
+    void startHalving() {
+        m_h /= 2.0;
+        m_odd = 0.0;
+    }
+    void add(double v) { m_odd += 2.0 * v; }
+    void fail() {
+        m_value = 0.0;
+        m_done = true;
+    }
+    void endHalving(int halving) {
+        const double newValue = cmul(cadd(m_sum0, 2.0 * checked(m_odd)), m_h) / 3.0;
+        m_sum0 = cadd(m_sum0, m_odd);
+        const double change = cdiv(cdiv(std::fabs(m_old - newValue), 15.0), newValue);
+        m_agreements = !(static_cast<float>(change) > m_tolerance) ? m_agreements + 1 : 0;
+        if (m_agreements >= 2) {
+            m_value = newValue;
+            m_done = true;
+        } else if (halving >= kMaxHalvings) {
+            m_value = newValue;
+            m_done = m_capped = true;
+        }
+        m_old = newValue;
+    }
+
+private:
+    double m_old, m_sum0, m_h;
+    float m_tolerance;
+    double m_odd = 0.0, m_value = 0.0;
+    int m_agreements = 0;
+    bool m_done = false, m_capped = false;
+};
+
+} // namespace
+
+bool completeEllipticIntegrals(float tolerance, double k, double& K, double& E, const EngineHost* host) {
+    try {
+        // Where an integrand needs its checked form (k outside (0, 1), a point where it fails), the
+        // two quadratures go their own ways.
+        if (!(k > 0.0 && k < 1.0))
+            return false;
+        const double k2 = k * k;
+        bool failed = false;
+        const double upper = kDesignHalfPi;
+        const double midK = FuncIntegralFirstK(upper / 2.0, k, failed, host);
+        failed = false;
+        const double midE = FuncIntegralSecondK(upper / 2.0, k, failed, host);
+        failed = false;
+        double endsK = FuncIntegralFirstK(0.0, k, failed, host);
+        if (failed)
+            return false;
+        endsK = cadd(endsK, FuncIntegralFirstK(upper, k, failed, host));
+        if (failed)
+            return false;
+        double endsE = FuncIntegralSecondK(0.0, k, failed, host);
+        if (failed)
+            return false;
+        endsE = cadd(endsE, FuncIntegralSecondK(upper, k, failed, host));
+        if (failed)
+            return false;
+        HalvingSums first(upper, midK, endsK, tolerance), second(upper, midE, endsE, tolerance);
+        const QuarterPeriodGrid& grid = QuarterPeriodGrid::instance();
+        long long points = 1;
+        for (int halving = 1; !(first.done() && second.done()); ++halving, points *= 2) {
+            const QuarterPeriodGrid::Level& level = grid.level(halving);
+            first.startHalving();
+            second.startHalving();
+            for (long long j = 0; j < points; ++j) {
+                const double t = 1.0 - k2 * level.sin2[static_cast<std::size_t>(j)];
+                if (!(t > 0.0))
+                    return false;
+                const double root = std::sqrt(t);
+                first.add(1.0 / root);
+                second.add(root);
+            }
+            if (!first.done())
+                first.endHalving(halving);
+            if (!second.done())
+                second.endHalving(halving);
+        }
+        if (first.capped())
+            reportCap(host, "ElliptIntegralFirstK");
+        if (second.capped())
+            reportCap(host, "ElliptIntegralSecondK");
+        K = first.value();
+        E = second.value();
+        return true;
+    } catch (const EngineError&) {
         return false;
     }
 }

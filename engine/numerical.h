@@ -34,6 +34,12 @@ constexpr float kQuadratureTolerance = 2e-6f;
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
 // E(phi, k) = integral_0^phi sqrt(1 - k^2 sin^2 x) dx. Run-time errors propagate (EngineError).
 double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
+// K(k) and E(k), the complete integrals: ElliptIntegralFirstK and ElliptIntegralSecondK over [0,
+// pi/2] to the last bit, evaluating each point once for both. False (K and E untouched) where one
+// of them would take its checked path (k outside (0, 1), a point that fails, a trapped error):
+// the caller then runs the two quadratures themselves.
+[[nodiscard]] bool completeEllipticIntegrals(float tolerance, double k, double& K, double& E,
+                                             const EngineHost* host = nullptr);
 // integral_0^(pi/2) cos^2 phi / (1 - (1 - k^2) sin^2 phi)^(3/2) dphi. Errors propagate.
 double IntegralIk(float tolerance, double k, const EngineHost* host = nullptr);
 // integral_0^(pi/2) cos^2 phi / (1 - (1 - 1/k^2) sin^2 phi)^(3/2) dphi. Errors propagate.

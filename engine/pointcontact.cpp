@@ -255,6 +255,9 @@ bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std:
         return false;
     }
     const int code = (dblR11 < 0.0 ? 8 : 0) + (dblR12 < 0.0 ? 4 : 0) + (dblR21 < 0.0 ? 2 : 0) + (dblR22 < 0.0 ? 1 : 0);
+    // Both bodies convex: nothing to say, so no text to load.
+    if (code == 0)
+        return true;
     const std::string tooSmall = host.text(kNegativeRadiusTooSmall);
     const std::string wrong = host.text(kWrongCombination);
     const double a11 = std::fabs(dblR11), a12 = std::fabs(dblR12), a21 = std::fabs(dblR21), a22 = std::fabs(dblR22);

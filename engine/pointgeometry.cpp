@@ -43,7 +43,8 @@ double sgn(double v) {
 
 // Size of the terms of the axis-ratio equation at x: both are equal at the root.
 double residualScale(const PointContactState& s, double x) {
-    const double t = std::tan(s.dblOmega / 2.0) * std::tan(s.dblOmega / 2.0);
+    const double th = std::tan(s.dblOmega / 2.0);
+    const double t = th * th;
     if (t == 0.0)
         return 1.0;
     const double v = std::fabs(x * x * x / t);

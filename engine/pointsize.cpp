@@ -38,19 +38,29 @@ bool alignedAxesRD3(const PointContactState& s, const EngineHost& host, double& 
 }
 
 // Simpson estimates of the integral of u^(2/3) over [0, 1] (end values 0 and 1) at each halving
-// of the energy integration, formed as the step-halving rule forms them. Constants, computed once
-// when first needed and shared by every engine.
+// of the energy integration, formed as the step-halving rule forms them. Constants, shared by every
+// engine: the first levels (a smooth contact stops at the eighth) are formed once when first
+// needed, the later ones, which only a cap far beyond normal use reaches, one by one under a lock.
 class TwoThirdsPowerEstimates {
 public:
     static double at(int halving) {
-        static TwoThirdsPowerEstimates estimates;
-        std::lock_guard<std::mutex> lock(estimates.m_mutex);
-        while (static_cast<int>(estimates.m_values.size()) < halving)
-            estimates.extend();
-        return estimates.m_values[static_cast<std::size_t>(halving) - 1];
+        static const TwoThirdsPowerEstimates first(kEagerLevels);
+        if (halving <= kEagerLevels)
+            return first.m_values[static_cast<std::size_t>(halving) - 1];
+        static std::mutex mutex;
+        static TwoThirdsPowerEstimates later(kEagerLevels);
+        std::lock_guard<std::mutex> lock(mutex);
+        while (static_cast<int>(later.m_values.size()) < halving)
+            later.extend();
+        return later.m_values[static_cast<std::size_t>(halving) - 1];
     }
 
 private:
+    static constexpr int kEagerLevels = 12;
+    explicit TwoThirdsPowerEstimates(int levels) {
+        while (static_cast<int>(m_values.size()) < levels)
+            extend();
+    }
     void extend() {
         const int halving = static_cast<int>(m_values.size()) + 1;
         const long long points = 1LL << (halving - 1);
@@ -61,7 +71,6 @@ private:
         m_values.push_back((m_sum0 + 2.0 * odd) * m_h / 3.0);
         m_sum0 += odd;
     }
-    std::mutex m_mutex;
     std::vector<double> m_values;
     double m_sum0 = 1.0; // the end values 0 and 1
     double m_h = 1.0;
@@ -276,8 +285,11 @@ void EllipticCompliance(const PointContactState& s, double E1, double nu1, doubl
     const double g2 = cdiv(E2, 2.0 * (1.0 + nu2));
     const double ratio = cdiv(b, a);
     const double e = csqrt(csub(1.0, ratio * ratio));
-    const double K = ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, e, host);
-    const double E = ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    double K = 0.0, E = 0.0;
+    if (!completeEllipticIntegrals(kQuadratureTolerance, e, K, E, host)) {
+        K = ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, e, host);
+        E = ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    }
     const double A = kDesignFourPi * csub(cmul(cdiv(2.0, e) - e, K), cdiv(2.0 * E, e));
     const double C = 2.0 * K / kDesignPi;
     auto body = [&](double nu, double g, double& cx, double& cy) {

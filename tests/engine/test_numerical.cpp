@@ -1,5 +1,6 @@
 // Numerical toolkit: Carlson integrals, step-halving quadratures, false position and the
 // small helpers, against closed forms and an independent AGM evaluation of K and E.
+#include "engine/constants.h"
 #include "engine/enginehost.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
@@ -169,6 +170,27 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
 
 // Below a quarter period the quadrature evaluates its points itself instead of reading the
 // table of the quarter-period points. k = 1 has closed forms; other k a dense reference.
+// K and E from one pass over the points are the two quadratures to the last bit, the caps of
+// nearly flat ellipses included; outside (0, 1) the quadratures are left to themselves.
+TEST(Quadrature, CompleteIntegralsTogetherAreTheQuadraturesToTheLastBit) {
+    for (double k : {1e-6, 0.1, 0.5, 0.9, 0.99, 0.999999, 1 - 1e-12}) {
+        SCOPED_TRACE(k);
+        std::vector<std::string> capsTogether, capsApart;
+        EngineHost together, apart;
+        together.loopCapReached = [&](const std::string& p) { capsTogether.push_back(p); };
+        apart.loopCapReached = [&](const std::string& p) { capsApart.push_back(p); };
+        double K = 0, E = 0;
+        ASSERT_TRUE(completeEllipticIntegrals(kQuadratureTolerance, k, K, E, &together));
+        EXPECT_EQ(K, ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, k, &apart));
+        EXPECT_EQ(E, ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, k, &apart));
+        EXPECT_EQ(capsTogether, capsApart);
+    }
+    double K = 5, E = 5;
+    EXPECT_FALSE(completeEllipticIntegrals(kQuadratureTolerance, 0, K, E));
+    EXPECT_FALSE(completeEllipticIntegrals(kQuadratureTolerance, 1, K, E));
+    EXPECT_EQ(K, 5);
+}
+
 TEST(Quadrature, IncompleteIntegralsBelowAQuarterPeriod) {
     auto dense = [](double phi, double k, bool second) {
         const int n = 200000; // composite Simpson in long double: error far below 1e-12
