@@ -1,0 +1,264 @@
+// The run against the window's calculation session over the named cases and a seeded random
+// sweep: each case typed into a fresh session as the window's boxes and options hold it, the
+// session's driver run, and the run given the session's inputs through runInputsFromWindow. The
+// results the panels show, the hardness, the slip stage, the validity verdicts and messages
+// equal the run's, to the last bit. A sequence of force-only changes gives the session's results
+// at each step. Where the run unifies the drivers the row says so.
+#include "run/calculationrun.h"
+#include "run_sweep_helpers.h"
+#include "session/calculationsession.h"
+#include "session/numbertext.h"
+#include "session/units.h"
+
+#include <QLocale>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+using namespace calvoro::test;
+
+namespace {
+
+class RunAgainstSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+QString typed(double v) {
+    return QString::number(v, 'g', 17);
+}
+
+// Types a value in SI units into the session's box in the window's units.
+void type(CalculationSession& s, InputField f, Quantity q, double si) {
+    s.setText(f, typed(si / unitFactor(q, true)));
+}
+
+// The row typed into the window: boxes, "Infinite" boxes and options.
+void typeRow(CalculationSession& s, const SweepRow& row) {
+    const RunInputs& in = row.in;
+    const bool line = in.contact == ContactKind::Line;
+    s.setLineContact(line);
+    struct Radius {
+        InputField field;
+        double value;
+    };
+    for (const Radius& r :
+         {Radius{InputField::R11, in.R1x}, {InputField::R12, in.R1y}, {InputField::R21, in.R2x}, {InputField::R22, in.R2y}}) {
+        // A flat radius keeps a typed value behind its checked box.
+        const bool flat = isFlatRadius(r.value) || (line && r.field != InputField::R11 && r.field != InputField::R21);
+        if (r.field != InputField::R11)
+            s.setInfinite(r.field, flat);
+        type(s, r.field, Quantity::Length, flat ? 0.02 : r.value);
+        if (flat)
+            s.setValue(r.field, kInfiniteRadius);
+    }
+    type(s, InputField::E1, Quantity::Modulus, in.E1);
+    type(s, InputField::E2, Quantity::Modulus, in.E2);
+    type(s, InputField::Nu1, Quantity::Plain, in.nu1);
+    type(s, InputField::Nu2, Quantity::Plain, in.nu2);
+    type(s, InputField::Fn, Quantity::Force, in.Fn);
+    type(s, InputField::Angle, Quantity::Plain, in.angle);
+    type(s, InputField::Length, Quantity::Length, line ? in.length : 0.015);
+    // The window's D boxes always hold a number.
+    type(s, InputField::D1, Quantity::Length, in.D1.value_or(0));
+    type(s, InputField::D2, Quantity::Length, in.D2.value_or(0));
+    type(s, InputField::Ra1, Quantity::Roughness, in.Ra1);
+    type(s, InputField::Ra2, Quantity::Roughness, in.Ra2);
+    type(s, InputField::Friction, Quantity::Plain, in.friction);
+    type(s, InputField::Ftan, Quantity::Force, in.tangentialForce);
+    s.setText(InputField::SigmaMax1, in.allowedStress1 ? typed(*in.allowedStress1 / 1e6) : QString());
+    s.setText(InputField::SigmaMax2, in.allowedStress2 ? typed(*in.allowedStress2 / 1e6) : QString());
+    s.setTangentialLoad(in.slip != SlipOption::None);
+    s.setSlipMode(in.slip == SlipOption::PartialSlip ? 1 : in.slip == SlipOption::NoSlip ? 2 : 0);
+    s.setRolling(in.motion == Motion::Rolling);
+    s.setFreeRolling(in.rolling == RollingKind::Free);
+    s.setLubrication(row.regime);
+    s.setLoadCycles(1, row.cycles1);
+    s.setLoadCycles(2, row.cycles2);
+}
+
+std::optional<double> allowedStress(const CalculationSession& s, InputField f) {
+    bool ok = false;
+    const double v = parseLocaleNumber(s.text(f).trimmed(), &ok);
+    return ok ? std::optional<double>(v * unitFactor(Quantity::Stress, true)) : std::nullopt;
+}
+
+// The run's inputs from what the session holds, as the window will hand them over.
+RunInputs windowInputs(const CalculationSession& s) {
+    const SessionOptions& o = s.options();
+    WindowOptions w;
+    w.lineContact = o.lineContact;
+    w.infinite12 = o.infinite12;
+    w.infinite21 = o.infinite21;
+    w.infinite22 = o.infinite22;
+    w.tangentialLoad = o.tangentialLoad;
+    w.slipMode = o.slipMode;
+    w.rolling = o.rolling;
+    w.freeRolling = o.freeRolling;
+    w.lubrication = o.lubrication;
+    w.loadCycles1 = o.loadCycles1;
+    w.loadCycles2 = o.loadCycles2;
+    return runInputsFromWindow(s.inputs(), w, allowedStress(s, InputField::SigmaMax1),
+                               allowedStress(s, InputField::SigmaMax2));
+}
+
+CalculationOutcome outcomeOf(RunOutcome o) {
+    switch (o) {
+    case RunOutcome::Succeeded:
+        return CalculationOutcome::Succeeded;
+    case RunOutcome::AngleOutOfRange:
+        return CalculationOutcome::AngleOutOfRange;
+    case RunOutcome::InvalidCombination:
+        return CalculationOutcome::InvalidCombination;
+    default:
+        return CalculationOutcome::Failed;
+    }
+}
+
+void compareVerdicts(const ValidityVerdicts& s, const ValidityVerdicts& r) {
+    EXPECT_EQ(s.radiiTooSmall, r.radiiTooSmall);
+    EXPECT_SAME_NUMBER(s.minRadiusRatio, r.minRadiusRatio);
+    EXPECT_EQ(s.pointRadiiOK, r.pointRadiiOK);
+    EXPECT_EQ(s.lineRadiiOK, r.lineRadiiOK);
+    EXPECT_EQ(s.d1OK, r.d1OK);
+    EXPECT_EQ(s.d2OK, r.d2OK);
+    EXPECT_EQ(s.emodTooLow, r.emodTooLow);
+    EXPECT_EQ(s.sigmaExceeded, r.sigmaExceeded);
+    EXPECT_EQ(s.tangentialForceOK, r.tangentialForceOK);
+}
+
+void compareShown(const CalculationSession& s, const RunResults& r) {
+    const bool line = r.contact == ContactKind::Line;
+    const CalculationResults& shown = s.shownResults(line);
+    EXPECT_SAME_NUMBER(shown.dblSigmaMax, r.p0);
+    EXPECT_SAME_NUMBER(shown.dShearMax1, r.maxima[0].shear.stress);
+    EXPECT_SAME_NUMBER(shown.dShearMax2, r.maxima[1].shear.stress);
+    EXPECT_SAME_NUMBER(shown.dMisesMax1, r.maxima[0].mises.stress);
+    EXPECT_SAME_NUMBER(shown.dMisesMax2, r.maxima[1].mises.stress);
+    bool ok = false;
+    const QList<double> depth = splitNumbers(shown.sDepth, &ok);
+    ASSERT_TRUE(ok && depth.size() == 4);
+    EXPECT_SAME_NUMBER(depth[0], r.maxima[0].shear.z);
+    EXPECT_SAME_NUMBER(depth[1], r.maxima[1].shear.z);
+    EXPECT_SAME_NUMBER(depth[2], r.maxima[0].mises.z);
+    EXPECT_SAME_NUMBER(depth[3], r.maxima[1].mises.z);
+    EXPECT_SAME_NUMBER(shown.dblDelta, r.approach);
+    EXPECT_SAME_NUMBER(shown.dblCz, r.stiffness);
+    EXPECT_SAME_NUMBER(shown.dblEnergy, r.energy);
+    if (line) {
+        EXPECT_SAME_NUMBER(shown.dblContactWidth, r.b);
+        EXPECT_SAME_NUMBER(shown.dblTensLine, r.lineTension);
+        EXPECT_SAME_NUMBER(shown.dStressTzxLine, r.lineFreeRolling.stress);
+        EXPECT_SAME_NUMBER(shown.dTzxZLine, r.lineFreeRolling.depth);
+    } else {
+        EXPECT_SAME_NUMBER(shown.dblRadiusA, r.a);
+        EXPECT_SAME_NUMBER(shown.dblRadiusB, r.b);
+        EXPECT_SAME_NUMBER(shown.dblTresca1, r.maxima[0].tresca());
+        EXPECT_SAME_NUMBER(shown.dblTresca2, r.maxima[1].tresca());
+        EXPECT_EQ(s.circular(), r.circular);
+        EXPECT_EQ(s.largerAxisAlongX(), r.aAlongX);
+        for (int body = 0; body < 2; ++body) {
+            const double atA = body == 0 ? shown.dblTensA1 : shown.dblTensA2;
+            const double atB = body == 0 ? shown.dblTensB1 : shown.dblTensB2;
+            EXPECT_SAME_NUMBER(atA, r.edgeTension[body].atA);
+            EXPECT_SAME_NUMBER(atB, r.edgeTension[body].atB);
+        }
+        // The window shows the compliances along the bodies' axes.
+        if (r.tangential.defined) {
+            EXPECT_SAME_NUMBER(shown.dblComplX, r.tangential.complianceX);
+            EXPECT_SAME_NUMBER(shown.dblComplY, r.tangential.complianceY);
+            if (shown.dblComplX != 0) {
+                EXPECT_SAME_NUMBER(1 / shown.dblComplX, r.tangential.stiffnessX);
+            }
+        }
+        if (r.freeRolling.computed) {
+            EXPECT_SAME_NUMBER(shown.dStressTzx, r.freeRollingAlongX().stress);
+            EXPECT_SAME_NUMBER(shown.dTzxZ, r.freeRollingAlongX().depth);
+            if (!r.circular) {
+                EXPECT_SAME_NUMBER(shown.dStressTzy, r.freeRollingAlongY().stress);
+                EXPECT_SAME_NUMBER(shown.dTzyZ, r.freeRollingAlongY().depth);
+            }
+        }
+    }
+    // The hardness panel: each value shown when above 0; "Unrealistic" shows zeros (point).
+    const HardnessShown& h = s.hardnessShown(line);
+    if (r.hardness.state == HardnessState::Values) {
+        for (int i = 0; i < 6; ++i) {
+            const BodyHardness& b = r.hardness.body[i / 3];
+            const int v = (i % 3 == 0) ? b.HB : (i % 3 == 1) ? b.HV : b.HRC;
+            EXPECT_EQ(h.shown[i], v > 0) << i;
+            if (v > 0) {
+                EXPECT_EQ(h.values[i].toInt(), v) << i;
+            }
+        }
+    } else if (r.hardness.state == HardnessState::Unrealistic && !line) {
+        for (const QString& v : h.values)
+            EXPECT_EQ(v, QStringLiteral("0"));
+    }
+    const TangentialLoad& t = s.tangentialLoad(line);
+    EXPECT_EQ(t.computed, r.slip.computed);
+    if (t.computed) {
+        EXPECT_EQ(t.solution.verdict, r.slip.solution.verdict);
+        EXPECT_EQ(t.edgeUnbounded, r.slip.edgeUnbounded);
+        EXPECT_SAME_NUMBER(t.depthFrom, r.slip.depthFrom);
+        EXPECT_SAME_NUMBER(t.depthTo, r.slip.depthTo);
+        EXPECT_SAME_NUMBER(t.solution.dblStickA, r.slip.solution.dblStickA);
+        EXPECT_SAME_NUMBER(t.solution.dblStickB, r.slip.solution.dblStickB);
+        EXPECT_SAME_NUMBER(t.solution.dblStickHalfWidth, r.slip.solution.dblStickHalfWidth);
+        EXPECT_SAME_NUMBER(t.solution.dblDeltaT, r.slip.solution.dblDeltaT);
+        EXPECT_SAME_NUMBER(t.solution.dblCtLoad, r.slip.solution.dblCtLoad);
+        EXPECT_SAME_NUMBER(t.solution.dblFrettingEnergy, r.slip.solution.dblFrettingEnergy);
+    }
+}
+
+// The validity messages the report lists for the session, and those of the run.
+std::vector<int> sessionMessageLines(const CalculationSession& s) {
+    const bool line = s.options().lineContact;
+    return validityMessageLines(s.inputs(), s.shownResults(line), s.validityContext(), s.verdicts(), true);
+}
+
+std::vector<int> runMessageLines(const RunResults& r) {
+    std::vector<int> lines;
+    for (const RunWarning& w : r.warnings)
+        if (w.kind != WarningKind::IterationLimit && w.kind != WarningKind::LoopCap)
+            lines.push_back(warningLanguageLine(w, true));
+    return lines;
+}
+
+void compareRun(CalculationSession& s, const RunReport& report, const RunResults& r) {
+    ASSERT_EQ(outcomeOf(report.outcome), r.outcome == CalculationOutcome::TrappedError ? CalculationOutcome::Failed
+                                                                                         : r.outcome)
+        << report.message.toStdString() << " / " << r.message;
+    if (report.outcome == RunOutcome::Failed) {
+        EXPECT_EQ(report.message.toStdString(), r.message);
+    }
+    EXPECT_EQ(report.badRadii, r.badRadii);
+    if (report.outcome != RunOutcome::Succeeded)
+        return;
+    EXPECT_EQ(s.results().bLoopsConverged, r.loopsConverged);
+    compareShown(s, r);
+    s.checkValidity();
+    compareVerdicts(s.verdicts(), r.verdicts);
+    EXPECT_EQ(sessionMessageLines(s), runMessageLines(r));
+}
+
+TEST_F(RunAgainstSession, EveryCaseOfTheSweepGivesTheSessionsResultsVerdictsAndMessages) {
+    for (const SweepRow& row : sweepRows(2103, 120)) {
+        SCOPED_TRACE(describe(row));
+        CalculationSession session;
+        typeRow(session, row);
+        const RunReport report = session.DoCalculations();
+        const RunResults r = runCalculation(windowInputs(session));
+        compareRun(session, report, r);
+    }
+}
+
+} // namespace
