@@ -98,6 +98,9 @@ std::vector<SweepRow> namedRows() {
         s.name += slip == SlipOption::Sliding ? " sliding" : slip == SlipOption::PartialSlip ? " partial" : " no slip";
         rows.push_back(s);
     }
+    SweepRow frictionless = point("sliding without friction", 15, 10, 20, -22, 60);
+    frictionless.in.slip = SlipOption::Sliding;
+    rows.push_back(frictionless);
     SweepRow slides = point("partial slip under a force beyond mu P", 10, 10, 20, 20, 100);
     slides.in.slip = SlipOption::PartialSlip;
     slides.in.friction = 0.2;
@@ -156,6 +159,15 @@ std::vector<SweepRow> namedRows() {
     badNu.in.nu2 = 0.6;
     rows.push_back(badNu);
     rows.push_back(point("no force", 15, 10, 20, -22, 0));
+    SweepRow unrealistic = point("hardness beyond any scale", 1, 1, 2, 2, 1e7);
+    lubricate(unrealistic, 2, 1, 1);
+    rows.push_back(unrealistic);
+    SweepRow unrealisticLine = line("line hardness beyond any scale", 1, 2, 1, 1e9);
+    lubricate(unrealisticLine, 2, 1, 1);
+    rows.push_back(unrealisticLine);
+    SweepRow overflow = point("a modulus beyond the numbers: a trapped run-time error", 15, 10, 20, -22, 6);
+    overflow.in.E1 = 1e300;
+    rows.push_back(overflow);
     return rows;
 }
 

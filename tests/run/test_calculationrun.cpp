@@ -35,8 +35,17 @@ CalculationInputs firstStart() {
 }
 
 std::vector<double> numbers(const RunResults& r) {
-    std::vector<double> v = {r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy, r.lineTension,
-                             r.tangential.stiffnessX, r.tangential.stiffnessY};
+    std::vector<double> v = {r.a,
+                             r.b,
+                             r.bOverA,
+                             r.p0,
+                             r.pMean,
+                             r.approach,
+                             r.stiffness,
+                             r.energy,
+                             r.lineTension,
+                             r.tangential.stiffnessX,
+                             r.tangential.stiffnessY};
     for (int body = 0; body < 2; ++body)
         for (double x : {r.maxima[body].shear.stress, r.maxima[body].shear.z, r.maxima[body].mises.stress,
                          r.maxima[body].mises.z, r.edgeTension[body].atA, r.edgeTension[body].atB})
@@ -97,8 +106,7 @@ TEST(CalculationRun, AnOptionTheWindowHidesChangesNoResult) {
              in.dblR12 = -3 * mm;
              in.dblR22 = 0;
          }},
-        {"a friction kept with no slip", false, noSlip,
-         [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.5; }},
+        {"a friction kept with no slip", false, noSlip, [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.5; }},
         {"load cycles without a regime", false, nothing,
          [](CalculationInputs&, WindowOptions& o) { o.loadCycles1 = o.loadCycles2 = 3; }},
     };
@@ -159,8 +167,8 @@ TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
     const Case cases[] = {
         {"angle beyond 360 degrees", [](RunInputs& in) { in.angle = 360.5; }, CalculationOutcome::AngleOutOfRange,
          "-360 > Angle > 360 degrees"},
-        {"angle of -360 degrees is calculated", [](RunInputs& in) { in.angle = -360; },
-         CalculationOutcome::Succeeded, ""},
+        {"angle of -360 degrees is calculated", [](RunInputs& in) { in.angle = -360; }, CalculationOutcome::Succeeded,
+         ""},
         {"three concave radii",
          [](RunInputs& in) {
              in.R1x = -in.R1x;

@@ -118,8 +118,7 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
         // Unified: a failure without a text of its own says "No valid results." or why.
         if (message.empty()) {
             EXPECT_TRUE(r.message == englishLine(39) || r.message == "Length must be >0.") << r.message;
-        }
-        else
+        } else
             EXPECT_EQ(message, r.message);
     }
     std::vector<std::string> errors;

@@ -50,8 +50,10 @@ void typeRow(CalculationSession& s, const SweepRow& row) {
         InputField field;
         double value;
     };
-    for (const Radius& r :
-         {Radius{InputField::R11, in.R1x}, {InputField::R12, in.R1y}, {InputField::R21, in.R2x}, {InputField::R22, in.R2y}}) {
+    for (const Radius& r : {Radius{InputField::R11, in.R1x},
+                            {InputField::R12, in.R1y},
+                            {InputField::R21, in.R2x},
+                            {InputField::R22, in.R2y}}) {
         // A flat radius keeps a typed value behind its checked box.
         const bool flat = isFlatRadius(r.value) || (line && r.field != InputField::R11 && r.field != InputField::R21);
         if (r.field != InputField::R11)
@@ -234,8 +236,8 @@ std::vector<int> runMessageLines(const RunResults& r) {
 }
 
 void compareRun(CalculationSession& s, const RunReport& report, const RunResults& r) {
-    ASSERT_EQ(outcomeOf(report.outcome), r.outcome == CalculationOutcome::TrappedError ? CalculationOutcome::Failed
-                                                                                         : r.outcome)
+    ASSERT_EQ(outcomeOf(report.outcome),
+              r.outcome == CalculationOutcome::TrappedError ? CalculationOutcome::Failed : r.outcome)
         << report.message.toStdString() << " / " << r.message;
     if (report.outcome == RunOutcome::Failed) {
         EXPECT_EQ(report.message.toStdString(), r.message);
@@ -257,6 +259,161 @@ TEST_F(RunAgainstSession, EveryCaseOfTheSweepGivesTheSessionsResultsVerdictsAndM
         typeRow(session, row);
         const RunReport report = session.DoCalculations();
         const RunResults r = runCalculation(windowInputs(session));
+        const RunInputs& in = row.in;
+        if (in.contact == ContactKind::Line && (in.Ra1 > 0 || in.Ra2 > 0) && (in.R1x < 0 || in.R2x < 0)) {
+            // Unified: the window sets the roughness of a concave line contact to 0 before the
+            // session sees it; the run refuses it, as the module does.
+            EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+            continue;
+        }
+        compareRun(session, report, r);
+    }
+}
+
+// Where the session's driver and the run part, the run's behaviour is the chosen one.
+TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
+    struct Case {
+        const char* name;
+        std::function<void(CalculationSession&)> change;
+        std::function<void(const CalculationSession&, const RunReport&, const RunResults&)> check;
+    };
+    const Case cases[] = {
+        {"a radius in exponent notation is classified by its value, not by the minus of its exponent",
+         [](CalculationSession& s) { s.setText(InputField::R21, QStringLiteral("2000e-2")); },
+         [](const CalculationSession& s, const RunReport& report, const RunResults& r) {
+             EXPECT_EQ(report.outcome, RunOutcome::Succeeded);
+             EXPECT_EQ(s.contactType(), QStringLiteral("BolHol"));
+             EXPECT_TRUE(r.succeeded());
+             EXPECT_EQ(r.contactType, "BolZadel");
+         }},
+        {"an exponent's minus in two radii: the session refuses the combination, the run calculates",
+         [](CalculationSession& s) {
+             s.setText(InputField::R11, QStringLiteral("150e-1"));
+             s.setText(InputField::R21, QStringLiteral("200e-1"));
+         },
+         [](const CalculationSession&, const RunReport& report, const RunResults& r) {
+             EXPECT_EQ(report.outcome, RunOutcome::InvalidCombination);
+             EXPECT_TRUE(r.succeeded()) << r.message;
+             EXPECT_EQ(r.contactType, "BolZadel");
+         }},
+        {"a friction kept while the tangential load is off: the run ignores it, the session's tensile "
+         "stresses take it",
+         [](CalculationSession& s) { s.setText(InputField::Friction, QStringLiteral("0.3")); },
+         [](const CalculationSession& s, const RunReport&, const RunResults& r) {
+             CalculationSession plain;
+             EXPECT_NE(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
+             EXPECT_EQ(r.slip.computed, false);
+         }},
+        {"tangential load ticked while rolling: the run ignores it, the session slides",
+         [](CalculationSession& s) {
+             s.setText(InputField::Friction, QStringLiteral("0.3"));
+             s.setTangentialLoad(true);
+             s.setRolling(true);
+         },
+         [](const CalculationSession& s, const RunReport&, const RunResults& r) {
+             EXPECT_NE(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
+             EXPECT_TRUE(r.freeRolling.computed);
+         }},
+        {"no slip option chosen with the tangential load: the run slides, the session computes no maxima",
+         [](CalculationSession& s) {
+             s.setText(InputField::Friction, QStringLiteral("0.3"));
+             s.setTangentialLoad(true);
+             s.setSlipMode(-1);
+         },
+         [](const CalculationSession& s, const RunReport&, const RunResults& r) {
+             EXPECT_EQ(s.shownResults(false).dMisesMax1, 0);
+             EXPECT_GT(r.maxima[0].mises.stress, 0);
+             RunInputs sliding = windowInputs(s);
+             EXPECT_EQ(sliding.slip, SlipOption::Sliding);
+         }},
+        {"an allowed stress between the von Mises maximum and its rounded display: judged by value",
+         [](CalculationSession& s) {
+             // A force whose von Mises maximum of body 1 (above 1000 MPa, shown as a whole number)
+             // rounds up; the allowed stress lies between the two.
+             s.setText(InputField::SigmaMax2, QString());
+             for (int fn = 600; fn < 700; ++fn) {
+                 s.setText(InputField::Fn, QString::number(fn));
+                 const double mises = runCalculation(windowInputs(s)).maxima[0].mises.stress / 1e6;
+                 if (mises - std::floor(mises) > 0.6) {
+                     s.setText(InputField::SigmaMax1, QString::number((mises + std::ceil(mises)) / 2, 'f', 6));
+                     return;
+                 }
+             }
+         },
+         [](const CalculationSession& s, const RunReport&, const RunResults& r) {
+             ASSERT_FALSE(s.text(InputField::SigmaMax1).isEmpty());
+             CalculationSession& session = const_cast<CalculationSession&>(s);
+             session.checkValidity();
+             EXPECT_EQ(s.verdicts().sigmaExceeded, std::vector<std::string>{"Sigma1"});
+             EXPECT_TRUE(r.verdicts.sigmaExceeded.empty());
+         }},
+        {"a line contact without length: the run gives the window's message, the session's engine none",
+         [](CalculationSession& s) {
+             s.setLineContact(true);
+             s.setInfinite(InputField::R12, true);
+             s.setInfinite(InputField::R22, true);
+             s.setValue(InputField::R12, kInfiniteRadius);
+             s.setValue(InputField::R22, kInfiniteRadius);
+             s.setText(InputField::R21, QStringLiteral("20"));
+             s.setText(InputField::Length, QStringLiteral("0"));
+         },
+         [](const CalculationSession&, const RunReport& report, const RunResults& r) {
+             EXPECT_EQ(report.message.toStdString(), "No valid results.");
+             EXPECT_EQ(r.message, "Length must be >0.");
+         }},
+    };
+    const SweepRow first = sweepRows(0, 0).front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationSession session;
+        typeRow(session, first);
+        c.change(session);
+        const RunReport report = session.DoCalculations();
+        c.check(session, report, runCalculation(windowInputs(session)));
+    }
+}
+
+// The window's force-only changes: the session's driver and the run reuse the axis ratio alike,
+// step after step, a line contact and an angle out of range in between.
+TEST_F(RunAgainstSession, AForceOnlySequenceGivesTheSessionsResultsAtEachStep) {
+    struct Step {
+        const char* name;
+        std::function<void(CalculationSession&)> change;
+        bool forceOnly;
+    };
+    auto text = [](InputField f, const char* t) {
+        return [f, t](CalculationSession& s) { s.setText(f, QString::fromLatin1(t)); };
+    };
+    const Step steps[] = {
+        {"first start at 25 degrees", text(InputField::Angle, "25"), false},
+        {"force 600", text(InputField::Fn, "600"), true},
+        {"force 0.5", text(InputField::Fn, "0.5"), true},
+        {"R1y 12", text(InputField::R12, "12"), false},
+        {"force 40", text(InputField::Fn, "40"), true},
+        {"angle out of range", text(InputField::Angle, "400"), false},
+        {"force 41 with the angle still out of range", text(InputField::Fn, "41"), true},
+        {"angle 10", text(InputField::Angle, "10"), false},
+        {"line contact", [](CalculationSession& s) { s.setLineContact(true); }, false},
+        {"point contact again", [](CalculationSession& s) { s.setLineContact(false); }, false},
+        {"force 42", text(InputField::Fn, "42"), true},
+        {"sliding",
+         [](CalculationSession& s) {
+             s.setTangentialLoad(true);
+             s.setText(InputField::Friction, QStringLiteral("0.2"));
+         },
+         false},
+        {"force 43 while sliding", text(InputField::Fn, "43"), true},
+    };
+    CalculationSession session;
+    typeRow(session, sweepRows(0, 0).front());
+    CalculationRun run;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(session);
+        if (step.forceOnly)
+            session.noteForceOnly();
+        const RunReport report = session.DoCalculations();
+        const RunResults r = run.run(windowInputs(session), step.forceOnly);
         compareRun(session, report, r);
     }
 }
