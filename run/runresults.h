@@ -116,6 +116,8 @@ struct RunWarning {
 // the iteration-limit texts, which are the window's own (kIterationLimitText).
 int warningLanguageLine(const RunWarning& warning, bool siUnits);
 
+// Only a success makes the numbers results; after a failure they are what the engine reached
+// before it stopped (0 for the rest), and the verdicts and warnings are those of that state.
 struct RunResults {
     CalculationOutcome outcome = CalculationOutcome::Failed;
     // The text shown in place of the results when there are none: the engine's message, the

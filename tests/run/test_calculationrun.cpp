@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace calvoro;
 using namespace calvoro::test;
@@ -243,6 +244,47 @@ TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame
     fresh.run(other, true);
     EXPECT_SAME_NUMBER(fresh.results().a, afterLine.a);
     EXPECT_SAME_NUMBER(fresh.results().b, afterLine.b);
+}
+
+TEST(CalculationRun, WithoutMaximaTheRestStaysAndNoHardnessIsMade) {
+    CalculationInputs win = firstStart();
+    win.dblFn = 600;
+    WindowOptions o;
+    o.lubrication = 3;
+    o.loadCycles1 = o.loadCycles2 = 2;
+    RunInputs in = runInputsFromWindow(win, o, 300e6, {});
+    const RunResults with = runCalculation(in);
+    ASSERT_TRUE(with.succeeded());
+    ASSERT_EQ(with.hardness.state, HardnessState::Values);
+    in.maximaWanted = false;
+    const RunResults without = runCalculation(in);
+    ASSERT_TRUE(without.succeeded());
+    EXPECT_FALSE(without.maximaComputed);
+    EXPECT_EQ(without.maxima[0].mises.stress, 0);
+    EXPECT_EQ(without.hardness.state, HardnessState::NotAsked);
+    EXPECT_TRUE(without.verdicts.sigmaExceeded.empty());
+    EXPECT_SAME_NUMBER(with.p0, without.p0);
+    EXPECT_SAME_NUMBER(with.energy, without.energy);
+    EXPECT_SAME_NUMBER(with.edgeTension[1].atB, without.edgeTension[1].atB);
+}
+
+TEST(CalculationRun, RunsSideBySideGiveWhatEachGivesAlone) {
+    const std::vector<SweepRow> rows = sweepRows(7, 16);
+    std::vector<RunResults> alone;
+    for (const SweepRow& row : rows)
+        alone.push_back(runCalculation(row.in));
+    std::vector<RunResults> together(rows.size());
+    auto half = [&](std::size_t first) {
+        for (std::size_t i = first; i < rows.size(); i += 2)
+            together[i] = runCalculation(rows[i].in);
+    };
+    std::thread other(half, 1);
+    half(0);
+    other.join();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(describe(rows[i]));
+        expectSameResults(alone[i], together[i]);
+    }
 }
 
 TEST(CalculationRun, MessagesComeInTheCallersLanguageAndTrappedErrorsReachItsLog) {
