@@ -16,6 +16,7 @@
 #include "run_sweep_helpers.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -226,6 +227,70 @@ TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
         std::string text;
         ASSERT_TRUE(std::getline(out, text));
         compare(row, json::parse(text), runCalculation(row.in));
+    }
+}
+
+// Where the tool differs, each row names the difference and checks the run's chosen behaviour.
+TEST(RunAgainstCli, WhereTheToolDiffersTheRunHasTheChosenBehaviour) {
+    RunInputs cylinders;
+    cylinders.contact = ContactKind::Line;
+    cylinders.R1x = 0.01;
+    cylinders.R2x = 0.02;
+    cylinders.R1y = cylinders.R2y = kFlatRadius;
+    cylinders.E1 = 210e9;
+    cylinders.E2 = 200e9;
+    cylinders.nu1 = 0.29;
+    cylinders.nu2 = 0.3;
+    cylinders.Fn = 1000;
+    cylinders.length = 0.015;
+    struct Case {
+        const char* name;
+        std::function<void(RunInputs&)> change;
+        std::function<void(const json&, const RunResults&)> check;
+    };
+    const std::string tooLow = englishLine(193);
+    const Case cases[] = {
+        {"line contact without D1, D2: the tool warns D1 too low, the run judges nothing", [](RunInputs&) {},
+         [&](const json& o, const RunResults& r) {
+             EXPECT_NE(std::find(o.at("warnings").begin(), o.at("warnings").end(), tooLow), o.at("warnings").end());
+             EXPECT_TRUE(r.warnings.empty());
+             EXPECT_FALSE(r.approachDefined);
+         }},
+        {"concave line contact: the tool writes the engine's approach, the run has no approach model",
+         [](RunInputs& in) {
+             in.R2x = -0.05;
+             in.D1 = in.D2 = 0.005;
+         },
+         [](const json& o, const RunResults& r) {
+             EXPECT_GT(number(o, "dblDelta"), 0);
+             EXPECT_FALSE(r.approachDefined);
+             EXPECT_EQ(r.approach, 0);
+             EXPECT_EQ(r.stiffness, 0);
+         }},
+        {"line contact without length: the tool's message is empty, the run's the window's",
+         [](RunInputs& in) { in.length = 0; },
+         [](const json& o, const RunResults& r) {
+             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "");
+             EXPECT_EQ(r.message, "Length must be >0.");
+         }},
+        {"concave line contact with roughness: the tool calculates, the run refuses as the module",
+         [](RunInputs& in) {
+             in.R2x = -0.05;
+             in.Ra1 = 0.1e-6;
+         },
+         [](const json& o, const RunResults& r) {
+             EXPECT_TRUE(o.at("ok").get<bool>());
+             EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+             EXPECT_EQ(r.message, englishLine(224));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs in = cylinders;
+        c.change(in);
+        const CliRun run = runCli(CALVORO_CLI, {}, cliLine(in).dump() + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        c.check(json::parse(run.out), runCalculation(in));
     }
 }
 
