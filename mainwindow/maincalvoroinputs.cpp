@@ -25,13 +25,37 @@
 namespace calvoro {
 
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
-    const QString text = box ? box->text() : QString();
-    if (keyAscii == 43 || keyAscii == 45) {
-        if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('-')))
+    // The key replaces the selection: it is judged against the text that stays, as it would be
+    // in an empty box when everything is selected.
+    QString text = box ? box->text() : QString();
+    qsizetype at = box ? box->cursorPosition() : text.size();
+    if (box && box->hasSelectedText()) {
+        at = box->selectionStart();
+        text.remove(at, box->selectionLength());
+    }
+    // A number is a mantissa and an optional exponent: each may hold one sign, the mantissa
+    // one decimal separator.
+    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    const bool inExponent = e >= 0 && at > e;
+    const QString part = e < 0 ? text : inExponent ? text.mid(e + 1) : text.left(e);
+    const bool isSign = keyAscii == 43 || keyAscii == 45;
+    if (isSign) {
+        if (part.contains(QLatin1Char('+')) || part.contains(QLatin1Char('-')))
+            keyAscii = 0;
+        // The exponent's sign stands right after its letter.
+        if (inExponent && at != e + 1)
             keyAscii = 0;
     }
     if (keyAscii == 44 || keyAscii == 46) {
-        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
+        if (inExponent || part.contains(QLatin1Char(',')) || part.contains(QLatin1Char('.')))
+            keyAscii = 0;
+    }
+    // One exponent letter, after a digit of the mantissa.
+    if (keyAscii == 69 || keyAscii == 101) {
+        bool digitBefore = false;
+        for (qsizetype i = 0; i < at && !digitBefore; ++i)
+            digitBefore = text.at(i).isDigit();
+        if (e >= 0 || !digitBefore)
             keyAscii = 0;
     }
     // Either separator key types the locale's decimal separator.
@@ -41,10 +65,11 @@ void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
     else if (keyAscii == 46 && !sample.contains(QLatin1Char('.')))
         keyAscii = 44;
     const bool accepted = keyAscii == 8 || keyAscii == 9 || keyAscii == 43 || keyAscii == 44 || keyAscii == 45 ||
-                          keyAscii == 46 || (keyAscii >= 48 && keyAscii <= 57);
+                          keyAscii == 46 || keyAscii == 69 || keyAscii == 101 || (keyAscii >= 48 && keyAscii <= 57);
     if (!accepted)
         keyAscii = 0;
-    if (noMinus && keyAscii == 45)
+    // A negative exponent leaves the value positive: only the mantissa's minus is refused.
+    if (noMinus && keyAscii == 45 && !inExponent)
         keyAscii = 0;
 }
 
@@ -592,6 +617,9 @@ void MainCalvoro::optLine_Click() {
     picLegend->show();
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
+    // The point contact's own R1y and R2y boxes come back when it is chosen again.
+    m_pointInf12 = chkInf12->isChecked();
+    m_pointInf22 = chkInf22->isChecked();
     // Setting a box that is already checked runs no handler: classify here as well.
     chkInf12->setChecked(true);
     chkInf22->setChecked(true);
@@ -621,8 +649,13 @@ void MainCalvoro::optSpherical_Click() {
     chkInf22->setChecked(false);
     chkInf12->setEnabled(true);
     chkInf22->setEnabled(true);
-    m_session.setValue(InputField::R12, readRadius(m_session, InputField::R12, txtR12));
-    m_session.setValue(InputField::R22, readRadius(m_session, InputField::R22, txtR22));
+    // The boxes as the point contact had them before the line contact checked both.
+    chkInf12->setChecked(m_pointInf12);
+    chkInf22->setChecked(m_pointInf22 && !m_pointInf12);
+    m_session.setValue(InputField::R12,
+                       chkInf12->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R12, txtR12));
+    m_session.setValue(InputField::R22,
+                       chkInf22->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R22, txtR22));
     if (chkInf21->isChecked())
         m_session.setValue(InputField::R21, kInfiniteRadius);
     ShowTractionControls(true);
