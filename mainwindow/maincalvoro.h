@@ -88,10 +88,8 @@ enum class WarningGroup {
     TangentialForce
 };
 
-// Filters one key typed into a numeric box, judged against the text that stays when the key
-// replaces the selection: digits, one sign and one decimal separator (either separator key types
-// the locale's) in the mantissa, one exponent letter after a digit with one sign right after it.
-// A no-minus box refuses the mantissa's minus only. `keyAscii` becomes 0 when rejected.
+// Filters one key typed into a numeric box: numberKey (session/numbertext.h) on the box's
+// text, cursor and selection. `keyAscii` becomes 0 when rejected.
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
 
 class MainCalvoro : public QWidget {

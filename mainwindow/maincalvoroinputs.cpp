@@ -25,52 +25,13 @@
 namespace calvoro {
 
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
-    // The key replaces the selection: it is judged against the text that stays, as it would be
-    // in an empty box when everything is selected.
-    QString text = box ? box->text() : QString();
-    qsizetype at = box ? box->cursorPosition() : text.size();
-    if (box && box->hasSelectedText()) {
-        at = box->selectionStart();
-        text.remove(at, box->selectionLength());
+    if (!box) {
+        keyAscii = numberKey(QString(), 0, 0, keyAscii, noMinus);
+        return;
     }
-    // A number is a mantissa and an optional exponent: each may hold one sign, the mantissa
-    // one decimal separator.
-    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
-    const bool inExponent = e >= 0 && at > e;
-    const QString part = e < 0 ? text : inExponent ? text.mid(e + 1) : text.left(e);
-    const bool isSign = keyAscii == 43 || keyAscii == 45;
-    if (isSign) {
-        if (part.contains(QLatin1Char('+')) || part.contains(QLatin1Char('-')))
-            keyAscii = 0;
-        // The exponent's sign stands right after its letter.
-        if (inExponent && at != e + 1)
-            keyAscii = 0;
-    }
-    if (keyAscii == 44 || keyAscii == 46) {
-        if (inExponent || part.contains(QLatin1Char(',')) || part.contains(QLatin1Char('.')))
-            keyAscii = 0;
-    }
-    // One exponent letter, after a digit of the mantissa.
-    if (keyAscii == 69 || keyAscii == 101) {
-        bool digitBefore = false;
-        for (qsizetype i = 0; i < at && !digitBefore; ++i)
-            digitBefore = text.at(i).isDigit();
-        if (e >= 0 || !digitBefore)
-            keyAscii = 0;
-    }
-    // Either separator key types the locale's decimal separator.
-    const QString sample = QLocale().toString(1.1);
-    if (keyAscii == 44 && !sample.contains(QLatin1Char(',')))
-        keyAscii = 46;
-    else if (keyAscii == 46 && !sample.contains(QLatin1Char('.')))
-        keyAscii = 44;
-    const bool accepted = keyAscii == 8 || keyAscii == 9 || keyAscii == 43 || keyAscii == 44 || keyAscii == 45 ||
-                          keyAscii == 46 || keyAscii == 69 || keyAscii == 101 || (keyAscii >= 48 && keyAscii <= 57);
-    if (!accepted)
-        keyAscii = 0;
-    // A negative exponent leaves the value positive: only the mantissa's minus is refused.
-    if (noMinus && keyAscii == 45 && !inExponent)
-        keyAscii = 0;
+    const bool selected = box->hasSelectedText();
+    keyAscii = numberKey(box->text(), selected ? box->selectionStart() : box->cursorPosition(),
+                         selected ? box->selectionLength() : 0, keyAscii, noMinus);
 }
 
 // ---------------------------------------------------------------- key events

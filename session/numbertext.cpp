@@ -47,6 +47,49 @@ double parseLocaleNumber(const QString& text, bool* ok, bool alsoPlain) {
     return v;
 }
 
+int numberKey(const QString& typed, qsizetype at, qsizetype length, int key, bool noMinus) {
+    QString text = typed;
+    at = std::clamp<qsizetype>(at, 0, text.size());
+    text.remove(at, length);
+    // A number is a mantissa and an optional exponent: each may hold one sign, the mantissa
+    // one decimal separator.
+    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    const bool inExponent = e >= 0 && at > e;
+    const QString part = e < 0 ? text : inExponent ? text.mid(e + 1) : text.left(e);
+    if (key == '+' || key == '-') {
+        if (part.contains(QLatin1Char('+')) || part.contains(QLatin1Char('-')))
+            key = 0;
+        // The exponent's sign stands right after its letter.
+        if (inExponent && at != e + 1)
+            key = 0;
+    }
+    if (key == ',' || key == '.') {
+        if (inExponent || part.contains(QLatin1Char(',')) || part.contains(QLatin1Char('.')))
+            key = 0;
+    }
+    // One exponent letter, after a digit of the mantissa.
+    if (key == 'E' || key == 'e') {
+        bool digitBefore = false;
+        for (qsizetype i = 0; i < at && !digitBefore; ++i)
+            digitBefore = text.at(i).isDigit();
+        if (e >= 0 || !digitBefore)
+            key = 0;
+    }
+    // Either separator key types the locale's decimal separator.
+    const QString sample = QLocale().toString(1.1);
+    if (key == ',' && !sample.contains(QLatin1Char(',')))
+        key = '.';
+    else if (key == '.' && !sample.contains(QLatin1Char('.')))
+        key = ',';
+    const bool accepted = key == 8 || key == 9 || key == '+' || key == ',' || key == '-' || key == '.' || key == 'E' ||
+                          key == 'e' || (key >= '0' && key <= '9');
+    if (!accepted)
+        return 0;
+    if (noMinus && key == '-' && !inExponent)
+        return 0;
+    return key;
+}
+
 double leadingNumber(const QString& text) {
     // Only Latin-1 can hold a digit of such a number; anything else ends it.
     return vbVal(text.toLatin1().toStdString());

@@ -17,6 +17,15 @@ namespace calvoro {
 // alsoPlain accepts "." as the separator too, for boxes that show numbers from a file.
 double parseLocaleNumber(const QString& text, bool* ok = nullptr, bool alsoPlain = false);
 
+// A key typed into a number box (its character code), judged against the text that stays when
+// it replaces the selected `length` characters at `at` (0: it goes in at the cursor `at`), so that
+// typing over a selection accepts what an empty box accepts. Digits, one sign and one decimal
+// separator in the mantissa (either separator key gives the locale's), one exponent letter after
+// a digit of the mantissa with one sign right after it; backspace and tab pass. noMinus refuses
+// the mantissa's minus (a negative exponent leaves the value positive). Returns the key to
+// insert, or 0 when it is refused.
+int numberKey(const QString& text, qsizetype at, qsizetype length, int key, bool noMinus);
+
 // The leading number of a text written with "." (blanks skipped, optional exponent; the
 // rest ignored): settings values, material-list fields. 0 when there is none.
 double leadingNumber(const QString& text);
