@@ -278,21 +278,21 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
         std::function<void(const CalculationSession&, const RunReport&, const RunResults&)> check;
     };
     const Case cases[] = {
-        {"a radius in exponent notation is classified by its value, not by the minus of its exponent",
+        {"a radius in exponent notation is classified by its value, not by the minus of its exponent, by both",
          [](CalculationSession& s) { s.setText(InputField::R21, QStringLiteral("2000e-2")); },
          [](const CalculationSession& s, const RunReport& report, const RunResults& r) {
              EXPECT_EQ(report.outcome, RunOutcome::Succeeded);
-             EXPECT_EQ(s.contactType(), QStringLiteral("BolHol"));
+             EXPECT_EQ(s.contactType(), QStringLiteral("BolZadel"));
              EXPECT_TRUE(r.succeeded());
              EXPECT_EQ(r.contactType, "BolZadel");
          }},
-        {"an exponent's minus in two radii: the session refuses the combination, the run calculates",
+        {"an exponent's minus in two radii: both calculate the convex combination",
          [](CalculationSession& s) {
              s.setText(InputField::R11, QStringLiteral("150e-1"));
              s.setText(InputField::R21, QStringLiteral("200e-1"));
          },
          [](const CalculationSession&, const RunReport& report, const RunResults& r) {
-             EXPECT_EQ(report.outcome, RunOutcome::InvalidCombination);
+             EXPECT_EQ(report.outcome, RunOutcome::Succeeded);
              EXPECT_TRUE(r.succeeded()) << r.message;
              EXPECT_EQ(r.contactType, "BolZadel");
          }},
