@@ -562,9 +562,10 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
             lblTensileLine->setText(unbounded);
             lblTensLineUnit->clear();
         } else {
-            for (QLabel* v : {lblTensileA1, lblTensileB1, lblTensileA2, lblTensileB2})
+            // The end of a keeps its normal-load value.
+            for (QLabel* v : {lblTensileB1, lblTensileB2})
                 v->setText(unbounded);
-            for (QLabel* u : {lblTensileA1_unit, lblTensileB1_unit, lblTensileA2_unit, lblTensileB2_unit})
+            for (QLabel* u : {lblTensileB1_unit, lblTensileB2_unit})
                 u->clear();
         }
     }

@@ -142,7 +142,19 @@ TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
         EXPECT_EQ(t.solution.verdict, SlipVerdict::NoSlip);
         EXPECT_GT(t.depthFrom, 0);
         EXPECT_EQ(s.results().dblTensB1, 0);
+        EXPECT_EQ(s.results().dblTensB2, 0);
         EXPECT_EQ(s.results().dblTensLine, 0);
+        if (!line) {
+            // The traction along b adds nothing to the stress along a on the a axis (the two
+            // halves of the contact pull it opposite ways): the end of a keeps its normal-load value.
+            CalculationSession normal;
+            typeContact(normal, false);
+            normal.setTangentialLoad(false);
+            ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
+            EXPECT_NE(normal.results().dblTensA1, 0);
+            EXPECT_EQ(s.results().dblTensA1, normal.results().dblTensA1);
+            EXPECT_EQ(s.results().dblTensA2, normal.results().dblTensA2);
+        }
         // The depths (negative coordinates) lie in the range the maxima were sought in.
         for (const QString& z : QString::fromStdString(s.results().sDepth).split(QLatin1Char(';'))) {
             const double depth = -z.trimmed().toDouble();

@@ -411,8 +411,11 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
             EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT / 1e-6, "um"));
             EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, "N/m"));
         }
-        // Without slip the edge stresses have no value to show.
+        // Without slip the edge stresses at the ends of b have no value to show; the end of a
+        // keeps its normal-load value.
         EXPECT_EQ(get<QLabel>("lblTensileB1")->text() == QStringLiteral(" unbounded "), slip == kSlipNone);
+        EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
+        EXPECT_NE(r.dblTensA1, 0);
     }
 }
 
