@@ -139,7 +139,11 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         marker = 120;
 
         auto& pr = s.dblPointResults;
-        if (opt.traction) {
+        // A rolling contact takes no tangential force (the window hides it), and a friction
+        // coefficient of 0 slides without traction: both give the results without the force.
+        const bool traction = opt.traction && !opt.rolling && !(opt.fullSlip && in.uFric == 0);
+        const double mu = traction ? in.uFric : 0.0;
+        if (traction) {
             if (opt.fullSlip) {
                 std::string extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
@@ -184,8 +188,8 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
 
         double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;
         // Body 1's flag is not tested: it fails only on a trapped error, which fails the run below.
-        (void)calcTensileStress(s, in.dblNu1, in.uFric, tensA1, tensB1, h);
-        bool flag = calcTensileStress(s, in.dblNu2, in.uFric, tensA2, tensB2, h);
+        (void)calcTensileStress(s, in.dblNu1, mu, tensA1, tensB1, h);
+        bool flag = calcTensileStress(s, in.dblNu2, mu, tensA2, tensB2, h);
         if (opt.rolling && opt.freeRolling) {
             flag = calcFreeRolElliptic(s, out, h);
             marker = 155;

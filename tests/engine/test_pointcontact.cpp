@@ -537,3 +537,49 @@ TEST(PointContact, ARunThatTrappedAnErrorFails) {
     std::string bad;
     EXPECT_TRUE(finiteResults(out, bad)) << bad;
 }
+
+// A friction coefficient of 0 is no traction, and a rolling contact takes no tangential force
+// (the window hides it): whatever the tangential-force options then say, the results are those
+// of the contact without it, the maxima and their depths too.
+TEST(PointContact, NoFrictionOrRollingGivesTheFrictionlessResults) {
+    // Sphere on a flat, 100 N.
+    CalculationInputs in = inputs(kSteelBall, {kInfiniteRadius, kInfiniteRadius, 210e9, 0.3}, 0, 100);
+    struct Case {
+        const char* name;
+        bool traction, fullSlip, rolling, freeRolling;
+        double mu;
+    };
+    const Case cases[] = {
+        {"static, tangential force with friction 0", true, true, false, true, 0.0},
+        {"rolling (tractive), hidden tangential force", true, true, true, false, 0.0},
+        {"rolling (free), hidden tangential force", true, true, true, true, 0.0},
+        {"rolling, hidden tangential force with partial slip", true, false, true, false, 0.0},
+        {"rolling, tangential force and friction", true, true, true, false, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationOptions plain;
+        plain.rolling = c.rolling;
+        plain.freeRolling = c.freeRolling;
+        CalculationResults reference;
+        PointContactEngine referenceEngine;
+        ASSERT_TRUE(referenceEngine.calcHertz(in, plain, reference));
+        CalculationOptions opt = plain;
+        opt.traction = c.traction;
+        opt.fullSlip = c.fullSlip;
+        CalculationInputs withFriction = in;
+        withFriction.uFric = c.mu;
+        CalculationResults out;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(withFriction, opt, out));
+        EXPECT_EQ(out.sDepth, reference.sDepth);
+        EXPECT_EQ(out.dShearMax1, reference.dShearMax1);
+        EXPECT_EQ(out.dMisesMax2, reference.dMisesMax2);
+        EXPECT_EQ(out.dblTensA1, reference.dblTensA1);
+        EXPECT_EQ(out.dblTensB1, reference.dblTensB1);
+        EXPECT_EQ(out.dblComplX, reference.dblComplX);
+        EXPECT_EQ(out.dblComplY, reference.dblComplY);
+        EXPECT_EQ(out.strHardness, reference.strHardness);
+        EXPECT_EQ(out.dStressTzx, reference.dStressTzx);
+    }
+}

@@ -178,3 +178,46 @@ TEST_F(Slip, ANegativeForceIsRefusedWithItsMessage) {
 }
 
 } // namespace
+
+// The window hides the tangential force of a rolling contact, and a friction of 0 carries no
+// traction: neither changes a result of the session, the depths of the maxima included.
+TEST_F(Slip, HiddenOrFrictionlessTangentialForceChangesNothing) {
+    const struct {
+        const char* name;
+        bool rolling, freeRolling;
+        const char* friction;
+        int slipMode;
+    } cases[] = {
+        {"static, sliding with friction 0", false, true, "0", kSlipFull},
+        {"tractive rolling, hidden sliding with friction", true, false, "0.3", kSlipFull},
+        {"free rolling, hidden partial slip", true, true, "0.3", kSlipPartial},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationSession with, without;
+        for (CalculationSession* s : {&with, &without}) {
+            typeContact(*s, false);
+            s->setText(InputField::R11, QStringLiteral("10"));
+            s->setText(InputField::R12, QStringLiteral("10"));
+            s->setInfinite(InputField::R21, true);
+            s->setInfinite(InputField::R22, true);
+            s->setValue(InputField::R21, kInfiniteRadius);
+            s->setValue(InputField::R22, kInfiniteRadius);
+            s->setText(InputField::Fn, QStringLiteral("100"));
+            s->setText(InputField::Friction, QString::fromLatin1(c.friction));
+            s->setText(InputField::Ftan, QStringLiteral("1"));
+            s->setSlipMode(c.slipMode);
+            s->setRolling(c.rolling);
+            s->setFreeRolling(c.freeRolling);
+        }
+        without.setTangentialLoad(false);
+        without.setText(InputField::Friction, QStringLiteral("0"));
+        ASSERT_EQ(with.DoCalculations().outcome, RunOutcome::Succeeded);
+        ASSERT_EQ(without.DoCalculations().outcome, RunOutcome::Succeeded);
+        EXPECT_EQ(with.results().sDepth, without.results().sDepth);
+        EXPECT_EQ(with.results().dShearMax1, without.results().dShearMax1);
+        EXPECT_EQ(with.results().dMisesMax1, without.results().dMisesMax1);
+        EXPECT_EQ(with.results().dblTensB1, without.results().dblTensB1);
+        EXPECT_EQ(with.results().dblComplY, without.results().dblComplY);
+    }
+}
