@@ -23,6 +23,7 @@ constexpr int kNegativeRadiusTooSmall = 149;
 constexpr int kWrongCombination = 150;
 constexpr int kRadiusZero = 153;
 constexpr int kRoughnessTooHigh = 229;
+constexpr int kEllipseTooSlender = 441; // the axis-ratio search could not resolve the ellipse
 } // namespace
 
 bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
@@ -69,8 +70,13 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         const double effective[2] = {cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21))),
                                      cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
         s.dblRadiusMax = MaxValue(effective, 2);
-        if (!calcOmega(s, in.dblAngle, h))
+        if (!calcOmega(s, in.dblAngle, h)) {
+            // The curvature sum of one direction is 0 (crossed cylinders turned parallel): a line
+            // contact, the slenderest ellipse of all.
+            out.bResultsValid = false;
+            out.strErrorMessage = h.text(kEllipseTooSlender);
             return false;
+        }
         marker = 70;
 
         if (!opt.bFnOnly) {
@@ -84,7 +90,17 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 const bool ok =
                     in.dblAngle != 0.0 ? calcBAratio(s, beta, h) : calcBA_CarlRd(R11, R12, R21, R22, beta, h);
                 s.dBeta = beta;
-                if (!ok)
+                // Near a line contact (b/a of 1e-6 and below) the search's quadratures no longer
+                // resolve the ellipse: its b/a would be wrong by any amount, so no result stands.
+                // Omega 0 is the line contact itself, which the search cannot start on.
+                const bool unresolved =
+                    ok ? beta < 1.0 && axisRatioDeviation(s.dblOmega, beta) > kAxisRatioCheckTolerance
+                       : s.dblOmega == 0.0;
+                if (unresolved) {
+                    out.bResultsValid = false;
+                    out.strErrorMessage = h.text(kEllipseTooSlender);
+                }
+                if (!ok || unresolved)
                     return false;
             } else {
                 s.dBeta = 1.0;
@@ -175,15 +191,17 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             marker = 150;
             if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
                 return false;
-            if (out.bCircular) {
-                out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
-                out.dblComplY = out.dblComplX;
-            } else {
-                double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
-                EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2, &h);
-                out.dblComplX = cx1 + cx2;
-                out.dblComplY = cy1 + cy2;
-            }
+        }
+        // The compliances depend on the contact alone: computed under a sliding force too, so
+        // that no run hands back those of an earlier contact.
+        if (out.bCircular) {
+            out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
+            out.dblComplY = out.dblComplX;
+        } else {
+            double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+            EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2, &h);
+            out.dblComplX = cx1 + cx2;
+            out.dblComplY = cy1 + cy2;
         }
 
         double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;

@@ -511,7 +511,9 @@ bool pointStressAt(double a, double b, double p0, double nu, double mu, bool cir
         host.errorLog = &log;
         StressComponents s;
         const double beta = circular ? 1.0 : a / b;
-        if (!STRESS(nu, beta, y / b, x / b, z / b, s, host) || !log.entries.empty())
+        // At the depth asked, also within the first thousandth of b, which the engine's own grids
+        // take as the surface.
+        if (!stressAtDepth(nu, beta, y / b, x / b, z / b, s, host) || !log.entries.empty())
             return false;
         const double v[6] = {(s.SYn + mu * s.SYt) * p0,   (s.SXn + mu * s.SXt) * p0,   (s.SZn + mu * s.SZt) * p0,
                              (s.TXYn + mu * s.TXYt) * p0, (s.TXZn + mu * s.TXZt) * p0, (s.TYZn + mu * s.TYZt) * p0};

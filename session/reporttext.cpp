@@ -4,6 +4,7 @@
 
 #include "engine/textformat.h"
 #include "session/calculationsession.h"
+#include "session/rules/contactrules.h"
 #include "session/resulttext.h"
 #include "session/units.h"
 
@@ -213,8 +214,18 @@ void pointPart(ReportBuilder& r) {
     r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.dblTensB2 / 1e6, "MPa");
     r.shown(116, res.dblDelta / 1e-6, "um");
     r.shown(117, res.dblCz, "N/m");
-    r.stiffness(346, res.dblComplX, QString());
-    r.stiffness(347, res.dblComplY, QString());
+    // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
+    // of the axis laid along x).
+    const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.bCircular);
+    const bool aFirst = s.largerAxisAlongX();
+    r.stiffness(!semiAxes ? 346
+                : aFirst  ? kStiffnessAlongAReportLine
+                          : kStiffnessAlongBReportLine,
+                res.dblComplX, QString());
+    r.stiffness(!semiAxes ? 347
+                : aFirst  ? kStiffnessAlongBReportLine
+                          : kStiffnessAlongAReportLine,
+                res.dblComplY, QString());
     r.shown(166, res.dblEnergy, "mJ");
     r.tangentialLoad(t, false);
     r.hardness(s.hardnessShown(false));

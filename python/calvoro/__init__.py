@@ -382,7 +382,9 @@ def stress(result, x, y, z, body=1) -> Stress:
         result: a result of :func:`point_contact` or :func:`line_contact`.
         x, y, z: coordinates of the points, m, with z >= 0 the depth below the surface
             (for a point contact x along a, y along b; for a line contact x across the
-            band, y along the cylinders, which does not change the stresses).
+            band, y along the cylinders, which does not change the stresses). The stresses
+            are those at the depth asked, also just below the surface, where they change
+            fastest.
         body: 1 or 2, the body whose Poisson's ratio applies.
 
     Returns:
