@@ -3,6 +3,7 @@
 #include "engine/pointcontact.h"
 
 #include "engine/common.h"
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/freerolelliptic.h"
 #include "engine/fullslip.h"
@@ -24,6 +25,9 @@ constexpr int kWrongCombination = 150;
 constexpr int kRadiusZero = 153;
 constexpr int kRoughnessTooHigh = 229;
 constexpr int kEllipseTooSlender = 441; // the axis-ratio search could not resolve the ellipse
+// Relative size of the smaller relative curvature below which the shape stage's failure is a
+// line contact (within rounding), not a geometry without a point contact.
+constexpr double kLineContactCurvature = 1e-9;
 } // namespace
 
 bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
@@ -71,10 +75,15 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                                      cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
         s.dblRadiusMax = MaxValue(effective, 2);
         if (!calcOmega(s, in.dblAngle, h)) {
-            // The curvature sum of one direction is 0 (crossed cylinders turned parallel): a line
-            // contact, the slenderest ellipse of all.
-            out.bResultsValid = false;
-            out.strErrorMessage = h.text(kEllipseTooSlender);
+            // A relative curvature of 0 in one direction (crossed cylinders turned parallel) is a
+            // line contact, the slenderest ellipse of all. A negative one is no point contact and
+            // keeps the caller's message.
+            const double c2 = std::cos(kDesignPi * in.dblAngle / 90);
+            const double S = std::sqrt(std::fabs(s.dblR1 * s.dblR1 + s.dblR2 * s.dblR2 + 2 * s.dblR1 * s.dblR2 * c2));
+            if (std::fabs(S - s.dblR0) <= kLineContactCurvature * std::fabs(s.dblR0)) {
+                out.bResultsValid = false;
+                out.strErrorMessage = h.text(kEllipseTooSlender);
+            }
             return false;
         }
         marker = 70;
