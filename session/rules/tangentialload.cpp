@@ -99,8 +99,9 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         return false;
     out.solution = sol;
     out.computed = true;
-    // Sliding: the engine's full-slip results stand.
-    if (sol.verdict == SlipVerdict::FullSlip)
+    // Sliding: the engine's full-slip results stand. Without a force there is no traction: the
+    // engine's normal-load results stand, its maxima refined between the depths of the grid.
+    if (sol.verdict == SlipVerdict::FullSlip || Q == 0)
         return true;
     try {
         BodyMaxima m;
@@ -151,7 +152,7 @@ bool applyTangentialLoadLine(const LineContactEngine& engine, const CalculationI
         return false;
     out.solution = sol;
     out.computed = true;
-    if (sol.verdict == SlipVerdict::FullSlip)
+    if (sol.verdict == SlipVerdict::FullSlip || Q == 0)
         return true;
     try {
         BodyMaxima m;

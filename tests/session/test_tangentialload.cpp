@@ -75,8 +75,8 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
         typeContact(normal, line);
         normal.setTangentialLoad(false);
         ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
-        // The normal-load maxima are refined between grid points, the superposed ones are
-        // taken on the grid: they agree to the grid's resolution.
+        // Without a force the results are the normal load's themselves; close to mu P they agree
+        // with full slip to the grid's resolution.
         const struct {
             const char* name;
             double force;
@@ -84,7 +84,7 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
             double tol;
             bool slides;
         } cases[] = {
-            {"no force: the normal load", 0, normal, 2e-3, false},
+            {"no force: the normal load", 0, normal, 0, false},
             {"just below mu P: full slip", muP * (1 - 1e-9), fullSlip, 1e-6, false},
             {"at mu P: full slip itself", muP, fullSlip, 0, true},
             {"beyond mu P: full slip itself", 1.5 * muP, fullSlip, 0, true},
@@ -105,7 +105,7 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
                 ref.dblTensB2 = frictionless.results().dblTensB2;
             }
             expectSameStresses(s.results(), ref, c.tol);
-            if (c.slides) {
+            if (c.slides || c.force == 0) {
                 EXPECT_EQ(s.results().sDepth, ref.sDepth);
             }
             const TangentialLoad& t = s.tangentialLoad(line);
@@ -128,6 +128,23 @@ TEST_F(Slip, LineTrailingEdgeStressFollowsItsClosedForm) {
         EXPECT_NEAR(r.dblTensLine, 2 * 0.3 * r.dblSigmaMax * std::sqrt(ratio), 1e-9 * r.dblSigmaMax);
         EXPECT_NEAR(s.tangentialLoad(true).solution.dblStickHalfWidth, r.dblContactWidth * std::sqrt(1 - ratio),
                     1e-12 * r.dblContactWidth);
+    }
+}
+
+// No slip without a force: no traction, so nothing unbounded and the normal load's results.
+TEST_F(Slip, NoSlipWithoutAForceIsTheNormalLoad) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        CalculationSession s, normal;
+        run(s, line, kSlipNone, 0);
+        typeContact(normal, line);
+        normal.setTangentialLoad(false);
+        normal.setText(InputField::Friction, QStringLiteral("0"));
+        ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
+        EXPECT_FALSE(s.tangentialLoad(line).edgeUnbounded);
+        expectSameStresses(s.results(), normal.results(), 0);
+        EXPECT_EQ(s.results().sDepth, normal.results().sDepth);
+        EXPECT_EQ(s.results().strHardness, normal.results().strHardness);
     }
 }
 
