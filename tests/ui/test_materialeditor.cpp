@@ -284,7 +284,8 @@ TEST_F(MaterialEditorTest, RemoveDownToAnEmptyList) {
 }
 
 // A list file written with LF or CR line ends keeps all its materials when one is added (after
-// them), and the file is written with CR LF. A file whose text gave no material line is never replaced.
+// them), and the file is written with CR LF; one saved without its header line gains it. A file
+// whose text gave no material line is never replaced.
 TEST_F(MaterialEditorTest, AddKeepsEveryMaterialTheFileHeld) {
     const QByteArray header = materialListHeader().toLatin1();
     const QString added = QStringLiteral("Bronze,CuSn8,115,0.34,250,16679.3,36259.4");
@@ -301,7 +302,10 @@ TEST_F(MaterialEditorTest, AddKeepsEveryMaterialTheFileHeld) {
          header + "\rSteel,S1,210,0.3,235,30460,34100\r",
          {materialListHeader(), QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
         {"header alone", header + "\r\n", {materialListHeader(), added}},
-        {"one material line without a header or line break", "Steel,S1,210,0.3,235,30460,34100", {}},
+        {"one material line without a header or line break",
+         "Steel,S1,210,0.3,235,30460,34100",
+         {materialListHeader(), QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
+        {"a line that is neither header nor material", "no list here", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
