@@ -170,7 +170,8 @@ public:
     // Fills both material boxes from the file and selects the stored positions (a position
     // beyond the list selects the last entry). Runs after every language application.
     void LoadMaterialLists();
-    // Refills both material boxes keeping the selected positions (after the editor closed).
+    // Refills both material boxes after the editor closed. Each body keeps its material by name;
+    // one whose material was removed keeps its values as manual input (" Select material").
     void FillMatProperties();
     // Fills the result panel of a "Point" or "Line" run from the session's results.
     void FillResults(const QString& kind);

@@ -84,19 +84,45 @@ void MainCalvoro::LoadMaterialLists() {
     }
 }
 
+namespace {
+
+// The entry of a refilled box that stands for a body's material: the same line, else the same
+// name and code (the material was changed), else none (-1: it was removed or renamed).
+int entryOfMaterial(const QComboBox* box, const QStringList& lines, const QString& line) {
+    if (line.isEmpty())
+        return -1;
+    const QString text = materialDisplayText(line);
+    int sameName = -1;
+    for (int entry = 1; entry < box->count(); ++entry) {
+        bool ok = false;
+        const int index = box->itemData(entry).toInt(&ok);
+        if (ok && index >= 0 && index < lines.size() && lines.at(index) == line)
+            return entry;
+        if (sameName < 0 && !text.isEmpty() && box->itemText(entry) == text)
+            sameName = entry;
+    }
+    return sameName;
+}
+
+} // namespace
+
 void MainCalvoro::FillMatProperties() {
     int position = 1;
     try {
+        // Each body keeps its material by name, not its position in the list: the editor may have
+        // added or removed lines above it. A body whose material is gone keeps its values as
+        // manual input.
+        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
+                                materialLineOfEntry(2, cboMatList2->currentIndex())};
         for (int body = 1; body <= 2; ++body) {
             QComboBox* box = materialBox(body);
-            const int remembered = box->currentIndex();
             // Each box reads the file again; the window's language text stays untouched.
             QString list;
             calvoro::LoadMaterialLists(services(), box, list, line(81), false, sMatListPath);
             setMaterialLines(list);
             position = 10 * body;
             if (box->count() > 0)
-                selectMaterialAndRun(body, remembered > 0 && remembered < box->count() ? remembered : 0);
+                selectMaterialAndRun(body, std::max(entryOfMaterial(box, materialLines(), kept[body - 1]), 0));
         }
     } catch (const std::exception& e) {
         reportMaterialError("MainCalvoro.FillMatProperties", position, e);
