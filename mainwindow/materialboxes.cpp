@@ -60,30 +60,6 @@ void MainCalvoro::SetupMaterialBoxes() {
     QObject::connect(cmdMaterial, &QPushButton::clicked, this, [this] { cmdMaterial_Click(); });
 }
 
-void MainCalvoro::LoadMaterialLists() {
-    int position = 1;
-    try {
-        QString list;
-        const QString first = line(225);
-        calvoro::LoadMaterialLists(services(), cboMatList1, list, first, false, sMatListPath);
-        position = 5;
-        calvoro::LoadMaterialLists(services(), cboMatList2, list, first, true, QString());
-        position = 6;
-        setMaterialLines(list);
-        position = 10;
-        for (int body = 1; body <= 2; ++body) {
-            QComboBox* box = materialBox(body);
-            const int wanted = body == 1 ? iSelectedMaterial1 : iSelectedMaterial2;
-            const int index = wanted >= box->count() ? box->count() - 1 : std::max(wanted, 0);
-            if (box->count() > 0)
-                selectMaterialAndRun(body, index);
-            position = 15;
-        }
-    } catch (const std::exception& e) {
-        reportMaterialError("MainCalvoro.LoadMaterialLists", position, e);
-    }
-}
-
 namespace {
 
 // The entry of a refilled box that stands for a body's material: the same line, else the same
@@ -105,6 +81,36 @@ int entryOfMaterial(const QComboBox* box, const QStringList& lines, const QStrin
 }
 
 } // namespace
+
+void MainCalvoro::LoadMaterialLists() {
+    int position = 1;
+    try {
+        // A language switch while the editor is open may find another list: a body that has a
+        // material keeps it by name. The first filling at start-up takes the stored positions.
+        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
+                                materialLineOfEntry(2, cboMatList2->currentIndex())};
+        QString list;
+        const QString first = line(225);
+        calvoro::LoadMaterialLists(services(), cboMatList1, list, first, false, sMatListPath);
+        position = 5;
+        calvoro::LoadMaterialLists(services(), cboMatList2, list, first, true, QString());
+        position = 6;
+        setMaterialLines(list);
+        position = 10;
+        for (int body = 1; body <= 2; ++body) {
+            QComboBox* box = materialBox(body);
+            const int wanted = body == 1 ? iSelectedMaterial1 : iSelectedMaterial2;
+            int index = wanted >= box->count() ? box->count() - 1 : std::max(wanted, 0);
+            if (!kept[body - 1].isEmpty())
+                index = std::max(entryOfMaterial(box, materialLines(), kept[body - 1]), 0);
+            if (box->count() > 0)
+                selectMaterialAndRun(body, index);
+            position = 15;
+        }
+    } catch (const std::exception& e) {
+        reportMaterialError("MainCalvoro.LoadMaterialLists", position, e);
+    }
+}
 
 void MainCalvoro::FillMatProperties() {
     int position = 1;

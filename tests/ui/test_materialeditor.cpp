@@ -520,6 +520,15 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
              e.cmdChange->click();
          },
          steel, tool},
+        {"an unused material removed, then the language switched with the editor open",
+         [&](MaterialEditor& e) {
+             select(e, QStringLiteral("Aluminum, 5052-H32 HV=68"));
+             e.cmdRemove->click();
+             get<QComboBox>("cboTaal")->setCurrentIndex(1);
+             EXPECT_EQ(get<QComboBox>("cboMatList1")->currentText(), steel);
+             get<QComboBox>("cboTaal")->setCurrentIndex(0);
+         },
+         steel, tool},
         {"body 1's own material removed",
          [&](MaterialEditor& e) {
              select(e, steel);
