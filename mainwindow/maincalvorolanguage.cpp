@@ -1,6 +1,7 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/warningstrip.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -136,6 +137,8 @@ void MainCalvoro::SetLanguage() {
         // Material boxes: refill in the new language; each body keeps its material by name.
         LoadMaterialLists();
         m_cases->setLanguage();
+        m_warningStrip->setCaptions(L(dontShowAgainLine), L(closeWarningTipLine));
+        m_warningStrip->retranslate([this](int n) { return line(n); });
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }
