@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace calvoro {
 
@@ -277,6 +278,14 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
         m_session.setGraphs(false, m_session.graphResolution());
     }
     event->accept();
+}
+
+void MainCalvoro::nativeWindowDestroyed() {
+    if (close())
+        return;
+    if (QWindow* handle = windowHandle())
+        handle->destroy();
+    show();
 }
 
 bool MainCalvoro::openCaseFile(const QString& path) {

@@ -179,6 +179,9 @@ public:
     void FillResults(const QString& kind);
     // Whether the larger semi-axis a lies along x for the radii as they stand.
     void GetDirectionABXY(bool& adirX);
+    // The desktop destroyed the window's native window (a forced close): the window closes as the
+    // user's close does; if that is cancelled (unsaved changes), it comes back on a new one.
+    void nativeWindowDestroyed();
     // The graph window was shown or closed: while it is open the tangential force is not typed.
     void graphWindowOpenChanged(bool open);
 
