@@ -281,8 +281,12 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
 }
 
 void MainCalvoro::nativeWindowDestroyed() {
-    if (close())
+    // A message open at that moment (the release check's, the error log's) may have no owner to
+    // close with: the program ends with its window all the same.
+    if (close()) {
+        QCoreApplication::quit();
         return;
+    }
     if (QWindow* handle = windowHandle())
         handle->destroy();
     show();
@@ -351,8 +355,10 @@ void MainCalvoro::mailIterationLimit() {
 }
 
 void MainCalvoro::iterationLimitWarning() {
-    DisplayMessageBox(m_services, iterationLimitText(), true, false, QString(), QString(), false, false, this);
-    mailIterationLimit();
+    // Raised in the middle of a run, maybe between two keystrokes: in the strip, with the mail a
+    // click on the support address away, once until a run's loops converge again.
+    showWarningOnce(m_loopCapShown, iterationLimitText(), WarningGroup::LoopCap,
+                    supportMailAddress(m_services.errorLog()), [this] { mailIterationLimit(); });
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

@@ -493,7 +493,8 @@ private:
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
-    // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
+    // The point engine's axis-ratio search ran out of steps: warn and offer the error mail (a link
+    // in the warning strip).
     void iterationLimitWarning();
     // The iteration-limit warning's text and its mail to the support address.
     QString iterationLimitText() const;
