@@ -1,7 +1,7 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
 #include "language/languagetable.h"
-#include "mainwindow/maincalvoro.h"
+#include "mainwindow/programrun.h"
 #include "report/casereport.h"
 #include "session/casefile.h"
 #include "session/sessiontexts.h"
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -170,18 +169,5 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calvoro.svg")));
     // The program's one set of services, handed to every window; it outlives them all.
     calvoro::Services services;
-    calvoro::MainCalvoro w(services);
-    // A case named on the command line (a double-click on a .calvoro file) opens in the window.
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i)
-        if (!args.at(i).startsWith(QLatin1Char('-')) &&
-            QFileInfo(args.at(i)).suffix().compare("calvoro", Qt::CaseInsensitive) == 0) {
-            w.openCaseFile(args.at(i));
-            break;
-        }
-    w.show();
-    // The window's position was settled while loading; showing may move it.
-    w.move(w.loadedPosition());
-    w.StartupUpdateCheck();
-    return app.exec();
+    return calvoro::runMainWindow(services, QCoreApplication::arguments());
 }
