@@ -45,6 +45,15 @@ bool HertzCoefficients(double x, double& m, double& n);
 // The quarter-period integrals Ik(k) = RD(0, k^2, 1)/3 and Jk(k) = k^3 RD(0, 1, k^2)/3 in closed
 // form, for k > 0; false (and a logged error for a k that is not a finite number) otherwise.
 [[nodiscard]] bool quarterPeriodIntegrals(double k, double& Ik, double& Jk, const EngineHost& host);
+// Largest relative deviation of a solved axis ratio that the pipeline accepts, see below.
+constexpr double kAxisRatioCheckTolerance = 1e-4;
+// Relative deviation of b/a = beta from Hertz's equation of the ellipse for the shape angle
+// omega (rad): B/A = cot^2(omega/2) against (E(e) - beta^2 K(e)) / (beta^2 (K(e) - E(e))), with
+// e^2 = 1 - beta^2, as |implied / cot^2(omega/2) - 1|. The complete elliptic integrals come from
+// the arithmetic-geometric mean in long double, not from the quadratures of the search, so a
+// search whose quadratures cannot resolve a very slender ellipse shows here. About twice the
+// relative error of b/a; infinity when it cannot be formed.
+double axisRatioDeviation(double omega, double beta);
 // dbl_F and dbl_G from dBeta and dblOmega.
 [[nodiscard]] bool calcCoefficientFG(PointContactState& s, const EngineHost& host);
 

@@ -248,3 +248,71 @@ TEST(AxisRatio, BracketingReportsProgressAndEndsWithFalsePosition) {
     EXPECT_EQ(captions.front(), "C A L C U L A T I N G . . .  1");
     EXPECT_EQ(captions.back(), "L A S T   STEP . . .");
 }
+
+// Two steel cylinders of 10 mm radius crossed at an angle near 90 degrees, 500 N: the contact
+// turns into a line contact at 90. Where the axis-ratio search still resolves the ellipse the
+// results follow Hertz; beyond, the run fails with its message instead of wrong numbers.
+TEST(ShapeStages, NearlyParallelCylindersFollowHertzOrFailWithAMessage) {
+    const double R = 0.01, E = 210e9, nu = 0.3, P = 500;
+    // Hertz: B/A = (E(e) - x^2 K(e)) / (x^2 (K(e) - E(e))) with x = b/a, e^2 = 1 - x^2; here
+    // A = (1 - sin phi) / (2R) = sin^2((90 - phi)/2) / R, taken without cancellation, and
+    // A + B = 1/R. Then a^3 = 3 P (K - E) / (2 pi E* A e^2) with E* = E / (2 (1 - nu^2)).
+    auto hertz = [&](double phi, double& a, double& b) {
+        const long double half = (90.0L - phi) / 2 * kTruePi / 180;
+        const long double A = std::sin(half) * std::sin(half) / R, ratio = (1 / R - A) / A;
+        // K and E of e^2 = 1 - x^2 from the mean of 1 and x itself, so that a b/a far below the
+        // resolution of 1 - x^2 keeps its digits: K - E = K (e^2/2 + S), E - x^2 K = K (e^2/2 - S).
+        auto integrals = [](long double x, long double& K, long double& KminusE, long double& EminusX2K) {
+            const long double e2 = (1 - x) * (1 + x);
+            long double m = 1, g = x, S = 0, p = 0.5L;
+            for (int n = 0; n < 80 && m - g > 1e-19L * m; ++n) {
+                const long double c = (m - g) / 2;
+                const long double next = (m + g) / 2;
+                g = std::sqrt(m * g);
+                m = next;
+                p *= 2;
+                S += p * c * c;
+            }
+            K = kTruePi / (2 * m);
+            KminusE = K * (e2 / 2 + S);
+            EminusX2K = K * (e2 / 2 - S);
+        };
+        long double lo = 1e-30L, hi = 1, K = 0, KE = 0, EK = 0;
+        for (int i = 0; i < 400; ++i) {
+            const long double x = std::sqrt(lo * hi);
+            integrals(x, K, KE, EK);
+            (EK / (x * x * KE) > ratio ? lo : hi) = x;
+        }
+        const long double x = std::sqrt(lo * hi);
+        integrals(x, K, KE, EK);
+        const long double Estar = E / (2 * (1 - nu * nu));
+        a = static_cast<double>(std::cbrt(3 * P * KE / (2 * kTruePi * Estar * A * (1 - x * x))));
+        b = static_cast<double>(a * x);
+    };
+    // Down to b/a = 2e-7 (89.9999 degrees) the ellipse is resolved; its shape angle, the arccosine
+    // of a number near 1, holds the last ones to about 1e-5.
+    const struct {
+        double phi, tolerance;
+    } resolved[] = {{60.0, 1e-6},   {89.0, 1e-6},   {89.9, 1e-6},   {89.99, 1e-6},
+                    {89.995, 1e-6}, {89.999, 1e-6}, {89.9999, 1e-4}};
+    for (const auto& row : resolved) {
+        const double phi = row.phi;
+        SCOPED_TRACE(phi);
+        PointContactEngine engine;
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
+        double a = 0, b = 0;
+        hertz(phi, a, b);
+        EXPECT_NEAR(out.dblRadiusA, a, row.tolerance * a);
+        EXPECT_NEAR(out.dblRadiusB, b, row.tolerance * b);
+        EXPECT_NEAR(out.dblSigmaMax, 3 * P / (2 * kTruePi * a * b), row.tolerance * out.dblSigmaMax);
+    }
+    for (double phi : {89.99999, 89.999999, 89.9999999, 90.0, -90.0, 270.0}) {
+        SCOPED_TRACE(phi);
+        PointContactEngine engine;
+        CalculationResults out;
+        EXPECT_FALSE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
+        EXPECT_FALSE(out.bResultsValid);
+        EXPECT_EQ(out.strErrorMessage.rfind("Contact ellipse too slender to resolve", 0), 0u) << out.strErrorMessage;
+    }
+}
