@@ -400,10 +400,16 @@ void GraphWindow::arrangeLayout() {
         // More grid lines on a larger plot, so that their spacing stays about the designed one.
         iGridDiv =
             std::max(12, static_cast<int>(12 * std::min(plotW / double(kPlotWidth), plotH / double(kPlotHeight))));
-        if (bGraphMade && !currentView.isEmpty() && m_loaded)
+        if (bGraphMade && !currentView.isEmpty() && m_loaded) {
+            // A read-out stays with its cross-hair where the pointer was: the window grows for a
+            // taller read-out box, which draws the plot anew.
+            const bool readOut = picClickValue->isVisible();
             drawView(currentView);
-        else
+            if (readOut && QRect(QPoint(0, 0), picSxyz->size()).contains(m_lastClick))
+                showLineReadOut(m_lastClick);
+        } else {
             clearPlot();
+        }
     }
     update();
 }
@@ -458,6 +464,10 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
 // ---------------------------------------------------------------- mouse
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The column's content changed (a maxima panel, a read-out, a view's options): the window's
+    // smallest size follows it, also when the window is at its smallest already.
+    if (watched == picOptions && event->type() == QEvent::LayoutRequest && m_loaded)
+        arrangeLayout();
     const bool onPlot = watched == picSxyz || watched == picContour;
     if (onPlot) {
         switch (event->type()) {

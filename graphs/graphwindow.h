@@ -298,7 +298,8 @@ private:
     // Read-outs
     void plotMouseDown(QPoint at);
     void contourMouseDown(QPoint at);
-    // The read-out text of the line graph at a pixel: the axis values and each curve's value.
+    // The read-out of the line graph at a pixel: the axis values, each curve's value and the
+    // cross-hair.
     void showLineReadOut(QPoint at);
     // Paints the buffered contour `element` at the picture's size and zoom.
     void paintContourElement(int element);

@@ -581,11 +581,8 @@ void GraphWindow::plotMouseDown(QPoint at) {
         endHelpMode(m_services);
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
-    showLineReadOut(at);
-    QImage image = picLinBuffer;
-    drawCrossHair(image, at);
-    showPlot(image);
     m_lastClick = at;
+    showLineReadOut(at);
 }
 
 void GraphWindow::showLineReadOut(QPoint at) {
@@ -611,6 +608,9 @@ void GraphWindow::showLineReadOut(QPoint at) {
     lblCurveValues->setText(lines.join(QLatin1Char('\n')));
     lblCurveValues->setVisible(!lines.isEmpty());
     picClickValue->show();
+    QImage image = picLinBuffer;
+    drawCrossHair(image, at);
+    showPlot(image);
     arrangeLayout();
 }
 
