@@ -287,6 +287,7 @@ void GraphWindow::graphTypeClicked(int index) {
         ShowGraph(true, selectedComponent());
     else
         ShowGraph(false);
+    txtMap_Change(); // the export button belongs to the line graphs
 }
 
 int GraphWindow::selectedBody() const {

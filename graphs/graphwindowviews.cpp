@@ -170,6 +170,7 @@ void GraphWindow::viewClicked(const QString& key) {
         bContour = false;
         optGraphType[0]->setChecked(true);
         updateSurfaceTractionBox();
+        txtMap_Change(); // the export button belongs to the line graphs
     }
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);

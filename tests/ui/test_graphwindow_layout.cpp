@@ -132,3 +132,32 @@ TEST_F(GraphWindowTest, ViewsInTurnAtTheSmallestSize) {
         EXPECT_TRUE(cutControls(g).isEmpty()) << cutControls(g).join(QLatin1Char('\n')).toStdString();
     }
 }
+
+// Partial slip offers both graph types. An input changed while the contour is shown, then the line
+// graph: its export button is enabled for a valid folder at once, not only after the next change.
+TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    get<QRadioButton>("optSlip_1")->click();
+    retype(box("txtFtan"), QStringLiteral("10"));
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    QTemporaryDir dir;
+    in<QLineEdit>(g, "txtMap")->setText(dir.path() + QLatin1Char('/'));
+    auto* exportButton = in<QPushButton>(g, "cmdExport");
+    const struct {
+        const char* name;
+        const char* option; // what leaves the contour plot
+    } ways[] = {{"line graph", "optGraphType_0"}, {"a line view", "optTresca"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        in<QRadioButton>(g, "optGraphType_1")->click();
+        ASSERT_TRUE(g->bContour);
+        retype(box("txtFtan"), QStringLiteral("12"));
+        g->finishFieldWork();
+        in<QRadioButton>(g, way.option)->click();
+        ASSERT_FALSE(g->bContour);
+        EXPECT_TRUE(exportButton->isVisibleTo(g));
+        EXPECT_TRUE(exportButton->isEnabled());
+    }
+}
