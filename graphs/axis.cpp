@@ -59,6 +59,22 @@ void AxisScale::setScale(double x0, double x1, double y0, double y1) {
     }
 }
 
+void fitAxisRange(double& lo, double& hi, double vMin, double vMax, bool headroom) {
+    if (!(vMin <= vMax) || !std::isfinite(vMin) || !std::isfinite(vMax) || !(lo < hi))
+        return;
+    const double span = std::max(hi, vMax) - std::min(lo, vMin);
+    const double near = headroom ? 0.005 * span : 0;
+    const double room = headroom ? 0.02 * span : 0;
+    if (vMax > hi || (vMax > hi - near && !(hi == 0 && vMax <= 0))) {
+        const double end = vMax + room;
+        hi = headroom ? RoundAxis(end, 2, true, false) : vMax;
+    }
+    if (vMin < lo || (vMin < lo + near && !(lo == 0 && vMin >= 0))) {
+        const double end = vMin - room;
+        lo = headroom ? RoundAxis(end, 2, false, false) : vMin;
+    }
+}
+
 double AxisScale::valueX(double px) const {
     return scaleX == 0 ? 0 : (px - offsetX) / scaleX;
 }

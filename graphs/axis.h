@@ -32,6 +32,13 @@ struct AxisScale {
     double valueY(double py) const;
 };
 
+// Widens the range [lo, hi] of an axis to values from vMin to vMax. A value beyond an end moves
+// that end out. With `headroom` (an axis of values rather than of coordinates) a value within half
+// a percent of the span of an end moves it too, so that a peak is never drawn on the plot's frame;
+// the end moves to the value plus 2 % of the span, rounded outwards to two digits. An end at 0
+// that the values only reach stays: curves that meet zero there meet the axis.
+void fitAxisRange(double& lo, double& hi, double vMin, double vMax, bool headroom);
+
 // One grid line with its label.
 struct GridMark {
     double pixel = 0;   // column (x) or row (y) of the grid line

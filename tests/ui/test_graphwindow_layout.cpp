@@ -161,3 +161,107 @@ TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
         EXPECT_TRUE(exportButton->isEnabled());
     }
 }
+
+namespace {
+
+// Points of the shown curves that lie beyond the plot area (beyond a pixel's rounding), and values
+// drawn on the frame of their axis (`valuesAlongX`: the depth views), where a peak cannot be seen;
+// only an axis that ends at 0 may be met by its values (curves that fall to zero).
+QStringList pointsOutside(const GraphWindow* g, bool valuesAlongX) {
+    QStringList out;
+    const AxisScale& a = g->axis;
+    for (const PlotCurve& c : g->shownCurves())
+        for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
+            if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i]))
+                continue;
+            const double px = a.pixelX(c.x[i]), py = a.pixelY(c.y[i]);
+            bool off = px < -1 || px > a.width + 1 || py < -1 || py > a.height + 1;
+            const double lo = valuesAlongX ? a.xMin : a.yMin, hi = valuesAlongX ? a.xMax : a.yMax;
+            const double pixel = valuesAlongX ? px : a.height - py; // from the low end
+            const double extent = valuesAlongX ? a.width : a.height;
+            off = off || (pixel < 2 && lo != 0) || (pixel > extent - 2 && hi != 0);
+            if (off) {
+                out << QStringLiteral("%1 point %2 (%3, %4) at pixel %5, %6")
+                           .arg(c.name)
+                           .arg(i)
+                           .arg(c.x[i])
+                           .arg(c.y[i])
+                           .arg(px)
+                           .arg(py);
+                break;
+            }
+        }
+    return out;
+}
+
+// Texts round the plot that are cut or covered: a label narrower than its text, or two labels,
+// captions or arrows that overlap.
+QStringList coveredLabels(GraphWindow* g) {
+    struct Shown {
+        QString name;
+        QRect rect; // where its text or picture stands in the window
+    };
+    std::vector<Shown> shown;
+    QStringList out;
+    for (QLabel* l : g->findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        const bool axisText = n.startsWith(QLatin1String("lblTop_")) || n.startsWith(QLatin1String("lblLeft_")) ||
+                              n == QLatin1String("lblXunit") || n == QLatin1String("lblYunit");
+        const bool arrow = n == QLatin1String("picArrowUp") || n == QLatin1String("picArrowRight");
+        if (!(axisText || arrow) || !l->isVisibleTo(g))
+            continue;
+        QRect r = l->geometry();
+        if (axisText) {
+            const QRect box = l->contentsRect();
+            const QRect text = l->fontMetrics().boundingRect(box, int(l->alignment()), l->text());
+            if (!box.contains(text))
+                out << n + QStringLiteral(" cuts \"") + l->text() + QLatin1Char('"');
+            r = text.translated(l->pos());
+        }
+        shown.push_back({n, r});
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (shown[i].rect.intersects(shown[j].rect))
+                out << shown[i].name + QStringLiteral(" covers ") + shown[j].name;
+    return out;
+}
+
+} // namespace
+
+// Every line view of both contact kinds, both bodies and both unit systems: each curve lies within
+// its axes (a peak between the sampled ends too) and no number or caption round the plot is cut
+// or covered by another.
+TEST_F(GraphWindowTest, EveryCurveFitsItsAxesAndNoLabelCoversAnother) {
+    struct Case {
+        const char* contact;
+        const char* view;
+    };
+    const Case cases[] = {{"optSpherical", "optSxyzt"},  {"optSpherical", "optSxyZ0"},   {"optSpherical", "optDz"},
+                          {"optSpherical", "optTresca"}, {"optSpherical", "optForceDz"}, {"optLine", "optStressLine"},
+                          {"optLine", "optTrescaLine"},  {"optLine", "optForceDzLine"}};
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    for (const char* units : {"OptSI", "OptImperial"}) {
+        get<QRadioButton>(units)->click();
+        // An ellipse, then a circle (the x-y view's Sr curve has its tensile peak at the edge).
+        for (const char* r12 : {"15", "10"}) {
+            retype(box("txtR12"), QString::fromLatin1(r12));
+            for (const Case& c : cases) {
+                get<QRadioButton>(c.contact)->click();
+                in<QRadioButton>(g, c.view)->click();
+                for (const char* body : {"optBody1", "optBody2"}) {
+                    SCOPED_TRACE(std::string(units) + ", R1y " + r12 + ", " + c.view + ", " + body);
+                    in<QRadioButton>(g, body)->click();
+                    ASSERT_FALSE(g->shownCurves().empty());
+                    const bool depth = QLatin1String(c.view).contains(QLatin1String("Tresca")) ||
+                                       QLatin1String(c.view) == QLatin1String("optSxyzt") ||
+                                       QLatin1String(c.view) == QLatin1String("optStressLine");
+                    EXPECT_TRUE(pointsOutside(g, depth).isEmpty())
+                        << pointsOutside(g, depth).join(QLatin1Char('\n')).toStdString();
+                    EXPECT_TRUE(coveredLabels(g).isEmpty()) << coveredLabels(g).join(QLatin1Char('\n')).toStdString();
+                }
+            }
+        }
+    }
+}
