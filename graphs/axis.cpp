@@ -2,6 +2,7 @@
 #include "graphs/axis.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -149,12 +150,23 @@ std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double sc
         m.pixel = scale * (i + d) * c * div + offset;
         m.text = axisLabelText(c * (d + i), c, xAxis);
         m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= extent;
+        m.step = std::fabs(d) < 1e15 ? static_cast<long long>(d) + i : i;
         marks.push_back(m);
     }
     return marks;
 }
 
 } // namespace
+
+int labelStride(const std::vector<GridMark>& marks, double longest, double gap) {
+    if (marks.size() < 2)
+        return 1;
+    const double spacing = std::fabs(marks[1].pixel - marks[0].pixel);
+    if (!(spacing > 0) || !std::isfinite(spacing))
+        return 1;
+    // Far beyond any real axis; a label per line or a few at most.
+    return static_cast<int>(std::clamp(std::ceil((longest + gap) / spacing), 1.0, 1000.0));
+}
 
 std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
     return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);

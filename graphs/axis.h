@@ -44,7 +44,13 @@ struct GridMark {
     double pixel = 0;   // column (x) or row (y) of the grid line
     QString text;       // the label text, in the shown unit
     bool inside = true; // false: beyond the plot area, the label is hidden
+    long long step = 0; // the grid line's value as a multiple of the grid step
 };
+
+// Every how many grid lines a label can stand, so that labels of `longest` pixels along the axis
+// keep `gap` pixels apart: 1 when every line has room for its label. The lines whose step is a
+// multiple of it are labelled (0 among them).
+int labelStride(const std::vector<GridMark>& marks, double longest, double gap);
 
 // Grid lines and labels of the x axis (iGridDiv + 2 marks) and the y axis (iGridDiv + 1
 // marks); divisor a (x) or b (y) turns SI values into the shown unit.

@@ -332,9 +332,17 @@ void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCur
     const std::vector<GridMark> xs = gridMarksX(axis, divX);
     const std::vector<GridMark> ys = gridMarksY(axis, divY);
     const int labelsLeft = leftLabelsColumn();
+    // Numbers too wide for the grid's spacing label every second (third...) line.
+    int widestTop = 0;
+    const QFontMetrics topMetrics(lblTop[0]->font());
+    for (const GridMark& m : xs)
+        if (m.inside)
+            widestTop = std::max(widestTop, topMetrics.boundingRect(m.text).width() + 1);
+    const int strideX = labelStride(xs, widestTop, 6);
+    const int strideY = labelStride(ys, 2 * kLeftLabelHalfHeight, 2);
     for (int i = 0; i < kAxisLabels; ++i) {
         QLabel* t = lblTop[i];
-        if (i < static_cast<int>(xs.size()) && xs[i].inside) {
+        if (i < static_cast<int>(xs.size()) && xs[i].inside && xs[i].step % strideX == 0) {
             t->setText(xs[i].text);
             t->adjustSize();
             t->move(m_plotLeft + static_cast<int>(std::lround(xs[i].pixel)) - t->width() / 2,
@@ -344,7 +352,7 @@ void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCur
             t->hide();
         }
         QLabel* l = lblLeft[i];
-        if (i < static_cast<int>(ys.size()) && ys[i].inside) {
+        if (i < static_cast<int>(ys.size()) && ys[i].inside && ys[i].step % strideY == 0) {
             l->setText(ys[i].text);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setGeometry(labelsLeft, kPlotTop + static_cast<int>(std::lround(ys[i].pixel)) - kLeftLabelHalfHeight,

@@ -53,10 +53,14 @@ ExportDescription GraphSourceAdapter::exportDescription() const {
     d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
     d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
     d.friction = s.text(InputField::Friction);
-    if (s.options().tangentialLoad && s.slipStageRequested())
+    d.tangentialLoad = s.options().tangentialLoad;
+    if (s.options().tangentialLoad && s.slipStageRequested()) {
         d.slip = s.line(kSlipOptionLine).trimmed() + QLatin1Char(' ') + s.line(305 + s.options().slipMode).trimmed() +
                  QStringLiteral(";  ") + s.line(kTangentialForceLine).trimmed() + QLatin1Char(' ') +
                  s.text(InputField::Ftan) + QLatin1Char(' ') + unitCaption(Quantity::Force, si);
+        d.slipOption = s.line(305 + s.options().slipMode).trimmed();
+        d.Ftan = s.text(InputField::Ftan);
+    }
     return d;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,7 +141,7 @@ TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.3"));
     get<QRadioButton>("optSlip_1")->click();
-    retype(box("txtFtan"), QStringLiteral("10"));
+    retype(box("txtFtan"), QStringLiteral("1"));
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     QTemporaryDir dir;
@@ -153,13 +155,27 @@ TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
         SCOPED_TRACE(way.name);
         in<QRadioButton>(g, "optGraphType_1")->click();
         ASSERT_TRUE(g->bContour);
-        retype(box("txtFtan"), QStringLiteral("12"));
+        retype(box("txtFtan"), QStringLiteral("1.2"));
         g->finishFieldWork();
         in<QRadioButton>(g, way.option)->click();
         ASSERT_FALSE(g->bContour);
         EXPECT_TRUE(exportButton->isVisibleTo(g));
         EXPECT_TRUE(exportButton->isEnabled());
     }
+    // The file states the friction, the slip option and the tangential force, as the picture's
+    // caption does, after the designed fields of its second line.
+    in<QRadioButton>(g, "optSxyzt")->click();
+    exportButton->click();
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.csv")});
+    ASSERT_EQ(files.size(), 1);
+    QFile file(dir.filePath(files.first()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("R11=")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(";Force=6 [Newton];Friction=0.3;Slip=Partial slip;Ftan=1.2 [Newton]\r"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("Z [um] body 1;")) << "the header stays the third line";
 }
 
 namespace {
@@ -244,14 +260,17 @@ TEST_F(GraphWindowTest, EveryCurveFitsItsAxesAndNoLabelCoversAnother) {
     ASSERT_NE(g, nullptr);
     for (const char* units : {"OptSI", "OptImperial"}) {
         get<QRadioButton>(units)->click();
-        // An ellipse, then a circle (the x-y view's Sr curve has its tensile peak at the edge).
-        for (const char* r12 : {"15", "10"}) {
+        // An ellipse, then a circle (the x-y view's Sr curve has its tensile peak at the edge) under
+        // a force whose stresses in psi take labels in exponent form.
+        const std::pair<const char*, const char*> shapes[] = {{"15", "100"}, {"10", "2000"}};
+        for (const auto& [r12, force] : shapes) {
             retype(box("txtR12"), QString::fromLatin1(r12));
+            retype(box("txtFn"), QString::fromLatin1(force));
             for (const Case& c : cases) {
                 get<QRadioButton>(c.contact)->click();
                 in<QRadioButton>(g, c.view)->click();
                 for (const char* body : {"optBody1", "optBody2"}) {
-                    SCOPED_TRACE(std::string(units) + ", R1y " + r12 + ", " + c.view + ", " + body);
+                    SCOPED_TRACE(std::string(units) + ", R1y " + r12 + ", Fn " + force + ", " + c.view + ", " + body);
                     in<QRadioButton>(g, body)->click();
                     ASSERT_FALSE(g->shownCurves().empty());
                     const bool depth = QLatin1String(c.view).contains(QLatin1String("Tresca")) ||
@@ -263,5 +282,28 @@ TEST_F(GraphWindowTest, EveryCurveFitsItsAxesAndNoLabelCoversAnother) {
                 }
             }
         }
+    }
+}
+
+// The first line of a kept picture's caption names the contact the window shows.
+TEST_F(GraphWindowTest, PictureCaptionNamesTheContactShown) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    // Equal radii in both directions of each body make a circle (R1x 15 and R2x 20 at the start).
+    const struct {
+        const char* contact;
+        const char *r12, *r22;
+        const char* kind;
+    } cases[] = {{"optSpherical", "10", "20", "Elliptical contact;"},
+                 {"optSpherical", "15", "20", "Circular contact;"},
+                 {"optLine", "15", "20", "Line contact;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        get<QRadioButton>(c.contact)->click();
+        retype(box("txtR12"), QString::fromLatin1(c.r12));
+        retype(box("txtR22"), QString::fromLatin1(c.r22));
+        ASSERT_FALSE(g->figureCaption().isEmpty());
+        EXPECT_TRUE(g->figureCaption().first().startsWith(QLatin1String(c.kind)))
+            << g->figureCaption().first().toStdString();
     }
 }
