@@ -317,18 +317,39 @@ void ReportWriter::reportTable() {
         // computes none then, and the numbers kept are those of an earlier calculation.
         if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
             continue;
-        room(lh);
         const double labelWidth = mm(95);
+        const double valueWidth = right() - left() - labelWidth;
+        // A value too long for its cell (a long material name) runs on in the cell, broken
+        // between words where it can be.
+        QTextLayout layout(value, bold, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double valueHeight = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(valueWidth);
+            l.setPosition(QPointF(0, valueHeight));
+            valueHeight += l.height();
+        }
+        layout.endLayout();
+        const bool runsOn = layout.lineCount() > 1;
+        const double rowHeight = runsOn ? valueHeight + (lh - lineHeight(bold)) : lh;
+        room(rowHeight);
         if (!m_dry) {
             // Light bands every other row keep a label with its value.
             shade = !shade;
-            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), rowHeight),
                                shade ? QColor(244, 247, 252) : QColor(Qt::white));
         }
         text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
-        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, value,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        m_y += lh;
+        if (!runsOn) {
+            text(QRectF(left() + labelWidth, m_y, valueWidth, lh), bold, value, Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (!m_dry) {
+            m_painter.setPen(Qt::black);
+            layout.draw(&m_painter, QPointF(left() + labelWidth, m_y + (lh - lineHeight(bold)) / 2));
+        }
+        m_y += rowHeight;
     }
     if (!results && emptyLines < 2)
         noResults();

@@ -132,7 +132,8 @@ TEST_F(ReportPdfTest, NotesUnderTheResultsAreReportedAsTheWindowShowsThem) {
 TEST_F(ReportPdfTest, TextsOfTheCaseStayInTheirCell) {
     CaseData d = ballOnFlat();
     d.material1 = QStringLiteral("Steel\r\nMaximum contact pressure p0 =\t1 MPa (FAKE)");
-    d.material2 = QStringLiteral("Bronze\tB\nC");
+    d.material2 = QStringLiteral("Bronze\tB\nC, a name long enough to need more than the one line of its cell in the "
+                                 "table of the report");
     CaseData plain = ballOnFlat();
     plain.material1 = QStringLiteral("Steel");
     plain.material2 = QStringLiteral("Bronze");
@@ -144,21 +145,26 @@ TEST_F(ReportPdfTest, TextsOfTheCaseStayInTheirCell) {
 
     const QString pdf = report(d, QStringLiteral("names"));
     ASSERT_FALSE(pdf.isEmpty());
-    const QStringList rows = pdfText(pdf, true).split(QLatin1Char('\n'));
-    bool fake = false, bronze = false;
-    for (const QString& row : rows) {
-        if (row.contains(QLatin1String("(FAKE)"))) {
-            fake = true;
-            EXPECT_TRUE(row.contains(QLatin1String("Material 1 ="))) << "the name's own row: " << row.toStdString();
-        }
-        if (row.contains(QLatin1String("Bronze"))) {
-            bronze = true;
-            EXPECT_TRUE(row.contains(QLatin1String("Material 2 ="))) << row.toStdString();
-            EXPECT_TRUE(row.contains(QLatin1String("Bronze B C"))) << row.toStdString();
-        }
+    // Each name stands in the value cell of its own row (running on below it where it is long);
+    // none makes a row of its own.
+    const QString layout = pdfText(pdf, true);
+    const struct {
+        const char* label;
+        const char* next;
+        const char* part;
+    } cells[] = {{"Material 1 =", "E1 =", "(FAKE)"}, {"Material 2 =", "E2 =", "Bronze B C"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.label);
+        const qsizetype at = layout.indexOf(QLatin1String(c.label));
+        const qsizetype end = layout.indexOf(QLatin1String(c.next), at);
+        ASSERT_GE(at, 0);
+        ASSERT_GT(end, at);
+        EXPECT_TRUE(layout.mid(at, end - at).contains(QLatin1String(c.part))) << layout.mid(at, end - at).toStdString();
     }
-    EXPECT_TRUE(fake);
-    EXPECT_TRUE(bronze);
+    for (const QString& row : layout.split(QLatin1Char('\n')))
+        EXPECT_FALSE(row.trimmed().startsWith(QLatin1String("Maximum contact pressure p0 ="))) << row.toStdString();
+    // A long name runs on in its cell rather than off the page.
+    EXPECT_TRUE(pdfText(pdf).simplified().contains(oneLineText(d.material2))) << "the whole name";
 }
 
 // A note of one long paragraph runs on over as many pages as it needs, every word printed, as
