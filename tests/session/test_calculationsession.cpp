@@ -84,7 +84,7 @@ TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
     EXPECT_DOUBLE_EQ(session.results().dblSigmaMax, reference.dblSigmaMax);
 }
 
-TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
+TEST_F(Session, ClassifiesFromTheSignsOfTheValuesAndTheInfiniteBoxes) {
     struct Case {
         const char* name;
         bool line;
@@ -96,7 +96,8 @@ TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
         {"concave R2y", false, "15", "10", "20", "-22", false, false, false, "BolZadel"},
         {"ball on a flat", false, "15", "15", "1", "1", false, true, true, "BolPlat"},
         {"both concave in x", false, "-15", "10", "-20", "22", false, false, false, ""},
-        {"minus sign in the exponent counts", false, "15", "10", "20", "2e-2", false, false, false, "BolZadel"},
+        {"a minus sign in the exponent is no concave radius", false, "15", "10", "20", "2e-2", false, false, false,
+         "BolBol"},
         {"line: two cylinders", true, "15", "10", "20", "22", true, false, true, "CilCil"},
         {"line: cylinder on a flat", true, "15", "10", "20", "22", true, true, true, "CilPlat"},
         {"line: cylinder in a pipe", true, "15", "10", "-20", "22", true, false, true, "CilPijp"},
@@ -292,6 +293,17 @@ TEST_F(Session, FirstStartReportEqualsTheWindowsReport) {
     QFile golden(QStringLiteral(CALVORO_TEST_DATA_DIR "/report_point_si_english.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(MakeTextString(session).toStdString(), QString::fromLatin1(golden.readAll()).toStdString());
+}
+
+TEST_F(Session, ReportLeavesTheUnitOffAnInputLeftEmpty) {
+    // The maximum stresses are optional: an empty box is reported as a label without a value,
+    // not as a unit without its number ("SigmaMax1 = MPa").
+    type(InputField::SigmaMax1, "");
+    type(InputField::SigmaMax2, "  ");
+    const QStringList lines = MakeTextString(session).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SigmaMax1 =\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SigmaMax2 =\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("E1 =\t210 GPa"))) << "a value keeps its unit";
 }
 
 } // namespace

@@ -335,6 +335,62 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     EXPECT_EQ(readBytes(path), onDisk);
 }
 
+// Notes typed while no case is open live nowhere but in the window: closing it (the exit
+// button, Escape) or opening a case asks first, as for a case with unsaved changes. Without notes
+// nothing is asked.
+TEST_F(CaseWindowTest, NotesTypedOutsideACaseAreNeverDroppedWithoutAQuestion) {
+    MainCalvoro& w = start();
+    auto* notes = w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"));
+    const QString question = w.line(unsavedNotesLine);
+    ASSERT_FALSE(question.isEmpty());
+
+    // Cancel, from the window's close and from Escape: the window stays with its notes.
+    notes->setPlainText(QStringLiteral("Bearing B-12: check the outer ring."));
+    messages.answers = {QuestionAnswer{3, false}, QuestionAnswer{3, false}, QuestionAnswer{3, false}};
+    EXPECT_FALSE(w.close());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    notes->setFocus();
+    calvoro::testing::sendKey(notes, Qt::Key_Escape, QStringLiteral("\x1b"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "Escape asked first";
+    // Opening a case would replace the notes: asked as well.
+    const QString other = casePath("other.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(other, w.cases().currentCase(), error)) << error.toStdString();
+    EXPECT_FALSE(w.openCaseFile(other));
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Bearing B-12: check the outer ring."));
+    ASSERT_EQ(messages.questions.size(), 3);
+    for (const QuestionMessage& q : messages.questions) {
+        EXPECT_EQ(q.prompt, question);
+        EXPECT_EQ(q.buttons, (QStringList{"&Save", "&Discard", "&Cancel"}));
+    }
+
+    // Save: the notes go into a case chosen now, then the window closes.
+    const QString path = casePath("notes.calvoro");
+    w.cases().chooseFile = [path](bool) { return path; };
+    messages.answers = {QuestionAnswer{1, false}};
+    EXPECT_TRUE(w.close());
+    CaseData d;
+    ASSERT_TRUE(readCaseFile(path, d).ok());
+    EXPECT_EQ(d.notes, QStringLiteral("Bearing B-12: check the outer ring."));
+    window.reset();
+
+    // Discard closes; blank notes ask nothing.
+    MainCalvoro& again = start();
+    again.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->setPlainText(QStringLiteral("scratch"));
+    messages.questions.clear();
+    messages.answers = {QuestionAnswer{2, false}};
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(messages.questions.size(), 1);
+    window.reset();
+    MainCalvoro& blank = start();
+    blank.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->setPlainText(QStringLiteral(" \n "));
+    messages.questions.clear();
+    EXPECT_TRUE(blank.close());
+    EXPECT_TRUE(messages.questions.isEmpty());
+}
+
 TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     // A settings file from an earlier run, with a key an administrator added by hand.
     start();
@@ -471,6 +527,64 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
         << lines[0].toStdString();
     EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object().value("error").toString().contains("version 9"))
         << lines[1].toStdString();
+}
+
+// A case in imperial units whose values are not round there (written in SI by calvoro-cli or
+// saved in SI and switched): the boxes, the report and calvoro --report show them with the five
+// significant digits of a converted value, the window calculates with the exact values, and the
+// case saved unchanged writes the same numbers back.
+TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
+    MainCalvoro& first = start();
+    CaseData d = caseFromSession(first.session());
+    window.reset();
+    d.unitsSI = false;
+    d.inputs.dblFn = 1000;
+    d.inputs.dblE1 = 206842718795.3; // 30000 ksi, written with fewer digits
+    d.inputs.dblR11 = 0.015;
+    d.hasSigmaMax1 = true;
+    d.sigmaMax1 = 300e6;
+    CaseData si = d;
+    si.unitsSI = true;
+    const QString path = casePath("imperial.calvoro"), siPath = casePath("si.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+    ASSERT_TRUE(writeCaseFile(siPath, si, error)) << error.toStdString();
+
+    MainCalvoro& w = start();
+    ASSERT_TRUE(w.openCaseFile(siPath));
+    const CalculationResults metric = w.session().shownResults(false);
+    ASSERT_GT(metric.dblSigmaMax, 0);
+    ASSERT_TRUE(w.openCaseFile(path));
+    const struct {
+        const char* box;
+        const char* text;
+    } texts[] = {{"txtFn", "224.81"}, {"txtE1", "30000"}, {"txtR11", "0.59055"}, {"txtSigmaMax1", "43511"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(box(t.box)->text().toStdString(), t.text) << t.box;
+    EXPECT_EQ(w.session().inputs().dblFn, 1000);
+    EXPECT_EQ(w.session().inputs().dblE1, 206842718795.3);
+    EXPECT_EQ(w.session().inputs().dblR11, 0.015);
+    const CalculationResults& imperial = w.session().shownResults(false);
+    EXPECT_EQ(imperial.dblSigmaMax, metric.dblSigmaMax) << "the same calculation as in SI";
+    EXPECT_EQ(imperial.dblRadiusA, metric.dblRadiusA);
+    const QString report = w.MakeTextString();
+    EXPECT_TRUE(report.contains("224.81 Lbf")) << report.toStdString();
+    EXPECT_FALSE(report.contains("224.808")) << report.toStdString();
+    settle();
+    EXPECT_FALSE(w.isWindowModified());
+
+    const QString again = casePath("imperial again.calvoro");
+    ASSERT_TRUE(w.cases().saveTo(again));
+    EXPECT_EQ(readBytes(again), readBytes(path)) << "saved unchanged: the same numbers";
+    window.reset();
+
+    const QString pdf = casePath("imperial.pdf");
+    const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString printed = pdfText(pdf);
+    EXPECT_TRUE(printed.contains("224.81")) << printed.left(2000).toStdString();
+    EXPECT_FALSE(printed.contains("224.808"));
+    EXPECT_FALSE(printed.contains("30000.0000"));
 }
 
 // The printed report and calvoro --report hold the report's title and p0 and a as the

@@ -41,7 +41,7 @@ const KeyCase keyCases[] = {
     {"second_point_refused", "txtR11", "1.5", ".", "1.5"},
     {"comma_after_point_refused", "txtR11", "1.5", ",", "1.5"},
     {"comma_types_point_in_english", "txtFn", "1", ",5", "1.5"},
-    {"letters_and_exponent_refused", "txtFn", "", "1e3x", "13"},
+    {"letters_refused_exponent_typed", "txtFn", "", "1e3x", "1e3"},
     {"minus_refused_in_force", "txtFn", "", "-6", "6"},
     {"minus_refused_in_modulus", "txtE1", "", "-2", "2"},
     {"minus_refused_in_ratio", "txtNu1", "", "-0.3", "0.3"},
@@ -162,10 +162,11 @@ TEST_F(MainWindowTest, RoughnessRefusedInLineContactWithConcaveRadius) {
     ra->setText(QStringLiteral("0"));
     typeText(ra, QStringLiteral("5"));
     EXPECT_EQ(ra->text(), QStringLiteral("0"));
-    ASSERT_EQ(messages.information.size(), 1);
-    EXPECT_TRUE(messages.information[0].message.contains(QStringLiteral("negative radius")));
+    ASSERT_EQ(strip.shown.size(), 1);
+    EXPECT_TRUE(strip.shown[0].contains(QStringLiteral("negative radius")));
     typeText(ra, QStringLiteral("5"));
-    EXPECT_EQ(messages.information.size(), 1) << "the message is shown once";
+    EXPECT_EQ(strip.shown.size(), 1) << "the message is shown once";
+    EXPECT_TRUE(messages.information.isEmpty()) << "in the window's strip, not a message box";
 }
 
 } // namespace
