@@ -99,8 +99,6 @@ TEST(GraphExport, PointSetsMatchTheGoldenFiles) {
     }
 }
 
-// Imperial units: a force of 4.4482216152605 N is 1 Lbf, an approach of 25.4 um is 1 mil;
-// the description keeps the typed texts and unit captions.
 // With the tangential force on, the second description line goes on with what the picture's
 // caption states of it; the designed fields and the first line stay as they are.
 TEST(GraphExport, DescriptionStatesTheTangentialForce) {
@@ -129,6 +127,8 @@ TEST(GraphExport, DescriptionStatesTheTangentialForce) {
     }
 }
 
+// Imperial units: a force of 4.4482216152605 N is 1 Lbf, an approach of 25.4 um is 1 mil;
+// the description keeps the typed texts and unit captions.
 TEST(GraphExport, ImperialForceCurveMatchesTheGoldenFile) {
     QTemporaryDir dir;
     GraphData g;
