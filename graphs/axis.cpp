@@ -2,6 +2,7 @@
 #include "graphs/axis.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -56,6 +57,22 @@ void AxisScale::setScale(double x0, double x1, double y0, double y1) {
     if (gridStepY != 0 && y1 - y0 != 0 && std::isfinite(y1 - y0)) {
         scaleY = -height / (y1 - y0);
         offsetY = std::round(height - y0 * scaleY);
+    }
+}
+
+void fitAxisRange(double& lo, double& hi, double vMin, double vMax, bool headroom) {
+    if (!(vMin <= vMax) || !std::isfinite(vMin) || !std::isfinite(vMax) || !(lo < hi))
+        return;
+    const double span = std::max(hi, vMax) - std::min(lo, vMin);
+    const double near = headroom ? 0.005 * span : 0;
+    const double room = headroom ? 0.02 * span : 0;
+    if (vMax > hi || (vMax > hi - near && !(hi == 0 && vMax <= 0))) {
+        const double end = vMax + room;
+        hi = headroom ? RoundAxis(end, 2, true, false) : vMax;
+    }
+    if (vMin < lo || (vMin < lo + near && !(lo == 0 && vMin >= 0))) {
+        const double end = vMin - room;
+        lo = headroom ? RoundAxis(end, 2, false, false) : vMin;
     }
 }
 
@@ -133,12 +150,23 @@ std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double sc
         m.pixel = scale * (i + d) * c * div + offset;
         m.text = axisLabelText(c * (d + i), c, xAxis);
         m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= extent;
+        m.step = std::fabs(d) < 1e15 ? static_cast<long long>(d) + i : i;
         marks.push_back(m);
     }
     return marks;
 }
 
 } // namespace
+
+int labelStride(const std::vector<GridMark>& marks, double longest, double gap) {
+    if (marks.size() < 2)
+        return 1;
+    const double spacing = std::fabs(marks[1].pixel - marks[0].pixel);
+    if (!(spacing > 0) || !std::isfinite(spacing))
+        return 1;
+    // Far beyond any real axis; a label per line or a few at most.
+    return static_cast<int>(std::clamp(std::ceil((longest + gap) / spacing), 1.0, 1000.0));
+}
 
 std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
     return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);

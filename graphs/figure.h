@@ -39,6 +39,12 @@ struct LineFigure {
 QFont figureFont(bool bold = false);
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize);
+// The lines of a caption wrapped at word boundaries (within a word where one is longer) to
+// `width` pixels of the figure font.
+QStringList wrapCaption(const QStringList& lines, double width);
+// The texts of a picture or report with the micro sign for the prefix "u" of its units
+// ("um" becomes "\u00b5m"): outputs that can hold any character write the sign itself.
+QString withMicroSign(const QString& text);
 // Where the plot area lies in a figure of `size` (what a click or a zoom on it refers to).
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
 // Paints the figure filling `size`.

@@ -181,7 +181,8 @@ void MainCalvoro::Form_Load() {
     bFormLoading = true;
     QString type;
     try {
-        lblTamrik->setText(QStringLiteral("\u00a9 Calvoro"));
+        // The copyright picture stands before the name: the sign once.
+        lblTamrik->setText(QStringLiteral("Calvoro"));
         bCalcEnabled = false;
         setDontShowAgain(false);
         setWindowTitle(QStringLiteral("Calvoro %1.%2.%3 %4")

@@ -142,7 +142,7 @@ void ReportWriter::startPage() {
     const QFont small = font(7.5);
     const QString program = QStringLiteral("Calvoro %1 %2")
                                 .arg(QStringLiteral(CALVORO_VERSION_TEXT), QStringLiteral(CALVORO_VERSION_COMMENTS));
-    const QString name = h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName;
+    const QString name = h.caseName.isEmpty() ? L(unsavedCaseNameLine) : oneLineText(h.caseName);
     const double lh = lineHeight(small);
     text(QRectF(left(), mm(kPageHeightMm - kMarginMm) - lh, right() - left(), lh), small,
          program + QStringLiteral(" \u2013 ") + name, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 90));
@@ -159,18 +159,30 @@ void ReportWriter::newPage() {
 }
 
 double ReportWriter::paragraph(const QFont& f, const QString& t, double indent) {
-    // Line by line, so that long notes run on over pages.
+    // Line by line, so that a note of any length runs on over the pages: each paragraph is laid
+    // out once and its lines are placed one after the other, a new page where one does not fit.
+    // A word longer than the width breaks where it must.
     const double width = right() - left() - indent;
-    const QFontMetricsF metrics(f, &m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double total = 0;
     for (const QString& l : t.split(QLatin1Char('\n'))) {
-        const double height =
-            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, l.isEmpty() ? QStringLiteral(" ") : l)
-                .height();
-        room(height);
-        text(QRectF(left() + indent, m_y, width, height), f, l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        m_y += height;
-        total += height;
+        QTextLayout layout(l.isEmpty() ? QStringLiteral(" ") : l, f, &m_device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        if (!m_dry)
+            m_painter.setPen(Qt::black);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            room(line.height());
+            if (!m_dry)
+                line.draw(&m_painter, QPointF(left() + indent, m_y - line.y()));
+            m_y += line.height();
+            total += line.height();
+        }
     }
     return total;
 }
@@ -211,7 +223,7 @@ void ReportWriter::titleBlock() {
         {QStringLiteral("Program"), program},
         {L(reportDateLine), locale.toString(h.printed.date(), QLocale::LongFormat) + QLatin1Char(' ') +
                                 locale.toString(h.printed.time(), QStringLiteral("HH:mm"))},
-        {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName},
+        {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : oneLineText(h.caseName)},
     };
     for (const auto& r : rows) {
         if (r[0] == QLatin1String("Program")) {
@@ -281,32 +293,63 @@ void ReportWriter::reportTable() {
         }
         const int tab = int(line.indexOf(QLatin1Char('\t')));
         if (tab < 0) {
-            if (emptyLines >= 2)
-                continue; // "Results:" under the report's own results heading
+            if (emptyLines >= 2) {
+                // "Results:" stands under the report's own results heading; the other lines
+                // there are the notes the window shows under its results.
+                if (trimmed != L(106).trimmed()) {
+                    m_y += mm(0.5);
+                    paragraph(normal, withMicroSign(trimmed), mm(2));
+                    m_y += mm(0.5);
+                }
+                continue;
+            }
             room(lh * 2);
             m_y += mm(1);
             text(QRectF(left(), m_y, right() - left(), lh), sub, trimmed, Qt::AlignLeft | Qt::AlignVCenter);
             m_y += lh;
             continue;
         }
-        const QString label = line.left(tab).trimmed();
-        const QString value = line.mid(tab + 1).trimmed();
+        const QString label = withMicroSign(line.left(tab).trimmed());
+        // A material's name stands as the user gave it; units take the micro sign.
+        const bool name = label == L(96).trimmed() || label == L(98).trimmed();
+        const QString value = name ? line.mid(tab + 1).trimmed() : withMicroSign(line.mid(tab + 1).trimmed());
         // Under a sliding friction the window hides the tangential stiffness rows: the engine
         // computes none then, and the numbers kept are those of an earlier calculation.
         if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
             continue;
-        room(lh);
         const double labelWidth = mm(95);
+        const double valueWidth = right() - left() - labelWidth;
+        // A value too long for its cell (a long material name) runs on in the cell, broken
+        // between words where it can be.
+        QTextLayout layout(value, bold, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double valueHeight = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(valueWidth);
+            l.setPosition(QPointF(0, valueHeight));
+            valueHeight += l.height();
+        }
+        layout.endLayout();
+        const bool runsOn = layout.lineCount() > 1;
+        const double rowHeight = runsOn ? valueHeight + (lh - lineHeight(bold)) : lh;
+        room(rowHeight);
         if (!m_dry) {
             // Light bands every other row keep a label with its value.
             shade = !shade;
-            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), rowHeight),
                                shade ? QColor(244, 247, 252) : QColor(Qt::white));
         }
         text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
-        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, value,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        m_y += lh;
+        if (!runsOn) {
+            text(QRectF(left() + labelWidth, m_y, valueWidth, lh), bold, value, Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (!m_dry) {
+            m_painter.setPen(Qt::black);
+            layout.draw(&m_painter, QPointF(left() + labelWidth, m_y + (lh - lineHeight(bold)) / 2));
+        }
+        m_y += rowHeight;
     }
     if (!results && emptyLines < 2)
         noResults();
@@ -324,7 +367,7 @@ void ReportWriter::freeRollingRows(double lh) {
     const bool si = s.unitsSI();
     auto shown = [si](double v, const char* key) {
         const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
-        return sv.number + QLatin1Char(' ') + sv.unit;
+        return sv.number + QLatin1Char(' ') + withMicroSign(sv.unit);
     };
     QVector<QPair<QString, QString>> rows;
     rows.append({L(309), QStringLiteral("+/- ") + shown((line ? r.dStressTzxLine : r.dStressTzx) / 1e6, "MPa")});
@@ -366,7 +409,7 @@ void ReportWriter::warnings() {
         return;
     }
     for (const QString& t : texts)
-        paragraph(font(9), QStringLiteral("\u2022 ") + t, 0);
+        paragraph(font(9), QStringLiteral("\u2022 ") + withMicroSign(t), 0);
 }
 
 void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData& d) {

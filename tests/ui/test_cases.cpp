@@ -618,7 +618,9 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
             EXPECT_TRUE(text.contains(title)) << text.left(400).toStdString();
             EXPECT_TRUE(text.contains(pressureLabel));
             EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
-            EXPECT_TRUE(text.contains(a)) << a.toStdString();
+            // The printed report writes the micro sign of the unit.
+            const QString printedA = QString(a).replace(QStringLiteral(" um"), QStringLiteral(" \u00b5m"));
+            EXPECT_TRUE(text.contains(printedA)) << printedA.toStdString();
             EXPECT_TRUE(text.contains("Calvoro 1.0.0 beta"));
             EXPECT_TRUE(text.contains("Review 7"));
             // Plots are drawn, not pasted: a PDF with a picture holds an image object.
