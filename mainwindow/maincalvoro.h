@@ -478,6 +478,9 @@ private:
     void showSlipInputs();
     // The rows of the tangential force of the shown results of a kind, in the current language.
     void fillSlipRows(bool line);
+    // The captions of the tangential stiffnesses: x and y, or a and b for an ellipse turned against
+    // the bodies' axes.
+    void showStiffnessCaptions();
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
