@@ -23,6 +23,18 @@ double topMargin() {
     return 2 * QFontMetricsF(figureFont()).height() + 10;
 }
 
+// Room right of the plot: the second value axis's labels when there is one.
+double rightMargin(const LineFigure& f) {
+    return f.rightAxis ? kLeft : kRight;
+}
+
+// The scale of the second value axis: the plot's x and the figure's second range.
+AxisScale secondAxis(const AxisScale& axis, const LineFigure& f) {
+    AxisScale a = axis;
+    a.setScale(axis.xMin, axis.xMax, f.y2Min, f.y2Max);
+    return a;
+}
+
 // One entry of the legend: a line sample and its name.
 struct LegendEntry {
     QColor colour;
@@ -72,13 +84,13 @@ QFont figureFont(bool bold) {
 }
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
-    const double w = kLeft + plotSize.width() + kRight;
+    const double w = kLeft + plotSize.width() + rightMargin(f);
     const double h = topMargin() + plotSize.height() + bottomMargin(f, plotSize.width());
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
-    const double plotW = std::max(10.0, size.width() - kLeft - kRight);
+    const double plotW = std::max(10.0, size.width() - kLeft - rightMargin(f));
     const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
     return QRectF(kLeft, topMargin(), std::round(plotW), std::round(plotH));
 }
@@ -97,7 +109,12 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     const QPointF origin = plot.topLeft();
     p.save();
     p.translate(origin);
-    paintLinePlot(p, axis, f.divX, f.divY, f.curves);
+    std::vector<PlotCurve> left, right;
+    for (const PlotCurve& c : f.curves)
+        (f.rightAxis && c.rightAxis ? right : left).push_back(c);
+    paintLinePlot(p, axis, f.divX, f.divY, left);
+    if (f.rightAxis)
+        paintCurves(p, secondAxis(axis, f), right);
     if (!f.markX.empty()) {
         p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
         p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
@@ -125,8 +142,22 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         const double y = origin.y() + m.pixel;
         p.drawText(QPointF(origin.x() - 5 - fm.horizontalAdvance(m.text), y + fm.ascent() / 2 - 1), m.text);
     }
+    if (f.rightAxis) {
+        // The second axis: ticks inside the frame and labels beside it, no grid of its own.
+        const AxisScale axis2 = secondAxis(axis, f);
+        const double edge = origin.x() + axis.width;
+        for (const GridMark& m : gridMarksY(axis2, f.divY2)) {
+            if (!m.inside)
+                continue;
+            const double y = origin.y() + m.pixel;
+            p.drawLine(QPointF(edge - 4, y), QPointF(edge, y));
+            p.drawText(QPointF(edge + 5, y + fm.ascent() / 2 - 1), m.text);
+        }
+    }
     p.setFont(figureFont(true));
     const QFontMetricsF bold(p.font());
+    if (f.rightAxis)
+        p.drawText(QPointF(size.width() - 4 - bold.horizontalAdvance(f.y2Title), bold.ascent() + 2), f.y2Title);
     p.drawText(QPointF(origin.x() + axis.width / 2.0 - bold.horizontalAdvance(f.xTitle) / 2, bold.ascent() + 2),
                f.xTitle);
     p.drawText(QPointF(4, bold.ascent() + 2), f.yTitle);

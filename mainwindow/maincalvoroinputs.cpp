@@ -171,6 +171,7 @@ void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
         return;
     TypingScope typing(m_typingBox, box);
     RecheckValidity();
+    notifySweeps();
 }
 
 // ---------------------------------------------------------------- warnings
@@ -236,6 +237,7 @@ void MainCalvoro::showNoValidResults(const QString& message) {
     prmCircular->hide();
     lblErrorMessage->setText(message);
     prmNoValidResults->show();
+    notifySweeps();
 }
 
 bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField field) {

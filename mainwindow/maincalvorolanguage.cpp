@@ -1,6 +1,7 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
+#include "sweeps/model/sweeplines.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -123,6 +124,7 @@ void MainCalvoro::SetLanguage() {
 
         lblBodySelect->setText(L(358));
         picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
+        picSweeps->setToolTip(L(kSweepButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
         chkTraction->setText(sTractionCaption +
                              (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
@@ -147,6 +149,7 @@ void MainCalvoro::SetLanguage() {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }
     bCalcEnabled = saved;
+    notifySweeps();
 }
 
 void MainCalvoro::cboTaal_Click() {

@@ -11,6 +11,9 @@
 
 namespace calvoro {
 
+// Two calculations alike in every input and option (a sweep of the one is a sweep of the other).
+bool sameRunInputs(const RunInputs& a, const RunInputs& b);
+
 // The inputs of each point: `base` with the input set to each value.
 std::vector<RunInputs> sweepPointInputs(const SweepInput& input, const RunInputs& base, const std::vector<double>& x);
 

@@ -3,7 +3,7 @@
 // before them move all of them by this one number.
 namespace calvoro {
 
-constexpr int kSweepFirstLine = 441;
+constexpr int kSweepFirstLine = 446;
 
 enum SweepLanguageLine : int {
     kSweepTitleLine = kSweepFirstLine, // window caption after "Calvoro - "
@@ -15,6 +15,7 @@ enum SweepLanguageLine : int {
     kSweepLogLine,
     kSweepResultsLine,
     kSweepCancelLine,
+    kSweepCalculateLine,
     kSweepTableLine,
     kSweepExportLine, // "Export &table", its tooltip on the next line
     kSweepExportTipLine,
@@ -35,7 +36,8 @@ enum SweepLanguageLine : int {
     kSweepMessageLine,   // the table's column of the reasons
     kSweepReportLine,    // report heading, %1: the input
     kSweepChooseResultLine,
-    kSweepReadOutLine, // read-out of a gap: %1 the input's value, %2 the reason
+    kSweepReadOutLine,  // read-out of a gap: %1 the input's value, %2 the reason
+    kSweepNotSavedLine, // followed by a line break and the reason
     // Captions of inputs and results that no line of the designed table names.
     kSweepModulus1Line,
     kSweepModulus2Line,

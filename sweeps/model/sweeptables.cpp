@@ -1,6 +1,7 @@
 // The tables of a sweep's inputs and results (SI units), and the value of a result at a point.
 #include "sweeps/model/sweeptables.h"
 
+#include "session/rules/contactrules.h"
 #include "sweeps/model/sweeplines.h"
 
 #include <cmath>
@@ -161,6 +162,10 @@ const std::vector<SweepResult> kResults = {
      [](In, Res r, double& v) { return r.tangential.defined && r.tangential.stiffnessX > 0 && set(v, r.tangential.stiffnessX); }},
     {"tangential_stiffness_y", kTangentialStiffnessYCaption, false, nullptr, U::Stiffness, C::Point,
      [](In, Res r, double& v) { return r.tangential.defined && r.tangential.stiffnessY > 0 && set(v, r.tangential.stiffnessY); }},
+    {"tangential_stiffness_a", kStiffnessAlongAReportLine, false, nullptr, U::Stiffness, C::Point,
+     [](In, Res r, double& v) { return r.tangential.defined && r.tangential.complianceA > 0 && set(v, 1 / r.tangential.complianceA); }},
+    {"tangential_stiffness_b", kStiffnessAlongBReportLine, false, nullptr, U::Stiffness, C::Point,
+     [](In, Res r, double& v) { return r.tangential.defined && r.tangential.complianceB > 0 && set(v, 1 / r.tangential.complianceB); }},
     {"shear_max_1", kShear1Caption, false, nullptr, U::Stress, C::Both,
      [](In, Res r, double& v) { return r.maximaComputed && set(v, r.maxima[0].shear.stress); }},
     {"shear_max_2", kShear2Caption, false, nullptr, U::Stress, C::Both,
@@ -181,12 +186,13 @@ const std::vector<SweepResult> kResults = {
      [](In, Res r, double& v) { return depthOf(r, r.maxima[0].mises, v); }},
     {"mises_depth_2", kSweepMisesDepth2Line, false, nullptr, U::SmallLength, C::Both,
      [](In, Res r, double& v) { return depthOf(r, r.maxima[1].mises, v); }},
+    // Without slip the edge is unbounded at the ends of b; the end of a keeps its value.
     {"tensile_a_1", kTensileA1Caption, false, nullptr, U::Stress, C::Point,
-     [](In, Res r, double& v) { return !r.slip.edgeUnbounded && set(v, r.edgeTension[0].atA); }},
+     [](In, Res r, double& v) { return set(v, r.edgeTension[0].atA); }},
     {"tensile_b_1", kTensileB1Caption, false, nullptr, U::Stress, C::Point,
      [](In, Res r, double& v) { return !r.slip.edgeUnbounded && set(v, r.edgeTension[0].atB); }},
     {"tensile_a_2", kTensileA1Caption, true, nullptr, U::Stress, C::Point,
-     [](In, Res r, double& v) { return !r.slip.edgeUnbounded && set(v, r.edgeTension[1].atA); }},
+     [](In, Res r, double& v) { return set(v, r.edgeTension[1].atA); }},
     {"tensile_b_2", kTensileB1Caption, true, nullptr, U::Stress, C::Point,
      [](In, Res r, double& v) { return !r.slip.edgeUnbounded && set(v, r.edgeTension[1].atB); }},
     {"tensile_edge", kTensileEdgeCaption, false, nullptr, U::Stress, C::Line,
