@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 492;
+constexpr int languageLineCount = 494;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -62,6 +62,12 @@ enum CaseLanguageLine {
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
     reportContourNoSlipLine = 439       // %1: the body
+};
+
+// The main window's warning strip and its notes.
+enum WindowLanguageLine {
+    closeWarningTipLine = 446, // tooltip of the warning strip's close button
+    unsavedNotesLine = 447     // the question before notes typed outside a case are lost
 };
 
 // The graph window's pictures and principal stresses.

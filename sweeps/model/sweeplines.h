@@ -3,7 +3,7 @@
 // before them move all of them by this one number.
 namespace calvoro {
 
-constexpr int kSweepFirstLine = 446;
+constexpr int kSweepFirstLine = 448;
 
 enum SweepLanguageLine : int {
     kSweepTitleLine = kSweepFirstLine, // window caption after "Calvoro - "
