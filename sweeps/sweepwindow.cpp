@@ -285,6 +285,9 @@ void SweepWindow::rangeEdited() {
         s.from = parseLocaleNumber(txtFrom->text(), &okFrom) * div;
     if (txtTo->text() != m_toShown)
         s.to = parseLocaleNumber(txtTo->text(), &okTo) * div;
+    // A value beyond the doubles (1e999) is no number either: a case could not keep it.
+    okFrom = okFrom && std::isfinite(s.from);
+    okTo = okTo && std::isfinite(s.to);
     const double count = parseLocaleNumber(txtPoints->text(), &okCount);
     okCount = okCount && count == std::floor(count) && std::fabs(count) < 1e9;
     if (okCount)
@@ -304,10 +307,8 @@ void SweepWindow::rangeEdited() {
         updateStatus();
         return;
     }
-    if (std::isfinite(s.from))
-        m_fromShown = txtFrom->text();
-    if (std::isfinite(s.to))
-        m_toShown = txtTo->text();
+    m_fromShown = txtFrom->text();
+    m_toShown = txtTo->text();
     const bool rangeChanged = s.from != m_data.settings.from || s.to != m_data.settings.to ||
                               s.count != m_data.settings.count || s.logarithmic != m_data.settings.logarithmic;
     if (!rangeChanged && m_data.size() > 0 && m_message.isEmpty())

@@ -515,8 +515,8 @@ bool SweepWindow::exportTableTo(const QString& path) {
         emit exportFolderChanged(QDir::toNativeSeparators(QFileInfo(path).absolutePath() + QLatin1Char('/')));
         return true;
     }
-    DisplayMessageBox(m_services, L(kPictureNotSavedLine) + QLatin1Char('\n') + error, false, false, QString(),
-                      QString(), false, false, this);
+    DisplayMessageBox(m_services, L(kSweepNotSavedLine) + QLatin1Char('\n') + error, false, false, QString(), QString(),
+                      false, false, this);
     return false;
 }
 
