@@ -106,7 +106,7 @@ void typeRadius(QLineEdit* box, const QString& text) {
 // Keystrokes in the force box (alternately "5" added and deleted), each until the window has
 // handled it and repainted; with `sweeping` the sweep window computes a 1,000-point sweep of the
 // slender ellipse meanwhile, which every stroke restarts.
-void keystrokes(benchmark::State& state, bool sweeping) {
+void keystrokes(benchmark::State& state, bool sweeping, bool hidden = false) {
     static BenchServices bench;
     auto w = std::make_unique<MainCalvoro>(bench.services);
     w->show();
@@ -123,6 +123,8 @@ void keystrokes(benchmark::State& state, bool sweeping) {
         sw->txtFrom->setText(QStringLiteral("1"));
         sw->txtTo->setText(QStringLiteral("10000"));
         sw->chkLogarithmic->setChecked(true);
+        if (hidden)
+            sw->hide();
         QApplication::processEvents();
     }
     QLineEdit* fn = w->findChild<QLineEdit*>(QStringLiteral("txtFn"));
@@ -161,6 +163,11 @@ void BM_KeystrokeWhileSweeping(benchmark::State& state) {
     keystrokes(state, true);
 }
 BENCHMARK(BM_KeystrokeWhileSweeping)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_KeystrokeWhileSweepingHidden(benchmark::State& state) {
+    keystrokes(state, true, true);
+}
+BENCHMARK(BM_KeystrokeWhileSweepingHidden)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 

@@ -19,16 +19,17 @@ const QColor kCurveColours[] = {curvecolour::red,    curvecolour::blue,   curvec
                                 QColor(139, 69, 19), QColor(255, 0, 160)};
 
 // The range of the values with 5 % of their span on each side; an end that would cross 0 from
-// values of one sign stops at 0.
-void paddedRange(double lo, double hi, double& from, double& to) {
+// values of one sign stops at 0. Without values, or with only zeros, one unit of the axis
+// (`unit`, SI) above 0: round numbers where a pascal's range would read 1.0E-06 MPa.
+void paddedRange(double lo, double hi, double unit, double& from, double& to) {
     if (!(lo <= hi)) {
         from = 0;
-        to = 1;
+        to = unit;
         return;
     }
     double pad = (hi - lo) * 0.05;
     if (!(pad > 0) || !std::isfinite(pad))
-        pad = lo == 0 ? 1 : std::fabs(lo) * 0.05;
+        pad = lo == 0 ? unit : std::fabs(lo) * 0.05;
     from = lo - pad;
     to = hi + pad;
     if (lo >= 0 && from < 0)
@@ -85,8 +86,11 @@ SweepRanges sweepRanges(const SweepData& d, const SweepCurveChoice& choice) {
             hi[axis] = std::max(hi[axis], v.value);
         }
     }
-    paddedRange(lo[0], hi[0], r.y0, r.y1);
-    paddedRange(lo[1], hi[1], r.y20, r.y21);
+    auto unit = [&choice](std::size_t axis) {
+        return axis < choice.axisUnits.size() ? sweepUnitDivisor(choice.axisUnits[axis], true) : 1.0;
+    };
+    paddedRange(lo[0], hi[0], unit(0), r.y0, r.y1);
+    paddedRange(lo[1], hi[1], unit(1), r.y20, r.y21);
     return r;
 }
 

@@ -244,12 +244,14 @@ void SweepWindow::calculationChanged() {
         m_si = si;
         showRangeTexts();
     }
+    // The list of results names their units: it follows a switch of units with the other texts.
+    if (relabel)
+        updateResultList();
     // The latest calculation wins: the points of another one are never shown.
     if (!sameRunInputs(m_source.runInputs(), m_data.base)) {
         restart();
     } else if (relabel) {
         m_tableModel->setSweep(&m_data, m_lines, m_si);
-        updateResultList();
         updateStatus();
         updatePlot();
     }

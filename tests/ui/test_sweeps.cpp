@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QRegularExpression>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -332,6 +334,57 @@ TEST_F(SweepWindowTest, TheCaseKeepsTheSweepAndTheReportDrawsIt) {
         EXPECT_EQ(r.problem, CaseProblem::BadValue);
         EXPECT_EQ(r.detail, "sweep");
     }
+}
+
+// The plot kept as a picture in each format and the numbers as a table: the file the user
+// chose, the table's description lines, a header naming the input and the results with their
+// units, one row per point in the export number format, and the reason in the row of a gap.
+TEST_F(SweepWindowTest, PicturesAndTheTableAreWrittenWhereTheUserChose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SweepWindow& sw = open();
+    sw.resize(1000, 700);
+    setRange(sw, "dblNu1", QStringLiteral("0.3"), QStringLiteral("0.6"), 4);
+    plot(sw, {"p0", "a"});
+    sw.finishSweep();
+    QApplication::processEvents();
+    QString chosen;
+    sw.setPathChooser([&chosen](const QString&, const QString&, QString&) { return chosen; });
+
+    for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) {
+        SCOPED_TRACE(name);
+        chosen = dir.filePath(QLatin1String(name));
+        sw.cmdSavePicture->click();
+        const QByteArray bytes = calvoro::testing::readBytes(chosen);
+        ASSERT_FALSE(bytes.isEmpty());
+        if (chosen.endsWith(QLatin1String(".png"))) {
+            const QImage image = QImage::fromData(bytes);
+            EXPECT_EQ(image.size(), sw.figureSize());
+        }
+    }
+    EXPECT_TRUE(messages.information.isEmpty());
+
+    chosen = dir.filePath(QStringLiteral("table")); // the extension is added
+    sw.cmdExport->click();
+    const QStringList lines =
+        QString::fromLatin1(calvoro::testing::readBytes(chosen + QStringLiteral(".csv"))).split(QStringLiteral("\r\n"));
+    const int header = int(lines.indexOf(QRegularExpression(QStringLiteral("Poisson.*;.*"))));
+    ASSERT_GE(header, 0) << lines.join(QLatin1Char('|')).toStdString();
+    const QStringList columns = lines[header].split(QLatin1Char(';'));
+    ASSERT_EQ(columns.size(), 4);
+    EXPECT_TRUE(columns[1].endsWith(QStringLiteral("[MPa]"))) << columns[1].toStdString();
+    EXPECT_TRUE(columns[2].endsWith(QStringLiteral("[um]"))) << columns[2].toStdString();
+    ASSERT_EQ(lines.size(), header + 1 + 4);
+    const QStringList first = lines[header + 1].split(QLatin1Char(';'));
+    EXPECT_EQ(first[0], QStringLiteral("0.3"));
+    // 15 significant digits, as the exports write them.
+    const double p0 = sw.data().valueAt(*findSweepResult("p0"), 0).value / 1e6;
+    EXPECT_EQ(first[1], QString::number(p0, 'g', 15));
+    EXPECT_TRUE(first[3].isEmpty());
+    const QStringList last = lines.last().split(QLatin1Char(';'));
+    EXPECT_EQ(last[0], QStringLiteral("0.6"));
+    EXPECT_TRUE(last[1].isEmpty());
+    EXPECT_EQ(last[3], QString::fromStdString(sw.data().results.back().message));
 }
 
 } // namespace
