@@ -159,6 +159,8 @@ void SweepWindow::restart() {
     }
     picSweep->setReadOutAt(std::nullopt);
     lblReadOut->clear();
+    // The results of the other contact kind are greyed out: the kind may have changed.
+    updateResultList();
     m_tableModel->setSweep(&m_data, m_lines, m_si);
     updateStatus();
     updatePlot();

@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -334,6 +335,37 @@ TEST_F(SweepWindowTest, TheCaseKeepsTheSweepAndTheReportDrawsIt) {
         EXPECT_EQ(r.problem, CaseProblem::BadValue);
         EXPECT_EQ(r.detail, "sweep");
     }
+}
+
+// The list of results follows the main window: a switch to a line contact greys out the results
+// of a point contact and enables the half width; a switch of units names the new units.
+TEST_F(SweepWindowTest, TheResultListFollowsTheContactKindAndTheUnits) {
+    SweepWindow& sw = open();
+    auto item = [&sw](const char* key) -> QListWidgetItem* {
+        for (int row = 0; row < sw.lstResults->count(); ++row)
+            if (sw.lstResults->item(row)->data(Qt::UserRole).toString() == QLatin1String(key))
+                return sw.lstResults->item(row);
+        ADD_FAILURE() << key;
+        return nullptr;
+    };
+    auto enabled = [&item](const char* key) { return (item(key)->flags() & Qt::ItemIsEnabled) != 0; };
+    ASSERT_TRUE(enabled("a"));
+    ASSERT_FALSE(enabled("half_width"));
+    get<QRadioButton>("optLine")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(enabled("a"));
+    EXPECT_TRUE(enabled("half_width"));
+    EXPECT_EQ(sw.data().base.contact, ContactKind::Line);
+    get<QRadioButton>("optSpherical")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(enabled("a"));
+    EXPECT_FALSE(enabled("half_width"));
+
+    EXPECT_TRUE(item("p0")->text().endsWith(QStringLiteral("[MPa]")));
+    get<QRadioButton>("OptImperial")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(item("p0")->text().endsWith(QStringLiteral("[psi]"))) << item("p0")->text().toStdString();
+    EXPECT_EQ(sw.lblFromUnit->text(), QStringLiteral("Lbf"));
 }
 
 // The plot kept as a picture in each format and the numbers as a table: the file the user
