@@ -137,6 +137,7 @@ void SweepWindow::restart() {
     m_errorLogged = false;
     m_message.clear();
     const RunInputs base = m_source.runInputs();
+    const ContactKind contactBefore = m_data.base.contact;
     m_data = SweepData::start(m_data.settings, base);
     const SweepInput* input = findSweepInput(m_data.settings.input);
     if (!problemText().isEmpty() || !input) {
@@ -159,8 +160,10 @@ void SweepWindow::restart() {
     }
     picSweep->setReadOutAt(std::nullopt);
     lblReadOut->clear();
-    // The results of the other contact kind are greyed out: the kind may have changed.
-    updateResultList();
+    // The results of the other contact kind are greyed out (only then: a keystroke in the main
+    // window restarts the sweep, and relabelling the list costs it more than the restart).
+    if (m_data.base.contact != contactBefore)
+        updateResultList();
     m_tableModel->setSweep(&m_data, m_lines, m_si);
     updateStatus();
     updatePlot();
