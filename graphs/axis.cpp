@@ -168,7 +168,59 @@ int labelStride(const std::vector<GridMark>& marks, double longest, double gap) 
     return static_cast<int>(std::clamp(std::ceil((longest + gap) / spacing), 1.0, 1000.0));
 }
 
+namespace {
+
+// Label of a logarithmic axis: the number itself, in the exponent form only far from 1.
+QString logLabelText(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double m = std::fabs(v);
+    return m >= 1e-3 && m < 1e6 ? loc.toString(v, 'g', 6) : loc.toString(v, 'g', 2);
+}
+
+// Grid of a logarithmic x axis whose coordinates are log10 of SI values; `div` turns SI values
+// into the shown unit.
+std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
+    std::vector<GridMark> marks;
+    if (!(div > 0) || !(s.xMax > s.xMin) || !std::isfinite(s.xMax - s.xMin))
+        return marks;
+    const double shift = std::log10(div);
+    const double lo = s.xMin - shift, hi = s.xMax - shift; // logarithms of shown values
+    auto add = [&](double shown) {
+        GridMark m;
+        m.pixel = s.pixelX(std::log10(shown) + shift);
+        m.text = logLabelText(shown);
+        m.inside = std::isfinite(m.pixel) && m.pixel >= -0.5 && m.pixel <= s.width + 0.5;
+        if (m.inside)
+            marks.push_back(m);
+    };
+    const double decades = hi - lo;
+    if (decades < 0.7) {
+        // Less than a decade: steps of equal size between round numbers, as a linear axis has.
+        const double a = std::pow(10.0, lo), b = std::pow(10.0, hi);
+        const double step = std::fabs(RoundAxis((b - a) / s.gridDiv, 1, true, true));
+        if (!(step > 0))
+            return marks;
+        for (double k = std::ceil(a / step); k * step <= b * (1 + 1e-12) && marks.size() < 200; ++k)
+            add(k * step);
+        return marks;
+    }
+    // Every decade a line; with room, at 2 and 5 (or at every digit) too.
+    const std::vector<double> mantissas = decades > 6   ? std::vector<double>{1}
+                                          : decades > 2 ? std::vector<double>{1, 2, 5}
+                                                        : std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const int stride = std::max(1, int(std::ceil(decades / 12)));
+    for (double e = std::floor(lo); e <= std::ceil(hi) && marks.size() < 400; e += stride)
+        for (double m : mantissas)
+            add(m * std::pow(10.0, e));
+    return marks;
+}
+
+} // namespace
+
 std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
+    if (s.logX)
+        return logGridMarks(s, a);
     return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);
 }
 

@@ -18,6 +18,10 @@ double RoundAxis(double v, int digits, bool up, bool nice);
 struct AxisScale {
     int width = 452, height = 500; // plot area, pixels
     int gridDiv = 12;              // number of grid divisions
+    // A logarithmic horizontal axis: x values (xMin, xMax and the curves' x) are the decimal
+    // logarithms of the SI values, and the grid stands at 1, 2, 5 times the powers of ten of the
+    // shown unit.
+    bool logX = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     double scaleX = 1, offsetX = 0, scaleY = -1, offsetY = 0;
     double gridStepX = 0, gridStepY = 0;

@@ -36,6 +36,18 @@ double leftMargin(const LineFigure& f) {
     return std::max(kLeft, std::ceil(widest + kLabelGap + 4));
 }
 
+// Room right of the plot: the second value axis's labels when there is one.
+double rightMargin(const LineFigure& f) {
+    return f.rightAxis ? kLeft : kRight;
+}
+
+// The scale of the second value axis: the plot's x and the figure's second range.
+AxisScale secondAxis(const AxisScale& axis, const LineFigure& f) {
+    AxisScale a = axis;
+    a.setScale(axis.xMin, axis.xMax, f.y2Min, f.y2Max);
+    return a;
+}
+
 // One entry of the legend: a line sample and its name.
 struct LegendEntry {
     QColor colour;
@@ -125,14 +137,14 @@ QString withMicroSign(const QString& text) {
 }
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
-    const double w = leftMargin(f) + plotSize.width() + kRight;
+    const double w = leftMargin(f) + plotSize.width() + rightMargin(f);
     const double h = topMargin() + plotSize.height() + bottomMargin(f, plotSize.width());
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
     const double left = leftMargin(f);
-    const double plotW = std::max(10.0, size.width() - left - kRight);
+    const double plotW = std::max(10.0, size.width() - left - rightMargin(f));
     const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
     return QRectF(left, topMargin(), std::round(plotW), std::round(plotH));
 }
@@ -151,7 +163,12 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     const QPointF origin = plot.topLeft();
     p.save();
     p.translate(origin);
-    paintLinePlot(p, axis, f.divX, f.divY, f.curves);
+    std::vector<PlotCurve> left, right;
+    for (const PlotCurve& c : f.curves)
+        (f.rightAxis && c.rightAxis ? right : left).push_back(c);
+    paintLinePlot(p, axis, f.divX, f.divY, left);
+    if (f.rightAxis)
+        paintCurves(p, secondAxis(axis, f), right);
     if (!f.markX.empty()) {
         p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
         p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
@@ -185,6 +202,18 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         const double y = origin.y() + m.pixel;
         p.drawText(QPointF(origin.x() - kLabelGap - fm.horizontalAdvance(m.text), y + fm.ascent() / 2 - 1), m.text);
     }
+    if (f.rightAxis) {
+        // The second axis: ticks inside the frame and labels beside it, no grid of its own.
+        const AxisScale axis2 = secondAxis(axis, f);
+        const double edge = origin.x() + axis.width;
+        for (const GridMark& m : gridMarksY(axis2, f.divY2)) {
+            if (!m.inside)
+                continue;
+            const double y = origin.y() + m.pixel;
+            p.drawLine(QPointF(edge - 4, y), QPointF(edge, y));
+            p.drawText(QPointF(edge + 5, y + fm.ascent() / 2 - 1), m.text);
+        }
+    }
     // The titles on the top row: the vertical axis's at the left, the horizontal one's over the
     // plot, moved right where it would meet the other.
     p.setFont(figureFont(true));
@@ -195,6 +224,10 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
                                        yTitle.isEmpty() ? 4 : yTitleEnd + 12);
     p.drawText(QPointF(xTitleLeft, bold.ascent() + 2), xTitle);
     p.drawText(QPointF(4, bold.ascent() + 2), yTitle);
+    if (f.rightAxis) {
+        const QString y2Title = withMicroSign(f.y2Title);
+        p.drawText(QPointF(size.width() - 4 - bold.horizontalAdvance(y2Title), bold.ascent() + 2), y2Title);
+    }
     p.setFont(font);
 
     // Legend, then the caption.

@@ -30,6 +30,11 @@ struct LineFigure {
     QString markName;
     QString xTitle, yTitle;
     QStringList caption;
+    // A second value axis along the right edge for the curves marked rightAxis: its range (SI),
+    // label divisor and title.
+    bool rightAxis = false;
+    double y2Min = 0, y2Max = 0, divY2 = 1;
+    QString y2Title;
 };
 
 // Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend

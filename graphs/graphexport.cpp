@@ -321,6 +321,24 @@ ExportResult exportContourGrid(const QString& folderText, const StressGrid& fiel
                        contourGridText(field, component, componentName, si, locale), description);
 }
 
+QString exportNumberText(double v, const QLocale& locale) {
+    return numberText(v, fileDecimalPoint(locale));
+}
+
+bool writeExportText(const QString& path, const QString& data, const ExportDescription& description, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    file.write((exportDescriptionLines(description) + data).toLatin1());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
 QString normaliseFolderText(const QString& text) {
     QString t = text;
     const QString doubled = QStringLiteral("\\\\");

@@ -90,6 +90,13 @@ ExportResult exportContourGrid(const QString& folderText, const StressGrid& fiel
                                const QString& componentName, bool si, const ExportDescription& description,
                                const QLocale& locale);
 
+// A number as the exports write it: up to 15 significant digits, the locale's decimal separator
+// (a Latin-1 one), no group separators.
+QString exportNumberText(double v, const QLocale& locale);
+// Writes the description lines and `data` atomically to `path` in Latin-1, as the exports are
+// written. False, with the reason, when it cannot.
+bool writeExportText(const QString& path, const QString& data, const ExportDescription& description, QString& error);
+
 // The folder box's text rules: doubled backslashes reduced, a leading stray backslash removed.
 QString normaliseFolderText(const QString& text);
 // True when the folder text names an absolute folder (a drive "X:\" or, outside Windows, "/").

@@ -551,50 +551,33 @@ void GraphWindow::zoomAt(QPointF pixel, double factor) {
         fx = std::clamp(pixel.x() / axis.width, 0.0, 1.0);
         fy = std::clamp(1 - pixel.y() / axis.height, 0.0, 1.0); // values grow upwards
     }
-    const double cu = z.u0 + fx * (z.u1 - z.u0), cv = z.v0 + fy * (z.v1 - z.v0);
-    const double w = (z.u1 - z.u0) / factor, h = (z.v1 - z.v0) / factor;
-    // Deeper than a thousandfold the numbers of the axes lose their digits.
-    if (w < 1e-3 || h < 1e-3)
-        return;
-    if (w >= 1 || h >= 1) {
-        z = Zoom{};
-    } else {
-        z.u0 = std::clamp(cu - fx * w, 0.0, 1 - w);
-        z.u1 = z.u0 + w;
-        z.v0 = std::clamp(cv - fy * h, 0.0, 1 - h);
-        z.v1 = z.v0 + h;
-    }
-    redrawAfterZoom();
+    if (z.zoomAbout(fx, fy, factor))
+        redrawAfterZoom();
 }
 
 void GraphWindow::panBy(QPointF pixels) {
     const bool traction = tractionShown();
     Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
-    if (z.whole())
-        return;
-    const double w = z.u1 - z.u0, h = z.v1 - z.v0;
+    // Fractions of the part shown, which the zoom moves by.
     double du, dv;
     if (traction) {
         const QRectF f = m_tractionPlot;
         if (f.width() <= 0 || f.height() <= 0)
             return;
-        du = -pixels.x() / f.width() * w;
-        dv = pixels.y() / f.height() * h;
+        du = -pixels.x() / f.width();
+        dv = pixels.y() / f.height();
     } else if (bContour) {
         const QRectF f = m_contourLayout.field;
         if (f.width() <= 0 || f.height() <= 0)
             return;
-        du = -pixels.x() / f.width() * w;
-        dv = -pixels.y() / f.height() * h;
+        du = -pixels.x() / f.width();
+        dv = -pixels.y() / f.height();
     } else {
-        du = -pixels.x() / std::max(1, axis.width) * w;
-        dv = pixels.y() / std::max(1, axis.height) * h;
+        du = -pixels.x() / std::max(1, axis.width);
+        dv = pixels.y() / std::max(1, axis.height);
     }
-    z.u0 = std::clamp(z.u0 + du, 0.0, 1 - w);
-    z.u1 = z.u0 + w;
-    z.v0 = std::clamp(z.v0 + dv, 0.0, 1 - h);
-    z.v1 = z.v0 + h;
-    redrawAfterZoom();
+    if (z.panBy(du, dv))
+        redrawAfterZoom();
 }
 
 void GraphWindow::resetZoom() {

@@ -18,6 +18,7 @@
 #include "graphs/graphwindowlayout.h"
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
+#include "graphs/plotzoom.h"
 #include "graphs/sampling/graphdata.h"
 #include "graphs/tractionfigure.h"
 
@@ -218,10 +219,7 @@ private:
         std::vector<std::string> log; // error-log entries, written on the user-interface thread
     };
     // Part of a plot shown, as fractions of the whole plot's ranges (0..1 is all of it).
-    struct Zoom {
-        double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-        bool whole() const { return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1; }
-    };
+    using Zoom = PlotZoom;
     struct CurveBox {
         QCheckBox* box;
         QColor colour;

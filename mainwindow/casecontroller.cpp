@@ -6,6 +6,7 @@
 #include "calvoro_version.h"
 #include "language/languagetable.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "report/casereport.h"
 #include "settings/diskrw.h"
@@ -196,8 +197,12 @@ void CaseController::applyToWindow(const CaseData& d) {
         w.caseNotes->setPlainText(d.notes);
     }
     w.session().setNotes(d.notes);
+    w.session().setSweep(d.sweep);
     m_unknown = d.unknown;
     w.recalculateAll();
+    // An open sweep window shows the case's sweep (a proposed one when the case has none).
+    if (SweepSourceAdapter* sweeps = w.sweeps())
+        sweeps->sweepReplaced();
     m_applying = false;
 }
 

@@ -31,7 +31,10 @@ ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) 
 }
 
 ExportDescription GraphSourceAdapter::exportDescription() const {
-    const CalculationSession& s = session();
+    return exportDescriptionOf(session());
+}
+
+ExportDescription exportDescriptionOf(const CalculationSession& s) {
     const bool si = s.unitsSI();
     ExportDescription d;
     d.lineContact = s.options().lineContact;

@@ -46,6 +46,7 @@ namespace calvoro {
 
 class CaseController;
 class MaterialEditor;
+class SweepSourceAdapter;
 class PanelFrame;
 struct ErrorLogInputs;
 class MainCalvoro;
@@ -184,6 +185,9 @@ public:
     void nativeWindowDestroyed();
     // The graph window was shown or closed: while it is open the tangential force is not typed.
     void graphWindowOpenChanged(bool open);
+    // The sweep window (picSweeps, Ctrl+R), once it was opened; nullptr before.
+    SweepSourceAdapter* sweeps() const { return m_sweeps; }
+    void picSweeps_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -236,6 +240,9 @@ private:
     void picExit_Click();
     void picGraphs_Click();
     void picCopy_Click();
+    // The calculation may have changed (an input, an option, the units, the language): an open
+    // sweep window follows it.
+    void notifySweeps();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
     // A warning shown in the warning strip at most once until `shown` is cleared, and not at all
@@ -385,6 +392,7 @@ private:
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
+    QToolButton* picSweeps; // the sweep window
     QLabel* lblTamrik;
     // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
     // recent cases, print (Ctrl+P).
@@ -554,6 +562,8 @@ private:
 
     // Graph window, when one is plugged in (owned by this window).
     GraphWindowHook* graphs = nullptr;
+    // Sweep window, once opened (owned by this window).
+    SweepSourceAdapter* m_sweeps = nullptr;
     UpdateCheck* m_updateCheck = nullptr;
     QPointer<MaterialEditor> m_materialEditor;
 

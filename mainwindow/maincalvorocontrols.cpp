@@ -344,6 +344,7 @@ void MainCalvoro::buildControls() {
         picHelp = makePicButton(prmButton, "picHelp");
         picCopy = makePicButton(prmButton, "picCopy");
         picGraphs = makePicButton(prmButton, "picGraphs");
+        picSweeps = makePicButton(prmButton, "picSweeps");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
         openCaseButton = makePicButton(prmButton, "openCaseButton");
@@ -353,7 +354,7 @@ void MainCalvoro::buildControls() {
         recentCasesButton->setPopupMode(QToolButton::InstantPopup);
         printReportButton = makePicButton(prmButton, "printReportButton");
         for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
-                               picHelp, picCopy, picGraphs, picRelNotes})
+                               picHelp, picCopy, picGraphs, picSweeps, picRelNotes})
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);

@@ -139,6 +139,7 @@ void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
     RecheckValidity();
+    notifySweeps();
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {
@@ -157,6 +158,7 @@ void MainCalvoro::showNoValidResults(const QString& message) {
     prmCircular->hide();
     lblErrorMessage->setText(message);
     prmNoValidResults->show();
+    notifySweeps();
 }
 
 bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField field) {

@@ -80,6 +80,7 @@ void MainCalvoro::DoCalculations() {
     }
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    notifySweeps();
 }
 
 // ---------------------------------------------------------------- load options

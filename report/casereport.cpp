@@ -18,6 +18,11 @@
 #include "session/rules/tangentialload.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
+#include "sweeps/model/sweeplines.h"
+#include "sweeps/sessionsweep.h"
+#include "sweeps/sweepfigure.h"
+#include "sweeps/sweepexport.h"
+#include "sweeps/sweeptexts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -57,8 +62,9 @@ struct DepthData {
 // Lays the report out twice: once to count the pages, once to paint them with "page n of m".
 class ReportWriter {
 public:
-    ReportWriter(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header, int pages)
-        : m_device(device), s(session), h(header), m_pages(pages), m_dry(pages == 0) {
+    ReportWriter(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header, int pages,
+                 const SweepData& sweep)
+        : m_device(device), s(session), h(header), m_sweep(sweep), m_pages(pages), m_dry(pages == 0) {
         m_dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 600;
         if (!m_dry) {
             m_painter.begin(&device);
@@ -124,10 +130,13 @@ private:
     void contours();
     // Partial and no slip: the traction along x with the stick zone, as the graph window shows it.
     void surfaceTraction(const SlipSolution& slip);
+    // The case's parameter sweep, as the sweep window plots it.
+    void sweepPlot();
 
     QPagedPaintDevice& m_device;
     const CalculationSession& s;
     const ReportHeader& h;
+    const SweepData& m_sweep; // the case's sweep computed; no points when it has none
     const int m_pages;
     const bool m_dry;
     QPainter m_painter;
@@ -624,6 +633,39 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
     paragraph(font(8.5), L(surfaceTractionLegendLine(slip)));
 }
 
+void ReportWriter::sweepPlot() {
+    const SweepInput* input = findSweepInput(m_sweep.settings.input);
+    // A sweep of an input this calculation does not use has no points to show.
+    if (!hasResults() || !input || m_sweep.size() == 0 || sweepInputProblemLine(*input, m_sweep.base) >= 0)
+        return;
+    const QStringList lines = s.languageLines();
+    const bool si = s.unitsSI();
+    const LineFigure f = sweepFigure(m_sweep, lines, si, input->value(m_sweep.base));
+    if (f.curves.empty())
+        return;
+    const QFont title = font(9, true);
+    const double tl = lineHeight(title);
+    const double height = mm(95);
+    room(tl + height + mm(6));
+    m_y += mm(4);
+    text(QRectF(left(), m_y, right() - left(), tl), title, L(kSweepReportLine).arg(sweepCaption(*input, lines)));
+    m_y += tl + mm(1);
+    paintFigure(QRectF(left(), m_y, right() - left(), height),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+    m_y += height + mm(1);
+    // The range and, when there are any, the points without values and why.
+    QStringList notes{sweepFigureCaption(m_sweep, ExportDescription{}, lines, si).constLast()};
+    if (const std::size_t failed = m_sweep.failedCount(); failed > 0) {
+        for (std::size_t i = 0; i < m_sweep.size(); ++i)
+            if (m_sweep.computed[i] && !m_sweep.results[i].succeeded()) {
+                notes << L(kSweepGapsLine).arg(failed).arg(m_sweep.size()) + QStringLiteral(": ") +
+                             sweepPointReason(m_sweep, i, lines);
+                break;
+            }
+    }
+    paragraph(font(8.5), notes.join(QLatin1Char('\n')));
+}
+
 int ReportWriter::run() {
     titleBlock();
     notes();
@@ -631,6 +673,7 @@ int ReportWriter::run() {
     warnings();
     stressDepthPlots();
     contours();
+    sweepPlot();
     return m_page;
 }
 
@@ -639,11 +682,13 @@ int ReportWriter::run() {
 int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     int pages = 0;
+    // The sweep's points once, for both passes.
+    const SweepData sweep = computeSessionSweep(session);
     {
-        ReportWriter count(device, session, header, 0);
+        ReportWriter count(device, session, header, 0, sweep);
         pages = count.run();
     }
-    ReportWriter paint(device, session, header, pages);
+    ReportWriter paint(device, session, header, pages, sweep);
     return paint.run();
 }
 

@@ -6,11 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -109,6 +111,45 @@ public:
         }
         target = i;
     }
+    // The parameter sweep: an object whose members are all of their kind. An input or result
+    // this version does not know is kept, and the window says it cannot use it.
+    void sweep(std::optional<SweepSettings>& target) {
+        if (!m_bad.isEmpty() || !m_o.contains(QLatin1String(kSweep)))
+            return;
+        const QJsonValue v = m_o.value(QLatin1String(kSweep));
+        SweepSettings s;
+        bool ok = v.isObject();
+        if (ok) {
+            const QJsonObject o = v.toObject();
+            MemberReader r(o);
+            QString input = QString::fromStdString(s.input);
+            r.text(kSweepInput, input);
+            r.number(kSweepFrom, s.from);
+            r.number(kSweepTo, s.to);
+            // A number of points the window refuses is kept, and the window says why.
+            r.whole(kSweepPoints, s.count, -1000000000, 1000000000);
+            r.flag(kSweepLogarithmic, s.logarithmic);
+            s.input = input.toStdString();
+            ok = r.bad().isEmpty() && o.contains(QLatin1String(kSweepInput)) && o.contains(QLatin1String(kSweepFrom)) &&
+                 o.contains(QLatin1String(kSweepTo));
+            const QJsonValue results = o.value(QLatin1String(kSweepResults));
+            if (ok && o.contains(QLatin1String(kSweepResults))) {
+                ok = results.isArray();
+                s.results.clear();
+                for (const QJsonValue& k : results.toArray()) {
+                    ok = ok && k.isString();
+                    if (k.isString() &&
+                        std::find(s.results.begin(), s.results.end(), k.toString().toStdString()) == s.results.end())
+                        s.results.push_back(k.toString().toStdString());
+                }
+            }
+        }
+        if (!ok) {
+            m_bad = QString::fromLatin1(kSweep);
+            return;
+        }
+        target = s;
+    }
     const QString& bad() const { return m_bad; }
 
 private:
@@ -174,6 +215,7 @@ CaseReadResult readCase(const QByteArray& bytes, CaseData& out) {
     m.text(kMaterial1, d.material1);
     m.text(kMaterial2, d.material2);
     m.text(kNotes, d.notes);
+    m.sweep(d.sweep);
     if (!m.bad().isEmpty()) {
         r.problem = CaseProblem::BadValue;
         r.detail = m.bad();
@@ -231,6 +273,18 @@ QJsonObject caseObject(const CaseData& d) {
     if (!d.material2.isEmpty())
         o.insert(QLatin1String(kMaterial2), d.material2);
     o.insert(QLatin1String(kNotes), d.notes);
+    if (d.sweep) {
+        const SweepSettings& s = *d.sweep;
+        QJsonArray results;
+        for (const std::string& r : s.results)
+            results.append(QString::fromStdString(r));
+        o.insert(QLatin1String(kSweep), QJsonObject{{QLatin1String(kSweepInput), QString::fromStdString(s.input)},
+                                                    {QLatin1String(kSweepFrom), s.from},
+                                                    {QLatin1String(kSweepTo), s.to},
+                                                    {QLatin1String(kSweepPoints), s.count},
+                                                    {QLatin1String(kSweepLogarithmic), s.logarithmic},
+                                                    {QLatin1String(kSweepResults), results}});
+    }
     return o;
 }
 
@@ -325,6 +379,7 @@ CaseData caseFromSession(const CalculationSession& s) {
     d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
     d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
     d.notes = s.notes();
+    d.sweep = s.sweep();
     return d;
 }
 
@@ -347,6 +402,7 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setMaterial(1, d.material1.isEmpty() ? 0 : 1, d.material1);
     s.setMaterial(2, d.material2.isEmpty() ? 0 : 1, d.material2);
     s.setNotes(d.notes);
+    s.setSweep(d.sweep);
     // Short texts as the window shows them; the session calculates with the exact values.
     for (const auto& f : kCaseFields)
         s.setShownValue(f.field, d.inputs.*f.member);

@@ -1,10 +1,12 @@
 #pragma once
 // Case files (.calvoro): one calculation kept on disk. UTF-8 JSON, one object, with
 // "format": "calvoro-case" and "version": 1; the inputs in SI base units under calvoro-cli's
-// names, the options, the unit system, the language, the material names shown and free notes.
+// names, the options, the unit system, the language, the material names shown, free notes and
+// the parameter sweep.
 // Members this version does not know are kept and written back on save.
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
+#include "sweeps/model/sweepsettings.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,7 +25,8 @@ struct CaseData {
     int language = 0;             // 0 English, 1 Nederlands
     QString material1, material2; // the names shown; empty: the values were typed by hand
     QString notes;
-    QJsonObject unknown; // members of a newer or other writer, kept as they are
+    std::optional<SweepSettings> sweep; // none: no sweep was set up
+    QJsonObject unknown;                // members of a newer or other writer, kept as they are
 };
 
 // Why a file is not a case this program opens.
