@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 441;
+constexpr int languageLineCount = 487;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -27,6 +27,8 @@ enum AddedLanguageLine {
 // belong to the validity verdicts, which name them without Qt.
 // Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
 // stage (session/rules/tangentialload.h), which names them without Qt as well.
+// The last lines, of the lubricant film and the strength margins, are named in
+// run/filmlanguagelines.h from kFilmFirstLine on.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp).

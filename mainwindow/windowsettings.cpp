@@ -2,6 +2,7 @@
 // live, reading settings.ini at start-up into the session and the window, writing it on exit.
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
@@ -358,6 +359,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
         if (r.get("SupportMail", value) && !value.isEmpty())
             services().errorLog().supportMailAddress = value;
         sGraphPictureFormat = r.get("GraphPictureFormat", value) ? value : QStringLiteral("PNG");
+        m_filmPanel->applySettings(strSettingsLines);
     } catch (const std::exception& e) {
         ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);
@@ -423,6 +425,7 @@ QString MainCalvoro::SettingsText() {
     add("Ftan", s.text(InputField::Ftan));
     add("GraphPictureFormat", sGraphPictureFormat);
     e += m_cases->recentSettingsEntries();
+    e += m_filmPanel->settingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);
 }
