@@ -699,4 +699,36 @@ TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
     }
 }
 
+// A small energy dissipated per fretting cycle keeps its digits on the panel and in the report,
+// in both unit systems (energy has one unit in both).
+TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.2"));
+    get<QRadioButton>("optSlip_1")->click();
+    retype(box("txtFn"), QStringLiteral("1000"));
+    retype(box("txtFtan"), QStringLiteral("1"));
+    for (const char* units : {"OptSI", "OptImperial"}) {
+        SCOPED_TRACE(units);
+        get<QRadioButton>(units)->click();
+        // The force in the unit of the system: 1000 N and 1 N in both.
+        const bool si = std::string(units) == "OptSI";
+        retype(box("txtFn"), si ? QStringLiteral("1000") : QString::number(1000 / 4.4482216152605, 'g', 17));
+        retype(box("txtFtan"), si ? QStringLiteral("1") : QString::number(1 / 4.4482216152605, 'g', 17));
+        const TangentialLoad& load = w->session().tangentialLoad(false);
+        ASSERT_TRUE(load.computed);
+        const double energy = load.solution.dblFrettingEnergy;
+        ASSERT_GT(energy, 0);
+        ASSERT_LT(energy, 1e-9) << "a real partial slip far below a microjoule";
+        const QString number = get<QLabel>("lblFrettingEnergy")->text().trimmed();
+        const QString unit = get<QLabel>("lblFrettingEnergyUnit")->text();
+        bool ok = false;
+        const double read = QLocale().toDouble(number, &ok);
+        ASSERT_TRUE(ok) << number.toStdString();
+        EXPECT_EQ(unit, QStringLiteral("J"));
+        EXPECT_NEAR(read, energy, 0.005 * energy) << "three significant digits";
+        EXPECT_TRUE(w->MakeTextString().contains(number + QLatin1Char(' ') + unit))
+            << w->MakeTextString().toStdString();
+    }
+}
+
 } // namespace
