@@ -425,12 +425,13 @@ QString MainCalvoro::SettingsText() {
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
     // Added after the designed keys: the tangential force of partial slip and no slip, free or
-    // tractive rolling, the picture format the graph window saved last, the recent cases.
+    // tractive rolling, the picture format the graph window saved last, the film panel, the recent
+    // cases.
     add("Ftan", s.text(InputField::Ftan));
     add("FreeRolling", boolText(o.freeRolling));
     add("GraphPictureFormat", sGraphPictureFormat);
-    e += m_cases->recentSettingsEntries();
     e += m_filmPanel->settingsEntries();
+    e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);
 }
