@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace calvoro::cli {
 
@@ -50,7 +51,27 @@ std::vector<double> depthsFromText(const std::string& text) {
     return depth;
 }
 
-Value pointResults(const CalculationResults& r) {
+// Free rolling: the engine gives the largest orthogonal shear stresses per unit of p0, the
+// first across the ellipse's b axis, the second across its a axis (the depths in m). The window
+// shows them in Pa along the x and y of the bodies, and so does the tool; a circular contact
+// has the same value in both directions.
+void putFreeRolling(Value& o, const CalculationResults& r, bool aAlongX) {
+    const double p0 = r.dblSigmaMax;
+    double tzx = r.dStressTzx * p0, tzy = r.dStressTzy * p0, zx = r.dTzxZ, zy = r.dTzyZ;
+    if (r.bCircular) {
+        tzy = tzx;
+        zy = zx;
+    } else if (aAlongX) {
+        std::swap(tzx, tzy);
+        std::swap(zx, zy);
+    }
+    o["dStressTzx"] = num(tzx);
+    o["dTzxZ"] = num(zx);
+    o["dStressTzy"] = num(tzy);
+    o["dTzyZ"] = num(zy);
+}
+
+Value pointResults(const CalculationResults& r, bool aAlongX) {
     Value o = Value::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
@@ -73,10 +94,7 @@ Value pointResults(const CalculationResults& r) {
     o["dblComplY"] = num(r.dblComplY);
     o["dblCtX"] = num(r.dblCtX);
     o["dblCtY"] = num(r.dblCtY);
-    o["dStressTzx"] = num(r.dStressTzx);
-    o["dTzxZ"] = num(r.dTzxZ);
-    o["dStressTzy"] = num(r.dStressTzy);
-    o["dTzyZ"] = num(r.dTzyZ);
+    putFreeRolling(o, r, aAlongX);
     o["bCircular"] = r.bCircular;
     o["bBadRadii"] = r.bBadRadii;
     return o;
@@ -106,16 +124,11 @@ Value friendlyPointResults(const CalculationResults& r, const CalculationInputs&
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
     o["tensile"] = Array{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
-    o["dblTresca1"] = num(r.dblTresca1);
-    o["dblTresca2"] = num(r.dblTresca2);
-    o["dblCtX"] = num(r.dblCtX);
-    o["dblCtY"] = num(r.dblCtY);
-    o["dStressTzx"] = num(r.dStressTzx);
-    o["dTzxZ"] = num(r.dTzxZ);
-    o["dStressTzy"] = num(r.dStressTzy);
-    o["dTzyZ"] = num(r.dTzyZ);
-    o["bCircular"] = r.bCircular;
-    o["bBadRadii"] = r.bBadRadii;
+    // Of the designed members only those the module has no attribute for: the free-rolling
+    // shear (and strHardness, added by the caller). Tresca's maxima are twice shear_max, a
+    // circular contact has b_over_a 1, bad radii make "valid" false, dblCtX and dblCtY are
+    // never set: those stay in the designed set.
+    putFreeRolling(o, r, aAlongX);
     return o;
 }
 
@@ -152,7 +165,6 @@ Value friendlyLineResults(const CalculationResults& r, const std::array<double, 
     o["tensile"] = num(r.dblTensLine);
     o["dStressTzxLine"] = num(r.dStressTzxLine);
     o["dTzxZLine"] = num(r.dTzxZLine);
-    o["bBadRadii"] = r.bBadRadii;
     return o;
 }
 

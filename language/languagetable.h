@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 487;
+constexpr int languageLineCount = 494;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -26,7 +26,9 @@ enum AddedLanguageLine {
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
 // Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
-// stage (session/rules/tangentialload.h), which names them without Qt as well.
+// stage (session/rules/tangentialload.h), which names them without Qt as well. Line 441, the
+// message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
+// captions of the tangential stiffnesses along a and b, to session/rules/contactrules.h.
 // The last lines, of the lubricant film and the strength margins, are named in
 // run/filmlanguagelines.h from kFilmFirstLine on.
 
@@ -61,6 +63,12 @@ enum CaseLanguageLine {
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
     reportContourNoSlipLine = 439       // %1: the body
+};
+
+// The main window's warning strip and its notes.
+enum WindowLanguageLine {
+    closeWarningTipLine = 446, // tooltip of the warning strip's close button
+    unsavedNotesLine = 447     // the question before notes typed outside a case are lost
 };
 
 // The graph window's pictures and principal stresses.

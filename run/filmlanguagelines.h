@@ -5,7 +5,7 @@
 // lines are added before them.
 namespace calvoro {
 
-constexpr int kFilmFirstLine = 441;
+constexpr int kFilmFirstLine = 448;
 
 enum FilmLanguageLine {
     kFilmTitleLine = kFilmFirstLine, // "Lubricant film and strength"

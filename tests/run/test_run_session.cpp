@@ -278,40 +278,38 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
         std::function<void(const CalculationSession&, const RunReport&, const RunResults&)> check;
     };
     const Case cases[] = {
-        {"a radius in exponent notation is classified by its value, not by the minus of its exponent",
+        {"a radius in exponent notation is classified by its value, not by the minus of its exponent, by both",
          [](CalculationSession& s) { s.setText(InputField::R21, QStringLiteral("2000e-2")); },
          [](const CalculationSession& s, const RunReport& report, const RunResults& r) {
              EXPECT_EQ(report.outcome, RunOutcome::Succeeded);
-             EXPECT_EQ(s.contactType(), QStringLiteral("BolHol"));
+             EXPECT_EQ(s.contactType(), QStringLiteral("BolZadel"));
              EXPECT_TRUE(r.succeeded());
              EXPECT_EQ(r.contactType, "BolZadel");
          }},
-        {"an exponent's minus in two radii: the session refuses the combination, the run calculates",
+        {"an exponent's minus in two radii: both calculate the convex combination",
          [](CalculationSession& s) {
              s.setText(InputField::R11, QStringLiteral("150e-1"));
              s.setText(InputField::R21, QStringLiteral("200e-1"));
          },
          [](const CalculationSession&, const RunReport& report, const RunResults& r) {
-             EXPECT_EQ(report.outcome, RunOutcome::InvalidCombination);
+             EXPECT_EQ(report.outcome, RunOutcome::Succeeded);
              EXPECT_TRUE(r.succeeded()) << r.message;
              EXPECT_EQ(r.contactType, "BolZadel");
          }},
-        {"a friction kept while the tangential load is off: the run ignores it, the session's tensile "
-         "stresses take it",
+        {"a friction kept while the tangential load is off: neither the run nor the session takes it",
          [](CalculationSession& s) { s.setText(InputField::Friction, QStringLiteral("0.3")); },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             CalculationSession plain;
-             EXPECT_NE(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
+             EXPECT_EQ(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
              EXPECT_EQ(r.slip.computed, false);
          }},
-        {"tangential load ticked while rolling: the run ignores it, the session slides",
+        {"tangential load ticked while rolling: neither the run nor the session slides",
          [](CalculationSession& s) {
              s.setText(InputField::Friction, QStringLiteral("0.3"));
              s.setTangentialLoad(true);
              s.setRolling(true);
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             EXPECT_NE(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
+             EXPECT_EQ(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
              EXPECT_TRUE(r.freeRolling.computed);
          }},
         {"no slip option chosen with the tangential load: the run slides, the session computes no maxima",

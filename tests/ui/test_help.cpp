@@ -124,6 +124,13 @@ TEST(HelpFiles, SectionsSayWhatTheProgramDoes) {
          true},
         {"English", "topic-240", "with the tangential force in the same ratio to the normal force", true},
         {"Nederlands", "topic-240", "met de tangenti&euml;le kracht in dezelfde verhouding tot de normaalkracht", true},
+        // What the release check contacts, and how to keep it off at start.
+        {"English", "network", "<code>Releases/ReleaseCalvoro.txt</code>", true},
+        {"English", "network", "<code>AutoCheckUpdates=0</code>", true},
+        {"English", "network", "<code>UpdateServer=</code>", true},
+        {"Nederlands", "network", "<code>Releases/ReleaseCalvoro.txt</code>", true},
+        {"Nederlands", "network", "<code>AutoCheckUpdates=0</code>", true},
+        {"Nederlands", "network", "<code>UpdateServer=</code>", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.section + ": " + c.phrase);

@@ -127,6 +127,24 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     EXPECT_TRUE(w->session().calcOK());
 }
 
+// The first-start ellipse (a along y) turned against the bodies' axes: the two tangential
+// stiffnesses are named after a and b, in both languages; aligned again they are x and y.
+TEST_F(MainWindowTest, StiffnessCaptionsOfATurnedEllipseNameTheSemiAxes) {
+    ASSERT_FALSE(w->session().largerAxisAlongX());
+    auto caption = [this](const char* name) { return get<QLabel>(name)->text(); };
+    retype(box("txtAngle"), QStringLiteral("30"));
+    ASSERT_TRUE(w->session().calcOK());
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cb"));
+    EXPECT_EQ(caption("lblCxyz_2"), QStringLiteral("Tangential stiffness Ca"));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangentiele stijfheid Cb"));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cb"));
+    retype(box("txtAngle"), QStringLiteral("0"));
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cx"));
+    EXPECT_EQ(caption("lblCxyz_2"), QStringLiteral("Tangential stiffness Cy"));
+}
+
 TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     // The first-start ellipse has a along y: the shown stiffnesses are the engine's exchanged.
     ASSERT_FALSE(w->session().largerAxisAlongX());
@@ -139,8 +157,14 @@ TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     // Without friction the tangential force leaves the stiffness rows, and their values, as they were.
     EXPECT_EQ(text("lblCxyzResult_1"), cx);
     EXPECT_EQ(text("lblCxyzResult_2"), cy);
+    // Friction 0 carries no traction: a second run under the tangential force shows the
+    // stiffnesses of its force, in the same rows as without the force.
     retype(box("txtFn"), QStringLiteral("7"));
-    EXPECT_EQ(text("lblCxyzResult_1"), cx) << "a second run under the tangential force";
+    const std::string cx7 = text("lblCxyzResult_1");
+    EXPECT_NE(cx7, cx);
+    traction->click();
+    EXPECT_EQ(text("lblCxyzResult_1"), cx7) << "a second run under the tangential force";
+    traction->click();
     retype(box("txtFn"), QStringLiteral("6"));
     // Sliding is chosen at first; all three options are offered.
     EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
@@ -411,8 +435,11 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
             EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT / 1e-6, "um"));
             EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, "N/m"));
         }
-        // Without slip the edge stresses have no value to show.
+        // Without slip the edge stresses at the ends of b have no value to show; the end of a
+        // keeps its normal-load value.
         EXPECT_EQ(get<QLabel>("lblTensileB1")->text() == QStringLiteral(" unbounded "), slip == kSlipNone);
+        EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
+        EXPECT_NE(r.dblTensA1, 0);
     }
 }
 
@@ -424,8 +451,8 @@ TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
     get<QRadioButton>("optSlip_1")->click();
     auto messagesShown = [&] {
         int n = 0;
-        for (const InformationMessage& m : messages.information)
-            n += m.message.contains(QStringLiteral("Full slip:"));
+        for (const QString& m : strip.shown)
+            n += m.contains(QStringLiteral("Full slip:"));
         return n;
     };
     retype(box("txtFtan"), QStringLiteral("2")); // mu P = 1.8 N
