@@ -5,6 +5,7 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "report/casereport.h"
@@ -83,6 +84,8 @@ void CaseController::windowLoaded() {
 CaseData CaseController::currentCase() {
     w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
+    const FilmPanelState film = w.filmPanel().state();
+    d.film = FilmCase{film.open, film.inputs};
     d.unknown = m_unknown;
     return d;
 }
@@ -197,6 +200,17 @@ void CaseController::applyToWindow(const CaseData& d) {
     }
     w.session().setNotes(d.notes);
     m_unknown = d.unknown;
+    // A case without a film (an older one) closes the panel: its film is no part of the case.
+    if (d.film) {
+        FilmPanelState film;
+        film.open = d.film->open;
+        film.inputs = d.film->inputs;
+        if (film.inputs.grade)
+            film.grade = QString::fromStdString(film.inputs.grade->name);
+        w.filmPanel().setState(film);
+    } else {
+        w.filmPanel().setOpen(false);
+    }
     w.recalculateAll();
     m_applying = false;
 }
@@ -390,6 +404,7 @@ void CaseController::print(QPrinter& printer) {
     header.printed = QDateTime::currentDateTime();
     if (!w.session().resultsCurrent())
         header.noResultsReason = w.lblErrorMessage->text();
+    header.film = w.filmPanel().reportRows();
     paintCaseReport(printer, w.session(), header);
 }
 

@@ -59,6 +59,10 @@ public:
     // Recomputes from the session's results and shows them (after every run of the window).
     void refresh();
 
+    // The panel's inputs and results for the report, as it shows them (label, value with its
+    // unit); empty while it is closed.
+    QList<QPair<QString, QString>> reportRows() const;
+
     // The settings keys of the panel, after the designed ones; and their reading.
     QVector<QPair<QString, QString>> settingsEntries() const;
     void applySettings(const QStringList& lines);

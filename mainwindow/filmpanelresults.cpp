@@ -211,6 +211,62 @@ void FilmPanel::paintMargins() {
     }
 }
 
+QList<QPair<QString, QString>> FilmPanel::reportRows() const {
+    QList<QPair<QString, QString>> rows;
+    if (!m_open)
+        return rows;
+    const bool lineContact = m_session.options().lineContact;
+    auto input = [&](Box b) {
+        const BoxInfo& info = m_boxes[b];
+        rows.append({info.caption->text(), info.edit->text() + QLatin1Char(' ') + info.unit->text()});
+    };
+    auto shown = [&](const QLabel* caption, const QLabel* value, const QLabel* unit) {
+        rows.append({caption->text(), value->text().trimmed() + (unit ? QLatin1Char(' ') + unit->text() : QString())});
+    };
+    input(Speed1);
+    input(Speed2);
+    shown(lblMeanSpeedCaption, lblMeanSpeed, lblMeanSpeedUnit);
+    if (!lineContact)
+        rows.append({lblEntrainment->text(), optEntrain[m_entrainment == Entrainment::AlongA ? 1 : 0]->text()});
+    rows.append({lblLubricant->text(), cboLubricant->currentText().trimmed()});
+    if (chosenGrade()) {
+        input(Temperature);
+        if (!lblGradeState->text().isEmpty())
+            rows.append({QString(), lblGradeState->text()});
+    }
+    input(Eta0);
+    input(Alpha);
+    input(Ra1);
+    input(Ra2);
+    if (!lineContact)
+        shown(lblFilmKCaption, lblFilmK, nullptr);
+    shown(lblFilmCentralCaption, lblFilmCentral, lblFilmCentralUnit);
+    shown(lblFilmMinCaption, lblFilmMin, lblFilmMinUnit);
+    if (lineContact)
+        shown(lblFilmMinDHCaption, lblFilmMinDH, lblFilmMinDHUnit);
+    shown(lblLambdaCaption, lblLambda, nullptr);
+    if (!lblRegimeSuggested->text().isEmpty())
+        rows.append({QString(), lblRegimeSuggested->text()});
+    if (!lblFilmMessage->text().isEmpty())
+        rows.append({QString(), lblFilmMessage->text()});
+    // The margins, body 1 and body 2 on one row.
+    auto both = [&](const QLabel* caption, const std::array<QLabel*, 2>& values, const std::array<QLabel*, 2>* units) {
+        QStringList parts;
+        for (int body = 0; body < 2; ++body) {
+            QString v = values[body]->text().trimmed();
+            if (units && !(*units)[body]->text().isEmpty())
+                v += QLatin1Char(' ') + (*units)[body]->text();
+            parts << lblMarginBody[body]->text() + QStringLiteral(": ") + v;
+        }
+        rows.append({caption->text(), parts.join(QStringLiteral(", "))});
+    };
+    both(lblSafetyMisesCaption, lblSafetyMises, nullptr);
+    both(lblSafetyTrescaCaption, lblSafetyTresca, nullptr);
+    both(lblForceMisesCaption, lblForceMises, &lblForceMisesUnit);
+    both(lblForceTrescaCaption, lblForceTresca, &lblForceTrescaUnit);
+    return rows;
+}
+
 void FilmPanel::useSuggestedRegime() {
     const int regime = int(m_results.film.suggested);
     if (auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));

@@ -174,13 +174,19 @@ CaseReadResult readCase(const QByteArray& bytes, CaseData& out) {
     m.text(kMaterial1, d.material1);
     m.text(kMaterial2, d.material2);
     m.text(kNotes, d.notes);
-    if (!m.bad().isEmpty()) {
+    QString filmBad;
+    if (o.contains(QLatin1String(kFilmMember)) && m.bad().isEmpty()) {
+        FilmCase film;
+        if (readFilmCase(o.value(QLatin1String(kFilmMember)), film, filmBad))
+            d.film = film;
+    }
+    if (!m.bad().isEmpty() || !filmBad.isEmpty()) {
         r.problem = CaseProblem::BadValue;
-        r.detail = m.bad();
+        r.detail = m.bad().isEmpty() ? filmBad : m.bad();
         return r;
     }
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (!knownMembers().contains(it.key()))
+        if (!knownMembers().contains(it.key()) && it.key() != QLatin1String(kFilmMember))
             d.unknown.insert(it.key(), it.value());
     out = d;
     return r;
@@ -231,6 +237,8 @@ QJsonObject caseObject(const CaseData& d) {
     if (!d.material2.isEmpty())
         o.insert(QLatin1String(kMaterial2), d.material2);
     o.insert(QLatin1String(kNotes), d.notes);
+    if (d.film)
+        o.insert(QLatin1String(kFilmMember), filmCaseObject(*d.film));
     return o;
 }
 

@@ -5,6 +5,7 @@
 // Members this version does not know are kept and written back on save.
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
+#include "session/casefilm.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -23,6 +24,8 @@ struct CaseData {
     int language = 0;             // 0 English, 1 Nederlands
     QString material1, material2; // the names shown; empty: the values were typed by hand
     QString notes;
+    // The film panel's inputs; none in a case without a film (and in this program's older cases).
+    std::optional<FilmCase> film;
     QJsonObject unknown; // members of a newer or other writer, kept as they are
 };
 

@@ -5,7 +5,10 @@
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
 #include "run/calculationrun.h"
+#include "mainwindow/casecontroller.h"
 #include "run/filmlanguagelines.h"
+#include "report/casereport.h"
+#include "session/casefile.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
 #include "session/resulttext.h"
@@ -298,6 +301,89 @@ TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
     EXPECT_EQ(p.state().inputs.speed1, 2.5);
     EXPECT_EQ(p.state().inputs.entrainment, Entrainment::AlongA);
     EXPECT_EQ(p.state().grade, QStringLiteral("Mineral oil ISO VG 68"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilmPanelTest, ACaseKeepsTheFilmAndAnOlderCaseOpensWithoutIt) {
+    open();
+    retype(box("txtSpeed2"), QStringLiteral("4"));
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 32")));
+    retype(box("txtFilmTemp"), QStringLiteral("60"));
+    const QString folder = QFileInfo(w->materialListPath()).absolutePath();
+    const QString path = folder + QStringLiteral("/film.calvoro");
+    QString error;
+    CaseData d = w->cases().currentCase();
+    ASSERT_TRUE(d.film.has_value());
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+    const double film = w->filmPanel().results().film.minimum;
+    ASSERT_GT(film, 0);
+
+    // The case on a computer whose list lacks the grade: the case's own data.
+    QFile list2(lubricantListPath());
+    ASSERT_TRUE(list2.open(QIODevice::WriteOnly));
+    list2.write(lubricantListHeader().toLatin1() + "\r\n");
+    list2.close();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState s = again.filmPanel().state();
+    EXPECT_TRUE(s.open);
+    EXPECT_EQ(s.inputs.speed2, 4.0);
+    EXPECT_EQ(s.grade, QStringLiteral("Mineral oil ISO VG 32"));
+    EXPECT_EQ(s.inputs.temperature, 60.0);
+    EXPECT_EQ(again.filmPanel().results().film.minimum, film);
+
+    // A case written before the film existed: no film member, the panel closed, the results
+    // those of the case.
+    d.film.reset();
+    const QString older = folder + QStringLiteral("/older.calvoro");
+    ASSERT_TRUE(writeCaseFile(older, d, error));
+    ASSERT_FALSE(QString::fromUtf8(caseBytes(d)).contains(QStringLiteral("\"film\"")));
+    ASSERT_TRUE(again.openCaseFile(older));
+    EXPECT_FALSE(again.filmPanel().isOpen());
+    EXPECT_TRUE(again.session().resultsCurrent());
+    // A film member of the wrong kind is refused with its name.
+    QByteArray bad = caseBytes(d);
+    bad.replace("\"notes\"", "\"film\": {\"speed1\": \"fast\"}, \"notes\"");
+    CaseData none;
+    const CaseReadResult r = readCase(bad, none);
+    EXPECT_EQ(r.problem, CaseProblem::BadValue);
+    EXPECT_EQ(r.detail, QStringLiteral("film.speed1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
+    EXPECT_TRUE(w->filmPanel().reportRows().isEmpty());
+    open();
+    get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+    const auto rows = w->filmPanel().reportRows();
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList dutch = LoadLanguageText(LanguageNederlands);
+    bool film = false, margin = false;
+    for (const auto& r : rows) {
+        film = film || (r.first == dutch.at(kFilmMinimumLine) && r.second.startsWith(shown("lblFilmMin")));
+        margin = margin || (r.first == dutch.at(kFilmSafetyMisesLine) && r.second.contains(shown("lblSafetyMises2")));
+    }
+    EXPECT_TRUE(film);
+    EXPECT_TRUE(margin);
+    // The section on a page of the report: one page more or the same, never fewer.
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/report.pdf");
+    ReportHeader header;
+    header.film = rows;
+    QString error;
+    ASSERT_TRUE(writeCaseReportPdf(path, w->session(), header, error)) << error.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    // CALVORO_FILM_REPORT=file.pdf keeps a copy to look at.
+    if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
 }
 
 } // namespace
