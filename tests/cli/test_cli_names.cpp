@@ -471,10 +471,11 @@ TEST(CliFilm, FilmAndMarginsUnderBothNames) {
     EXPECT_GT(value(friendly, "film_central").toNumber(), film);
     EXPECT_NEAR(value(friendly, "film_lambda").toNumber(), film / (1.25e-7 * std::sqrt(2.0)), 1e-9);
     EXPECT_EQ(value(friendly, "film_regime").toString(), "mixed");
-    const Value& factors = value(friendly, "safety_factor");
+    const Value factors = value(friendly, "safety_factor");
     ASSERT_TRUE(factors.isArray()) << text(friendly);
     const double S = factors.items()[0].toNumber();
-    EXPECT_NEAR(value(friendly, "force_at_allowed").items()[0].toNumber(), 6 * S * S * S, 1e-9);
+    const Value forces = value(friendly, "force_at_allowed");
+    EXPECT_NEAR(forces.items()[0].toNumber(), 6 * S * S * S, 1e-9);
     EXPECT_TRUE(factors.items()[1].isNull()); // no maximum stress of material 2
 
     // The designed names: the same numbers.
@@ -489,7 +490,8 @@ TEST(CliFilm, FilmAndMarginsUnderBothNames) {
     const Value alongA =
         answer("{" + geometry + R"("speed":1,"eta0":0.04,"alpha":2e-8,"entrainment":"a"})", {"--names", "friendly"});
     bool warned = false;
-    for (const Value& w : value(alongA, "warnings").items())
+    const Value warnings = value(alongA, "warnings");
+    for (const Value& w : warnings.items())
         warned = warned || w.toString().find("ellipticity") != std::string::npos;
     EXPECT_TRUE(warned) << text(alongA);
     // A viscosity of 0: the film's message, no film, the contact's results stand.
