@@ -3,8 +3,8 @@
 
 #include "cli/resultoutput.h"
 #include "language/english/englishtexts.h"
-#include "run/filmlanguagelines.h"
 
+#include <cmath>
 #include <limits>
 
 namespace calvoro::cli {
@@ -13,42 +13,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The film's problems in the order of FilmProblem, as their English texts.
 std::string problemText(FilmProblem p) {
-    switch (p) {
-    case FilmProblem::None:
-    case FilmProblem::NoContact:
-        return {};
-    case FilmProblem::Viscosity:
-        return englishLine(kFilmViscosityProblemLine);
-    case FilmProblem::PressureViscosity:
-        return englishLine(kFilmPressureViscosityProblemLine);
-    case FilmProblem::Speed:
-        return englishLine(kFilmSpeedProblemLine);
-    case FilmProblem::Roughness:
-        return englishLine(kFilmRoughnessProblemLine);
-    case FilmProblem::GradeViscosities:
-        return englishLine(kFilmGradeViscositiesProblemLine);
-    case FilmProblem::GradeDensity:
-        return englishLine(kFilmGradeDensityProblemLine);
-    case FilmProblem::TemperatureOutOfRange:
-        return englishLine(kFilmTemperatureProblemLine);
-    }
-    return {};
-}
-
-const char* regimeName(LubricationRegime r) {
-    switch (r) {
-    case LubricationRegime::Boundary:
-        return "boundary";
-    case LubricationRegime::Mixed:
-        return "mixed";
-    case LubricationRegime::FullFilm:
-        return "full film";
-    case LubricationRegime::None:
-        break;
-    }
-    return "";
+    const int line = filmProblemLanguageLine(p);
+    return line >= 0 ? englishLine(line) : std::string();
 }
 
 bool readNumber(const json::Value& obj, const char* key, double& target, std::string& error) {
@@ -115,33 +82,39 @@ void addFilmAndMarginsOutput(json::Value& out, const RunResults& r, bool friendl
     const StrengthMargins& m = r.margins;
     const auto& b = m.body;
     if (friendly) {
-        if (film) {
-            out["film_central"] = num(f.computed ? f.central : kNaN);
-            out["film_min"] = num(f.computed ? f.minimum : kNaN);
-            out["film_min_dh"] = num(f.computed && f.lineContact ? f.minimumDowsonHigginson : kNaN);
-            out["film_lambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
-            out["film_regime"] = std::string(regimeName(f.suggested));
-            out["film_message"] = problemText(f.problem);
-        }
+        // The Python module's attributes, always there: null (NaN) and "" without a film.
+        out["film_central"] = num(f.computed ? f.central : kNaN);
+        out["film_min"] = num(f.computed ? f.minimum : kNaN);
+        if (r.contact == ContactKind::Line)
+            out["film_min_dh"] = num(f.computed ? f.minimumDowsonHigginson : kNaN);
+        out["film_lambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
+        out["film_regime"] = std::string(f.computed ? lubricationRegimeName(f.suggested) : "");
+        out["film_message"] = film ? problemText(f.problem) : std::string();
         out["safety_factor"] = pair(factorOf(b[0].vonMises), factorOf(b[1].vonMises));
         out["force_at_allowed"] = pair(forceOf(b[0].vonMises), forceOf(b[1].vonMises));
         out["safety_factor_tresca"] = pair(factorOf(b[0].tresca), factorOf(b[1].tresca));
         out["force_at_allowed_tresca"] = pair(forceOf(b[0].tresca), forceOf(b[1].tresca));
     } else {
+        // Under the designed names a value that does not exist is left out, as the tool's other
+        // members are (no null in a record).
+        auto put = [&out](const std::string& name, bool defined, double v) {
+            if (defined && std::isfinite(v))
+                out[name] = num(v);
+        };
         if (film) {
-            out["dblFilmCentral"] = num(f.computed ? f.central : kNaN);
-            out["dblFilmMin"] = num(f.computed ? f.minimum : kNaN);
-            out["dblFilmMinDH"] = num(f.computed && f.lineContact ? f.minimumDowsonHigginson : kNaN);
-            out["dblFilmLambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
-            out["strFilmRegime"] = std::string(regimeName(f.suggested));
+            put("dblFilmCentral", f.computed, f.central);
+            put("dblFilmMin", f.computed, f.minimum);
+            put("dblFilmMinDH", f.computed && f.lineContact, f.minimumDowsonHigginson);
+            put("dblFilmLambda", f.computed && f.lambdaDefined, f.lambda);
+            out["strFilmRegime"] = std::string(lubricationRegimeName(f.suggested));
             out["strFilmMessage"] = problemText(f.problem);
         }
         for (int body = 0; body < 2; ++body) {
             const std::string n = std::to_string(body + 1);
-            out["dblSafetyFactor" + n] = num(factorOf(b[body].vonMises));
-            out["dblForceAtAllowed" + n] = num(forceOf(b[body].vonMises));
-            out["dblSafetyFactorTresca" + n] = num(factorOf(b[body].tresca));
-            out["dblForceAtAllowedTresca" + n] = num(forceOf(b[body].tresca));
+            put("dblSafetyFactor" + n, b[body].vonMises.defined, b[body].vonMises.safetyFactor);
+            put("dblForceAtAllowed" + n, b[body].vonMises.forceDefined, b[body].vonMises.forceAtAllowed);
+            put("dblSafetyFactorTresca" + n, b[body].tresca.defined, b[body].tresca.safetyFactor);
+            put("dblForceAtAllowedTresca" + n, b[body].tresca.forceDefined, b[body].tresca.forceAtAllowed);
         }
     }
     for (const RunWarning& w : r.warnings)

@@ -151,14 +151,16 @@ Output under both sets of names (SI base units; depths in m):
   dStressTzxLine dTzxZLine
                    line contact: the same across the contact band
 
-Lubricant film (with its inputs) and strength margins (always), null where
-there is no value (no film, a body without a maximum stress, no results):
+Lubricant film (with its inputs; friendly: always) and strength margins; a
+value that does not exist (no film, a body without a maximum stress, no
+results) is left out under the designed names and null under the friendly
+ones:
   dblFilmCentral  film_central  central film thickness, m (Hamrock-Dowson for
                                 point contacts, Pan-Hamrock for lines)
   dblFilmMin      film_min      minimum film thickness, m
   dblFilmMinDH    film_min_dh   line contact: Dowson-Higginson minimum film, m
   dblFilmLambda   film_lambda   film parameter h_min / sqrt(Rq1^2 + Rq2^2),
-                                Rq = 1.25 Ra (null for two smooth surfaces)
+                                Rq = 1.25 Ra (none for two smooth surfaces)
   strFilmRegime   film_regime   the regime lambda suggests: "boundary"
                                 (below 1), "mixed" (1 to 3), "full film"
   strFilmMessage  film_message  why there is no film (a film input out of
@@ -173,7 +175,7 @@ there is no value (no film, a body without a maximum stress, no results):
                                 material's maximum stress, N (Fn S^3 point,
                                 Fn S^2 line; a tangential force scaled with
                                 it; from the roughness correction of a rough
-                                dry contact, null where it refuses the force)
+                                dry contact, none where it refuses the force)
   dblSafetyFactorTresca1 dblSafetyFactorTresca2 dblForceAtAllowedTresca1
   dblForceAtAllowedTresca2
                   safety_factor_tresca force_at_allowed_tresca

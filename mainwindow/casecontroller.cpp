@@ -84,8 +84,11 @@ void CaseController::windowLoaded() {
 CaseData CaseController::currentCase() {
     w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
+    // The film is part of a case while its panel is open, or when the case came with one; a case
+    // without it (an older one) is saved as it was.
     const FilmPanelState film = w.filmPanel().state();
-    d.film = FilmCase{film.open, film.inputs};
+    if (film.open || m_filmInCase)
+        d.film = FilmCase{film.open, film.inputs};
     d.unknown = m_unknown;
     return d;
 }
@@ -200,6 +203,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     }
     w.session().setNotes(d.notes);
     m_unknown = d.unknown;
+    m_filmInCase = d.film.has_value();
     // A case without a film (an older one) closes the panel: its film is no part of the case.
     if (d.film) {
         FilmPanelState film;

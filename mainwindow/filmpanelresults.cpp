@@ -145,19 +145,10 @@ void FilmPanel::paintResults() {
     } else {
         for (QLabel* l : {lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda})
             setValue(l, kNone, validResultColour());
-        const int problemLines[] = {-1,
-                                    -1,
-                                    kFilmViscosityProblemLine,
-                                    kFilmPressureViscosityProblemLine,
-                                    kFilmSpeedProblemLine,
-                                    kFilmRoughnessProblemLine,
-                                    kFilmGradeViscositiesProblemLine,
-                                    kFilmGradeDensityProblemLine,
-                                    kFilmTemperatureProblemLine};
-        const int p = int(f.problem);
+        const int problemLine = filmProblemLanguageLine(f.problem);
         // Without contact results the window says why; the film adds nothing to it.
-        if (p >= 0 && p < int(std::size(problemLines)) && problemLines[p] >= 0 && m_results.succeeded())
-            message = line(problemLines[p]);
+        if (problemLine >= 0 && m_results.succeeded())
+            message = line(problemLine);
     }
     const int regime = int(f.suggested);
     lblRegimeSuggested->setText(f.computed && regime > 0

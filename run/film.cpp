@@ -3,6 +3,7 @@
 #include "run/film.h"
 
 #include "engine/calculation.h"
+#include "run/filmlanguagelines.h"
 
 #include <cmath>
 #include <utility>
@@ -153,6 +154,43 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
     r.problem = FilmProblem::None;
     r.computed = true;
     return r;
+}
+
+int filmProblemLanguageLine(FilmProblem problem) {
+    switch (problem) {
+    case FilmProblem::None:
+    case FilmProblem::NoContact:
+        return -1;
+    case FilmProblem::Viscosity:
+        return kFilmViscosityProblemLine;
+    case FilmProblem::PressureViscosity:
+        return kFilmPressureViscosityProblemLine;
+    case FilmProblem::Speed:
+        return kFilmSpeedProblemLine;
+    case FilmProblem::Roughness:
+        return kFilmRoughnessProblemLine;
+    case FilmProblem::GradeViscosities:
+        return kFilmGradeViscositiesProblemLine;
+    case FilmProblem::GradeDensity:
+        return kFilmGradeDensityProblemLine;
+    case FilmProblem::TemperatureOutOfRange:
+        return kFilmTemperatureProblemLine;
+    }
+    return -1;
+}
+
+const char* lubricationRegimeName(LubricationRegime regime) {
+    switch (regime) {
+    case LubricationRegime::Boundary:
+        return "boundary";
+    case LubricationRegime::Mixed:
+        return "mixed";
+    case LubricationRegime::FullFilm:
+        return "full film";
+    case LubricationRegime::None:
+        break;
+    }
+    return "";
 }
 
 } // namespace calvoro

@@ -97,4 +97,12 @@ LubricationRegime regimeOfLambda(double lambda);
 // The film of a contact that has valid results.
 FilmResults filmThickness(const FilmInputs& inputs, const FilmContact& contact);
 
+// The language line of the message of a film problem; -1 for none (None, and NoContact, where
+// the contact's own message says why).
+int filmProblemLanguageLine(FilmProblem problem);
+
+// The regime's name in calvoro-cli and the Python module: "boundary", "mixed", "full film"; ""
+// for none.
+const char* lubricationRegimeName(LubricationRegime regime);
+
 } // namespace calvoro

@@ -26,7 +26,15 @@ def point_contact(
     sigma_max1: _Vector,
     sigma_max2: _Vector,
     tangential_force: _Vector,
+    speed1: _Vector,
+    speed2: _Vector,
+    eta0: _Vector,
+    alpha: _Vector,
+    film_Ra1: _Vector,
+    film_Ra2: _Vector,
     slip: int,
+    film: bool,
+    along_a: bool,
 ) -> dict[str, Any]: ...
 def line_contact(
     R1: _Vector,
@@ -45,7 +53,14 @@ def line_contact(
     sigma_max1: _Vector,
     sigma_max2: _Vector,
     tangential_force: _Vector,
+    speed1: _Vector,
+    speed2: _Vector,
+    eta0: _Vector,
+    alpha: _Vector,
+    film_Ra1: _Vector,
+    film_Ra2: _Vector,
     slip: int,
+    film: bool,
 ) -> dict[str, Any]: ...
 def point_stress(
     a: _Vector,
