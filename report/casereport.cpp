@@ -388,9 +388,16 @@ void ReportWriter::film() {
             m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
                                shade ? QColor(244, 247, 252) : QColor(Qt::white));
         }
-        text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
-        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
-             Qt::AlignLeft | Qt::AlignVCenter);
+        // A row without a label (the grade at its temperature, the suggested regime) is a sentence:
+        // it takes the whole width.
+        if (row.first.isEmpty()) {
+            text(QRectF(left() + mm(2), m_y, right() - left() - mm(2), lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
+            text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        }
         m_y += lh;
     }
 }
