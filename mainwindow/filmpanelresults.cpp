@@ -23,10 +23,13 @@ namespace {
 constexpr int kRegimeLine = 85;
 const QString kNone = QStringLiteral(" - ");
 
+// Only what changes is set: every keystroke comes here, and a new palette repaints the label.
 void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString()) {
     label->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
-    label->setToolTip(tip);
-    setBackground(label, colour);
+    if (label->toolTip() != tip)
+        label->setToolTip(tip);
+    if (!label->autoFillBackground() || background(label) != colour)
+        setBackground(label, colour);
 }
 
 } // namespace
