@@ -43,8 +43,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // keeps a file that is no case from filling the memory.
 constexpr std::size_t kCaseFileBytes = std::size_t{64} << 20;
 
-const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
-       calvoro-cli [--names designed|friendly] --case FILE.calvoro...
+const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--version]
+       calvoro-cli [--names designed|friendly] [--no-maxima] --case FILE...
+       calvoro-cli --help
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
@@ -59,6 +60,12 @@ Options:
   --names designed   write the results under the program's own names (default)
   --names friendly   write them under the attribute names of the Python module
                      calvoro (see Output below)
+  --no-maxima        geometry only: leave out the subsurface maxima and their
+                     depths, and the hardness, which follows from them
+                     (dShearMax1 ... dblTresca2, sDepth, sStressMaxLine,
+                     strHardness; friendly: shear_max, shear_depth, mises_max,
+                     mises_depth); a point contact then skips computing them,
+                     and no von Mises stress is judged against dblSigmaMax1/2
 
 Input members, under either name (missing numbers are 0, missing options take
 the default). A line that gives one input under two names with different
@@ -450,8 +457,10 @@ std::string caseAsInput(const Value& c, Value& in) {
     return {};
 }
 
-// One input line, or with caseOnly the whole text of a case file.
-Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
+// One input line, or with caseOnly the whole text of a case file; maxima false: without the
+// subsurface maxima (--no-maxima).
+Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false,
+                bool maxima = true) {
     json::ParseError parseError;
     json::Limits limits;
     if (caseOnly)
@@ -575,7 +584,7 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     log.entries.clear();
     CalculationResults res;
     bool ok = false;
-    std::array<BodyMaxima, 2> maxima{};
+    std::array<BodyMaxima, 2> bodyMaxima{};
     const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
     const bool aAlongX =
         semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
@@ -584,6 +593,7 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     const bool slipStage = slipMode != kSlipFull;
     CalculationInputs runIn = in;
     CalculationOptions runOpt = opt;
+    runOpt.subsurfaceMaxima = maxima;
     if (slipStage)
         prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
     TangentialLoad load;
@@ -605,8 +615,8 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
                        : pointResults(res, aAlongX);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
-        maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
-        maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
+        bodyMaxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
+        bodyMaxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
     } else {
         ok = stage(lineEngine.calcLineHertz(runIn, runOpt, res), true);
         std::array<double, 11> lr = lineEngine.state().dblLineResults;
@@ -622,8 +632,8 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
         out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
         ctx.misesMax1 = lr[2];
         ctx.misesMax2 = lr[3];
-        maxima[0] = {{lr[0], 0}, {lr[2], 0}};
-        maxima[1] = {{lr[1], 0}, {lr[3], 0}};
+        bodyMaxima[0] = {{lr[0], 0}, {lr[2], 0}};
+        bodyMaxima[1] = {{lr[1], 0}, {lr[3], 0}};
     }
     addTangentialLoad(out, load, line, friendly);
     if (load.edgeUnbounded) {
@@ -654,7 +664,9 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     if (!res.bBadRadii) {
         ctx.lineContact = line;
         ctx.semiAxisAlongX = aAlongX;
-        ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        ctx.hardnessRequested = maxima && opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        if (!maxima)
+            ctx.hasSigmaMax1 = ctx.hasSigmaMax2 = false; // judged against the maxima
         const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
         for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
@@ -692,12 +704,14 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
         filmResults.a = line ? 0.0 : res.dblRadiusA;
         filmResults.b = line ? res.dblContactWidth : res.dblRadiusB;
         filmResults.circular = !line && res.bCircular;
-        filmResults.maximaComputed = true;
-        filmResults.maxima = maxima;
+        filmResults.maximaComputed = maxima;
+        filmResults.maxima = bodyMaxima;
         addFilmAndMargins(filmIn, point.state(), lineEngine.state(), filmResults);
     }
     addFilmAndMarginsOutput(out, filmResults, friendly, warnings);
     out["warnings"] = texts(warnings);
+    if (!maxima)
+        dropMaxima(out, friendly);
     return out;
 }
 
@@ -767,6 +781,7 @@ std::optional<std::string> readFile(const std::string& path, std::string& error)
 int main(int argc, char** argv) {
     bool friendly = false;
     bool cases = false;
+    bool maxima = true;
     std::vector<std::string> caseFiles;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -795,6 +810,10 @@ int main(int argc, char** argv) {
             cases = true;
             continue;
         }
+        if (a == "--no-maxima") {
+            maxima = false;
+            continue;
+        }
         if (cases && a.rfind("--", 0) != 0) {
             caseFiles.push_back(a);
             continue;
@@ -820,7 +839,8 @@ int main(int argc, char** argv) {
         for (const std::string& path : caseFiles) {
             std::string error;
             const std::optional<std::string> text = readFile(path, error);
-            Value result = text ? calculate(*text, log, friendly, true) : failure("cannot read the file: " + error);
+            Value result =
+                text ? calculate(*text, log, friendly, true, maxima) : failure("cannot read the file: " + error);
             result["case"] = path;
             write(std::move(result));
         }
@@ -832,7 +852,7 @@ int main(int argc, char** argv) {
         const std::string line = trimmed(text);
         if (line.empty())
             continue;
-        write(calculate(line, log, friendly));
+        write(calculate(line, log, friendly, false, maxima));
     }
     return 0;
 }

@@ -50,6 +50,8 @@ struct PointCase {
     // tangential force of the latter two, N.
     int slip = 0;
     double tangentialForce = 0;
+    // False: geometry only, without the subsurface maxima (NaN), which are then not computed.
+    bool maxima = true;
     FilmCase film;
 };
 
@@ -95,6 +97,7 @@ struct LineCase {
     double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
     int slip = 0; // as for PointCase; the force on the whole length
     double tangentialForce = 0;
+    bool maxima = true; // false: the subsurface maxima are left out (NaN)
     FilmCase film;
 };
 

@@ -159,7 +159,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                       const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
                       const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                      bool film, bool alongA) {
+                      bool maxima, bool film, bool alongA) {
     const std::size_t n =
         commonLength({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
                       &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
@@ -207,6 +207,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.sigmaMax2 = in[14][i];
             c.tangentialForce = force[i];
             c.slip = slip;
+            c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, alongA);
             PointOutcome o = solvePointContact(c);
             slipRows.set(i, o.slipRows);
@@ -263,7 +264,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                      const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                     bool film) {
+                     bool maxima, bool film) {
     const std::size_t n =
         commonLength({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
                       &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
@@ -310,6 +311,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.sigmaMax2 = in[14][i];
             c.tangentialForce = force[i];
             c.slip = slip;
+            c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, false);
             LineOutcome o = solveLineContact(c);
             slipRows.set(i, o.slipRows);
@@ -392,13 +394,13 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("film"), py::arg("along_a"));
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("along_a"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("film"));
+          py::arg("slip"), py::arg("maxima"), py::arg("film"));
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

@@ -115,6 +115,7 @@ def point_contact(
     sigma_max2: _OptionalArg = None,  # Pa
     tangential_force: _Arg = 0.0,  # N, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
+    maxima: bool = True,  # False: geometry only, the subsurface maxima NaN
     speed: _OptionalArg = None,  # m/s, mean entrainment speed of the film (or speed1 and speed2)
     speed1: _OptionalArg = None,  # m/s, surface speed of body 1 relative to the contact
     speed2: _OptionalArg = None,  # m/s
@@ -142,6 +143,7 @@ def line_contact(
     sigma_max2: _OptionalArg = None,  # Pa
     tangential_force: _Arg = 0.0,  # N on the whole length, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
+    maxima: bool = True,  # False: the subsurface maxima NaN
     speed: _OptionalArg = None,  # m/s, mean entrainment speed of the film (or speed1 and speed2)
     speed1: _OptionalArg = None,  # m/s, surface speed of body 1 relative to the contact
     speed2: _OptionalArg = None,  # m/s

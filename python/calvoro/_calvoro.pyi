@@ -33,6 +33,7 @@ def point_contact(
     film_Ra1: _Vector,
     film_Ra2: _Vector,
     slip: int,
+    maxima: bool,
     film: bool,
     along_a: bool,
 ) -> dict[str, Any]: ...
@@ -60,6 +61,7 @@ def line_contact(
     film_Ra1: _Vector,
     film_Ra2: _Vector,
     slip: int,
+    maxima: bool,
     film: bool,
 ) -> dict[str, Any]: ...
 def point_stress(
