@@ -90,10 +90,13 @@ void addFilmAndMarginsOutput(json::Value& out, const RunResults& r, bool friendl
         out["film_lambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
         out["film_regime"] = std::string(f.computed ? lubricationRegimeName(f.suggested) : "");
         out["film_message"] = film ? problemText(f.problem) : std::string();
-        out["safety_factor"] = pair(factorOf(b[0].vonMises), factorOf(b[1].vonMises));
-        out["force_at_allowed"] = pair(forceOf(b[0].vonMises), forceOf(b[1].vonMises));
-        out["safety_factor_tresca"] = pair(factorOf(b[0].tresca), factorOf(b[1].tresca));
-        out["force_at_allowed_tresca"] = pair(forceOf(b[0].tresca), forceOf(b[1].tresca));
+        // Without the maxima (--no-maxima) the margins are left out with them.
+        if (!(r.succeeded() && !r.maximaComputed)) {
+            out["safety_factor"] = pair(factorOf(b[0].vonMises), factorOf(b[1].vonMises));
+            out["force_at_allowed"] = pair(forceOf(b[0].vonMises), forceOf(b[1].vonMises));
+            out["safety_factor_tresca"] = pair(factorOf(b[0].tresca), factorOf(b[1].tresca));
+            out["force_at_allowed_tresca"] = pair(forceOf(b[0].tresca), forceOf(b[1].tresca));
+        }
     } else {
         // Under the designed names a value that does not exist is left out, as the tool's other
         // members are (no null in a record).

@@ -393,11 +393,23 @@ TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
     const std::string frictionless =
         R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
         R"("angle":30,"dblLoadFactor1":1,"dblLoadFactor2":1,"sigma_max1":2e8})";
-    const std::vector<const char*> designedMaxima = {"dShearMax1", "dShearMax2",     "dMisesMax1",
-                                                     "dMisesMax2", "dblTresca1",     "dblTresca2",
-                                                     "sDepth",     "sStressMaxLine", "strHardness"};
-    const std::vector<const char*> friendlyMaxima = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
-                                                     "dblTresca1", "dblTresca2",  "strHardness"};
+    const std::vector<const char*> designedMaxima = {
+        "dShearMax1", "dShearMax2", "dMisesMax1", "dMisesMax2", "dblTresca1", "dblTresca2", "sDepth", "sStressMaxLine",
+        "strHardness",
+        // the strength margins follow the maxima
+        "dblSafetyFactor1", "dblSafetyFactor2", "dblForceAtAllowed1", "dblForceAtAllowed2", "dblSafetyFactorTresca1",
+        "dblSafetyFactorTresca2", "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"};
+    const std::vector<const char*> friendlyMaxima = {"shear_max",
+                                                     "shear_depth",
+                                                     "mises_max",
+                                                     "mises_depth",
+                                                     "dblTresca1",
+                                                     "dblTresca2",
+                                                     "strHardness",
+                                                     "safety_factor",
+                                                     "force_at_allowed",
+                                                     "safety_factor_tresca",
+                                                     "force_at_allowed_tresca"};
     for (const std::string& line : {std::string(kPointDesigned), frictionless, partial, std::string(kLineDesigned)})
         for (bool friendly : {false, true}) {
             SCOPED_TRACE(line + (friendly ? " friendly" : " designed"));
