@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 494;
+constexpr int languageLineCount = 540;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -29,7 +29,9 @@ enum AddedLanguageLine {
 // stage (session/rules/tangentialload.h), which names them without Qt as well. Line 441, the
 // message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
 // captions of the tangential stiffnesses along a and b, to session/rules/contactrules.h. The
-// lines of the parameter sweeps are named in sweeps/model/sweeplines.h from kSweepFirstLine on.
+// lines of the parameter sweeps are named in sweeps/model/sweeplines.h from kSweepFirstLine on;
+// the last lines, of the lubricant film and the strength margins, in run/filmlanguagelines.h
+// from kFilmFirstLine on.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp).

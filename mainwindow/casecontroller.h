@@ -81,6 +81,8 @@ private:
     QString m_path;
     QString m_baseline; // the case as last opened or saved
     QJsonObject m_unknown;
+    // The case shown was opened with a film: it keeps it on saving, also with the panel closed.
+    bool m_filmInCase = false;
     bool m_modified = false;
     bool m_checkPending = false;
     bool m_applying = false;

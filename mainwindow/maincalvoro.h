@@ -45,6 +45,7 @@ class QVBoxLayout;
 namespace calvoro {
 
 class CaseController;
+class FilmPanel;
 class MaterialEditor;
 class SweepSourceAdapter;
 class PanelFrame;
@@ -111,6 +112,8 @@ public:
 
     // The case file the window shows, its recent cases and its printed report.
     CaseController& cases() { return *m_cases; }
+    // The panel of the lubricant film and the strength margins.
+    FilmPanel& filmPanel() { return *m_filmPanel; }
     // Opens a case file (the command line, a drop): true when it opened.
     bool openCaseFile(const QString& path);
     // Sets every calculation control from settings lines as at start-up, without calculating.
@@ -570,6 +573,7 @@ private:
     Services& m_services;
     CalculationSession m_session;
     CaseController* m_cases = nullptr; // a child of this window
+    FilmPanel* m_filmPanel = nullptr;  // a child of this window
     LegendPictures m_pictures;         // the sketches and legends, drawn once per size
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;

@@ -2,6 +2,7 @@
 // typed text as an SI value (ChangeInput), the unit switch, the contact-type
 // classification with its sketch and the "Infinite" and contact-kind handlers.
 #include "engine/common.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
@@ -158,6 +159,7 @@ void MainCalvoro::showNoValidResults(const QString& message) {
     prmCircular->hide();
     lblErrorMessage->setText(message);
     prmNoValidResults->show();
+    m_filmPanel->refresh();
     notifySweeps();
 }
 

@@ -3,6 +3,8 @@
 // from the graph window's sampling, axes, curves and contour painting.
 #include "report/casereport.h"
 
+#include "run/filmlanguagelines.h"
+
 #include "calvoro_version.h"
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
@@ -123,6 +125,7 @@ private:
     void notes();
     void reportTable();
     void warnings();
+    void film();
     void stressDepthPlots();
     void stressDepthPlot(const QRectF& box, int body, const DepthData& d);
     // Paints a figure of the graph window into `area` of the page (figure pixels scaled).
@@ -421,6 +424,36 @@ void ReportWriter::warnings() {
         paragraph(font(9), QStringLiteral("\u2022 ") + withMicroSign(t), 0);
 }
 
+void ReportWriter::film() {
+    if (h.film.isEmpty())
+        return;
+    heading(L(kFilmReportTitleLine));
+    const QFont normal = font(9);
+    const QFont bold = font(9, true);
+    const double lh = lineHeight(normal) * 1.08;
+    const double labelWidth = mm(95);
+    bool shade = false;
+    for (const auto& row : h.film) {
+        room(lh);
+        if (!m_dry) {
+            shade = !shade;
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
+        }
+        // A row without a label (the grade at its temperature, the suggested regime) is a sentence:
+        // it takes the whole width.
+        if (row.first.isEmpty()) {
+            text(QRectF(left() + mm(2), m_y, right() - left() - mm(2), lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
+            text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        m_y += lh;
+    }
+}
+
 void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData& d) {
     const bool si = s.unitsSI();
     const QFont title = font(9, true);
@@ -671,6 +704,7 @@ int ReportWriter::run() {
     notes();
     reportTable();
     warnings();
+    film();
     stressDepthPlots();
     contours();
     sweepPlot();

@@ -216,13 +216,19 @@ CaseReadResult readCase(const QByteArray& bytes, CaseData& out) {
     m.text(kMaterial2, d.material2);
     m.text(kNotes, d.notes);
     m.sweep(d.sweep);
-    if (!m.bad().isEmpty()) {
+    QString filmBad;
+    if (o.contains(QLatin1String(kFilmMember)) && m.bad().isEmpty()) {
+        FilmCase film;
+        if (readFilmCase(o.value(QLatin1String(kFilmMember)), film, filmBad))
+            d.film = film;
+    }
+    if (!m.bad().isEmpty() || !filmBad.isEmpty()) {
         r.problem = CaseProblem::BadValue;
-        r.detail = m.bad();
+        r.detail = m.bad().isEmpty() ? filmBad : m.bad();
         return r;
     }
     for (auto it = o.begin(); it != o.end(); ++it)
-        if (!knownMembers().contains(it.key()))
+        if (!knownMembers().contains(it.key()) && it.key() != QLatin1String(kFilmMember))
             d.unknown.insert(it.key(), it.value());
     out = d;
     return r;
@@ -285,6 +291,8 @@ QJsonObject caseObject(const CaseData& d) {
                                                     {QLatin1String(kSweepLogarithmic), s.logarithmic},
                                                     {QLatin1String(kSweepResults), results}});
     }
+    if (d.film)
+        o.insert(QLatin1String(kFilmMember), filmCaseObject(*d.film));
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
 #include "sweeps/model/sweepsettings.h"
+#include "session/casefilm.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -26,7 +27,9 @@ struct CaseData {
     QString material1, material2; // the names shown; empty: the values were typed by hand
     QString notes;
     std::optional<SweepSettings> sweep; // none: no sweep was set up
-    QJsonObject unknown;                // members of a newer or other writer, kept as they are
+    // The film panel's inputs; none in a case without a film (and in this program's older cases).
+    std::optional<FilmCase> film;
+    QJsonObject unknown; // members of a newer or other writer, kept as they are
 };
 
 // Why a file is not a case this program opens.

@@ -51,7 +51,7 @@ constexpr int kZoomTipLine = 434;      // how to zoom, pan and reset a plot
 constexpr int kPictureNotSavedLine = 435;
 constexpr int kPrintingFailedLine = 436;
 // The help topic of the sweeps.
-constexpr int kSweepHelpTopic = 240;
+constexpr int kSweepHelpTopic = 250;
 
 const QColor kWindowColour(216, 228, 248);
 
