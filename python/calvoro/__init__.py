@@ -26,6 +26,8 @@ message "Not calculated: Fn is masked." (naming every masked argument); the resu
 plain arrays. In :func:`stress` a masked point gives NaN.
 
 The calculations run outside the global interpreter lock and use all cores of the machine.
+The results pickle, so they can be calculated in other processes (multiprocessing, Dask) and
+sent back whole.
 """
 
 from __future__ import annotations
