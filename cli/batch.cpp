@@ -107,6 +107,9 @@ std::string csvRow(const json::Value& answer, const std::vector<csv::OutputColum
 int answerLines(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const csv::KindOf& kindOf, const Answers& answers) {
     const std::vector<csv::OutputColumn> columns = csv::outputColumns(options.friendly, options.csv, false);
+    // The input is read on a thread of its own: reading must not flush the output that the
+    // calling thread writes (the answers are flushed when none is ready instead).
+    in.tie(nullptr);
     auto flush = [&out] { out.flush(); };
     auto write = [&out](const std::string& line) { writeLine(out, line); };
 
