@@ -43,9 +43,10 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // keeps a file that is no case from filling the memory.
 constexpr std::size_t kCaseFileBytes = std::size_t{64} << 20;
 
-const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--jobs N] [--format json|csv]
-       calvoro-cli [--names designed|friendly] [--jobs N] [--format json|csv]
-                   --case FILE.calvoro...
+const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
+                   [--format json|csv]
+       calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
+                   [--format json|csv] --case FILE...
        calvoro-cli --help | --version
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
@@ -61,6 +62,12 @@ Options:
   --names designed   write the results under the program's own names (default)
   --names friendly   write them under the attribute names of the Python module
                      calvoro (see Output below)
+  --no-maxima        geometry only: leave out the subsurface maxima and their
+                     depths, and the hardness, which follows from them
+                     (dShearMax1 ... dblTresca2, sDepth, sStressMaxLine,
+                     strHardness; friendly: shear_max, shear_depth, mises_max,
+                     mises_depth); a point contact then skips computing them,
+                     and no von Mises stress is judged against dblSigmaMax1/2
   --jobs N           calculate N lines at once (default: all cores); the
                      answers are written in the order of the input, the same
                      whatever N
@@ -441,8 +448,10 @@ std::string caseAsInput(const Value& c, Value& in) {
     return {};
 }
 
-// One input line, or with caseOnly the whole text of a case file.
-Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
+// One input line, or with caseOnly the whole text of a case file; maxima false: without the
+// subsurface maxima (--no-maxima).
+Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false,
+                bool maxima = true) {
     json::ParseError parseError;
     json::Limits limits;
     if (caseOnly)
@@ -570,6 +579,7 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     const bool slipStage = slipMode != kSlipFull;
     CalculationInputs runIn = in;
     CalculationOptions runOpt = opt;
+    runOpt.subsurfaceMaxima = maxima;
     if (slipStage)
         prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
     TangentialLoad load;
@@ -636,12 +646,16 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     if (!res.bBadRadii) {
         ctx.lineContact = line;
         ctx.semiAxisAlongX = aAlongX;
-        ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        ctx.hardnessRequested = maxima && opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        if (!maxima)
+            ctx.hasSigmaMax1 = ctx.hasSigmaMax2 = false; // judged against the maxima
         const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
         for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
     }
     out["warnings"] = texts(warnings);
+    if (!maxima)
+        dropMaxima(out, friendly);
     return out;
 }
 
@@ -702,6 +716,7 @@ std::optional<std::string> readFile(const std::string& path, std::string& error)
 int main(int argc, char** argv) {
     bool friendly = false;
     bool cases = false;
+    bool maxima = true;
     std::vector<std::string> caseFiles;
     BatchOptions batch;
     batch.jobs = allCores();
@@ -730,6 +745,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--case") {
             cases = true;
+            continue;
+        }
+        if (a == "--no-maxima") {
+            maxima = false;
             continue;
         }
         if (a == "--jobs" || a.rfind("--jobs=", 0) == 0 || a == "--format" || a.rfind("--format=", 0) == 0) {
@@ -771,19 +790,20 @@ int main(int argc, char** argv) {
     answers.failure = [finish](const std::string& message) { return finish(failure(message)); };
     if (cases) {
         // One line per file; a file that cannot be read or is no case gives its error line.
-        answers.answer = [finish, friendly](const std::string& path) {
+        answers.answer = [finish, friendly, maxima](const std::string& path) {
             MemoryErrorLog log;
             std::string error;
             const std::optional<std::string> text = readFile(path, error);
-            Value result = text ? calculate(*text, log, friendly, true) : failure("cannot read the file: " + error);
+            Value result =
+                text ? calculate(*text, log, friendly, true, maxima) : failure("cannot read the file: " + error);
             result["case"] = path;
             return finish(std::move(result));
         };
         return answerCases(batch, caseFiles, std::cout, answers);
     }
-    answers.answer = [finish, friendly](const std::string& line) {
+    answers.answer = [finish, friendly, maxima](const std::string& line) {
         MemoryErrorLog log;
-        return finish(calculate(line, log, friendly));
+        return finish(calculate(line, log, friendly, false, maxima));
     };
     return answerLines(batch, std::cin, std::cout, std::cerr, inputKind, answers);
 }

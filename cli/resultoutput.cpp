@@ -200,6 +200,19 @@ void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friend
     o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
+void dropMaxima(Value& o, bool friendly) {
+    static const char* const designed[] = {"dShearMax1", "dShearMax2", "dMisesMax1",     "dMisesMax2", "dblTresca1",
+                                           "dblTresca2", "sDepth",     "sStressMaxLine", "strHardness"};
+    static const char* const module[] = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
+                                         "dblTresca1", "dblTresca2",  "strHardness"};
+    if (friendly)
+        for (const char* k : module)
+            o.take(k);
+    else
+        for (const char* k : designed)
+            o.take(k);
+}
+
 Value failure(const std::string& message) {
     Value o = Value::object();
     o["ok"] = false;
