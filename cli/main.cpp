@@ -2,8 +2,10 @@
 // writes one JSON object per line with the results (SI base units), under the program's own
 // names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
+#include "cli/batch.h"
 #include "cli/filmoutput.h"
 #include "cli/json.h"
+#include "cli/parallel.h"
 #include "cli/resultoutput.h"
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
@@ -43,9 +45,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // keeps a file that is no case from filling the memory.
 constexpr std::size_t kCaseFileBytes = std::size_t{64} << 20;
 
-const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--version]
-       calvoro-cli [--names designed|friendly] [--no-maxima] --case FILE...
-       calvoro-cli --help
+const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
+                   [--format json|csv]
+       calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
+                   [--format json|csv] --case FILE...
+       calvoro-cli --help | --version
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
@@ -66,6 +70,12 @@ Options:
                      strHardness; friendly: shear_max, shear_depth, mises_max,
                      mises_depth); a point contact then skips computing them,
                      and no von Mises stress is judged against dblSigmaMax1/2
+  --jobs N           calculate N lines at once (default: all cores); the
+                     answers are written in the order of the input, the same
+                     whatever N
+  --format json      read JSON Lines, write one JSON object per line (default)
+  --format csv       read a CSV whose header names the inputs and write a CSV
+                     of the results (see CSV below)
 
 Input members, under either name (missing numbers are 0, missing options take
 the default). A line that gives one input under two names with different
@@ -274,12 +284,31 @@ in a static contact, as in the window. Members for the window alone (units,
 language, material names, notes) and members of other writers are ignored.
 A case of a newer format version is refused.
 
+CSV (--format csv): the first row names the inputs, one per column, under
+either set of names above; every further row is one calculation. An empty
+cell leaves its input out; numbers take "." as the decimal separator, flags
+true or false (or 1 and 0), "contact" and "slip" their words. A header that
+cannot be read stops the run; a row that cannot be read is answered with its
+row and column in "error" (rows are counted as a spreadsheet counts them, the
+header is row 1), and the run goes on. The output starts with a header row
+and has one row per input row, in the same order:
+  row              the number of the input row
+  then one column per output member of the chosen names, as above; values
+  per body in columns ending in _1 and _2 (friendly: shear_max_1,
+  shear_max_2, shear_depth_1, ... mises_depth_2, and a point contact's
+  tensile_a_1, tensile_b_1, tensile_a_2, tensile_b_2, at the ends of a and
+  b), tangential_stiffness_x and tangential_stiffness_y; texts of a list
+  (warnings, errors) joined by "; ", true and false, numbers in their
+  shortest exact form, an empty cell where there is no value.
+With --case the rows answer the files in the order given, "case" first.
+
 Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
          "dblR22":-0.022,"dblE1":210e9,"dblE2":200e9,"dblNu1":0.29,
          "dblNu2":0.3,"dblFn":6}' | calvoro-cli
   echo '{"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,
          "E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6}' | calvoro-cli --names friendly
+  calvoro-cli --format csv --names friendly < sweep.csv > results.csv
 )";
 
 // Every input member: its designed name and the Python module's names for it.
@@ -339,6 +368,20 @@ const std::map<std::string, std::string>& designedNames() {
         return m;
     }();
     return names;
+}
+
+// What a CSV column of an input holds; nothing for a name that is no input.
+std::optional<csv::CellKind> inputKind(const std::string& name) {
+    const auto known = designedNames().find(name);
+    if (known == designedNames().end())
+        return std::nullopt;
+    const std::string& designed = known->second;
+    if (designed == "contact" || designed == "slip")
+        return csv::CellKind::Text;
+    for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", "chkInf21"})
+        if (designed == flag)
+            return csv::CellKind::Flag;
+    return csv::CellKind::Number;
 }
 
 // The members of a line under their designed names, and the name each was given under (for
@@ -745,15 +788,6 @@ Value withFriendlyVerdict(Value o) {
     return o;
 }
 
-// The line without the white space around it (space, tab, line breaks, form feed, vertical tab).
-std::string trimmed(const std::string& line) {
-    const char* space = " \t\n\v\f\r";
-    const std::size_t first = line.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
-    return line.substr(first, line.find_last_not_of(space) - first + 1);
-}
-
 // The whole file, or nothing with `error` saying why (a folder, too, cannot be read).
 std::optional<std::string> readFile(const std::string& path, std::string& error) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -783,6 +817,8 @@ int main(int argc, char** argv) {
     bool cases = false;
     bool maxima = true;
     std::vector<std::string> caseFiles;
+    BatchOptions batch;
+    batch.jobs = allCores();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -814,6 +850,26 @@ int main(int argc, char** argv) {
             maxima = false;
             continue;
         }
+        if (a == "--jobs" || a.rfind("--jobs=", 0) == 0 || a == "--format" || a.rfind("--format=", 0) == 0) {
+            const bool jobsOption = a.rfind("--jobs", 0) == 0;
+            const std::string option = jobsOption ? "--jobs" : "--format";
+            std::string value;
+            if (a == option)
+                value = i + 1 < argc ? argv[++i] : "";
+            else
+                value = a.substr(option.size() + 1);
+            if (jobsOption && !parseJobs(value, batch.jobs)) {
+                std::fprintf(stderr, "calvoro-cli: --jobs takes a whole number from 1 to %u (see --help)\n", kMaxJobs);
+                return 2;
+            }
+            if (!jobsOption && value != "json" && value != "csv") {
+                std::fprintf(stderr, "calvoro-cli: --format takes \"json\" or \"csv\" (see --help)\n");
+                return 2;
+            }
+            if (!jobsOption)
+                batch.csv = value == "csv";
+            continue;
+        }
         if (cases && a.rfind("--", 0) != 0) {
             caseFiles.push_back(a);
             continue;
@@ -822,37 +878,31 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    MemoryErrorLog log;
-    auto write = [friendly](Value result) {
-        if (friendly)
-            result = withFriendlyVerdict(std::move(result));
-        std::cout << json::write(result) << '\n';
-        std::cout.flush();
-    };
-
+    batch.friendly = friendly;
+    if (cases && caseFiles.empty()) {
+        std::fprintf(stderr, "calvoro-cli: --case needs at least one case file (see --help)\n");
+        return 2;
+    }
+    // Each answer stands alone (its own error log), so the lines can be answered on several threads.
+    auto finish = [friendly](Value result) { return friendly ? withFriendlyVerdict(std::move(result)) : result; };
+    Answers answers;
+    answers.failure = [finish](const std::string& message) { return finish(failure(message)); };
     if (cases) {
-        if (caseFiles.empty()) {
-            std::fprintf(stderr, "calvoro-cli: --case needs at least one case file (see --help)\n");
-            return 2;
-        }
         // One line per file; a file that cannot be read or is no case gives its error line.
-        for (const std::string& path : caseFiles) {
+        answers.answer = [finish, friendly, maxima](const std::string& path) {
+            MemoryErrorLog log;
             std::string error;
             const std::optional<std::string> text = readFile(path, error);
             Value result =
                 text ? calculate(*text, log, friendly, true, maxima) : failure("cannot read the file: " + error);
             result["case"] = path;
-            write(std::move(result));
-        }
-        return 0;
+            return finish(std::move(result));
+        };
+        return answerCases(batch, caseFiles, std::cout, answers);
     }
-
-    std::string text;
-    while (std::getline(std::cin, text)) {
-        const std::string line = trimmed(text);
-        if (line.empty())
-            continue;
-        write(calculate(line, log, friendly, false, maxima));
-    }
-    return 0;
+    answers.answer = [finish, friendly, maxima](const std::string& line) {
+        MemoryErrorLog log;
+        return finish(calculate(line, log, friendly, false, maxima));
+    };
+    return answerLines(batch, std::cin, std::cout, std::cerr, inputKind, answers);
 }
