@@ -333,6 +333,19 @@ std::vector<OutputColumn> outputColumns(bool friendly, bool withRow, bool withCa
     }
     for (const char* m : {"strHardness", "dStressTzx", "dTzxZ", "dStressTzy", "dTzyZ", "dStressTzxLine", "dTzxZLine"})
         add(m);
+    // The lubricant film and the strength margins (per body), after the designed results.
+    if (friendly) {
+        for (const char* m : {"film_central", "film_min", "film_min_dh", "film_lambda", "film_regime", "film_message"})
+            add(m);
+        for (const char* m : {"safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca"})
+            pair(m, "_1", "_2");
+    } else {
+        for (const char* m : {"dblFilmCentral", "dblFilmMin", "dblFilmMinDH", "dblFilmLambda", "strFilmRegime",
+                              "strFilmMessage", "dblSafetyFactor1", "dblSafetyFactor2", "dblForceAtAllowed1",
+                              "dblForceAtAllowed2", "dblSafetyFactorTresca1", "dblSafetyFactorTresca2",
+                              "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"})
+            add(m);
+    }
     return columns;
 }
 
