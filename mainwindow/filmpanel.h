@@ -78,6 +78,8 @@ public:
 signals:
     // The panel opened or closed (the window's size follows).
     void openChanged(bool open);
+    // The user changed an input of the film (a box, the entrainment, the lubricant).
+    void filmInputsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
