@@ -115,7 +115,6 @@ private:
     void paintMargins();
     QString line(int n) const;
     const LubricantGrade* chosenGrade() const;
-    std::optional<double> allowedStress(int body) const;
 
     CalculationSession& m_session;
     Services& m_services;
