@@ -140,7 +140,7 @@ const FilmResults* filmOf(Res r) {
 
 // A strength margin of a body: the safety factor, or the force at which the maximum reaches
 // the allowed stress.
-bool marginOf(Res r, int body, Margin BodyMargins::*kind, bool force, double& out) {
+bool marginValue(Res r, int body, Margin BodyMargins::*kind, bool force, double& out) {
     if (!r.margins.computed)
         return false;
     const Margin& m = r.margins.body[std::size_t(body)].*kind;
@@ -255,21 +255,21 @@ const std::vector<SweepResult> kResults = {
     {"film_lambda", kFilmLambdaLine, false, nullptr, U::Plain, C::Both,
      [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->lambdaDefined && set(v, f->lambda); }},
     {"safety_factor_1", kFilmSafetyMisesLine, false, " 1", U::Plain, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 0, &BodyMargins::vonMises, false, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::vonMises, false, v); }},
     {"safety_factor_2", kFilmSafetyMisesLine, false, " 2", U::Plain, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 1, &BodyMargins::vonMises, false, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::vonMises, false, v); }},
     {"safety_factor_tresca_1", kFilmSafetyTrescaLine, false, " 1", U::Plain, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 0, &BodyMargins::tresca, false, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::tresca, false, v); }},
     {"safety_factor_tresca_2", kFilmSafetyTrescaLine, false, " 2", U::Plain, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 1, &BodyMargins::tresca, false, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::tresca, false, v); }},
     {"force_at_allowed_1", kFilmForceMisesLine, false, " 1", U::Force, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 0, &BodyMargins::vonMises, true, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::vonMises, true, v); }},
     {"force_at_allowed_2", kFilmForceMisesLine, false, " 2", U::Force, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 1, &BodyMargins::vonMises, true, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::vonMises, true, v); }},
     {"force_at_allowed_tresca_1", kFilmForceTrescaLine, false, " 1", U::Force, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 0, &BodyMargins::tresca, true, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::tresca, true, v); }},
     {"force_at_allowed_tresca_2", kFilmForceTrescaLine, false, " 2", U::Force, C::Both,
-     [](In, Res r, double& v) { return marginOf(r, 1, &BodyMargins::tresca, true, v); }},
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::tresca, true, v); }},
 };
 // clang-format on
 
