@@ -435,8 +435,11 @@ TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
                     continue;
                 EXPECT_EQ(text(value(without, m.name.c_str())), text(m.value)) << m.name;
             }
-            for (const Value& w : value(without, "warnings").items()) {
-                const Array& all = value(with, "warnings").items();
+            // Held by value: value() returns a copy, and items() refers into it.
+            const Value withWarnings = value(with, "warnings");
+            const Value withoutWarnings = value(without, "warnings");
+            const Array& all = withWarnings.items();
+            for (const Value& w : withoutWarnings.items()) {
                 EXPECT_NE(std::find(all.begin(), all.end(), w), all.end()) << text(w);
             }
         }
