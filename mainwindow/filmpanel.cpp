@@ -240,8 +240,6 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
 void FilmPanel::connectWindow() {
     if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
         connect(si, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
-    if (auto* language = m_window.findChild<QComboBox*>(QStringLiteral("cboTaal")))
-        connect(language, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { setLanguage(); });
     for (const char* name : {"txtSigmaMax1", "txtSigmaMax2"})
         if (auto* box = m_window.findChild<QLineEdit*>(QString::fromLatin1(name)))
             connect(box, &QLineEdit::textChanged, this, [this] {

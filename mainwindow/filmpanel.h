@@ -70,6 +70,8 @@ public:
     FilmPanelState state() const;
     void setState(const FilmPanelState& state);
 
+    // Shows the language of the window's language box (the window calls it whenever it sets one).
+    void setLanguage();
     // The lubricant list as loaded last.
     const LubricantListLoad& lubricantList() const { return m_list; }
     // Reads the lubricant list again, keeping the chosen grade by its name.
@@ -100,7 +102,6 @@ private:
     void build();
     void buildResults(QGridLayout* g, int row);
     void connectWindow();
-    void setLanguage();
     void setUnits(bool si);
     void boxEdited(Box b);
     void showValue(Box b, double siValue);
