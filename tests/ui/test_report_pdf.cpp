@@ -286,9 +286,11 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         bool si;
         bool line;
         bool grade;
+        bool groove; // a ball in a bearing's groove: k beyond 8, a message as long as the page is wide
     };
-    const Case cases[] = {{"typed", LanguageEnglish, true, false, false},
-                          {"grade", LanguageNederlands, false, true, true}};
+    const Case cases[] = {{"typed", LanguageEnglish, true, false, false, false},
+                          {"grade", LanguageNederlands, false, true, true, false},
+                          {"groove", LanguageEnglish, true, false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CaseData d = ballOnFlat();
@@ -296,6 +298,13 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         d.unitsSI = c.si;
         d.options.lineContact = c.line;
         d.inputs.dblLength = 0.01;
+        if (c.groove) {
+            d.inputs.dblR11 = d.inputs.dblR12 = 0.00635;
+            d.inputs.dblR21 = 0.02;
+            d.inputs.dblR22 = -0.0066;
+            d.options.infinite21 = d.options.infinite22 = false;
+            d.inputs.dblFn = 1000;
+        }
         d.hasSigmaMax1 = d.hasSigmaMax2 = true;
         d.sigmaMax1 = d.sigmaMax2 = 1.5e9;
         FilmCase film;
@@ -319,6 +328,11 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         ASSERT_FALSE(rows.isEmpty());
         const QStringList lines = LoadLanguageText(c.language);
         EXPECT_TRUE(text.contains(lines.at(kFilmMinimumLine)));
+        // All of a long message on the page (the text layer keeps what runs off its edge too;
+        // the layout of the page does not).
+        if (c.groove) {
+            EXPECT_TRUE(pdfText(pdf, true).simplified().contains(lines.at(kFilmEllipticityLine).simplified()));
+        }
         for (const auto& row : rows) {
             EXPECT_TRUE(text.contains(row.first.simplified())) << row.first.toStdString();
             // The report's process writes exponents in its own locale ("2e-08" where the test's
