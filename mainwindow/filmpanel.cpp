@@ -64,6 +64,12 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
         showValue(Box(b), defaults[b]);
     optEntrain[0]->setChecked(true);
     setLanguage();
+    // The values change on every keystroke: a fixed size spares the window a new layout each time.
+    std::vector<QLabel*> values{lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda};
+    for (const auto* row : {&lblSafetyMises, &lblSafetyTresca, &lblForceMises, &lblForceTresca})
+        values.insert(values.end(), row->begin(), row->end());
+    for (QLabel* v : values)
+        v->setFixedSize(v->minimumWidth(), v->sizeHint().height());
     QWidget::hide();
 }
 
@@ -246,7 +252,8 @@ void FilmPanel::connectWindow() {
                 // The session keeps the box's text before this runs (connected first).
                 QTimer::singleShot(0, this, [this] { refresh(); });
             });
-    if (auto* regime = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication")))
+    m_lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+    if (QComboBox* regime = m_lubrication)
         connect(regime, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { paintResults(); });
 }
 

@@ -132,6 +132,7 @@ private:
     QLabel *lblEntrainment = nullptr, *lblLubricant = nullptr, *lblGradeState = nullptr;
     std::array<QRadioButton*, 2> optEntrain{};
     QComboBox* cboLubricant = nullptr;
+    QComboBox* m_lubrication = nullptr; // the window's lubrication regime box, found once
     QPushButton* cmdEditLubricants = nullptr;
     QLabel *lblMeanSpeedCaption = nullptr, *lblMeanSpeed = nullptr, *lblMeanSpeedUnit = nullptr;
     QLabel *lblFilmKCaption = nullptr, *lblFilmK = nullptr;

@@ -119,7 +119,7 @@ void FilmPanel::paintResults() {
     lblRegimeSuggested->setText(f.computed && regime > 0
                                     ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
                                     : QString());
-    const auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+    const QComboBox* lubrication = m_lubrication;
     cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
     if (m_list.problem != LubricantListProblem::None) {
         const QString list =
@@ -187,8 +187,7 @@ QList<QPair<QString, QString>> FilmPanel::reportRows() const {
 
 void FilmPanel::useSuggestedRegime() {
     const int regime = int(m_results.film.suggested);
-    if (auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
-        lubrication && regime > 0 && regime < lubrication->count())
+    if (QComboBox* lubrication = m_lubrication; lubrication && regime > 0 && regime < lubrication->count())
         lubrication->setCurrentIndex(regime);
 }
 
