@@ -136,7 +136,7 @@ void FilmPanel::build() {
     lblMeanSpeed = makeValue(prmFilm, "lblMeanSpeed");
     lblMeanSpeedUnit = makeLabel(prmFilm, "lblMeanSpeedUnit");
     g->addWidget(lblMeanSpeedCaption, 3, 0);
-    g->addWidget(lblMeanSpeed, 3, 1);
+    g->addWidget(lblMeanSpeed, 3, 1, Qt::AlignRight);
     g->addWidget(lblMeanSpeedUnit, 3, 2);
 
     lblLubricant = makeLabel(prmFilm, "lblLubricant");
@@ -187,7 +187,7 @@ void FilmPanel::build() {
         for (int body = 0; body < 2; ++body) {
             const QString name = QString::fromLatin1(r.valueName) + QString::number(body + 1);
             (*r.values)[body] = makeValue(prmMargins, qPrintable(name));
-            m->addWidget((*r.values)[body], row, 1 + 2 * body);
+            m->addWidget((*r.values)[body], row, 1 + 2 * body, Qt::AlignRight);
             if (r.units) {
                 (*r.units)[body] = makeLabel(prmMargins, qPrintable(name + QStringLiteral("Unit")));
                 m->addWidget((*r.units)[body], row, 2 + 2 * body);
@@ -211,7 +211,7 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
         caption = makeLabel(prmFilm, captionName);
         value = makeValue(prmFilm, valueName);
         g->addWidget(caption, row, 0);
-        g->addWidget(value, row, 1);
+        g->addWidget(value, row, 1, Qt::AlignRight);
         if (unit) {
             *unit = makeLabel(prmFilm, unitName);
             g->addWidget(*unit, row, 2);
