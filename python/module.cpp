@@ -17,7 +17,9 @@ using namespace calvoro;
 
 namespace {
 
-using Input = py::array_t<double, py::array::c_style | py::array::forcecast>;
+// Contiguous, float64 and aligned: an array whose data does not start on a double's boundary
+// (unpickled from a buffer, as Dask's blocks can be) is copied first, never read in place.
+using Input = py::array_t<double, py::array::c_style | py::array::forcecast | py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
 
 // Contact cases cost tens of microseconds to milliseconds each; stress points about one.
 constexpr std::size_t kCaseChunk = 8;

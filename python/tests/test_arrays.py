@@ -72,6 +72,28 @@ def test_empty_array_gives_empty_results():
     assert r.a.shape == (0, 3) and r.shear_max.shape == (0, 3, 2) and r.message.shape == (0, 3)
 
 
+def unaligned(values):
+    """The values in a float64 array whose data does not start on an 8-byte boundary, as arrays
+    unpickled from a buffer (Dask's blocks) can be."""
+    values = np.asarray(values, dtype=np.float64)
+    buffer = np.zeros(values.nbytes + 1, dtype=np.uint8)
+    a = np.frombuffer(buffer[1:].data, dtype=np.float64)
+    a[:] = values
+    assert not a.flags.aligned
+    return a
+
+
+@pytest.mark.parametrize("kind", ["point", "line"])
+def test_unaligned_arrays_give_the_same_results(kind):
+    forces = [1.0, 6.0, 60.0, 600.0]
+    call = calvoro.point_contact if kind == "point" else calvoro.line_contact
+    case = FIRST_START if kind == "point" else STEEL_CYLINDERS
+    aligned = call(**dict(case, Fn=np.array(forces)))
+    shifted = call(**dict(case, Fn=unaligned(forces)))
+    np.testing.assert_array_equal(shifted.p0, aligned.p0)
+    np.testing.assert_array_equal(shifted.mises_max, aligned.mises_max)
+
+
 def test_arguments_that_do_not_broadcast_raise():
     with pytest.raises(ValueError):
         calvoro.point_contact(**dict(FIRST_START, Fn=[1.0, 2.0]), angle=[0.0, 10.0, 20.0])

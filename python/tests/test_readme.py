@@ -101,8 +101,8 @@ def test_shell_example(first, commands, shown, tmp_path):
     env = dict(os.environ)
     # As a user runs them: no test's module path, no display (the report needs none).
     env.pop("PYTHONPATH", None)
-    # A sanitizer build's programs bring their runtime themselves; bash and python3 need none.
-    env.pop("LD_PRELOAD", None)
+    # LD_PRELOAD stays: in a sanitizer build the module that python3 imports needs its runtime
+    # loaded first, as in this test's own interpreter.
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
     env["HOME"] = str(tmp_path)
