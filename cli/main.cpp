@@ -2,8 +2,10 @@
 // writes one JSON object per line with the results (SI base units), under the program's own
 // names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
-#include "cli/json.h"
 #include "cli/resultoutput.h"
+#include "session/codec/casecodec.h"
+#include "session/codec/inputline.h"
+#include "session/codec/jsoncodec.h"
 #include "engine/calculation.h"
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
@@ -30,16 +32,17 @@
 #include <vector>
 
 using namespace calvoro;
-using json::Array;
-using json::Value;
+using json::Json;
 using namespace calvoro::cli;
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// A case file may carry long notes, which the window reads whatever their length; the limit only
-// keeps a file that is no case from filling the memory.
-constexpr std::size_t kCaseFileBytes = std::size_t{64} << 20;
+// What the window shows when the engine fails without a message of its own (language line).
+constexpr int kNoValidResultsLine = 39;
+// The window's fixed text for a length that is not above 0, and one in its manner for the force.
+const char* const kLengthText = "Length must be >0.";
+const char* const kForceText = "Normal force must be >0.";
 
 const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
        calvoro-cli [--names designed|friendly] --case FILE.calvoro...
@@ -152,6 +155,14 @@ A line that cannot be read (not JSON, or a member named twice) gives
 {"ok": false, "error": "..."} with the place of the fault, and the run goes on
 with the next line.
 
+Limits: a line is read up to 1048576 bytes (1 MiB), a case file up to
+16777216 bytes (16 MiB), arrays and objects nested up to 64 levels; a longer
+line or file is refused with a message, and the run goes on. Numbers must be
+finite; dblFn, dblD1, dblD2, dblRa1, dblRa2, uFric, dblFtan and the maximum
+stresses must not be negative (the window's boxes take no minus sign there):
+a line that gives one is refused with its name. A calculation needs dblFn > 0
+and, in a line contact, dblLength > 0 ("ok": false with the window's message).
+
 Case files: the window's .calvoro files hold the inputs under the designed
 names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
 "Infinite" boxes: the radius counts as flat, in a point contact too),
@@ -159,7 +170,8 @@ slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
 load-cycle factors, as the window's lists do), and the tangential force only
 in a static contact, as in the window. Members for the window alone (units,
 language, material names, notes) and members of other writers are ignored.
-A case of a newer format version is refused.
+A case of a newer format version is refused, and so is one with a member of
+the wrong kind or out of range, as the window refuses it.
 
 Examples:
   echo '{"contact":"point","dblR11":0.015,"dblR12":0.01,"dblR21":0.02,
@@ -169,278 +181,39 @@ Examples:
          "E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6}' | calvoro-cli --names friendly
 )";
 
-// Every input member: its designed name and the Python module's names for it.
-struct InputName {
-    const char* designed;
-    std::vector<const char*> friendly;
-};
-
-const std::vector<InputName> kInputNames = {
-    {"contact", {}},
-    {"dblR11", {"R1x", "R1"}},
-    {"dblR12", {"R1y"}},
-    {"dblR21", {"R2x", "R2"}},
-    {"dblR22", {"R2y"}},
-    {"dblE1", {"E1"}},
-    {"dblE2", {"E2"}},
-    {"dblNu1", {"nu1"}},
-    {"dblNu2", {"nu2"}},
-    {"dblFn", {"Fn"}},
-    {"dblAngle", {"angle"}},
-    {"dblLength", {"length"}},
-    {"dblD1", {"D1"}},
-    {"dblD2", {"D2"}},
-    {"dblRa1", {"Ra1"}},
-    {"dblRa2", {"Ra2"}},
-    {"uFric", {"friction"}},
-    {"traction", {}},
-    {"fullSlip", {}},
-    {"slip", {}},
-    {"dblFtan", {"tangential_force"}},
-    {"rolling", {}},
-    {"freeRolling", {}},
-    {"chkInf21", {}},
-    {"dblLoadFactor1", {}},
-    {"dblLoadFactor2", {}},
-    {"dblSigmaMax1", {"sigma_max1"}},
-    {"dblSigmaMax2", {"sigma_max2"}},
-};
-
-// Any accepted member name -> its designed name.
-const std::map<std::string, std::string>& designedNames() {
-    static const std::map<std::string, std::string> names = [] {
-        std::map<std::string, std::string> m;
-        for (const InputName& n : kInputNames) {
-            m.emplace(n.designed, n.designed);
-            for (const char* f : n.friendly)
-                m.emplace(f, n.designed);
-        }
-        return m;
-    }();
-    return names;
-}
-
-// The members of a line under their designed names, and the name each was given under (for
-// the messages). Empty when acceptable, else why not.
-std::string toDesignedNames(const Value& obj, Value& designed, std::map<std::string, std::string>& givenAs) {
-    for (const json::Member& m : obj.members()) {
-        const auto known = designedNames().find(m.name);
-        if (known == designedNames().end())
-            return "unknown member \"" + m.name + "\" (see --help)";
-        const std::string& name = known->second;
-        if (const Value* earlier = designed.find(name)) {
-            // Two names of one input: the same value is harmless, different values a contradiction.
-            if (*earlier != m.value)
-                return "members \"" + givenAs[name] + "\" and \"" + m.name +
-                       "\" are names of one input but give different values";
-            continue;
-        }
-        designed[name] = m.value;
-        givenAs[name] = m.name;
-    }
-    return {};
-}
-
-struct InputReader {
-    const Value& obj;                                  // under the designed names
-    const std::map<std::string, std::string>& givenAs; // the name the user wrote
-    std::string error;
-
-    void number(const char* key, double& target) {
-        const Value* v = obj.find(key);
-        if (!error.empty() || !v)
-            return;
-        if (!v->isNumber()) {
-            error = "member \"" + givenAs.at(key) + "\" must be a number";
-            return;
-        }
-        target = v->toNumber();
-    }
-    void flag(const char* key, bool& target) {
-        const Value* v = obj.find(key);
-        if (!error.empty() || !v)
-            return;
-        if (!v->isBool()) {
-            error = "member \"" + givenAs.at(key) + "\" must be true or false";
-            return;
-        }
-        target = v->toBool();
-    }
-};
-
-bool isCase(const Value& o) {
-    const Value* format = o.find(casefile::kFormatMember);
-    return format && format->isString() && format->toString() == casefile::kFormatValue;
-}
-
-// A case of the window as an input line: its inputs under the designed names, its options turned
-// into what the window hands the engines. Empty when acceptable, else why not.
-std::string caseAsInput(const Value& c, Value& in) {
-    using namespace casefile;
-    const Value* version = c.find(kVersionMember);
-    if (!version || !version->isNumber())
-        return "the case has no version number";
-    if (version->toNumber() > kVersion) {
-        char text[160];
-        std::snprintf(text, sizeof text, "the case has format version %g; this program reads version %d and older",
-                      version->toNumber(), kVersion);
-        return text;
-    }
-    auto copy = [&c, &in](const char* name) {
-        if (const Value* v = c.find(name))
-            in[name] = *v;
-    };
-    for (const NumberMember& m : kNumberMembers)
-        copy(m.name);
-    for (const char* name : {kSigmaMax1, kSigmaMax2, kContact, kRolling, kFreeRolling})
-        copy(name);
-    // An option of another type counts as not given, as the window reads its cases.
-    auto flag = [&c](const char* name) {
-        const Value* v = c.find(name);
-        return v && v->isBool() && v->toBool();
-    };
-    auto whole = [&c](const char* name, int missing) {
-        const Value* v = c.find(name);
-        if (!v || !v->isNumber())
-            return missing;
-        const double d = v->toNumber();
-        const bool isWhole =
-            d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max() && std::floor(d) == d;
-        return isWhole ? static_cast<int>(d) : missing;
-    };
-    // The radius behind a checked "Infinite" box is the typed one; the window calculates with a flat surface.
-    const struct {
-        const char* box;
-        const char* radius;
-    } infinite[] = {{kInfinite12, "dblR12"}, {kInfinite21, "dblR21"}, {kInfinite22, "dblR22"}};
-    for (const auto& i : infinite)
-        if (flag(i.box))
-            in[i.radius] = kInfiniteRadius;
-    // The window offers the tangential force only in a static contact; there it calculates full
-    // slip, partial slip (friction and tangential force) or no slip (tangential force only).
-    const int slip = whole(kSlipMode, 0);
-    const bool traction = flag(kTraction) && !flag(kRolling);
-    in["traction"] = traction;
-    if (traction && slip == 1) {
-        in["slip"] = "partial";
-    } else if (traction && slip == 2) {
-        in["slip"] = "none";
-        in["uFric"] = 0.0;
-    } else {
-        in["fullSlip"] = true;
-    }
-    const int regime = whole(kLubrication, 0);
-    const bool lubricated = regime > 0;
-    in["dblLoadFactor1"] = lubricated ? loadCycleFactor(regime, whole(kLoadCycles1, 0)) : 0.0;
-    in["dblLoadFactor2"] = lubricated ? loadCycleFactor(regime, whole(kLoadCycles2, 0)) : 0.0;
-    return {};
-}
-
-// One input line, or with caseOnly the whole text of a case file.
-Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, bool caseOnly = false) {
-    json::ParseError parseError;
-    json::Limits limits;
-    if (caseOnly)
-        limits.maxBytes = kCaseFileBytes;
-    const std::optional<Value> doc = json::parse(text, parseError, limits);
-    if (!doc)
-        return failure((parseError.line > 0 ? "not valid JSON at " : "not valid JSON: ") + parseError.text());
-    if (!doc->isObject() || (caseOnly && !isCase(*doc)))
-        return failure(caseOnly ? "not a Calvoro case" : "each line must be one JSON object");
-    Value input = *doc;
-    if (isCase(input)) {
-        Value converted = Value::object();
-        const std::string caseError = caseAsInput(input, converted);
-        if (!caseError.empty())
-            return failure(caseError);
-        input = std::move(converted);
-    }
-    Value obj = Value::object();
-    std::map<std::string, std::string> givenAs;
-    const std::string nameError = toDesignedNames(input, obj, givenAs);
-    if (!nameError.empty())
-        return failure(nameError);
-
-    std::string contact = "point";
-    if (const Value* given = obj.find("contact")) {
-        if (!given->isString())
-            return failure("member \"contact\" must be \"point\" or \"line\"");
-        contact = given->toString();
-        if (contact != "point" && contact != "line")
-            return failure("member \"contact\" must be \"point\" or \"line\", not \"" + contact + "\"");
-    }
-
-    CalculationInputs in;
-    CalculationOptions opt;
-    InputReader rd{obj, givenAs, {}};
-    rd.number("dblR11", in.dblR11);
-    rd.number("dblR12", in.dblR12);
-    rd.number("dblR21", in.dblR21);
-    rd.number("dblR22", in.dblR22);
-    rd.number("dblE1", in.dblE1);
-    rd.number("dblE2", in.dblE2);
-    rd.number("dblNu1", in.dblNu1);
-    rd.number("dblNu2", in.dblNu2);
-    rd.number("dblFn", in.dblFn);
-    rd.number("dblAngle", in.dblAngle);
-    rd.number("dblLength", in.dblLength);
-    rd.number("dblD1", in.dblD1);
-    rd.number("dblD2", in.dblD2);
-    rd.number("dblRa1", in.dblRa1);
-    rd.number("dblRa2", in.dblRa2);
-    rd.number("uFric", in.uFric);
-    rd.flag("traction", opt.traction);
-    rd.flag("fullSlip", opt.fullSlip);
-    rd.flag("rolling", opt.rolling);
-    rd.flag("freeRolling", opt.freeRolling);
-    rd.flag("chkInf21", opt.chkInf21);
-    rd.number("dblLoadFactor1", opt.dblLoadFactor1);
-    rd.number("dblLoadFactor2", opt.dblLoadFactor2);
-    rd.number("dblFtan", in.dblFtan);
-    int slipMode = kSlipFull;
-    if (const Value* slip = obj.find("slip")) {
-        const std::string option = slip->isString() ? slip->toString() : std::string();
-        if (option == "partial")
-            slipMode = kSlipPartial;
-        else if (option == "none")
-            slipMode = kSlipNone;
-        else if (option != "full")
-            return failure("member \"slip\" must be \"full\", \"partial\" or \"none\"");
-    } else if (opt.traction && !opt.fullSlip) {
-        slipMode = kSlipPartial;
-    }
-    if (slipMode != kSlipFull) {
-        if (obj.contains("traction") && !opt.traction)
-            return failure("member \"slip\" with partial or no slip needs the tangential force (\"traction\")");
-        if (opt.rolling)
-            return failure("member \"slip\" with partial or no slip needs a static contact (\"rolling\")");
-        opt.traction = true;
-    }
-    opt.fullSlip = slipMode == kSlipFull;
+// One calculation as the input line or case file gave it.
+Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
+    CalculationInputs in = input.inputs;
+    const CalculationOptions opt = input.options;
+    const int slipMode = input.slipMode;
     ValidityContext ctx;
-    ctx.hasSigmaMax1 = obj.contains("dblSigmaMax1");
-    ctx.hasSigmaMax2 = obj.contains("dblSigmaMax2");
-    rd.number("dblSigmaMax1", ctx.sigmaMax1);
-    rd.number("dblSigmaMax2", ctx.sigmaMax2);
-    if (!rd.error.empty())
-        return failure(rd.error);
-    // As in the window: the friction coefficient only counts with the tangential force on.
-    if (!opt.traction)
-        in.uFric = 0;
-    const bool line = contact == "line";
-    if (line && opt.chkInf21)
-        in.dblR21 = kInfiniteRadius;
+    ctx.hasSigmaMax1 = input.hasSigmaMax1;
+    ctx.hasSigmaMax2 = input.hasSigmaMax2;
+    ctx.sigmaMax1 = input.sigmaMax1;
+    ctx.sigmaMax2 = input.sigmaMax2;
+    const bool line = input.lineContact;
+    const std::string contact = line ? "line" : "point";
 
-    Value out = Value::object();
+    Json out = Json::object();
     out["contact"] = contact;
-    // The rules the window applies before it calculates: what it rejects is not calculated here either.
+    // The rules the window applies before it calculates: what it rejects is not calculated here
+    // either. Then what no calculation can start from: the window's own message for the length,
+    // and one in its manner for the force.
     const InputRule rule = checkInputRules(line, in, opt.chkInf21);
+    std::string refused;
     if (rule != InputRule::Accepted) {
         const int messageLine = inputRuleMessageLine(rule);
+        refused = messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
+    } else if (line && !(in.dblLength > 0)) {
+        refused = kLengthText;
+    } else if (!(in.dblFn > 0)) {
+        refused = kForceText;
+    }
+    if (!refused.empty()) {
         out["ok"] = false;
-        out["strErrorMessage"] = messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
-        out["warnings"] = Array();
-        out["errors"] = Array();
+        out["strErrorMessage"] = refused;
+        out["warnings"] = Json::array();
+        out["errors"] = Json::array();
         return out;
     }
 
@@ -505,18 +278,22 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
     if (load.edgeUnbounded) {
         // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
         if (friendly)
-            out["tensile"] = line ? Value() : Value(Array{pair(kNaN, kNaN), pair(kNaN, kNaN)});
+            out["tensile"] = line ? Json() : Json::array({pair(kNaN, kNaN), pair(kNaN, kNaN)});
         else
             for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
-                out.take(k);
+                out.erase(k);
     }
     ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
     out["contact"] = contact;
     out["strHardness"] = res.strHardness;
-    out["strErrorMessage"] = res.strErrorMessage;
-    out["bResultsValid"] = res.bResultsValid;
     // A trapped run-time error leaves some value missing or stale: never "ok" then.
-    out["ok"] = ok && log.entries.empty();
+    ok = ok && log.entries.empty();
+    // A failed run always says why: the window shows "No valid results." where the engine gives
+    // no message of its own.
+    out["strErrorMessage"] =
+        ok || !res.strErrorMessage.empty() ? res.strErrorMessage : englishLine(kNoValidResultsLine);
+    out["bResultsValid"] = res.bResultsValid;
+    out["ok"] = ok;
     out["errors"] = texts(log.entries);
 
     // The validity messages the window shows for this result; after a failed radius check it shows none.
@@ -536,11 +313,13 @@ Value calculate(const std::string& text, MemoryErrorLog& log, bool friendly, boo
 }
 
 // The tool's own members under the Python module's names.
-Value withFriendlyVerdict(Value o) {
-    Value valid = o.take("ok");
+Json withFriendlyVerdict(Json o) {
+    Json valid = std::move(o["ok"]);
+    o.erase("ok");
     o["valid"] = std::move(valid);
     if (o.contains("strErrorMessage")) {
-        Value message = o.take("strErrorMessage");
+        Json message = std::move(o["strErrorMessage"]);
+        o.erase("strErrorMessage");
         o["message"] = std::move(message);
     }
     return o;
@@ -555,8 +334,28 @@ std::string trimmed(const std::string& line) {
     return line.substr(first, line.find_last_not_of(space) - first + 1);
 }
 
-// The whole file, or nothing with `error` saying why (a folder, too, cannot be read).
-std::optional<std::string> readFile(const std::string& path, std::string& error) {
+// The next line of a stream without its line break, its first `limit` bytes kept; `length` is its
+// whole length. A line of any length costs no more memory than the limit. False at the end of
+// the input.
+bool nextLine(std::streambuf& in, std::string& line, std::size_t limit, std::size_t& length) {
+    line.clear();
+    length = 0;
+    for (;;) {
+        const int c = in.sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return length > 0;
+        if (c == '\n')
+            return true;
+        if (line.size() < limit)
+            line.push_back(static_cast<char>(c));
+        ++length;
+    }
+}
+
+// The file, at most `limit` bytes of it and one more (so that a longer one shows as longer), or
+// nothing with `error` saying why (a folder, too, cannot be read). A device without end, such as
+// /dev/zero, ends there as well.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit, std::string& error) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         error = std::strerror(errno);
@@ -565,7 +364,7 @@ std::optional<std::string> readFile(const std::string& path, std::string& error)
     std::string text;
     char buffer[65536];
     std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while (text.size() <= limit && (n = std::fread(buffer, 1, std::min(sizeof buffer, limit + 1 - text.size()), f)) > 0)
         text.append(buffer, n);
     const bool failed = std::ferror(f) != 0;
     const int readError = errno;
@@ -577,9 +376,16 @@ std::optional<std::string> readFile(const std::string& path, std::string& error)
     return text;
 }
 
+// One line or case file read and calculated; a fault of the reading is the answer.
+Json answer(const std::string& readError, const InputLine& input, MemoryErrorLog& log, bool friendly) {
+    return readError.empty() ? calculate(input, log, friendly) : failure(readError);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Standard input read through its own buffer: a line at a time, whatever its length.
+    std::ios::sync_with_stdio(false);
     bool friendly = false;
     bool cases = false;
     std::vector<std::string> caseFiles;
@@ -619,7 +425,7 @@ int main(int argc, char** argv) {
     }
 
     MemoryErrorLog log;
-    auto write = [friendly](Value result) {
+    auto write = [friendly](Json result) {
         if (friendly)
             result = withFriendlyVerdict(std::move(result));
         std::cout << json::write(result) << '\n';
@@ -634,8 +440,10 @@ int main(int argc, char** argv) {
         // One line per file; a file that cannot be read or is no case gives its error line.
         for (const std::string& path : caseFiles) {
             std::string error;
-            const std::optional<std::string> text = readFile(path, error);
-            Value result = text ? calculate(*text, log, friendly, true) : failure("cannot read the file: " + error);
+            const std::optional<std::string> text = readFile(path, kMaxCaseBytes, error);
+            InputLine input;
+            Json result = text ? answer(readCaseInput(*text, input), input, log, friendly)
+                               : failure("cannot read the file: " + error);
             result["case"] = path;
             write(std::move(result));
         }
@@ -643,11 +451,18 @@ int main(int argc, char** argv) {
     }
 
     std::string text;
-    while (std::getline(std::cin, text)) {
+    std::size_t length = 0;
+    while (nextLine(*std::cin.rdbuf(), text, kMaxLineBytes, length)) {
+        if (length > kMaxLineBytes) {
+            write(failure("the line has " + std::to_string(length) + " bytes, more than the limit of " +
+                          std::to_string(kMaxLineBytes) + " (see --help)"));
+            continue;
+        }
         const std::string line = trimmed(text);
         if (line.empty())
             continue;
-        write(calculate(line, log, friendly));
+        InputLine input;
+        write(answer(readInputLine(line, input), input, log, friendly));
     }
     return 0;
 }

@@ -10,8 +10,7 @@
 
 namespace calvoro::cli {
 
-using json::Array;
-using json::Value;
+using json::Json;
 
 namespace {
 
@@ -20,18 +19,18 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
-Value num(double v) {
-    return std::isfinite(v) ? Value(v) : Value();
+Json num(double v) {
+    return std::isfinite(v) ? Json(v) : Json();
 }
 
-Value pair(double body1, double body2) {
-    return Array{num(body1), num(body2)};
+Json pair(double body1, double body2) {
+    return Json::array({num(body1), num(body2)});
 }
 
-Value texts(const std::vector<std::string>& list) {
-    Array a;
+Json texts(const std::vector<std::string>& list) {
+    Json a = Json::array();
     for (const std::string& t : list)
-        a.emplace_back(t);
+        a.push_back(t);
     return a;
 }
 
@@ -50,8 +49,8 @@ std::vector<double> depthsFromText(const std::string& text) {
     return depth;
 }
 
-Value pointResults(const CalculationResults& r) {
-    Value o = Value::object();
+Json pointResults(const CalculationResults& r) {
+    Json o = Json::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
@@ -85,8 +84,8 @@ Value pointResults(const CalculationResults& r) {
 // The same under the Python module's names, with its conventions: the tangential stiffness
 // along the bodies' x and y (the engine gives the compliances along a and b), none under
 // sliding friction; depths positive.
-Value friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
-    Value o = Value::object();
+Json friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+    Json o = Json::object();
     o["a"] = num(r.dblRadiusA);
     o["b"] = num(r.dblRadiusB);
     o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
@@ -105,7 +104,7 @@ Value friendlyPointResults(const CalculationResults& r, const CalculationInputs&
     const std::vector<double> depth = depthsFromText(r.sDepth);
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
-    o["tensile"] = Array{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
+    o["tensile"] = Json::array({pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)});
     o["dblTresca1"] = num(r.dblTresca1);
     o["dblTresca2"] = num(r.dblTresca2);
     o["dblCtX"] = num(r.dblCtX);
@@ -119,8 +118,8 @@ Value friendlyPointResults(const CalculationResults& r, const CalculationInputs&
     return o;
 }
 
-Value lineResults(const CalculationResults& r) {
-    Value o = Value::object();
+Json lineResults(const CalculationResults& r) {
+    Json o = Json::object();
     o["dblContactWidth"] = num(r.dblContactWidth);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
     o["sStressMaxLine"] = r.sStressMaxLine;
@@ -137,8 +136,8 @@ Value lineResults(const CalculationResults& r) {
 
 // The line results under the Python module's names; the maxima and their depths (negative
 // coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
-Value friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
-    Value o = Value::object();
+Json friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+    Json o = Json::object();
     o["b"] = num(r.dblContactWidth);
     o["p0"] = num(r.dblSigmaMax);
     o["approach"] = num(r.dblDelta);
@@ -159,7 +158,7 @@ Value friendlyLineResults(const CalculationResults& r, const std::array<double, 
 // The rows of the tangential force with partial or no slip. Under the designed names a row
 // without a value is left out; under the Python module's names every row is there, null (the
 // module's NaN) where it has no value, as the module's results are.
-void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friendly) {
+void addTangentialLoad(Json& o, const TangentialLoad& t, bool line, bool friendly) {
     if (!t.computed && !friendly)
         return;
     const SlipSolution& sol = t.solution;
@@ -188,8 +187,8 @@ void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friend
     o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
-Value failure(const std::string& message) {
-    Value o = Value::object();
+Json failure(const std::string& message) {
+    Json o = Json::object();
     o["ok"] = false;
     o["error"] = message;
     return o;

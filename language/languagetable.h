@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 441;
+constexpr int languageLineCount = 444;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -29,7 +29,8 @@ enum AddedLanguageLine {
 // stage (session/rules/tangentialload.h), which names them without Qt as well.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
-// cannot be opened, are named where the case files are read (session/casefile.cpp).
+// cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
+// ones of a case too large or with a value out of range are named here.
 enum CaseLanguageLine {
     openCaseTipLine = 375,
     saveCaseTipLine = 376,
@@ -58,7 +59,10 @@ enum CaseLanguageLine {
     reportNoWarningsLine = 404,
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
-    reportContourNoSlipLine = 439       // %1: the body
+    reportContourNoSlipLine = 439,      // %1: the body
+    caseTooLargeLine = 441,             // %1: the limit in MB
+    caseValueOutOfRangeLine = 442,      // %1: the member, %2: its value
+    caseNotesTooLongLine = 443          // %1: the number of characters
 };
 
 // The graph window's pictures and principal stresses.

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +85,7 @@ CaseData CaseController::currentCase() {
 }
 
 QString CaseController::json(const CaseData& data) const {
-    return QString::fromUtf8(QJsonDocument(caseObject(data)).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(caseBytes(data, true));
 }
 
 void CaseController::applyToWindow(const CaseData& d) {

@@ -5,7 +5,6 @@
 // report. The window stays a view of its session; the case is the session written to disk.
 #include "session/casefile.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -80,7 +79,7 @@ private:
     MainCalvoro& w;
     QString m_path;
     QString m_baseline; // the case as last opened or saved
-    QJsonObject m_unknown;
+    json::Json m_unknown = json::Json::object();
     bool m_modified = false;
     bool m_checkPending = false;
     bool m_applying = false;

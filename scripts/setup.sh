@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core pybind11-dev python3-dev python3-numpy python3-pytest
-          desktop-file-utils appstream shared-mime-info poppler-utils clang-format)
+          libgl-dev nlohmann-json3-dev fonts-dejavu-core pybind11-dev python3-dev python3-numpy
+          python3-pytest desktop-file-utils appstream shared-mime-info poppler-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

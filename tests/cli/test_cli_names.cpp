@@ -1,7 +1,7 @@
 // calvoro-cli under both sets of names: the Python module's argument names give the same
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
-#include "cli/json.h"
+#include "session/codec/jsoncodec.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,10 @@
 #include <vector>
 
 using namespace calvoro;
-using json::Array;
-using json::Value;
+using json::Json;
+using test::asBool;
+using test::asNumber;
+using test::asText;
 
 namespace {
 
@@ -24,36 +26,36 @@ test::CliRun runCli(const std::vector<std::string>& args, const std::string& inp
 }
 
 // The answers to the given lines, one object each.
-std::vector<Value> answers(const std::vector<std::string>& lines, const std::vector<std::string>& args = {}) {
+std::vector<Json> answers(const std::vector<std::string>& lines, const std::vector<std::string>& args = {}) {
     std::string input;
     for (const std::string& l : lines)
         input += l + '\n';
     const test::CliRun r = runCli(args, input);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<Value> objects;
+    std::vector<Json> objects;
     std::istringstream out(r.out);
     std::string l;
     json::ParseError error;
     while (std::getline(out, l))
         if (!test::trimmed(l).empty())
-            objects.push_back(json::parse(l, error).value_or(Value::object()));
+            objects.push_back(json::parse(l, error).value_or(Json::object()));
     EXPECT_EQ(objects.size(), lines.size()) << r.out;
     return objects;
 }
 
-Value answer(const std::string& line, const std::vector<std::string>& args = {}) {
-    const std::vector<Value> a = answers({line}, args);
-    return a.empty() ? Value::object() : a.front();
+Json answer(const std::string& line, const std::vector<std::string>& args = {}) {
+    const std::vector<Json> a = answers({line}, args);
+    return a.empty() ? Json::object() : a.front();
 }
 
-std::string text(const Value& o) {
+std::string text(const Json& o) {
     return json::write(o);
 }
 
 // The member's value, null when missing.
-Value value(const Value& o, const char* name) {
-    const Value* v = o.find(name);
-    return v ? *v : Value();
+Json value(const Json& o, const char* name) {
+    const auto v = o.find(name);
+    return v != o.end() ? *v : Json();
 }
 
 // The first-start geometry at 60 N, 25 degrees, with roughness, sliding friction and
@@ -89,10 +91,10 @@ TEST(CliNames, EveryInputGivesTheSameCalculationUnderItsPythonName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Value> a = answers({c.designed, c.friendly});
+        const std::vector<Json> a = answers({c.designed, c.friendly});
         ASSERT_EQ(a.size(), 2u);
-        EXPECT_TRUE(value(a[0], "ok").toBool()) << text(a[0]);
-        EXPECT_FALSE(value(a[0], "warnings").items().empty()) << "the case should judge the maximum stress";
+        EXPECT_TRUE(asBool(value(a[0], "ok"))) << text(a[0]);
+        EXPECT_FALSE(value(a[0], "warnings").empty()) << "the case should judge the maximum stress";
         EXPECT_EQ(a[0], a[1]) << text(a[0]) << "\n" << text(a[1]);
     }
 }
@@ -117,24 +119,24 @@ TEST(CliNames, TwoNamesOfOneInputMustGiveOneValue) {
          R"(member "R1y" must be a number)"},
         {"an unknown member", R"({"R1z":0.015})", R"(unknown member "R1z" (see --help))"},
     };
-    const Value reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
-    ASSERT_TRUE(value(reference, "ok").toBool()) << text(reference);
+    const Json reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
+    ASSERT_TRUE(asBool(value(reference, "ok"))) << text(reference);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Value a = answer(c.line);
+        const Json a = answer(c.line);
         if (c.error.empty()) {
             EXPECT_EQ(a, reference) << text(a);
         } else {
-            EXPECT_TRUE(value(a, "ok").isBool() && !value(a, "ok").toBool()) << text(a);
-            EXPECT_EQ(value(a, "error").toString(), c.error) << text(a);
+            EXPECT_TRUE(value(a, "ok").is_boolean() && !asBool(value(a, "ok"))) << text(a);
+            EXPECT_EQ(asText(value(a, "error")), c.error) << text(a);
         }
     }
 }
 
 // The numbers of a designed depth or stress list ("a; b; c; d").
-std::vector<double> listed(const Value& v) {
+std::vector<double> listed(const Json& v) {
     std::vector<double> numbers;
-    std::istringstream fields(v.toString());
+    std::istringstream fields(asText(v));
     std::string f;
     while (std::getline(fields, f, ';'))
         numbers.push_back(std::stod(f));
@@ -155,20 +157,20 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         R"({"dblR11":0.015,"dblR12":9.9e200,"dblR21":0.02,"dblR22":9.9e200,"dblFn":6})",
         "not json",
     };
-    const std::vector<Value> designed = answers(lines);
-    const std::vector<Value> friendly = answers(lines, {"--names", "friendly"});
+    const std::vector<Json> designed = answers(lines);
+    const std::vector<Json> friendly = answers(lines, {"--names", "friendly"});
     ASSERT_EQ(designed.size(), lines.size());
     ASSERT_EQ(friendly.size(), lines.size());
-    auto pair = [](const Value& o, const char* name, std::size_t i) {
-        const Value list = value(o, name);
-        return i < list.items().size() ? list.items()[i].toNumber() : 0.0;
+    auto pair = [](const Json& o, const char* name, std::size_t i) {
+        const Json list = value(o, name);
+        return list.is_array() && i < list.size() ? asNumber(list[i]) : 0.0;
     };
 
     // Members the module has, renamed; the others keep their designed names.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
-        const Value& d = designed[i];
-        const Value& f = friendly[i];
+        const Json& d = designed[i];
+        const Json& f = friendly[i];
         EXPECT_FALSE(f.contains("ok") || f.contains("strErrorMessage")) << text(f);
         EXPECT_EQ(value(f, "valid"), value(d, "ok"));
         EXPECT_EQ(value(f, "message"), value(d, "strErrorMessage"));
@@ -179,40 +181,40 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
 
     for (std::size_t i : {0, 1}) {
         SCOPED_TRACE(lines[i]);
-        const Value& d = designed[i];
-        const Value& f = friendly[i];
-        const double a = value(d, "dblRadiusA").toNumber(), b = value(d, "dblRadiusB").toNumber();
-        EXPECT_EQ(value(f, "a").toNumber(), a);
-        EXPECT_EQ(value(f, "b").toNumber(), b);
-        EXPECT_EQ(value(f, "b_over_a").toNumber(), b / a);
+        const Json& d = designed[i];
+        const Json& f = friendly[i];
+        const double a = asNumber(value(d, "dblRadiusA")), b = asNumber(value(d, "dblRadiusB"));
+        EXPECT_EQ(asNumber(value(f, "a")), a);
+        EXPECT_EQ(asNumber(value(f, "b")), b);
+        EXPECT_EQ(asNumber(value(f, "b_over_a")), b / a);
         EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
-        EXPECT_GT(value(f, "p_mean").toNumber(), 0.6 * value(f, "p0").toNumber()); // 2/3 p0 in Hertz
-        EXPECT_LT(value(f, "p_mean").toNumber(), 0.7 * value(f, "p0").toNumber());
+        EXPECT_GT(asNumber(value(f, "p_mean")), 0.6 * asNumber(value(f, "p0"))); // 2/3 p0 in Hertz
+        EXPECT_LT(asNumber(value(f, "p_mean")), 0.7 * asNumber(value(f, "p0")));
         EXPECT_EQ(value(f, "approach"), value(d, "dblDelta"));
         EXPECT_EQ(value(f, "stiffness"), value(d, "dblCz"));
         EXPECT_EQ(value(f, "energy"), value(d, "dblEnergy"));
-        EXPECT_EQ(value(f, "shear_max"), Value(Array{value(d, "dShearMax1"), value(d, "dShearMax2")}));
-        EXPECT_EQ(value(f, "mises_max"), Value(Array{value(d, "dMisesMax1"), value(d, "dMisesMax2")}));
+        EXPECT_EQ(value(f, "shear_max"), Json::array({value(d, "dShearMax1"), value(d, "dShearMax2")}));
+        EXPECT_EQ(value(f, "mises_max"), Json::array({value(d, "dMisesMax1"), value(d, "dMisesMax2")}));
         const std::vector<double> z = listed(value(d, "sDepth"));
         ASSERT_EQ(z.size(), 4u);
         for (std::size_t body : {0, 1}) {
             EXPECT_EQ(pair(f, "shear_depth", body), depth(z[body]));
             EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
         }
-        EXPECT_EQ(value(f, "tensile"), Value(Array{Array{value(d, "dblTensA1"), value(d, "dblTensB1")},
-                                                   Array{value(d, "dblTensA2"), value(d, "dblTensB2")}}));
+        EXPECT_EQ(value(f, "tensile"), Json::array({Json::array({value(d, "dblTensA1"), value(d, "dblTensB1")}),
+                                                    Json::array({value(d, "dblTensA2"), value(d, "dblTensB2")})}));
     }
     // Without friction the maxima lie below the surface: positive depths.
     EXPECT_GT(pair(friendly[0], "mises_depth", 0), 0);
     EXPECT_GT(pair(friendly[0], "shear_depth", 1), 0);
     // Along x and y of the bodies: a along y exchanges the engine's compliances along a and b.
-    EXPECT_EQ(value(friendly[0], "tangential_stiffness"), Value(Array{1 / value(designed[0], "dblComplY").toNumber(),
-                                                                      1 / value(designed[0], "dblComplX").toNumber()}));
+    EXPECT_EQ(value(friendly[0], "tangential_stiffness"), Json::array({1 / asNumber(value(designed[0], "dblComplY")),
+                                                                       1 / asNumber(value(designed[0], "dblComplX"))}));
     // A sliding contact has no tangential stiffness.
-    EXPECT_EQ(value(friendly[1], "tangential_stiffness"), Value(Array{Value(), Value()}));
+    EXPECT_EQ(value(friendly[1], "tangential_stiffness"), Json::array({nullptr, nullptr}));
 
-    const Value& d = designed[2];
-    const Value& f = friendly[2];
+    const Json& d = designed[2];
+    const Json& f = friendly[2];
     EXPECT_EQ(value(f, "b"), value(d, "dblContactWidth"));
     EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
     EXPECT_EQ(value(f, "tensile"), value(d, "dblTensLine"));
@@ -226,9 +228,9 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
     }
 
-    EXPECT_EQ(value(friendly[3], "message").toString(), "Invalid combination of radii.");
+    EXPECT_EQ(asText(value(friendly[3], "message")), "Invalid combination of radii.");
     EXPECT_FALSE(friendly[3].contains("a"));
-    EXPECT_TRUE(value(friendly[4], "valid").isBool() && !value(friendly[4], "valid").toBool());
+    EXPECT_TRUE(value(friendly[4], "valid").is_boolean() && !asBool(value(friendly[4], "valid")));
 }
 
 TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
@@ -254,8 +256,8 @@ TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         if (c.verdict) {
             json::ParseError error;
-            const Value o = json::parse(test::trimmed(r.out), error).value_or(Value());
-            EXPECT_TRUE(value(o, c.verdict).toBool()) << r.out;
+            const Json o = json::parse(test::trimmed(r.out), error).value_or(Json());
+            EXPECT_TRUE(asBool(value(o, c.verdict))) << r.out;
         } else {
             EXPECT_TRUE(r.out.empty());
             EXPECT_NE(r.err.find("--names"), std::string::npos) << r.err;

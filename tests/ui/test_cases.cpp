@@ -18,8 +18,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,7 +83,13 @@ QStringList visibleCase(MainCalvoro& w) {
 }
 
 std::string caseJson(MainCalvoro& w) {
-    return QJsonDocument(caseObject(w.cases().currentCase())).toJson().toStdString();
+    return caseBytes(w.cases().currentCase()).toStdString();
+}
+
+// One answer line of calvoro-cli.
+json::Json answer(const QByteArray& line) {
+    json::ParseError error;
+    return json::parse(line.trimmed().toStdString(), error).value_or(json::Json::object());
 }
 
 // The text layer of a PDF, read back with pdftotext.
@@ -437,28 +441,27 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
 
         const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const QJsonObject o = QJsonDocument::fromJson(run.out).object();
-        EXPECT_TRUE(o.value("ok").toBool()) << run.out.toStdString();
-        EXPECT_EQ(o.value("case").toString(), path);
-        EXPECT_EQ(o.value("dblSigmaMax").toDouble(), r.dblSigmaMax);
-        EXPECT_EQ(o.value("sDepth").toString().toStdString(), r.sDepth);
-        EXPECT_EQ(o.value("strHardness").toString().toStdString(), r.strHardness);
+        const json::Json o = answer(run.out);
+        EXPECT_TRUE(o.value("ok", false)) << run.out.toStdString();
+        EXPECT_EQ(QString::fromStdString(o.value("case", "")), path);
+        EXPECT_EQ(o.value("dblSigmaMax", 0.0), r.dblSigmaMax);
+        EXPECT_EQ(o.value("sDepth", ""), r.sDepth);
+        EXPECT_EQ(o.value("strHardness", ""), r.strHardness);
         if (line) {
-            EXPECT_EQ(o.value("dblContactWidth").toDouble(), r.dblContactWidth);
+            EXPECT_EQ(o.value("dblContactWidth", 0.0), r.dblContactWidth);
         } else {
-            EXPECT_EQ(o.value("dblRadiusA").toDouble(), r.dblRadiusA);
-            EXPECT_EQ(o.value("dblRadiusB").toDouble(), r.dblRadiusB);
-            EXPECT_EQ(o.value("dMisesMax1").toDouble(), r.dMisesMax1);
+            EXPECT_EQ(o.value("dblRadiusA", 0.0), r.dblRadiusA);
+            EXPECT_EQ(o.value("dblRadiusB", 0.0), r.dblRadiusB);
+            EXPECT_EQ(o.value("dMisesMax1", 0.0), r.dMisesMax1);
         }
 
         CaseData d;
         ASSERT_TRUE(readCaseFile(path, d).ok());
         const ProgramRun stdinRun = runProgram(CALVORO_CLI, {}, caseBytes(d, true));
         ASSERT_EQ(stdinRun.exitCode, 0);
-        QJsonObject fromStdin = QJsonDocument::fromJson(stdinRun.out).object();
-        QJsonObject fromFile = o;
-        fromFile.remove("case");
-        EXPECT_EQ(QJsonDocument(fromStdin).toJson().toStdString(), QJsonDocument(fromFile).toJson().toStdString());
+        json::Json fromFile = o;
+        fromFile.erase("case");
+        EXPECT_EQ(json::write(answer(stdinRun.out)), json::write(fromFile));
         window.reset();
     }
     // A damaged file and a newer one: an error line each, in the order given.
@@ -467,10 +470,9 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
     const ProgramRun bad = runProgram(CALVORO_CLI, {"--case", casePath("bad.calvoro"), casePath("new.calvoro")});
     const QList<QByteArray> lines = bad.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[0]).object().value("error").toString().contains("line 3, column 3"))
+    EXPECT_NE(answer(lines[0]).value("error", "").find("line 3, column 3"), std::string::npos)
         << lines[0].toStdString();
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object().value("error").toString().contains("version 9"))
-        << lines[1].toStdString();
+    EXPECT_NE(answer(lines[1]).value("error", "").find("version 9"), std::string::npos) << lines[1].toStdString();
 }
 
 // The printed report and calvoro --report hold the report's title and p0 and a as the
