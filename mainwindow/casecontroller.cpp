@@ -23,12 +23,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -40,6 +42,22 @@ namespace {
 
 constexpr int kRecentCount = 6;
 const QString kRecentKey = QStringLiteral("RecentCase");
+// Notes up to this length are shown and edited in the notes box. Laying out one paragraph takes
+// Qt seconds per megabyte, so longer notes stay in the case as they are and the box says so.
+constexpr int kShownNotesLimit = 100000;
+// A word longer than this is wrapped anywhere: at a word boundary Qt seeks the end of the word
+// for every line it lays out, which takes minutes for a word of a megabyte.
+constexpr int kLongWord = 10000;
+
+bool hasLongWord(const QString& text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongWord)
+            return true;
+    }
+    return false;
+}
 
 // A number of the settings file: "." and enough digits to give back what the box showed.
 QString settingsNumber(double v) {
@@ -78,14 +96,33 @@ void CaseController::windowLoaded() {
 // ---------------------------------------------------------------- the case of the window
 
 CaseData CaseController::currentCase() {
-    w.session().setNotes(w.caseNotes->toPlainText());
+    if (!m_notesHidden)
+        w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
     d.unknown = m_unknown;
     return d;
 }
 
 QString CaseController::json(const CaseData& data) const {
-    return QString::fromUtf8(caseBytes(data, true));
+    CaseData withoutNotes = data;
+    withoutNotes.notes.clear();
+    return QString::fromUtf8(caseBytes(withoutNotes, true));
+}
+
+void CaseController::setBaseline(const CaseData& data) {
+    m_baseline = json(data);
+    m_baselineNotes = data.notes;
+}
+
+void CaseController::showNotes(const QString& notes) {
+    const QSignalBlocker block(w.caseNotes);
+    m_notesHidden = notes.size() > kShownNotesLimit;
+    w.caseNotes->setReadOnly(m_notesHidden);
+    // The wrap mode before the text: each lays the text out anew.
+    w.caseNotes->setWordWrapMode(!m_notesHidden && hasLongWord(notes) ? QTextOption::WrapAnywhere
+                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    w.caseNotes->setPlainText(m_notesHidden ? w.line(caseNotesTooLongLine).arg(QLocale().toString(notes.size()))
+                                            : notes);
 }
 
 void CaseController::applyToWindow(const CaseData& d) {
@@ -178,10 +215,7 @@ void CaseController::applyToWindow(const CaseData& d) {
         w.txtSigmaMax1->clear();
     if (!d.hasSigmaMax2)
         w.txtSigmaMax2->clear();
-    {
-        const QSignalBlocker block(w.caseNotes);
-        w.caseNotes->setPlainText(d.notes);
-    }
+    showNotes(d.notes);
     w.session().setNotes(d.notes);
     m_unknown = d.unknown;
     w.recalculateAll();
@@ -204,7 +238,7 @@ bool CaseController::openCase(const QString& path) {
     }
     applyToWindow(data);
     m_path = QFileInfo(path).absoluteFilePath();
-    m_baseline = json(currentCase());
+    setBaseline(currentCase());
     m_modified = false;
     addRecent(m_path);
     updateTitle();
@@ -241,7 +275,7 @@ bool CaseController::saveTo(const QString& path) {
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    m_baseline = json(data);
+    setBaseline(data);
     m_modified = false;
     addRecent(m_path);
     updateTitle();
@@ -277,7 +311,8 @@ void CaseController::scheduleModifiedCheck() {
 void CaseController::checkModified() {
     if (m_path.isEmpty() || m_applying)
         return;
-    const bool modified = json(currentCase()) != m_baseline;
+    const CaseData now = currentCase();
+    const bool modified = now.notes != m_baselineNotes || json(now) != m_baseline;
     if (modified != m_modified) {
         m_modified = modified;
         updateTitle();
@@ -368,7 +403,8 @@ void CaseController::fillRecentMenu() {
 // ---------------------------------------------------------------- report
 
 void CaseController::print(QPrinter& printer) {
-    w.session().setNotes(w.caseNotes->toPlainText());
+    if (!m_notesHidden)
+        w.session().setNotes(w.caseNotes->toPlainText());
     ReportHeader header;
     header.caseName = m_path.isEmpty() ? QString() : caseName(m_path);
     header.printed = QDateTime::currentDateTime();
@@ -400,6 +436,8 @@ void CaseController::setLanguage() {
     };
     for (const auto& t : tips)
         t.widget->setToolTip(w.line(t.line));
+    if (m_notesHidden)
+        showNotes(w.session().notes());
     if (QLabel* title = w.prmNotes->titleLabel()) {
         title->setText(QLatin1Char(' ') + w.line(notesLine) + QLatin1Char(' '));
         title->adjustSize();

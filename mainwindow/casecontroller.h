@@ -74,11 +74,19 @@ private:
     void storeRecentList();
     void fillRecentMenu();
     void applyToWindow(const CaseData& data);
+    // The notes in the notes box, or a notice there when they are too long to show.
+    void showNotes(const QString& notes);
+    // The case as its file would hold it, without the notes (compared on their own: they may be
+    // megabytes long and are compared at every change).
     QString json(const CaseData& data) const;
+    void setBaseline(const CaseData& data);
 
     MainCalvoro& w;
     QString m_path;
-    QString m_baseline; // the case as last opened or saved
+    QString m_baseline; // the case as last opened or saved, without its notes
+    QString m_baselineNotes;
+    // The notes are too long for the notes box: the session holds them, the box a notice.
+    bool m_notesHidden = false;
     json::Json m_unknown = json::Json::object();
     bool m_modified = false;
     bool m_checkPending = false;

@@ -4,6 +4,7 @@
 // and the case files have always had.
 #include "session/codec/jsoncodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -270,6 +271,16 @@ private:
 };
 
 void writeString(std::string& out, const std::string& s) {
+    // Plain ASCII needs no escape: written as it is, since notes of megabytes pass here whenever
+    // the window compares a case.
+    const bool plain =
+        std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    if (plain) {
+        out += '"';
+        out += s;
+        out += '"';
+        return;
+    }
     // The library's escapes; a byte that is not UTF-8 becomes U+FFFD, so the output always reads.
     out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
