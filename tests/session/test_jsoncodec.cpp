@@ -49,8 +49,7 @@ TEST(Json, ReadsWhatTheGrammarAllows) {
         {"largest double", "[1.7976931348623157e308]", "[1.7976931348623157e+308]"},
         {"long mantissa rounds", "[0.100000000000000000000000000001]", "[0.1]"},
         // Integers stay exact; beyond 64 bits they read as the nearest double.
-        {"integers of 64 bits", "[9007199254740993, -9223372036854775808]",
-         "[9007199254740993,-9223372036854775808]"},
+        {"integers of 64 bits", "[9007199254740993, -9223372036854775808]", "[9007199254740993,-9223372036854775808]"},
         {"integer beyond 64 bits", "[18446744073709551616]", "[18446744073709552000]"},
         {"a byte-order mark before the value", "\xEF\xBB\xBF{}", "{}"},
         {"one name in two objects", R"([{"a":1},{"a":2}])", R"([{"a":1},{"a":2}])"},
