@@ -117,8 +117,9 @@ line contact without D1 and D2); dblFrettingEnergy, energy dissipated per cycle 
 a force oscillating between -dblFtan and +dblFtan, J; slipVerdict "partial",
 "full" (the force reaches friction x normal force: full-slip results, with the
 displacement and energy at the onset of sliding) or "none"; edgeUnbounded,
-true without slip, when the edge stresses have no finite value and are left
-out.
+true without slip, when the edge stresses at the ends of b (dblTensB1,
+dblTensB2) or of the band (dblTensLine) have no finite value and are left out;
+the ones at the end of a keep their normal-load values.
 
 Output, friendly names (--names friendly): the attributes of the Python
 module's results, per body as [body 1, body 2], depths positive below the
@@ -133,7 +134,7 @@ surface:
   tangential     stick_a, stick_b (point), stick_half_width (line),
   force          tangential_displacement, tangential_stiffness_at_load,
                  fretting_energy (null without partial or no slip, as the
-                 module's NaN; the edge stresses null without slip),
+                 module's NaN; the edge stresses at b null without slip),
                  slip_verdict, edge_unbounded
   both           "valid" in place of "ok", "message" in place of
                  "strErrorMessage"; members the module does not have keep
@@ -276,11 +277,12 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     }
     addTangentialLoad(out, load, line, friendly);
     if (load.edgeUnbounded) {
-        // No finite value at the edge of the contact: left out, or null (NaN) in the module's form.
+        // No finite value at the edge of the band or the ends of b: left out, or null (NaN) in the
+        // module's form. The end of a keeps its normal-load value.
         if (friendly)
-            out["tensile"] = line ? Json() : Json::array({pair(kNaN, kNaN), pair(kNaN, kNaN)});
+            out["tensile"] = line ? Json() : Json::array({pair(res.dblTensA1, kNaN), pair(res.dblTensA2, kNaN)});
         else
-            for (const char* k : {"dblTensLine", "dblTensA1", "dblTensB1", "dblTensA2", "dblTensB2"})
+            for (const char* k : {"dblTensLine", "dblTensB1", "dblTensB2"})
                 out.erase(k);
     }
     ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;

@@ -58,6 +58,8 @@ std::string builtinEngineText(int line) {
         {150, "Wrong combination"},
         {153, "Error, radius = 0"},
         {229, "Surface roughness too high."},
+        {441, "Contact ellipse too slender to resolve: the axis ratio b/a could not be found to the accuracy of "
+              "the calculation. No valid results."},
     };
     auto it = texts.find(line);
     return it == texts.end() ? std::string() : it->second;

@@ -342,7 +342,10 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         marker = 20;
         const double p0 = s.dblSigmaMaxLine;
 
-        if (opt.traction && opt.fullSlip) {
+        // As in the point contact: no tangential force in a rolling contact, and none with a
+        // friction coefficient of 0.
+        const bool traction = opt.traction && !opt.rolling && !(opt.fullSlip && in.uFric == 0);
+        if (traction && opt.fullSlip) {
             int resolution = opt.iResol;
             std::string extremes;
             if (calcFullSlip(in.dblNu1, in.uFric, r[0], r[4], r[2], r[6], opt.bGraphsOpen, extremes, 1, resolution) &&
@@ -356,7 +359,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
             if (opt.bGraphsOpen)
                 out.sMinMaxContour2 = extremes;
             out.dblTensLine = cmul(2 * in.uFric, p0);
-        } else if (!opt.traction) {
+        } else if (!traction) {
             out.dblTensLine = 0;
             calcLineMaxFit(in.dblNu1, r[2], r[0], r[6], r[4]);
             calcLineMaxFit(in.dblNu2, r[3], r[1], r[7], r[5]);

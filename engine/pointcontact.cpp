@@ -3,6 +3,7 @@
 #include "engine/pointcontact.h"
 
 #include "engine/common.h"
+#include "engine/constants.h"
 #include "engine/engineerror.h"
 #include "engine/freerolelliptic.h"
 #include "engine/fullslip.h"
@@ -23,6 +24,10 @@ constexpr int kNegativeRadiusTooSmall = 149;
 constexpr int kWrongCombination = 150;
 constexpr int kRadiusZero = 153;
 constexpr int kRoughnessTooHigh = 229;
+constexpr int kEllipseTooSlender = 441; // the axis-ratio search could not resolve the ellipse
+// Relative size of the smaller relative curvature below which the shape stage's failure is a
+// line contact (within rounding), not a geometry without a point contact.
+constexpr double kLineContactCurvature = 1e-9;
 } // namespace
 
 bool PointContactEngine::calcHertz(const CalculationInputs& in, const CalculationOptions& opt,
@@ -69,8 +74,18 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         const double effective[2] = {cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21))),
                                      cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
         s.dblRadiusMax = MaxValue(effective, 2);
-        if (!calcOmega(s, in.dblAngle, h))
+        if (!calcOmega(s, in.dblAngle, h)) {
+            // A relative curvature of 0 in one direction (crossed cylinders turned parallel) is a
+            // line contact, the slenderest ellipse of all. A negative one is no point contact and
+            // keeps the caller's message.
+            const double c2 = std::cos(kDesignPi * in.dblAngle / 90);
+            const double S = std::sqrt(std::fabs(s.dblR1 * s.dblR1 + s.dblR2 * s.dblR2 + 2 * s.dblR1 * s.dblR2 * c2));
+            if (std::fabs(S - s.dblR0) <= kLineContactCurvature * std::fabs(s.dblR0)) {
+                out.bResultsValid = false;
+                out.strErrorMessage = h.text(kEllipseTooSlender);
+            }
             return false;
+        }
         marker = 70;
 
         if (!opt.bFnOnly) {
@@ -84,7 +99,17 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 const bool ok =
                     in.dblAngle != 0.0 ? calcBAratio(s, beta, h) : calcBA_CarlRd(R11, R12, R21, R22, beta, h);
                 s.dBeta = beta;
-                if (!ok)
+                // Near a line contact (b/a of 1e-6 and below) the search's quadratures no longer
+                // resolve the ellipse: its b/a would be wrong by any amount, so no result stands.
+                // Omega 0 is the line contact itself, which the search cannot start on.
+                const bool unresolved =
+                    ok ? beta < 1.0 && axisRatioDeviation(s.dblOmega, beta) > kAxisRatioCheckTolerance
+                       : s.dblOmega == 0.0;
+                if (unresolved) {
+                    out.bResultsValid = false;
+                    out.strErrorMessage = h.text(kEllipseTooSlender);
+                }
+                if (!ok || unresolved)
                     return false;
             } else {
                 s.dBeta = 1.0;
@@ -139,7 +164,11 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         marker = 120;
 
         auto& pr = s.dblPointResults;
-        if (opt.traction) {
+        // A rolling contact takes no tangential force (the window hides it), and a friction
+        // coefficient of 0 slides without traction: both give the results without the force.
+        const bool traction = opt.traction && !opt.rolling && !(opt.fullSlip && in.uFric == 0);
+        const double mu = traction ? in.uFric : 0.0;
+        if (traction) {
             if (opt.fullSlip) {
                 std::string extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
@@ -171,21 +200,23 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             marker = 150;
             if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
                 return false;
-            if (out.bCircular) {
-                out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
-                out.dblComplY = out.dblComplX;
-            } else {
-                double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
-                EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2, &h);
-                out.dblComplX = cx1 + cx2;
-                out.dblComplY = cy1 + cy2;
-            }
+        }
+        // The compliances depend on the contact alone: computed under a sliding force too, so
+        // that no run hands back those of an earlier contact.
+        if (out.bCircular) {
+            out.dblComplX = ShearCompliance(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, s.dblRadiusA);
+            out.dblComplY = out.dblComplX;
+        } else {
+            double cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+            EllipticCompliance(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2, &h);
+            out.dblComplX = cx1 + cx2;
+            out.dblComplY = cy1 + cy2;
         }
 
         double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;
         // Body 1's flag is not tested: it fails only on a trapped error, which fails the run below.
-        (void)calcTensileStress(s, in.dblNu1, in.uFric, tensA1, tensB1, h);
-        bool flag = calcTensileStress(s, in.dblNu2, in.uFric, tensA2, tensB2, h);
+        (void)calcTensileStress(s, in.dblNu1, mu, tensA1, tensB1, h);
+        bool flag = calcTensileStress(s, in.dblNu2, mu, tensA2, tensB2, h);
         if (opt.rolling && opt.freeRolling) {
             flag = calcFreeRolElliptic(s, out, h);
             marker = 155;

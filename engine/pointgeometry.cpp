@@ -9,6 +9,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -283,6 +284,30 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
                   "dblY_0= " + vbStr(y0), "dblY_1= " + vbStr(y1)});
         return false;
     }
+}
+
+double axisRatioDeviation(double omega, double beta) {
+    const long double x = beta;
+    if (!(x > 0 && x < 1) || !std::isfinite(omega))
+        return std::numeric_limits<double>::infinity();
+    // AGM of 1 and beta: K = pi / (2 a_N) and K - E = K (e^2/2 + S), E - beta^2 K = K (e^2/2 - S)
+    // with S = sum over n >= 1 of 2^(n-1) c_n^2; written so that neither difference cancels
+    // as beta goes to 1.
+    const long double e2 = (1 - x) * (1 + x);
+    long double a = 1, g = x, s = 0, p = 0.5L;
+    for (int n = 0; n < 64 && a - g > a * std::numeric_limits<long double>::epsilon(); ++n) {
+        const long double c = (a - g) / 2;
+        const long double an = (a + g) / 2;
+        g = std::sqrt(a * g);
+        a = an;
+        p *= 2;
+        s += p * c * c;
+    }
+    const long double implied = (e2 / 2 - s) / (x * x * (e2 / 2 + s));
+    const long double half = std::tan(static_cast<long double>(omega) / 2);
+    const long double geometric = 1 / (half * half);
+    const long double deviation = std::fabs(implied / geometric - 1);
+    return std::isfinite(deviation) ? static_cast<double>(deviation) : std::numeric_limits<double>::infinity();
 }
 
 bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host) {

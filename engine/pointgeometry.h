@@ -40,6 +40,15 @@ bool HertzCoefficients(double x, double& m, double& n);
 [[nodiscard]] bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host);
 // b/a of aligned principal planes by fixed-point iteration on Carlson's RD.
 [[nodiscard]] bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host);
+// Largest relative deviation of a solved axis ratio that the pipeline accepts, see below.
+constexpr double kAxisRatioCheckTolerance = 1e-4;
+// Relative deviation of b/a = beta from Hertz's equation of the ellipse for the shape angle
+// omega (rad): B/A = cot^2(omega/2) against (E(e) - beta^2 K(e)) / (beta^2 (K(e) - E(e))), with
+// e^2 = 1 - beta^2, as |implied / cot^2(omega/2) - 1|. The complete elliptic integrals come from
+// the arithmetic-geometric mean in long double, not from the quadratures of the search, so a
+// search whose quadratures cannot resolve a very slender ellipse shows here. About twice the
+// relative error of b/a; infinity when it cannot be formed.
+double axisRatioDeviation(double omega, double beta);
 // dbl_F and dbl_G from dBeta and dblOmega.
 [[nodiscard]] bool calcCoefficientFG(PointContactState& s, const EngineHost& host);
 

@@ -236,7 +236,9 @@ void EllipticCompliance(const PointContactState& s, double E1, double nu1, doubl
     auto body = [&](double nu, double g, double& cx, double& cy) {
         const double t = cdiv(cmul(nu, A), kDesignTwoPiSquared * (2.0 - nu) * e);
         cx = cdiv((2.0 - nu) * cadd(C, t), cmul(8.0 * g, a));
-        cy = cdiv((2.0 - nu) * csub(C, t), cmul(8.0 * g, b));
+        // Also over a: Mindlin's traction along b displaces the contact by
+        // [K - (nu/e^2)(K - E)] Q / (2 pi G a), which stays finite as b goes to 0.
+        cy = cdiv((2.0 - nu) * csub(C, t), cmul(8.0 * g, a));
     };
     body(nu1, g1, Cx1, Cy1);
     body(nu2, g2, Cx2, Cy2);

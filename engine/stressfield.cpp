@@ -8,6 +8,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -30,6 +31,88 @@ inline double cubeRoot(double x) {
 
 void logMarker(const EngineHost& host, const char* procedure, const EngineError& e, int marker) {
     host.logError(procedure, e.what(), {"Positie = " + vbStr(marker)});
+}
+
+// The field below the surface at depth z > 0 with s = sqrt(lambda), the point's ellipsoidal
+// coordinate. Run-time errors reach the caller's handler.
+void subsurface(double nu, double Beta, double x, double y, double z, double s, StressComponents& o,
+                const EngineHost& host) {
+    const double nu2 = 2 * nu;
+    const double B = 1 - 2 * nu;
+    const double b2 = Beta * Beta;
+    const double t = 1 - b2;
+    const double u = x * x;
+    const double v = y * y;
+    const double zz = z * z;
+    double Th1 = 0, Th2 = 0;
+    const double L = s * s;
+    const double P2 = b2 + L;
+    const double P1 = 1 + L;
+    const double D1 = rd3(L, P2, P1, host);
+    const double D2 = rd3(L, P1, P2, host);
+    // The third integral follows from Carlson's identity RD(x,y,z) + RD(y,z,x) + RD(z,x,y)
+    // = 3/sqrt(xyz), which saves a third of the cost of a field point. D3 is the
+    // largest of the three terms, so the subtraction loses no significant digits.
+    const double D3 = cdiv(1, csqrt(L * P1 * P2)) - D1 - D2;
+    const double F = P1 * P2;
+    const double Q = csqrt(F);
+    const double H = cdiv(Q * z, s);
+    THETAS(t, Beta, x, y, P1 + H, P2 + H, Th1, Th2, host);
+    const double Ly = cdiv(y, P2);
+    const double Mx = cdiv(x, P1);
+    const double zL = cdiv(z, L);
+    const double N = Mx * Mx + Ly * Ly + zL * zL;
+    const double O = cdiv(z, L * s * N * Q);
+    const double S = Beta * L * Mx * Ly * O;
+    const double U = -Beta * (z * D2 - L * Ly * Ly * O);
+    const double V = -Beta * (z * D1 - L * Mx * Mx * O);
+    const double P = checked((2 + zz * (1 - b2 / L / L) / H) / N / F);
+    const double R0 = P1 + H + P2 + H - u - v;
+    const double Vt = checked(Th2 + x * ((P2 + H) / t - v * P) / P2 / R0);
+    const double Ht = checked(-Th1 - y * ((P1 + H) / t + u * P) / P1 / R0);
+    const double K = csqrt(P2 / P1);
+    const double O2 = -Beta * z * O;
+    o.TXZn = O2 * Mx;
+    o.TYZn = O2 * Ly;
+    o.SZn = zL * O2;
+    const double R = cdiv(-Beta * x * z, s * N * Q);
+    o.TXZt = checked(R * Mx / P1 + z * (D1 - D3) * Beta);
+    o.TYZt = R * y / F;
+    o.SZt = o.TXZn;
+    const double I2 = -2 * Beta * z * D3 * nu;
+    const double J2 = y * Th1 + x * Th2;
+    const double zs = z / s;
+    o.SXn = checked(I2 + Beta * (z * D1 - (J2 + (1 - zs * K) / t)) * B - V);
+    o.SYn = checked(I2 + Beta * (z * D2 + (J2 + (1 - zs / K) / t)) * B - U);
+    o.TXYn = checked(-(Beta * (x * Th1 - y * Th2) * B + S));
+    const double N2 = cdiv(y * s, N * F * Q);
+    o.SYt = checked(Beta * (nu2 * x * (b2 * (D1 - D2) / t - Ly * N2) + B * z * Vt));
+    o.TXYt = checked(Beta * (y * (nu2 * (D1 - b2 * D2) / t - D2) - nu2 * x * Mx * N2 + B * z * Ht));
+    o.SXt = checked(-2 * x * (1 + nu) * Beta * D1 - o.SZt - o.SYt);
+}
+
+// lambda, the largest root of u/(1 + l) + v/(b2 + l) + w/l = 1 for w > 0, to full precision:
+// Newton's method kept inside a bracket. The left side falls from infinity (l -> 0) to below 1
+// beyond l = u + v + w + 1; the start is the cubic's root when it lies in the bracket.
+double ellipsoidalCoordinate(double u, double v, double w, double b2, double start) {
+    double lo = 0, hi = u + v + w + 1;
+    double l = start > lo && start < hi ? start : hi / 2;
+    for (int i = 0; i < 400; ++i) {
+        const double a = 1 + l, c = b2 + l;
+        const double h = u / a + v / c + w / l - 1;
+        if (h == 0)
+            break;
+        (h > 0 ? lo : hi) = l;
+        const double slope = -(u / (a * a) + v / (c * c) + w / (l * l));
+        double next = l - h / slope;
+        if (!(next > lo && next < hi))
+            next = lo > 0 ? std::sqrt(lo * hi) : hi / 2;
+        const bool done = std::fabs(next - l) <= 4 * std::numeric_limits<double>::epsilon() * l;
+        l = next;
+        if (done || hi - lo <= 4 * std::numeric_limits<double>::epsilon() * hi)
+            break;
+    }
+    return l;
 }
 
 } // namespace
@@ -249,53 +332,23 @@ bool STRESS(double nu, double Beta, double x, double y, double z, StressComponen
             return true;
         }
         const double zz = z * z;
-        const double s = SROOT(u, v, zz, b2, host);
-        const double L = s * s;
-        const double P2 = b2 + L;
-        const double P1 = 1 + L;
-        const double D1 = rd3(L, P2, P1, host);
-        const double D2 = rd3(L, P1, P2, host);
-        // The third integral follows from Carlson's identity RD(x,y,z) + RD(y,z,x) + RD(z,x,y)
-        // = 3/sqrt(xyz), which saves a third of the cost of a field point. D3 is the
-        // largest of the three terms, so the subtraction loses no significant digits.
-        const double D3 = cdiv(1, csqrt(L * P1 * P2)) - D1 - D2;
-        const double F = P1 * P2;
-        const double Q = csqrt(F);
-        const double H = cdiv(Q * z, s);
-        THETAS(t, Beta, x, y, P1 + H, P2 + H, Th1, Th2, host);
-        const double Ly = cdiv(y, P2);
-        const double Mx = cdiv(x, P1);
-        const double zL = cdiv(z, L);
-        const double N = Mx * Mx + Ly * Ly + zL * zL;
-        const double O = cdiv(z, L * s * N * Q);
-        const double S = Beta * L * Mx * Ly * O;
-        const double U = -Beta * (z * D2 - L * Ly * Ly * O);
-        const double V = -Beta * (z * D1 - L * Mx * Mx * O);
-        const double P = checked((2 + zz * (1 - b2 / L / L) / H) / N / F);
-        const double R0 = P1 + H + P2 + H - u - v;
-        const double Vt = checked(Th2 + x * ((P2 + H) / t - v * P) / P2 / R0);
-        const double Ht = checked(-Th1 - y * ((P1 + H) / t + u * P) / P1 / R0);
-        const double K = csqrt(P2 / P1);
-        const double O2 = -Beta * z * O;
-        o.TXZn = O2 * Mx;
-        o.TYZn = O2 * Ly;
-        o.SZn = zL * O2;
-        const double R = cdiv(-Beta * x * z, s * N * Q);
-        o.TXZt = checked(R * Mx / P1 + z * (D1 - D3) * Beta);
-        o.TYZt = R * y / F;
-        o.SZt = o.TXZn;
-        const double I2 = -2 * Beta * z * D3 * nu;
-        const double J2 = y * Th1 + x * Th2;
-        const double zs = z / s;
-        o.SXn = checked(I2 + Beta * (z * D1 - (J2 + (1 - zs * K) / t)) * B - V);
-        o.SYn = checked(I2 + Beta * (z * D2 + (J2 + (1 - zs / K) / t)) * B - U);
-        o.TXYn = checked(-(Beta * (x * Th1 - y * Th2) * B + S));
-        const double N2 = cdiv(y * s, N * F * Q);
-        o.SYt = checked(Beta * (nu2 * x * (b2 * (D1 - D2) / t - Ly * N2) + B * z * Vt));
-        o.TXYt = checked(Beta * (y * (nu2 * (D1 - b2 * D2) / t - D2) - nu2 * x * Mx * N2 + B * z * Ht));
-        o.SXt = checked(-2 * x * (1 + nu) * Beta * D1 - o.SZt - o.SYt);
+        subsurface(nu, Beta, x, y, z, SROOT(u, v, zz, b2, host), o, host);
     } catch (const EngineError& e) {
         logMarker(host, "EllipsFor.STRESS", e, marker);
+    }
+    return true;
+}
+
+bool stressAtDepth(double nu, double Beta, double x, double y, double z, StressComponents& o, const EngineHost& host) {
+    const double t = 1 - Beta * Beta;
+    if (Beta * nu == 0 || z <= 0 || std::fabs(t) < 1e-5 || z >= 0.001)
+        return STRESS(nu, Beta, x, y, std::fmax(z, 0.0), o, host);
+    try {
+        const double u = x * x, v = y * y, w = z * z;
+        const double s0 = SROOT(u, v, w, Beta * Beta, host);
+        subsurface(nu, Beta, x, y, z, csqrt(ellipsoidalCoordinate(u, v, w, Beta * Beta, s0 * s0)), o, host);
+    } catch (const EngineError& e) {
+        logMarker(host, "EllipsFor.stressAtDepth", e, 0);
     }
     return true;
 }

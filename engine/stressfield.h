@@ -20,6 +20,12 @@ struct StressComponents {
 // HERTZA. A trapped run-time error is logged and leaves the outputs computed so far.
 bool STRESS(double nu, double Beta, double x, double y, double z, StressComponents& out, const EngineHost& host);
 
+// The same at the depth asked: STRESS takes every z below 0.001 as the surface, which near the
+// contact edge is 0.07 p0 away from the field at z = 0.001. Here any z > 0 gets the field below
+// the surface, with the ellipsoidal coordinate solved to full precision (the cubic of SROOT
+// loses its digits as z goes to 0); z = 0 is the surface. Same outputs and flag as STRESS.
+bool stressAtDepth(double nu, double Beta, double x, double y, double z, StressComponents& out, const EngineHost& host);
+
 // Stresses of the circular contact of radius 1; outputs untouched when z < 0
 // or nu is outside 0..0.5.
 void HERTZA(double nu, double x, double y, double z, StressComponents& out, const EngineHost& host);

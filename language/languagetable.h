@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 444;
+constexpr int languageLineCount = 449;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -26,7 +26,9 @@ enum AddedLanguageLine {
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
 // Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
-// stage (session/rules/tangentialload.h), which names them without Qt as well.
+// stage (session/rules/tangentialload.h), which names them without Qt as well. Line 441, the
+// message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
+// captions of the tangential stiffnesses along a and b, to session/rules/contactrules.h.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
@@ -60,9 +62,9 @@ enum CaseLanguageLine {
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
     reportContourNoSlipLine = 439,      // %1: the body
-    caseTooLargeLine = 441,             // %1: the limit in MB
-    caseValueOutOfRangeLine = 442,      // %1: the member, %2: its value
-    caseNotesTooLongLine = 443          // %1: the number of characters
+    caseTooLargeLine = 446,             // %1: the limit in MB
+    caseValueOutOfRangeLine = 447,      // %1: the member, %2: its value
+    caseNotesTooLongLine = 448          // %1: the number of characters
 };
 
 // The graph window's pictures and principal stresses.

@@ -9,6 +9,7 @@
 #include "mainwindow/panelframe.h"
 #include "report/casereport.h"
 #include "settings/diskrw.h"
+#include "session/numbertext.h"
 #include "session/units.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
@@ -59,9 +60,10 @@ bool hasLongWord(const QString& text) {
     return false;
 }
 
-// A number of the settings file: "." and enough digits to give back what the box showed.
+// A number of the settings file ("."), as a box shows a value held exactly: its text as typed,
+// or five significant digits of a converted value. The session keeps the exact value behind it.
 QString settingsNumber(double v) {
-    return QString::number(v, 'g', 15);
+    return shownValueText(v, QLocale::c());
 }
 
 } // namespace
@@ -161,6 +163,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     add("Fn", shown(in.dblFn, Quantity::Force));
     add("Contact", o.lineContact ? QStringLiteral("Line") : QStringLiteral("Point"));
     add("Rolling", o.rolling ? QStringLiteral("False") : QStringLiteral("True"));
+    add("FreeRolling", o.freeRolling ? QStringLiteral("True") : QStringLiteral("False"));
     add("Traction", o.tangentialLoad ? QStringLiteral("1") : QStringLiteral("0"));
     const char* const slips[] = {"Full", "Part", "Stick"};
     add("Slip", o.slipMode >= 0 && o.slipMode < 3 ? QString::fromLatin1(slips[o.slipMode]) : QStringLiteral("None"));
@@ -191,8 +194,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     w.services().errorLog().supportMailAddress = supportMail;
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
-    // boxes a line contact needs, which the user may have changed since. The free-rolling
-    // option has no settings key.
+    // boxes a line contact needs, which the user may have changed since.
     const struct {
         QCheckBox* box;
         bool checked;
@@ -201,13 +203,23 @@ void CaseController::applyToWindow(const CaseData& d) {
         const QSignalBlocker block(b.box);
         b.box->setChecked(b.checked);
     }
-    {
-        const QSignalBlocker block0(w.optFree[0]);
-        const QSignalBlocker block1(w.optFree[1]);
-        w.optFree[o.freeRolling ? 0 : 1]->setChecked(true);
-    }
     // Set with their signals blocked: the session takes them here.
     w.optionsToSession();
+    // Behind the short texts the case's own values: it calculates, and saves unchanged, with them.
+    const struct {
+        InputField field;
+        double value;
+    } exact[] = {
+        {InputField::E1, in.dblE1},           {InputField::Nu1, in.dblNu1},   {InputField::E2, in.dblE2},
+        {InputField::Nu2, in.dblNu2},         {InputField::R11, in.dblR11},   {InputField::R12, in.dblR12},
+        {InputField::R21, in.dblR21},         {InputField::R22, in.dblR22},   {InputField::Length, in.dblLength},
+        {InputField::Angle, in.dblAngle},     {InputField::Fn, in.dblFn},     {InputField::Friction, in.uFric},
+        {InputField::Ra1, in.dblRa1},         {InputField::Ra2, in.dblRa2},   {InputField::D1, in.dblD1},
+        {InputField::D2, in.dblD2},           {InputField::Ftan, in.dblFtan}, {InputField::SigmaMax1, d.sigmaMax1},
+        {InputField::SigmaMax2, d.sigmaMax2},
+    };
+    for (const auto& x : exact)
+        w.session().pinValue(x.field, x.value);
     w.session().reconvertTexts();
 
     // A material box left empty means no maximum stress to check against.

@@ -88,8 +88,8 @@ enum class WarningGroup {
     TangentialForce
 };
 
-// Filters one key typed into a numeric box (decimal separator typed as the locale's,
-// one sign, one separator, digits only). `keyAscii` becomes 0 when rejected.
+// Filters one key typed into a numeric box: numberKey (session/numbertext.h) on the box's
+// text, cursor and selection. `keyAscii` becomes 0 when rejected.
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus);
 
 class MainCalvoro : public QWidget {
@@ -478,6 +478,9 @@ private:
     void showSlipInputs();
     // The rows of the tangential force of the shown results of a kind, in the current language.
     void fillSlipRows(bool line);
+    // The captions of the tangential stiffnesses: x and y, or a and b for an ellipse turned against
+    // the bodies' axes.
+    void showStiffnessCaptions();
     void clearModulusMarks();
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
@@ -519,7 +522,10 @@ private:
     bool bLanguageChanging = false;
     bool bEditMatOpen = false;
     bool bRoughLineMsgShown1 = false, bRoughLineMsgShown2 = false; // shown-once flags of the roughness message
-    int iLangNr = 0;                                               // selected language index
+    // The "Infinite" boxes of R1y and R2y the point contact had when the line contact (which
+    // checks both) was chosen; none when the line contact came from a file.
+    bool m_pointInf12 = false, m_pointInf22 = false;
+    int iLangNr = 0; // selected language index
     int iSelectedMaterial1 = 0, iSelectedMaterial2 = 0;
     int lWindowLeft = 0, lWindowTop = 0; // pixels
     // Validity members and shown-once flags of the result checks.

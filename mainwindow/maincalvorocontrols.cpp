@@ -5,6 +5,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
 
+#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -232,9 +233,12 @@ void MainCalvoro::buildControls() {
         rv->addStretch(1);
         optFree[0]->setChecked(true);
         v->addWidget(picRolling);
-        // The two option groups must not exclude each other.
-        for (QWidget* w : {static_cast<QWidget*>(optStatic[0]), static_cast<QWidget*>(optStatic[1])})
-            w->setProperty("group", 1);
+        // Static and Rolling are one choice of their own. Left to their parent, radio buttons
+        // exclude every radio button below it, the slip and free-rolling options too: a click on
+        // the selected one would then clear it, as another option counts as the selected one.
+        auto* staticRolling = new QButtonGroup(prmForce);
+        staticRolling->addButton(optStatic[0], 0);
+        staticRolling->addButton(optStatic[1], 1);
     }
     right->addWidget(prmForce);
 

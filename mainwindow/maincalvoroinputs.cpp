@@ -25,27 +25,13 @@
 namespace calvoro {
 
 void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
-    const QString text = box ? box->text() : QString();
-    if (keyAscii == 43 || keyAscii == 45) {
-        if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('-')))
-            keyAscii = 0;
+    if (!box) {
+        keyAscii = numberKey(QString(), 0, 0, keyAscii, noMinus);
+        return;
     }
-    if (keyAscii == 44 || keyAscii == 46) {
-        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
-            keyAscii = 0;
-    }
-    // Either separator key types the locale's decimal separator.
-    const QString sample = QLocale().toString(1.1);
-    if (keyAscii == 44 && !sample.contains(QLatin1Char(',')))
-        keyAscii = 46;
-    else if (keyAscii == 46 && !sample.contains(QLatin1Char('.')))
-        keyAscii = 44;
-    const bool accepted = keyAscii == 8 || keyAscii == 9 || keyAscii == 43 || keyAscii == 44 || keyAscii == 45 ||
-                          keyAscii == 46 || (keyAscii >= 48 && keyAscii <= 57);
-    if (!accepted)
-        keyAscii = 0;
-    if (noMinus && keyAscii == 45)
-        keyAscii = 0;
+    const bool selected = box->hasSelectedText();
+    keyAscii = numberKey(box->text(), selected ? box->selectionStart() : box->cursorPosition(),
+                         selected ? box->selectionLength() : 0, keyAscii, noMinus);
 }
 
 // ---------------------------------------------------------------- key events
@@ -592,6 +578,9 @@ void MainCalvoro::optLine_Click() {
     picLegend->show();
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
+    // The point contact's own R1y and R2y boxes come back when it is chosen again.
+    m_pointInf12 = chkInf12->isChecked();
+    m_pointInf22 = chkInf22->isChecked();
     // Setting a box that is already checked runs no handler: classify here as well.
     chkInf12->setChecked(true);
     chkInf22->setChecked(true);
@@ -621,8 +610,13 @@ void MainCalvoro::optSpherical_Click() {
     chkInf22->setChecked(false);
     chkInf12->setEnabled(true);
     chkInf22->setEnabled(true);
-    m_session.setValue(InputField::R12, readRadius(m_session, InputField::R12, txtR12));
-    m_session.setValue(InputField::R22, readRadius(m_session, InputField::R22, txtR22));
+    // The boxes as the point contact had them before the line contact checked both.
+    chkInf12->setChecked(m_pointInf12);
+    chkInf22->setChecked(m_pointInf22 && !m_pointInf12);
+    m_session.setValue(InputField::R12,
+                       chkInf12->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R12, txtR12));
+    m_session.setValue(InputField::R22,
+                       chkInf22->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R22, txtR22));
     if (chkInf21->isChecked())
         m_session.setValue(InputField::R21, kInfiniteRadius);
     ShowTractionControls(true);

@@ -130,6 +130,7 @@ void MainCalvoro::SetLanguage() {
         // The rows of the tangential force carry texts of the language in their values too.
         fillSlipRows(false);
         fillSlipRows(true);
+        showStiffnessCaptions();
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 

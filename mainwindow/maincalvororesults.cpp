@@ -417,6 +417,7 @@ void MainCalvoro::FillResults(const QString& kind) {
                 setValue(lblCxyzResult[2], showValue(1 / res.dblComplY, "N/m", lblCxyzUnit[2]));
             else
                 lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
+            showStiffnessCaptions();
             setValue(lblCtX, showValue(res.dblCtX, "N/m", lblTractionStiffnessUnitX));
             setValue(lblCtY, showValue(res.dblCtY, "N/m", lblTractionStiffnessUnitY));
             setValue(lblEn, showValue(res.dblEnergy, "mJ", lblEnUnit));
@@ -562,9 +563,10 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
             lblTensileLine->setText(unbounded);
             lblTensLineUnit->clear();
         } else {
-            for (QLabel* v : {lblTensileA1, lblTensileB1, lblTensileA2, lblTensileB2})
+            // The end of a keeps its normal-load value.
+            for (QLabel* v : {lblTensileB1, lblTensileB2})
                 v->setText(unbounded);
-            for (QLabel* u : {lblTensileA1_unit, lblTensileB1_unit, lblTensileA2_unit, lblTensileB2_unit})
+            for (QLabel* u : {lblTensileB1_unit, lblTensileB2_unit})
                 u->clear();
         }
     }
@@ -575,6 +577,15 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
     text.replace(QStringLiteral("; "), QStringLiteral(";\n")).replace(QStringLiteral(". "), QStringLiteral(".\n"));
     note->setText(text);
     note->setVisible(!notes.isEmpty());
+}
+
+void MainCalvoro::showStiffnessCaptions() {
+    // An ellipse turned against the bodies' axes has its stiffnesses along a and b; the first
+    // row holds the one of the axis the window lays along x.
+    const bool semiAxes = stiffnessAlongSemiAxes(m_session.inputs(), m_session.results().bCircular);
+    const bool aFirst = m_session.largerAxisAlongX();
+    lblCxyz[1]->setText(line(!semiAxes ? 348 : aFirst ? kStiffnessAlongALine : kStiffnessAlongBLine));
+    lblCxyz[2]->setText(line(!semiAxes ? 349 : aFirst ? kStiffnessAlongBLine : kStiffnessAlongALine));
 }
 
 // ---------------------------------------------------------------- body selection

@@ -271,6 +271,9 @@ void MainCalvoro::Pre_FillTextBoxes() {
             setRadio(optLine);
         }
         session.setLineContact(o.lineContact);
+        // A line contact from the file says nothing of a point contact's R1y and R2y boxes.
+        if (o.lineContact)
+            m_pointInf12 = m_pointInf22 = false;
         const QString legend = !o.lineContact ? (session.largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
                                                                             : QStringLiteral("EllipticContactYA"))
                                               : QStringLiteral("LineContact");
@@ -286,6 +289,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
         }
         for (QWidget* row : freeRollingRows)
             row->setVisible(o.rolling);
+        setRadio(optFree[o.freeRolling ? 0 : 1]);
 
         position = 70;
         chkTraction->setChecked(o.tangentialLoad);
@@ -418,9 +422,10 @@ QString MainCalvoro::SettingsText() {
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
-    // Added after the designed keys: the tangential force of partial slip and no slip, the
-    // picture format the graph window saved last, the recent cases.
+    // Added after the designed keys: the tangential force of partial slip and no slip, free or
+    // tractive rolling, the picture format the graph window saved last, the recent cases.
     add("Ftan", s.text(InputField::Ftan));
+    add("FreeRolling", boolText(o.freeRolling));
     add("GraphPictureFormat", sGraphPictureFormat);
     e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);

@@ -355,16 +355,21 @@ bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
         // Editing keys and shortcuts pass; typed characters go through the numeric filter.
         if (t.isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
             return QDialog::eventFilter(watched, event);
-        const QChar c = t.at(0);
-        if (c.unicode() < 32 || c.isDigit())
+        const int code = t.at(0).unicode();
+        if (code < 32)
             return QDialog::eventFilter(watched, event);
-        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
-            const QString text = box->text();
-            if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('.')))
-                box->insert(QLocale().decimalPoint()); // either key types the locale's separator
+        // The main window's filter: exponents, a minus only in an exponent, a key typed over a
+        // selection judged as in an empty box.
+        const bool selected = box->hasSelectedText();
+        const int key = numberKey(box->text(), selected ? box->selectionStart() : box->cursorPosition(),
+                                  selected ? box->selectionLength() : 0, code, true);
+        if (key == 0)
+            return true;
+        if (key != code) {
+            box->insert(QString(QChar(key))); // either separator key types the locale's
             return true;
         }
-        return true; // signs, letters and blanks are rejected
+        return QDialog::eventFilter(watched, event);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -378,14 +378,16 @@ PointOutcome solvePointContact(const PointCase& c) {
         r.shearDepth[1] = depth[1];
         r.misesDepth[0] = depth[2];
         r.misesDepth[1] = depth[3];
-        // Without slip the edge stresses have no finite value.
+        // Without slip the stresses at the ends of b have no finite value; the end of a keeps
+        // its normal-load value.
         const double unbounded = load.edgeUnbounded ? kNaN : 1.0;
-        r.tensile[0][0] = res.dblTensA1 * unbounded;
+        r.tensile[0][0] = res.dblTensA1;
         r.tensile[0][1] = res.dblTensB1 * unbounded;
-        r.tensile[1][0] = res.dblTensA2 * unbounded;
+        r.tensile[1][0] = res.dblTensA2;
         r.tensile[1][1] = res.dblTensB2 * unbounded;
         r.slipRows = slipRows(load);
-        if (!load.edgeUnbounded && !allFinite({r.tensile[0][0], r.tensile[0][1], r.tensile[1][0], r.tensile[1][1]}))
+        if (!allFinite({r.tensile[0][0], r.tensile[1][0]}) ||
+            (!load.edgeUnbounded && !allFinite({r.tensile[0][1], r.tensile[1][1]})))
             return failed(noValidResults());
         if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy, r.shearMax[0],
                         r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1], depth[2], depth[3]}))
@@ -509,7 +511,9 @@ bool pointStressAt(double a, double b, double p0, double nu, double mu, bool cir
         host.errorLog = &log;
         StressComponents s;
         const double beta = circular ? 1.0 : a / b;
-        if (!STRESS(nu, beta, y / b, x / b, z / b, s, host) || !log.entries.empty())
+        // At the depth asked, also within the first thousandth of b, which the engine's own grids
+        // take as the surface.
+        if (!stressAtDepth(nu, beta, y / b, x / b, z / b, s, host) || !log.entries.empty())
             return false;
         const double v[6] = {(s.SYn + mu * s.SYt) * p0,   (s.SXn + mu * s.SXt) * p0,   (s.SZn + mu * s.SZt) * p0,
                              (s.TXYn + mu * s.TXYt) * p0, (s.TXZn + mu * s.TXZt) * p0, (s.TYZn + mu * s.TYZt) * p0};

@@ -92,7 +92,7 @@ CalculationSession::CalculationSession(QObject* parent) : QObject(parent) {
 
 // ---------------------------------------------------------------- inputs
 
-double CalculationSession::valueOfText(InputField f, const QString& text, bool* ok) const {
+double CalculationSession::readText(InputField f, const QString& text, bool* ok) const {
     bool good = false;
     const double v = parseLocaleNumber(text, &good);
     if (ok)
@@ -100,14 +100,49 @@ double CalculationSession::valueOfText(InputField f, const QString& text, bool* 
     return good ? v * unitFactor(fieldInfo(f).quantity, m_bSI) : 0.0;
 }
 
+double CalculationSession::valueOfText(InputField f, const QString& text, bool* ok) const {
+    const PinnedValue& pin = m_pins[int(f)];
+    if (pin.valid && pin.si == m_bSI && pin.text == text) {
+        if (ok)
+            *ok = true;
+        return pin.value;
+    }
+    return readText(f, text, ok);
+}
+
 QString CalculationSession::textOfValue(InputField f, double siValue) const {
     const double factor = unitFactor(fieldInfo(f).quantity, m_bSI);
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(factor != 0 ? siValue / factor : siValue, 'g', 15);
+    return shownValueText(factor != 0 ? siValue / factor : siValue);
+}
+
+void CalculationSession::setShownValue(InputField f, double siValue) {
+    m_texts[int(f)] = textOfValue(f, siValue);
+    if (const FieldInfo info = fieldInfo(f); info.member)
+        m_inputs.*info.member = siValue;
+    m_pins[int(f)] = {true, m_bSI, m_texts[int(f)], siValue};
+}
+
+void CalculationSession::pinValue(InputField f, double siValue) {
+    const QString& text = m_texts[int(f)];
+    bool ok = false;
+    const double shown = valueOfText(f, text, &ok);
+    // A value that is not the text's (a checked "Infinite" box, the friction while the
+    // tangential load is off) stays as it is.
+    if (const FieldInfo info = fieldInfo(f); info.member && ok && m_inputs.*info.member == shown)
+        m_inputs.*info.member = siValue;
+    m_pins[int(f)] = {ok, m_bSI, text, siValue};
+}
+
+void CalculationSession::keepText(InputField f, const QString& text) {
+    // Another text is the user's own number: the exact value behind the old one is gone.
+    if (text != m_texts[int(f)])
+        m_pins[int(f)].valid = false;
+    m_texts[int(f)] = text;
 }
 
 bool CalculationSession::setText(InputField f, const QString& text) {
+    if (text != m_texts[int(f)])
+        m_pins[int(f)].valid = false;
     m_texts[int(f)] = text;
     bool ok = false;
     const double v = valueOfText(f, text, &ok);
@@ -276,13 +311,14 @@ bool CalculationSession::checkModuli(QString& message) const {
 // ---------------------------------------------------------------- classification
 
 QString CalculationSession::contactType() const {
-    // A radius counts as negative when its text holds a minus sign.
+    // A radius is concave when its value is negative, as calvoro-cli and the module judge it (a
+    // "-" in the text may be an exponent's). An "Infinite" box takes its radius out of the test.
     RadiusPattern p;
     p.lineContact = m_options.lineContact;
-    p.negative11 = text(InputField::R11).contains(QLatin1Char('-'));
-    p.negative12 = text(InputField::R12).contains(QLatin1Char('-'));
-    p.negative21 = text(InputField::R21).contains(QLatin1Char('-'));
-    p.negative22 = text(InputField::R22).contains(QLatin1Char('-'));
+    p.negative11 = m_inputs.dblR11 < 0;
+    p.negative12 = m_inputs.dblR12 < 0;
+    p.negative21 = m_inputs.dblR21 < 0;
+    p.negative22 = m_inputs.dblR22 < 0;
     p.infinite12 = m_options.infinite12;
     p.infinite21 = m_options.infinite21;
     p.infinite22 = m_options.infinite22;

@@ -89,15 +89,22 @@ public:
     void setValue(InputField f, double siValue);
     // Keeps the text shown for an input; its value stays as it is (a box whose text is not
     // what is calculated with, such as the friction while the tangential load is off).
-    void keepText(InputField f, const QString& text) { m_texts[int(f)] = text; }
+    void keepText(InputField f, const QString& text);
     // The value of an input in SI units (0 for the maximum stresses, which have none).
     double value(InputField f) const;
-    // The value of a typed text in the current unit system, SI units; 0 when not a number.
+    // The value of a typed text in the current unit system, SI units; 0 when not a number. The
+    // text shown for a value held exactly (setShownValue, pinValue) reads as that value.
     double valueOfText(InputField f, const QString& text, bool* ok = nullptr) const;
-    // The text that shows a value in SI units in the current unit system and locale: 15
-    // significant digits, so a text of up to 15 digits the user once typed comes back as typed
-    // and reads back to the same value.
+    // The text that shows a value in SI units in the current unit system and locale: as typed
+    // when it is round in that unit (up to 12 significant digits), else with the five
+    // significant digits of a converted value, as the unit switch shows one.
     QString textOfValue(InputField f, double siValue) const;
+    // Shows a value held exactly (a case opened) as textOfValue does and keeps the exact value
+    // behind that text while it stands unchanged in this unit system: the calculation and a
+    // saved case use the exact value, not the rounded text.
+    void setShownValue(InputField f, double siValue);
+    // The same for the text an input shows now; a value read from that text becomes the exact one.
+    void pinValue(InputField f, double siValue);
     // Reads every text again in the current unit system; checked "Infinite" boxes stay infinite.
     void reconvertTexts();
     // The roughness texts each contact kind keeps while the other is chosen.
@@ -149,7 +156,7 @@ public:
     void setNotes(const QString& notes) { m_notes = notes; }
 
     // ---- classification ----
-    // The contact type named by the contact kind, the signs of the typed radii and the
+    // The contact type named by the contact kind, the signs of the radii's values and the
     // "Infinite" boxes; empty for a combination that is no contact.
     QString contactType() const;
     // The point contact's larger semi-axis a lies along x, from the current radii.
@@ -221,8 +228,19 @@ private:
     void finishLineResults(CalculationResults& r);
     void updateHardness(bool line, const CalculationResults& r);
 
+    // The text of an input read without a pinned value.
+    double readText(InputField f, const QString& text, bool* ok) const;
+
     CalculationInputs m_inputs;
     std::array<QString, kInputFieldCount> m_texts;
+    // An exact value behind the text shown for it, in the unit system it was shown in.
+    struct PinnedValue {
+        bool valid = false;
+        bool si = true;
+        QString text;
+        double value = 0;
+    };
+    std::array<PinnedValue, kInputFieldCount> m_pins;
     QString m_raPoint1, m_raPoint2, m_raLine1, m_raLine2;
     SessionOptions m_options;
     double m_loadFactor1 = 0, m_loadFactor2 = 0;

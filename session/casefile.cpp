@@ -213,11 +213,18 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setMaterial(1, d.material1.isEmpty() ? 0 : 1, d.material1);
     s.setMaterial(2, d.material2.isEmpty() ? 0 : 1, d.material2);
     s.setNotes(d.notes);
+    // Short texts as the window shows them; the session calculates with the exact values.
     for (const auto& f : kCaseFields)
-        s.setText(f.field, s.textOfValue(f.field, d.inputs.*f.member));
+        s.setShownValue(f.field, d.inputs.*f.member);
     s.setText(InputField::Traction, QStringLiteral("0"));
-    s.setText(InputField::SigmaMax1, d.hasSigmaMax1 ? s.textOfValue(InputField::SigmaMax1, d.sigmaMax1) : QString());
-    s.setText(InputField::SigmaMax2, d.hasSigmaMax2 ? s.textOfValue(InputField::SigmaMax2, d.sigmaMax2) : QString());
+    if (d.hasSigmaMax1)
+        s.setShownValue(InputField::SigmaMax1, d.sigmaMax1);
+    else
+        s.setText(InputField::SigmaMax1, QString());
+    if (d.hasSigmaMax2)
+        s.setShownValue(InputField::SigmaMax2, d.sigmaMax2);
+    else
+        s.setText(InputField::SigmaMax2, QString());
     // As in the window: the friction coefficient counts only with full or partial slip under a
     // tangential force.
     if (!(s.options().tangentialLoad && (o.slipMode == kSlipFull || o.slipMode == kSlipPartial)))

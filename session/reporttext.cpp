@@ -4,6 +4,7 @@
 
 #include "engine/textformat.h"
 #include "session/calculationsession.h"
+#include "session/rules/contactrules.h"
 #include "session/resulttext.h"
 #include "session/units.h"
 
@@ -204,16 +205,27 @@ void pointPart(ReportBuilder& r) {
     r.subsurface(res, QStringLiteral(" "));
     const TangentialLoad& t = s.tangentialLoad(false);
     const bool edge = t.computed && t.edgeUnbounded;
-    r.shownOrUnbounded(r.L(113), edge, res.dblTensA1 / 1e6, "MPa");
+    // Without slip only the ends of b are unbounded; the end of a keeps its normal-load value.
+    r.shownOrUnbounded(r.L(113), false, res.dblTensA1 / 1e6, "MPa");
     r.shownOrUnbounded(r.L(114), edge, res.dblTensB1 / 1e6, "MPa");
     // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
-    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), edge, res.dblTensA2 / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), false, res.dblTensA2 / 1e6, "MPa");
     r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.dblTensB2 / 1e6, "MPa");
     r.shown(116, res.dblDelta / 1e-6, "um");
     r.shown(117, res.dblCz, "N/m");
-    r.stiffness(346, res.dblComplX, QString());
-    r.stiffness(347, res.dblComplY, QString());
+    // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
+    // of the axis laid along x).
+    const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.bCircular);
+    const bool aFirst = s.largerAxisAlongX();
+    r.stiffness(!semiAxes ? 346
+                : aFirst  ? kStiffnessAlongAReportLine
+                          : kStiffnessAlongBReportLine,
+                res.dblComplX, QString());
+    r.stiffness(!semiAxes ? 347
+                : aFirst  ? kStiffnessAlongBReportLine
+                          : kStiffnessAlongAReportLine,
+                res.dblComplY, QString());
     r.shown(166, res.dblEnergy, "mJ");
     r.tangentialLoad(t, false);
     r.hardness(s.hardnessShown(false));

@@ -179,6 +179,10 @@ Row imperialScaled(double x, const QString& unit) {
 
 Row energy(double v) {
     const double a = std::fabs(v);
+    // Below a microjoule (the energy of a small fretting cycle) three decimals of uJ would show
+    // 0.000: joules with an exponent keep the digits, as the stiffnesses do.
+    if (a > 0 && a < 1e-6)
+        return {"J", v, expPlus};
     if (a < 0.001)
         return {"uJ", v * 1e6, fixed(3)};
     if (a < 1)

@@ -74,6 +74,8 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
                                                        : -1;
     else
         o.slipMode = -1;
+    // Added after the designed keys: free (the default) or tractive rolling.
+    o.freeRolling = !get("FreeRolling") || value != QLatin1String("False");
     st.texts[int(InputField::Traction)] = QStringLiteral("0");
     st.texts[int(InputField::Friction)] = QStringLiteral("0");
     if (get("Frictioncoef.") && !value.isEmpty() && checkInputValue("uFric", leadingNumber(value)) == ValueFault::None)

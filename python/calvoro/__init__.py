@@ -145,8 +145,9 @@ class PointContactResult(_Result):
             and its depth below the surface, m.
         mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
         tensile: per body, the tensile surface stress at the end of the a axis and of the b
-            axis (the latter with the tangential traction), Pa; shape (..., 2, 2); NaN with
-            ``slip="none"``, where the edge stresses are unbounded.
+            axis (the latter with the tangential traction), Pa; shape (..., 2, 2). With
+            ``slip="none"`` the one at the end of b is NaN, where it is unbounded; the one at the
+            end of a keeps its normal-load value (the traction along b adds nothing there).
         stick_a, stick_b: with ``slip="partial"`` or ``"none"``, the semi-axes of the stick
             zone along a and b, m (0 when the force makes the contact slide); NaN otherwise.
         tangential_displacement: the tangential displacement under the force, m (at the
@@ -381,7 +382,9 @@ def stress(result, x, y, z, body=1) -> Stress:
         result: a result of :func:`point_contact` or :func:`line_contact`.
         x, y, z: coordinates of the points, m, with z >= 0 the depth below the surface
             (for a point contact x along a, y along b; for a line contact x across the
-            band, y along the cylinders, which does not change the stresses).
+            band, y along the cylinders, which does not change the stresses). The stresses
+            are those at the depth asked, also just below the surface, where they change
+            fastest.
         body: 1 or 2, the body whose Poisson's ratio applies.
 
     Returns:

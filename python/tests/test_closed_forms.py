@@ -126,6 +126,20 @@ def test_elliptical_stress_field_axes_match_the_tensile_stresses():
     assert math.isnan(below.sigma_z[0]) and not math.isnan(below.sigma_z[1]), "no stresses above the surface"
 
 
+
+def test_elliptical_stress_just_below_the_edge():
+    # R1x 28.4275 mm, R1y 10 mm on a flat (b/a = 0.5, a along x) with friction 0.3, at the end of b
+    # at depth 0.00099 b: the field there (Boussinesq and Cerruti integrals of tools/shallowstress,
+    # tests/data/shallow_stress_points.csv), not the surface's (sigma_y 0.6649 p0, sigma_z 0).
+    r = calvoro.point_contact(0.0284275, 0.01, math.inf, math.inf, 210e9, 0.3, 210e9, 0.3, 100.0, friction=0.3)
+    s = calvoro.stress(r, 0.0, -r.b, 0.00099 * r.b)
+    # The table's x runs along b, so its sigma_x is sigma_y here; its ellipse has b/a 0.5 exactly,
+    # this one to about 1e-4.
+    sigma_along_b = 0.060185404186 + 0.3 * 1.786207715205
+    sigma_z = -0.015726290603 + 0.3 * 0.015718508016
+    assert s.sigma_y / r.p0 == pytest.approx(sigma_along_b, abs=1e-3)
+    assert s.sigma_z / r.p0 == pytest.approx(sigma_z, abs=1e-3)
+
 CYLINDERS = dict(R1=0.01, R2=0.02, E1=210e9, nu1=0.3, E2=70e9, nu2=0.1, Fn=1000.0, length=0.01, D1=0.01, D2=0.015)
 
 

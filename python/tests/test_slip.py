@@ -32,6 +32,43 @@ def test_circle_follows_cattaneo_mindlin():
     np.testing.assert_allclose(r.fretting_energy, 9 * muP**2 * K / (10 * a) * loop, rtol=1e-6)
 
 
+def complete_elliptic(m):
+    """K(m) and E(m) by the arithmetic-geometric mean."""
+    a, g, total, p = 1.0, math.sqrt(1 - m), m / 2, 0.5
+    while abs(a - g) > 1e-16 * a:
+        c = (a - g) / 2
+        a, g = (a + g) / 2, math.sqrt(a * g)
+        p *= 2
+        total += p * c * c
+    K = PI / (2 * a)
+    return K, K * (1 - total)
+
+
+PI = math.pi
+# R1x 28.4275 mm, R1y 10 mm on a flat, steel, 100 N: an ellipse with b/a = 0.5, a along x.
+ELLIPSE = dict(R1x=0.0284275, R1y=0.01, R2x=math.inf, R2y=math.inf, E1=210e9, nu1=0.3, E2=210e9, nu2=0.3, Fn=100.0)
+
+
+def test_ellipse_compliance_follows_mindlin():
+    # Without slip Mindlin's traction along a or b displaces the contact by Q C with, per body,
+    # C = [(1 - nu) K + (nu/e^2)(K - E)] / (2 pi G a) along a and [K - (nu/e^2)(K - E)] / (2 pi G a) along b.
+    r = calvoro.point_contact(**ELLIPSE)
+    a, nu = r.a, ELLIPSE["nu1"]
+    e2 = 1 - r.b_over_a**2
+    K, E = complete_elliptic(e2)
+    G = ELLIPSE["E1"] / (2 * (1 + nu))
+    along_a = 2 * ((1 - nu) * K + nu / e2 * (K - E)) / (2 * PI * G * a)
+    along_b = 2 * (K - nu / e2 * (K - E)) / (2 * PI * G * a)
+    np.testing.assert_allclose(r.tangential_stiffness, [1 / along_a, 1 / along_b], rtol=1e-6)
+    # Partial slip under 15 N with mu 0.3 (half the friction limit) loads along b.
+    x, muP, Ct = 0.5, MU * ELLIPSE["Fn"], 1 / along_b
+    p = calvoro.point_contact(**ELLIPSE, friction=MU, tangential_force=x * muP, slip="partial")
+    assert p.tangential_displacement == pytest.approx(1.5 * muP / Ct * (1 - (1 - x) ** (2 / 3)), rel=1e-6)
+    assert p.tangential_stiffness_at_load == pytest.approx(Ct * (1 - x) ** (1 / 3), rel=1e-6)
+    loop = 1 - (1 - x) ** (5 / 3) - 5 * x / 6 * (1 + (1 - x) ** (2 / 3))
+    assert p.fretting_energy == pytest.approx(7.2 * muP**2 / Ct * loop, rel=1e-6)
+
+
 def test_band_and_no_slip():
     ratios = np.array([0.2, 0.7])
     muP = MU * STEEL_CYLINDERS["Fn"]
@@ -39,10 +76,13 @@ def test_band_and_no_slip():
     np.testing.assert_allclose(r.stick_half_width / r.b, np.sqrt(1 - ratios), rtol=1e-12)
     np.testing.assert_allclose(r.tensile, 2 * MU * r.p0 * np.sqrt(ratios), rtol=1e-9)
 
-    # No slip: the whole contact sticks, no energy is lost, the edge stresses are unbounded.
+    # No slip: the whole contact sticks, no energy is lost, the edge stresses at the ends of b
+    # are unbounded; the traction along b adds nothing at the end of a.
     n = calvoro.point_contact(**SPHERES, tangential_force=10.0, slip="none")
     assert n.valid and n.stick_a == n.a and n.fretting_energy == 0
-    assert np.all(np.isnan(n.tensile))
+    assert np.all(np.isnan(n.tensile[:, 1]))
+    normal = calvoro.point_contact(**SPHERES)
+    assert list(n.tensile[:, 0]) == list(normal.tensile[:, 0]) and np.all(normal.tensile[:, 0] > 0)
     assert n.tangential_stiffness_at_load == pytest.approx(n.tangential_stiffness[0], rel=1e-9)
 
 

@@ -117,6 +117,10 @@ bool semiAxisAlongX(double R11, double R12, double R21, double R22, bool infinit
     return sy1 + sy2 > sx1 + sx2;
 }
 
+bool stiffnessAlongSemiAxes(const CalculationInputs& in, bool circular) {
+    return !circular && std::fmod(in.dblAngle, 180.0) != 0.0 && in.dblR21 != in.dblR22;
+}
+
 bool angleOutOfRange(double angle) {
     // Not "> 360": an angle that is not a number must not pass either.
     return !(std::fabs(angle) <= 360);

@@ -35,6 +35,22 @@ RadiusPattern radiusPattern(bool lineContact, double R11, double R12, double R21
 // along y. The flags are the "Infinite" boxes of R1y, R2x and R2y.
 bool semiAxisAlongX(double R11, double R12, double R21, double R22, bool infinite12, bool infinite21, bool infinite22);
 
+// True when the tangential stiffnesses of a point contact belong to the directions of the
+// semi-axes a and b rather than to x and y: the ellipse is not a circle and is turned against
+// the bodies' axes, which happens when the principal planes are not aligned (an angle that is
+// no multiple of 180 degrees; at 90 the ellipse lies along the axes, but body 2's x is body 1's
+// y) and body 2 has two different radii (else the ellipse follows body 1).
+bool stiffnessAlongSemiAxes(const CalculationInputs& in, bool circular);
+
+// Language lines of the stiffness captions along a and b: the report's, with " =", and the
+// window's.
+enum StiffnessCaptionLine {
+    kStiffnessAlongAReportLine = 442, // "Tangential stiffness Ca ="
+    kStiffnessAlongBReportLine = 443,
+    kStiffnessAlongALine = 444, // "Tangential stiffness Ca"
+    kStiffnessAlongBLine = 445,
+};
+
 // True when the angle between the principal planes (degrees) is outside -360..360 (or not a
 // number): a point contact is then not calculated.
 bool angleOutOfRange(double angle);

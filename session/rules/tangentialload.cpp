@@ -99,8 +99,9 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         return false;
     out.solution = sol;
     out.computed = true;
-    // Sliding: the engine's full-slip results stand.
-    if (sol.verdict == SlipVerdict::FullSlip)
+    // Sliding: the engine's full-slip results stand. Without a force there is no traction: the
+    // engine's normal-load results stand, its maxima refined between the depths of the grid.
+    if (sol.verdict == SlipVerdict::FullSlip || Q == 0)
         return true;
     try {
         BodyMaxima m;
@@ -115,9 +116,11 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         res.sDepth = " " + vbStr(m.shearDepth[0]) + "; " + vbStr(m.shearDepth[1]) + "; " + vbStr(m.misesDepth[0]) +
                      "; " + vbStr(m.misesDepth[1]);
         if (sol.verdict == SlipVerdict::NoSlip) {
-            // The whole edge carries the unbounded traction; the end of a as well.
+            // The unbounded traction makes the stress along the force unbounded at the ends of b.
+            // On the a axis the two halves of the contact pull the stress along a opposite ways,
+            // so the end of a keeps its normal-load value, which the engine gave.
             out.edgeUnbounded = true;
-            res.dblTensA1 = res.dblTensB1 = res.dblTensA2 = res.dblTensB2 = 0;
+            res.dblTensB1 = res.dblTensB2 = 0;
         } else {
             // The traction along b leaves the end of a (x = 0) alone: its normal-load value stands.
             if (!trailingEdgeStress(sol, in.dblNu1, res.dblTensB1, host) ||
@@ -149,7 +152,7 @@ bool applyTangentialLoadLine(const LineContactEngine& engine, const CalculationI
         return false;
     out.solution = sol;
     out.computed = true;
-    if (sol.verdict == SlipVerdict::FullSlip)
+    if (sol.verdict == SlipVerdict::FullSlip || Q == 0)
         return true;
     try {
         BodyMaxima m;

@@ -22,8 +22,9 @@ constexpr int kSlipFull = 0, kSlipPartial = 1, kSlipNone = 2;
 struct TangentialLoad {
     bool computed = false; // a tangential force with partial or no slip was solved
     SlipSolution solution;
-    // No slip: the surface stresses at the contact edge, the tensile edge stresses among
-    // them, have no finite value; the maxima were sought from depthFrom to depthTo (m).
+    // No slip: the surface stresses at the contact edge have no finite value, the tensile
+    // stresses at the ends of b (point) or of the band among them; the one at the end of a keeps
+    // its normal-load value. The maxima were sought from depthFrom to depthTo (m).
     bool edgeUnbounded = false;
     double depthFrom = 0, depthTo = 0;
 };

@@ -287,6 +287,17 @@ TEST(LineFullSlip, FrictionlessSlipGivesTheNormalField) {
     CalculationResults out;
     ASSERT_TRUE(engine.calcLineHertz(steelCylinders(0.0), fullSlip(), out));
     EXPECT_EQ(out.dblTensLine, 0.0);
+    // The pipeline takes a friction of 0 as no traction; the field of a frictionless slip is
+    // the normal field.
+    CalculationResults plain;
+    LineContactEngine plainEngine;
+    ASSERT_TRUE(plainEngine.calcLineHertz(steelCylinders(0.0), CalculationOptions{}, plain));
+    EXPECT_EQ(out.sStressMaxLine, plain.sStressMaxLine);
+    EXPECT_EQ(out.sDepth, plain.sDepth);
+    double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
+    std::string extremes;
+    int resolution = 0;
+    ASSERT_TRUE(engine.calcFullSlip(0.3, 0.0, shear, shearDepth, mises, misesDepth, false, extremes, 1, resolution));
     const LineContactState& st = engine.state();
     for (int p = 0; p < st.CombiNTline.cols; p += 97)
         for (int r : {kSx, kSz, kSy, kTxz})

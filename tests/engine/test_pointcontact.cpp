@@ -348,7 +348,8 @@ TEST(PointContact, TractionAndRollingBranches) {
     CalculationResults noTraction;
     ASSERT_TRUE(plain.calcHertz(base, CalculationOptions{}, noTraction));
 
-    // Full slip: stress maxima and depths from the full-slip grid; compliances untouched.
+    // Full slip: stress maxima and depths from the full-slip grid; the compliances are those of
+    // the contact, which the force does not change (never those of an earlier run).
     CalculationInputs in = base;
     in.uFric = 0.3;
     CalculationOptions opt;
@@ -359,8 +360,8 @@ TEST(PointContact, TractionAndRollingBranches) {
     out.dblComplX = -1;
     out.dblComplY = -2;
     ASSERT_TRUE(slip.calcHertz(in, opt, out));
-    EXPECT_EQ(out.dblComplX, -1);
-    EXPECT_EQ(out.dblComplY, -2);
+    EXPECT_EQ(out.dblComplX, noTraction.dblComplX);
+    EXPECT_EQ(out.dblComplY, noTraction.dblComplY);
     const auto& pr = slip.state().dblPointResults;
     EXPECT_EQ(out.sDepth, " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]));
     EXPECT_GT(out.dMisesMax1, noTraction.dMisesMax1) << "sliding friction raises the stresses";
@@ -519,9 +520,10 @@ TEST(PointContact, ForcesTooSmallToIntegrateEndWithAMessage) {
 }
 
 TEST(PointContact, ARunThatTrappedAnErrorFails) {
-    // An "Infinite" R1x, which the window never passes, overflows the full-slip stress field.
-    // The grid stage's flag is not tested by the pipeline, so the run used to report results
-    // computed around the trapped errors.
+    // An "Infinite" R1x, which the window never passes, used to overflow the full-slip stress
+    // field, whose flag the pipeline does not test, so the run reported results computed around
+    // the trapped errors. Its ellipse (b/a about 1e-105) is now refused before the field, with a
+    // message; either way the run fails and leaves no number that is not finite.
     MemoryErrorLog log;
     PointContactEngine engine;
     engine.host.errorLog = &log;
@@ -533,7 +535,54 @@ TEST(PointContact, ARunThatTrappedAnErrorFails) {
     opt.traction = true;
     CalculationResults out;
     EXPECT_FALSE(engine.calcHertz(in, opt, out));
-    EXPECT_FALSE(log.entries.empty());
+    EXPECT_TRUE(!log.entries.empty() || out.strErrorMessage.rfind("Contact ellipse too slender", 0) == 0)
+        << out.strErrorMessage;
     std::string bad;
     EXPECT_TRUE(finiteResults(out, bad)) << bad;
+}
+
+// A friction coefficient of 0 is no traction, and a rolling contact takes no tangential force
+// (the window hides it): whatever the tangential-force options then say, the results are those
+// of the contact without it, the maxima and their depths too.
+TEST(PointContact, NoFrictionOrRollingGivesTheFrictionlessResults) {
+    // Sphere on a flat, 100 N.
+    CalculationInputs in = inputs(kSteelBall, {kInfiniteRadius, kInfiniteRadius, 210e9, 0.3}, 0, 100);
+    struct Case {
+        const char* name;
+        bool traction, fullSlip, rolling, freeRolling;
+        double mu;
+    };
+    const Case cases[] = {
+        {"static, tangential force with friction 0", true, true, false, true, 0.0},
+        {"rolling (tractive), hidden tangential force", true, true, true, false, 0.0},
+        {"rolling (free), hidden tangential force", true, true, true, true, 0.0},
+        {"rolling, hidden tangential force with partial slip", true, false, true, false, 0.0},
+        {"rolling, tangential force and friction", true, true, true, false, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationOptions plain;
+        plain.rolling = c.rolling;
+        plain.freeRolling = c.freeRolling;
+        CalculationResults reference;
+        PointContactEngine referenceEngine;
+        ASSERT_TRUE(referenceEngine.calcHertz(in, plain, reference));
+        CalculationOptions opt = plain;
+        opt.traction = c.traction;
+        opt.fullSlip = c.fullSlip;
+        CalculationInputs withFriction = in;
+        withFriction.uFric = c.mu;
+        CalculationResults out;
+        PointContactEngine engine;
+        ASSERT_TRUE(engine.calcHertz(withFriction, opt, out));
+        EXPECT_EQ(out.sDepth, reference.sDepth);
+        EXPECT_EQ(out.dShearMax1, reference.dShearMax1);
+        EXPECT_EQ(out.dMisesMax2, reference.dMisesMax2);
+        EXPECT_EQ(out.dblTensA1, reference.dblTensA1);
+        EXPECT_EQ(out.dblTensB1, reference.dblTensB1);
+        EXPECT_EQ(out.dblComplX, reference.dblComplX);
+        EXPECT_EQ(out.dblComplY, reference.dblComplY);
+        EXPECT_EQ(out.strHardness, reference.strHardness);
+        EXPECT_EQ(out.dStressTzx, reference.dStressTzx);
+    }
 }

@@ -221,3 +221,49 @@ TEST(AxisRatio, BracketingReportsProgressAndEndsWithFalsePosition) {
     EXPECT_EQ(captions.front(), "C A L C U L A T I N G . . .  1");
     EXPECT_EQ(captions.back(), "L A S T   STEP . . .");
 }
+
+// Two steel cylinders of 10 mm radius crossed at an angle near 90 degrees, 500 N: the contact
+// turns into a line contact at 90. Where the axis-ratio search still resolves the ellipse the
+// results follow Hertz; beyond, the run fails with its message instead of wrong numbers.
+TEST(ShapeStages, NearlyParallelCylindersFollowHertzOrFailWithAMessage) {
+    const double R = 0.01, E = 210e9, nu = 0.3, P = 500;
+    // Hertz: B/A = (E(e) - x^2 K(e)) / (x^2 (K(e) - E(e))) with x = b/a, e^2 = 1 - x^2; here
+    // A = (1 - sin phi) / (2R) = sin^2((90 - phi)/2) / R, taken without cancellation, and
+    // A + B = 1/R. Then a^3 = 3 P (K - E) / (2 pi E* A e^2) with E* = E / (2 (1 - nu^2)).
+    auto hertz = [&](double phi, double& a, double& b) {
+        const long double half = (90.0L - phi) / 2 * kTruePi / 180;
+        const long double A = std::sin(half) * std::sin(half) / R, ratio = (1 / R - A) / A;
+        long double lo = 1e-30L, hi = 1;
+        for (int i = 0; i < 400; ++i) {
+            const long double x = std::sqrt(lo * hi);
+            long double K = 0, Ee = 0;
+            agmKE(static_cast<double>(1 - x * x), K, Ee);
+            ((Ee - x * x * K) / (x * x * (K - Ee)) > ratio ? lo : hi) = x;
+        }
+        const long double x = std::sqrt(lo * hi);
+        long double K = 0, Ee = 0;
+        agmKE(static_cast<double>(1 - x * x), K, Ee);
+        const long double Estar = E / (2 * (1 - nu * nu));
+        a = static_cast<double>(std::cbrt(3 * P * (K - Ee) / (2 * kTruePi * Estar * A * (1 - x * x))));
+        b = static_cast<double>(a * x);
+    };
+    for (double phi : {60.0, 89.0, 89.9, 89.99, 89.995}) {
+        SCOPED_TRACE(phi);
+        PointContactEngine engine;
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
+        double a = 0, b = 0;
+        hertz(phi, a, b);
+        EXPECT_NEAR(out.dblRadiusA, a, 1e-6 * a);
+        EXPECT_NEAR(out.dblRadiusB, b, 1e-6 * b);
+        EXPECT_NEAR(out.dblSigmaMax, 3 * P / (2 * kTruePi * a * b), 1e-6 * out.dblSigmaMax);
+    }
+    for (double phi : {89.999, 89.9999, 89.99999, 90.0, -90.0, 270.0}) {
+        SCOPED_TRACE(phi);
+        PointContactEngine engine;
+        CalculationResults out;
+        EXPECT_FALSE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
+        EXPECT_FALSE(out.bResultsValid);
+        EXPECT_EQ(out.strErrorMessage.rfind("Contact ellipse too slender to resolve", 0), 0u) << out.strErrorMessage;
+    }
+}

@@ -19,6 +19,9 @@ namespace {
 std::array<double, 12> asArray(const StressComponents& s) {
     return {s.SXn, s.SYn, s.SZn, s.TXYn, s.TYZn, s.TXZn, s.SXt, s.SYt, s.SZt, s.TXYt, s.TYZt, s.TXZt};
 }
+// What the field at a shallow depth keeps of the reference, in p0 (or mu p0).
+constexpr double kShallowTolerance = 1e-9;
+
 const char* const kNames[12] = {"SXn", "SYn", "SZn", "TXYn", "TYZn", "TXZn",
                                 "SXt", "SYt", "SZt", "TXYt", "TYZt", "TXZt"};
 
@@ -41,6 +44,35 @@ TEST(StressField, MatchesTheIndependentReferenceTable) {
                                                     << " (" << r["x"] << ", " << r["y"] << ", " << r["z"] << ")";
     }
     EXPECT_TRUE(log.entries.empty());
+}
+
+// Just below the surface (z under 0.001 of the x semi-axis, which STRESS takes as the surface)
+// the field at the depth asked, against the Boussinesq and Cerruti integrals of
+// tools/shallowstress: at the centre, inside, close to and on the edge, beside the contact.
+TEST(StressField, ShallowPointsGetTheFieldAtTheirDepth) {
+    const test::ReferenceTable table(CALVORO_TEST_DATA_DIR "/shallow_stress_points.csv");
+    ASSERT_TRUE(table.ok()) << table.error();
+    ASSERT_GT(table.size(), 0u);
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const test::ReferenceTable::Row r = table[i];
+        StressComponents s;
+        ASSERT_TRUE(stressAtDepth(r["nu"], r["Beta"], r["x"], r["y"], r["z"], s, host));
+        const std::array<double, 12> got = asArray(s);
+        for (std::size_t k = 0; k < 12; ++k)
+            EXPECT_NEAR(got[k], r[kNames[k]], kShallowTolerance)
+                << kNames[k] << " at Beta=" << r["Beta"] << " (" << r["x"] << ", " << r["y"] << ", " << r["z"] << ")";
+    }
+    EXPECT_TRUE(log.entries.empty());
+    // From z = 0.001 on the two agree; at z = 0 both give the surface.
+    for (double z : {0.0, 0.001, 0.01}) {
+        StressComponents a, b;
+        ASSERT_TRUE(STRESS(0.3, 2, -1, 0, z, a, host));
+        ASSERT_TRUE(stressAtDepth(0.3, 2, -1, 0, z, b, host));
+        EXPECT_EQ(asArray(a), asArray(b)) << z;
+    }
 }
 
 // Closed forms of the circular contact (radius 1, nu = 0.3).

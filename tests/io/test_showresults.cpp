@@ -165,6 +165,10 @@ TEST(ShowResults, EnergyRowsInBothSystems) {
         {"5000 J: kilojoules", true, "mJ", 5000, "5.000", "kJ"},
         {"1e6 J and more: joules with a signed exponent", false, "mJ", 5e6, "5.00E+06", "J"},
         {"zero energy", true, "mJ", 0, "0", "uJ"},
+        {"1e-6 J: still microjoules with four digits", true, "mJ", 1e-6, "1.000", "uJ"},
+        {"below a microjoule: joules with an exponent", true, "mJ", 1.4e-11, "1.40E-11", "J"},
+        {"imperial: below a microjoule the same", false, "mJ", 4.123e-9, "4.12E-09", "J"},
+        {"just below a microjoule", true, "mJ", 9.996e-7, "1.00E-06", "J"},
     };
     checkCases(cases, std::size(cases));
 }

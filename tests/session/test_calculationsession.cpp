@@ -84,7 +84,7 @@ TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
     EXPECT_DOUBLE_EQ(session.results().dblSigmaMax, reference.dblSigmaMax);
 }
 
-TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
+TEST_F(Session, ClassifiesFromTheSignsOfTheValuesAndTheInfiniteBoxes) {
     struct Case {
         const char* name;
         bool line;
@@ -96,7 +96,8 @@ TEST_F(Session, ClassifiesFromTheTypedSignsAndTheInfiniteBoxes) {
         {"concave R2y", false, "15", "10", "20", "-22", false, false, false, "BolZadel"},
         {"ball on a flat", false, "15", "15", "1", "1", false, true, true, "BolPlat"},
         {"both concave in x", false, "-15", "10", "-20", "22", false, false, false, ""},
-        {"minus sign in the exponent counts", false, "15", "10", "20", "2e-2", false, false, false, "BolZadel"},
+        {"a minus sign in the exponent is no concave radius", false, "15", "10", "20", "2e-2", false, false, false,
+         "BolBol"},
         {"line: two cylinders", true, "15", "10", "20", "22", true, false, true, "CilCil"},
         {"line: cylinder on a flat", true, "15", "10", "20", "22", true, true, true, "CilPlat"},
         {"line: cylinder in a pipe", true, "15", "10", "-20", "22", true, false, true, "CilPijp"},

@@ -115,3 +115,31 @@ TEST(ContactRules, LargerSemiAxisFollowsTheSmallerGap) {
         EXPECT_EQ(semiAxisAlongX(c.r11, c.r12, c.r21, c.r22, c.inf12, c.inf21, c.inf22), c.alongX);
     }
 }
+
+// The tangential stiffnesses belong to x and y only while the ellipse lies along the bodies'
+// axes: aligned principal planes, or a body 2 of revolution that leaves body 1 the orientation.
+TEST(ContactRules, StiffnessesAlongTheSemiAxesOfATurnedEllipse) {
+    const struct {
+        const char* name;
+        double r11, r12, r21, r22, angle;
+        bool circular, semiAxes;
+    } cases[] = {
+        {"aligned", 0.015, 0.01, 0.02, -0.022, 0, false, false},
+        {"half a turn", 0.015, 0.01, 0.02, -0.022, -180, false, false},
+        {"turned 30 degrees", 0.015, 0.01, 0.02, -0.022, 30, false, true},
+        {"crossed at 90 degrees", 0.015, 0.01, 0.02, -0.022, 90, false, true},
+        {"turned on a flat", 0.015, 0.01, kInf, kInf, 30, false, false},
+        {"turned on a ball", 0.015, 0.01, 0.02, 0.02, 45, false, false},
+        {"turned circle", 0.01, 0.01, 0.01, 0.01, 30, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in;
+        in.dblR11 = c.r11;
+        in.dblR12 = c.r12;
+        in.dblR21 = c.r21;
+        in.dblR22 = c.r22;
+        in.dblAngle = c.angle;
+        EXPECT_EQ(stiffnessAlongSemiAxes(in, c.circular), c.semiAxes);
+    }
+}

@@ -75,8 +75,8 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
         typeContact(normal, line);
         normal.setTangentialLoad(false);
         ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
-        // The normal-load maxima are refined between grid points, the superposed ones are
-        // taken on the grid: they agree to the grid's resolution.
+        // Without a force the results are the normal load's themselves; close to mu P they agree
+        // with full slip to the grid's resolution.
         const struct {
             const char* name;
             double force;
@@ -84,7 +84,7 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
             double tol;
             bool slides;
         } cases[] = {
-            {"no force: the normal load", 0, normal, 2e-3, false},
+            {"no force: the normal load", 0, normal, 0, false},
             {"just below mu P: full slip", muP * (1 - 1e-9), fullSlip, 1e-6, false},
             {"at mu P: full slip itself", muP, fullSlip, 0, true},
             {"beyond mu P: full slip itself", 1.5 * muP, fullSlip, 0, true},
@@ -105,7 +105,7 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
                 ref.dblTensB2 = frictionless.results().dblTensB2;
             }
             expectSameStresses(s.results(), ref, c.tol);
-            if (c.slides) {
+            if (c.slides || c.force == 0) {
                 EXPECT_EQ(s.results().sDepth, ref.sDepth);
             }
             const TangentialLoad& t = s.tangentialLoad(line);
@@ -131,6 +131,23 @@ TEST_F(Slip, LineTrailingEdgeStressFollowsItsClosedForm) {
     }
 }
 
+// No slip without a force: no traction, so nothing unbounded and the normal load's results.
+TEST_F(Slip, NoSlipWithoutAForceIsTheNormalLoad) {
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line contact" : "point contact");
+        CalculationSession s, normal;
+        run(s, line, kSlipNone, 0);
+        typeContact(normal, line);
+        normal.setTangentialLoad(false);
+        normal.setText(InputField::Friction, QStringLiteral("0"));
+        ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
+        EXPECT_FALSE(s.tangentialLoad(line).edgeUnbounded);
+        expectSameStresses(s.results(), normal.results(), 0);
+        EXPECT_EQ(s.results().sDepth, normal.results().sDepth);
+        EXPECT_EQ(s.results().strHardness, normal.results().strHardness);
+    }
+}
+
 TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
     for (const bool line : {false, true}) {
         SCOPED_TRACE(line ? "line contact" : "point contact");
@@ -142,7 +159,19 @@ TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
         EXPECT_EQ(t.solution.verdict, SlipVerdict::NoSlip);
         EXPECT_GT(t.depthFrom, 0);
         EXPECT_EQ(s.results().dblTensB1, 0);
+        EXPECT_EQ(s.results().dblTensB2, 0);
         EXPECT_EQ(s.results().dblTensLine, 0);
+        if (!line) {
+            // The traction along b adds nothing to the stress along a on the a axis (the two
+            // halves of the contact pull it opposite ways): the end of a keeps its normal-load value.
+            CalculationSession normal;
+            typeContact(normal, false);
+            normal.setTangentialLoad(false);
+            ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
+            EXPECT_NE(normal.results().dblTensA1, 0);
+            EXPECT_EQ(s.results().dblTensA1, normal.results().dblTensA1);
+            EXPECT_EQ(s.results().dblTensA2, normal.results().dblTensA2);
+        }
         // The depths (negative coordinates) lie in the range the maxima were sought in.
         for (const QString& z : QString::fromStdString(s.results().sDepth).split(QLatin1Char(';'))) {
             const double depth = -z.trimmed().toDouble();
@@ -166,3 +195,46 @@ TEST_F(Slip, ANegativeForceIsRefusedWithItsMessage) {
 }
 
 } // namespace
+
+// The window hides the tangential force of a rolling contact, and a friction of 0 carries no
+// traction: neither changes a result of the session, the depths of the maxima included.
+TEST_F(Slip, HiddenOrFrictionlessTangentialForceChangesNothing) {
+    const struct {
+        const char* name;
+        bool rolling, freeRolling;
+        const char* friction;
+        int slipMode;
+    } cases[] = {
+        {"static, sliding with friction 0", false, true, "0", kSlipFull},
+        {"tractive rolling, hidden sliding with friction", true, false, "0.3", kSlipFull},
+        {"free rolling, hidden partial slip", true, true, "0.3", kSlipPartial},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationSession with, without;
+        for (CalculationSession* s : {&with, &without}) {
+            typeContact(*s, false);
+            s->setText(InputField::R11, QStringLiteral("10"));
+            s->setText(InputField::R12, QStringLiteral("10"));
+            s->setInfinite(InputField::R21, true);
+            s->setInfinite(InputField::R22, true);
+            s->setValue(InputField::R21, kInfiniteRadius);
+            s->setValue(InputField::R22, kInfiniteRadius);
+            s->setText(InputField::Fn, QStringLiteral("100"));
+            s->setText(InputField::Friction, QString::fromLatin1(c.friction));
+            s->setText(InputField::Ftan, QStringLiteral("1"));
+            s->setSlipMode(c.slipMode);
+            s->setRolling(c.rolling);
+            s->setFreeRolling(c.freeRolling);
+        }
+        without.setTangentialLoad(false);
+        without.setText(InputField::Friction, QStringLiteral("0"));
+        ASSERT_EQ(with.DoCalculations().outcome, RunOutcome::Succeeded);
+        ASSERT_EQ(without.DoCalculations().outcome, RunOutcome::Succeeded);
+        EXPECT_EQ(with.results().sDepth, without.results().sDepth);
+        EXPECT_EQ(with.results().dShearMax1, without.results().dShearMax1);
+        EXPECT_EQ(with.results().dMisesMax1, without.results().dMisesMax1);
+        EXPECT_EQ(with.results().dblTensB1, without.results().dblTensB1);
+        EXPECT_EQ(with.results().dblComplY, without.results().dblComplY);
+    }
+}

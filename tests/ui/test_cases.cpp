@@ -572,6 +572,64 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
     EXPECT_NE(answer(lines[1]).value("error", "").find("version 9"), std::string::npos) << lines[1].toStdString();
 }
 
+// A case in imperial units whose values are not round there (written in SI by calvoro-cli or
+// saved in SI and switched): the boxes, the report and calvoro --report show them with the five
+// significant digits of a converted value, the window calculates with the exact values, and the
+// case saved unchanged writes the same numbers back.
+TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
+    MainCalvoro& first = start();
+    CaseData d = caseFromSession(first.session());
+    window.reset();
+    d.unitsSI = false;
+    d.inputs.dblFn = 1000;
+    d.inputs.dblE1 = 206842718795.3; // 30000 ksi, written with fewer digits
+    d.inputs.dblR11 = 0.015;
+    d.hasSigmaMax1 = true;
+    d.sigmaMax1 = 300e6;
+    CaseData si = d;
+    si.unitsSI = true;
+    const QString path = casePath("imperial.calvoro"), siPath = casePath("si.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+    ASSERT_TRUE(writeCaseFile(siPath, si, error)) << error.toStdString();
+
+    MainCalvoro& w = start();
+    ASSERT_TRUE(w.openCaseFile(siPath));
+    const CalculationResults metric = w.session().shownResults(false);
+    ASSERT_GT(metric.dblSigmaMax, 0);
+    ASSERT_TRUE(w.openCaseFile(path));
+    const struct {
+        const char* box;
+        const char* text;
+    } texts[] = {{"txtFn", "224.81"}, {"txtE1", "30000"}, {"txtR11", "0.59055"}, {"txtSigmaMax1", "43511"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(box(t.box)->text().toStdString(), t.text) << t.box;
+    EXPECT_EQ(w.session().inputs().dblFn, 1000);
+    EXPECT_EQ(w.session().inputs().dblE1, 206842718795.3);
+    EXPECT_EQ(w.session().inputs().dblR11, 0.015);
+    const CalculationResults& imperial = w.session().shownResults(false);
+    EXPECT_EQ(imperial.dblSigmaMax, metric.dblSigmaMax) << "the same calculation as in SI";
+    EXPECT_EQ(imperial.dblRadiusA, metric.dblRadiusA);
+    const QString report = w.MakeTextString();
+    EXPECT_TRUE(report.contains("224.81 Lbf")) << report.toStdString();
+    EXPECT_FALSE(report.contains("224.808")) << report.toStdString();
+    settle();
+    EXPECT_FALSE(w.isWindowModified());
+
+    const QString again = casePath("imperial again.calvoro");
+    ASSERT_TRUE(w.cases().saveTo(again));
+    EXPECT_EQ(readBytes(again), readBytes(path)) << "saved unchanged: the same numbers";
+    window.reset();
+
+    const QString pdf = casePath("imperial.pdf");
+    const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString printed = pdfText(pdf);
+    EXPECT_TRUE(printed.contains("224.81")) << printed.left(2000).toStdString();
+    EXPECT_FALSE(printed.contains("224.808"));
+    EXPECT_FALSE(printed.contains("30000.0000"));
+}
+
 // The printed report and calvoro --report hold the report's title and p0 and a as the
 // window shows them, in English and Dutch.
 TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) {

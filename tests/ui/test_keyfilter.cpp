@@ -41,7 +41,7 @@ const KeyCase keyCases[] = {
     {"second_point_refused", "txtR11", "1.5", ".", "1.5"},
     {"comma_after_point_refused", "txtR11", "1.5", ",", "1.5"},
     {"comma_types_point_in_english", "txtFn", "1", ",5", "1.5"},
-    {"letters_and_exponent_refused", "txtFn", "", "1e3x", "13"},
+    {"letters_refused_exponent_typed", "txtFn", "", "1e3x", "1e3"},
     {"minus_refused_in_force", "txtFn", "", "-6", "6"},
     {"minus_refused_in_modulus", "txtE1", "", "-2", "2"},
     {"minus_refused_in_ratio", "txtNu1", "", "-0.3", "0.3"},

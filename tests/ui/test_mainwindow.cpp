@@ -127,6 +127,24 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     EXPECT_TRUE(w->session().calcOK());
 }
 
+// The first-start ellipse (a along y) turned against the bodies' axes: the two tangential
+// stiffnesses are named after a and b, in both languages; aligned again they are x and y.
+TEST_F(MainWindowTest, StiffnessCaptionsOfATurnedEllipseNameTheSemiAxes) {
+    ASSERT_FALSE(w->session().largerAxisAlongX());
+    auto caption = [this](const char* name) { return get<QLabel>(name)->text(); };
+    retype(box("txtAngle"), QStringLiteral("30"));
+    ASSERT_TRUE(w->session().calcOK());
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cb"));
+    EXPECT_EQ(caption("lblCxyz_2"), QStringLiteral("Tangential stiffness Ca"));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangentiele stijfheid Cb"));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cb"));
+    retype(box("txtAngle"), QStringLiteral("0"));
+    EXPECT_EQ(caption("lblCxyz_1"), QStringLiteral("Tangential stiffness Cx"));
+    EXPECT_EQ(caption("lblCxyz_2"), QStringLiteral("Tangential stiffness Cy"));
+}
+
 TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     // The first-start ellipse has a along y: the shown stiffnesses are the engine's exchanged.
     ASSERT_FALSE(w->session().largerAxisAlongX());
@@ -139,8 +157,14 @@ TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     // Without friction the tangential force leaves the stiffness rows, and their values, as they were.
     EXPECT_EQ(text("lblCxyzResult_1"), cx);
     EXPECT_EQ(text("lblCxyzResult_2"), cy);
+    // Friction 0 carries no traction: a second run under the tangential force shows the
+    // stiffnesses of its force, in the same rows as without the force.
     retype(box("txtFn"), QStringLiteral("7"));
-    EXPECT_EQ(text("lblCxyzResult_1"), cx) << "a second run under the tangential force";
+    const std::string cx7 = text("lblCxyzResult_1");
+    EXPECT_NE(cx7, cx);
+    traction->click();
+    EXPECT_EQ(text("lblCxyzResult_1"), cx7) << "a second run under the tangential force";
+    traction->click();
     retype(box("txtFn"), QStringLiteral("6"));
     // Sliding is chosen at first; all three options are offered.
     EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked());
@@ -411,8 +435,11 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
             EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT / 1e-6, "um"));
             EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, "N/m"));
         }
-        // Without slip the edge stresses have no value to show.
+        // Without slip the edge stresses at the ends of b have no value to show; the end of a
+        // keeps its normal-load value.
         EXPECT_EQ(get<QLabel>("lblTensileB1")->text() == QStringLiteral(" unbounded "), slip == kSlipNone);
+        EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
+        EXPECT_NE(r.dblTensA1, 0);
     }
 }
 
@@ -696,6 +723,38 @@ TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
         ASSERT_TRUE(w->isVisible());
         way.close();
         EXPECT_FALSE(w->isVisible());
+    }
+}
+
+// A small energy dissipated per fretting cycle keeps its digits on the panel and in the report,
+// in both unit systems (energy has one unit in both).
+TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.2"));
+    get<QRadioButton>("optSlip_1")->click();
+    retype(box("txtFn"), QStringLiteral("1000"));
+    retype(box("txtFtan"), QStringLiteral("1"));
+    for (const char* units : {"OptSI", "OptImperial"}) {
+        SCOPED_TRACE(units);
+        get<QRadioButton>(units)->click();
+        // The force in the unit of the system: 1000 N and 1 N in both.
+        const bool si = std::string(units) == "OptSI";
+        retype(box("txtFn"), si ? QStringLiteral("1000") : QString::number(1000 / 4.4482216152605, 'g', 17));
+        retype(box("txtFtan"), si ? QStringLiteral("1") : QString::number(1 / 4.4482216152605, 'g', 17));
+        const TangentialLoad& load = w->session().tangentialLoad(false);
+        ASSERT_TRUE(load.computed);
+        const double energy = load.solution.dblFrettingEnergy;
+        ASSERT_GT(energy, 0);
+        ASSERT_LT(energy, 1e-9) << "a real partial slip far below a microjoule";
+        const QString number = get<QLabel>("lblFrettingEnergy")->text().trimmed();
+        const QString unit = get<QLabel>("lblFrettingEnergyUnit")->text();
+        bool ok = false;
+        const double read = QLocale().toDouble(number, &ok);
+        ASSERT_TRUE(ok) << number.toStdString();
+        EXPECT_EQ(unit, QStringLiteral("J"));
+        EXPECT_NEAR(read, energy, 0.005 * energy) << "three significant digits";
+        EXPECT_TRUE(w->MakeTextString().contains(number + QLatin1Char(' ') + unit))
+            << w->MakeTextString().toStdString();
     }
 }
 

@@ -150,6 +150,13 @@ TEST_F(MaterialEditorTest, KeyFilterOfTheNumberFields) {
     EXPECT_EQ(editor->txtNu1->text(), QStringLiteral("0.35"));
     testing::typeText(editor->txtE1, QStringLiteral("2.1.0"));
     EXPECT_EQ(editor->txtE1->text(), QStringLiteral("2.10"));
+    // As in the main window: an exponent, and a text typed over a selection as in an empty box.
+    editor->txtE1->clear();
+    testing::typeText(editor->txtE1, QStringLiteral("2.1e-2"));
+    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("2.1e-2"));
+    editor->txtNu1->selectAll();
+    testing::typeText(editor->txtNu1, QStringLiteral(".3"));
+    EXPECT_EQ(editor->txtNu1->text(), QStringLiteral(".3"));
 }
 
 // Add and Change need name, code, a positive modulus and 0 < ratio <= 0.5; the stress may be empty.

@@ -372,7 +372,8 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
         // The added keys follow the last designed one, in their order.
-        EXPECT_TRUE(saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\nGraphPictureFormat=PNG\r\n"));
+        EXPECT_TRUE(
+            saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\nFreeRolling=True\r\nGraphPictureFormat=PNG\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 

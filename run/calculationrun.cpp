@@ -1,0 +1,467 @@
+// The one calculation run: input rules, the point or line engine, the tangential-force stage,
+// the hardness, the validity verdicts and warnings, and the typed results (SI units).
+#include "run/calculationrun.h"
+
+#include "engine/common.h"
+#include "engine/textformat.h"
+#include "language/english/englishtexts.h"
+#include "run/enginetexts.h"
+#include "session/rules/contactrules.h"
+
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+
+namespace calvoro {
+
+namespace {
+
+// Language lines of the run's own messages.
+constexpr int kNoValidResultsLine = 39;
+constexpr int kInvalidCombinationLine = 152;
+constexpr int kRoughnessConcaveLineLine = 224; // "Roughness calculation not possible with a negative radius ..."
+// The window's fixed text for a line contact without length.
+const char* const kLengthText = "Length must be >0.";
+
+// What the engines are given for a run: their inputs and options, and the tangential-force stage.
+struct EngineRun {
+    CalculationInputs in;
+    CalculationOptions opt;
+    int slipMode = kSlipFull; // the stage's slip option (partial or none) when slipStage
+    bool slipStage = false;
+    double Q = 0; // the tangential force of the stage, N
+};
+
+double engineRadius(double r) {
+    return isFlatRadius(r) ? kInfiniteRadius : r;
+}
+
+bool hasApproachModel(const RunInputs& ri) {
+    return ri.D1.has_value() && ri.D2.has_value();
+}
+
+bool hardnessAsked(const RunInputs& ri) {
+    return ri.maximaWanted && ri.loadCycles && ri.loadCycles->body1 > 0 && ri.loadCycles->body2 > 0;
+}
+
+EngineRun engineRunOf(const RunInputs& ri) {
+    EngineRun e;
+    const bool line = ri.contact == ContactKind::Line;
+    CalculationInputs& in = e.in;
+    CalculationOptions& opt = e.opt;
+    in.dblR11 = engineRadius(ri.R1x);
+    in.dblR21 = engineRadius(ri.R2x);
+    // A line contact's cylinders are straight along y.
+    in.dblR12 = line ? kInfiniteRadius : engineRadius(ri.R1y);
+    in.dblR22 = line ? kInfiniteRadius : engineRadius(ri.R2y);
+    in.dblE1 = ri.E1;
+    in.dblE2 = ri.E2;
+    in.dblNu1 = ri.nu1;
+    in.dblNu2 = ri.nu2;
+    in.dblFn = ri.Fn;
+    in.dblRa1 = ri.Ra1;
+    in.dblRa2 = ri.Ra2;
+    if (line) {
+        in.dblLength = ri.length;
+        // Without both distances there is no approach model: the engine measures nothing.
+        if (hasApproachModel(ri)) {
+            in.dblD1 = *ri.D1;
+            in.dblD2 = *ri.D2;
+        }
+        opt.chkInf21 = isFlatRadius(ri.R2x);
+    } else {
+        in.dblAngle = ri.angle;
+    }
+    const bool friction = ri.slip == SlipOption::Sliding || ri.slip == SlipOption::PartialSlip;
+    in.uFric = friction ? ri.friction : 0.0;
+    const bool force = ri.slip == SlipOption::PartialSlip || ri.slip == SlipOption::NoSlip;
+    in.dblFtan = force ? ri.tangentialForce : 0.0;
+    opt.traction = ri.slip != SlipOption::None;
+    opt.fullSlip = ri.slip == SlipOption::Sliding;
+    opt.rolling = ri.motion == Motion::Rolling;
+    opt.freeRolling = ri.rolling == RollingKind::Free;
+    // The results come from the results' grid; the graph window computes its own.
+    opt.bGraphsOpen = false;
+    opt.iResol = 0;
+    opt.dblLoadFactor1 = ri.loadCycles ? ri.loadCycles->body1 : 0.0;
+    opt.dblLoadFactor2 = ri.loadCycles ? ri.loadCycles->body2 : 0.0;
+    if (force) {
+        // The engine runs the normal load (or full slip, when the force makes partial slip
+        // slide) and the tangential-force stage follows.
+        e.slipStage = true;
+        e.slipMode = ri.slip == SlipOption::PartialSlip ? kSlipPartial : kSlipNone;
+        e.Q = ri.tangentialForce;
+        prepareEngineRun(e.slipMode, e.Q, in, opt);
+    }
+    return e;
+}
+
+// Every input but the normal force is the same.
+bool sameButForce(const CalculationInputs& a, const CalculationInputs& b) {
+    CalculationInputs c = a;
+    c.dblFn = b.dblFn;
+    const double* pa[] = {&c.dblR11, &c.dblR12, &c.dblR21, &c.dblR22, &c.dblD1,    &c.dblD2,
+                          &c.dblE1,  &c.dblE2,  &c.dblNu1, &c.dblNu2, &c.dblFn,    &c.dblLength,
+                          &c.dQx,    &c.uFric,  &c.dblRa1, &c.dblRa2, &c.dblAngle, &c.dblFtan};
+    const double* pb[] = {&b.dblR11, &b.dblR12, &b.dblR21, &b.dblR22, &b.dblD1,    &b.dblD2,
+                          &b.dblE1,  &b.dblE2,  &b.dblNu1, &b.dblNu2, &b.dblFn,    &b.dblLength,
+                          &b.dQx,    &b.uFric,  &b.dblRa1, &b.dblRa2, &b.dblAngle, &b.dblFtan};
+    for (std::size_t i = 0; i < sizeof pa / sizeof pa[0]; ++i)
+        if (*pa[i] != *pb[i])
+            return false;
+    return true;
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+FreeRollingShear freeRollingShear(double relative, double depth, double p0) {
+    FreeRollingShear f;
+    f.computed = true;
+    f.relative = relative;
+    f.stress = relative * p0;
+    f.depth = depth;
+    return f;
+}
+
+// The point engine's results (and the stage's, which replaced some) as typed values.
+void fillPoint(const EngineRun& e, const CalculationResults& res, const PointContactEngine& engine, RunResults& r) {
+    const PointContactState& st = engine.state();
+    r.a = res.dblRadiusA;
+    r.b = res.dblRadiusB;
+    r.bOverA = res.dblRadiusA != 0 ? res.dblRadiusB / res.dblRadiusA : 0.0;
+    const CalculationInputs& in = e.in;
+    // Circular by the engine (a = b), or by the curvatures: equal radii per body, or crossed
+    // cylinders of one radius at an angle of 0.
+    const RadiusPattern p = radiusPattern(false, in.dblR11, in.dblR12, in.dblR21, in.dblR22, false);
+    r.circular = res.bCircular || (in.dblR11 == in.dblR12 && in.dblR21 == in.dblR22) ||
+                 (p.infinite12 && p.infinite21 && in.dblR11 == in.dblR22 && in.dblAngle == 0);
+    r.p0 = res.dblSigmaMax;
+    r.pMean = st.dblSigmaGem;
+    r.approachDefined = true;
+    r.approach = res.dblDelta;
+    r.stiffness = res.dblCz;
+    r.energy = res.dblEnergy;
+
+    // The engine computes the compliances along a and b in a run without traction; friction
+    // acting (sliding, partial slip) leaves the contact without a tangential stiffness.
+    TangentialStiffness& t = r.tangential;
+    t.defined = !e.opt.traction && in.uFric == 0;
+    if (t.defined) {
+        t.complianceA = res.dblComplX;
+        t.complianceB = res.dblComplY;
+        t.complianceX = r.aAlongX ? res.dblComplX : res.dblComplY;
+        t.complianceY = r.aAlongX ? res.dblComplY : res.dblComplX;
+        t.stiffnessX = t.complianceX != 0 ? 1 / t.complianceX : 0.0;
+        t.stiffnessY = t.complianceY != 0 ? 1 / t.complianceY : 0.0;
+    }
+
+    r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
+    r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
+    std::array<double, 4> z{};
+    if (depthCoordinatesOf(res.sDepth, z)) {
+        r.maxima[0].shear.z = z[0];
+        r.maxima[1].shear.z = z[1];
+        r.maxima[0].mises.z = z[2];
+        r.maxima[1].mises.z = z[3];
+    }
+    r.edgeTension[0] = {res.dblTensA1, res.dblTensB1};
+    r.edgeTension[1] = {res.dblTensA2, res.dblTensB2};
+
+    // Free rolling: the engine gives the shear per unit of p0, along b (and along a unless the
+    // contact is circular, which has the one value).
+    if (e.opt.rolling && e.opt.freeRolling) {
+        r.freeRolling.computed = true;
+        r.freeRolling.alongB = freeRollingShear(res.dStressTzx, res.dTzxZ, r.p0);
+        if (st.dBeta != 1)
+            r.freeRolling.alongA = freeRollingShear(res.dStressTzy, res.dTzyZ, r.p0);
+    }
+}
+
+void fillLine(const RunInputs& ri, const EngineRun& e, const CalculationResults& res, const LineContactEngine& engine,
+              const TangentialLoad& load, RunResults& r, const EngineHost& host) {
+    const auto& lr = engine.state().dblLineResults;
+    r.b = res.dblContactWidth;
+    r.p0 = res.dblSigmaMax;
+    // The mean pressure of the elliptical pressure over the band.
+    r.pMean = res.dblSigmaMax * 3.14159265358979 / 4;
+    // The stiffness model needs both distances and convex (or flat) bodies.
+    r.approachDefined = hasApproachModel(ri) && e.in.dblR11 > 0 && e.in.dblR21 > 0;
+    if (r.approachDefined) {
+        r.approach = res.dblDelta;
+        r.stiffness = res.dblCz;
+        r.energy = res.dblEnergy;
+    }
+    // The engine's own maxima, or those of the tangential-force stage that replaced them.
+    if (load.computed && load.solution.verdict != SlipVerdict::FullSlip) {
+        r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
+        r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
+        std::array<double, 4> z{};
+        if (depthCoordinatesOf(res.sDepth, z)) {
+            r.maxima[0].shear.z = z[0];
+            r.maxima[1].shear.z = z[1];
+            r.maxima[0].mises.z = z[2];
+            r.maxima[1].mises.z = z[3];
+        }
+    } else {
+        r.maxima[0] = {{lr[0], lr[4]}, {lr[2], lr[6]}};
+        r.maxima[1] = {{lr[1], lr[5]}, {lr[3], lr[7]}};
+    }
+    r.lineTension = res.dblTensLine;
+    double tau = 0, zRel = 0, xRel = 0;
+    (void)calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
+    r.lineFreeRolling.computed = true;
+    r.lineFreeRolling.relative = tau;
+    r.lineFreeRolling.stress = res.dStressTzxLine;
+    r.lineFreeRolling.depth = res.dTzxZLine;
+}
+
+// The validity messages as warning kinds, in their order.
+std::vector<RunWarning> warningsOfLines(const std::vector<int>& lines) {
+    std::vector<RunWarning> out;
+    for (int line : lines) {
+        RunWarning w;
+        bool known = true;
+        if (line == kRoughnessTooHighLine)
+            w.kind = WarningKind::RoughnessTooHigh;
+        else if (line == datumMessageLine(1, DatumVerdict::TooLow))
+            w.kind = WarningKind::D1TooLow;
+        else if (line == datumMessageLine(1, DatumVerdict::TooHigh))
+            w.kind = WarningKind::D1TooHigh;
+        else if (line == datumMessageLine(2, DatumVerdict::TooLow))
+            w.kind = WarningKind::D2TooLow;
+        else if (line == datumMessageLine(2, DatumVerdict::TooHigh))
+            w.kind = WarningKind::D2TooHigh;
+        else if (line == modulusMessageLine(true))
+            w.kind = WarningKind::ModulusTooLow;
+        else if (line == stressExceededMessageLine(1))
+            w.kind = WarningKind::StressExceeded1;
+        else if (line == stressExceededMessageLine(2))
+            w.kind = WarningKind::StressExceeded2;
+        else if (line == kFullSlipLine)
+            w.kind = WarningKind::PartialSlipSlides;
+        else
+            known = false;
+        for (int band = 0; !known && band < 5; ++band)
+            if (line == contactSizeMessageLine(band)) {
+                w.kind = WarningKind::ContactSize;
+                w.band = band;
+                known = true;
+            }
+        if (known)
+            out.push_back(w);
+    }
+    return out;
+}
+
+// No number that is not finite reaches a successful result.
+bool resultsFinite(const RunResults& r) {
+    if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy}))
+        return false;
+    const TangentialStiffness& t = r.tangential;
+    if (t.defined && !allFinite({t.complianceA, t.complianceB, t.stiffnessX, t.stiffnessY}))
+        return false;
+    for (const BodyMaxima& m : r.maxima)
+        if (!allFinite({m.shear.stress, m.shear.z, m.mises.stress, m.mises.z}))
+            return false;
+    if (!r.slip.edgeUnbounded) {
+        for (const EdgeTension& e : r.edgeTension)
+            if (!allFinite({e.atA, e.atB}))
+                return false;
+        if (!std::isfinite(r.lineTension))
+            return false;
+    }
+    for (const FreeRollingShear* f : {&r.freeRolling.alongA, &r.freeRolling.alongB, &r.lineFreeRolling})
+        if (!allFinite({f->relative, f->stress, f->depth}))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CalculationRun::RunLog::writeErrorLog(const std::string& callerText) {
+    entries.push_back(callerText);
+    if (forward)
+        forward->writeErrorLog(callerText);
+}
+
+std::string CalculationRun::RunLog::nowText() const {
+    return forward ? forward->nowText() : ErrorLogSink::nowText();
+}
+
+CalculationRun::CalculationRun(RunServices services) : m_services(std::move(services)) {
+    m_log.forward = m_services.errorLog;
+    configureHost(m_point.host);
+    configureHost(m_line.host);
+}
+
+void CalculationRun::configureHost(EngineHost& h) {
+    h.errorLog = &m_log;
+    if (m_services.languageLine)
+        h.languageLine = m_services.languageLine;
+    else
+        h.languageLine = englishLine;
+    h.progress = m_services.progress;
+    h.iterationLimitExceeded = [this] {
+        m_iterationLimit = true;
+        if (m_services.iterationLimitExceeded)
+            m_services.iterationLimitExceeded();
+    };
+}
+
+RunResults CalculationRun::run(const RunInputs& inputs, bool forceOnly) {
+    try {
+        m_results = runOnce(inputs, forceOnly);
+    } catch (const std::exception& e) {
+        // Not an engine error (those are trapped where they happen): memory, a library.
+        RunResults r;
+        r.contact = inputs.contact;
+        r.outcome = CalculationOutcome::TrappedError;
+        r.message = m_point.host.text(kNoValidResultsLine);
+        TrappedError t;
+        t.procedure = "CalculationRun.run";
+        t.description = e.what();
+        t.entry = errorCallerText(m_log, t.procedure, t.description, {});
+        m_log.writeErrorLog(t.entry);
+        r.errors.push_back(t);
+        m_results = r;
+    }
+    return m_results;
+}
+
+RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
+    RunResults r;
+    r.contact = ri.contact;
+    const bool line = ri.contact == ContactKind::Line;
+    EngineRun e = engineRunOf(ri);
+    const EngineHost& host = line ? m_line.host : m_point.host;
+
+    // The rules the window applies before it calculates, on the radii as numbers.
+    const RadiusPattern pattern =
+        radiusPattern(line, e.in.dblR11, e.in.dblR12, e.in.dblR21, e.in.dblR22, e.opt.chkInf21);
+    r.contactType = contactTypeName(pattern);
+    const InputRule rule = checkInputRules(line, e.in, e.opt.chkInf21);
+    if (rule != InputRule::Accepted) {
+        r.outcome = rule == InputRule::AngleOutOfRange ? CalculationOutcome::AngleOutOfRange
+                                                       : CalculationOutcome::InvalidCombination;
+        const int messageLine = inputRuleMessageLine(rule);
+        r.message = messageLine >= 0 ? host.text(messageLine) : inputRuleFixedText(rule);
+        return r;
+    }
+    if (line && !(ri.length > 0)) {
+        r.message = kLengthText;
+        return r;
+    }
+    if (line && (ri.Ra1 > 0 || ri.Ra2 > 0) && (ri.R1x < 0 || ri.R2x < 0)) {
+        r.message = host.text(kRoughnessConcaveLineLine);
+        return r;
+    }
+
+    m_log.entries.clear();
+    m_iterationLimit = false;
+    bool limitWarned = false;
+    CalculationResults res;
+    TangentialLoad load;
+    bool ok = false;
+    std::string stageMessage;
+    if (!line) {
+        r.aAlongX = semiAxisAlongX(e.in.dblR11, e.in.dblR12, e.in.dblR21, e.in.dblR22, pattern.infinite12,
+                                   pattern.infinite21, pattern.infinite22);
+        // The axis ratio depends on all but the force: a force-only change reuses that of the
+        // last run that solved it, as long as nothing else has changed since.
+        e.opt.bFnOnly = forceOnly && m_axisRatioSolved && sameButForce(m_axisRatioInputs, e.in);
+        ok = m_point.calcHertz(e.in, e.opt, res);
+        if (!e.opt.bFnOnly) {
+            m_axisRatioSolved = ok;
+            m_axisRatioInputs = e.in;
+            m_axisRatioCapped = ok && !res.bLoopsConverged;
+            m_axisRatioCapWarned = m_iterationLimit;
+        } else if (ok && m_axisRatioCapped) {
+            // Results on a ratio whose loops stopped on their cap are no more reliable than it.
+            res.bLoopsConverged = false;
+            limitWarned = m_axisRatioCapWarned;
+        }
+        if (ok && e.slipStage &&
+            !applyTangentialLoadPoint(m_point, e.in, e.opt, e.slipMode, e.Q, res, load, stageMessage, host)) {
+            ok = false;
+            res.strErrorMessage = stageMessage;
+        }
+        fillPoint(e, res, m_point, r);
+    } else {
+        ok = m_line.calcLineHertz(e.in, e.opt, res);
+        if (ok && e.slipStage &&
+            !applyTangentialLoadLine(m_line, e.in, e.opt, e.slipMode, e.Q, res, load, stageMessage, host)) {
+            ok = false;
+            res.strErrorMessage = stageMessage;
+        }
+        fillLine(ri, e, res, m_line, load, r, host);
+    }
+    r.slip = load;
+    r.badRadii = res.bBadRadii;
+    r.resultsValid = res.bResultsValid;
+    r.loopsConverged = res.bLoopsConverged;
+    r.maximaComputed = ri.maximaWanted;
+    if (!ri.maximaWanted)
+        r.maxima = {};
+    if (hardnessAsked(ri))
+        r.hardness = hardnessOf(res.strHardness);
+
+    if (m_iterationLimit)
+        r.warnings.push_back({WarningKind::IterationLimit, -1});
+    else if (ok && !res.bLoopsConverged && !limitWarned)
+        r.warnings.push_back({WarningKind::LoopCap, -1});
+    // The window shows no validity marks after a failed radius check.
+    if (!res.bBadRadii) {
+        ValidityContext ctx;
+        ctx.lineContact = line;
+        ctx.semiAxisAlongX = line || r.aAlongX;
+        ctx.hardnessRequested = hardnessAsked(ri);
+        ctx.hasSigmaMax1 = ri.allowedStress1.has_value();
+        ctx.hasSigmaMax2 = ri.allowedStress2.has_value();
+        ctx.sigmaMax1 = ri.allowedStress1.value_or(0.0);
+        ctx.sigmaMax2 = ri.allowedStress2.value_or(0.0);
+        ctx.misesMax1 = r.maxima[0].mises.stress;
+        ctx.misesMax2 = r.maxima[1].mises.stress;
+        ctx.partialSlipSlides =
+            load.computed && e.slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
+        ValidityVerdicts v = checkValidityVerdicts(e.in, res, ctx, m_verdicts);
+        // D1 and D2 not given: nothing to judge.
+        if (line && !hasApproachModel(ri))
+            v.d1OK = v.d2OK = true;
+        for (const RunWarning& w : warningsOfLines(validityMessageLines(e.in, res, ctx, v, true)))
+            r.warnings.push_back(w);
+        m_verdicts = v;
+        r.verdicts = v;
+    }
+
+    for (const std::string& entry : m_log.entries)
+        r.errors.push_back(trappedErrorOf(entry));
+    if (!r.errors.empty()) {
+        r.outcome = CalculationOutcome::TrappedError;
+        r.message = res.strErrorMessage.empty() ? host.text(kNoValidResultsLine) : res.strErrorMessage;
+    } else if (!ok) {
+        r.outcome = CalculationOutcome::Failed;
+        // Some sign combinations fail the engine's radius check without a text; the rules
+        // above refuse those as an invalid combination.
+        r.message = !res.strErrorMessage.empty() ? res.strErrorMessage
+                    : res.bBadRadii              ? host.text(kInvalidCombinationLine)
+                                                 : host.text(kNoValidResultsLine);
+    } else if (!resultsFinite(r)) {
+        r.outcome = CalculationOutcome::Failed;
+        r.message = host.text(kNoValidResultsLine);
+    } else {
+        r.outcome = CalculationOutcome::Succeeded;
+    }
+    return r;
+}
+
+RunResults runCalculation(const RunInputs& inputs, const RunServices& services) {
+    CalculationRun run(services);
+    return run.run(inputs);
+}
+
+} // namespace calvoro

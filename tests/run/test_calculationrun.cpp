@@ -1,0 +1,306 @@
+// The run's own rules: the window's hidden options never change a result, D1 and D2 not given
+// mean no approach model and no datum warnings, the rules ahead of the engines, the force-only
+// reuse of the axis ratio, and the caller's language for the messages.
+#include "engine/textformat.h"
+#include "language/english/englishtexts.h"
+#include "run/calculationrun.h"
+#include "run_sweep_helpers.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace calvoro;
+using namespace calvoro::test;
+
+namespace {
+
+constexpr double mm = 1e-3;
+
+// The window's first start: an ellipsoid on a saddle, steel, 6 N.
+CalculationInputs firstStart() {
+    CalculationInputs in;
+    in.dblR11 = 15 * mm;
+    in.dblR12 = 10 * mm;
+    in.dblR21 = 20 * mm;
+    in.dblR22 = -22 * mm;
+    in.dblE1 = 210e9;
+    in.dblE2 = 200e9;
+    in.dblNu1 = 0.29;
+    in.dblNu2 = 0.3;
+    in.dblFn = 6;
+    in.dblLength = 15 * mm;
+    in.dblD1 = 5 * mm;
+    in.dblD2 = 5 * mm;
+    return in;
+}
+
+std::vector<double> numbers(const RunResults& r) {
+    std::vector<double> v = {r.a,
+                             r.b,
+                             r.bOverA,
+                             r.p0,
+                             r.pMean,
+                             r.approach,
+                             r.stiffness,
+                             r.energy,
+                             r.lineTension,
+                             r.tangential.stiffnessX,
+                             r.tangential.stiffnessY};
+    for (int body = 0; body < 2; ++body)
+        for (double x : {r.maxima[body].shear.stress, r.maxima[body].shear.z, r.maxima[body].mises.stress,
+                         r.maxima[body].mises.z, r.edgeTension[body].atA, r.edgeTension[body].atB})
+            v.push_back(x);
+    for (const FreeRollingShear* f : {&r.freeRolling.alongA, &r.freeRolling.alongB, &r.lineFreeRolling})
+        for (double x : {f->relative, f->stress, f->depth})
+            v.push_back(x);
+    return v;
+}
+
+void expectSameResults(const RunResults& expected, const RunResults& actual) {
+    EXPECT_EQ(expected.outcome, actual.outcome);
+    EXPECT_EQ(expected.message, actual.message);
+    const std::vector<double> a = numbers(expected), b = numbers(actual);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_SAME_NUMBER(a[i], b[i]) << " (number " << i << ")";
+    EXPECT_EQ(hardnessText(expected.hardness), hardnessText(actual.hardness));
+    EXPECT_EQ(expected.slip.computed, actual.slip.computed);
+    EXPECT_EQ(expected.warnings.size(), actual.warnings.size());
+}
+
+TEST(CalculationRun, AnOptionTheWindowHidesChangesNoResult) {
+    using Change = std::function<void(CalculationInputs&, WindowOptions&)>;
+    const Change nothing = [](CalculationInputs&, WindowOptions&) {};
+    const Change sliding = [](CalculationInputs& in, WindowOptions& o) {
+        o.tangentialLoad = true;
+        in.uFric = 0.2;
+    };
+    const Change noSlip = [](CalculationInputs& in, WindowOptions& o) {
+        o.tangentialLoad = true;
+        o.slipMode = 2;
+        in.dblFtan = 1;
+    };
+    struct Case {
+        const char* name;
+        bool line;
+        Change visible; // the state the window shows
+        Change hidden;  // what a hidden control holds besides
+    };
+    const Case cases[] = {
+        {"a friction kept while the tangential load is off", false, nothing,
+         [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.4; }},
+        {"a tangential force kept while sliding", false, sliding,
+         [](CalculationInputs& in, WindowOptions&) { in.dblFtan = 3; }},
+        {"the tangential load ticked while rolling", false,
+         [](CalculationInputs&, WindowOptions& o) { o.rolling = true; },
+         [](CalculationInputs& in, WindowOptions& o) {
+             o.tangentialLoad = true;
+             in.uFric = 0.2;
+         }},
+        {"tractive rolling chosen in a static contact", false, nothing,
+         [](CalculationInputs&, WindowOptions& o) { o.freeRolling = false; }},
+        {"D1 and D2 of a point contact", false, nothing,
+         [](CalculationInputs& in, WindowOptions&) { in.dblD1 = in.dblD2 = 0.1 * mm; }},
+        {"the angle and R1y, R2y of a line contact", true, nothing,
+         [](CalculationInputs& in, WindowOptions&) {
+             in.dblAngle = 500;
+             in.dblR12 = -3 * mm;
+             in.dblR22 = 0;
+         }},
+        {"a friction kept with no slip", false, noSlip, [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.5; }},
+        {"load cycles without a regime", false, nothing,
+         [](CalculationInputs&, WindowOptions& o) { o.loadCycles1 = o.loadCycles2 = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = firstStart();
+        WindowOptions o;
+        o.lineContact = c.line;
+        o.infinite12 = o.infinite22 = c.line;
+        c.visible(in, o);
+        const RunResults expected = runCalculation(runInputsFromWindow(in, o, {}, {}));
+        ASSERT_TRUE(expected.succeeded()) << expected.message;
+        c.hidden(in, o);
+        expectSameResults(expected, runCalculation(runInputsFromWindow(in, o, {}, {})));
+    }
+}
+
+TEST(CalculationRun, WithoutD1AndD2ALineContactHasNoApproachModelAndNothingToJudge) {
+    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{true, true, false, true}, {}, {});
+    ASSERT_EQ(in.contact, ContactKind::Line);
+    in.D1.reset();
+    in.D2.reset();
+    const RunResults none = runCalculation(in);
+    ASSERT_TRUE(none.succeeded()) << none.message;
+    EXPECT_FALSE(none.approachDefined);
+    EXPECT_EQ(none.approach, 0);
+    EXPECT_EQ(none.stiffness, 0);
+    EXPECT_EQ(none.energy, 0);
+    EXPECT_TRUE(none.verdicts.d1OK && none.verdicts.d2OK);
+    EXPECT_TRUE(none.warnings.empty());
+
+    // Given as 0 they are judged: far too low for the stiffness model.
+    in.D1 = 0.0;
+    in.D2 = 0.0;
+    const RunResults zero = runCalculation(in);
+    ASSERT_TRUE(zero.succeeded()) << zero.message;
+    EXPECT_TRUE(zero.approachDefined);
+    ASSERT_EQ(zero.warnings.size(), 2u);
+    EXPECT_EQ(zero.warnings[0].kind, WarningKind::D1TooLow);
+    EXPECT_EQ(zero.warnings[1].kind, WarningKind::D2TooLow);
+
+    // A concave body is outside the stiffness model, D1 and D2 or not.
+    in.D1 = in.D2 = 5 * mm;
+    in.R2x = -40 * mm;
+    const RunResults concave = runCalculation(in);
+    ASSERT_TRUE(concave.succeeded()) << concave.message;
+    EXPECT_FALSE(concave.approachDefined);
+    EXPECT_EQ(concave.approach, 0);
+}
+
+TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
+    struct Case {
+        const char* name;
+        std::function<void(RunInputs&)> change;
+        CalculationOutcome outcome;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"angle beyond 360 degrees", [](RunInputs& in) { in.angle = 360.5; }, CalculationOutcome::AngleOutOfRange,
+         "-360 > Angle > 360 degrees"},
+        {"angle of -360 degrees is calculated", [](RunInputs& in) { in.angle = -360; }, CalculationOutcome::Succeeded,
+         ""},
+        {"three concave radii",
+         [](RunInputs& in) {
+             in.R1x = -in.R1x;
+             in.R2x = -in.R2x;
+         },
+         CalculationOutcome::InvalidCombination, englishLine(152)},
+        {"flat R1y and R2y of a point contact",
+         [](RunInputs& in) {
+             in.R1y = kFlatRadius;
+             in.R2y = kFlatRadius;
+         },
+         CalculationOutcome::InvalidCombination, englishLine(152)},
+        {"line contact without length",
+         [](RunInputs& in) {
+             in.contact = ContactKind::Line;
+             in.length = 0;
+         },
+         CalculationOutcome::Failed, "Length must be >0."},
+        {"roughness on a concave line contact",
+         [](RunInputs& in) {
+             in.contact = ContactKind::Line;
+             in.length = 10 * mm;
+             in.R2x = -30 * mm;
+             in.Ra1 = 1e-6;
+         },
+         CalculationOutcome::Failed, englishLine(224)},
+        {"invalid Poisson's ratio: the engine's message", [](RunInputs& in) { in.nu2 = 0.7; },
+         CalculationOutcome::Failed, englishLine(148) + " 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+        c.change(in);
+        const RunResults r = runCalculation(in);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.message, c.message);
+        if (r.outcome == CalculationOutcome::AngleOutOfRange || r.outcome == CalculationOutcome::InvalidCombination) {
+            EXPECT_TRUE(r.warnings.empty());
+        }
+    }
+}
+
+TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame) {
+    CalculationRun run;
+    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+    in.angle = 25;
+    ASSERT_TRUE(run.run(in).succeeded());
+    const double beta = run.pointEngine().state().dBeta;
+
+    // Reused: the same ratio, whatever the engine would find anew for the other force.
+    RunInputs more = in;
+    more.Fn = 600;
+    const RunResults reused = run.run(more, true);
+    ASSERT_TRUE(reused.succeeded());
+    EXPECT_SAME_NUMBER(beta, run.pointEngine().state().dBeta);
+
+    // Another input changed as well: solved anew, as a fresh run does.
+    RunInputs other = more;
+    other.R1y = 12 * mm;
+    run.run(other, true);
+    CalculationRun fresh;
+    fresh.run(other);
+    EXPECT_SAME_NUMBER(fresh.pointEngine().state().dBeta, run.pointEngine().state().dBeta);
+
+    // A line run in between changes nothing of the point engine's ratio.
+    RunInputs line = other;
+    line.contact = ContactKind::Line;
+    line.length = 10 * mm;
+    ASSERT_TRUE(run.run(line).succeeded());
+    other.Fn = 7;
+    const RunResults afterLine = run.run(other, true);
+    fresh.run(other, true);
+    EXPECT_SAME_NUMBER(fresh.results().a, afterLine.a);
+    EXPECT_SAME_NUMBER(fresh.results().b, afterLine.b);
+}
+
+TEST(CalculationRun, WithoutMaximaTheRestStaysAndNoHardnessIsMade) {
+    CalculationInputs win = firstStart();
+    win.dblFn = 600;
+    WindowOptions o;
+    o.lubrication = 3;
+    o.loadCycles1 = o.loadCycles2 = 2;
+    RunInputs in = runInputsFromWindow(win, o, 300e6, {});
+    const RunResults with = runCalculation(in);
+    ASSERT_TRUE(with.succeeded());
+    ASSERT_EQ(with.hardness.state, HardnessState::Values);
+    in.maximaWanted = false;
+    const RunResults without = runCalculation(in);
+    ASSERT_TRUE(without.succeeded());
+    EXPECT_FALSE(without.maximaComputed);
+    EXPECT_EQ(without.maxima[0].mises.stress, 0);
+    EXPECT_EQ(without.hardness.state, HardnessState::NotAsked);
+    EXPECT_TRUE(without.verdicts.sigmaExceeded.empty());
+    EXPECT_SAME_NUMBER(with.p0, without.p0);
+    EXPECT_SAME_NUMBER(with.energy, without.energy);
+    EXPECT_SAME_NUMBER(with.edgeTension[1].atB, without.edgeTension[1].atB);
+}
+
+TEST(CalculationRun, RunsSideBySideGiveWhatEachGivesAlone) {
+    const std::vector<SweepRow> rows = sweepRows(7, 16);
+    std::vector<RunResults> alone;
+    for (const SweepRow& row : rows)
+        alone.push_back(runCalculation(row.in));
+    std::vector<RunResults> together(rows.size());
+    auto half = [&](std::size_t first) {
+        for (std::size_t i = first; i < rows.size(); i += 2)
+            together[i] = runCalculation(rows[i].in);
+    };
+    std::thread other(half, 1);
+    half(0);
+    other.join();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(describe(rows[i]));
+        expectSameResults(alone[i], together[i]);
+    }
+}
+
+TEST(CalculationRun, MessagesComeInTheCallersLanguageAndTrappedErrorsReachItsLog) {
+    RunServices services;
+    services.languageLine = [](int n) { return "line " + std::to_string(n); };
+    MemoryErrorLog log;
+    services.errorLog = &log;
+    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+    in.R1x = -in.R1x;
+    in.R2x = -in.R2x;
+    EXPECT_EQ(runCalculation(in, services).message, "line 152");
+    in.R1x = -in.R1x;
+    in.R2x = -in.R2x;
+    in.nu1 = 0;
+    EXPECT_EQ(runCalculation(in, services).message, "line 148 1");
+    EXPECT_TRUE(log.entries.empty());
+}
+
+} // namespace

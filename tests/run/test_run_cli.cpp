@@ -1,0 +1,297 @@
+// The run against calvoro-cli, run as a process on JSON lines over the named cases and a seeded
+// random sweep: every number the tool writes under its designed names equals the run's typed
+// results to the last bit, and its texts (depth and stress lists, hardness) are those formed
+// from them. Where the run unifies the drivers the check says so:
+// - a line contact without D1 and D2 has no approach model: the tool judges D1 = D2 = 0 and
+//   warns "too low"; the run gives no datum warning (as the module);
+// - a concave line contact is outside the stiffness model: the tool writes the engine's
+//   approach, the run none (as the window and the module);
+// - a failure without a message of its own: the tool writes an empty message, the run "No valid
+//   results." (as the window), or the window's "Length must be >0.";
+// - a capped loop: the run warns (as the window), the tool does not.
+#include "../cli/cli_process_helpers.h"
+#include "engine/calculation.h"
+#include "language/english/englishtexts.h"
+#include "run/calculationrun.h"
+#include "run_sweep_helpers.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+using namespace calvoro;
+using namespace calvoro::test;
+using nlohmann::json;
+
+namespace {
+
+double cliRadius(double r) {
+    return isFlatRadius(r) ? kInfiniteRadius : r;
+}
+
+json cliLine(const RunInputs& in) {
+    const bool line = in.contact == ContactKind::Line;
+    json j;
+    j["contact"] = line ? "line" : "point";
+    j["dblR11"] = cliRadius(in.R1x);
+    j["dblR12"] = cliRadius(in.R1y);
+    j["dblR21"] = cliRadius(in.R2x);
+    j["dblR22"] = cliRadius(in.R2y);
+    j["dblE1"] = in.E1;
+    j["dblE2"] = in.E2;
+    j["dblNu1"] = in.nu1;
+    j["dblNu2"] = in.nu2;
+    j["dblFn"] = in.Fn;
+    j["dblAngle"] = in.angle;
+    j["dblLength"] = in.length;
+    if (in.D1)
+        j["dblD1"] = *in.D1;
+    if (in.D2)
+        j["dblD2"] = *in.D2;
+    j["dblRa1"] = in.Ra1;
+    j["dblRa2"] = in.Ra2;
+    j["traction"] = in.slip != SlipOption::None;
+    j["slip"] = in.slip == SlipOption::PartialSlip ? "partial" : in.slip == SlipOption::NoSlip ? "none" : "full";
+    j["uFric"] = in.friction;
+    j["dblFtan"] = in.tangentialForce;
+    j["rolling"] = in.motion == Motion::Rolling;
+    j["freeRolling"] = in.rolling == RollingKind::Free;
+    j["chkInf21"] = line && isFlatRadius(in.R2x);
+    j["dblLoadFactor1"] = in.loadCycles ? in.loadCycles->body1 : 0.0;
+    j["dblLoadFactor2"] = in.loadCycles ? in.loadCycles->body2 : 0.0;
+    if (in.allowedStress1)
+        j["dblSigmaMax1"] = *in.allowedStress1;
+    if (in.allowedStress2)
+        j["dblSigmaMax2"] = *in.allowedStress2;
+    return j;
+}
+
+bool isDatumWarning(const std::string& text) {
+    for (int line : {193, 194, 209, 210})
+        if (text == englishLine(line))
+            return true;
+    return false;
+}
+
+std::vector<std::string> warningTexts(const RunResults& r) {
+    std::vector<std::string> texts;
+    for (const RunWarning& w : r.warnings) {
+        if (w.kind == WarningKind::IterationLimit)
+            texts.push_back(kIterationLimitText);
+        else if (w.kind != WarningKind::LoopCap)
+            texts.push_back(englishLine(warningLanguageLine(w, true)));
+    }
+    return texts;
+}
+
+// An error-log entry without its first line, the date and time of its writing.
+std::string withoutTime(const std::string& entry) {
+    const std::size_t end = entry.find('\n');
+    return end == std::string::npos ? std::string() : entry.substr(end + 1);
+}
+
+double number(const json& o, const char* name) {
+    const auto it = o.find(name);
+    if (it == o.end() || !it->is_number())
+        return NAN;
+    return it->get<double>();
+}
+
+void compare(const SweepRow& row, const json& o, const RunResults& r) {
+    const RunInputs& in = row.in;
+    const bool line = in.contact == ContactKind::Line;
+    const bool rule =
+        r.outcome == CalculationOutcome::AngleOutOfRange || r.outcome == CalculationOutcome::InvalidCombination;
+    const bool lengthRule = line && !(in.length > 0);
+    const bool concaveRoughness = line && (in.Ra1 > 0 || in.Ra2 > 0) && (in.R1x < 0 || in.R2x < 0);
+    // Unified: the run refuses these before the engine (as the window and the module); the tool
+    // calculates them.
+    if (lengthRule || concaveRoughness) {
+        EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+        EXPECT_EQ(r.message, lengthRule ? std::string("Length must be >0.") : englishLine(224));
+        return;
+    }
+    ASSERT_EQ(o.at("ok").get<bool>(), r.succeeded()) << o.dump();
+    const std::string message = o.at("strErrorMessage").get<std::string>();
+    if (!r.succeeded()) {
+        // Unified: a failure without a text of its own says "No valid results." or why.
+        if (message.empty()) {
+            EXPECT_TRUE(r.message == englishLine(39) || r.message == "Length must be >0.") << r.message;
+        } else
+            EXPECT_EQ(message, r.message);
+    }
+    std::vector<std::string> errors;
+    for (const json& e : o.at("errors"))
+        errors.push_back(withoutTime(e.get<std::string>()));
+    ASSERT_EQ(errors.size(), r.errors.size());
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i], withoutTime(r.errors[i].entry));
+
+    std::vector<std::string> warnings;
+    for (const json& w : o.at("warnings"))
+        warnings.push_back(w.get<std::string>());
+    if (line && !in.D1) {
+        // Unified: without D1 and D2 nothing is judged about them.
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(), isDatumWarning), warnings.end());
+    }
+    EXPECT_EQ(warnings, warningTexts(r));
+    if (rule || !r.succeeded())
+        return;
+
+    EXPECT_EQ(o.at("bResultsValid").get<bool>(), r.resultsValid);
+    EXPECT_EQ(o.at("bBadRadii").get<bool>(), r.badRadii);
+    EXPECT_EQ(o.at("strHardness").get<std::string>(), hardnessText(r.hardness));
+    EXPECT_SAME_NUMBER(number(o, "dblSigmaMax"), r.p0);
+    if (!line) {
+        EXPECT_SAME_NUMBER(number(o, "dblRadiusA"), r.a);
+        EXPECT_SAME_NUMBER(number(o, "dblRadiusB"), r.b);
+        EXPECT_SAME_NUMBER(number(o, "dShearMax1"), r.maxima[0].shear.stress);
+        EXPECT_SAME_NUMBER(number(o, "dShearMax2"), r.maxima[1].shear.stress);
+        EXPECT_SAME_NUMBER(number(o, "dMisesMax1"), r.maxima[0].mises.stress);
+        EXPECT_SAME_NUMBER(number(o, "dMisesMax2"), r.maxima[1].mises.stress);
+        EXPECT_SAME_NUMBER(number(o, "dblTresca1"), r.maxima[0].tresca());
+        EXPECT_SAME_NUMBER(number(o, "dblTresca2"), r.maxima[1].tresca());
+        EXPECT_EQ(o.at("sDepth").get<std::string>(), pointDepthText(r));
+        EXPECT_SAME_NUMBER(number(o, "dblDelta"), r.approach);
+        EXPECT_SAME_NUMBER(number(o, "dblCz"), r.stiffness);
+        EXPECT_SAME_NUMBER(number(o, "dblEnergy"), r.energy);
+        if (!r.slip.edgeUnbounded) {
+            EXPECT_SAME_NUMBER(number(o, "dblTensA1"), r.edgeTension[0].atA);
+            EXPECT_SAME_NUMBER(number(o, "dblTensB1"), r.edgeTension[0].atB);
+            EXPECT_SAME_NUMBER(number(o, "dblTensA2"), r.edgeTension[1].atA);
+            EXPECT_SAME_NUMBER(number(o, "dblTensB2"), r.edgeTension[1].atB);
+        }
+        if (r.tangential.defined) {
+            EXPECT_SAME_NUMBER(number(o, "dblComplX"), r.tangential.complianceA);
+            EXPECT_SAME_NUMBER(number(o, "dblComplY"), r.tangential.complianceB);
+        }
+        // The tool writes the engine's free-rolling values: per unit of p0, along b and a.
+        const FreeRollingShear& b = r.freeRolling.alongB;
+        const FreeRollingShear& a = r.freeRolling.alongA;
+        EXPECT_SAME_NUMBER(number(o, "dStressTzx"), b.relative);
+        EXPECT_SAME_NUMBER(number(o, "dTzxZ"), b.depth);
+        EXPECT_SAME_NUMBER(number(o, "dStressTzy"), a.relative);
+        EXPECT_SAME_NUMBER(number(o, "dTzyZ"), a.depth);
+    } else {
+        EXPECT_SAME_NUMBER(number(o, "dblContactWidth"), r.b);
+        EXPECT_EQ(o.at("sStressMaxLine").get<std::string>(),
+                  lineList(r.maxima[0].shear.stress, r.maxima[1].shear.stress, r.maxima[0].mises.stress,
+                           r.maxima[1].mises.stress));
+        EXPECT_EQ(o.at("sDepth").get<std::string>(),
+                  lineList(r.maxima[0].shear.z, r.maxima[1].shear.z, r.maxima[0].mises.z, r.maxima[1].mises.z));
+        // Unified: a concave line contact has no approach model; the tool writes the engine's.
+        if (r.approachDefined || !(in.R1x < 0 || in.R2x < 0)) {
+            EXPECT_SAME_NUMBER(number(o, "dblDelta"), r.approach);
+            EXPECT_SAME_NUMBER(number(o, "dblCz"), r.stiffness);
+            EXPECT_SAME_NUMBER(number(o, "dblEnergy"), r.energy);
+        }
+        if (!r.slip.edgeUnbounded) {
+            EXPECT_SAME_NUMBER(number(o, "dblTensLine"), r.lineTension);
+        }
+        EXPECT_SAME_NUMBER(number(o, "dStressTzxLine"), r.lineFreeRolling.stress);
+        EXPECT_SAME_NUMBER(number(o, "dTzxZLine"), r.lineFreeRolling.depth);
+    }
+    const TangentialLoad& t = r.slip;
+    EXPECT_EQ(o.contains("slipVerdict"), t.computed);
+    if (t.computed) {
+        const SlipSolution& s = t.solution;
+        const char* verdict = s.verdict == SlipVerdict::FullSlip ? "full"
+                              : s.verdict == SlipVerdict::NoSlip ? "none"
+                                                                 : "partial";
+        EXPECT_EQ(o.at("slipVerdict").get<std::string>(), verdict);
+        EXPECT_EQ(o.at("edgeUnbounded").get<bool>(), t.edgeUnbounded);
+        if (line) {
+            EXPECT_SAME_NUMBER(number(o, "dblStickHalfWidth"), s.dblStickHalfWidth);
+        } else {
+            EXPECT_SAME_NUMBER(number(o, "dblStickA"), s.dblStickA);
+            EXPECT_SAME_NUMBER(number(o, "dblStickB"), s.dblStickB);
+        }
+        EXPECT_SAME_NUMBER(number(o, "dblDeltaT"), s.displacementDefined ? s.dblDeltaT : NAN);
+        EXPECT_SAME_NUMBER(number(o, "dblCtLoad"), s.displacementDefined ? s.dblCtLoad : NAN);
+        EXPECT_SAME_NUMBER(number(o, "dblFrettingEnergy"), s.dblFrettingEnergy);
+    }
+}
+
+TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
+    const std::vector<SweepRow> rows = sweepRows(2102, 150);
+    std::string input;
+    for (const SweepRow& row : rows)
+        input += cliLine(row.in).dump() + "\n";
+    const CliRun run = runCli(CALVORO_CLI, {}, input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream out(run.out);
+    for (const SweepRow& row : rows) {
+        SCOPED_TRACE(describe(row));
+        std::string text;
+        ASSERT_TRUE(std::getline(out, text));
+        compare(row, json::parse(text), runCalculation(row.in));
+    }
+}
+
+// Where the tool differs, each row names the difference and checks the run's chosen behaviour.
+TEST(RunAgainstCli, WhereTheToolDiffersTheRunHasTheChosenBehaviour) {
+    RunInputs cylinders;
+    cylinders.contact = ContactKind::Line;
+    cylinders.R1x = 0.01;
+    cylinders.R2x = 0.02;
+    cylinders.R1y = cylinders.R2y = kFlatRadius;
+    cylinders.E1 = 210e9;
+    cylinders.E2 = 200e9;
+    cylinders.nu1 = 0.29;
+    cylinders.nu2 = 0.3;
+    cylinders.Fn = 1000;
+    cylinders.length = 0.015;
+    struct Case {
+        const char* name;
+        std::function<void(RunInputs&)> change;
+        std::function<void(const json&, const RunResults&)> check;
+    };
+    const std::string tooLow = englishLine(193);
+    const Case cases[] = {
+        {"line contact without D1, D2: the tool warns D1 too low, the run judges nothing", [](RunInputs&) {},
+         [&](const json& o, const RunResults& r) {
+             EXPECT_NE(std::find(o.at("warnings").begin(), o.at("warnings").end(), tooLow), o.at("warnings").end());
+             EXPECT_TRUE(r.warnings.empty());
+             EXPECT_FALSE(r.approachDefined);
+         }},
+        {"concave line contact: the tool writes the engine's approach, the run has no approach model",
+         [](RunInputs& in) {
+             in.R2x = -0.05;
+             in.D1 = in.D2 = 0.005;
+         },
+         [](const json& o, const RunResults& r) {
+             EXPECT_GT(number(o, "dblDelta"), 0);
+             EXPECT_FALSE(r.approachDefined);
+             EXPECT_EQ(r.approach, 0);
+             EXPECT_EQ(r.stiffness, 0);
+         }},
+        {"line contact without length: the tool's message is empty, the run's the window's",
+         [](RunInputs& in) { in.length = 0; },
+         [](const json& o, const RunResults& r) {
+             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "");
+             EXPECT_EQ(r.message, "Length must be >0.");
+         }},
+        {"concave line contact with roughness: the tool calculates, the run refuses as the module",
+         [](RunInputs& in) {
+             in.R2x = -0.05;
+             in.Ra1 = 0.1e-6;
+         },
+         [](const json& o, const RunResults& r) {
+             EXPECT_TRUE(o.at("ok").get<bool>());
+             EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+             EXPECT_EQ(r.message, englishLine(224));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs in = cylinders;
+        c.change(in);
+        const CliRun run = runCli(CALVORO_CLI, {}, cliLine(in).dump() + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        c.check(json::parse(run.out), runCalculation(in));
+    }
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// Options the user chose stay as chosen: the point contact's geometry through a line
+// contact and back, exactly one of Static and Rolling selected whatever is clicked, and the
+// free or tractive rolling choice through a restart.
+#include "engine/common.h"
+#include "test_mainwindow_fixture.h"
+#include "tests/program_folders_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+// Everything the point contact's geometry shows and calculates with.
+QStringList geometryState(MainCalvoro& w) {
+    QStringList s;
+    for (const char* name : {"chkInf12", "chkInf21", "chkInf22"})
+        s << QStringLiteral("%1=%2").arg(name).arg(w.findChild<QCheckBox*>(name)->isChecked());
+    for (const char* name : {"txtR11", "txtR12", "txtR21", "txtR22"}) {
+        const QLineEdit* e = w.findChild<QLineEdit*>(name);
+        s << QStringLiteral("%1=%2 shown %3").arg(name, e->text()).arg(e->isVisibleTo(&w));
+    }
+    const CalculationInputs& in = w.session().inputs();
+    for (double r : {in.dblR11, in.dblR12, in.dblR21, in.dblR22})
+        s << QString::number(r, 'g', 17);
+    for (const char* name : {"picContact", "lblRadiusA", "lblRadiusB", "lblSigmaMax", "lblMaxShear1", "lblCz"}) {
+        const QLabel* l = w.findChild<QLabel*>(name);
+        s << QStringLiteral("%1=%2 %3").arg(name, l->text(), l->accessibleName());
+    }
+    s << QStringLiteral("results shown %1").arg(w.findChild<QWidget*>("prmCircular")->isVisibleTo(&w));
+    return s;
+}
+
+TEST_F(MainWindowTest, LineContactAndBackRestoresThePointGeometry) {
+    struct Case {
+        const char* name;
+        const char *r11, *r12, *r21, *r22;
+        bool inf12, inf21, inf22;
+        const char* type;
+        bool failInLine; // a failed line calculation in between
+    } cases[] = {
+        {"ball on a flat", "10", "10", "20", "30", false, true, true, "BolPlat", false},
+        {"crossed cylinders", "10", "40", "20", "10", true, true, false, "CilCilHaaks", false},
+        {"ball on a cylinder, R2y infinite", "10", "10", "20", "30", false, false, true, "BolCil", false},
+        {"no radius infinite", "15", "10", "20", "-22", false, false, false, "BolZadel", false},
+        {"ball on a flat, a failed line calculation between", "10", "10", "20", "30", false, true, true, "BolPlat",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        retype(box("txtR11"), QString::fromLatin1(c.r11));
+        retype(box("txtR12"), QString::fromLatin1(c.r12));
+        retype(box("txtR21"), QString::fromLatin1(c.r21));
+        retype(box("txtR22"), QString::fromLatin1(c.r22));
+        for (const auto& [name, on] :
+             {std::pair{"chkInf12", c.inf12}, std::pair{"chkInf21", c.inf21}, std::pair{"chkInf22", c.inf22}})
+            if (get<QCheckBox>(name)->isChecked() != on)
+                get<QCheckBox>(name)->click();
+        ASSERT_EQ(get<QLabel>("picContact")->accessibleName(), QString::fromLatin1(c.type));
+        const QStringList before = geometryState(*w);
+
+        get<QRadioButton>("optLine")->click();
+        ASSERT_TRUE(w->session().options().lineContact);
+        if (c.failInLine) {
+            retype(box("txtLength"), QStringLiteral("0"));
+            ASSERT_FALSE(get<QWidget>("prmLine")->isVisibleTo(w.get()));
+        }
+        get<QRadioButton>("optSpherical")->click();
+        EXPECT_EQ(geometryState(*w), before);
+
+        // And once more: nothing drifts with repeated switching.
+        get<QRadioButton>("optLine")->click();
+        get<QRadioButton>("optSpherical")->click();
+        EXPECT_EQ(geometryState(*w), before);
+    }
+}
+
+// Static and Rolling are one choice: clicking the selected one keeps it, and neither choice
+// touches the slip or the free-rolling options.
+TEST_F(MainWindowTest, ExactlyOneOfStaticAndRollingIsSelected) {
+    auto* staticOption = get<QRadioButton>("optStatic_0");
+    auto* rolling = get<QRadioButton>("optStatic_1");
+    auto exactlyOne = [&](bool rollingExpected) {
+        EXPECT_NE(staticOption->isChecked(), rolling->isChecked());
+        EXPECT_EQ(rolling->isChecked(), rollingExpected);
+        EXPECT_EQ(w->session().options().rolling, rollingExpected);
+        EXPECT_EQ(get<QWidget>("picRolling")->isVisibleTo(w.get()), rollingExpected)
+            << "the rolling options are offered exactly while rolling is selected";
+        EXPECT_TRUE(get<QRadioButton>("optSlip_0")->isChecked()) << "the slip option is kept";
+        EXPECT_NE(get<QRadioButton>("optFree_0")->isChecked(), get<QRadioButton>("optFree_1")->isChecked());
+    };
+    SCOPED_TRACE("first start");
+    exactlyOne(false);
+    const struct {
+        const char* name;
+        QRadioButton* clicked;
+        bool rolling;
+    } steps[] = {
+        {"static clicked while selected", staticOption, false}, {"rolling", rolling, true},
+        {"rolling clicked while selected", rolling, true},      {"back to static", staticOption, false},
+        {"static clicked again", staticOption, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.clicked->click();
+        exactlyOne(step.rolling);
+    }
+    // The same with the tangential load on and tractive rolling chosen earlier.
+    get<QCheckBox>("chkTraction")->click();
+    rolling->click();
+    get<QRadioButton>("optFree_1")->click();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string("tractive: ") + step.name);
+        step.clicked->click();
+        exactlyOne(step.rolling);
+        EXPECT_TRUE(get<QRadioButton>("optFree_1")->isChecked());
+    }
+}
+
+// The texts of the point results the window shows.
+QStringList shownResults(MainCalvoro& w) {
+    QStringList s;
+    auto* panel = w.findChild<QWidget*>("prmCircular");
+    for (const QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisibleTo(panel))
+            s << l->objectName() + QLatin1Char('=') + l->text();
+    return s;
+}
+
+class RestartTest : public ::testing::Test {
+protected:
+    ProgramFolders folders;
+};
+
+TEST_F(RestartTest, TractiveRollingSurvivesARestart) {
+    for (const bool tractive : {true, false}) {
+        SCOPED_TRACE(tractive ? "tractive" : "free");
+        auto w = std::make_unique<MainCalvoro>(folders.services);
+        w->findChild<QRadioButton*>("optStatic_1")->click();
+        w->findChild<QRadioButton*>(tractive ? "optFree_1" : "optFree_0")->click();
+        ASSERT_EQ(w->session().options().freeRolling, !tractive);
+        const QStringList results = shownResults(*w);
+        w->close();
+        w = std::make_unique<MainCalvoro>(folders.services);
+        EXPECT_TRUE(w->findChild<QRadioButton*>("optStatic_1")->isChecked());
+        EXPECT_EQ(w->findChild<QRadioButton*>("optFree_1")->isChecked(), tractive);
+        EXPECT_EQ(w->findChild<QRadioButton*>("optFree_0")->isChecked(), !tractive);
+        EXPECT_EQ(w->session().options().freeRolling, !tractive);
+        EXPECT_EQ(shownResults(*w), results) << "calculated and shown as before the restart";
+        w->close();
+    }
+}
+
+} // namespace
