@@ -159,16 +159,4 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-bool asBool(const json::Json& v) {
-    return v.is_boolean() && v.get<bool>();
-}
-
-double asNumber(const json::Json& v) {
-    return json::toNumber(v);
-}
-
-std::string asText(const json::Json& v) {
-    return v.is_string() ? v.get<std::string>() : std::string();
-}
-
 } // namespace calvoro::test

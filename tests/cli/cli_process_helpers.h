@@ -1,9 +1,6 @@
 #pragma once
 // A calvoro-cli process for the tests: lines written to its standard input, its answers read
-// line by line with a time limit, or a whole run collected at its end. POSIX pipes. And the
-// values of its answers as plain types.
-#include "session/codec/jsoncodec.h"
-
+// line by line with a time limit, or a whole run collected at its end. POSIX pipes.
 #include <string>
 #include <vector>
 
@@ -52,9 +49,5 @@ CliRun runCli(const std::string& program, const std::vector<std::string>& args, 
 // The text without white space at both ends.
 std::string trimmed(const std::string& text);
 
-// A value of an answer as a flag, a number or a text: false, 0 or "" for a value of another kind.
-bool asBool(const json::Json& v);
-double asNumber(const json::Json& v);
-std::string asText(const json::Json& v);
 
 } // namespace calvoro::test

@@ -2,6 +2,7 @@
 // that holds the same inputs and the options as the window hands them to the engines; a file
 // that is no readable case gives its error line, in the order given, and the run goes on.
 #include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 #include "engine/calculation.h"
 #include "session/rules/casemembers.h"

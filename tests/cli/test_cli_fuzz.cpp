@@ -3,6 +3,7 @@
 // one JSON object, and an "ok" result must hold only finite numbers, positive sizes and
 // pressures, b <= a and no trapped errors.
 #include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>

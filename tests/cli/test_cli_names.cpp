@@ -2,6 +2,7 @@
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
 #include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>
