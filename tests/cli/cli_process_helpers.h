@@ -49,5 +49,4 @@ CliRun runCli(const std::string& program, const std::vector<std::string>& args, 
 // The text without white space at both ends.
 std::string trimmed(const std::string& text);
 
-
 } // namespace calvoro::test
