@@ -1,7 +1,7 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
 #include "language/languagetable.h"
-#include "mainwindow/maincalvoro.h"
+#include "mainwindow/programrun.h"
 #include "report/casereport.h"
 #include "session/casefile.h"
 #include "session/sessiontexts.h"
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +29,8 @@ Without options it opens the calculator window.
 
 A case file (.calvoro) given as an argument opens in the window; without one
 the window opens with the inputs of the last session. The usual Qt options
-(such as -platform) are passed on to Qt. For batch calculations, also of case
+(such as -platform or -style) are passed on to Qt; any other option is refused
+with this text and the exit status 2. For batch calculations, also of case
 files, see calvoro-cli.
 )";
 
@@ -49,6 +49,56 @@ bool answersWithoutWindow(int argc, char** argv, int& exitCode) {
         }
     }
     return false;
+}
+
+// The options Qt reads itself (the application, the widgets, the X11 platform); those taking a
+// value consume the next argument unless given as "-name=value". Qt accepts them with one or
+// two dashes.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"geometry", true},      {"qwindowicon", true},
+    {"icon", true},          {"qwindowtitle", true},
+    {"title", true},         {"session", true},
+    {"display", true},       {"name", true},
+    {"style", true},         {"stylesheet", true},
+    {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},       {"dograb", false},
+    {"sync", false},
+};
+
+// The first argument that is neither one of the program's options, nor Qt's, nor a file
+// (an argument after "--" is always a file); null when there is none. Checked before any
+// window system is needed, so that a typing error gives the usage text, also without a display.
+const char* unknownOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return nullptr;
+        if (a[0] != '-' || a[1] == '\0')
+            continue;
+        if (std::strcmp(a, "--report") == 0) {
+            i += 2; // the PDF and the case, whatever their names
+            continue;
+        }
+        const char* name = a + (a[1] == '-' ? 2 : 1);
+        const char* equals = std::strchr(name, '=');
+        const std::size_t length = equals ? static_cast<std::size_t>(equals - name) : std::strlen(name);
+        const QtOption* qt = nullptr;
+        for (const QtOption& o : kQtOptions)
+            if (std::strlen(o.name) == length && std::strncmp(o.name, name, length) == 0)
+                qt = &o;
+        if (!qt || (equals && !qt->takesValue))
+            return a;
+        if (qt->takesValue && !equals)
+            ++i;
+    }
+    return nullptr;
 }
 
 // calvoro --report OUT.pdf CASE: the case calculated in a session of its own and printed to
@@ -104,6 +154,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (answersWithoutWindow(argc, argv, exitCode))
         return exitCode;
+    if (const char* unknown = unknownOption(argc, argv)) {
+        std::fprintf(stderr, "calvoro: unknown option %s\n\n%s", unknown, kUsage);
+        return 2;
+    }
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--report") == 0)
             return writeReport(argc, argv, i);
@@ -115,18 +169,5 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/calvoro.svg")));
     // The program's one set of services, handed to every window; it outlives them all.
     calvoro::Services services;
-    calvoro::MainCalvoro w(services);
-    // A case named on the command line (a double-click on a .calvoro file) opens in the window.
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i < args.size(); ++i)
-        if (!args.at(i).startsWith(QLatin1Char('-')) &&
-            QFileInfo(args.at(i)).suffix().compare("calvoro", Qt::CaseInsensitive) == 0) {
-            w.openCaseFile(args.at(i));
-            break;
-        }
-    w.show();
-    // The window's position was settled while loading; showing may move it.
-    w.move(w.loadedPosition());
-    w.StartupUpdateCheck();
-    return app.exec();
+    return calvoro::runMainWindow(services, QCoreApplication::arguments());
 }

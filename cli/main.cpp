@@ -102,59 +102,122 @@ values is refused.
                                 load cycles does (the Python module asks none:
                                 give 0 for the same warnings)
 
-Output, designed names (default): the results the engine delivers, e.g. for a
-point contact dblRadiusA, dblRadiusB, dblSigmaMax, dShearMax1, dShearMax2,
-dMisesMax1, dMisesMax2, dblTresca1, dblTresca2, sDepth, dblDelta, dblCz,
-dblEnergy, dblTensA1 ... strHardness, strErrorMessage, bResultsValid; for a
-line contact dblContactWidth, dblSigmaMax, sStressMaxLine, sDepth, dblDelta,
-dblCz, dblEnergy, dblTensLine, dStressTzxLine, dTzxZLine, strHardness ...
-With "slip": "partial" or "none" the maxima, depths, edge stresses and
-hardness are those of the superposed stress field, and these members follow:
-dblStickA, dblStickB (point) or dblStickHalfWidth (line), the stick zone's
-semi-axes along a and b or half width, m; dblDeltaT, tangential displacement,
-m; dblCtLoad, tangential stiffness at that load, N/m (both left out for a
-line contact without D1 and D2); dblFrettingEnergy, energy dissipated per cycle of
-a force oscillating between -dblFtan and +dblFtan, J; slipVerdict "partial",
-"full" (the force reaches friction x normal force: full-slip results, with the
-displacement and energy at the onset of sliding) or "none"; edgeUnbounded,
-true without slip, when the edge stresses at the ends of b (dblTensB1,
-dblTensB2) or of the band (dblTensLine) have no finite value and are left out;
-the ones at the end of a keep their normal-load values.
+Output under both sets of names (SI base units; depths in m):
+  contact          "point" or "line", as given
+  ok               designed name; friendly: valid. True when the line was
+                   calculated: false for inputs the window's rules refuse (the
+                   radii must form one of its contact types, the angle lies
+                   within -360..360 degrees), for a failed calculation and
+                   after a trapped run-time error. With false the numbers are
+                   no results (friendly: null, as the module's NaN).
+  strErrorMessage  designed name; friendly: message. Why the line was not
+                   calculated: the window's or the engine's message ("Invalid
+                   combination of radii.", "Surface roughness too high.",
+                   "No valid results." where the engine gives no reason);
+                   empty otherwise
+  error            only in the answer to a line that could not be read (not
+                   JSON, a member named twice, an unknown member, a wrong
+                   type, a value out of range, a line over the limit): where
+                   and why; the run goes on with the next line
+  errors           the trapped run-time errors (the texts of the error log)
+  warnings         the validity messages the window shows for the result:
+                   contact too large against the radii, roughness too high,
+                   D1/D2 out of range, Young's modulus too low for the
+                   hardness, von Mises stress above a given maximum stress,
+                   partial slip that slides; first the window's iteration
+                   text, "Maximum number of iterations exeeded. Results are
+                   not reliable!" (sic), when the axis-ratio search ran out of
+                   steps
+  case             with --case: the file as named on the command line
+  strHardness      minimum hardness of body 1 and body 2, "HB1, HV1, HRC1,
+                   HB2, HV2, HRC2": whole Brinell, Vickers and Rockwell C
+                   numbers; 0 where a value lies outside its scale (HB above
+                   618, HRC below HV 230 or above HV 940); "Unrealistic"
+                   beyond any scale; empty without load-cycle factors
+  Free rolling ("rolling": true with "freeRolling" true; else 0):
+  dStressTzx       point contact: the largest orthogonal shear stress in the
+                   x-z plane of the bodies, +/- Pa
+  dTzxZ            its depth below the surface (positive), m
+  dStressTzy dTzyZ the same in the y-z plane (a circular contact: equal)
+  dStressTzxLine dTzxZLine
+                   line contact: the same across the contact band
+
+Output, designed names (default): the result record of the calculation.
+ Point contact:
+  dblRadiusA dblRadiusB   semi-axes of the contact ellipse, a >= b, m
+  dblSigmaMax             maximum contact pressure p0, Pa
+  dShearMax1 dShearMax2   largest shear stress below the surface, body 1 and
+                          body 2, Pa
+  dMisesMax1 dMisesMax2   largest von Mises stress, Pa
+  dblTresca1 dblTresca2   Tresca stress: twice the shear maximum, Pa
+  sDepth                  the depths of those maxima as text, m, negative
+                          below the surface: "shear 1; shear 2; von Mises 1;
+                          von Mises 2"
+  dblDelta                approach of the bodies, m
+  dblCz                   normal contact stiffness, N/m
+  dblEnergy               stored elastic energy, J
+  dblTensA1 dblTensB1     tensile surface stress of body 1 at the end of the a
+                          axis and of the b axis, Pa
+  dblTensA2 dblTensB2     the same for body 2
+  dblComplX dblComplY     tangential compliance along a and along b, m/N; the
+                          window's tangential stiffnesses are their inverses
+                          (not shown under sliding friction)
+  dblCtX dblCtY           the traction stiffnesses of the result record; the
+                          engine leaves them 0
+  bCircular               true for a circular contact (a = b)
+  bBadRadii               true when the engine's radius check refused the radii
+  bResultsValid           false when the roughness makes the results
+                          unreliable, and whenever "ok" is false
+ Line contact:
+  dblContactWidth         half width b of the contact band, m
+  dblSigmaMax             maximum contact pressure p0, Pa
+  sStressMaxLine          the maxima as text, Pa: "shear 1; shear 2; von
+                          Mises 1; von Mises 2"
+  sDepth                  their depths, m, negative below the surface
+  dblDelta dblCz dblEnergy
+                          approach between the points at D1 and D2, m, the
+                          stiffness, N/m, and the energy, J (0 without D1, D2)
+  dblTensLine             tensile stress at the trailing edge under a sliding
+                          friction, Pa (0 without friction)
+  bBadRadii bResultsValid as for a point contact
+ With "slip": "partial" or "none" the maxima, depths, edge stresses and
+ hardness are those of the superposed stress field, and these follow:
+  dblStickA dblStickB     point: the stick zone's semi-axes along a and b, m
+  dblStickHalfWidth       line: the stick band's half width, m
+  dblDeltaT               tangential displacement, m
+  dblCtLoad               tangential stiffness at that load, N/m (both left
+                          out for a line contact without D1 and D2)
+  dblFrettingEnergy       energy dissipated per cycle of a force oscillating
+                          between -dblFtan and +dblFtan, J
+  slipVerdict             "partial", "full" (the force reaches friction x
+                          normal force: full-slip results, with the
+                          displacement and energy at the onset of sliding) or
+                          "none"
+  edgeUnbounded           true without slip: the edge stresses at the ends of
+                          b (dblTensB1, dblTensB2) or of the band
+                          (dblTensLine) have no finite value and are left
+                          out; those at the end of a keep their normal-load
+                          values
 
 Output, friendly names (--names friendly): the attributes of the Python
 module's results, per body as [body 1, body 2], depths positive below the
-surface:
-  point contact  a, b, b_over_a, p0, p_mean, approach, stiffness, energy,
-                 tangential_stiffness [along x, along y] (N/m; null with a
-                 friction coefficient: a sliding contact has none),
-                 shear_max, shear_depth, mises_max, mises_depth,
+surface; the members above that both sets share, with valid and message:
+  point contact  a, b, b_over_a, p0, p_mean (mean contact pressure), approach,
+                 stiffness, energy, tangential_stiffness [along x, along y]
+                 (N/m; null with a friction coefficient: a sliding contact has
+                 none), shear_max, shear_depth, mises_max, mises_depth,
                  tensile [[body 1 at a, at b], [body 2 at a, at b]]
   line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
-                 mises_max, mises_depth, tensile
+                 mises_max, mises_depth, tensile (at the trailing edge)
   tangential     stick_a, stick_b (point), stick_half_width (line),
   force          tangential_displacement, tangential_stiffness_at_load,
                  fretting_energy (null without partial or no slip, as the
-                 module's NaN; the edge stresses at b null without slip),
-                 slip_verdict, edge_unbounded
-  both           "valid" in place of "ok", "message" in place of
-                 "strErrorMessage"; members the module does not have keep
-                 their designed names (dblTresca1, strHardness, bResultsValid,
-                 bBadRadii, bCircular, the free-rolling values ...).
-
-"ok" is true only when the calculation ran through without a trapped run-time
-error; the trapped errors are listed in "errors" (the texts of the error log).
-The radii and the angle go through the main window's rules first: a
-combination the window rejects ("Invalid combination of radii.", an angle
-outside -360..360 degrees) gives "ok": false with that message in
-"strErrorMessage" and no results. "warnings" lists the validity messages the
-window would show for the result (contact too large against the radii,
-roughness too high, D1/D2 out of range, Young's modulus too low for the
-hardness, von Mises stress above a given maximum stress), after "Maximum
-number of iterations exeeded. Results are not reliable!" when the axis-ratio
-search ran out of steps.
-A line that cannot be read (not JSON, or a member named twice) gives
-{"ok": false, "error": "..."} with the place of the fault, and the run goes on
-with the next line.
+                 module's NaN; the tensile stresses at b null without
+                 slip), slip_verdict, edge_unbounded
+The designed members that only repeat these (dblTresca1 and dblTresca2 are
+twice shear_max, sDepth, sStressMaxLine, dblComplX, dblComplY, bCircular)
+and the verdicts that "valid" holds (bBadRadii, bResultsValid) are not
+written, nor dblCtX and dblCtY.
 
 Limits: a line is read up to 1048576 bytes (1 MiB), a case file up to
 16777216 bytes (16 MiB), arrays and objects nested up to 64 levels; a longer
@@ -256,7 +319,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     };
     if (!line) {
         ok = stage(point.calcHertz(runIn, runOpt, res), false);
-        out = friendly ? friendlyPointResults(res, runIn, point.state().dblSigmaGem, aAlongX) : pointResults(res);
+        out = friendly ? friendlyPointResults(res, runIn, point.state().dblSigmaGem, aAlongX)
+                       : pointResults(res, aAlongX);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
     } else {
@@ -289,13 +353,15 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     out["contact"] = contact;
     out["strHardness"] = res.strHardness;
     // A trapped run-time error leaves some value missing or stale: never "ok" then.
-    ok = ok && log.entries.empty();
+    const bool calculated = ok && log.entries.empty();
     // A failed run always says why: the window shows "No valid results." where the engine gives
     // no message of its own.
     out["strErrorMessage"] =
-        ok || !res.strErrorMessage.empty() ? res.strErrorMessage : englishLine(kNoValidResultsLine);
-    out["bResultsValid"] = res.bResultsValid;
-    out["ok"] = ok;
+        calculated || !res.strErrorMessage.empty() ? res.strErrorMessage : englishLine(kNoValidResultsLine);
+    out["ok"] = calculated;
+    // Results that were not calculated are not valid either; the module's set has "valid" alone.
+    if (!friendly)
+        out["bResultsValid"] = res.bResultsValid && calculated;
     out["errors"] = texts(log.entries);
 
     // The validity messages the window shows for this result; after a failed radius check it shows none.
@@ -314,10 +380,29 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     return out;
 }
 
-// The tool's own members under the Python module's names.
+// The value with every number in it (also within arrays) replaced by null.
+Json withoutNumbers(const Json& v) {
+    if (v.is_number())
+        return Json();
+    if (!v.is_array())
+        return v;
+    Json items = Json::array();
+    for (const Json& item : v)
+        items.push_back(withoutNumbers(item));
+    return items;
+}
+
+// The tool's own members under the Python module's names. A case that was not calculated has no
+// numbers, as the module gives NaN for it.
 Json withFriendlyVerdict(Json o) {
     Json valid = std::move(o["ok"]);
     o.erase("ok");
+    if (!(valid.is_boolean() && valid.get<bool>())) {
+        Json cleared = Json::object();
+        for (auto m = o.begin(); m != o.end(); ++m)
+            cleared[m.key()] = withoutNumbers(m.value());
+        o = std::move(cleared);
+    }
     o["valid"] = std::move(valid);
     if (o.contains("strErrorMessage")) {
         Json message = std::move(o["strErrorMessage"]);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace calvoro::cli {
 
@@ -49,7 +50,27 @@ std::vector<double> depthsFromText(const std::string& text) {
     return depth;
 }
 
-Json pointResults(const CalculationResults& r) {
+// Free rolling: the engine gives the largest orthogonal shear stresses per unit of p0, the
+// first across the ellipse's b axis, the second across its a axis (the depths in m). The window
+// shows them in Pa along the x and y of the bodies, and so does the tool; a circular contact
+// has the same value in both directions.
+void putFreeRolling(Json& o, const CalculationResults& r, bool aAlongX) {
+    const double p0 = r.dblSigmaMax;
+    double tzx = r.dStressTzx * p0, tzy = r.dStressTzy * p0, zx = r.dTzxZ, zy = r.dTzyZ;
+    if (r.bCircular) {
+        tzy = tzx;
+        zy = zx;
+    } else if (aAlongX) {
+        std::swap(tzx, tzy);
+        std::swap(zx, zy);
+    }
+    o["dStressTzx"] = num(tzx);
+    o["dTzxZ"] = num(zx);
+    o["dStressTzy"] = num(tzy);
+    o["dTzyZ"] = num(zy);
+}
+
+Json pointResults(const CalculationResults& r, bool aAlongX) {
     Json o = Json::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
@@ -72,10 +93,7 @@ Json pointResults(const CalculationResults& r) {
     o["dblComplY"] = num(r.dblComplY);
     o["dblCtX"] = num(r.dblCtX);
     o["dblCtY"] = num(r.dblCtY);
-    o["dStressTzx"] = num(r.dStressTzx);
-    o["dTzxZ"] = num(r.dTzxZ);
-    o["dStressTzy"] = num(r.dStressTzy);
-    o["dTzyZ"] = num(r.dTzyZ);
+    putFreeRolling(o, r, aAlongX);
     o["bCircular"] = r.bCircular;
     o["bBadRadii"] = r.bBadRadii;
     return o;
@@ -105,16 +123,11 @@ Json friendlyPointResults(const CalculationResults& r, const CalculationInputs& 
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
     o["tensile"] = Json::array({pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)});
-    o["dblTresca1"] = num(r.dblTresca1);
-    o["dblTresca2"] = num(r.dblTresca2);
-    o["dblCtX"] = num(r.dblCtX);
-    o["dblCtY"] = num(r.dblCtY);
-    o["dStressTzx"] = num(r.dStressTzx);
-    o["dTzxZ"] = num(r.dTzxZ);
-    o["dStressTzy"] = num(r.dStressTzy);
-    o["dTzyZ"] = num(r.dTzyZ);
-    o["bCircular"] = r.bCircular;
-    o["bBadRadii"] = r.bBadRadii;
+    // Of the designed members only those the module has no attribute for: the free-rolling
+    // shear (and strHardness, added by the caller). Tresca's maxima are twice shear_max, a
+    // circular contact has b_over_a 1, bad radii make "valid" false, dblCtX and dblCtY are
+    // never set: those stay in the designed set.
+    putFreeRolling(o, r, aAlongX);
     return o;
 }
 
@@ -151,7 +164,6 @@ Json friendlyLineResults(const CalculationResults& r, const std::array<double, 1
     o["tensile"] = num(r.dblTensLine);
     o["dStressTzxLine"] = num(r.dStressTzxLine);
     o["dTzxZLine"] = num(r.dTzxZLine);
-    o["bBadRadii"] = r.bBadRadii;
     return o;
 }
 

@@ -21,8 +21,9 @@ json::Json texts(const std::vector<std::string>& list);
 // positive below the surface; NaN when the text has no four numbers.
 std::vector<double> depthsFromText(const std::string& text);
 
-// A point contact's results under the designed names, and under the module's names.
-json::Json pointResults(const CalculationResults& r);
+// A point contact's results under the designed names, and under the module's names (aAlongX:
+// the larger semi-axis a lies along the bodies' x).
+json::Json pointResults(const CalculationResults& r, bool aAlongX);
 json::Json friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX);
 // A line contact's results under the designed names, and under the module's names (lr: the
 // engine's result list).

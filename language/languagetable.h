@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 449;
+constexpr int languageLineCount = 451;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -62,9 +62,15 @@ enum CaseLanguageLine {
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
     reportContourNoSlipLine = 439,      // %1: the body
-    caseTooLargeLine = 446,             // %1: the limit in MB
-    caseValueOutOfRangeLine = 447,      // %1: the member, %2: its value
-    caseNotesTooLongLine = 448          // %1: the number of characters
+    caseTooLargeLine = 448,             // %1: the limit in MB
+    caseValueOutOfRangeLine = 449,      // %1: the member, %2: its value
+    caseNotesTooLongLine = 450          // %1: the number of characters
+};
+
+// The main window's warning strip and its notes.
+enum WindowLanguageLine {
+    closeWarningTipLine = 446, // tooltip of the warning strip's close button
+    unsavedNotesLine = 447     // the question before notes typed outside a case are lost
 };
 
 // The graph window's pictures and principal stresses.

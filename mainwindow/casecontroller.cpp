@@ -296,12 +296,15 @@ bool CaseController::saveTo(const QString& path) {
 
 bool CaseController::maybeSave() {
     checkModified();
-    if (!m_modified)
+    // Notes typed while no case is open are kept nowhere else (the settings keep the inputs, not
+    // free text): they are not dropped without a question either.
+    const bool unsavedNotes = m_path.isEmpty() && !w.caseNotes->toPlainText().trimmed().isEmpty();
+    if (!m_modified && !unsavedNotes)
         return true;
     MsgBox box(w.services(), &w);
-    const int answer =
-        box.MsgCstm(w.line(unsavedChangesLine).arg(caseName(m_path)), QStringLiteral("Calvoro"), 4, 1, false,
-                    {w.line(saveButtonLine), w.line(discardButtonLine), w.line(cancelButtonLine)});
+    const QString prompt = unsavedNotes ? w.line(unsavedNotesLine) : w.line(unsavedChangesLine).arg(caseName(m_path));
+    const int answer = box.MsgCstm(prompt, QStringLiteral("Calvoro"), 4, 1, false,
+                                   {w.line(saveButtonLine), w.line(discardButtonLine), w.line(cancelButtonLine)});
     if (answer == 1)
         return save();
     return answer == 2;

@@ -42,7 +42,7 @@ public:
     bool saveAs();
     bool saveTo(const QString& path);
     // Before the window closes or another case opens: Save, Discard or Cancel when there are
-    // unsaved changes. False on Cancel (or a failed save).
+    // unsaved changes, or notes typed while no case is open. False on Cancel (or a failed save).
     bool maybeSave();
 
     // The case of what the window shows now.

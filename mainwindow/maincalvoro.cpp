@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace calvoro {
 
@@ -52,6 +53,7 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     m_errorSink = std::make_unique<ErrorCalvoroLogSink>(m_services);
     m_session.setErrorLog(m_errorSink.get());
     buildControls();
+    buildWarningStrip();
     m_cases = new CaseController(*this);
     connectSession();
     // The message windows follow this window's language and warning switch.
@@ -133,8 +135,8 @@ void MainCalvoro::connectHandlers() {
     connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
     connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
     connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboTaal_Click(); });
-    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax1); });
-    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(txtSigmaMax2); });
+    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
+    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
@@ -278,6 +280,18 @@ void MainCalvoro::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainCalvoro::nativeWindowDestroyed() {
+    // A message open at that moment (the release check's, the error log's) may have no owner to
+    // close with: the program ends with its window all the same.
+    if (close()) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (QWindow* handle = windowHandle())
+        handle->destroy();
+    show();
+}
+
 bool MainCalvoro::openCaseFile(const QString& path) {
     return m_cases->openCase(path);
 }
@@ -341,8 +355,10 @@ void MainCalvoro::mailIterationLimit() {
 }
 
 void MainCalvoro::iterationLimitWarning() {
-    DisplayMessageBox(m_services, iterationLimitText(), true, false, QString(), QString(), false, false, this);
-    mailIterationLimit();
+    // Raised in the middle of a run, maybe between two keystrokes: in the strip, with the mail a
+    // click on the support address away, once until a run's loops converge again.
+    showWarningOnce(m_loopCapShown, iterationLimitText(), WarningGroup::LoopCap,
+                    supportMailAddress(m_services.errorLog()), [this] { mailIterationLimit(); });
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }
@@ -350,12 +366,16 @@ void MainCalvoro::iterationLimitWarning() {
 void MainCalvoro::loopCapWarning(const RunReport& run) {
     // Shown with the results it warns about: the report in the mail holds them.
     if (!run.loopCapped) {
-        if (m_session.results().bLoopsConverged)
+        if (m_session.results().bLoopsConverged) {
             m_loopCapShown = false;
+            sweepWarnings();
+        }
         return;
     }
-    showWarningOnce(m_loopCapShown, iterationLimitText(), true, WarningGroup::LoopCap,
-                    [this] { mailIterationLimit(); });
+    // The mail goes when the user clicks the address: a mail program opened by itself would take
+    // the keys typed next.
+    showWarningOnce(m_loopCapShown, iterationLimitText(), WarningGroup::LoopCap,
+                    supportMailAddress(m_services.errorLog()), [this] { mailIterationLimit(); });
 }
 
 void MainCalvoro::reportError(const QString& location, const QString& detail) {

@@ -13,7 +13,8 @@
 //   shutdown), maincalvorocontrols.cpp and maincalvororesultpanels.cpp (the controls and their
 //   layout), maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
 //   maincalvororesults.cpp, validity.cpp, windowsettings.cpp, materialboxes.cpp,
-//   extraswiring.cpp, report.cpp and sessionbinding.cpp; case files in casecontroller.cpp.
+//   extraswiring.cpp, report.cpp, sessionbinding.cpp and warnings.cpp (the warning strip); case
+//   files in casecontroller.cpp.
 #include "graphs/legendpictures.h"
 #include "mainwindow/validity.h"
 #include "session/calculationsession.h"
@@ -50,6 +51,7 @@ struct ErrorLogInputs;
 class MainCalvoro;
 class Services;
 class UpdateCheck;
+class WarningStrip;
 
 // What the main window needs from the graph window. The graph window plugs in
 // through `MainCalvoro::graphs` (GraphSourceAdapter); while it is null, the window
@@ -170,12 +172,16 @@ public:
     // Fills both material boxes from the file and selects the stored positions (a position
     // beyond the list selects the last entry). Runs after every language application.
     void LoadMaterialLists();
-    // Refills both material boxes keeping the selected positions (after the editor closed).
+    // Refills both material boxes after the editor closed. Each body keeps its material by name;
+    // one whose material was removed keeps its values as manual input (" Select material").
     void FillMatProperties();
     // Fills the result panel of a "Point" or "Line" run from the session's results.
     void FillResults(const QString& kind);
     // Whether the larger semi-axis a lies along x for the radii as they stand.
     void GetDirectionABXY(bool& adirX);
+    // The desktop destroyed the window's native window (a forced close): the window closes as the
+    // user's close does; if that is cancelled (unsaved changes), it comes back on a new one.
+    void nativeWindowDestroyed();
     // The graph window was shown or closed: while it is open the tangential force is not typed.
     void graphWindowOpenChanged(bool open);
 
@@ -232,15 +238,20 @@ private:
     void picCopy_Click();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
-    // A warning shown at most once until `shown` is cleared, and not at all while "Don't show
-    // again" is on. One that arises while the user types in a box waits until the edit settles
-    // (the box loses the focus, or Return is pressed): a message box opened between two
-    // keystrokes would take the next key.
-    // `after` runs once the message was shown.
-    void showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
-                         const std::function<void()>& after = {});
-    // Shows the warnings that wait for the end of an edit.
-    void showPendingWarnings();
+    // A warning shown in the warning strip at most once until `shown` is cleared, and not at all
+    // while "Don't show again" is on. The strip takes no keyboard focus, so a warning that arises
+    // between two keystrokes never takes the next key. A warning already shown only follows the
+    // language and units of its text. The text is a language line, or one of its own, where
+    // `linkText`, when found in it, becomes a link that runs `action`.
+    void showWarningOnce(bool& shown, int languageLine, WarningGroup group);
+    void showWarningOnce(bool& shown, const QString& text, WarningGroup group, const QString& linkText = QString(),
+                         const std::function<void()>& action = {});
+    void showWarning(bool& shown, const QString& text, int languageLine, WarningGroup group, const QString& linkText,
+                     const std::function<void()>& action);
+    // Takes the warnings whose condition cleared off the strip.
+    void sweepWarnings();
+    // Puts the warning strip into the window's layout, below the button strip.
+    void buildWarningStrip();
 
     // ---- validity checks and marks (validity.cpp) ----
     // Recomputes the validity members from the session's verdicts.
@@ -464,7 +475,7 @@ private:
     void keyPressFor(QLineEdit* box, int& keyAscii);
     void keyUpFor(QLineEdit* box);
     // Change of a maximum-stress box: the marks follow at once, no calculation.
-    void sigmaMaxChanged(QLineEdit* box);
+    void sigmaMaxChanged();
     void showInvalidCombination();
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.
@@ -485,7 +496,8 @@ private:
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
-    // The point engine's axis-ratio search ran out of steps: warn and offer the error mail.
+    // The point engine's axis-ratio search ran out of steps: warn and offer the error mail (a link
+    // in the warning strip).
     void iterationLimitWarning();
     // The iteration-limit warning's text and its mail to the support address.
     QString iterationLimitText() const;
@@ -503,15 +515,7 @@ private:
     };
     QString convertedUnitText(QLineEdit* box, UnitSwitchText& memory, double factor, bool emptyIsZero);
 
-    struct PendingWarning {
-        bool* shown;
-        QString text;
-        bool split;
-        WarningGroup group;
-        std::function<void()> after;
-    };
-    QList<PendingWarning> m_pendingWarnings;
-    QLineEdit* m_typingBox = nullptr;                // the box whose keystroke is being handled, when it has the focus
+    WarningStrip* m_warningStrip = nullptr;          // the validity warnings, below the button strip
     std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
 
     // ---- flags ----

@@ -36,46 +36,16 @@ void CheckInputNumeric(const QLineEdit* box, int& keyAscii, bool noMinus) {
 
 // ---------------------------------------------------------------- key events
 
-namespace {
-// Marks the box whose keystroke is being handled while it has the focus: warnings that
-// arise meanwhile wait for the end of the edit.
-class TypingScope {
-public:
-    TypingScope(QLineEdit*& typing, QLineEdit* box) : m_typing(typing), m_saved(typing) {
-        if (box->hasFocus())
-            m_typing = box;
-    }
-    ~TypingScope() { m_typing = m_saved; }
-    TypingScope(const TypingScope&) = delete;
-    TypingScope& operator=(const TypingScope&) = delete;
-
-private:
-    QLineEdit*& m_typing;
-    QLineEdit* m_saved;
-};
-} // namespace
-
 bool MainCalvoro::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || !m_numericBoxes.contains(box))
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        // The edit has settled. A window switch or a context menu is no end of the edit: the
-        // focus comes back to the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!m_pendingWarnings.isEmpty() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this] { showPendingWarnings(); });
-        return QWidget::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Escape) {
             close();
             return true;
         }
-        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && !m_pendingWarnings.isEmpty())
-            QTimer::singleShot(0, this, [this] { showPendingWarnings(); });
-        TypingScope typing(m_typingBox, box);
         const QString t = ke->text();
         // Only typed characters pass the filter; editing keys and shortcuts (paste) do not.
         if (t.isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
@@ -112,7 +82,7 @@ void MainCalvoro::keyPressFor(QLineEdit* box, int& key) {
             if (negative) {
                 key = 0;
                 const bool first = box == txtRa1;
-                showWarningOnce(first ? bRoughLineMsgShown1 : bRoughLineMsgShown2, sNoRoughnessLine, true,
+                showWarningOnce(first ? bRoughLineMsgShown1 : bRoughLineMsgShown2, sNoRoughnessLine,
                                 first ? WarningGroup::RoughnessLine1 : WarningGroup::RoughnessLine2);
             }
         }
@@ -138,7 +108,6 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         {txtRa2, InputKind::Rough, InputField::Ra2},        {txtFriction, InputKind::Friction, InputField::Friction},
         {txtFtan, InputKind::Other, InputField::Ftan},
     };
-    TypingScope typing(m_typingBox, box);
     if (box == txtTraction) {
         // The tangential force is not offered: the box always holds 0.
         txtTraction->setText(QStringLiteral("0"));
@@ -166,58 +135,10 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
     }
 }
 
-void MainCalvoro::sigmaMaxChanged(QLineEdit* box) {
+void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
-    TypingScope typing(m_typingBox, box);
     RecheckValidity();
-}
-
-// ---------------------------------------------------------------- warnings
-
-void MainCalvoro::showWarningOnce(bool& shown, const QString& text, bool split, WarningGroup group,
-                                  const std::function<void()>& after) {
-    if (shown || bDontShowAgain)
-        return;
-    shown = true;
-    // A warning of the same group that still waits belongs to an earlier state: it was never
-    // shown, so it may come again.
-    for (qsizetype i = m_pendingWarnings.size() - 1; i >= 0; --i) {
-        if (m_pendingWarnings[i].group != group)
-            continue;
-        if (m_pendingWarnings[i].shown != &shown)
-            *m_pendingWarnings[i].shown = false;
-        m_pendingWarnings.removeAt(i);
-    }
-    if (m_typingBox) {
-        m_pendingWarnings.append({&shown, text, split, group, after});
-        return;
-    }
-    DisplayMessageBox(m_services, text, split, false, QString(), QString(), true, false, this);
-    if (after)
-        after();
-}
-
-void MainCalvoro::showPendingWarnings() {
-    const QList<PendingWarning> pending = std::exchange(m_pendingWarnings, {});
-    for (const PendingWarning& p : pending) {
-        // A condition that cleared meanwhile cleared its flag: nothing to tell.
-        if (!*p.shown || m_closing)
-            continue;
-        // "Don't show again" ticked in an earlier message of this row: this one was never shown.
-        if (bDontShowAgain) {
-            *p.shown = false;
-            continue;
-        }
-        DisplayMessageBox(m_services, p.text, p.split, false, QString(), QString(), true, false, this);
-        if (p.after)
-            p.after();
-    }
-}
-
-void MainCalvoro::setDontShowAgain(bool dontShowAgain) {
-    bDontShowAgain = dontShowAgain;
-    cmdReset->setVisible(dontShowAgain);
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {

@@ -1,6 +1,7 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/warningstrip.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -134,15 +135,11 @@ void MainCalvoro::SetLanguage() {
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
 
-        // Material boxes: refill in the new language, keep the selection.
-        const int m1 = cboMatList1->currentIndex();
-        const int m2 = cboMatList2->currentIndex();
+        // Material boxes: refill in the new language; each body keeps its material by name.
         LoadMaterialLists();
-        if (m1 >= 0 && m1 < cboMatList1->count())
-            cboMatList1->setCurrentIndex(m1);
-        if (m2 >= 0 && m2 < cboMatList2->count())
-            cboMatList2->setCurrentIndex(m2);
         m_cases->setLanguage();
+        m_warningStrip->setCaptions(L(dontShowAgainLine), L(closeWarningTipLine));
+        m_warningStrip->retranslate([this](int n) { return line(n); });
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }

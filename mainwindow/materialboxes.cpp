@@ -60,9 +60,35 @@ void MainCalvoro::SetupMaterialBoxes() {
     QObject::connect(cmdMaterial, &QPushButton::clicked, this, [this] { cmdMaterial_Click(); });
 }
 
+namespace {
+
+// The entry of a refilled box that stands for a body's material: the same line, else the same
+// name and code (the material was changed), else none (-1: it was removed or renamed).
+int entryOfMaterial(const QComboBox* box, const QStringList& lines, const QString& line) {
+    if (line.isEmpty())
+        return -1;
+    const QString text = materialDisplayText(line);
+    int sameName = -1;
+    for (int entry = 1; entry < box->count(); ++entry) {
+        bool ok = false;
+        const int index = box->itemData(entry).toInt(&ok);
+        if (ok && index >= 0 && index < lines.size() && lines.at(index) == line)
+            return entry;
+        if (sameName < 0 && !text.isEmpty() && box->itemText(entry) == text)
+            sameName = entry;
+    }
+    return sameName;
+}
+
+} // namespace
+
 void MainCalvoro::LoadMaterialLists() {
     int position = 1;
     try {
+        // A language switch while the editor is open may find another list: a body that has a
+        // material keeps it by name. The first filling at start-up takes the stored positions.
+        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
+                                materialLineOfEntry(2, cboMatList2->currentIndex())};
         QString list;
         const QString first = line(225);
         calvoro::LoadMaterialLists(services(), cboMatList1, list, first, false, sMatListPath);
@@ -74,7 +100,9 @@ void MainCalvoro::LoadMaterialLists() {
         for (int body = 1; body <= 2; ++body) {
             QComboBox* box = materialBox(body);
             const int wanted = body == 1 ? iSelectedMaterial1 : iSelectedMaterial2;
-            const int index = wanted >= box->count() ? box->count() - 1 : std::max(wanted, 0);
+            int index = wanted >= box->count() ? box->count() - 1 : std::max(wanted, 0);
+            if (!kept[body - 1].isEmpty())
+                index = std::max(entryOfMaterial(box, materialLines(), kept[body - 1]), 0);
             if (box->count() > 0)
                 selectMaterialAndRun(body, index);
             position = 15;
@@ -87,16 +115,20 @@ void MainCalvoro::LoadMaterialLists() {
 void MainCalvoro::FillMatProperties() {
     int position = 1;
     try {
+        // Each body keeps its material by name, not its position in the list: the editor may have
+        // added or removed lines above it. A body whose material is gone keeps its values as
+        // manual input.
+        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
+                                materialLineOfEntry(2, cboMatList2->currentIndex())};
         for (int body = 1; body <= 2; ++body) {
             QComboBox* box = materialBox(body);
-            const int remembered = box->currentIndex();
             // Each box reads the file again; the window's language text stays untouched.
             QString list;
             calvoro::LoadMaterialLists(services(), box, list, line(81), false, sMatListPath);
             setMaterialLines(list);
             position = 10 * body;
             if (box->count() > 0)
-                selectMaterialAndRun(body, remembered > 0 && remembered < box->count() ? remembered : 0);
+                selectMaterialAndRun(body, std::max(entryOfMaterial(box, materialLines(), kept[body - 1]), 0));
         }
     } catch (const std::exception& e) {
         reportMaterialError("MainCalvoro.FillMatProperties", position, e);

@@ -6,7 +6,6 @@
 #include "mainwindow/maincalvoro.h"
 #include "session/rules/validityverdicts.h"
 #include "support/errorlog.h"
-#include "support/msgbox.h"
 #include "support/services.h"
 
 #include <QApplication>
@@ -141,7 +140,7 @@ void MainCalvoro::MarkTangentialForce() {
         return;
     }
     setBackground(txtFtan, invalidColour());
-    showWarningOnce(v.bFullSlipShown, line(kFullSlipLine), true, WarningGroup::TangentialForce);
+    showWarningOnce(v.bFullSlipShown, kFullSlipLine, WarningGroup::TangentialForce);
 }
 
 void MainCalvoro::ShowValidityMarksChecked() {
@@ -167,6 +166,7 @@ void MainCalvoro::ShowValidityMarksChecked() {
     else
         MarkMaxStress();
     MarkTangentialForce();
+    sweepWarnings();
 }
 
 void MainCalvoro::RecheckValidity() {
@@ -204,7 +204,7 @@ void MainCalvoro::SetR1xyR2xyChecked() {
         // One message per band of the smallest radius-to-size ratio.
         const int band = contactSizeBand(v.dblMinRadiusRatio);
         if (band >= 0)
-            showWarningOnce(v.bSizeShown[band], line(contactSizeMessageLine(band)), true, WarningGroup::ContactSize);
+            showWarningOnce(v.bSizeShown[band], contactSizeMessageLine(band), WarningGroup::ContactSize);
         setBackground(txtFn, invalidColour());
     }
     const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -224,7 +224,7 @@ void MainCalvoro::MarkRoughnessChecked() {
         return;
     }
     paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
-    showWarningOnce(v.bRoughnessShown, line(229), false, WarningGroup::Roughness);
+    showWarningOnce(v.bRoughnessShown, 229, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
@@ -283,11 +283,11 @@ void MainCalvoro::SetD1D2Checked() {
             setBackground(d.box, invalidColour());
             const int n = datumMessageLine(d.body, verdict);
             if (verdict == DatumVerdict::TooLow) {
-                showWarningOnce(d.lowShown, line(n), false, d.group);
+                showWarningOnce(d.lowShown, n, d.group);
             } else {
                 if (d.highClearsLow)
                     d.lowShown = false;
-                showWarningOnce(d.highShown, line(n), false, d.group);
+                showWarningOnce(d.highShown, n, d.group);
             }
             if (d.setsTooltip)
                 d.box->setToolTip(line(n));
@@ -310,7 +310,7 @@ void MainCalvoro::SetHardnessChecked() {
         paint({txtE1, txtE2}, inputColour());
         return;
     }
-    showWarningOnce(v.bEmodShown, line(modulusMessageLine(session().unitsSI())), false, WarningGroup::Modulus);
+    showWarningOnce(v.bEmodShown, modulusMessageLine(session().unitsSI()), WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
         paint({txtE1, lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1, lblHB1Line, lblHV1Line, lblHRC1Line},
@@ -368,6 +368,7 @@ void MainCalvoro::ColourResults(const QString& state) {
 
 void MainCalvoro::ClearModulusWarning() {
     m_validity.bEmodShown = false;
+    sweepWarnings();
 }
 
 } // namespace calvoro

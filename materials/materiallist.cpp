@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <cmath>
 #include <exception>
@@ -35,11 +36,37 @@ QString resourceText(const QString& name) {
     return text;
 }
 
+// A field that begins with a number ("210", "0.3", "-1", ".5"), as a material's values do and
+// the header's captions do not.
+bool beginsWithNumber(const QString& field) {
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(field).hasMatch();
+}
+
+// A line that is a material: a name, a code and one of the values the list keeps in SI units.
+// A list saved without its header starts with such a line; it must not be taken for the header
+// (it would be lost from the boxes and from every rewrite of the file).
+bool isMaterialLine(const QString& line) {
+    const QStringList f = line.split(QLatin1Char(','));
+    if (f.size() <= MatSigmaMPa || f.at(MatName).trimmed().isEmpty() || f.at(MatCode).trimmed().isEmpty())
+        return false;
+    return beginsWithNumber(f.at(MatEmodGPa)) || beginsWithNumber(f.at(MatNu)) || beginsWithNumber(f.at(MatSigmaMPa));
+}
+
+// The text after the header line: everything after the first CR LF (a text without one is all
+// header), unless the first line is a material.
+QString withoutHeaderLine(const QString& text) {
+    const int firstBreak = int(text.indexOf(crlf));
+    const QString first = firstBreak < 0 ? text : text.left(firstBreak);
+    if (isMaterialLine(first))
+        return text;
+    return firstBreak < 0 ? QString() : text.mid(firstBreak + 2);
+}
+
 // Steps 4 to 6 of loading: the header line goes, empty and six-comma rows go, and so do the
 // line breaks around the list.
 QString cleanedMaterialText(QString text) {
-    const int firstBreak = int(text.indexOf(crlf));
-    text = firstBreak < 0 ? QString() : text.mid(firstBreak + 2);
+    text = withoutHeaderLine(text);
     text.replace(crlf + crlf, crlf);
     text.remove(crlf + sixCommas);
     while (text.startsWith(crlf))
@@ -259,10 +286,9 @@ MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool 
             if (strMatList.isEmpty())
                 strMatList = defaultMaterialList();
             strMatList = withCrLfLineEnds(strMatList);
-            // The first line is the header, whatever it holds.
+            // The first line is the header, whatever it holds, unless it is a material.
             position = 30;
-            const int firstBreak = int(strMatList.indexOf(crlf));
-            strMatList = firstBreak < 0 ? QString() : strMatList.mid(firstBreak + 2);
+            strMatList = withoutHeaderLine(strMatList);
             position = 40;
             strMatList.replace(crlf + crlf, crlf);
             strMatList.remove(crlf + sixCommas);

@@ -66,7 +66,8 @@ struct MaterialListLoad {
 };
 
 // Reads (unless bSkipRead), cleans, pads and sorts the list; strMatList returns the
-// sorted lines joined by CR LF without the header. A padded list that came from the
+// sorted lines joined by CR LF without the header. The first line of the file is the header
+// unless it is a material (a list saved without its header): then it is kept as one. A padded list that came from the
 // file is written back with the fixed header.
 MaterialListLoad loadMaterialList(Services& services, QString& strMatList, bool bSkipRead, const QString& sMatListPath);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Calvoro.
+# Installs what is missing to build and run Calvoro, builds it and starts it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh run
 exec ./build/calvoro "$@"

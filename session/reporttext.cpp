@@ -33,7 +33,9 @@ public:
     }
     // Label, tab, the text as typed, blank, its unit.
     void input(const QString& label, InputField f, Quantity q) {
-        add(label + kTab + s.text(f) + QLatin1Char(' ') + unitCaption(q, si));
+        // An optional box left empty (the maximum stresses, D1, D2) gets no unit without a number.
+        const QString text = s.text(f);
+        add(label + kTab + (text.trimmed().isEmpty() ? QString() : text + QLatin1Char(' ') + unitCaption(q, si)));
     }
     void radius(const QString& label, bool infinite, InputField f) {
         if (infinite)

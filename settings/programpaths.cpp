@@ -30,6 +30,18 @@ QString stripTrailingComponent(const QString& path, const QString& component) {
 
 enum class FolderStatus { Ok, DoesNotExist, InvalidId };
 
+// The folder exists, or its nearest existing parent is a folder (so it can be made there).
+bool canBecomeFolder(const QString& path) {
+    QFileInfo info(path);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return false;
+        info = QFileInfo(parent);
+    }
+    return info.isDir();
+}
+
 // One shell lookup: the folder's path with "create if missing".
 FolderStatus lookupFolder(const QMap<int, QString>& overrides, int folderId, QString& path) {
     path.clear();
@@ -64,9 +76,18 @@ FolderStatus lookupFolder(const QMap<int, QString>& overrides, int folderId, QSt
     }
     if (location.isEmpty())
         return FolderStatus::DoesNotExist;
-    if (!QDir().mkpath(location) || !QFileInfo(location).isDir())
+    location = QDir::cleanPath(location);
+    // The application-data folder holds the program's own folder, made at every start. The
+    // user's documents and desktop are only looked up: a missing one is made when a file is
+    // written into it, so a start leaves no empty folder behind. It counts as missing for good
+    // when a file stands where one of its folders should be.
+    if (folderId == FolderAppData) {
+        if (!QDir().mkpath(location) || !QFileInfo(location).isDir())
+            return FolderStatus::DoesNotExist;
+    } else if (!canBecomeFolder(location)) {
         return FolderStatus::DoesNotExist;
-    path = QDir::cleanPath(location);
+    }
+    path = location;
     return FolderStatus::Ok;
 }
 

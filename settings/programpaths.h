@@ -20,10 +20,11 @@ class FolderLocator {
 public:
     explicit FolderLocator(ReportSink& sink) : m_sink(sink) {}
 
-    // The folder's current path, created when missing; the desktop when that fails
-    // (desktopFallback is then set); an empty text, after a message, when neither can
-    // be had. Mapped onto QStandardPaths; FolderAppData is the folder that holds each
-    // program's own application-data folder.
+    // The folder's current path; the desktop when that fails (desktopFallback is then set);
+    // an empty text, after a message, when neither can be had. The application-data folder
+    // is created when missing; the documents and desktop folders are not (whoever writes a
+    // file into one makes it), but count as failed when a file blocks their path. Mapped onto QStandardPaths;
+    // FolderAppData is the folder that holds each program's own application-data folder.
     QString GetSpecialFolder(int folderId, bool* desktopFallback = nullptr) const;
 
     // A fixed path for a folder identifier (an empty path removes it).

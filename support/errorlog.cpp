@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -189,7 +190,10 @@ QString ErrorMailAddress(const ErrorLogEnvironment& env, const QString& entry) {
 }
 
 bool AppendToErrorLog(const ErrorLogEnvironment& env, const QString& text) {
-    QFile f(errorLogPath(env));
+    const QString path = errorLogPath(env);
+    // The documents folder is not made at start; the first entry makes it.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     const QByteArray bytes = (text + crlf).toLatin1();

@@ -235,8 +235,12 @@ void UpdateCheck::cmdCheckUpdates_Click(bool automatic) {
     }
     QString address = releaseFileAddress(env);
     bool ok = false;
-    const QString text =
-        GetHist(m_services, address, m_controls.window ? m_controls.window->windowTitle() : QString(), ok);
+    QWidget* window = m_controls.window;
+    const bool shown = window && window->isVisible();
+    const QString text = GetHist(m_services, address, window ? window->windowTitle() : QString(), ok);
+    // The window was closed while the request or its error message ran: nothing more to tell.
+    if (shown && !window->isVisible())
+        return;
     if (ok)
         ShowInformationAboutVersion(text);
     else

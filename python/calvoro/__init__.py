@@ -17,6 +17,14 @@ shape (quantities given per body have a last axis of length 2: body 1, body 2). 
 that cannot be calculated has ``valid == False``, a ``message`` and NaN in its numbers; it
 never raises. With scalar arguments only, the attributes are plain numbers.
 
+An argument must be a real number or an array of them (Python or numpy numbers, also
+``Fraction`` and ``Decimal``): text (``"1000"``, ``b"1000"``), booleans, complex numbers and
+None raise a TypeError naming the argument (None only means "not given" for
+``sigma_max1``, ``sigma_max2``, ``D1`` and ``D2``, whose default it is). A masked element of
+a ``numpy.ma`` array is not calculated: that element has ``valid == False``, NaN and the
+message "Not calculated: Fn is masked." (naming every masked argument); the results are
+plain arrays. In :func:`stress` a masked point gives NaN.
+
 The calculations run outside the global interpreter lock and use all cores of the machine.
 """
 
@@ -41,9 +49,73 @@ __all__ = [
 ]
 
 
-def _flat_inputs(values):
-    """Broadcasts the arguments; returns the shape and one contiguous float64 vector each."""
-    arrays = [np.asarray(np.nan if v is None else v, dtype=np.float64) for v in values]
+# Arguments whose default is None: there None (also as an element) means "not given".
+_OPTIONAL = frozenset({"sigma_max1", "sigma_max2", "D1", "D2"})
+# Python's and numpy's types that float() or numpy would turn into a number although they are none.
+_NOT_NUMBERS = (str, bytes, bytearray, bool, np.bool_, complex, np.complexfloating)
+
+
+def _not_a_number(name, what):
+    return TypeError(f"{name} must be a number or an array of numbers, not {what}")
+
+
+def _element(name, x, optional):
+    """One element of an object array as a float; None where "not given" is allowed."""
+    if x is None:
+        if optional:
+            return math.nan
+        raise _not_a_number(name, "None")
+    if isinstance(x, _NOT_NUMBERS):
+        raise _not_a_number(name, f"{type(x).__name__} {x!r}")
+    try:
+        return float(x)
+    except OverflowError:
+        raise ValueError(f"{name} is too large for a floating-point number: {x!r}") from None
+    except (TypeError, ValueError):
+        raise _not_a_number(name, type(x).__name__) from None
+
+
+def _number_array(name, value):
+    """The argument as a float64 array and its mask (None when no element is masked)."""
+    if type(value) is float:
+        # The common case, a plain number: a scalar call should cost little more than its calculation.
+        return np.asarray(value, dtype=np.float64), None
+    if type(value) is int:
+        return np.asarray(_element(name, value, False), dtype=np.float64), None
+    optional = name in _OPTIONAL
+    if value is None:
+        if optional:
+            return np.asarray(math.nan), None
+        raise _not_a_number(name, "None")
+    if value is np.ma.masked:
+        return np.asarray(math.nan), np.asarray(True)
+    if isinstance(value, _NOT_NUMBERS):
+        raise _not_a_number(name, f"{type(value).__name__} {value!r}")
+    mask = None
+    if isinstance(value, np.ma.MaskedArray):
+        mask = np.ma.getmaskarray(value)
+        value = value.data
+    try:
+        array = np.asarray(value)
+    except ValueError as e:
+        raise ValueError(f"{name}: {e}") from None
+    if array.dtype.kind in "fiu":
+        array = array.astype(np.float64, copy=False)
+    elif array.dtype.kind == "O":
+        array = np.array([_element(name, x, optional) for x in array.flat], dtype=np.float64).reshape(array.shape)
+    else:
+        raise _not_a_number(name, f"an array of {array.dtype}")
+    if mask is not None and not mask.any():
+        mask = None
+    return array, mask
+
+
+def _flat_inputs(names, values):
+    """Checks and broadcasts the arguments. Returns the shape, one contiguous float64 vector
+    each, and for masked arguments the message of each element that is not calculated (None
+    when no element is masked)."""
+    checked = [_number_array(name, v) for name, v in zip(names, values)]
+    arrays = [a for a, _ in checked]
     shapes = {a.shape for a in arrays}
     # Arguments of one shape (all scalars, say) need no broadcasting: a scalar call should
     # cost little more than its calculation.
@@ -52,7 +124,45 @@ def _flat_inputs(values):
     flat = [
         np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n) for a in arrays
     ]
-    return shape, flat
+    masks = [(name, np.broadcast_to(m, shape).reshape(n)) for name, (_, m) in zip(names, checked) if m is not None]
+    if not masks:
+        return shape, flat, None
+    masked = {}
+    for name, m in masks:
+        for i in np.flatnonzero(m):
+            masked.setdefault(int(i), []).append(name)
+    messages = {
+        i: f"Not calculated: {', '.join(found)} {'is' if len(found) == 1 else 'are'} masked."
+        for i, found in masked.items()
+    }
+    return shape, flat, messages
+
+
+def _calculate(function, flat, mode, masked):
+    """The engine's results of every element; masked elements are left out of the
+    calculation and get NaN, valid False and their message."""
+    if not masked:
+        return function(*flat, mode)
+    n = len(flat[0])
+    keep = np.ones(n, dtype=bool)
+    keep[list(masked)] = False
+    data = function(*(f[keep] for f in flat), mode)
+    kept = np.flatnonzero(keep)
+    full = {}
+    for key, values in data.items():
+        if isinstance(values, np.ndarray):
+            filler = False if values.dtype == bool else np.nan
+            column = np.full((n,) + values.shape[1:], filler, dtype=values.dtype)
+            column[keep] = values
+        else:
+            column = [[] if key == "warnings" else "" for _ in range(n)]
+            for i, item in zip(kept, values):
+                column[i] = item
+            if key == "message":
+                for i, text in masked.items():
+                    column[i] = text
+        full[key] = column
+    return full
 
 
 _SLIP_MODES = {"full": 0, "partial": 1, "none": 2}
@@ -231,6 +341,16 @@ class LineContactResult(_Result):
     _kind = "line"
 
 
+_POINT_ARGUMENTS = (
+    "R1x", "R1y", "R2x", "R2y", "E1", "nu1", "E2", "nu2", "Fn", "angle", "Ra1", "Ra2", "friction",
+    "sigma_max1", "sigma_max2", "tangential_force",
+)  # fmt: skip
+_LINE_ARGUMENTS = (
+    "R1", "R2", "E1", "nu1", "E2", "nu2", "Fn", "length", "D1", "D2", "Ra1", "Ra2", "friction",
+    "sigma_max1", "sigma_max2", "tangential_force",
+)  # fmt: skip
+
+
 def point_contact(
     R1x,
     R1y,
@@ -279,10 +399,11 @@ def point_contact(
         PointContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
-    shape, flat = _flat_inputs(
-        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
+    shape, flat, masked = _flat_inputs(
+        _POINT_ARGUMENTS,
+        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
     )
-    data = _calvoro.point_contact(*flat, mode)
+    data = _calculate(_calvoro.point_contact, flat, mode, masked)
     stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
     result = PointContactResult(shape, data, stress_inputs)
     result._slip = slip
@@ -335,10 +456,11 @@ def line_contact(
         LineContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
-    shape, flat = _flat_inputs(
-        (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
+    shape, flat, masked = _flat_inputs(
+        _LINE_ARGUMENTS,
+        (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
     )
-    data = _calvoro.line_contact(*flat, mode)
+    data = _calculate(_calvoro.line_contact, flat, mode, masked)
     stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
     result = LineContactResult(shape, data, stress_inputs)
     result._slip = slip
@@ -391,14 +513,16 @@ def stress(result, x, y, z, body=1) -> Stress:
         Stress of arrays with the broadcast shape of the result and x, y, z; NaN for
         points above the surface and for cases that are not valid.
     """
-    if body not in (1, 2):
+    if isinstance(body, (bool, np.bool_)) or body not in (1, 2):
         raise ValueError("body must be 1 or 2")
     if not isinstance(result, (PointContactResult, LineContactResult)):
         raise TypeError("result must come from point_contact or line_contact")
     if getattr(result, "_slip", "full") != "full":
         raise ValueError('stress() gives the normal load with sliding friction only, not slip="partial" or "none"')
     shape = result.shape
-    xs, ys, zs = (np.asarray(v, dtype=np.float64) for v in (x, y, z))
+    # A masked point is not calculated: NaN, as for a point above the surface.
+    points = [_number_array(name, v) for name, v in (("x", x), ("y", y), ("z", z))]
+    xs, ys, zs = (a if m is None else np.where(m, np.nan, a) for a, m in points)
     out_shape = np.broadcast_shapes(shape, xs.shape, ys.shape, zs.shape)
     n = math.prod(out_shape)
 

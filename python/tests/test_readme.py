@@ -1,10 +1,17 @@
-"""The README's tutorial runs and prints what the README shows."""
+"""The README's commands and its Python tutorial run and print what the README shows.
+
+The shell commands in ```sh blocks run with bash, as written, in a folder laid out as a clone
+with its build: ``build`` and ``examples`` stand for the clone's folders there. A ```text block
+right after a command's block shows (some of) what it prints: each of its lines but "..." is a
+line of the output."""
 
 import contextlib
 import importlib.util
 import io
+import os
 import pathlib
 import re
+import subprocess
 
 import pytest
 
@@ -48,3 +55,60 @@ def test_tutorial_example(title, code, shown, tmp_path, monkeypatch):
         for line in shown.splitlines():
             if line.strip() != "...":
                 assert line in printed, line
+
+
+def shell_examples():
+    """(first line, commands, shown output or None) of each sh block of the README."""
+    text = README.read_text(encoding="utf-8")
+    blocks = list(re.finditer(r"^```(\w*)\n(.*?)^```\n", text, re.S | re.M))
+    examples = []
+    for i, block in enumerate(blocks):
+        if block.group(1) != "sh":
+            continue
+        following = blocks[i + 1] if i + 1 < len(blocks) else None
+        shown = None
+        if following is not None and following.group(1) == "text" and text[block.end():following.start()].strip() == "":
+            shown = following.group(2)
+        examples.append((block.group(2).splitlines()[0], block.group(2), shown))
+    return examples
+
+
+SHELL_EXAMPLES = shell_examples()
+
+
+def test_the_readme_has_shell_examples():
+    assert len(SHELL_EXAMPLES) >= 3
+
+
+def _build_folder():
+    cli = os.environ.get("CALVORO_CLI")
+    return pathlib.Path(cli).resolve().parent if cli else README.parent / "build"
+
+
+@pytest.mark.parametrize("first, commands, shown", SHELL_EXAMPLES, ids=[e[0][:60] for e in SHELL_EXAMPLES])
+def test_shell_example(first, commands, shown, tmp_path):
+    build = _build_folder()
+    for program in re.findall(r"\bbuild/([\w-]+)", commands):
+        if program != "python" and not (build / program).exists():
+            pytest.skip(f"build/{program} is not built")
+    (tmp_path / "build").symlink_to(build)
+    (tmp_path / "examples").symlink_to(README.parent / "examples")
+    env = dict(os.environ)
+    # As a user runs them: no test's module path, no display (the report needs none).
+    env.pop("PYTHONPATH", None)
+    # A sanitizer build's programs bring their runtime themselves; bash and python3 need none.
+    env.pop("LD_PRELOAD", None)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env["HOME"] = str(tmp_path)
+    done = subprocess.run(
+        ["bash", "-euo", "pipefail", "-c", commands], cwd=tmp_path, env=env, capture_output=True, text=True,
+        timeout=300)
+    assert done.returncode == 0, done.stderr
+    for path in re.findall(r"--report (\S+)", commands):
+        assert (tmp_path / path).stat().st_size > 0, path
+    if shown is not None:
+        printed = done.stdout.splitlines()
+        for line in shown.splitlines():
+            if line.strip() != "...":
+                assert line in printed, (line, done.stdout)

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -167,7 +168,8 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         return list.is_array() && i < list.size() ? asNumber(list[i]) : 0.0;
     };
 
-    // Members the module has, renamed; the others keep their designed names.
+    // Members the module has, renamed; those it has no attribute for keep their designed names,
+    // and those that only repeat another (Tresca, the verdicts) stay in the designed set.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
         const Json& d = designed[i];
@@ -175,8 +177,8 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         EXPECT_FALSE(f.contains("ok") || f.contains("strErrorMessage")) << text(f);
         EXPECT_EQ(value(f, "valid"), value(d, "ok"));
         EXPECT_EQ(value(f, "message"), value(d, "strErrorMessage"));
-        for (const char* kept : {"contact", "error", "errors", "warnings", "strHardness", "bResultsValid", "bBadRadii",
-                                 "dblTresca1", "dblTresca2", "bCircular", "dTzxZ", "dStressTzxLine"})
+        for (const char* kept : {"contact", "error", "errors", "warnings", "strHardness", "dStressTzx", "dTzxZ",
+                                 "dStressTzy", "dTzyZ", "dStressTzxLine", "dTzxZLine"})
             EXPECT_EQ(value(f, kept), value(d, kept)) << kept;
     }
 
@@ -266,6 +268,91 @@ TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
     }
 }
 
+// The first-start geometry (R1x 15, R1y 10, R2x 20, R2y -22 mm) with more members.
+std::string firstStart(const std::string& more) {
+    return R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6)" +
+           more + "}";
+}
+
+// Every number in a value (also inside arrays), for "none of them is a result".
+void collectNumbers(const Value& v, std::vector<double>& numbers) {
+    if (v.isNumber())
+        numbers.push_back(v.toNumber());
+    else if (v.isArray())
+        for (const Value& item : v.items())
+            collectNumbers(item, numbers);
+}
+
+TEST(CliNames, ValidityMembersNeverContradictEachOther) {
+    struct Case {
+        const char* name;
+        std::string line;
+        bool ok;
+    } cases[] = {
+        {"calculated", firstStart(""), true},
+        {"calculated with roughness", firstStart(R"(,"Ra1":2e-7)"), true},
+        {"free rolling", firstStart(R"(,"rolling":true)"), true},
+        {"Young's modulus 0", firstStart(R"(,"E1":0)"), false},
+        {"roughness too high", firstStart(R"(,"Ra1":1e-5)"), false},
+        {"no force", firstStart(R"(,"Fn":0)"), false},
+        {"partial slip", firstStart(R"(,"slip":"partial","friction":0.3,"tangential_force":1)"), true},
+        {"line contact without length",
+         R"({"contact":"line","R1":0.01,"R2":0.02,"E1":210e9,"E2":210e9,"nu1":0.3,"nu2":0.3,"Fn":100})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value d = answer(c.line);
+        const Value f = answer(c.line, {"--names", "friendly"});
+        EXPECT_EQ(value(d, "ok").toBool(), c.ok) << text(d);
+        EXPECT_EQ(value(f, "valid").toBool(), c.ok) << text(f);
+        // Designed: results are valid only where the calculation ran through.
+        if (!c.ok) {
+            EXPECT_FALSE(value(d, "bResultsValid").toBool()) << text(d);
+        }
+        // Friendly: "valid" is the only verdict, as in the module; a case that was not
+        // calculated has no numbers (the module's NaN), not zeros.
+        for (const char* designedOnly :
+             {"ok", "bResultsValid", "bBadRadii", "bCircular", "dblCtX", "dblCtY", "dblTresca1", "dblComplX"})
+            EXPECT_FALSE(f.contains(designedOnly)) << designedOnly << " in " << text(f);
+        if (!c.ok) {
+            for (const json::Member& m : f.members()) {
+                std::vector<double> numbers;
+                collectNumbers(m.value, numbers);
+                EXPECT_TRUE(numbers.empty()) << m.name << " in " << text(f);
+            }
+        }
+    }
+}
+
+TEST(CliNames, FreeRollingShearIsInPascalAlongTheBodiesAxes) {
+    // The engine gives the orthogonal shear per unit of p0 along the ellipse's axes; the tool
+    // writes it as the window shows it: in Pa, along x and y of the bodies. Turning both
+    // bodies by 90 degrees (x and y radii exchanged) exchanges the two directions.
+    const Value sphere = answer(R"({"R1x":0.01,"R1y":0.01,"R2x":9.9e200,"R2y":9.9e200,"E1":210e9,"E2":210e9,)"
+                                R"("nu1":0.3,"nu2":0.3,"Fn":100,"rolling":true})");
+    const double p0 = value(sphere, "dblSigmaMax").toNumber();
+    // Circular contact: 0.2139 p0 at 0.35 a, the same along x and y.
+    EXPECT_NEAR(value(sphere, "dStressTzx").toNumber() / p0, 0.2139, 1e-3) << text(sphere);
+    EXPECT_EQ(value(sphere, "dStressTzy"), value(sphere, "dStressTzx"));
+    EXPECT_EQ(value(sphere, "dTzyZ"), value(sphere, "dTzxZ"));
+    EXPECT_NEAR(value(sphere, "dTzxZ").toNumber() / value(sphere, "dblRadiusA").toNumber(), 0.35, 0.01);
+
+    const Value ax = answer(firstStart(R"(,"rolling":true)"));
+    const Value turned =
+        answer(R"({"R1x":0.01,"R1y":0.015,"R2x":-0.022,"R2y":0.02,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
+               R"("rolling":true})");
+    const double tzx = value(ax, "dStressTzx").toNumber(), tzy = value(ax, "dStressTzy").toNumber();
+    EXPECT_GT(tzx, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
+    EXPECT_GT(tzy, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
+    EXPECT_NE(tzx, tzy);
+    EXPECT_EQ(value(turned, "dStressTzx"), value(ax, "dStressTzy"));
+    EXPECT_EQ(value(turned, "dStressTzy"), value(ax, "dStressTzx"));
+    EXPECT_EQ(value(turned, "dTzxZ"), value(ax, "dTzyZ"));
+    EXPECT_EQ(value(turned, "dTzyZ"), value(ax, "dTzxZ"));
+    // Tractive rolling and static contact compute none.
+    EXPECT_EQ(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx").toNumber(), 0);
+}
+
 // True when `word` stands in `text` as a word of its own: no letter, digit or "_" right
 // before or after it, and no "-" before it (so "--names" does not count as "names").
 bool hasWord(const std::string& text, const std::string& word) {
@@ -294,6 +381,77 @@ TEST(CliNames, HelpNamesBothSets) {
                            "--names friendly"};
     for (const char* n : names) {
         EXPECT_TRUE(hasWord(help, n)) << n;
+    }
+}
+
+// The text from `from` up to `to` (or the end); empty when `from` is missing.
+std::string section(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = text.find(to, start + from.size());
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CliNames, EveryOutputMemberIsExplainedUnderItsSetInTheHelpAndTheReadme) {
+    // Lines that between them give every member the tool writes: both contact kinds, every
+    // slip option, free rolling, a refused, a failed and an unreadable line.
+    const std::vector<std::string> lines = {
+        firstStart(""),
+        firstStart(R"(,"rolling":true)"),
+        firstStart(R"(,"traction":true,"friction":0.2)"),
+        firstStart(R"(,"slip":"partial","friction":0.3,"tangential_force":1)"),
+        firstStart(R"(,"slip":"none","tangential_force":1)"),
+        firstStart(R"(,"E1":0)"),
+        firstStart(R"(,"R1x":-0.01)"),
+        R"({"contact":"line","R1":0.01,"R2":0.02,"E1":210e9,"E2":210e9,"nu1":0.3,"nu2":0.3,"Fn":100,"length":0.01,)"
+        R"("D1":0.01,"D2":0.01,"rolling":true})",
+        R"({"contact":"line","R1":0.01,"R2":0.02,"E1":210e9,"E2":210e9,"nu1":0.3,"nu2":0.3,"Fn":100,"length":0.01,)"
+        R"("slip":"partial","friction":0.3,"tangential_force":10})",
+        "not json",
+    };
+    const std::string help = runCli({"--help"}, {}).out;
+    const std::string readme = readFile(CALVORO_SOURCE_DIR "/README.md");
+    ASSERT_FALSE(readme.empty());
+    struct Set {
+        const char* name;
+        std::vector<std::string> args;
+        std::string help, readme; // where its members are explained
+    } sets[] = {
+        {"designed",
+         {},
+         section(help, "Output under both sets", "Output, friendly names"),
+         section(readme, "#### Under both sets", "#### Friendly names")},
+        {"friendly",
+         {"--names", "friendly"},
+         section(help, "Output under both sets", "Output, designed names") +
+             section(help, "Output, friendly names", "Case files:"),
+         section(readme, "#### Under both sets", "#### Designed names") +
+             section(readme, "#### Friendly names", "\n## ")},
+    };
+    for (const Set& set : sets) {
+        SCOPED_TRACE(set.name);
+        ASSERT_FALSE(set.help.empty());
+        ASSERT_FALSE(set.readme.empty());
+        std::vector<Value> objects = answers(lines, set.args);
+        // A case file's answer names the file.
+        objects.push_back(answer(std::string(), [&set] {
+            std::vector<std::string> a = set.args;
+            a.insert(a.end(), {"--case", "/nonexistent/x.calvoro"});
+            return a;
+        }()));
+        for (const Value& o : objects)
+            for (const json::Member& m : o.members()) {
+                EXPECT_TRUE(hasWord(set.help, m.name)) << m.name << " not in --help";
+                EXPECT_TRUE(hasWord(set.readme, m.name)) << m.name << " not in README.md";
+            }
     }
 }
 

@@ -15,7 +15,19 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/mime/packages/${APP_ID}.xml
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/calvoro.1.gz
+    share/man/man1/calvoro-cli.1.gz
+    share/doc/calvoro/copyright
+    share/doc/calvoro/changelog.gz)
+# The Python module where Debian's interpreter looks for packaged modules.
+if(PYTHON_MODULE)
+    list(APPEND expected lib/python3/dist-packages/calvoro/__init__.py lib/python3/dist-packages/calvoro/py.typed)
+    file(GLOB extension ${usr}/lib/python3/dist-packages/calvoro/_calvoro.*.so)
+    if(NOT extension)
+        message(FATAL_ERROR "the module's extension is not in /usr/lib/python3/dist-packages/calvoro")
+    endif()
+endif()
 # The help where the installed program looks for it: relative to its own folder.
 foreach(language English Nederlands)
     file(RELATIVE_PATH help_file ${usr} ${usr}/bin/${HELP_FROM_BIN}/${language}.html)
@@ -49,6 +61,16 @@ function(check_with tool)
     message(STATUS "${tool}: valid")
 endfunction()
 check_with(desktop-file-validate ${usr}/share/applications/${APP_ID}.desktop)
+# The manual pages as lintian reads them: no warning from man or groff.
+foreach(program calvoro calvoro-cli)
+    check_with(man --warnings -E UTF-8 -l -Tutf8 -Z ${usr}/share/man/man1/${program}.1.gz)
+endforeach()
+# The metainfo's release is the package's version, from the newest entry of CHANGELOG.md.
+file(READ ${usr}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"${PACKAGE_VERSION}\" date=\"${RELEASE_DATE}\"" OR
+   NOT metainfo MATCHES "<project_license>MIT</project_license>")
+    message(FATAL_ERROR "the metainfo has not release ${PACKAGE_VERSION} of ${RELEASE_DATE} under MIT:\n${metainfo}")
+endif()
 check_with(appstreamcli validate --no-net ${usr}/share/metainfo/${APP_ID}.metainfo.xml)
 
 # The file type as the desktop reads it: the glob maps *.calvoro to the type.
@@ -88,6 +110,17 @@ foreach(program calvoro calvoro-cli)
     endif()
 endforeach()
 message(STATUS "--version and --help answer without a display")
+
+# The installed module imports with Debian's interpreter, from where it was installed.
+if(PYTHON_MODULE AND EXISTS /usr/bin/python3)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${usr}/lib/python3/dist-packages PYTHONDONTWRITEBYTECODE=1
+            /usr/bin/python3 -c "import calvoro; r = calvoro.point_contact(0.01, 0.01, 0.01, 0.01, 2e11, 0.3, 2e11, 0.3, 10.0); print(calvoro.__file__, r.valid)"
+        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "${usr}/lib/python3/dist-packages/calvoro/__init__.py True\n")
+        message(FATAL_ERROR "the installed module: exit ${rc}, printed '${out}' '${err}'")
+    endif()
+    message(STATUS "the installed module imports from /usr/lib/python3/dist-packages")
+endif()
 
 # Started with a case file, the program must still be running when it is stopped after a
 # few seconds: neither an exit nor a crash on the argument. Its files stay in the stage.

@@ -205,6 +205,16 @@ TEST_F(ErrorLogTest, UnwritableLogShowsTheEntryInsteadAndTheShortReportStaysSile
     EXPECT_EQ(opened.size(), 1) << "the mail still carries the report";
 }
 
+TEST_F(ErrorLogTest, MissingDocumentsFolderIsMadeWhenTheLogIsWritten) {
+    // The program does not make the documents folder at start: the first log entry does.
+    services.errorLog().myDocs = folders.path("home/Documents/");
+    reportReadError();
+    EXPECT_EQ(readLatin1(folders.path("home/Documents/ErrorCalvoro.log")), golden("errorlog_short.txt"));
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_EQ(messages.information[0].message,
+              "An error message (ErrorCalvoro.log) has been written in 'My Documents'.");
+}
+
 TEST_F(ErrorLogTest, LogOnTheDesktopSaysSo) {
     services.errorLog().myDocsIsDesktop = true;
     reportReadError();

@@ -73,7 +73,7 @@ TEST_F(MatListFile, FilesThatHoldNoMaterialGiveAnEmptyBox) {
     };
     const Case cases[] = {
         {"header only", header + "\r\n"},
-        {"one line without a line break", "Steel,S235,210,0.3,235,30460,34100"},
+        {"the header without a line break", header},
         {"only line breaks after the header", header + "\r\n\r\n\r\n\r\n"},
     };
     for (const Case& c : cases) {
@@ -110,6 +110,40 @@ TEST_F(MatListFile, AnyLineEndEndsALine) {
     QComboBox box;
     load(box);
     EXPECT_EQ(fileBytes(), header + "\r\nSteel,X1,210,0.3,235,30458,34084\r\n");
+}
+
+// A list saved without its header line (by hand, by another program) starts with a material:
+// that line is a material like the others, in the boxes and in every rewrite of the file, which
+// then gains the header. A first line that is no material is the header, whatever it says.
+TEST_F(MatListFile, ListWithoutHeaderLineKeepsItsFirstMaterial) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QString list;           // the sorted lines
+        QByteArray writtenBack; // empty: the file stays as it was
+    };
+    const Case cases[] = {
+        {"complete lines", "Steel,S1,210,0.3,235,30460,34100\r\nAlu,A1,70,0.33,250,10150,36300\r\n",
+         "Alu,A1,70,0.33,250,10150,36300\r\nSteel,S1,210,0.3,235,30460,34100", QByteArray()},
+        {"five-field lines, padded and written back", "Steel,X1,210,0.3,235\r\nAlu,A1,70,0.33,250\r\n",
+         "Alu,A1,70,0.33,250,10153,36259\r\nSteel,X1,210,0.3,235,30458,34084",
+         header + "\r\nAlu,A1,70,0.33,250,10153,36259\r\nSteel,X1,210,0.3,235,30458,34084\r\n"},
+        {"a material alone without a line break", "Steel,S235,210,0.3,235,30460,34100",
+         "Steel,S235,210,0.3,235,30460,34100", QByteArray()},
+        {"a material without a modulus", "Steel,S9,,0.3,235,,34100\r\nAlu,A1,70,0.33,250,10150,36300\r\n",
+         "Alu,A1,70,0.33,250,10150,36300\r\nSteel,S9,,0.3,235,,34100", QByteArray()},
+        {"an older header of five fields", "Name,Code,E [GPa],nu,Stress [MPa]\r\nAlu,A1,70,0.33,250\r\n",
+         "Alu,A1,70,0.33,250,10153,36259", header + "\r\nAlu,A1,70,0.33,250,10153,36259\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(c.content);
+        QComboBox box;
+        EXPECT_EQ(load(box), c.list);
+        EXPECT_EQ(box.count(), splitMaterialLines(c.list).size() + 1) << "every material offered";
+        EXPECT_EQ(fileBytes(), c.writtenBack.isEmpty() ? c.content : c.writtenBack);
+        EXPECT_TRUE(materialListFileReplaceable(path));
+    }
 }
 
 TEST_F(MatListFile, FileOfFiftyThousandBytesIsIgnored) {

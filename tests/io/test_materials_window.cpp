@@ -43,7 +43,9 @@ protected:
 
 } // namespace
 
-TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsPositionsNotMaterials) {
+// A material put in front of both bodies' materials moves them down the list: each body keeps
+// its own material, and so its values.
+TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsMaterialsNotPositions) {
     writeMatList(header + "B-steel,B1,210,0.3,300,30460,43500\r\nC-steel,C1,205,0.29,400,29700,58000\r\n");
     MainCalvoro& w = start();
     QComboBox* box1 = get<QComboBox>("cboMatList1");
@@ -60,11 +62,11 @@ TEST_F(MaterialBoxesTest, RefillAfterTheEditorKeepsPositionsNotMaterials) {
     w.FillMatProperties();
     ASSERT_EQ(box1->count(), 4);
     EXPECT_EQ(box1->itemText(0), w.line(81));
-    EXPECT_EQ(box1->currentText(), "B-steel, B1");
-    EXPECT_EQ(box2->currentText(), "A-steel, A1");
-    EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "210");
-    EXPECT_EQ(get<QLineEdit>("txtSigmaMax2")->text(), "250");
-    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 190e9);
+    EXPECT_EQ(box1->currentText(), "C-steel, C1");
+    EXPECT_EQ(box2->currentText(), "B-steel, B1");
+    EXPECT_EQ(get<QLineEdit>("txtE1")->text(), "205");
+    EXPECT_EQ(get<QLineEdit>("txtSigmaMax2")->text(), "300");
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 210e9);
 }
 
 TEST_F(MaterialBoxesTest, ListsThatGiveNoMaterial) {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,20 @@ TEST_F(ProgramPathsTest, ApplicationDataMapsOntoTheStandardLocation) {
     const QString testRoot = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     EXPECT_EQ(folders.services.folders().GetSpecialFolder(FolderDocuments), testRoot + "/Documents");
     EXPECT_EQ(folders.services.folders().GetSpecialFolder(FolderDesktop), testRoot + "/Desktop");
+}
+
+TEST_F(ProgramPathsTest, MissingDocumentsFolderIsNotMadeAtStart) {
+    // A user without a documents folder gets none from starting the program: it is the place
+    // for the error log and exports, made when one is written.
+    folders.services.folders().setSpecialFolderOverride(FolderDocuments, folders.path() + "/home/Documents");
+    folders.services.folders().setSpecialFolderOverride(FolderDesktop, folders.path() + "/home/Desktop");
+    const ProgramPaths p = computeProgramPaths(folders.services.folders(), program);
+    EXPECT_EQ(p.MyDocs, folders.path() + "/home/Documents/");
+    EXPECT_FALSE(p.myDocsIsDesktop);
+    EXPECT_FALSE(QFileInfo::exists(folders.path() + "/home/Documents"));
+    EXPECT_FALSE(QFileInfo::exists(folders.path() + "/home/Desktop"));
+    EXPECT_TRUE(QDir(folders.path() + "/roaming/Calvoro").exists()) << "the data folder is made at start";
+    EXPECT_TRUE(messages.information.isEmpty());
 }
 
 TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {

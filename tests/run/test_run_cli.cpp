@@ -168,13 +168,18 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
             EXPECT_SAME_NUMBER(number(o, "dblComplX"), r.tangential.complianceA);
             EXPECT_SAME_NUMBER(number(o, "dblComplY"), r.tangential.complianceB);
         }
-        // The tool writes the engine's free-rolling values: per unit of p0, along b and a.
-        const FreeRollingShear& b = r.freeRolling.alongB;
-        const FreeRollingShear& a = r.freeRolling.alongA;
-        EXPECT_SAME_NUMBER(number(o, "dStressTzx"), b.relative);
-        EXPECT_SAME_NUMBER(number(o, "dTzxZ"), b.depth);
-        EXPECT_SAME_NUMBER(number(o, "dStressTzy"), a.relative);
-        EXPECT_SAME_NUMBER(number(o, "dTzyZ"), a.depth);
+        // The tool writes the free-rolling shear in Pa along the bodies' x and y, as the window
+        // shows it: across b in x unless a lies along x; a circle has one value for both.
+        if (r.freeRolling.computed) {
+            const FreeRollingShear& b = r.freeRolling.alongB;
+            const FreeRollingShear& a = r.circular ? b : r.freeRolling.alongA;
+            const FreeRollingShear& x = r.aAlongX && !r.circular ? a : b;
+            const FreeRollingShear& y = r.aAlongX && !r.circular ? b : a;
+            EXPECT_NEAR(number(o, "dStressTzx"), x.stress, 1e-12 * std::abs(x.stress));
+            EXPECT_SAME_NUMBER(number(o, "dTzxZ"), x.depth);
+            EXPECT_NEAR(number(o, "dStressTzy"), y.stress, 1e-12 * std::abs(y.stress));
+            EXPECT_SAME_NUMBER(number(o, "dTzyZ"), y.depth);
+        }
     } else {
         EXPECT_SAME_NUMBER(number(o, "dblContactWidth"), r.b);
         EXPECT_EQ(o.at("sStressMaxLine").get<std::string>(),

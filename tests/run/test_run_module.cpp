@@ -112,7 +112,8 @@ void comparePoint(const RunInputs& in, const RunResults& r) {
         EXPECT_SAME_NUMBER(o.shearDepth[body], r.maxima[body].shear.depth());
         EXPECT_SAME_NUMBER(o.misesMax[body], r.maxima[body].mises.stress);
         EXPECT_SAME_NUMBER(o.misesDepth[body], r.maxima[body].mises.depth());
-        EXPECT_SAME_NUMBER(o.tensile[body][0], r.slip.edgeUnbounded ? NAN : r.edgeTension[body].atA);
+        // Without slip only the ends of b are unbounded; the end of a keeps its normal-load value.
+        EXPECT_SAME_NUMBER(o.tensile[body][0], r.edgeTension[body].atA);
         EXPECT_SAME_NUMBER(o.tensile[body][1], r.slip.edgeUnbounded ? NAN : r.edgeTension[body].atB);
     }
     expectSlipRows(o.slipRows, r, false);

@@ -296,22 +296,20 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
              EXPECT_TRUE(r.succeeded()) << r.message;
              EXPECT_EQ(r.contactType, "BolZadel");
          }},
-        {"a friction kept while the tangential load is off: the run ignores it, the session's tensile "
-         "stresses take it",
+        {"a friction kept while the tangential load is off: neither the run nor the session takes it",
          [](CalculationSession& s) { s.setText(InputField::Friction, QStringLiteral("0.3")); },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             CalculationSession plain;
-             EXPECT_NE(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
+             EXPECT_EQ(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
              EXPECT_EQ(r.slip.computed, false);
          }},
-        {"tangential load ticked while rolling: the run ignores it, the session slides",
+        {"tangential load ticked while rolling: neither the run nor the session slides",
          [](CalculationSession& s) {
              s.setText(InputField::Friction, QStringLiteral("0.3"));
              s.setTangentialLoad(true);
              s.setRolling(true);
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             EXPECT_NE(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
+             EXPECT_EQ(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
              EXPECT_TRUE(r.freeRolling.computed);
          }},
         {"no slip option chosen with the tangential load: the run slides, the session computes no maxima",

@@ -295,6 +295,17 @@ TEST_F(Session, FirstStartReportEqualsTheWindowsReport) {
     EXPECT_EQ(MakeTextString(session).toStdString(), QString::fromLatin1(golden.readAll()).toStdString());
 }
 
+TEST_F(Session, ReportLeavesTheUnitOffAnInputLeftEmpty) {
+    // The maximum stresses are optional: an empty box is reported as a label without a value,
+    // not as a unit without its number ("SigmaMax1 = MPa").
+    type(InputField::SigmaMax1, "");
+    type(InputField::SigmaMax2, "  ");
+    const QStringList lines = MakeTextString(session).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SigmaMax1 =\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("SigmaMax2 =\t")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("E1 =\t210 GPa"))) << "a value keeps its unit";
+}
+
 } // namespace
 
 // The calculation's keys of a settings file read into a session, without any window: the

@@ -6,6 +6,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "support/msgbox.h"
 #include "support/services.h"
+#include "warning_strip_recorder.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ inline void typeInto(QLineEdit* box, const QString& text) {
 
 class ShownResultsTest : public ::testing::Test {
 protected:
+    ShownResultsTest() { strip.watch(&window); }
     template <class T> T* child(const char* name) {
         T* widget = window.findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -52,6 +54,7 @@ protected:
     Services services;
     ScopedMessageRecorder messages{services}; // before the window: start-up messages are recorded too
     MainCalvoro window{services};
+    StripRecorder strip; // the warnings the window's strip showed
 };
 
 } // namespace calvoro::testing

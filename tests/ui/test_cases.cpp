@@ -436,6 +436,62 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     EXPECT_EQ(readBytes(path), onDisk);
 }
 
+// Notes typed while no case is open live nowhere but in the window: closing it (the exit
+// button, Escape) or opening a case asks first, as for a case with unsaved changes. Without notes
+// nothing is asked.
+TEST_F(CaseWindowTest, NotesTypedOutsideACaseAreNeverDroppedWithoutAQuestion) {
+    MainCalvoro& w = start();
+    auto* notes = w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"));
+    const QString question = w.line(unsavedNotesLine);
+    ASSERT_FALSE(question.isEmpty());
+
+    // Cancel, from the window's close and from Escape: the window stays with its notes.
+    notes->setPlainText(QStringLiteral("Bearing B-12: check the outer ring."));
+    messages.answers = {QuestionAnswer{3, false}, QuestionAnswer{3, false}, QuestionAnswer{3, false}};
+    EXPECT_FALSE(w.close());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    notes->setFocus();
+    calvoro::testing::sendKey(notes, Qt::Key_Escape, QStringLiteral("\x1b"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "Escape asked first";
+    // Opening a case would replace the notes: asked as well.
+    const QString other = casePath("other.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(other, w.cases().currentCase(), error)) << error.toStdString();
+    EXPECT_FALSE(w.openCaseFile(other));
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("Bearing B-12: check the outer ring."));
+    ASSERT_EQ(messages.questions.size(), 3);
+    for (const QuestionMessage& q : messages.questions) {
+        EXPECT_EQ(q.prompt, question);
+        EXPECT_EQ(q.buttons, (QStringList{"&Save", "&Discard", "&Cancel"}));
+    }
+
+    // Save: the notes go into a case chosen now, then the window closes.
+    const QString path = casePath("notes.calvoro");
+    w.cases().chooseFile = [path](bool) { return path; };
+    messages.answers = {QuestionAnswer{1, false}};
+    EXPECT_TRUE(w.close());
+    CaseData d;
+    ASSERT_TRUE(readCaseFile(path, d).ok());
+    EXPECT_EQ(d.notes, QStringLiteral("Bearing B-12: check the outer ring."));
+    window.reset();
+
+    // Discard closes; blank notes ask nothing.
+    MainCalvoro& again = start();
+    again.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->setPlainText(QStringLiteral("scratch"));
+    messages.questions.clear();
+    messages.answers = {QuestionAnswer{2, false}};
+    EXPECT_TRUE(again.close());
+    EXPECT_EQ(messages.questions.size(), 1);
+    window.reset();
+    MainCalvoro& blank = start();
+    blank.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->setPlainText(QStringLiteral(" \n "));
+    messages.questions.clear();
+    EXPECT_TRUE(blank.close());
+    EXPECT_TRUE(messages.questions.isEmpty());
+}
+
 TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     // A settings file from an earlier run, with a key an administrator added by hand.
     start();

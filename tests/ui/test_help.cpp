@@ -116,6 +116,13 @@ TEST(HelpFiles, SectionsSayWhatTheProgramDoes) {
         {"Nederlands", "limits", "randeffecten", true},
         {"Nederlands", "limits", "Conforme contacten", true},
         {"Nederlands", "limits", "Dynamische effecten", true},
+        // What the release check contacts, and how to keep it off at start.
+        {"English", "network", "<code>Releases/ReleaseCalvoro.txt</code>", true},
+        {"English", "network", "<code>AutoCheckUpdates=0</code>", true},
+        {"English", "network", "<code>UpdateServer=</code>", true},
+        {"Nederlands", "network", "<code>Releases/ReleaseCalvoro.txt</code>", true},
+        {"Nederlands", "network", "<code>AutoCheckUpdates=0</code>", true},
+        {"Nederlands", "network", "<code>UpdateServer=</code>", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.section + ": " + c.phrase);

@@ -162,10 +162,11 @@ TEST_F(MainWindowTest, RoughnessRefusedInLineContactWithConcaveRadius) {
     ra->setText(QStringLiteral("0"));
     typeText(ra, QStringLiteral("5"));
     EXPECT_EQ(ra->text(), QStringLiteral("0"));
-    ASSERT_EQ(messages.information.size(), 1);
-    EXPECT_TRUE(messages.information[0].message.contains(QStringLiteral("negative radius")));
+    ASSERT_EQ(strip.shown.size(), 1);
+    EXPECT_TRUE(strip.shown[0].contains(QStringLiteral("negative radius")));
     typeText(ra, QStringLiteral("5"));
-    EXPECT_EQ(messages.information.size(), 1) << "the message is shown once";
+    EXPECT_EQ(strip.shown.size(), 1) << "the message is shown once";
+    EXPECT_TRUE(messages.information.isEmpty()) << "in the window's strip, not a message box";
 }
 
 } // namespace

@@ -451,8 +451,8 @@ TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
     get<QRadioButton>("optSlip_1")->click();
     auto messagesShown = [&] {
         int n = 0;
-        for (const InformationMessage& m : messages.information)
-            n += m.message.contains(QStringLiteral("Full slip:"));
+        for (const QString& m : strip.shown)
+            n += m.contains(QStringLiteral("Full slip:"));
         return n;
     };
     retype(box("txtFtan"), QStringLiteral("2")); // mu P = 1.8 N

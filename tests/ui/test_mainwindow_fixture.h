@@ -6,6 +6,7 @@
 #include "materials/materialeditor.h"
 #include "support/msgbox.h"
 #include "support/services.h"
+#include "warning_strip_recorder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +81,7 @@ protected:
         if (!locale().isEmpty())
             QLocale::setDefault(QLocale(locale()));
         w = std::make_unique<MainCalvoro>(services);
+        strip.watch(w.get());
     }
     void TearDown() override {
         w.reset();
@@ -98,6 +100,7 @@ protected:
     Services services;
     ScopedMessageRecorder messages{services};
     std::unique_ptr<MainCalvoro> w;
+    StripRecorder strip; // the warnings the window's strip showed
 
 private:
     QLocale m_savedLocale;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -291,7 +292,8 @@ TEST_F(MaterialEditorTest, RemoveDownToAnEmptyList) {
 }
 
 // A list file written with LF or CR line ends keeps all its materials when one is added (after
-// them), and the file is written with CR LF. A file whose text gave no material line is never replaced.
+// them), and the file is written with CR LF; one saved without its header line gains it. A file
+// whose text gave no material line is never replaced.
 TEST_F(MaterialEditorTest, AddKeepsEveryMaterialTheFileHeld) {
     const QByteArray header = materialListHeader().toLatin1();
     const QString added = QStringLiteral("Bronze,CuSn8,115,0.34,250,16679.3,36259.4");
@@ -308,7 +310,10 @@ TEST_F(MaterialEditorTest, AddKeepsEveryMaterialTheFileHeld) {
          header + "\rSteel,S1,210,0.3,235,30460,34100\r",
          {materialListHeader(), QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
         {"header alone", header + "\r\n", {materialListHeader(), added}},
-        {"one material line without a header or line break", "Steel,S1,210,0.3,235,30460,34100", {}},
+        {"one material line without a header or line break",
+         "Steel,S1,210,0.3,235,30460,34100",
+         {materialListHeader(), QStringLiteral("Steel,S1,210,0.3,235,30460,34100"), added}},
+        {"a line that is neither header nor material", "no list here", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,6 +485,98 @@ TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBo
     EXPECT_GT(w->findChild<QComboBox*>(QStringLiteral("cboMatList2"))->findText(QStringLiteral("Bronze, CuSn8")), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor deletes itself
     EXPECT_EQ(testing::shownMaterialEditor(w.get()), nullptr);
+}
+
+// Each body keeps its material by name whatever the editor does to the others, so neither its
+// values nor the results change; a body whose own material is removed keeps its values as manual
+// input. Body 1 holds Steel S355, body 2 a later entry; the list is the default one.
+TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListChanges) {
+    const QString steel = QStringLiteral("Steel S355, S355");
+    const QString tool = QStringLiteral("Tool Steel, AISI 440C HV=620");
+    const QString manual = QStringLiteral(" Select material");
+    struct Case {
+        const char* name;
+        std::function<void(MaterialEditor&)> edit;
+        QString material1, material2; // shown by the boxes afterwards
+    };
+    auto select = [](MaterialEditor& e, const QString& entry) {
+        const int row = entryOf(e.listMat, entry);
+        ASSERT_GT(row, 0) << entry.toStdString();
+        e.listMat->setCurrentRow(row);
+    };
+    const Case cases[] = {
+        {"an unused material above both removed",
+         [&](MaterialEditor& e) {
+             select(e, QStringLiteral("Aluminum, 5052-H32 HV=68"));
+             e.cmdRemove->click();
+         },
+         steel, tool},
+        {"a material sorting above both added",
+         [](MaterialEditor& e) {
+             e.txtName->setText(QStringLiteral("Aaa"));
+             e.txtCode->setText(QStringLiteral("A1"));
+             e.txtE1->setText(QStringLiteral("100"));
+             e.txtNu1->setText(QStringLiteral("0.3"));
+             e.cmdAdd->click();
+         },
+         steel, tool},
+        {"another material renamed so that it sorts between them",
+         [&](MaterialEditor& e) {
+             select(e, QStringLiteral("Alum.Oxide, Al2O3 A-479SS Kyocera"));
+             e.txtName->setText(QStringLiteral("Steel T"));
+             e.cmdChange->click();
+         },
+         steel, tool},
+        {"an unused material removed, then the language switched with the editor open",
+         [&](MaterialEditor& e) {
+             select(e, QStringLiteral("Aluminum, 5052-H32 HV=68"));
+             e.cmdRemove->click();
+             get<QComboBox>("cboTaal")->setCurrentIndex(1);
+             EXPECT_EQ(get<QComboBox>("cboMatList1")->currentText(), steel);
+             get<QComboBox>("cboTaal")->setCurrentIndex(0);
+         },
+         steel, tool},
+        {"body 1's own material removed",
+         [&](MaterialEditor& e) {
+             select(e, steel);
+             e.cmdRemove->click();
+         },
+         manual, tool},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(w->materialListPath());
+        w = std::make_unique<MainCalvoro>(services);
+        auto* box1 = get<QComboBox>("cboMatList1");
+        auto* box2 = get<QComboBox>("cboMatList2");
+        box1->setCurrentIndex(box1->findText(steel));
+        box2->setCurrentIndex(box2->findText(tool));
+        ASSERT_EQ(box1->currentText(), steel);
+        ASSERT_EQ(box2->currentText(), tool);
+        const QStringList boxes{"txtE1", "txtNu1", "txtSigmaMax1", "txtE2", "txtNu2", "txtSigmaMax2"};
+        QStringList before;
+        for (const QString& b : boxes)
+            before << w->findChild<QLineEdit*>(b)->text();
+        ASSERT_EQ(before, (QStringList{"210", "0.3", "355", "200", "0.29", "1900"}));
+        const double p0 = w->session().results().dblSigmaMax;
+
+        get<QPushButton>("cmdMaterial")->click();
+        MaterialEditor* editor = testing::shownMaterialEditor(w.get());
+        ASSERT_NE(editor, nullptr);
+        c.edit(*editor);
+        editor->cmdExit->click();
+
+        EXPECT_EQ(box1->currentText(), c.material1);
+        EXPECT_EQ(box2->currentText(), c.material2);
+        QStringList after;
+        for (const QString& b : boxes)
+            after << w->findChild<QLineEdit*>(b)->text();
+        EXPECT_EQ(after, before) << "the values stay";
+        EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 210e9);
+        EXPECT_DOUBLE_EQ(w->session().inputs().dblE2, 200e9);
+        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, p0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The editor's help button opens topic 40 of the main window's help file without help mode,

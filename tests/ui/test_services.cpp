@@ -27,9 +27,17 @@ TEST(Services, TwoWindowsOnServicesOfTheirOwnKeepApart) {
     EXPECT_TRUE(wa.settingsPath().startsWith(a.path())) << wa.settingsPath().toStdString();
     EXPECT_TRUE(wb.settingsPath().startsWith(b.path())) << wb.settingsPath().toStdString();
 
-    // An engine that runs out of steps warns and mails through its own window's services.
+    // An engine that runs out of steps warns in its own window's strip and mails, on a click on
+    // the support address, through its own window's services.
     wa.session().engineHost().iterationLimitExceeded();
-    EXPECT_EQ(a.messages.information.size(), 1);
+    EXPECT_TRUE(a.messages.information.isEmpty());
+    QLabel* link = nullptr;
+    for (QLabel* l : wa.findChild<QWidget*>(QStringLiteral("warningStrip"))->findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("<a href=")))
+            link = l;
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(a.opened.isEmpty());
+    emit link->linkActivated(QStringLiteral("action"));
     EXPECT_EQ(a.opened.size(), 1);
     EXPECT_TRUE(b.messages.information.isEmpty());
     EXPECT_TRUE(b.opened.isEmpty());

@@ -522,6 +522,10 @@ TEST_F(UpdateCheckTest, IterationLimitMailKeepsTheReportAsData) {
     opened.clear();
     w->session().engineHost().iterationLimitExceeded();
     QFile::remove(w->materialListPath());
+    // The mail opens from the support address in the warning strip.
+    for (QLabel* l : w->findChild<QWidget*>(QStringLiteral("warningStrip"))->findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("<a href=")))
+            emit l->linkActivated(QStringLiteral("action"));
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.at(0), QUrl::StrictMode);
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));

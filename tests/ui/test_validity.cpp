@@ -5,6 +5,7 @@
 #include "mainwindow/validity.h"
 #include "shown_results_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,11 +58,10 @@ CalculationResults lineResults() {
 class ValidityMarks : public calvoro::testing::ShownResultsTest {
 protected:
     QColor colour(const char* name) { return background(child<QWidget>(name)); }
+    // Warnings appear in the window's strip, never in a message box.
     int timesShown(const QString& text) const {
-        int n = 0;
-        for (const InformationMessage& m : messages.information)
-            n += m.message == text;
-        return n;
+        EXPECT_TRUE(messages.information.isEmpty()) << messages.information.first().message.toStdString();
+        return strip.times(text);
     }
 };
 
@@ -94,9 +94,11 @@ TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
         EXPECT_EQ(colour("txtFn"), kRed);
         EXPECT_EQ(colour("lblRadiusA"), kRed) << "results beyond the theory are marked invalid";
     }
-    ASSERT_FALSE(messages.information.isEmpty());
-    EXPECT_TRUE(messages.information.last().split) << "size messages are shown on two lines";
-    EXPECT_TRUE(messages.information.last().showDontShowAgain);
+    // The strip holds the message of the band reached last, with its "Don't show again".
+    auto* shown = child<WarningStrip>("warningStrip");
+    EXPECT_TRUE(shown->isVisibleTo(&window));
+    EXPECT_EQ(shown->texts(), QStringList{QString::fromLatin1(cases[4].message)});
+    EXPECT_TRUE(child<QCheckBox>("chkWarningDontShowAgain")->isVisibleTo(&window));
 }
 
 TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
@@ -329,9 +331,9 @@ TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
     CalculationResults r = pointResults();
     r.dblRadiusA = 6e-3;
     r.bResultsValid = false;
-    const qsizetype before = messages.information.size();
+    const qsizetype before = strip.shown.size();
     show(r, "Point");
-    EXPECT_EQ(messages.information.size(), before);
+    EXPECT_EQ(strip.shown.size(), before);
     EXPECT_EQ(colour("txtR11"), kRed);
     EXPECT_EQ(colour("txtFn"), kRed);
     EXPECT_EQ(colour("txtRa1"), kRed);

@@ -1,9 +1,11 @@
 // The validity warnings of the main window as the user meets them: typed key by key
 // into a window that has the keyboard focus, through real calculations. A warning
-// waits until the edit settles, appears once, can be silenced with "Don't show again"
-// and brought back with "Reset pop-ups"; a failed radius check silences nothing later.
+// appears in the window's strip, never in a box that takes the keys typed next; it appears
+// once, can be silenced with "Don't show again" and brought back with "Reset pop-ups"; a
+// failed radius check silences nothing later.
 #include "mainwindow/validity.h"
 #include "support/errorlog.h"
+#include "language/languagetable.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <functional>
 
 using namespace calvoro;
@@ -23,12 +26,12 @@ const QString kD2TooHigh = QStringLiteral("D2 too high. Requirement: D2 <= R2x")
 
 class WarningsTest : public MainWindowTest {
 protected:
+    // Warnings appear in the strip, never in a message box.
     int timesShown(const QString& text) const {
-        int n = 0;
-        for (const InformationMessage& m : messages.information)
-            n += m.message == text;
-        return n;
+        EXPECT_TRUE(messages.information.isEmpty()) << messages.information.first().message.toStdString();
+        return strip.times(text);
     }
+    QStringList stripTexts() { return get<WarningStrip>("warningStrip")->texts(); }
     // The window on the screen with the keyboard focus in `box`, as after a click into it.
     void focusInto(QLineEdit* box) {
         w->show();
@@ -37,7 +40,8 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(box->hasFocus());
     }
-    // Key by key into the focused box; no message may open between two keystrokes.
+    // Key by key into the focused box; no message may open between two keystrokes, and the
+    // focus stays in the box.
     void typeWithoutInterruption(QLineEdit* box, const QString& text) {
         const qsizetype before = messages.information.size();
         for (QChar c : text) {
@@ -45,6 +49,7 @@ protected:
             QApplication::processEvents();
             EXPECT_EQ(messages.information.size(), before)
                 << "a message opened after the key " << QString(c).toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), box);
         }
     }
     // Tab to another box: the edit has settled.
@@ -57,56 +62,97 @@ protected:
     }
 };
 
-// A warning caused by a keystroke waits for the end of the edit, so that the next key still
-// reaches the box; it shows once the box is left (or Return is pressed) and only when its
-// condition still holds then.
-TEST_F(WarningsTest, WarningWhileTypingWaitsUntilTheEditSettles) {
+// A key that ends an edit (Tab to the next box, Return) and the keys typed right after it: a
+// warning the edit raised shows in the strip without taking any of them.
+TEST_F(WarningsTest, KeysTypedAfterAWarningsTriggerAllReachTheBoxes) {
+    struct Case {
+        const char* name;
+        bool line;         // line contact (D1 = D2 = 5 mm) or the first-start point contact
+        const char* force; // typed first, before the box has the focus; nullptr: the default
+        const char* box;   // emptied, then typed into
+        const char* typed;
+        int endKey;       // Tab or Return
+        const char* next; // typed right after the end key, into whatever box has the focus then
+    } cases[] = {
+        {"contact area on Tab from R1x to R1y", false, "30000", "txtR11", "1", Qt::Key_Tab, "25"},
+        {"roughness on Return", false, nullptr, "txtRa1", "5", Qt::Key_Return, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        strip.watch(w.get());
+        if (c.line)
+            get<QRadioButton>("optLine")->click();
+        if (c.force)
+            retype(box("txtFn"), QString::fromLatin1(c.force));
+        QLineEdit* e = box(c.box);
+        focusInto(e);
+        clearBox(e);
+        strip.shown.clear();
+        typeWithoutInterruption(e, QString::fromLatin1(c.typed));
+        sendKey(e, c.endKey, c.endKey == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\t"));
+        QApplication::processEvents();
+        ASSERT_FALSE(strip.shown.isEmpty())
+            << "the edit raised a warning; shown before: " << stripTexts().join(QLatin1Char('|')).toStdString();
+        const QString raised = strip.shown.first();
+        auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(next, nullptr) << "the focus stays in the boxes";
+        const QString before = next->hasSelectedText() ? QString() : next->text();
+        typeWithoutInterruption(next, QString::fromLatin1(c.next));
+        QApplication::processEvents();
+        EXPECT_EQ(next->text(), before + QString::fromLatin1(c.next)) << "every key reached the box";
+        EXPECT_TRUE(messages.information.isEmpty()) << "no message box";
+        EXPECT_EQ(strip.times(raised), 1);
+    }
+}
+
+// A warning raised while typing shows at once and only while its condition holds; once shown it
+// is not repeated while the condition stays, also after the strip was closed.
+TEST_F(WarningsTest, WarningWhileTypingShowsOnceInTheStrip) {
     struct Case {
         const char* name;
         bool line;          // line contact (D1 = D2 = 5 mm) or the first-start point contact
         const char* box;    // emptied, then typed into
         const char* typed;  // every key reaches the box
-        bool pressReturn;   // the edit ends with Return instead of leaving the box
-        QString shownAfter; // the one message shown once the edit settled; empty: none
+        QString shownAtEnd; // in the strip at the end of the edit; empty: none
     } cases[] = {
-        {"D2 above R2x after the first digit, fine after the second", true, "txtR21", "20", false, QString()},
-        {"D2 above R2x at the end of the edit", true, "txtR21", "3", false, kD2TooHigh},
-        {"Return ends the edit", true, "txtR21", "3", true, kD2TooHigh},
-        {"roughness too high", false, "txtRa1", "5", false, kRoughness},
+        {"D2 above R2x after the first digit, fine after the second", true, "txtR21", "20", QString()},
+        {"D2 above R2x at the end of the edit", true, "txtR21", "3", kD2TooHigh},
+        {"roughness too high", false, "txtRa1", "5", kRoughness},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         w = std::make_unique<MainCalvoro>(services);
+        strip.watch(w.get());
         if (c.line)
             get<QRadioButton>("optLine")->click();
         QLineEdit* e = box(c.box);
         focusInto(e);
         clearBox(e);
-        messages.information.clear();
+        strip.shown.clear();
         typeWithoutInterruption(e, QString::fromLatin1(c.typed));
         EXPECT_EQ(e->text(), QString::fromLatin1(c.typed)) << "no key was lost";
-        if (c.pressReturn)
-            sendKey(e, Qt::Key_Return, QStringLiteral("\r"));
-        else
-            leave(e);
-        QApplication::processEvents();
-        ASSERT_EQ(messages.information.size(), c.shownAfter.isEmpty() ? 0 : 1);
-        if (c.shownAfter.isEmpty())
+        leave(e);
+        if (c.shownAtEnd.isEmpty()) {
+            EXPECT_TRUE(stripTexts().isEmpty()) << "a cleared condition leaves the strip";
+            EXPECT_FALSE(get<WarningStrip>("warningStrip")->isVisibleTo(w.get()));
             continue;
-        EXPECT_EQ(messages.information[0].message, c.shownAfter);
-        EXPECT_TRUE(messages.information[0].showDontShowAgain);
-        // Once only: more typing with the condition still there shows nothing new.
+        }
+        EXPECT_EQ(stripTexts(), QStringList{c.shownAtEnd});
+        EXPECT_EQ(timesShown(c.shownAtEnd), 1);
+        // Closed by the user; more typing with the condition still there shows nothing new.
+        get<QToolButton>("cmdWarningClose")->click();
+        EXPECT_FALSE(get<WarningStrip>("warningStrip")->isVisibleTo(w.get()));
         focusInto(e);
         typeWithoutInterruption(e, QStringLiteral("1"));
-        leave(e);
-        QApplication::processEvents();
-        EXPECT_EQ(messages.information.size(), 1);
+        EXPECT_EQ(timesShown(c.shownAtEnd), 1);
+        EXPECT_TRUE(stripTexts().isEmpty());
     }
 }
 
 // Typing a maximum stress recalculates nothing, but its marks follow at once: a warning
-// brought back by "Reset pop-ups" still waits for the end of that edit.
-TEST_F(WarningsTest, MaximumStressTypedAfterResetWaitsToo) {
+// brought back by "Reset pop-ups" shows without interrupting that edit.
+TEST_F(WarningsTest, MaximumStressTypedAfterResetShowsTheWarning) {
     w->setDontShowAgain(true);
     retype(box("txtRa1"), QStringLiteral("5"));
     ASSERT_EQ(timesShown(kRoughness), 0);
@@ -115,69 +161,78 @@ TEST_F(WarningsTest, MaximumStressTypedAfterResetWaitsToo) {
     focusInto(sigma);
     typeWithoutInterruption(sigma, QStringLiteral("12"));
     EXPECT_EQ(sigma->text(), QStringLiteral("30012"));
-    leave(sigma);
     EXPECT_EQ(timesShown(kRoughness), 1);
 }
 
-// A large force typed digit by digit crosses several contact-size bands: the warning of the
-// band reached at the end of the edit is the one shown, once.
-TEST_F(WarningsTest, ContactSizeWarningOfTheTypedForceShowsOnceWhenTheEditSettles) {
+// A large force typed digit by digit crosses several contact-size bands: the strip ends with
+// the warning of the band reached, alone.
+TEST_F(WarningsTest, ContactSizeWarningFollowsTheTypedForce) {
     QLineEdit* fn = box("txtFn");
     focusInto(fn);
     clearBox(fn);
-    messages.information.clear();
     typeWithoutInterruption(fn, QStringLiteral("2000000"));
     ASSERT_FALSE(w->validity().bPointRadiiOK) << "the force makes the contact too large";
-    leave(fn);
-    ASSERT_EQ(messages.information.size(), 1);
     const int band = w->validity().dblMinRadiusRatio > 3     ? 230
                      : w->validity().dblMinRadiusRatio > 2   ? 115
                      : w->validity().dblMinRadiusRatio > 1.5 ? 226
                      : w->validity().dblMinRadiusRatio >= 1  ? 195
                                                              : 298;
-    EXPECT_EQ(messages.information[0].message, w->line(band));
+    EXPECT_EQ(stripTexts(), QStringList{w->line(band)});
+    // Back to a small force: the condition cleared, the strip empties.
+    retype(fn, QStringLiteral("6"));
+    EXPECT_TRUE(stripTexts().isEmpty());
 }
 
-// "Don't show again" ticked in the first of several waiting warnings silences the others,
-// which count as never shown: they come back once the warnings are on again.
-TEST_F(WarningsTest, DontShowAgainInAWaitingWarningSilencesTheRest) {
+// "Don't show again" ticked in the strip silences every warning and offers "Reset pop-ups"; the
+// warnings seen stay seen while their conditions hold, and come back once they cleared.
+TEST_F(WarningsTest, DontShowAgainInTheStripSilencesTheWarnings) {
     get<QRadioButton>("optLine")->click();
     QLineEdit* fn = box("txtFn");
     focusInto(fn);
     clearBox(fn);
-    messages.information.clear();
     // A wide contact band: too large for the radii, and D1, D2 below 2.5 half widths.
     typeWithoutInterruption(fn, QStringLiteral("20000000"));
     ASSERT_FALSE(w->validity().bLineRadiiOK);
     ASSERT_FALSE(w->validity().bD1OK);
-    // The first warning to show gets its box ticked, as the user would.
-    struct Ticking : MessageRecorder {
-        MainCalvoro* window = nullptr;
-        void showInformation(const InformationMessage& m) override {
-            MessageRecorder::showInformation(m);
-            window->setDontShowAgain(true);
-        }
-    } ticking;
-    ticking.window = w.get();
-    MessagePresenter* previous = services.setMessagePresenter(&ticking);
-    leave(fn);
-    services.setMessagePresenter(previous);
-    ASSERT_EQ(ticking.information.size(), 1);
-    EXPECT_TRUE(w->dontShowAgain());
+    const QStringList three = stripTexts();
+    EXPECT_EQ(three.size(), 3);
+    EXPECT_TRUE(three.contains(w->line(193))) << "D1 too low";
+    EXPECT_TRUE(three.contains(w->line(209))) << "D2 too low";
 
-    w->setDontShowAgain(false);
-    // 21000000 N in one keystroke, the box without the focus: shown at once.
-    fn->setCursorPosition(1);
-    typeText(fn, QStringLiteral("1"));
-    // The two silenced ones come now; the one shown before does not.
-    QStringList shown;
-    for (const InformationMessage& m : messages.information)
-        shown << m.message;
-    EXPECT_EQ(shown.size(), 2);
-    EXPECT_FALSE(shown.contains(ticking.information[0].message)) << "shown once already";
-    shown << ticking.information[0].message;
-    EXPECT_TRUE(shown.contains(w->line(193))) << "D1 too low";
-    EXPECT_TRUE(shown.contains(w->line(209))) << "D2 too low";
+    get<QCheckBox>("chkWarningDontShowAgain")->click();
+    EXPECT_TRUE(w->dontShowAgain());
+    EXPECT_TRUE(get<QPushButton>("cmdReset")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<WarningStrip>("warningStrip")->isVisibleTo(w.get()));
+    EXPECT_EQ(QApplication::focusWidget(), fn) << "the click took no focus";
+    // A maximum stress typed rechecks the marks without a calculation.
+    strip.shown.clear();
+    QLineEdit* sigma = box("txtSigmaMax1");
+    focusInto(sigma);
+    typeWithoutInterruption(sigma, QStringLiteral("1"));
+    EXPECT_TRUE(strip.shown.isEmpty());
+
+    get<QPushButton>("cmdReset")->click();
+    EXPECT_FALSE(w->dontShowAgain());
+    typeWithoutInterruption(sigma, QStringLiteral("2"));
+    EXPECT_TRUE(strip.shown.isEmpty()) << "seen once while their conditions hold";
+    retype(fn, QStringLiteral("6"));
+    EXPECT_TRUE(stripTexts().isEmpty());
+    retype(fn, QStringLiteral("20000000"));
+    EXPECT_EQ(stripTexts().size(), 3) << "back after the conditions cleared";
+}
+
+// The strip speaks the window's language, also for a warning it already shows.
+TEST_F(WarningsTest, StripFollowsTheLanguage) {
+    retype(box("txtRa1"), QStringLiteral("5"));
+    ASSERT_EQ(stripTexts(), QStringList{kRoughness});
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(stripTexts(), QStringList{languageLine(1, 229)});
+    EXPECT_EQ(get<QCheckBox>("chkWarningDontShowAgain")->text(), QStringLiteral("Niet meer tonen"));
+    EXPECT_EQ(get<QToolButton>("cmdWarningClose")->toolTip(), languageLine(1, closeWarningTipLine));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_EQ(stripTexts(), QStringList{kRoughness});
+    EXPECT_EQ(get<QCheckBox>("chkWarningDontShowAgain")->text(), QStringLiteral("Don't show again"));
+    EXPECT_EQ(timesShown(kRoughness), 1);
 }
 
 // The radius check of one run must not silence the marks and warnings of later runs.
@@ -243,8 +298,8 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
 
 // Equal cylinders whose axes are 0.003 degrees from parallel (R2x flat, so the planes stand at
 // 90 - 0.003 degrees) make an ellipse so slender that the quarter-period integrals stop on their
-// cap: the results are shown, with the iteration-limit warning and its mail once, until a run
-// converges again.
+// cap: the results are shown, with the iteration-limit warning once, until a run converges again.
+// Its mail opens when the support address in the strip is clicked, never by itself.
 TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
     QStringList mailed;
     services.setShellOpenHook([&mailed](const QString& target) {
@@ -266,6 +321,13 @@ TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
     ASSERT_TRUE(w->session().calcOK());
     ASSERT_FALSE(w->session().results().bLoopsConverged);
     EXPECT_EQ(timesShown(warning), 1);
+    EXPECT_TRUE(mailed.isEmpty()) << "no mail program opens while the user types";
+    QLabel* link = nullptr;
+    for (QLabel* label : get<WarningStrip>("warningStrip")->findChildren<QLabel*>())
+        if (label->isVisibleTo(w.get()) && label->text().contains(QStringLiteral("<a href=")))
+            link = label;
+    ASSERT_NE(link, nullptr) << "the support address is a link";
+    emit link->linkActivated(QStringLiteral("action"));
     ASSERT_EQ(mailed.size(), 1);
     EXPECT_TRUE(mailed[0].startsWith(QStringLiteral("mailto:"))) << mailed[0].toStdString();
     retype(box("txtFn"), QStringLiteral("7"));
@@ -274,7 +336,8 @@ TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
 
     retype(box("txtAngle"), QStringLiteral("80"));
     ASSERT_TRUE(w->session().results().bLoopsConverged);
+    EXPECT_FALSE(stripTexts().contains(warning));
     retype(box("txtAngle"), QStringLiteral("89.997"));
     EXPECT_EQ(timesShown(warning), 2) << "the converged run cleared it";
-    EXPECT_EQ(mailed.size(), 2);
+    EXPECT_EQ(mailed.size(), 1);
 }
