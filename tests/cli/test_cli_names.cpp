@@ -275,11 +275,11 @@ std::string firstStart(const std::string& more) {
 }
 
 // Every number in a value (also inside arrays), for "none of them is a result".
-void collectNumbers(const Value& v, std::vector<double>& numbers) {
-    if (v.isNumber())
-        numbers.push_back(v.toNumber());
-    else if (v.isArray())
-        for (const Value& item : v.items())
+void collectNumbers(const Json& v, std::vector<double>& numbers) {
+    if (v.is_number())
+        numbers.push_back(asNumber(v));
+    else if (v.is_array())
+        for (const Json& item : v)
             collectNumbers(item, numbers);
 }
 
@@ -301,13 +301,13 @@ TEST(CliNames, ValidityMembersNeverContradictEachOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Value d = answer(c.line);
-        const Value f = answer(c.line, {"--names", "friendly"});
-        EXPECT_EQ(value(d, "ok").toBool(), c.ok) << text(d);
-        EXPECT_EQ(value(f, "valid").toBool(), c.ok) << text(f);
+        const Json d = answer(c.line);
+        const Json f = answer(c.line, {"--names", "friendly"});
+        EXPECT_EQ(asBool(value(d, "ok")), c.ok) << text(d);
+        EXPECT_EQ(asBool(value(f, "valid")), c.ok) << text(f);
         // Designed: results are valid only where the calculation ran through.
         if (!c.ok) {
-            EXPECT_FALSE(value(d, "bResultsValid").toBool()) << text(d);
+            EXPECT_FALSE(asBool(value(d, "bResultsValid"))) << text(d);
         }
         // Friendly: "valid" is the only verdict, as in the module; a case that was not
         // calculated has no numbers (the module's NaN), not zeros.
@@ -315,10 +315,10 @@ TEST(CliNames, ValidityMembersNeverContradictEachOther) {
              {"ok", "bResultsValid", "bBadRadii", "bCircular", "dblCtX", "dblCtY", "dblTresca1", "dblComplX"})
             EXPECT_FALSE(f.contains(designedOnly)) << designedOnly << " in " << text(f);
         if (!c.ok) {
-            for (const json::Member& m : f.members()) {
+            for (auto m = f.begin(); m != f.end(); ++m) {
                 std::vector<double> numbers;
-                collectNumbers(m.value, numbers);
-                EXPECT_TRUE(numbers.empty()) << m.name << " in " << text(f);
+                collectNumbers(m.value(), numbers);
+                EXPECT_TRUE(numbers.empty()) << m.key() << " in " << text(f);
             }
         }
     }
@@ -328,29 +328,29 @@ TEST(CliNames, FreeRollingShearIsInPascalAlongTheBodiesAxes) {
     // The engine gives the orthogonal shear per unit of p0 along the ellipse's axes; the tool
     // writes it as the window shows it: in Pa, along x and y of the bodies. Turning both
     // bodies by 90 degrees (x and y radii exchanged) exchanges the two directions.
-    const Value sphere = answer(R"({"R1x":0.01,"R1y":0.01,"R2x":9.9e200,"R2y":9.9e200,"E1":210e9,"E2":210e9,)"
-                                R"("nu1":0.3,"nu2":0.3,"Fn":100,"rolling":true})");
-    const double p0 = value(sphere, "dblSigmaMax").toNumber();
+    const Json sphere = answer(R"({"R1x":0.01,"R1y":0.01,"R2x":9.9e200,"R2y":9.9e200,"E1":210e9,"E2":210e9,)"
+                               R"("nu1":0.3,"nu2":0.3,"Fn":100,"rolling":true})");
+    const double p0 = asNumber(value(sphere, "dblSigmaMax"));
     // Circular contact: 0.2139 p0 at 0.35 a, the same along x and y.
-    EXPECT_NEAR(value(sphere, "dStressTzx").toNumber() / p0, 0.2139, 1e-3) << text(sphere);
+    EXPECT_NEAR(asNumber(value(sphere, "dStressTzx")) / p0, 0.2139, 1e-3) << text(sphere);
     EXPECT_EQ(value(sphere, "dStressTzy"), value(sphere, "dStressTzx"));
     EXPECT_EQ(value(sphere, "dTzyZ"), value(sphere, "dTzxZ"));
-    EXPECT_NEAR(value(sphere, "dTzxZ").toNumber() / value(sphere, "dblRadiusA").toNumber(), 0.35, 0.01);
+    EXPECT_NEAR(asNumber(value(sphere, "dTzxZ")) / asNumber(value(sphere, "dblRadiusA")), 0.35, 0.01);
 
-    const Value ax = answer(firstStart(R"(,"rolling":true)"));
-    const Value turned =
+    const Json ax = answer(firstStart(R"(,"rolling":true)"));
+    const Json turned =
         answer(R"({"R1x":0.01,"R1y":0.015,"R2x":-0.022,"R2y":0.02,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
                R"("rolling":true})");
-    const double tzx = value(ax, "dStressTzx").toNumber(), tzy = value(ax, "dStressTzy").toNumber();
-    EXPECT_GT(tzx, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
-    EXPECT_GT(tzy, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
+    const double tzx = asNumber(value(ax, "dStressTzx")), tzy = asNumber(value(ax, "dStressTzy"));
+    EXPECT_GT(tzx, 0.1 * asNumber(value(ax, "dblSigmaMax"))) << text(ax);
+    EXPECT_GT(tzy, 0.1 * asNumber(value(ax, "dblSigmaMax"))) << text(ax);
     EXPECT_NE(tzx, tzy);
     EXPECT_EQ(value(turned, "dStressTzx"), value(ax, "dStressTzy"));
     EXPECT_EQ(value(turned, "dStressTzy"), value(ax, "dStressTzx"));
     EXPECT_EQ(value(turned, "dTzxZ"), value(ax, "dTzyZ"));
     EXPECT_EQ(value(turned, "dTzyZ"), value(ax, "dTzxZ"));
     // Tractive rolling and static contact compute none.
-    EXPECT_EQ(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx").toNumber(), 0);
+    EXPECT_EQ(asNumber(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx")), 0);
 }
 
 // True when `word` stands in `text` as a word of its own: no letter, digit or "_" right
@@ -440,17 +440,17 @@ TEST(CliNames, EveryOutputMemberIsExplainedUnderItsSetInTheHelpAndTheReadme) {
         SCOPED_TRACE(set.name);
         ASSERT_FALSE(set.help.empty());
         ASSERT_FALSE(set.readme.empty());
-        std::vector<Value> objects = answers(lines, set.args);
+        std::vector<Json> objects = answers(lines, set.args);
         // A case file's answer names the file.
         objects.push_back(answer(std::string(), [&set] {
             std::vector<std::string> a = set.args;
             a.insert(a.end(), {"--case", "/nonexistent/x.calvoro"});
             return a;
         }()));
-        for (const Value& o : objects)
-            for (const json::Member& m : o.members()) {
-                EXPECT_TRUE(hasWord(set.help, m.name)) << m.name << " not in --help";
-                EXPECT_TRUE(hasWord(set.readme, m.name)) << m.name << " not in README.md";
+        for (const Json& o : objects)
+            for (auto m = o.begin(); m != o.end(); ++m) {
+                EXPECT_TRUE(hasWord(set.help, m.key())) << m.key() << " not in --help";
+                EXPECT_TRUE(hasWord(set.readme, m.key())) << m.key() << " not in README.md";
             }
     }
 }
