@@ -1,10 +1,11 @@
 """Speed of calvoro.point_contact on 100,000 random crossed geometries: one array call
-against scalar calls in a Python loop, in the same run. Time per case, median of 5 runs,
-subsurface maxima included. Run after building:
+against scalar calls in a Python loop, in the same run, and the array call without the
+subsurface maxima (maxima=False). Time per case, median of 5 runs, subsurface maxima included
+unless said. Run after building:
 
     PYTHONPATH=build/python /usr/bin/python3 bench/bench_python_module.py
 
-Target: 0.1 ms per case or less for the array call on a 2-core machine.
+Targets (processor time per case, median): 50 us with the maxima, 5 us without.
 """
 
 import argparse
@@ -60,6 +61,11 @@ def main():
         return [calvoro.point_contact(**c) for c in scalars]
 
     loop_time, loop_cpu = median_time(loop, args.runs)
+    try:
+        calvoro.point_contact(**scalars[0], maxima=False)
+        geometry_time, geometry_cpu = median_time(lambda: calvoro.point_contact(**cases, maxima=False), args.runs)
+    except TypeError:  # a module without the argument
+        geometry_time = geometry_cpu = None
     # The loop computes what the array call computes.
     assert all(r.p0 == result.p0[i] or not result.valid[i] for i, r in enumerate(loop()))
 
@@ -70,6 +76,9 @@ def main():
           f"({array_time:.2f} s per call)")
     print(f"scalar loop: {loop_time / m * 1e3:.4f} ms per case wall, {loop_cpu / m * 1e3:.4f} ms processor "
           f"({m} cases, {loop_time:.2f} s per loop)")
+    if geometry_time is not None:
+        print(f"geometry only (maxima=False): {geometry_time / n * 1e3:.4f} ms per case wall, "
+              f"{geometry_cpu / n * 1e3:.4f} ms processor ({geometry_time:.2f} s per call)")
     print(f"array call is {loop_time / m / (array_time / n):.1f} times faster per case")
 
 

@@ -44,8 +44,9 @@ constexpr int kNoValidResultsLine = 39;
 const char* const kLengthText = "Length must be >0.";
 const char* const kForceText = "Normal force must be >0.";
 
-const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--help] [--version]
-       calvoro-cli [--names designed|friendly] --case FILE.calvoro...
+const char* kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--version]
+       calvoro-cli [--names designed|friendly] [--no-maxima] --case FILE...
+       calvoro-cli --help
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
 JSON object per line to standard output. All numbers are in SI base units
@@ -60,6 +61,12 @@ Options:
   --names designed   write the results under the program's own names (default)
   --names friendly   write them under the attribute names of the Python module
                      calvoro (see Output below)
+  --no-maxima        geometry only: leave out the subsurface maxima and their
+                     depths, and the hardness, which follows from them
+                     (dShearMax1 ... dblTresca2, sDepth, sStressMaxLine,
+                     strHardness; friendly: shear_max, shear_depth, mises_max,
+                     mises_depth); a point contact then skips computing them,
+                     and no von Mises stress is judged against dblSigmaMax1/2
 
 Input members, under either name (missing numbers are 0, missing options take
 the default). A line that gives one input under two names with different
@@ -245,8 +252,9 @@ Examples:
          "E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6}' | calvoro-cli --names friendly
 )";
 
-// One calculation as the input line or case file gave it.
-Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
+// One calculation as the input line or case file gave it; maxima false: without the subsurface
+// maxima (--no-maxima).
+Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima) {
     CalculationInputs in = input.inputs;
     const CalculationOptions opt = input.options;
     const int slipMode = input.slipMode;
@@ -302,6 +310,7 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     const bool slipStage = slipMode != kSlipFull;
     CalculationInputs runIn = in;
     CalculationOptions runOpt = opt;
+    runOpt.subsurfaceMaxima = maxima;
     if (slipStage)
         prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
     TangentialLoad load;
@@ -371,12 +380,16 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly) {
     if (!res.bBadRadii) {
         ctx.lineContact = line;
         ctx.semiAxisAlongX = aAlongX;
-        ctx.hardnessRequested = opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        ctx.hardnessRequested = maxima && opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
+        if (!maxima)
+            ctx.hasSigmaMax1 = ctx.hasSigmaMax2 = false; // judged against the maxima
         const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
         for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
     }
     out["warnings"] = texts(warnings);
+    if (!maxima)
+        dropMaxima(out, friendly);
     return out;
 }
 
@@ -464,8 +477,8 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
 }
 
 // One line or case file read and calculated; a fault of the reading is the answer.
-Json answer(const std::string& readError, const InputLine& input, MemoryErrorLog& log, bool friendly) {
-    return readError.empty() ? calculate(input, log, friendly) : failure(readError);
+Json answer(const std::string& readError, const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima) {
+    return readError.empty() ? calculate(input, log, friendly, maxima) : failure(readError);
 }
 
 } // namespace
@@ -475,6 +488,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     bool friendly = false;
     bool cases = false;
+    bool maxima = true;
     std::vector<std::string> caseFiles;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -503,6 +517,10 @@ int main(int argc, char** argv) {
             cases = true;
             continue;
         }
+        if (a == "--no-maxima") {
+            maxima = false;
+            continue;
+        }
         if (cases && a.rfind("--", 0) != 0) {
             caseFiles.push_back(a);
             continue;
@@ -529,7 +547,7 @@ int main(int argc, char** argv) {
             std::string error;
             const std::optional<std::string> text = readFile(path, kMaxCaseBytes, error);
             InputLine input;
-            Json result = text ? answer(readCaseInput(*text, input), input, log, friendly)
+            Json result = text ? answer(readCaseInput(*text, input), input, log, friendly, maxima)
                                : failure("cannot read the file: " + error);
             result["case"] = path;
             write(std::move(result));
@@ -549,7 +567,7 @@ int main(int argc, char** argv) {
         if (line.empty())
             continue;
         InputLine input;
-        write(answer(readInputLine(line, input), input, log, friendly));
+        write(answer(readInputLine(line, input), input, log, friendly, maxima));
     }
     return 0;
 }

@@ -199,6 +199,19 @@ void addTangentialLoad(Json& o, const TangentialLoad& t, bool line, bool friendl
     o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
+void dropMaxima(Json& o, bool friendly) {
+    static const char* const designed[] = {"dShearMax1", "dShearMax2", "dMisesMax1",     "dMisesMax2", "dblTresca1",
+                                           "dblTresca2", "sDepth",     "sStressMaxLine", "strHardness"};
+    static const char* const module[] = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
+                                         "dblTresca1", "dblTresca2",  "strHardness"};
+    if (friendly)
+        for (const char* k : module)
+            o.erase(k);
+    else
+        for (const char* k : designed)
+            o.erase(k);
+}
+
 Json failure(const std::string& message) {
     Json o = Json::object();
     o["ok"] = false;

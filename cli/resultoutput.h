@@ -31,6 +31,9 @@ json::Json lineResults(const CalculationResults& r);
 json::Json friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr);
 // The rows of the tangential force with partial or no slip.
 void addTangentialLoad(json::Json& o, const TangentialLoad& t, bool line, bool friendly);
+// Leaves out the subsurface maxima, their depths and the hardness that follows from them (the
+// option --no-maxima), under either set of names.
+void dropMaxima(json::Json& o, bool friendly);
 // The answer of a line that could not be calculated.
 json::Json failure(const std::string& message);
 

@@ -50,6 +50,9 @@ struct CalculationOptions {
     double dblLoadFactor1 = 1; // load-cycle factors
     double dblLoadFactor2 = 1;
     bool bFnOnly = false; // only the normal force changed since the previous point run
+    // False: a point run leaves out the subsurface shear and von Mises maxima (results 0, depth
+    // text empty) and the hardness that follows from them: geometry only, for batch callers.
+    bool subsurfaceMaxima = true;
 };
 
 struct CalculationResults {

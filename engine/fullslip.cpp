@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -180,9 +181,17 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
             }
         }
     };
+    fieldColumnsInParallel(computedColumns, cols, host, fillColumns);
+    searchFieldInUnitsOfP0(f);
+}
+
+} // namespace
+
+void fieldColumnsInParallel(int columns, int points, const EngineHost& host,
+                            const std::function<void(int, int, const EngineHost&)>& fillColumns) {
     const unsigned cores = std::thread::hardware_concurrency();
-    if (cols >= kParallelPoints && cores > 1 && computedColumns >= 2) {
-        const int half = computedColumns / 2;
+    if (points >= kParallelPoints && cores > 1 && columns >= 2) {
+        const int half = columns / 2;
         std::exception_ptr failure;
         BufferedLog workerLog(host.errorLog);
         EngineHost workerHost;
@@ -192,12 +201,17 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
         workerHost.loopCapReached = [&workerCaps](const std::string& procedure) { workerCaps.push_back(procedure); };
         std::thread worker([&] {
             try {
-                fillColumns(half, computedColumns, workerHost);
+                fillColumns(half, columns, workerHost);
             } catch (...) {
                 failure = std::current_exception();
             }
         });
-        fillColumns(0, half, host);
+        try {
+            fillColumns(0, half, host);
+        } catch (...) {
+            worker.join();
+            throw;
+        }
         worker.join();
         for (const std::string& entry : workerLog.entries)
             host.errorLog->writeErrorLog(entry);
@@ -207,11 +221,16 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
         if (failure)
             std::rethrow_exception(failure);
     } else {
-        fillColumns(0, computedColumns, host);
+        fillColumns(0, columns, host);
     }
+}
+
+void searchFieldInUnitsOfP0(NormalizedFullSlipField& f) {
     // What every run at another force reads instead of searching its grid again. A large grid
     // is searched in two halves at once; the second half's extremes count only where strictly
     // beyond the first's, as in one search from point 0.
+    const int cols = static_cast<int>(f.sx.size());
+    const unsigned cores = std::thread::hardware_concurrency();
     FieldSearch search;
     if (cols >= kParallelPoints && cores > 1) {
         const int half = cols / 2;
@@ -229,6 +248,51 @@ void fillNormalizedField(NormalizedFullSlipField& f, const FullSlipFieldKey& key
     f.finite = search.finite;
     f.largest = search.largest;
 }
+
+std::shared_ptr<const NormalizedFullSlipField> slidingFieldInUnitsOfP0(const FullSlipFieldKey& key,
+                                                                       FullSlipCache* cache, const EngineHost& host) {
+    const int cols = (key.nx + 1) * (key.nz + 1);
+    std::shared_ptr<const NormalizedFullSlipField> unit = cache ? cache->find(key) : nullptr;
+    if (unit && static_cast<int>(unit->sx.size()) == cols)
+        return unit;
+    const int trappedBefore = host.trappedErrorCount;
+    auto field = std::make_shared<NormalizedFullSlipField>();
+    fillNormalizedField(*field, key, cols, host);
+    // A field with a trapped error is not kept: the next run evaluates it again.
+    if (cache && host.trappedErrorCount == trappedBefore)
+        cache->keep(key, field);
+    return field;
+}
+
+void gridOfFieldInUnitsOfP0(const NormalizedFullSlipField& unit, double p0, int Nx, int Nz, double X0, double X1,
+                            double Z0, double Z1, StressGrid& g) {
+    const int cols = static_cast<int>(unit.sx.size());
+    const double dx = cdiv(X1 - X0, Nx);
+    const double dz = cdiv(Z1 - Z0, Nz);
+    // Every row is written: the storage of the previous grid is reused as it is.
+    g.reshape(GridRowsWithPrincipal, cols);
+    double* rowX = &g.at(RowX, 0);
+    double* rowZ = &g.at(RowZ, 0);
+    for (int i = 0; i <= Nx; ++i) {
+        const double x = X0 + i * dx;
+        for (int j = 0; j <= Nz; ++j) {
+            const int n = j + (Nz + 1) * i;
+            rowX[n] = x;
+            rowZ[n] = Z0 + j * dz;
+        }
+    }
+    // Each stress is that of the field in units of p0 times p0, the number its extremes were
+    // scaled to.
+    double v[GridRowsWithPrincipal] = {};
+    for (int n = 0; n < cols; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        pointRows(unit.sx[at], unit.sz[at], unit.sy[at], unit.txz[at], v);
+        for (int r = RowSx; r < GridRowsWithPrincipal; ++r)
+            g.at(r, n) = v[r] * p0;
+    }
+}
+
+namespace {
 
 // A grid's field in units of p0 with what scales it onto the grid: the contact's p0 and the
 // grid's depths.
@@ -258,52 +322,23 @@ ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
         marker = 20;
-        const double dx = cdiv(X1 - X0, Nx);
         const double dz = cdiv(Z1 - Z0, Nz);
         marker = 30;
         const double invB = b == 0 ? 0.0 : 1.0 / b;
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
-        const int trappedBefore = host.trappedErrorCount;
 
         // The field in units of p0: an earlier run's when the contact's shape, friction and grid
         // are the same (only the force changed), otherwise evaluated here.
         const FullSlipFieldKey key =
             FullSlipFieldKey::of(nu, mu, Beta, Nx, Nz, X0 * invB, X1 * invB, Z0 * invB, Z1 * invB, bCircular);
-        std::shared_ptr<const NormalizedFullSlipField> unit = st.fullSlipCache ? st.fullSlipCache->find(key) : nullptr;
-        if (!unit || static_cast<int>(unit->sx.size()) != cols) {
-            auto field = std::make_shared<NormalizedFullSlipField>();
-            fillNormalizedField(*field, key, cols, host);
-            // A field with a trapped error is not kept: the next run evaluates it again.
-            if (st.fullSlipCache && host.trappedErrorCount == trappedBefore)
-                st.fullSlipCache->keep(key, field);
-            unit = std::move(field);
-        }
+        std::shared_ptr<const NormalizedFullSlipField> unit =
+            slidingFieldInUnitsOfP0(key, st.fullSlipCache.get(), host);
         // A finite field stays finite at this p0 when its largest stress does.
         const bool finite = unit->finite && std::isfinite(unit->largest * p0);
         if (gridWanted || !finite) {
-            // Every row is written: the storage of the previous grid is reused as it is.
             StressGrid& g = st.CombiNT;
-            g.reshape(GridRowsWithPrincipal, cols);
-            double* rowX = &g.at(RowX, 0);
-            double* rowZ = &g.at(RowZ, 0);
-            for (int i = 0; i <= Nx; ++i) {
-                const double x = X0 + i * dx;
-                for (int j = 0; j <= Nz; ++j) {
-                    const int n = j + (Nz + 1) * i;
-                    rowX[n] = x;
-                    rowZ[n] = Z0 + j * dz;
-                }
-            }
-            // Each stress is that of the field in units of p0 times p0, the number its extremes
-            // were scaled to.
-            double v[GridRowsWithPrincipal] = {};
-            for (int n = 0; n < cols; ++n) {
-                const auto at = static_cast<std::size_t>(n);
-                pointRows(unit->sx[at], unit->sz[at], unit->sy[at], unit->txz[at], v);
-                for (int r = RowSx; r < GridRowsWithPrincipal; ++r)
-                    g.at(r, n) = v[r] * p0;
-            }
+            gridOfFieldInUnitsOfP0(*unit, p0, Nx, Nz, X0, X1, Z0, Z1, g);
             marker = 200;
             // A trapped error inside the field leaves a point's components partly computed;
             // a number that is not finite must not reach the extremes.

@@ -3,8 +3,11 @@
 // traction mu times the pressure along the minor axis, on a grid in the plane
 // y = 0 below the contact. Coordinates in m, stresses in Pa.
 #include "engine/enginehost.h"
+#include "engine/fullslipcache.h"
 #include "engine/pointcontactstate.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace calvoro {
@@ -54,5 +57,28 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution);
 // any grid whose rows 0 to 5 are filled.
 [[nodiscard]] bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises,
                                double& MisesDepth, std::string& extremes, const EngineHost& host);
+
+// ---- Fields in units of p0, which partial and no slip build on ----
+
+// The sliding field of `key` (kind Sliding) with (nx + 1)(nz + 1) points: the one kept in `cache`
+// (which may be null), or evaluated and kept there unless a run-time error was trapped meanwhile.
+std::shared_ptr<const NormalizedFullSlipField> slidingFieldInUnitsOfP0(const FullSlipFieldKey& key,
+                                                                       FullSlipCache* cache, const EngineHost& host);
+
+// The extremes of a field in units of p0, its largest true maximum shear and whether every stress
+// is finite, searched from point 0 on (in two halves at once on a large grid).
+void searchFieldInUnitsOfP0(NormalizedFullSlipField& field);
+
+// The grid of a field in units of p0 at the pressure p0 (Pa): x from X0 to X1 and z from Z0 to Z1
+// (m) in Nx by Nz intervals, and every stress row, each the field's value times p0.
+void gridOfFieldInUnitsOfP0(const NormalizedFullSlipField& field, double p0, int Nx, int Nz, double X0, double X1,
+                            double Z0, double Z1, StressGrid& g);
+
+// Runs fillColumns(from, to, host) over the columns [0, columns) of a grid of `points` points,
+// split between two threads when the grid is large and the machine has the cores. The worker's
+// error-log entries and stopped loops reach `host` after the join; an exception of either part
+// propagates.
+void fieldColumnsInParallel(int columns, int points, const EngineHost& host,
+                            const std::function<void(int, int, const EngineHost&)>& fillColumns);
 
 } // namespace calvoro

@@ -26,9 +26,17 @@ FullSlipFieldKey FullSlipFieldKey::of(double nu, double mu, double beta, int nx,
                             rounded(x0), rounded(x1), rounded(z0),   rounded(z1), circular};
 }
 
+FullSlipFieldKey FullSlipFieldKey::with(FieldKind fieldKind, double fieldMu, double fieldParameter) const {
+    FullSlipFieldKey k = *this;
+    k.kind = fieldKind;
+    k.mu = fieldMu;
+    k.parameter = fieldParameter;
+    return k;
+}
+
 bool FullSlipFieldKey::matches(const FullSlipFieldKey& o) const {
-    return nx == o.nx && nz == o.nz && circular == o.circular && nu == o.nu && mu == o.mu && beta == o.beta &&
-           x0 == o.x0 && x1 == o.x1 && z0 == o.z0 && z1 == o.z1;
+    return kind == o.kind && nx == o.nx && nz == o.nz && circular == o.circular && nu == o.nu && mu == o.mu &&
+           beta == o.beta && x0 == o.x0 && x1 == o.x1 && z0 == o.z0 && z1 == o.z1 && parameter == o.parameter;
 }
 
 std::shared_ptr<const NormalizedFullSlipField> FullSlipCache::find(const FullSlipFieldKey& key) const {

@@ -28,6 +28,9 @@ constexpr int kCarlsonMaxSteps = 51;
 // Largest relative deviation of the arguments from their mean at which the series takes over.
 constexpr double kCarlsonRfTolerance = 2e-6;
 constexpr double kCarlsonRdTolerance = 1e-5;
+// Steps of the arithmetic-geometric mean: it doubles its digits each step, so some six suffice
+// from arguments twelve decades apart.
+constexpr int kAgmMaxSteps = 40;
 
 // Coefficients of the series that finish the duplication, in the deviations Dx, Dy, Dz from
 // the mean (E2, E3 and EA .. EE are their symmetric combinations). The terms left out are of
@@ -260,6 +263,26 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         if ((x == 0.0) + (y == 0.0) + (z == 0.0) > 1)
             throw EngineError::domainError("Only one of x, y and z may be 0, but got x = " + argumentText(x) +
                                            ", y = " + argumentText(y) + ", z = " + argumentText(z));
+        // One argument 0: the complete integral, pi / (2 AGM(sqrt y, sqrt z)), whose mean doubles
+        // its digits each step where the duplication gains a factor four.
+        if (x == 0.0 || y == 0.0 || z == 0.0) {
+            const double u = x == 0.0 ? y : x, w = z == 0.0 ? y : z;
+            if (std::isfinite(u) && std::isfinite(w)) {
+                marker = 15;
+                double a = std::sqrt(u), b = std::sqrt(w);
+                for (int step = 0; std::fabs(a - b) > std::numeric_limits<double>::epsilon() * a; ++step) {
+                    if (step >= kAgmMaxSteps) {
+                        reportCap(host, "CarlsonF");
+                        break;
+                    }
+                    const double next = (a + b) / 2.0;
+                    b = std::sqrt(a * b);
+                    a = next;
+                }
+                value = cdiv(kTruePi, 2.0 * a);
+                return true;
+            }
+        }
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (;;) {
             marker = 20;
@@ -337,6 +360,214 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
     } catch (const EngineError& e) {
         if (host)
             host->logError("NumericalBas.CarlsonRD3", e.what(), {"iPos=" + vbStr(marker)});
+        return false;
+    }
+}
+
+namespace {
+
+// The series that finishes RD / 3 from the deviations of its arguments from their mean a (dz that
+// of its third argument), f the factor and s the sum of the duplication steps.
+double rd3Finish(double s, double f, double a, double dx, double dy, double dz) {
+    const double ea = dx * dy, eb = dz * dz;
+    const double ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
+    const double t = 1.0 + ed * (-kRdED + kRdEDSquared * ed - kRdDzEE2 * dz * ee) +
+                     dz * (kRdEE * ee + dz * (-kRdEC * ec + dz * kRdEA * ea));
+    return s + f * t / (3.0 * a * std::sqrt(a));
+}
+
+// Below this |1 - x / z| the arguments of RD(0, x, z) are close enough for the duplication to end
+// in a few steps; above it the arithmetic-geometric mean is the quicker way.
+constexpr double kCompleteCloseArguments = 0.01;
+
+// RD(x, 0, z)/3 and RD(z, 0, x)/3 for x, z > 0 through the complete elliptic integrals K and E of
+// the parameter m = 1 - q, q = x/z: RD(0, q, 1) = 3 (K - E)/m and RD(0, 1, q) = 3 (E - q K)/(m q).
+// With the sums of the mean, E = K (1 - m/2 - sum of 2^(n-1) c_n^2), so K - E and E - q K follow
+// from that sum without the cancellation of their differences. Needs |m| above the closeness
+// limit, where no c_n^2 / m loses its digits.
+void rd3PairByMean(double x, double z, double& first, double& second, const EngineHost* host) {
+    const double q = x / z, m = 1.0 - q;
+    const double rootQ = std::sqrt(q);
+    double a = (1.0 + rootQ) / 2.0, b = std::sqrt(rootQ);
+    // c_1 = (1 - sqrt(q)) / 2 written without the difference; t = sum over n >= 1 of 2^(n-1) c_n^2 / m.
+    const double c1 = m / (2.0 * (1.0 + rootQ));
+    double t = c1 / (2.0 * (1.0 + rootQ));
+    double weight = 2.0;
+    const double inverseM = 1.0 / m;
+    // The mean doubles its digits each step: once c_n is below sqrt(epsilon) a, c_(n+1) is below
+    // epsilon a, its term and its change of a are rounding, and the next mean is final.
+    const double lastC = std::sqrt(std::numeric_limits<double>::epsilon()) * a;
+    for (int steps = 0;; ++steps) {
+        const double c = (a - b) / 2.0;
+        t += weight * c * c * inverseM;
+        weight *= 2.0;
+        const double next = (a + b) / 2.0;
+        if (std::fabs(c) <= lastC) {
+            a = next;
+            break;
+        }
+        if (steps >= kAgmMaxSteps) {
+            reportCap(host, "carlsonRD3Pair");
+            break;
+        }
+        b = std::sqrt(a * b);
+        a = next;
+    }
+    const double K = kTruePi / (2.0 * a);
+    const double scale = 1.0 / (z * std::sqrt(z));
+    first = checked(scale * K * (0.5 + t));
+    second = checked(scale * K * (0.5 - t) / q);
+}
+
+} // namespace
+
+bool carlsonRD3Pair(double x, double y, double z, double& first, double& second, const EngineHost* host) {
+    try {
+        requireNotNegative("x", x, "> 0");
+        requireNotNegative("y", y);
+        requireNotNegative("z", z, "> 0");
+        if (x == 0.0 || z == 0.0)
+            return false;
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z))
+            throw EngineError::domainError("Arguments must be finite, but got x = " + argumentText(x) +
+                                           ", y = " + argumentText(y) + ", z = " + argumentText(z));
+        if (y == 0.0 && std::fabs(1.0 - x / z) >= kCompleteCloseArguments) {
+            rd3PairByMean(x, z, first, second, host);
+            return true;
+        }
+        // Both integrals end when the arguments lie within the tolerance of either mean; their
+        // sums take the step's term of their own third argument.
+        double s1 = 0.0, s2 = 0.0, f = 1.0;
+        double a1 = 0, a2 = 0;
+        int steps = 0;
+        for (;;) {
+            a1 = (x + y + 3.0 * z) / 5.0;
+            a2 = (z + y + 3.0 * x) / 5.0;
+            const double spread = maxAbs3(x - y, y - z, z - x);
+            if (spread <= kCarlsonRdTolerance * std::fmin(a1, a2))
+                break;
+            const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
+            const double lambda = sx * (sy + sz) + sy * sz;
+            s1 += f / (sz * (z + lambda));
+            s2 += f / (sx * (x + lambda));
+            f /= 4.0;
+            x = (x + lambda) / 4.0;
+            y = (y + lambda) / 4.0;
+            z = (z + lambda) / 4.0;
+            if (++steps >= kCarlsonMaxSteps) {
+                reportCap(host, "carlsonRD3Pair");
+                break;
+            }
+        }
+        first = checked(rd3Finish(s1, f, a1, (a1 - x) / a1, (a1 - y) / a1, (a1 - z) / a1));
+        second = checked(rd3Finish(s2, f, a2, (a2 - z) / a2, (a2 - y) / a2, (a2 - x) / a2));
+        return true;
+    } catch (const EngineError& e) {
+        if (host)
+            host->logError("NumericalBas.carlsonRD3Pair", e.what(), {});
+        return false;
+    }
+}
+
+namespace {
+
+// One step-halving Simpson quadrature as simpsonHalving runs it (single-precision test, two
+// agreements), fed one new point at a time, so that two quadratures over the same points can share
+// their evaluation.
+class HalvingSums {
+public:
+    HalvingSums(double upper, double firstComparison, double endValues, float tolerance)
+        : m_old(firstComparison), m_sum0(endValues), m_h(upper), m_tolerance(tolerance) {}
+    bool done() const { return m_done; }
+    double value() const { return m_value; }
+    bool capped() const { return m_capped; }
+    void startHalving() {
+        m_h /= 2.0;
+        m_odd = 0.0;
+    }
+    void add(double v) { m_odd += 2.0 * v; }
+    void fail() {
+        m_value = 0.0;
+        m_done = true;
+    }
+    void endHalving(int halving) {
+        const double newValue = cmul(cadd(m_sum0, 2.0 * checked(m_odd)), m_h) / 3.0;
+        m_sum0 = cadd(m_sum0, m_odd);
+        const double change = cdiv(cdiv(std::fabs(m_old - newValue), 15.0), newValue);
+        m_agreements = !(static_cast<float>(change) > m_tolerance) ? m_agreements + 1 : 0;
+        if (m_agreements >= 2) {
+            m_value = newValue;
+            m_done = true;
+        } else if (halving >= kMaxHalvings) {
+            m_value = newValue;
+            m_done = m_capped = true;
+        }
+        m_old = newValue;
+    }
+
+private:
+    double m_old, m_sum0, m_h;
+    float m_tolerance;
+    double m_odd = 0.0, m_value = 0.0;
+    int m_agreements = 0;
+    bool m_done = false, m_capped = false;
+};
+
+} // namespace
+
+bool completeEllipticIntegrals(float tolerance, double k, double& K, double& E, const EngineHost* host) {
+    try {
+        // Where an integrand needs its checked form (k outside (0, 1), a point where it fails), the
+        // two quadratures go their own ways.
+        if (!(k > 0.0 && k < 1.0))
+            return false;
+        const double k2 = k * k;
+        bool failed = false;
+        const double upper = kDesignHalfPi;
+        const double midK = FuncIntegralFirstK(upper / 2.0, k, failed, host);
+        failed = false;
+        const double midE = FuncIntegralSecondK(upper / 2.0, k, failed, host);
+        failed = false;
+        double endsK = FuncIntegralFirstK(0.0, k, failed, host);
+        if (failed)
+            return false;
+        endsK = cadd(endsK, FuncIntegralFirstK(upper, k, failed, host));
+        if (failed)
+            return false;
+        double endsE = FuncIntegralSecondK(0.0, k, failed, host);
+        if (failed)
+            return false;
+        endsE = cadd(endsE, FuncIntegralSecondK(upper, k, failed, host));
+        if (failed)
+            return false;
+        HalvingSums first(upper, midK, endsK, tolerance), second(upper, midE, endsE, tolerance);
+        const QuarterPeriodGrid& grid = QuarterPeriodGrid::instance();
+        long long points = 1;
+        for (int halving = 1; !(first.done() && second.done()); ++halving, points *= 2) {
+            const QuarterPeriodGrid::Level& level = grid.level(halving);
+            first.startHalving();
+            second.startHalving();
+            for (long long j = 0; j < points; ++j) {
+                const double t = 1.0 - k2 * level.sin2[static_cast<std::size_t>(j)];
+                if (!(t > 0.0))
+                    return false;
+                const double root = std::sqrt(t);
+                first.add(1.0 / root);
+                second.add(root);
+            }
+            if (!first.done())
+                first.endHalving(halving);
+            if (!second.done())
+                second.endHalving(halving);
+        }
+        if (first.capped())
+            reportCap(host, "ElliptIntegralFirstK");
+        if (second.capped())
+            reportCap(host, "ElliptIntegralSecondK");
+        K = first.value();
+        E = second.value();
+        return true;
+    } catch (const EngineError&) {
         return false;
     }
 }

@@ -22,11 +22,24 @@ constexpr float kQuadratureTolerance = 2e-6f;
 // which gives false without a value and without an error.
 [[nodiscard]] bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host = nullptr);
 
+// RD(x, y, z) / 3 and RD(z, y, x) / 3 at once; x, z > 0, y >= 0. The duplication moves the three
+// arguments the same way for both, so the pair costs little more than one of them. x or z 0 gives
+// false without a value; another argument outside the domain, or a trapped run-time error, is
+// logged through host (which may be null) and gives false.
+[[nodiscard]] bool carlsonRD3Pair(double x, double y, double z, double& first, double& second,
+                                  const EngineHost* host = nullptr);
+
 // F(phi, k) = integral_0^phi dx / sqrt(1 - k^2 sin^2 x), modulus k. A trapped error is logged
 // and gives 0.
 double ElliptIntegralFirstK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
 // E(phi, k) = integral_0^phi sqrt(1 - k^2 sin^2 x) dx. Run-time errors propagate (EngineError).
 double ElliptIntegralSecondK(float tolerance, double phi, double k, const EngineHost* host = nullptr);
+// K(k) and E(k), the complete integrals: ElliptIntegralFirstK and ElliptIntegralSecondK over [0,
+// pi/2] to the last bit, evaluating each point once for both. False (K and E untouched) where one
+// of them would take its checked path (k outside (0, 1), a point that fails, a trapped error):
+// the caller then runs the two quadratures themselves.
+[[nodiscard]] bool completeEllipticIntegrals(float tolerance, double k, double& K, double& E,
+                                             const EngineHost* host = nullptr);
 // integral_0^(pi/2) cos^2 phi / (1 - (1 - k^2) sin^2 phi)^(3/2) dphi. Errors propagate.
 double IntegralIk(float tolerance, double k, const EngineHost* host = nullptr);
 // integral_0^(pi/2) cos^2 phi / (1 - (1 - 1/k^2) sin^2 phi)^(3/2) dphi. Errors propagate.

@@ -12,6 +12,7 @@
 #include "engine/enginehost.h"
 #include "engine/stressgrid.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace calvoro {
 
 struct PointContactState;
 struct LineContactState;
+class FullSlipCache;
 
 // The three slip options of the tangential force, in the order of their option buttons.
 enum class SlipMode { Full = 0, Partial = 1, None = 2 };
@@ -123,7 +125,15 @@ struct SlipField {
     std::string extremes;                // 30 fields joined by ";"
     double depthFrom = 0, depthTo = 0;   // depth range of the maxima, m
 };
+// `cache`, when given, keeps the fields in units of p0 that a point contact's field is built on
+// (the engine's full-slip cache): a later call for the same shape, Poisson's ratio, friction and
+// stick ratio or amplitude, at any force, scales them instead of evaluating them again.
 bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, SlipField& out,
-                   const EngineHost& host);
+                   const EngineHost& host, const std::shared_ptr<FullSlipCache>& cache = nullptr);
+
+// The maxima, their depths and the extremes text of calcSlipField on the results' grid, to the last
+// bit, without a grid (out.grid stays empty).
+bool slipFieldMaxima(const SlipSolution& sol, double nu, SlipField& out, const EngineHost& host,
+                     const std::shared_ptr<FullSlipCache>& cache = nullptr);
 
 } // namespace calvoro

@@ -6,7 +6,9 @@
 // in m, stresses in Pa.
 #include "engine/constants.h"
 #include "engine/engineerror.h"
+#include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
+#include "engine/fullslipcache.h"
 #include "engine/principalstress.h"
 #include "engine/functions.h"
 #include "engine/linecontact.h"
@@ -18,7 +20,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
-#include <exception>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -48,26 +50,11 @@ private:
     ErrorLogSink* m_target;
 };
 
-// Collects the entries of a worker thread; they reach the real sink after the join.
-class BufferedLog : public ErrorLogSink {
-public:
-    explicit BufferedLog(const ErrorLogSink* target) : m_target(target) {}
-    void writeErrorLog(const std::string& text) override { entries.push_back(text); }
-    std::string nowText() const override { return m_target ? m_target->nowText() : ErrorLogSink::nowText(); }
-    std::vector<std::string> entries;
-
-private:
-    const ErrorLogSink* m_target;
-};
-
 EngineHost countingHost(const EngineHost& host, CountingLog& log) {
     EngineHost h = host;
     h.errorLog = &log;
     return h;
 }
-
-// Below this many grid points a second thread costs more than it saves.
-constexpr int kParallelPoints = 4000;
 
 // The grid of the full-slip fields: the results' grid, or the graph window's at its
 // resolution (with nodes on the contact edges). A line contact takes resolution 0 as 2,
@@ -165,77 +152,169 @@ bool onNoSlipEdge(const SlipSolution& sol, double u, double w, double zeta) {
     return sol.verdict == SlipVerdict::NoSlip && zeta == 0 && std::fabs(1 - std::sqrt(u * u + w * w)) < kEdgeBand;
 }
 
-// Rows x, z, sx, sz, sy, txz of the point contact's field on the layout; the other rows are
-// formed by CombiStress.
-bool fillPointGrid(const SlipSolution& sol, double nu, const GridLayout& L, StressGrid& g, const EngineHost& host) {
-    const long long points = (static_cast<long long>(L.nx) + 1) * (L.nz + 1);
-    g.resize(GridRowsWithPrincipal, static_cast<int>(points));
-    const double b = sol.b, p0 = sol.p0;
-    const double dx = cdiv(L.x1 - L.x0, L.nx), dz = cdiv(L.z1 - L.z0, L.nz);
-    // Mirrored about x = 0 the normal load keeps its normal stresses and turns tau_xz, the
-    // traction turns its normal stresses and keeps tau_xz: half the columns suffice.
-    const bool mirrored = L.x0 == -L.x1;
-    const int columns = mirrored ? L.nx / 2 + 1 : L.nx + 1;
-    auto store = [&](int n, double x, double z, const Stress4& s) {
-        g.at(RowX, n) = x;
-        g.at(RowZ, n) = z;
-        g.at(RowSx, n) = s.sx;
-        g.at(RowSz, n) = s.sz;
-        g.at(RowSy, n) = s.sy;
-        g.at(RowTxz, n) = s.txz;
+// ---- Point contact: fields in units of p0 ----
+//
+// Divided by p0 the superposed field depends only on the contact's shape, Poisson's ratio and the
+// solution's friction and stick ratio (partial slip) or traction amplitude in units of p0 (no
+// slip): it is kept with the sliding fields it is built on, so that the results of a case and
+// the graph window's picture of it share their evaluations, and a case met again costs nothing.
+// Every field is built from its key alone, so a kept field is the fresh one to the last bit.
+
+// The key of the sliding field of the solution's contact on the layout, with friction mu.
+FullSlipFieldKey slidingKey(const SlipSolution& sol, double nu, double mu, const GridLayout& L) {
+    const double Beta = sol.circular ? 1.0 : cdiv(sol.a, sol.b);
+    const double invB = cdiv(1.0, sol.b);
+    return FullSlipFieldKey::of(nu, mu, Beta, L.nx, L.nz, L.x0 * invB, L.x1 * invB, L.z0 * invB, L.z1 * invB,
+                                sol.circular);
+}
+
+// The sliding traction's field (in units of mu p0) of the key's contact scaled by `size` (a stick
+// ellipse k a by k b carrying k mu p0 sqrt(1 - rho^2/k^2) has the field k T(x / k)), at the key's
+// grid points, for every Poisson's ratio.
+void tractionBasisField(const FullSlipFieldKey& key, double size, NormalizedFullSlipField& t, const EngineHost& host) {
+    const int cols = (key.nx + 1) * (key.nz + 1);
+    for (std::vector<double>* v : {&t.sx, &t.sz, &t.sy, &t.txz, &t.sxPerNu, &t.syPerNu})
+        v->resize(static_cast<std::size_t>(cols));
+    const double du = cdiv(key.x1 - key.x0, key.nx), dw = cdiv(key.z1 - key.z0, key.nz);
+    // Mirrored about x = 0 the traction turns its normal stresses and keeps tau_xz.
+    const bool mirrored = key.x0 == -key.x1;
+    const int columns = mirrored ? key.nx / 2 + 1 : key.nx + 1;
+    auto store = [&](int n, const TractionBasis& b, double sign) {
+        const auto at = static_cast<std::size_t>(n);
+        t.sx[at] = sign * b.sx0;
+        t.sxPerNu[at] = sign * b.sx1;
+        t.sz[at] = sign * b.sz;
+        t.sy[at] = sign * b.sy0;
+        t.syPerNu[at] = sign * b.sy1;
+        t.txz[at] = b.txz;
     };
-    auto fill = [&](int from, int to, const EngineHost& h) {
+    fieldColumnsInParallel(columns, cols, host, [&](int from, int to, const EngineHost&) {
         for (int i = from; i < to; ++i) {
-            const double x = L.x0 + i * dx;
-            const int iMirror = L.nx - i;
+            const double u = key.x0 + i * du;
+            const int iMirror = key.nx - i;
             const bool hasMirror = mirrored && iMirror != i;
-            for (int j = 0; j <= L.nz; ++j) {
-                const double z = L.z0 + j * dz;
-                PointParts p;
-                if (!pointParts(sol, nu, x / b, 0, z / b, p, h))
-                    throw EngineError::invalidArgument();
-                const StressComponents& n = p.n;
-                const StressComponents& t = p.t;
-                store(j + (L.nz + 1) * i, x, z,
-                      {n.SXn * p0 + t.SXt, n.SZn * p0 + t.SZt, n.SYn * p0 + t.SYt, n.TXZn * p0 + t.TXZt});
+            for (int j = 0; j <= key.nz; ++j) {
+                const TractionBasis b = tractionBasisOnSection(key.beta, u / size, (key.z0 + j * dw) / size);
+                store(j + (key.nz + 1) * i, b, 1.0);
                 if (hasMirror)
-                    store(j + (L.nz + 1) * iMirror, L.x0 + iMirror * dx, z,
-                          {n.SXn * p0 - t.SXt, n.SZn * p0 - t.SZt, n.SYn * p0 - t.SYt, -n.TXZn * p0 + t.TXZt});
+                    store(j + (key.nz + 1) * iMirror, b, -1.0);
             }
         }
+    });
+}
+
+// base + factor * part: part a traction field for every Poisson's ratio, taken at nu (or any
+// field, whose per-nu rows are empty).
+std::shared_ptr<NormalizedFullSlipField> combined(const NormalizedFullSlipField& base, double factor,
+                                                  const NormalizedFullSlipField& part, double nu) {
+    auto f = std::make_shared<NormalizedFullSlipField>();
+    auto add = [&](const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& perNu,
+                   std::vector<double>& out) {
+        out.resize(x.size());
+        for (std::size_t n = 0; n < x.size(); ++n)
+            out[n] = x[n] + factor * (perNu.empty() ? y[n] : y[n] + nu * perNu[n]);
     };
-    const unsigned cores = std::thread::hardware_concurrency();
-    if (points >= kParallelPoints && cores > 1 && columns >= 2) {
-        const int half = columns / 2;
-        std::exception_ptr failure;
-        BufferedLog workerLog(host.errorLog);
-        EngineHost workerHost = host;
-        workerHost.errorLog = host.errorLog ? &workerLog : nullptr;
-        std::thread worker([&] {
-            try {
-                fill(half, columns, workerHost);
-            } catch (...) {
-                failure = std::current_exception();
-            }
+    add(base.sx, part.sx, part.sxPerNu, f->sx);
+    add(base.sz, part.sz, {}, f->sz);
+    add(base.sy, part.sy, part.syPerNu, f->sy);
+    add(base.txz, part.txz, {}, f->txz);
+    return f;
+}
+
+// The field of `key` from the cache, or built by `build` and kept unless an error was trapped
+// meanwhile.
+template <typename Build>
+std::shared_ptr<const NormalizedFullSlipField> keptOrBuilt(const FullSlipFieldKey& key, FullSlipCache* cache,
+                                                           const EngineHost& host, const Build& build) {
+    const std::size_t cols = static_cast<std::size_t>(key.nx + 1) * static_cast<std::size_t>(key.nz + 1);
+    if (cache)
+        if (std::shared_ptr<const NormalizedFullSlipField> kept = cache->find(key))
+            if (kept->sx.size() == cols)
+                return kept;
+    const int trappedBefore = host.trappedErrorCount;
+    std::shared_ptr<const NormalizedFullSlipField> field = build();
+    if (cache && host.trappedErrorCount == trappedBefore)
+        cache->keep(key, field);
+    return field;
+}
+
+// The superposed field of a point contact that does not slide, in units of p0, on the layout, with
+// its extremes: the sliding field with mu minus that of the stick zone (partial slip), or the
+// frictionless field plus the no-slip traction's field times its amplitude (no slip).
+std::shared_ptr<const NormalizedFullSlipField> superposedField(const SlipSolution& sol, double nu, const GridLayout& L,
+                                                               FullSlipCache* cache, const EngineHost& host) {
+    const FullSlipFieldKey frictionless = slidingKey(sol, nu, 0.0, L);
+    if (sol.verdict == SlipVerdict::PartialSlip) {
+        const double k = sol.stickRatio, mu = sol.mu;
+        // The stick zone cancels the whole traction: the normal load alone.
+        if (k >= 1 || mu * sol.p0 == 0)
+            return slidingFieldInUnitsOfP0(frictionless, cache, host);
+        const FullSlipFieldKey sliding = slidingKey(sol, nu, mu, L);
+        // A stick zone of no size takes nothing away.
+        if (!(k > 0))
+            return slidingFieldInUnitsOfP0(sliding, cache, host);
+        return keptOrBuilt(sliding.with(FieldKind::PartialSlip, mu, k), cache, host, [&] {
+            const std::shared_ptr<const NormalizedFullSlipField> full = slidingFieldInUnitsOfP0(sliding, cache, host);
+            const FullSlipFieldKey everyNu = slidingKey(sol, 0.0, 0.0, L).with(FieldKind::StickTraction, 0.0, k);
+            const std::shared_ptr<const NormalizedFullSlipField> stick = keptOrBuilt(everyNu, cache, host, [&] {
+                auto t = std::make_shared<NormalizedFullSlipField>();
+                tractionBasisField(everyNu, k, *t, host);
+                return std::shared_ptr<const NormalizedFullSlipField>(std::move(t));
+            });
+            std::shared_ptr<NormalizedFullSlipField> f = combined(*full, -mu * k, *stick, nu);
+            searchFieldInUnitsOfP0(*f);
+            return std::shared_ptr<const NormalizedFullSlipField>(std::move(f));
         });
-        try {
-            fill(0, half, host);
-        } catch (...) {
-            worker.join();
-            throw;
-        }
-        worker.join();
-        for (const std::string& entry : workerLog.entries)
-            host.errorLog->writeErrorLog(entry);
-        if (failure)
-            std::rethrow_exception(failure);
-    } else {
-        fill(0, columns, host);
     }
-    for (int c = 0; c < g.cols; ++c)
-        for (int r = RowSx; r <= RowTxz; ++r)
-            checked(g.at(r, c));
-    return true;
+    // No slip. d/dl [l sqrt(1 - rho^2/l^2)] at l = 1 is 1/sqrt(1 - rho^2): the rigid-shift traction
+    // Q/(2 pi a b) / sqrt(1 - rho^2) is that derivative times Q/(2 pi a b), whose field is the
+    // central difference of the fields of two sizes.
+    const double amplitude = cdiv(cdiv(sol.Q, 2 * kTruePi * sol.a * sol.b), sol.p0);
+    return keptOrBuilt(frictionless.with(FieldKind::NoSlip, 0.0, amplitude), cache, host, [&] {
+        const std::shared_ptr<const NormalizedFullSlipField> normal =
+            slidingFieldInUnitsOfP0(frictionless, cache, host);
+        const FullSlipFieldKey everyNu = slidingKey(sol, 0.0, 0.0, L).with(FieldKind::NoSlipTraction, 0.0, 0.0);
+        const std::shared_ptr<const NormalizedFullSlipField> traction = keptOrBuilt(everyNu, cache, host, [&] {
+            const double hi = 1 + kNoSlipStep, lo = 1 - kNoSlipStep;
+            NormalizedFullSlipField plus, minus;
+            tractionBasisField(everyNu, hi, plus, host);
+            tractionBasisField(everyNu, lo, minus, host);
+            auto d = std::make_shared<NormalizedFullSlipField>();
+            auto difference = [&](const std::vector<double>& p, const std::vector<double>& m,
+                                  std::vector<double>& out) {
+                out.resize(p.size());
+                for (std::size_t n = 0; n < p.size(); ++n)
+                    out[n] = (hi * p[n] - lo * m[n]) / (2 * kNoSlipStep);
+            };
+            difference(plus.sx, minus.sx, d->sx);
+            difference(plus.sxPerNu, minus.sxPerNu, d->sxPerNu);
+            difference(plus.sz, minus.sz, d->sz);
+            difference(plus.sy, minus.sy, d->sy);
+            difference(plus.syPerNu, minus.syPerNu, d->syPerNu);
+            difference(plus.txz, minus.txz, d->txz);
+            return std::shared_ptr<const NormalizedFullSlipField>(std::move(d));
+        });
+        std::shared_ptr<NormalizedFullSlipField> f = combined(*normal, amplitude, *traction, nu);
+        searchFieldInUnitsOfP0(*f);
+        return std::shared_ptr<const NormalizedFullSlipField>(std::move(f));
+    });
+}
+
+// The maxima of a superposed field at p0 with their depths on the layout: the largest true
+// maximum shear and the largest von Mises stress, as the sliding field gives them.
+void fieldMaxima(const NormalizedFullSlipField& f, double p0, const GridLayout& L, SlipField& out) {
+    if (!f.finite || !std::isfinite(f.largest * p0))
+        throw EngineError::overflow();
+    const double dz = cdiv(L.z1 - L.z0, L.nz);
+    auto depth = [&](int n) { return L.z0 + (n % (L.nz + 1)) * dz; };
+    out.shearMax = f.shearMax * p0;
+    out.shearDepth = -depth(f.shearAt);
+    const FieldExtremes ext = f.extremes.scaled(p0);
+    out.misesMax = ext.maximum(FieldExtremes::VonMises);
+    out.misesDepth = -depth(ext.maximumAt(FieldExtremes::VonMises));
+    out.extremes = ext.text();
+    out.depthFrom = L.z0;
+    out.depthTo = L.z1;
 }
 
 // ---- Line contact ----
@@ -360,8 +439,12 @@ bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double
     }
 }
 
-bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, SlipField& out,
-                   const EngineHost& host) {
+namespace {
+
+// calcSlipField, and without gridWanted slipFieldMaxima: the same numbers without a grid.
+bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, bool gridWanted, SlipField& out,
+               const std::shared_ptr<FullSlipCache>& cacheOwner, const EngineHost& host) {
+    FullSlipCache* cache = cacheOwner.get();
     int marker = 0;
     CountingLog log(host.errorLog);
     const EngineHost h = countingHost(host, log);
@@ -370,55 +453,76 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
             return false;
         // The maxima always come from the results' grid, whether the graph window is open or
         // not; the graph window's grid gives the picture and its extremes text.
-        auto fieldOn = [&](const GridLayout& L, SlipField& f) {
-            f.depthFrom = L.z0;
-            f.depthTo = L.z1;
-            marker = 10;
-            if (!sol.line) {
-                PointContactState work;
-                work.dblRadiusA = sol.a;
-                work.dblRadiusB = sol.b;
-                work.dblSigmaMax = sol.p0;
-                if (sol.verdict == SlipVerdict::FullSlip) {
-                    // Sliding: the full-slip field itself.
-                    if (!calcFullSlipCirc(work, nu, sol.mu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth,
-                                          graphsOpen, 0, f.extremes, resolution, sol.circular, h))
-                        return false;
-                } else {
-                    marker = 20;
-                    fillPointGrid(sol, nu, L, work.CombiNT, h);
-                    marker = 30;
-                    if (!CombiStress(work, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
-                        return false;
-                }
-                f.grid = std::move(work.CombiNT);
-            } else {
-                LineContactState work = bandState(sol.b, sol.p0);
-                marker = 40;
-                fillLineFields(sol, nu, L, work, h);
-                marker = 50;
-                if (!CombiStressLine(work, nu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth, f.extremes, h))
-                    return false;
-                f.grid = std::move(work.CombiNTline);
-            }
-            return true;
-        };
         GridLayout results;
         if (!gridLayout(sol, false, resolution, results))
             return false;
         SlipField f;
-        if (!fieldOn(results, f))
-            return false;
-        // Sliding runs the full-slip field, which already covers both grids.
-        if (graphsOpen && !(sol.verdict == SlipVerdict::FullSlip && !sol.line)) {
-            GridLayout graph;
-            if (!gridLayout(sol, true, resolution, graph))
+        if (!sol.line) {
+            PointContactState work;
+            work.dblRadiusA = sol.a;
+            work.dblRadiusB = sol.b;
+            work.dblSigmaMax = sol.p0;
+            work.fullSlipCache = cacheOwner;
+            marker = 10;
+            if (sol.verdict == SlipVerdict::FullSlip) {
+                // Sliding: the full-slip field itself, which covers both grids.
+                f.depthFrom = results.z0;
+                f.depthTo = results.z1;
+                const bool ok =
+                    gridWanted ? calcFullSlipCirc(work, nu, sol.mu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth,
+                                                  graphsOpen, 0, f.extremes, resolution, sol.circular, h)
+                               : fullSlipMaxima(work, nu, sol.mu, f.shearMax, f.shearDepth, f.misesMax, f.misesDepth,
+                                                f.extremes, sol.circular, h);
+                if (!ok)
+                    return false;
+                f.grid = std::move(work.CombiNT);
+            } else {
+                marker = 20;
+                const std::shared_ptr<const NormalizedFullSlipField> field =
+                    superposedField(sol, nu, results, cache, h);
+                marker = 30;
+                fieldMaxima(*field, sol.p0, results, f);
+                GridLayout shown = results;
+                std::shared_ptr<const NormalizedFullSlipField> picture = field;
+                if (graphsOpen) {
+                    if (!gridLayout(sol, true, resolution, shown))
+                        return false;
+                    picture = superposedField(sol, nu, shown, cache, h);
+                    if (!picture->finite || !std::isfinite(picture->largest * sol.p0))
+                        throw EngineError::overflow();
+                    f.extremes = picture->extremes.scaled(sol.p0).text();
+                }
+                if (gridWanted)
+                    gridOfFieldInUnitsOfP0(*picture, sol.p0, shown.nx, shown.nz, shown.x0, shown.x1, shown.z0, shown.z1,
+                                           f.grid);
+            }
+        } else {
+            auto fieldOn = [&](const GridLayout& L, SlipField& lf) {
+                lf.depthFrom = L.z0;
+                lf.depthTo = L.z1;
+                LineContactState work = bandState(sol.b, sol.p0);
+                marker = 40;
+                fillLineFields(sol, nu, L, work, h);
+                marker = 50;
+                if (!CombiStressLine(work, nu, lf.shearMax, lf.shearDepth, lf.misesMax, lf.misesDepth, lf.extremes, h))
+                    return false;
+                lf.grid = std::move(work.CombiNTline);
+                return true;
+            };
+            if (!fieldOn(results, f))
                 return false;
-            SlipField picture;
-            if (!fieldOn(graph, picture))
-                return false;
-            f.grid = std::move(picture.grid);
-            f.extremes = std::move(picture.extremes);
+            if (graphsOpen) {
+                GridLayout graph;
+                if (!gridLayout(sol, true, resolution, graph))
+                    return false;
+                SlipField picture;
+                if (!fieldOn(graph, picture))
+                    return false;
+                f.grid = std::move(picture.grid);
+                f.extremes = std::move(picture.extremes);
+            }
+            if (!gridWanted)
+                f.grid = StressGrid();
         }
         if (log.count > 0)
             return false;
@@ -432,6 +536,18 @@ bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int reso
                       {"Position= " + vbStr(marker), "nu= " + vbStr(nu), "iResol= " + vbStr(resolution)});
         return false;
     }
+}
+
+} // namespace
+
+bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, SlipField& out,
+                   const EngineHost& host, const std::shared_ptr<FullSlipCache>& cache) {
+    return slipField(sol, nu, graphsOpen, resolution, true, out, cache, host);
+}
+
+bool slipFieldMaxima(const SlipSolution& sol, double nu, SlipField& out, const EngineHost& host,
+                     const std::shared_ptr<FullSlipCache>& cache) {
+    return slipField(sol, nu, false, 0, false, out, cache, host);
 }
 
 } // namespace calvoro

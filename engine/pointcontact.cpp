@@ -14,6 +14,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -95,12 +96,21 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             // trapped error, which fails the run; the searches start from what it leaves.
             (void)Estimate_BA_ratioK(R11, R12, R21, R22, in.dblAngle, Fn, beta, h);
             s.dBeta = beta;
+            // The shape angle of a slender ellipse is the arccosine of a number near 1, whose last
+            // bit moves omega by about eps / (2 omega) and B/A by eps / omega^2 relative: beyond the
+            // accuracy the check below accepts, no b/a found from it would stand.
+            if (in.dblAngle != 0.0 && (s.dblR1 != 0.0 || s.dblR2 != 0.0) &&
+                std::numeric_limits<double>::epsilon() > kAxisRatioCheckTolerance * s.dblOmega * s.dblOmega) {
+                out.bResultsValid = false;
+                out.strErrorMessage = h.text(kEllipseTooSlender);
+                return false;
+            }
             if (s.dblR1 != 0.0 || s.dblR2 != 0.0) {
                 const bool ok =
                     in.dblAngle != 0.0 ? calcBAratio(s, beta, h) : calcBA_CarlRd(R11, R12, R21, R22, beta, h);
                 s.dBeta = beta;
-                // Near a line contact (b/a of 1e-6 and below) the search's quadratures no longer
-                // resolve the ellipse: its b/a would be wrong by any amount, so no result stands.
+                // A b/a that does not satisfy Hertz's equation of the ellipse would be wrong by any
+                // amount, so no result stands.
                 // Omega 0 is the line contact itself, which the search cannot start on.
                 const bool unresolved =
                     ok ? beta < 1.0 && axisRatioDeviation(s.dblOmega, beta) > kAxisRatioCheckTolerance
@@ -164,12 +174,19 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         marker = 120;
 
         auto& pr = s.dblPointResults;
+        if (!opt.subsurfaceMaxima) {
+            // Geometry only: no maxima, and none of an earlier run left standing.
+            for (int k = 0; k < 8; ++k)
+                pr[static_cast<std::size_t>(k)] = 0.0;
+            out.sDepth.clear();
+        }
         // A rolling contact takes no tangential force (the window hides it), and a friction
         // coefficient of 0 slides without traction: both give the results without the force.
         const bool traction = opt.traction && !opt.rolling && !(opt.fullSlip && in.uFric == 0);
         const double mu = traction ? in.uFric : 0.0;
         if (traction) {
-            if (opt.fullSlip) {
+            // The sliding field gives nothing but the maxima: a geometry-only run skips it.
+            if (opt.fullSlip && opt.subsurfaceMaxima) {
                 std::string extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
                 // window's previous extremes text.
@@ -196,10 +213,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         } else {
             marker = 140;
             // The estimates only place the sampling window of the next stage, whose flag counts.
-            (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
-            marker = 150;
-            if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
-                return false;
+            if (opt.subsurfaceMaxima) {
+                (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
+                marker = 150;
+                if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
+                    return false;
+            }
         }
         // The compliances depend on the contact alone: computed under a sliding force too, so
         // that no run hands back those of an earlier contact.
@@ -226,7 +245,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
 
         const double tcorr = s.dblRadiusA != 0.0 ? cdiv(0.5 * cadd(pr[0], pr[2]), s.dblSigmaMax) : 0.0;
         std::string hardness = s.strHardness;
-        const bool result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
+        // The hardness follows from the maxima: without them there is none.
+        bool result = true;
+        if (opt.subsurfaceMaxima)
+            result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
+        else
+            hardness.clear();
         s.strHardness = hardness;
         marker = 160;
         // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress
@@ -272,6 +296,9 @@ bool checkRadii(double dblR11, double dblR12, double dblR21, double dblR22, std:
         return false;
     }
     const int code = (dblR11 < 0.0 ? 8 : 0) + (dblR12 < 0.0 ? 4 : 0) + (dblR21 < 0.0 ? 2 : 0) + (dblR22 < 0.0 ? 1 : 0);
+    // Both bodies convex: nothing to say, so no text to load.
+    if (code == 0)
+        return true;
     const std::string tooSmall = host.text(kNegativeRadiusTooSmall);
     const std::string wrong = host.text(kWrongCombination);
     const double a11 = std::fabs(dblR11), a12 = std::fabs(dblR12), a21 = std::fabs(dblR21), a22 = std::fabs(dblR22);

@@ -44,7 +44,8 @@ double sgn(double v) {
 
 // Size of the terms of the axis-ratio equation at x: both are equal at the root.
 double residualScale(const PointContactState& s, double x) {
-    const double t = std::tan(s.dblOmega / 2.0) * std::tan(s.dblOmega / 2.0);
+    const double th = std::tan(s.dblOmega / 2.0);
+    const double t = th * th;
     if (t == 0.0)
         return 1.0;
     const double v = std::fabs(x * x * x / t);
@@ -217,12 +218,14 @@ bool calcRootFunc(const PointContactState& s, double x, double& residual, float 
             residual = kResidualFailed;
             return false;
         }
-        const double I = IntegralIk(tolerance, x, &host);
-        if (I == 0.0) {
+        // Exact to rounding, where the quadratures of the integrals stop at their tolerance.
+        (void)tolerance;
+        double I = 0.0, J = 0.0;
+        if (!quarterPeriodIntegrals(x, I, J, host) || I == 0.0) {
             residual = kResidualFailed;
             return false;
         }
-        residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(IntegralJk(tolerance, x, &host), I));
+        residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(J, I));
         return true;
     } catch (const EngineError& e) {
         logStage(host, "calcRootFunc", e, {"dblOmega= " + vbStr(s.dblOmega), "dblX= " + vbStr(x)});
@@ -357,21 +360,37 @@ bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta,
     }
 }
 
+bool quarterPeriodIntegrals(double k, double& Ik, double& Jk, const EngineHost& host) {
+    // RD is symmetric in its first two arguments: RD(0, k^2, 1) = RD(k^2, 0, 1) and RD(0, 1, k^2) =
+    // RD(1, 0, k^2), the pair with the first and third arguments swapped.
+    double first = 0.0, second = 0.0;
+    if (!carlsonRD3Pair(cmul(k, k), 0.0, 1.0, first, second, &host))
+        return false;
+    Ik = first;
+    Jk = cmul(cmul(cmul(k, k), k), second);
+    return true;
+}
+
 bool calcCoefficientFG(PointContactState& s, const EngineHost& host) {
     try {
         bool flag = false;
         const double sh = std::sin(s.dblOmega / 2.0);
         const double ch = std::cos(s.dblOmega / 2.0);
         const double ds = kDesignPi * sh * sh;
+        // The quarter-period integrals in closed form, as the axis-ratio search takes them; 0 (as
+        // the quadratures gave) where they have no value.
+        double Ik = 0.0, Jk = 0.0;
+        if (!quarterPeriodIntegrals(s.dBeta, Ik, Jk, host))
+            Ik = Jk = 0.0;
         if (ds != 0.0) {
-            s.dbl_F = cpow(cdiv(2.0 * IntegralIk(kQuadratureTolerance, s.dBeta, &host), ds), 1.0 / 3);
+            s.dbl_F = cpow(cdiv(2.0 * Ik, ds), 1.0 / 3);
             flag = true;
         } else {
             flag = false;
         }
         const double dc = kDesignPi * ch * ch;
         if (dc != 0.0) {
-            s.dbl_G = cpow(cdiv(2.0 * IntegralJk(kQuadratureTolerance, s.dBeta, &host), dc), 1.0 / 3);
+            s.dbl_G = cpow(cdiv(2.0 * Jk, dc), 1.0 / 3);
             flag = true;
         } else {
             flag = false;

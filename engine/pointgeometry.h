@@ -33,13 +33,18 @@ constexpr double kAxisRatioResidualTolerance = 2e-7;
 bool HertzCoefficients(double x, double& m, double& n);
 
 // Residual x^3 / tan^2(omega/2) - Jk(x)/Ik(x) of the axis-ratio equation; -9999 and false when
-// it cannot be formed. On a trapped error the residual keeps its previous value.
+// it cannot be formed. On a trapped error the residual keeps its previous value. The
+// quarter-period integrals are taken in closed form (quarterPeriodIntegrals), which the step-halving
+// quadratures approach to about 1e-12; the tolerance of those quadratures is not needed.
 [[nodiscard]] bool calcRootFunc(const PointContactState& s, double x, double& residual, float tolerance,
                                 const EngineHost& host);
 // b/a of crossed principal planes: bracketing from the estimate in Beta, then false position.
 [[nodiscard]] bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host);
 // b/a of aligned principal planes by fixed-point iteration on Carlson's RD.
 [[nodiscard]] bool calcBA_CarlRd(double R11, double R12, double R21, double R22, double& Beta, const EngineHost& host);
+// The quarter-period integrals Ik(k) = RD(0, k^2, 1)/3 and Jk(k) = k^3 RD(0, 1, k^2)/3 in closed
+// form, for k > 0; false (and a logged error for a k that is not a finite number) otherwise.
+[[nodiscard]] bool quarterPeriodIntegrals(double k, double& Ik, double& Jk, const EngineHost& host);
 // Largest relative deviation of a solved axis ratio that the pipeline accepts, see below.
 constexpr double kAxisRatioCheckTolerance = 1e-4;
 // Relative deviation of b/a = beta from Hertz's equation of the ellipse for the shape angle

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace calvoro {
 
@@ -33,6 +35,67 @@ void logStage(const EngineHost& host, const char* procedure, const EngineError& 
 // leaves.
 bool alignedAxesRD3(const PointContactState& s, const EngineHost& host, double& d) {
     return CarlsonRD3(0.0, cmul(s.dBeta, s.dBeta), 1.0, d, &host);
+}
+
+// Simpson estimates of the integral of u^(2/3) over [0, 1] (end values 0 and 1) at each halving
+// of the energy integration, formed as the step-halving rule forms them. Constants, shared by every
+// engine: the first levels (a smooth contact stops at the eighth) are formed once when first
+// needed, the later ones, which only a cap far beyond normal use reaches, one by one under a lock.
+class TwoThirdsPowerEstimates {
+public:
+    static double at(int halving) {
+        static const TwoThirdsPowerEstimates first(kEagerLevels);
+        if (halving <= kEagerLevels)
+            return first.m_values[static_cast<std::size_t>(halving) - 1];
+        static std::mutex mutex;
+        static TwoThirdsPowerEstimates later(kEagerLevels);
+        std::lock_guard<std::mutex> lock(mutex);
+        while (static_cast<int>(later.m_values.size()) < halving)
+            later.extend();
+        return later.m_values[static_cast<std::size_t>(halving) - 1];
+    }
+
+private:
+    static constexpr int kEagerLevels = 12;
+    explicit TwoThirdsPowerEstimates(int levels) {
+        while (static_cast<int>(m_values.size()) < levels)
+            extend();
+    }
+    void extend() {
+        const int halving = static_cast<int>(m_values.size()) + 1;
+        const long long points = 1LL << (halving - 1);
+        m_h /= 2.0;
+        double odd = 0.0;
+        for (long long j = 0; j < points; ++j)
+            odd += 2.0 * std::pow(static_cast<double>(2 * j + 1) * m_h, 2.0 / 3.0);
+        m_values.push_back((m_sum0 + 2.0 * odd) * m_h / 3.0);
+        m_sum0 += odd;
+    }
+    std::vector<double> m_values;
+    double m_sum0 = 1.0; // the end values 0 and 1
+    double m_h = 1.0;
+};
+
+// The step-halving Simpson integration of the approach over the force, with the estimate of
+// halving n written as Fn (delta S_n + roughness); its tests and ends are those of the rule.
+SimpsonResult scaledForceIntegration(double Fn, double delta, double roughness) {
+    const SimpsonRule rule = forceIntegrationRule(Fn, 0.0, kMaxEnergyHalvings);
+    double oldValue = rule.firstComparison;
+    double h = rule.upper;
+    for (int halving = 1;; ++halving) {
+        h /= 2.0;
+        if (rule.normalStepOnly && h < std::numeric_limits<double>::min())
+            return {0.0, SimpsonEnd::StepUnderflow, halving};
+        const double newValue = cmul(Fn, cadd(cmul(delta, TwoThirdsPowerEstimates::at(halving)), roughness));
+        const double change = rule.zeroEstimateConverged && newValue == 0.0
+                                  ? 0.0
+                                  : cdiv(cdiv(std::fabs(oldValue - newValue), 15.0), newValue);
+        if (!(change > rule.tolerance))
+            return {newValue, SimpsonEnd::Converged, halving};
+        if (halving >= rule.maxHalvings)
+            return {newValue, SimpsonEnd::HalvingCap, halving};
+        oldValue = newValue;
+    }
 }
 
 } // namespace
@@ -181,22 +244,15 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
             return false;
         }
         // The approach at an intermediate force is delta(f) + roughness, at f = 0 it is taken as
-        // 0 and at Fn as delta(Fn) + 2 roughness. b/a stays the same for every force, so the
-        // Carlson integral of the aligned semi-axis formula is computed once.
-        double rd3 = 0.0;
-        if (!UseFG)
-            (void)alignedAxesRD3(s, host, rd3);
-        const double* knownRD3 = UseFG ? nullptr : &rd3;
+        // 0 and at Fn as delta(Fn) + 2 roughness. For a fixed shape and roughness factor a and b
+        // grow as f^(1/3) and the Carlson integral of the approach falls as 1/a, so delta(f) =
+        // delta(Fn) (f / Fn)^(2/3) exactly: every Simpson estimate of the rule is Fn (delta(Fn) S +
+        // roughness), with S the same rule's estimate for u^(2/3) over [0, 1] (the roughness, 1
+        // inside and 0 and 2 at the ends, it integrates exactly to 1). S is the same for every
+        // contact, so the halvings cost no evaluations of the approach.
+        const double delta = s.dblPointResults[14];
         marker = 30;
-        const SimpsonResult integral =
-            simpsonHalving(forceIntegrationRule(Fn, full, kMaxEnergyHalvings), [&](int, long long, double f, bool&) {
-                marker = 40;
-                double a = 0.0;
-                // It succeeded at the full force, so it succeeds at every smaller positive one.
-                (void)calc_dZ12(s, f, UseFG, true, a, bCircular, host, knownRD3);
-                s.dblPointResults[16] = a;
-                return a;
-            });
+        const SimpsonResult integral = scaledForceIntegration(Fn, delta, s.dblRoughness);
         marker = 60;
         if (integral.end == SimpsonEnd::StepUnderflow) {
             // Below the normal range the step loses its digits: such a force cannot be integrated.
@@ -229,8 +285,11 @@ void EllipticCompliance(const PointContactState& s, double E1, double nu1, doubl
     const double g2 = cdiv(E2, 2.0 * (1.0 + nu2));
     const double ratio = cdiv(b, a);
     const double e = csqrt(csub(1.0, ratio * ratio));
-    const double K = ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, e, host);
-    const double E = ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    double K = 0.0, E = 0.0;
+    if (!completeEllipticIntegrals(kQuadratureTolerance, e, K, E, host)) {
+        K = ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, e, host);
+        E = ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, e, host);
+    }
     const double A = kDesignFourPi * csub(cmul(cdiv(2.0, e) - e, K), cdiv(2.0 * E, e));
     const double C = 2.0 * K / kDesignPi;
     auto body = [&](double nu, double g, double& cx, double& cy) {

@@ -3,6 +3,7 @@
 // Stresses in Pa, lengths in m.
 #include "engine/pointstress.h"
 
+#include "engine/brent.h"
 #include "engine/engineerror.h"
 #include "engine/fittable.h"
 #include "engine/functions.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -166,8 +168,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
                 double D1 = 0, D2 = 0;
                 // With z > 0 every argument is positive: they fail only on a trapped error,
                 // which fails the run.
-                (void)CarlsonRD3(B, zz, A, D1, &host);
-                (void)CarlsonRD3(A, zz, B, D2, &host);
+                (void)carlsonRD3Pair(B, zz, A, D1, D2, &host);
                 const double W = csqrt(A * B * zz);
                 const double sA = std::sqrt(A), sB = std::sqrt(B);
                 const double Gx = sA * (sA + sB), Gy = sB * (sA + sB);
@@ -200,6 +201,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         int i4 = 0, i5 = 0, i11 = 0, i12 = 0, i7 = 0, i14 = 0;
         bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
         std::string caption = "V O N   M I S E S . . .";
+        int rows = 0; // rows sampled: a stop leaves the later ones out
         for (int i = 0; i <= count; ++i) {
             marker = 15;
             double* row = g[i];
@@ -212,6 +214,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             }
             row[Depth] = -z;
             normalStresses(z, row);
+            rows = i + 1;
             marker = 30;
             if (i > 0)
                 caption += " .";
@@ -296,15 +299,17 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
         // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
         // window's parabola to place it, the sampled result is not the largest value below the
-        // surface. A scan of the whole axis down to 3 b, polished around the best sample of each
-        // stress, gives that value; it replaces the sampled result only where the two differ.
-        constexpr int kScan = 60;
+        // surface. The largest value of each stress on the axis down to 3 b is found from the
+        // samples: each of the six magnitudes has at most one maximum below the surface, so a sample
+        // above both its neighbours brackets it, and Brent's search places it; the surface and a
+        // bracket found by stepping on from the deepest sample are the other places a maximum can
+        // be. Only a stress whose samples fall all the way from the surface brackets nothing: the
+        // axis is scanned for it. The global value replaces the sampled result only where the two
+        // differ.
         constexpr double kScanDepth = 3; // in units of b
-        const double step = kScanDepth * b / kScan;
+        const double zCap = kScanDepth * b;
         // Magnitudes at depth z: the two shears and von Mises of body 1, then of body 2.
-        auto magnitudes = [&](double z, std::array<double, 6>& m) {
-            double row[15] = {};
-            normalStresses(z, row);
+        auto magnitudesOfRow = [&](const double* row, std::array<double, 6>& m) {
             m[0] = std::fabs(row[Sz1] - row[Sx1]) / 2;
             m[1] = std::fabs(row[Sz1] - row[Sy1]) / 2;
             m[2] = mises(row[Sx1], row[Sy1], row[Sz1]);
@@ -312,61 +317,136 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
             m[4] = std::fabs(row[Sz2] - row[Sy2]) / 2;
             m[5] = mises(row[Sx2], row[Sy2], row[Sz2]);
         };
-        std::array<double, 6> best{}, bestZ{}, m{};
-        for (int i = 0; i <= kScan; ++i) {
-            const double z = step * i;
-            magnitudes(z, m);
-            for (int k = 0; k < 6; ++k)
-                if (m[k] > best[k]) {
-                    best[k] = m[k];
-                    bestZ[k] = z;
-                }
+        auto magnitude = [&](int k, double z) {
+            double row[15] = {};
+            normalStresses(z, row);
+            std::array<double, 6> m{};
+            magnitudesOfRow(row, m);
+            return m[static_cast<std::size_t>(k)];
+        };
+        // The samples in order of depth, the surface first.
+        std::array<double, 6> surface{};
+        {
+            double row[15] = {};
+            normalStresses(0.0, row);
+            magnitudesOfRow(row, surface);
+        }
+        const bool surfaceSampled = rows > 0 && g[0][Depth] == 0.0;
+        const int sampleCount = rows + (surfaceSampled ? 0 : 1);
+        double sampleZ[17] = {};
+        std::array<double, 6> sampleM[17] = {};
+        {
+            int n = 0;
+            if (!surfaceSampled) {
+                sampleZ[n] = 0.0;
+                sampleM[n++] = surface;
+            }
+            for (int i = 0; i < rows; ++i, ++n) {
+                sampleZ[n] = -g[i][Depth];
+                magnitudesOfRow(g[i], sampleM[n]);
+            }
         }
         marker = 155;
-        // The maximum of stress k on a ten times finer grid over the neighbouring samples. Stresses
-        // whose best samples coincide (both bodies of one material, or both shears) share that
-        // grid, so each grid is evaluated once.
-        constexpr int kFine = 20;
-        struct FineGrid {
-            double z0 = -1;
-            double zs[kFine + 1] = {};
-            std::array<double, 6> vs[kFine + 1] = {};
+        const double tolerance = std::sqrt(std::numeric_limits<double>::epsilon()) * b;
+        constexpr int kBrentIterations = 100;
+        constexpr int kBracketSteps = 60;
+        constexpr int kScan = 60;
+        bool capped = false;
+        // The maximum of magnitude k in [lo, hi] around mid, where mid is at least as large as both ends.
+        auto polish = [&](int k, double lo, double mid, double hi, double fMid, double& depth, double& value) {
+            const BrentMaximum r =
+                brentMaximum([&](double z) { return magnitude(k, z); }, lo, mid, hi, fMid, tolerance, kBrentIterations);
+            capped = capped || r.capped;
+            depth = r.x;
+            value = r.value;
         };
-        FineGrid grids[6];
-        int gridCount = 0;
-        auto fineGrid = [&](double z0) -> const FineGrid& {
-            for (int n = 0; n < gridCount; ++n)
-                if (grids[n].z0 == z0)
-                    return grids[n];
-            FineGrid& grid = grids[gridCount++];
-            grid.z0 = z0;
-            const double fine = step * 2 / kFine;
-            for (int j = 0; j <= kFine; ++j) {
-                grid.zs[j] = z0 + fine * j;
-                magnitudes(grid.zs[j], grid.vs[j]);
+        // The largest value of magnitude k on the axis from the surface down to 3 b, and its depth.
+        auto globalMaximum = [&](int k, double& depth, double& value) {
+            depth = 0.0;
+            value = surface[static_cast<std::size_t>(k)];
+            auto offer = [&](double z, double v) {
+                if (v > value) {
+                    value = v;
+                    depth = z;
+                }
+            };
+            auto f = [&](int n) { return sampleM[n][static_cast<std::size_t>(k)]; };
+            const int last = sampleCount - 1;
+            int peak = -1;
+            for (int n = 1; n < last; ++n)
+                if (f(n) >= f(n - 1) && f(n) >= f(n + 1) && (f(n) > f(n - 1) || f(n) > f(n + 1)) &&
+                    (peak < 0 || f(n) > f(peak)))
+                    peak = n;
+            double z = 0, v = 0;
+            if (peak > 0) {
+                polish(k, sampleZ[peak - 1], sampleZ[peak], sampleZ[peak + 1], f(peak), z, v);
+                offer(z, v);
+                return;
             }
-            return grid;
+            if (last > 0 && f(last) > f(last - 1)) {
+                // Rising at the deepest sample: the maximum lies deeper, within the steps below.
+                double lo = sampleZ[last - 1], mid = sampleZ[last], fMid = f(last);
+                double step = mid - lo;
+                for (int n = 0; n < kBracketSteps; ++n) {
+                    const double hi = std::fmin(mid + step, zCap);
+                    const double fHi = magnitude(k, hi);
+                    if (fHi < fMid) {
+                        polish(k, lo, mid, hi, fMid, z, v);
+                        offer(z, v);
+                        return;
+                    }
+                    if (hi >= zCap) {
+                        offer(hi, fHi);
+                        return;
+                    }
+                    lo = mid;
+                    mid = hi;
+                    fMid = fHi;
+                    step *= 1.6;
+                }
+                capped = true;
+                offer(mid, fMid);
+                return;
+            }
+            // Falling from the surface through every sample: the axis is scanned.
+            const double step = zCap / kScan;
+            int best = 0;
+            double fBest = value;
+            for (int n = 1; n <= kScan; ++n) {
+                const double fn = magnitude(k, step * n);
+                if (fn > fBest) {
+                    best = n;
+                    fBest = fn;
+                }
+            }
+            if (best == 0)
+                return;
+            if (best == kScan) {
+                offer(zCap, fBest);
+                return;
+            }
+            polish(k, step * (best - 1), step * best, step * (best + 1), fBest, z, v);
+            offer(z, v);
         };
-        auto polish = [&](int k, double& depth, double& value) {
-            const FineGrid& grid = fineGrid(std::fmax(0.0, bestZ[k] - step));
-            int top = 0;
-            for (int j = 0; j <= kFine; ++j)
-                if (grid.vs[j][k] > grid.vs[top][k])
-                    top = j;
-            refineSampledMaximum(
-                top, kFine, [&](int i) { return grid.zs[i]; }, [&](int i) { return grid.vs[i][k]; }, depth, value);
-        };
+        std::array<double, 6> globalDepth{}, globalValue{};
+        const bool sameBodies = nu1 == nu2;
+        for (int k = 0; k < 6; ++k) {
+            if (sameBodies && k >= 3) {
+                globalDepth[static_cast<std::size_t>(k)] = globalDepth[static_cast<std::size_t>(k) - 3];
+                globalValue[static_cast<std::size_t>(k)] = globalValue[static_cast<std::size_t>(k) - 3];
+                continue;
+            }
+            globalMaximum(k, globalDepth[static_cast<std::size_t>(k)], globalValue[static_cast<std::size_t>(k)]);
+        }
+        if (capped)
+            host.reportLoopCap("calcExactBas.calcShearMisesMaxFit");
         // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
         auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {
-            double zg = 0, vg = 0;
-            polish(kFirst, zg, vg);
-            if (kSecond >= 0) {
-                double z2 = 0, v2 = 0;
-                polish(kSecond, z2, v2);
-                if (v2 > vg) {
-                    zg = z2;
-                    vg = v2;
-                }
+            double zg = globalDepth[static_cast<std::size_t>(kFirst)],
+                   vg = globalValue[static_cast<std::size_t>(kFirst)];
+            if (kSecond >= 0 && globalValue[static_cast<std::size_t>(kSecond)] > vg) {
+                zg = globalDepth[static_cast<std::size_t>(kSecond)];
+                vg = globalValue[static_cast<std::size_t>(kSecond)];
             }
             if (std::fabs(vg - std::fabs(value)) > 1e-4 * p0 || std::fabs(zg + depth) > 0.01 * b) {
                 value = vg;

@@ -14,14 +14,6 @@ namespace calvoro {
 
 namespace {
 
-// One third of Carlson's RD. Its flag is not tested here: with z = 1 + L or Beta^2 + L it is
-// never 0, so it fails only on a trapped error, which leaves 0 and fails the run.
-inline double rd3(double x, double y, double z, const EngineHost& host) {
-    double value = 0;
-    (void)CarlsonRD3(x, y, z, value, &host);
-    return value;
-}
-
 // Real cube root. The branches that need it are reached only through rounding (the
 // cubic of the ellipsoidal coordinate has three real roots), so a slightly negative
 // argument must give the small negative root, not a failure.
@@ -48,8 +40,10 @@ void subsurface(double nu, double Beta, double x, double y, double z, double s, 
     const double L = s * s;
     const double P2 = b2 + L;
     const double P1 = 1 + L;
-    const double D1 = rd3(L, P2, P1, host);
-    const double D2 = rd3(L, P1, P2, host);
+    // RD(L, P2, P1) = RD(P2, L, P1) and RD(L, P1, P2) = RD(P1, L, P2): one pair. It fails only
+    // on a trapped error, which fails the run.
+    double D1 = 0, D2 = 0;
+    (void)carlsonRD3Pair(P2, L, P1, D1, D2, &host);
     // The third integral follows from Carlson's identity RD(x,y,z) + RD(y,z,x) + RD(z,x,y)
     // = 3/sqrt(xyz), which saves a third of the cost of a field point. D3 is the
     // largest of the three terms, so the subtraction loses no significant digits.
@@ -296,16 +290,20 @@ bool STRESS(double nu, double Beta, double x, double y, double z, StressComponen
             const double C = 1 - u - cdiv(v, b2);
             double D1, D2, E, L;
             if (C >= 0) {
-                D1 = rd3(0, b2, 1, host);
-                D2 = rd3(0, 1, b2, host);
+                // RD(0, b2, 1) = RD(b2, 0, 1) and RD(0, 1, b2) = RD(1, 0, b2): one pair. With b2 > 0
+                // it fails only on a trapped error, which fails the run.
+                D1 = D2 = 0;
+                (void)carlsonRD3Pair(b2, 0, 1, D1, D2, &host);
                 o.SZn = -csqrt(C);
                 E = Beta * csqrt(C);
                 L = 0;
             } else {
                 const double F0 = 1 + b2 - u - v;
                 L = 0.5 * (csqrt(checked(F0 * F0 - 4 * (b2 * (1 - u) - v))) - F0);
-                D1 = rd3(L, b2 + L, 1 + L, host);
-                D2 = rd3(L, 1 + L, b2 + L, host);
+                // RD(L, b2 + L, 1 + L) = RD(b2 + L, L, 1 + L) and RD(L, 1 + L, b2 + L) = RD(1 + L, L,
+                // b2 + L): one pair.
+                D1 = D2 = 0;
+                (void)carlsonRD3Pair(b2 + L, L, 1 + L, D1, D2, &host);
                 o.SZn = 0;
                 E = 0;
             }
@@ -351,6 +349,128 @@ bool stressAtDepth(double nu, double Beta, double x, double y, double z, StressC
         logMarker(host, "EllipsFor.stressAtDepth", e, 0);
     }
     return true;
+}
+
+} // namespace calvoro
+
+namespace calvoro {
+
+namespace {
+
+// HERTZA's traction in the plane y = 0, split by nu (see tractionBasisOnSection).
+TractionBasis circularTractionBasis(double x, double z) {
+    TractionBasis o;
+    const double u = x * x;
+    const double r2 = u;
+    const double r4 = r2 * r2;
+    if (z < 1e-10) {
+        if (r2 <= 1) {
+            const double w = std::sqrt(1 - r2);
+            o.txz = -w;
+            o.sx0 = -x * 4 * kDesignPiOver8;
+            o.sx1 = -x * kDesignPiOver8;
+            o.sy1 = -3 * x * kDesignPiOver8;
+        } else {
+            const double q = std::sqrt(r2 - 1);
+            const double a = std::atan(1 / q);
+            const double g1 = (r2 * a - q) / 2;
+            const double g2 = (q * q * q - r2 * (r2 * a + q) / 2) / 2;
+            // With y = 0, 4 u / r2 = 4.
+            o.sx0 = -x * 2 * g1 * r2 / r4;
+            o.sx1 = x * g2 / r4;
+            o.sy1 = -x * (2 * u * g1 + g2) / r4;
+        }
+        return o;
+    }
+    const double zz = z * z;
+    const double ov = 1 - zz - r2;
+    const double L = (std::sqrt(ov * ov + 4 * zz) - ov) / 2;
+    const double s = std::sqrt(L);
+    const double p = 1 / (1 + L);
+    const double n = 1 / (L * L + zz);
+    const double k1 = s * p * n;
+    const double a = std::atan(1 / s);
+    const double k2 = k1 * p * s;
+    o.sz = -x * zz * k1;
+    o.txz = z * (1.5 * a - 1 / s - 0.5 * s * p - u * s * k2);
+    if (r2 < 1e-10)
+        return o;
+    const double w = z / s;
+    const double Dd = w * (w * w - 3) + 2;
+    const double e2 = std::fabs(x) < 1e-10 ? 0.0 : Dd * x * u / 3 / r4 / r2;
+    const double J = s * p;
+    const double K8 = (a - J) / 8;
+    const double J4 = J * p / 4;
+    // SYt = 2 nu x (-3 K8 + J4) + (1 - 2 nu) z e2; SXt = -(SYt + SZt) - x (1 + nu)(a - s p).
+    o.sy0 = z * e2;
+    o.sy1 = 2 * x * (-3 * K8 + J4) - 2 * z * e2;
+    o.sx0 = -(o.sy0 + o.sz) - x * (a - s * p);
+    o.sx1 = -o.sy1 - x * (a - s * p);
+    return o;
+}
+
+} // namespace
+
+TractionBasis tractionBasisOnSection(double Beta, double x, double z) {
+    const double b2 = Beta * Beta;
+    const double t = 1 - b2;
+    if (std::fabs(t) < 1e-5)
+        return circularTractionBasis(x, z);
+    TractionBasis o;
+    const double u = x * x;
+    if (z < 0.001) {
+        const double C = 1 - u;
+        double D1 = 0, D2 = 0;
+        if (C >= 0) {
+            (void)carlsonRD3Pair(b2, 0, 1, D1, D2);
+            o.txz = -std::sqrt(C);
+        } else {
+            const double F0 = 1 + b2 - u;
+            const double L = 0.5 * (std::sqrt(F0 * F0 - 4 * (b2 * (1 - u))) - F0);
+            (void)carlsonRD3Pair(b2 + L, L, 1 + L, D1, D2);
+        }
+        // SYt = 2 nu x Beta b2 (D1 - D2)/t; SXt = -2 Beta x ((t + nu) D1 - nu b2 D2)/t.
+        o.sy1 = 2 * x * Beta * b2 * (D1 - D2) / t;
+        o.sx0 = -2 * Beta * x * D1;
+        o.sx1 = -2 * Beta * x * (D1 - b2 * D2) / t;
+        return o;
+    }
+    const double zz = z * z;
+    // SROOT in the plane y = 0.
+    const double e = 1 - zz - u;
+    const double s = std::sqrt((std::sqrt(e * e + 4 * zz) - e) / 2);
+    const double L = s * s;
+    const double P2 = b2 + L;
+    const double P1 = 1 + L;
+    // RD is symmetric in its first two arguments: RD(L, P2, P1) = RD(P2, L, P1) and RD(L, P1, P2) =
+    // RD(P1, L, P2), one pair; the third, the largest, from the identity as STRESS takes it.
+    double D1 = 0, D2 = 0;
+    (void)carlsonRD3Pair(P2, L, P1, D1, D2);
+    const double D3 = 1 / std::sqrt(L * P1 * P2) - D1 - D2;
+    const double F = P1 * P2;
+    const double Q = std::sqrt(F);
+    const double H = Q * z / s;
+    // THETAS at y = 0: only Th2 is needed.
+    const double r = std::sqrt(std::fabs(t));
+    const double k = -t * r;
+    const double X = r * x / (P1 + H);
+    const double Th2 = Beta < 1 ? 0.5 * std::log((1 + X) / (1 - X)) / k : std::atan(X) / k;
+    const double Mx = x / P1;
+    const double zL = z / L;
+    const double N = Mx * Mx + zL * zL;
+    const double O = z / (L * s * N * Q);
+    const double R0 = P1 + H + P2 + H - u;
+    const double Vt = Th2 + x * ((P2 + H) / t) / P2 / R0;
+    const double O2 = -Beta * z * O;
+    const double R = -Beta * x * z / (s * N * Q);
+    o.sz = O2 * Mx;
+    o.txz = R * Mx / P1 + z * (D1 - D3) * Beta;
+    // SYt = Beta (2 nu x b2 (D1 - D2)/t + (1 - 2 nu) z Vt); SXt = -2 x (1 + nu) Beta D1 - SZt - SYt.
+    o.sy0 = Beta * z * Vt;
+    o.sy1 = Beta * (2 * x * b2 * (D1 - D2) / t - 2 * z * Vt);
+    o.sx0 = -2 * x * Beta * D1 - o.sz - o.sy0;
+    o.sx1 = -2 * x * Beta * D1 - o.sy1;
+    return o;
 }
 
 } // namespace calvoro

@@ -30,6 +30,15 @@ bool stressAtDepth(double nu, double Beta, double x, double y, double z, StressC
 // or nu is outside 0..0.5.
 void HERTZA(double nu, double x, double y, double z, StressComponents& out, const EngineHost& host);
 
+// The sliding traction's stresses in the plane y = 0 split by Poisson's ratio: sigma_x = sx0 + nu
+// sx1, sigma_z = sz, sigma_y = sy0 + nu sy1, tau_xz = txz, in units of mu p0 (STRESS's tangential
+// outputs for every nu at once; they are linear in nu). Circular when |1 - Beta^2| < 1e-5, as in
+// STRESS. Numbers that are not finite are passed on for the caller's check.
+struct TractionBasis {
+    double sx0 = 0, sx1 = 0, sz = 0, sy0 = 0, sy1 = 0, txz = 0;
+};
+TractionBasis tractionBasisOnSection(double Beta, double x, double z);
+
 // s = sqrt(lambda), lambda the largest root of u/(1 + l) + v/(b2 + l) + w/l = 1
 // (u = x^2, v = y^2, w = z^2, b2 = Beta^2). Returns 0 after a trapped error.
 double SROOT(double u, double v, double w, double b2, const EngineHost& host);

@@ -103,7 +103,7 @@ bool GraphWindow::computeBodyField(const FieldJob& job, GraphData& data, const E
         // Partial or no slip: the superposed field at the window's resolution. The engine's
         // full-slip fields play no part: they are those of sliding.
         SlipField field;
-        if (!calcSlipField(*job.slip, job.nu, true, job.resolution, field, host))
+        if (!calcSlipField(*job.slip, job.nu, true, job.resolution, field, host, job.pointState.fullSlipCache))
             return false;
         (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
         (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;

@@ -297,6 +297,7 @@ PointOutcome solvePointContact(const PointCase& c) {
 
         CalculationOptions opt = caseOptions();
         CalculationInputs in = pointInputs(c, opt);
+        opt.subsurfaceMaxima = c.maxima;
         // Partial slip and no slip: the engine runs the normal load (or full slip, when the
         // force makes partial slip slide) and the tangential-force stage follows.
         const bool slipStage = c.slip != kSlipFull;
@@ -322,8 +323,9 @@ PointOutcome solvePointContact(const PointCase& c) {
         }
 
         ValidityContext ctx;
-        ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
-        ctx.hasSigmaMax2 = !std::isnan(c.sigmaMax2);
+        // The allowed stresses are judged against the maxima: not without them.
+        ctx.hasSigmaMax1 = c.maxima && !std::isnan(c.sigmaMax1);
+        ctx.hasSigmaMax2 = c.maxima && !std::isnan(c.sigmaMax2);
         ctx.sigmaMax1 = c.sigmaMax1;
         ctx.sigmaMax2 = c.sigmaMax2;
         ctx.misesMax1 = res.dMisesMax1;
@@ -344,8 +346,9 @@ PointOutcome solvePointContact(const PointCase& c) {
         if (!ok || !log.entries.empty())
             return failed(failureMessage(res.strErrorMessage, res.bBadRadii, log));
 
-        double depth[4];
-        if (!depthsFromText(res.sDepth, depth))
+        // Without the maxima their numbers stay NaN and the depth text is empty.
+        double depth[4] = {kNaN, kNaN, kNaN, kNaN};
+        if (c.maxima && !depthsFromText(res.sDepth, depth))
             return failed(noValidResults());
         PointOutcome r;
         r.warnings = o.warnings;
@@ -369,15 +372,17 @@ PointOutcome solvePointContact(const PointCase& c) {
             if (!allFinite({r.tangentialStiffness[0], r.tangentialStiffness[1]}))
                 return failed(noValidResults());
         }
-        r.shearMax[0] = res.dShearMax1;
-        r.shearMax[1] = res.dShearMax2;
-        r.misesMax[0] = res.dMisesMax1;
-        r.misesMax[1] = res.dMisesMax2;
-        // The depth text lists shear 1, shear 2, von Mises 1, von Mises 2.
-        r.shearDepth[0] = depth[0];
-        r.shearDepth[1] = depth[1];
-        r.misesDepth[0] = depth[2];
-        r.misesDepth[1] = depth[3];
+        if (c.maxima) {
+            r.shearMax[0] = res.dShearMax1;
+            r.shearMax[1] = res.dShearMax2;
+            r.misesMax[0] = res.dMisesMax1;
+            r.misesMax[1] = res.dMisesMax2;
+            // The depth text lists shear 1, shear 2, von Mises 1, von Mises 2.
+            r.shearDepth[0] = depth[0];
+            r.shearDepth[1] = depth[1];
+            r.misesDepth[0] = depth[2];
+            r.misesDepth[1] = depth[3];
+        }
         // Without slip the stresses at the ends of b have no finite value; the end of a keeps
         // its normal-load value.
         const double unbounded = load.edgeUnbounded ? kNaN : 1.0;
@@ -389,8 +394,9 @@ PointOutcome solvePointContact(const PointCase& c) {
         if (!allFinite({r.tensile[0][0], r.tensile[1][0]}) ||
             (!load.edgeUnbounded && !allFinite({r.tensile[0][1], r.tensile[1][1]})))
             return failed(noValidResults());
-        if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy, r.shearMax[0],
-                        r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1], depth[2], depth[3]}))
+        if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy}) ||
+            (c.maxima && !allFinite({r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1],
+                                     depth[2], depth[3]})))
             return failed(noValidResults());
         r.valid = true;
         return r;
@@ -445,8 +451,8 @@ LineOutcome solveLineContact(const LineCase& c) {
         }
         ValidityContext ctx;
         ctx.lineContact = true;
-        ctx.hasSigmaMax1 = !std::isnan(c.sigmaMax1);
-        ctx.hasSigmaMax2 = !std::isnan(c.sigmaMax2);
+        ctx.hasSigmaMax1 = c.maxima && !std::isnan(c.sigmaMax1);
+        ctx.hasSigmaMax2 = c.maxima && !std::isnan(c.sigmaMax2);
         ctx.sigmaMax1 = c.sigmaMax1;
         ctx.sigmaMax2 = c.sigmaMax2;
         ctx.misesMax1 = lr[2];
@@ -473,7 +479,7 @@ LineOutcome solveLineContact(const LineCase& c) {
             r.stiffness = res.dblCz;
             r.energy = res.dblEnergy;
         }
-        for (int body = 0; body < 2; ++body) {
+        for (int body = 0; c.maxima && body < 2; ++body) {
             r.shearMax[body] = lr[body];
             r.misesMax[body] = lr[2 + body];
             r.shearDepth[body] = lr[4 + body] == 0 ? 0.0 : -lr[4 + body];
@@ -481,8 +487,9 @@ LineOutcome solveLineContact(const LineCase& c) {
         }
         r.tensile = load.edgeUnbounded ? kNaN : res.dblTensLine;
         r.slipRows = slipRows(load);
-        if (!allFinite({r.b, r.p0, r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
-                        r.shearDepth[1], r.misesDepth[0], r.misesDepth[1], load.edgeUnbounded ? 0.0 : r.tensile}) ||
+        if (!allFinite({r.b, r.p0, load.edgeUnbounded ? 0.0 : r.tensile}) ||
+            (c.maxima && !allFinite({r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
+                                     r.shearDepth[1], r.misesDepth[0], r.misesDepth[1]})) ||
             (approachModel && !allFinite({r.approach, r.stiffness, r.energy})))
             return failed(noValidResults());
         r.valid = true;

@@ -27,6 +27,8 @@ struct PointCase {
     // tangential force of the latter two, N.
     int slip = 0;
     double tangentialForce = 0;
+    // False: geometry only, without the subsurface maxima (NaN), which are then not computed.
+    bool maxima = true;
 };
 
 // The rows of a tangential force with partial or no slip; NaN for sliding (and the
@@ -70,6 +72,7 @@ struct LineCase {
     double sigmaMax1 = kNaN, sigmaMax2 = kNaN;
     int slip = 0; // as for PointCase; the force on the whole length
     double tangentialForce = 0;
+    bool maxima = true; // false: the subsurface maxima are left out (NaN)
 };
 
 struct LineOutcome {

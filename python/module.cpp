@@ -96,7 +96,7 @@ private:
 py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, const Input& R2y, const Input& E1,
                       const Input& nu1, const Input& E2, const Input& nu2, const Input& Fn, const Input& angle,
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                      const Input& sigmaMax2, const Input& tangentialForce, int slip) {
+                      const Input& sigmaMax2, const Input& tangentialForce, int slip, bool maxima) {
     const std::size_t n = commonLength({&R1x, &R1y, &R2x, &R2y, &E1, &nu1, &E2, &nu2, &Fn, &angle, &Ra1, &Ra2,
                                         &friction, &sigmaMax1, &sigmaMax2, &tangentialForce});
     SlipColumns slipRows(n, false);
@@ -139,6 +139,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.sigmaMax2 = in[14][i];
             c.tangentialForce = force[i];
             c.slip = slip;
+            c.maxima = maxima;
             PointOutcome o = solvePointContact(c);
             slipRows.set(i, o.slipRows);
             oa[i] = o.a;
@@ -190,7 +191,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
 py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const Input& nu1, const Input& E2,
                      const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                     const Input& sigmaMax2, const Input& tangentialForce, int slip) {
+                     const Input& sigmaMax2, const Input& tangentialForce, int slip, bool maxima) {
     const std::size_t n = commonLength({&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction,
                                         &sigmaMax1, &sigmaMax2, &tangentialForce});
     SlipColumns slipRows(n, true);
@@ -232,6 +233,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.sigmaMax2 = in[14][i];
             c.tangentialForce = force[i];
             c.slip = slip;
+            c.maxima = maxima;
             LineOutcome o = solveLineContact(c);
             slipRows.set(i, o.slipRows);
             ob[i] = o.b;
@@ -309,11 +311,13 @@ PYBIND11_MODULE(_calvoro, m) {
     m.def("point_contact", &pointContact, "One point contact per element (SI units); returns a dict of arrays.",
           py::arg("R1x"), py::arg("R1y"), py::arg("R2x"), py::arg("R2y"), py::arg("E1"), py::arg("nu1"), py::arg("E2"),
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"));
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"),
+          py::arg("maxima") = true);
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"));
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"),
+          py::arg("maxima") = true);
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

@@ -138,15 +138,15 @@ def _flat_inputs(names, values):
     return shape, flat, messages
 
 
-def _calculate(function, flat, mode, masked):
+def _calculate(function, flat, mode, masked, maxima):
     """The engine's results of every element; masked elements are left out of the
     calculation and get NaN, valid False and their message."""
     if not masked:
-        return function(*flat, mode)
+        return function(*flat, mode, maxima)
     n = len(flat[0])
     keep = np.ones(n, dtype=bool)
     keep[list(masked)] = False
-    data = function(*(f[keep] for f in flat), mode)
+    data = function(*(f[keep] for f in flat), mode, maxima)
     kept = np.flatnonzero(keep)
     full = {}
     for key, values in data.items():
@@ -252,8 +252,9 @@ class PointContactResult(_Result):
         tangential_stiffness: (Cx, Cy), tangential stiffness along the x and y
             directions of the bodies, N/m; NaN with friction (a sliding contact has none).
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
-            and its depth below the surface, m.
-        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
+            and its depth below the surface, m (NaN with ``maxima=False``).
+        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m
+            (NaN with ``maxima=False``).
         tensile: per body, the tensile surface stress at the end of the a axis and of the b
             axis (the latter with the tangential traction), Pa; shape (..., 2, 2). With
             ``slip="none"`` the one at the end of b is NaN, where it is unbounded; the one at the
@@ -310,8 +311,9 @@ class LineContactResult(_Result):
         stiffness: normal contact stiffness, N/m (NaN where the approach is).
         energy: elastic energy stored in the contact, J (NaN where the approach is).
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
-            and its depth, m.
-        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m.
+            and its depth, m (NaN with ``maxima=False``).
+        mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m
+            (NaN with ``maxima=False``).
         tensile: tensile surface stress at the trailing edge under the tangential traction,
             Pa (0 without friction; NaN with ``slip="none"``, where it is unbounded).
         stick_half_width: with ``slip="partial"`` or ``"none"``, the half width of the stick
@@ -369,6 +371,7 @@ def point_contact(
     sigma_max2=None,
     tangential_force=0.0,
     slip="full",
+    maxima=True,
 ) -> PointContactResult:
     """Point (circular or elliptical) contact of two bodies with double curvature.
 
@@ -394,6 +397,11 @@ def point_contact(
             slip under ``tangential_force`` with ``friction``; from friction x Fn on the
             contact slides, with the full-slip results and a warning) or ``"none"`` (no
             slip, no friction limit). One option for the whole call.
+        maxima: ``False`` leaves out the subsurface maxima: ``shear_max``, ``shear_depth``,
+            ``mises_max`` and ``mises_depth`` are NaN and are not computed (nor the warning of a
+            von Mises stress above ``sigma_max1``/``sigma_max2``), so a case costs little more
+            than its contact ellipse, pressure, approach, stiffness and energy. One option for
+            the whole call.
 
     Returns:
         PointContactResult with arrays of the broadcast shape of the arguments.
@@ -403,7 +411,7 @@ def point_contact(
         _POINT_ARGUMENTS,
         (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
     )
-    data = _calculate(_calvoro.point_contact, flat, mode, masked)
+    data = _calculate(_calvoro.point_contact, flat, mode, masked, bool(maxima))
     stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
     result = PointContactResult(shape, data, stress_inputs)
     result._slip = slip
@@ -428,6 +436,7 @@ def line_contact(
     sigma_max2=None,
     tangential_force=0.0,
     slip="full",
+    maxima=True,
 ) -> LineContactResult:
     """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
 
@@ -451,6 +460,9 @@ def line_contact(
             slip under ``tangential_force`` with ``friction``; from friction x Fn on the
             contact slides, with the full-slip results and a warning) or ``"none"`` (no
             slip, no friction limit). One option for the whole call.
+        maxima: ``False`` leaves out the subsurface maxima: ``shear_max``, ``shear_depth``,
+            ``mises_max`` and ``mises_depth`` are NaN (nor is a von Mises stress above
+            ``sigma_max1``/``sigma_max2`` warned of). One option for the whole call.
 
     Returns:
         LineContactResult with arrays of the broadcast shape of the arguments.
@@ -460,7 +472,7 @@ def line_contact(
         _LINE_ARGUMENTS,
         (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
     )
-    data = _calculate(_calvoro.line_contact, flat, mode, masked)
+    data = _calculate(_calvoro.line_contact, flat, mode, masked, bool(maxima))
     stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
     result = LineContactResult(shape, data, stress_inputs)
     result._slip = slip

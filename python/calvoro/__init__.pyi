@@ -96,6 +96,7 @@ def point_contact(
     sigma_max2: _OptionalArg = None,  # Pa
     tangential_force: _Arg = 0.0,  # N, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
+    maxima: bool = True,  # False: geometry only, the subsurface maxima NaN
 ) -> PointContactResult: ...
 def line_contact(
     R1: _Arg,  # m; negative: concave (not with R2 concave or flat)
@@ -115,6 +116,7 @@ def line_contact(
     sigma_max2: _OptionalArg = None,  # Pa
     tangential_force: _Arg = 0.0,  # N on the whole length, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
+    maxima: bool = True,  # False: the subsurface maxima NaN
 ) -> LineContactResult: ...
 def stress(
     result: Union[PointContactResult, LineContactResult],

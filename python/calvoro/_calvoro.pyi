@@ -27,6 +27,7 @@ def point_contact(
     sigma_max2: _Vector,
     tangential_force: _Vector,
     slip: int,
+    maxima: bool = True,
 ) -> dict[str, Any]: ...
 def line_contact(
     R1: _Vector,
@@ -46,6 +47,7 @@ def line_contact(
     sigma_max2: _Vector,
     tangential_force: _Vector,
     slip: int,
+    maxima: bool = True,
 ) -> dict[str, Any]: ...
 def point_stress(
     a: _Vector,

@@ -26,11 +26,11 @@ struct BodyMaxima {
 };
 
 bool superposedMaxima(const SlipSolution& sol, const CalculationInputs& in, BodyMaxima& m, TangentialLoad& out,
-                      const EngineHost& host) {
+                      const EngineHost& host, const std::shared_ptr<FullSlipCache>& cache = nullptr) {
     for (int body = 0; body < 2; ++body) {
         SlipField f;
-        // The results' grid: the graph window computes its own picture.
-        if (!calcSlipField(sol, body == 0 ? in.dblNu1 : in.dblNu2, false, 0, f, host))
+        // The results' grid, without the grid itself: the graph window computes its own picture.
+        if (!slipFieldMaxima(sol, body == 0 ? in.dblNu1 : in.dblNu2, f, host, cache))
             return false;
         m.shear[body] = f.shearMax;
         m.shearDepth[body] = f.shearDepth;
@@ -105,7 +105,8 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         return true;
     try {
         BodyMaxima m;
-        if (!superposedMaxima(sol, in, m, out, host))
+        // Geometry only: no superposed field, and the maxima stay 0 as the engine left them.
+        if (opt.subsurfaceMaxima && !superposedMaxima(sol, in, m, out, host, engine.state().fullSlipCache))
             return false;
         res.dShearMax1 = m.shear[0];
         res.dShearMax2 = m.shear[1];
@@ -126,6 +127,11 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
             if (!trailingEdgeStress(sol, in.dblNu1, res.dblTensB1, host) ||
                 !trailingEdgeStress(sol, in.dblNu2, res.dblTensB2, host))
                 return false;
+        }
+        if (!opt.subsurfaceMaxima) {
+            res.sDepth.clear();
+            res.strHardness.clear();
+            return true;
         }
         // The hardness of the superposed maxima, as the full-slip pipeline takes it.
         const double tcorr = cdiv(0.5 * cadd(m.shear[0], m.shear[1]), sol.p0);

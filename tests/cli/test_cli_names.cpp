@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -382,6 +383,54 @@ TEST(CliNames, HelpNamesBothSets) {
     for (const char* n : names) {
         EXPECT_TRUE(hasWord(help, n)) << n;
     }
+}
+
+// --no-maxima: the subsurface maxima, their depths and the hardness leave the answer, and the
+// von Mises stress is no longer judged against a maximum stress; everything else stays as it was,
+// under either set of names, for a point contact sliding or not, under partial slip, and for a
+// line contact.
+TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
+    const std::string partial =
+        R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
+        R"("slip":"partial","friction":0.3,"tangential_force":0.9,"dblLoadFactor1":1,"dblLoadFactor2":1})";
+    const std::string frictionless =
+        R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
+        R"("angle":30,"dblLoadFactor1":1,"dblLoadFactor2":1,"sigma_max1":2e8})";
+    const std::vector<const char*> designedMaxima = {"dShearMax1", "dShearMax2",     "dMisesMax1",
+                                                     "dMisesMax2", "dblTresca1",     "dblTresca2",
+                                                     "sDepth",     "sStressMaxLine", "strHardness"};
+    const std::vector<const char*> friendlyMaxima = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
+                                                     "dblTresca1", "dblTresca2",  "strHardness"};
+    for (const std::string& line : {std::string(kPointDesigned), frictionless, partial, std::string(kLineDesigned)})
+        for (bool friendly : {false, true}) {
+            SCOPED_TRACE(line + (friendly ? " friendly" : " designed"));
+            std::vector<std::string> args;
+            if (friendly)
+                args = {"--names", "friendly"};
+            const Json with = answer(line, args);
+            args.push_back("--no-maxima");
+            const Json without = answer(line, args);
+            EXPECT_TRUE(asBool(value(with, friendly ? "valid" : "ok"))) << text(with);
+            EXPECT_TRUE(asBool(value(without, friendly ? "valid" : "ok"))) << text(without);
+            const std::vector<const char*>& maxima = friendly ? friendlyMaxima : designedMaxima;
+            bool hadMaxima = false;
+            for (const char* k : maxima) {
+                hadMaxima = hadMaxima || with.contains(k);
+                EXPECT_FALSE(without.contains(k)) << k;
+            }
+            EXPECT_TRUE(hadMaxima);
+            for (auto m = with.begin(); m != with.end(); ++m) {
+                const bool maximum = std::find_if(maxima.begin(), maxima.end(),
+                                                  [&](const char* k) { return m.key() == k; }) != maxima.end();
+                if (maximum || m.key() == "warnings")
+                    continue;
+                EXPECT_EQ(text(value(without, m.key().c_str())), text(m.value())) << m.key();
+            }
+            const Json all = value(with, "warnings");
+            for (const Json& w : value(without, "warnings"))
+                EXPECT_NE(std::find(all.begin(), all.end(), w), all.end()) << text(w);
+        }
+    EXPECT_NE(runCli({"--help"}, {}).out.find("--no-maxima"), std::string::npos);
 }
 
 // The text from `from` up to `to` (or the end); empty when `from` is missing.

@@ -1,5 +1,6 @@
 // Numerical toolkit: Carlson integrals, step-halving quadratures, false position and the
 // small helpers, against closed forms and an independent AGM evaluation of K and E.
+#include "engine/constants.h"
 #include "engine/enginehost.h"
 #include "engine/engineerror.h"
 #include "engine/functions.h"
@@ -100,6 +101,60 @@ TEST(Carlson, ArgumentsOutsideTheDomainAreTrappedWithArgumentRuleAndValue) {
     }
 }
 
+// With one argument 0, RF is the complete integral, taken by the arithmetic-geometric mean: it must
+// be what the duplication gives as that argument goes to 0, in whichever place the 0 stands.
+TEST(Carlson, CompleteIntegralIsTheLimitOfTheDuplication) {
+    for (double q : {1e-12, 1e-6, 0.01, 0.5, 0.99, 1.0, 1.01, 2.0, 1e3, 1e8}) {
+        SCOPED_TRACE(q);
+        double complete = 0, limit = 0, second = 0, third = 0;
+        ASSERT_TRUE(CarlsonF(0, q, 1, complete));
+        ASSERT_TRUE(CarlsonF(1e-300, q, 1, limit));
+        ASSERT_TRUE(CarlsonF(q, 0, 1, second));
+        ASSERT_TRUE(CarlsonF(q, 1, 0, third));
+        EXPECT_NEAR(complete, limit, 1e-14 * limit);
+        EXPECT_EQ(second, complete);
+        EXPECT_EQ(third, complete);
+    }
+}
+
+// The pair with swapped first and third arguments is the two integrals it stands for, from equal
+// arguments to arguments twelve decades apart; outside the domain it fails as RD does.
+TEST(Carlson, PairOfSwappedArgumentsIsTheTwoIntegrals) {
+    const double values[] = {1e-12, 1e-6, 0.01, 0.3, 1, 2, 7, 1e3, 1e6};
+    for (double x : values)
+        for (double y : {0.0, 1e-9, 0.5, 3.0, 1e5})
+            for (double z : values) {
+                SCOPED_TRACE(testing::Message() << "x=" << x << " y=" << y << " z=" << z);
+                double first = 0, second = 0, rxyz = 0, rzyx = 0;
+                ASSERT_TRUE(carlsonRD3Pair(x, y, z, first, second));
+                ASSERT_TRUE(CarlsonRD3(x, y, z, rxyz));
+                ASSERT_TRUE(CarlsonRD3(z, y, x, rzyx));
+                EXPECT_NEAR(first, rxyz, 1e-14 * rxyz);
+                EXPECT_NEAR(second, rzyx, 1e-14 * rzyx);
+            }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double x, y, z;
+        bool logged;
+    } failures[] = {{"x 0", 0, 1, 1, false},
+                    {"z 0", 1, 1, 0, false},
+                    {"y negative", 1, -2, 1, true},
+                    {"x not a number", nan, 1, 1, true},
+                    {"z infinite", 1, 1, std::numeric_limits<double>::infinity(), true}};
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.name);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        double first = 123, second = 456;
+        EXPECT_FALSE(carlsonRD3Pair(c.x, c.y, c.z, first, second, &host));
+        EXPECT_EQ(first, 123);
+        EXPECT_EQ(second, 456);
+        EXPECT_EQ(log.entries.size(), c.logged ? 1u : 0u);
+    }
+}
+
 TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
     for (double k : {0.1, 0.5, 0.9, 0.99}) {
         SCOPED_TRACE(k);
@@ -115,6 +170,27 @@ TEST(Quadrature, CompleteEllipticIntegralsMatchAgm) {
 
 // Below a quarter period the quadrature evaluates its points itself instead of reading the
 // table of the quarter-period points. k = 1 has closed forms; other k a dense reference.
+// K and E from one pass over the points are the two quadratures to the last bit, the caps of
+// nearly flat ellipses included; outside (0, 1) the quadratures are left to themselves.
+TEST(Quadrature, CompleteIntegralsTogetherAreTheQuadraturesToTheLastBit) {
+    for (double k : {1e-6, 0.1, 0.5, 0.9, 0.99, 0.999999, 1 - 1e-12}) {
+        SCOPED_TRACE(k);
+        std::vector<std::string> capsTogether, capsApart;
+        EngineHost together, apart;
+        together.loopCapReached = [&](const std::string& p) { capsTogether.push_back(p); };
+        apart.loopCapReached = [&](const std::string& p) { capsApart.push_back(p); };
+        double K = 0, E = 0;
+        ASSERT_TRUE(completeEllipticIntegrals(kQuadratureTolerance, k, K, E, &together));
+        EXPECT_EQ(K, ElliptIntegralFirstK(kQuadratureTolerance, kDesignHalfPi, k, &apart));
+        EXPECT_EQ(E, ElliptIntegralSecondK(kQuadratureTolerance, kDesignHalfPi, k, &apart));
+        EXPECT_EQ(capsTogether, capsApart);
+    }
+    double K = 5, E = 5;
+    EXPECT_FALSE(completeEllipticIntegrals(kQuadratureTolerance, 0, K, E));
+    EXPECT_FALSE(completeEllipticIntegrals(kQuadratureTolerance, 1, K, E));
+    EXPECT_EQ(K, 5);
+}
+
 TEST(Quadrature, IncompleteIntegralsBelowAQuarterPeriod) {
     auto dense = [](double phi, double k, bool second) {
         const int n = 200000; // composite Simpson in long double: error far below 1e-12

@@ -3,6 +3,7 @@
 // Coulomb condition of the superposed traction read from the stress field, the force the
 // traction carries, the limits towards sliding and towards no force, and the domain checks.
 #include "engine/fullslip.h"
+#include "engine/fullslipcache.h"
 #include "engine/linecontact.h"
 #include "engine/linestress.h"
 #include "engine/partialslip.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 
 using namespace calvoro;
@@ -669,9 +671,13 @@ TEST(SlipField, ShearMaximumIsTheTrueMaximumShear) {
         int at = 0;
         for (int n = 0; n < g.cols; ++n) {
             const PrincipalStresses ps = principalStressesXZ(g.at(2, n), g.at(4, n), g.at(3, n), g.at(5, n));
-            ASSERT_DOUBLE_EQ(g.at(GridRowMaxShear, n), ps.maxShear());
-            ASSERT_DOUBLE_EQ(g.at(GridRowS1, n), ps.s1);
-            ASSERT_DOUBLE_EQ(g.at(GridRowS3, n), ps.s3);
+            // The rows are formed in units of p0 and scaled, as the full-slip grid's: equal to
+            // rounding on the scale of the point's stresses.
+            const double scale =
+                1e-14 * (std::fabs(g.at(2, n)) + std::fabs(g.at(3, n)) + std::fabs(g.at(4, n)) + std::fabs(g.at(5, n)));
+            ASSERT_NEAR(g.at(GridRowMaxShear, n), ps.maxShear(), scale);
+            ASSERT_NEAR(g.at(GridRowS1, n), ps.s1, scale);
+            ASSERT_NEAR(g.at(GridRowS3, n), ps.s3, scale);
             if (g.at(GridRowMaxShear, n) > largest) {
                 largest = g.at(GridRowMaxShear, n);
                 at = n;
@@ -681,5 +687,57 @@ TEST(SlipField, ShearMaximumIsTheTrueMaximumShear) {
         EXPECT_EQ(f.shearMax, largest);
         EXPECT_EQ(f.shearDepth, -g.at(1, at));
         EXPECT_GE(f.shearMax, largestT1 * (1 - 1e-12)); // equal where sigma_y lies outside the in-plane pair
+    }
+}
+
+// Partial slip and no slip keep their fields in units of p0 beside the engine's full-slip fields:
+// a case with the stick ratio (partial slip) or traction amplitude in units of p0 (no slip) of an
+// earlier one, at another force, scales the kept field; another ratio reuses the sliding and the
+// no-slip traction fields under it. Kept or evaluated afresh, the grid, the maxima and the extremes
+// text are the same to the last bit, on the results' grid and on a graph grid, and the maxima
+// without a grid are those with one.
+TEST(SlipField, KeptFieldsEqualFreshOnesToTheLastBit) {
+    const double mu = 0.3;
+    for (const CalculationInputs& first : {firstStartInputs(0), steelSpheres()}) {
+        for (SlipMode mode : {SlipMode::Partial, SlipMode::None}) {
+            SCOPED_TRACE(testing::Message() << (first.dblR11 == first.dblR12 ? "circle" : "ellipse")
+                                            << (mode == SlipMode::Partial ? ", partial slip" : ", no slip"));
+            auto cache = std::make_shared<FullSlipCache>();
+            PointCase a(first);
+            ASSERT_TRUE(a.ok);
+            SlipField kept;
+            ASSERT_TRUE(calcSlipField(a.solve(mode, 0.4 * mu * a.P(), mu), 0.3, true, 3, kept, EngineHost(), cache));
+            CalculationInputs stronger = first;
+            stronger.dblFn *= 2.5;
+            PointCase b(stronger);
+            ASSERT_TRUE(b.ok);
+            for (double share : {0.4, 0.7}) {
+                SCOPED_TRACE(share);
+                const SlipSolution s = b.solve(mode, share * mu * b.P(), mu);
+                for (bool graphsOpen : {false, true}) {
+                    SCOPED_TRACE(graphsOpen ? "graph grid" : "results' grid");
+                    SlipField withCache, fresh, maxima;
+                    ASSERT_TRUE(calcSlipField(s, 0.3, graphsOpen, 3, withCache, EngineHost(), cache));
+                    ASSERT_TRUE(calcSlipField(s, 0.3, graphsOpen, 3, fresh, EngineHost()));
+                    ASSERT_EQ(withCache.grid.cols, fresh.grid.cols);
+                    ASSERT_GT(fresh.grid.cols, 0);
+                    int differing = 0;
+                    for (std::size_t k = 0; k < fresh.grid.data.size(); ++k)
+                        differing += withCache.grid.data[k] == fresh.grid.data[k] ? 0 : 1;
+                    EXPECT_EQ(differing, 0);
+                    EXPECT_EQ(withCache.shearMax, fresh.shearMax);
+                    EXPECT_EQ(withCache.shearDepth, fresh.shearDepth);
+                    EXPECT_EQ(withCache.misesMax, fresh.misesMax);
+                    EXPECT_EQ(withCache.misesDepth, fresh.misesDepth);
+                    EXPECT_EQ(withCache.extremes, fresh.extremes);
+                    ASSERT_TRUE(slipFieldMaxima(s, 0.3, maxima, EngineHost(), cache));
+                    EXPECT_TRUE(maxima.grid.empty());
+                    EXPECT_EQ(maxima.shearMax, fresh.shearMax);
+                    EXPECT_EQ(maxima.shearDepth, fresh.shearDepth);
+                    EXPECT_EQ(maxima.misesMax, fresh.misesMax);
+                    EXPECT_EQ(maxima.misesDepth, fresh.misesDepth);
+                }
+            }
+        }
     }
 }

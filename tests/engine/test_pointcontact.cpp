@@ -1,8 +1,10 @@
 // The point-contact pipeline calcHertz: closed-form Hertz results, identities between
 // equivalent inputs, the entry checks, roughness, energy, compliance and the branches of
 // the options, and what a failed run leaves behind.
+#include "engine/common.h"
 #include "engine/pointcontact.h"
 #include "engine/pointsize.h"
+#include "engine/simpson.h"
 #include "engine/textformat.h"
 
 #include "engine_test_helpers.h"
@@ -142,6 +144,49 @@ TEST(PointContact, EnergyWithRoughnessDiffersBetweenBranches) {
             const double expected = 0.4 * 6 * delta + 6 * sigma;
             EXPECT_NEAR(out.dblEnergy, expected, 2e-5 * expected);
         }
+    }
+}
+
+// The energy is the designed integration of the approach over the force, step-halving Simpson with
+// the approach recomputed at every intermediate force, to rounding: whatever shortcut the engine
+// takes must give the same halving and the same estimate.
+TEST(PointContact, EnergyIsTheIntegrationOfTheApproachAtEveryForce) {
+    struct Case {
+        const char* name;
+        Body b1, b2;
+        double angle, Ra1, Fn;
+    };
+    const Case cases[] = {
+        {"ellipse, aligned, smooth", kFirst1, kFirst2, 0, 0, 6},
+        {"ellipse, crossed, smooth", kFirst1, kFirst2, 30, 0, 6},
+        {"ellipse, aligned, rough", kFirst1, kFirst2, 0, 0.05e-6, 6},
+        {"ellipse, crossed, rough, large force", kFirst1, kFirst2, 60, 0.2e-6, 5000},
+        {"slender ellipse, small force", {0.01, 1, 210e9, 0.3}, {0.01, 1, 210e9, 0.3}, 85, 0, 1e-3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = inputs(c.b1, c.b2, c.angle, c.Fn);
+        in.dblRa1 = c.Ra1;
+        PointContactEngine engine;
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcHertz(in, CalculationOptions{}, out));
+        ASSERT_FALSE(engine.state().bNearlyCircular);
+        const bool useFG = c.angle != 0;
+        PointContactState s = engine.state();
+        EngineHost host;
+        bool circular = false;
+        double scratch = 0;
+        ASSERT_TRUE(calc_dZ12(s, c.Fn, useFG, true, scratch, circular, host));
+        const double full = s.dblPointResults[16];
+        const SimpsonResult designed =
+            simpsonHalving(forceIntegrationRule(c.Fn, full, 20), [&](int, long long, double f, bool&) {
+                double approach = 0;
+                EXPECT_TRUE(calc_dZ12(s, f, useFG, true, approach, circular, host));
+                return approach;
+            });
+        ASSERT_EQ(designed.end, SimpsonEnd::Converged);
+        const double expected = c.Fn * full - designed.value;
+        EXPECT_NEAR(out.dblEnergy, expected, 1e-13 * expected);
     }
 }
 

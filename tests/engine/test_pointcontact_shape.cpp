@@ -3,6 +3,7 @@
 // axis-ratio equation.
 #include "engine/engineerror.h"
 #include "engine/functions.h"
+#include "engine/numerical.h"
 #include "engine/pointcontact.h"
 #include "engine/pointgeometry.h"
 
@@ -160,6 +161,31 @@ TEST(AxisRatio, CrossedCylindersMatchHighPrecisionRoot) {
     }
 }
 
+// The axis-ratio search takes the quarter-period integrals in closed form: they must be the
+// quadratures' values (which converge on them) and those of the independent reference, from
+// b/a = 1e-3 to the circle and beyond it, where the bracketing may step.
+TEST(AxisRatio, QuarterPeriodIntegralsInClosedFormAreThoseOfTheQuadratures) {
+    EngineHost host;
+    for (int i = 0; i <= 60; ++i) {
+        const double k = std::pow(10.0, -3.0 + 3.5 * i / 60);
+        SCOPED_TRACE(k);
+        double I = 0, J = 0;
+        ASSERT_TRUE(quarterPeriodIntegrals(k, I, J, host));
+        EXPECT_NEAR(I, IntegralIk(kQuadratureTolerance, k), 1e-11 * I);
+        EXPECT_NEAR(J, IntegralJk(kQuadratureTolerance, k), 1e-11 * J);
+        // The reference forms 1 - k^2 in double precision, which costs it digits at small k.
+        EXPECT_NEAR(I, refI(k), 1e-11 * I);
+        EXPECT_NEAR(J, refJ(k), 1e-11 * J);
+    }
+    double I = 5, J = 5;
+    EXPECT_FALSE(quarterPeriodIntegrals(0, I, J, host));
+    PointContactState s;
+    s.dblOmega = 1;
+    double residual = 0;
+    EXPECT_FALSE(calcRootFunc(s, 0, residual, kQuadratureTolerance, host));
+    EXPECT_EQ(residual, -9999);
+}
+
 TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
     // Radii differing by a few rounding units make the squared curvature difference of omega
     // slightly negative: it must count as 0, not fail the run.
@@ -179,9 +205,10 @@ TEST(AxisRatio, EqualCylindersAt90DegreesNeedNoBracketing) {
     }
 }
 
-// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6, where the
-// quarter-period integrals stop on their cap of halvings: the run still gives its results, and
-// flags them, naming the loops; the same engine and results at 1 degree are converged again.
+// Equal cylinders crossed at 0.003 degrees touch in an ellipse with b/a near 7.5e-6. The axis ratio
+// takes the quarter-period integrals in closed form, but the complete elliptic integral of the
+// tangential compliance stops on its cap of halvings there: the run still gives its results, and
+// flags them, naming the loop; the same engine and results at 1 degree are converged again.
 TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
     PointContactEngine engine;
     std::set<std::string> capped;
@@ -191,7 +218,7 @@ TEST(AxisRatio, LoopsStoppedOnTheirCapFlagTheResults) {
         engine.calcHertz(steel(0.01, kInfiniteRadius, 0.01, kInfiniteRadius, 0.003, 10), CalculationOptions{}, out));
     EXPECT_NEAR(engine.state().dBeta, 7.5e-6, 0.1e-6);
     EXPECT_FALSE(out.bLoopsConverged);
-    EXPECT_TRUE(capped.count("NumericalBas.IntegralIk") && capped.count("NumericalBas.IntegralJk"));
+    EXPECT_EQ(capped, std::set<std::string>{"NumericalBas.ElliptIntegralFirstK"});
     EXPECT_GT(out.dblSigmaMax, 0.0);
 
     capped.clear();
@@ -233,32 +260,54 @@ TEST(ShapeStages, NearlyParallelCylindersFollowHertzOrFailWithAMessage) {
     auto hertz = [&](double phi, double& a, double& b) {
         const long double half = (90.0L - phi) / 2 * kTruePi / 180;
         const long double A = std::sin(half) * std::sin(half) / R, ratio = (1 / R - A) / A;
-        long double lo = 1e-30L, hi = 1;
+        // K and E of e^2 = 1 - x^2 from the mean of 1 and x itself, so that a b/a far below the
+        // resolution of 1 - x^2 keeps its digits: K - E = K (e^2/2 + S), E - x^2 K = K (e^2/2 - S).
+        auto integrals = [](long double x, long double& K, long double& KminusE, long double& EminusX2K) {
+            const long double e2 = (1 - x) * (1 + x);
+            long double m = 1, g = x, S = 0, p = 0.5L;
+            for (int n = 0; n < 80 && m - g > 1e-19L * m; ++n) {
+                const long double c = (m - g) / 2;
+                const long double next = (m + g) / 2;
+                g = std::sqrt(m * g);
+                m = next;
+                p *= 2;
+                S += p * c * c;
+            }
+            K = kTruePi / (2 * m);
+            KminusE = K * (e2 / 2 + S);
+            EminusX2K = K * (e2 / 2 - S);
+        };
+        long double lo = 1e-30L, hi = 1, K = 0, KE = 0, EK = 0;
         for (int i = 0; i < 400; ++i) {
             const long double x = std::sqrt(lo * hi);
-            long double K = 0, Ee = 0;
-            agmKE(static_cast<double>(1 - x * x), K, Ee);
-            ((Ee - x * x * K) / (x * x * (K - Ee)) > ratio ? lo : hi) = x;
+            integrals(x, K, KE, EK);
+            (EK / (x * x * KE) > ratio ? lo : hi) = x;
         }
         const long double x = std::sqrt(lo * hi);
-        long double K = 0, Ee = 0;
-        agmKE(static_cast<double>(1 - x * x), K, Ee);
+        integrals(x, K, KE, EK);
         const long double Estar = E / (2 * (1 - nu * nu));
-        a = static_cast<double>(std::cbrt(3 * P * (K - Ee) / (2 * kTruePi * Estar * A * (1 - x * x))));
+        a = static_cast<double>(std::cbrt(3 * P * KE / (2 * kTruePi * Estar * A * (1 - x * x))));
         b = static_cast<double>(a * x);
     };
-    for (double phi : {60.0, 89.0, 89.9, 89.99, 89.995}) {
+    // Down to b/a = 2e-7 (89.9999 degrees) the ellipse is resolved; its shape angle, the arccosine
+    // of a number near 1, holds the last ones to about 1e-5.
+    const struct {
+        double phi, tolerance;
+    } resolved[] = {{60.0, 1e-6},   {89.0, 1e-6},   {89.9, 1e-6},   {89.99, 1e-6},
+                    {89.995, 1e-6}, {89.999, 1e-6}, {89.9999, 1e-4}};
+    for (const auto& row : resolved) {
+        const double phi = row.phi;
         SCOPED_TRACE(phi);
         PointContactEngine engine;
         CalculationResults out;
         ASSERT_TRUE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
         double a = 0, b = 0;
         hertz(phi, a, b);
-        EXPECT_NEAR(out.dblRadiusA, a, 1e-6 * a);
-        EXPECT_NEAR(out.dblRadiusB, b, 1e-6 * b);
-        EXPECT_NEAR(out.dblSigmaMax, 3 * P / (2 * kTruePi * a * b), 1e-6 * out.dblSigmaMax);
+        EXPECT_NEAR(out.dblRadiusA, a, row.tolerance * a);
+        EXPECT_NEAR(out.dblRadiusB, b, row.tolerance * b);
+        EXPECT_NEAR(out.dblSigmaMax, 3 * P / (2 * kTruePi * a * b), row.tolerance * out.dblSigmaMax);
     }
-    for (double phi : {89.999, 89.9999, 89.99999, 90.0, -90.0, 270.0}) {
+    for (double phi : {89.99999, 89.999999, 89.9999999, 90.0, -90.0, 270.0}) {
         SCOPED_TRACE(phi);
         PointContactEngine engine;
         CalculationResults out;

@@ -207,3 +207,28 @@ TEST(StressField, EveryPointGivesFiniteStresses) {
                 << "nu=" << nu << " Beta=" << Beta << " (" << x << ", " << y << ", " << z << ")";
     }
 }
+
+// The traction's stresses in the plane y = 0 split by Poisson's ratio must be STRESS's tangential
+// outputs at any nu: on the surface inside and outside the contact, below it, on the axis, for
+// the circle and for ellipses with the traction along either axis.
+TEST(StressField, TractionBasisIsTheTangentialFieldAtEveryPoissonRatio) {
+    EngineHost host;
+    const double points[][2] = {{0, 0},     {0.3, 0},   {-0.99, 0},  {1, 0},      {1.4, 0},
+                                {-3, 0},    {0, 0.5},   {0.2, 0.01}, {-0.7, 0.3}, {1.1, 0.05},
+                                {2.5, 1.2}, {-0.01, 2}, {0.5, 1e-4}, {1e-11, 0.4}};
+    for (double Beta : {1.0, 1.000001, 0.3, 0.999, 1.6, 5.0}) {
+        for (const auto& p : points) {
+            SCOPED_TRACE(testing::Message() << "Beta " << Beta << " x " << p[0] << " z " << p[1]);
+            const TractionBasis t = tractionBasisOnSection(Beta, p[0], p[1]);
+            for (double nu : {0.1, 0.3, 0.5}) {
+                StressComponents s;
+                ASSERT_TRUE(STRESS(nu, Beta, p[0], 0, p[1], s, host));
+                const double scale = 1e-12 * (1 + std::fabs(s.SXt) + std::fabs(s.SYt) + std::fabs(s.TXZt));
+                EXPECT_NEAR(t.sx0 + nu * t.sx1, s.SXt, scale) << "nu " << nu;
+                EXPECT_NEAR(t.sy0 + nu * t.sy1, s.SYt, scale) << "nu " << nu;
+                EXPECT_NEAR(t.sz, s.SZt, scale) << "nu " << nu;
+                EXPECT_NEAR(t.txz, s.TXZt, scale) << "nu " << nu;
+            }
+        }
+    }
+}

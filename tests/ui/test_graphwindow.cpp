@@ -698,7 +698,10 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
             for (int n = 0; n < shown.cols; n += 53) {
                 const PrincipalStresses ps =
                     principalStressesXZ(shown.at(2, n), shown.at(4, n), shown.at(3, n), shown.at(5, n));
-                EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), ps.maxShear());
+                // Formed in units of p0 and scaled, as the sliding grid's rows: equal to rounding.
+                EXPECT_NEAR(shown.at(GridRowMaxShear, n), ps.maxShear(),
+                            1e-14 * (std::fabs(shown.at(2, n)) + std::fabs(shown.at(3, n)) + std::fabs(shown.at(4, n)) +
+                                     std::fabs(shown.at(5, n))));
                 EXPECT_GE(shown.at(GridRowS1, n), shown.at(GridRowS2, n));
                 EXPECT_GE(shown.at(GridRowS2, n), shown.at(GridRowS3, n));
             }
