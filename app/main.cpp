@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +108,27 @@ const char* unknownOption(int argc, char** argv) {
 int writeReport(int argc, char** argv, int at) {
     if (at + 2 >= argc) {
         std::fputs("calvoro: --report needs the PDF to write and the case file (see --help)\n", stderr);
+        return 2;
+    }
+    // The report goes into a PDF of its own: never over the case it reads (the same file by
+    // another path included), never into a file that does not say it is a PDF.
+    const QFileInfo output(QString::fromLocal8Bit(argv[at + 1])), input(QString::fromLocal8Bit(argv[at + 2]));
+    if (output.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        std::fprintf(stderr, "calvoro: the report is written as a PDF, and %s does not end in .pdf\n",
+                     qPrintable(output.filePath()));
+        return 2;
+    }
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity pathCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity pathCase = Qt::CaseSensitive;
+#endif
+    const bool sameFile =
+        QDir::cleanPath(output.absoluteFilePath()).compare(QDir::cleanPath(input.absoluteFilePath()), pathCase) == 0 ||
+        (output.exists() && input.exists() && output.canonicalFilePath() == input.canonicalFilePath());
+    if (sameFile) {
+        std::fprintf(stderr, "calvoro: the report would replace the case %s; name another PDF\n",
+                     qPrintable(input.filePath()));
         return 2;
     }
     // No window is shown: without a display the offscreen platform serves.

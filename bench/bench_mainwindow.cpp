@@ -1,7 +1,7 @@
 // The main window driven offscreen: one keystroke in the normal-force box until the
 // result labels show the new value (engine, result fill and repaint included), for
-// the first-start point contact and for a line contact; and start-up to the first
-// calculated window.
+// the first-start point contact and for a line contact, with the film panel closed and open;
+// a keystroke in the film panel; and start-up to the first calculated window.
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
 
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -79,6 +80,54 @@ void BM_KeystrokeForceLine(benchmark::State& state) {
     typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine")));
 }
 BENCHMARK(BM_KeystrokeForceLine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same keystrokes with the film panel open: its film and margins follow every stroke.
+std::unique_ptr<MainCalvoro> windowWithFilm(bool line) {
+    auto w = shownWindow();
+    if (line)
+        w->findChild<QRadioButton*>(QStringLiteral("optLine"))->click();
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    return w;
+}
+
+void BM_KeystrokeForcePointFilmOpen(benchmark::State& state) {
+    auto w = windowWithFilm(false);
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")));
+}
+BENCHMARK(BM_KeystrokeForcePointFilmOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForceLineFilmOpen(benchmark::State& state) {
+    auto w = windowWithFilm(true);
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")));
+}
+BENCHMARK(BM_KeystrokeForceLineFilmOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A keystroke in the film panel itself: the closed forms alone, no engine run.
+void BM_KeystrokeFilmSpeed(benchmark::State& state) {
+    auto w = windowWithFilm(false);
+    QLineEdit* speed = w->findChild<QLineEdit*>(QStringLiteral("txtSpeed1"));
+    QLabel* film = w->findChild<QLabel*>(QStringLiteral("lblFilmMin"));
+    speed->setCursorPosition(static_cast<int>(speed->text().size()));
+    bool append = true;
+    const int before = w->session().calculationCount();
+    QString last = film->text();
+    int unchanged = 0;
+    for (auto _ : state) {
+        if (append)
+            sendKey(speed, Qt::Key_5, QStringLiteral("5"));
+        else
+            sendKey(speed, Qt::Key_Backspace, QStringLiteral("\b"));
+        append = !append;
+        QApplication::processEvents();
+        if (film->text() == last)
+            ++unchanged;
+        last = film->text();
+    }
+    state.counters["calculations"] = double(w->session().calculationCount() - before);
+    state.counters["labels_unchanged"] = double(unchanged);
+}
+BENCHMARK(BM_KeystrokeFilmSpeed)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StartUpToFirstCalculatedWindow(benchmark::State& state) {
     for (auto _ : state) {

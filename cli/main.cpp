@@ -2,6 +2,7 @@
 // writes one JSON object per line with the results (SI base units), under the program's own
 // names or, with --names friendly, under those of the Python module.
 #include "calvoro_version.h"
+#include "cli/filmoutput.h"
 #include "cli/resultoutput.h"
 #include "session/codec/casecodec.h"
 #include "session/codec/inputline.h"
@@ -12,6 +13,7 @@
 #include "engine/pointcontact.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
+#include "run/filmstrength.h"
 #include "session/rules/casemembers.h"
 #include "session/rules/contactrules.h"
 #include "session/rules/tangentialload.h"
@@ -108,6 +110,18 @@ values is refused.
                                 the hardness, as a lubrication regime with
                                 load cycles does (the Python module asks none:
                                 give 0 for the same warnings)
+ Lubricant film (any of these asks for the film):
+  speed           speed         mean entrainment speed u, m/s (both surfaces)
+  dblSpeed1 dblSpeed2
+                  speed1 speed2 or the surface speeds of body 1 and 2
+                                relative to the contact, m/s; u = (u1+u2)/2
+  dblEta0         eta0          dynamic viscosity at the inlet, Pa s
+  dblAlpha        alpha         pressure-viscosity coefficient, 1/Pa
+  entrainment     entrainment   point contact: "b" (across the long axis of
+                                the ellipse, the default) or "a"
+  dblFilmRa1 dblFilmRa2
+                  film_Ra1 film_Ra2
+                                roughness Ra for the film parameter, m
 
 Output under both sets of names (SI base units; depths in m):
   contact          "point" or "line", as given
@@ -148,6 +162,36 @@ Output under both sets of names (SI base units; depths in m):
   dStressTzy dTzyZ the same in the y-z plane (a circular contact: equal)
   dStressTzxLine dTzxZLine
                    line contact: the same across the contact band
+
+Lubricant film (with its inputs; friendly: always) and strength margins; a
+value that does not exist (no film, a body without a maximum stress, no
+results) is left out under the designed names and null under the friendly
+ones:
+  dblFilmCentral  film_central  central film thickness, m (Hamrock-Dowson for
+                                point contacts, Pan-Hamrock for lines)
+  dblFilmMin      film_min      minimum film thickness, m
+  dblFilmMinDH    film_min_dh   line contact: Dowson-Higginson minimum film, m
+  dblFilmLambda   film_lambda   film parameter h_min / sqrt(Rq1^2 + Rq2^2),
+                                Rq = 1.25 Ra (none for two smooth surfaces)
+  strFilmRegime   film_regime   the regime lambda suggests: "boundary"
+                                (below 1), "mixed" (1 to 3), "full film"
+  strFilmMessage  film_message  why there is no film (a film input out of
+                                its domain); empty otherwise. An ellipticity
+                                k outside 1..8 adds a warning.
+  dblSafetyFactor1 dblSafetyFactor2
+                  safety_factor [body 1, body 2]: maximum stress of the
+                                material / von Mises maximum
+  dblForceAtAllowed1 dblForceAtAllowed2
+                  force_at_allowed [body 1, body 2]: the normal force at
+                                which the von Mises maximum reaches the
+                                material's maximum stress, N (Fn S^3 point,
+                                Fn S^2 line; a tangential force scaled with
+                                it; from the roughness correction of a rough
+                                dry contact, none where it refuses the force)
+  dblSafetyFactorTresca1 dblSafetyFactorTresca2 dblForceAtAllowedTresca1
+  dblForceAtAllowedTresca2
+                  safety_factor_tresca force_at_allowed_tresca
+                                the same by the Tresca stress (2 x shear)
 
 Output, designed names (default): the result record of the calculation.
  Point contact:
@@ -302,6 +346,7 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
     log.entries.clear();
     CalculationResults res;
     bool ok = false;
+    std::array<BodyMaxima, 2> bodyMaxima{};
     const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
     const bool aAlongX =
         semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
@@ -332,6 +377,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
                        : pointResults(res, aAlongX);
         ctx.misesMax1 = res.dMisesMax1;
         ctx.misesMax2 = res.dMisesMax2;
+        bodyMaxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
+        bodyMaxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
     } else {
         ok = stage(lineEngine.calcLineHertz(runIn, runOpt, res), true);
         std::array<double, 11> lr = lineEngine.state().dblLineResults;
@@ -347,6 +394,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
         ctx.misesMax1 = lr[2];
         ctx.misesMax2 = lr[3];
+        bodyMaxima[0] = {{lr[0], 0}, {lr[2], 0}};
+        bodyMaxima[1] = {{lr[1], 0}, {lr[3], 0}};
     }
     addTangentialLoad(out, load, line, friendly);
     if (load.edgeUnbounded) {
@@ -387,6 +436,44 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
             warnings.push_back(t);
     }
+
+    // The film and the strength margins: the run's closed forms on these results.
+    RunInputs filmIn;
+    filmIn.contact = line ? ContactKind::Line : ContactKind::Point;
+    filmIn.R1x = in.dblR11;
+    filmIn.R1y = line ? kFlatRadius : in.dblR12;
+    filmIn.R2x = in.dblR21;
+    filmIn.R2y = line ? kFlatRadius : in.dblR22;
+    filmIn.angle = in.dblAngle;
+    filmIn.E1 = in.dblE1;
+    filmIn.E2 = in.dblE2;
+    filmIn.nu1 = in.dblNu1;
+    filmIn.nu2 = in.dblNu2;
+    filmIn.Fn = in.dblFn;
+    filmIn.length = in.dblLength;
+    if (line && input.hasDiameters) {
+        filmIn.D1 = in.dblD1;
+        filmIn.D2 = in.dblD2;
+    }
+    filmIn.Ra1 = in.dblRa1;
+    filmIn.Ra2 = in.dblRa2;
+    if (ctx.hasSigmaMax1)
+        filmIn.allowedStress1 = ctx.sigmaMax1;
+    if (ctx.hasSigmaMax2)
+        filmIn.allowedStress2 = ctx.sigmaMax2;
+    filmIn.film = input.film;
+    RunResults filmResults;
+    filmResults.contact = filmIn.contact;
+    if (calculated) {
+        filmResults.outcome = CalculationOutcome::Succeeded;
+        filmResults.a = line ? 0.0 : res.dblRadiusA;
+        filmResults.b = line ? res.dblContactWidth : res.dblRadiusB;
+        filmResults.circular = !line && res.bCircular;
+        filmResults.maximaComputed = maxima;
+        filmResults.maxima = bodyMaxima;
+        addFilmAndMargins(filmIn, point.state(), lineEngine.state(), filmResults);
+    }
+    addFilmAndMarginsOutput(out, filmResults, friendly, warnings);
     out["warnings"] = texts(warnings);
     if (!maxima)
         dropMaxima(out, friendly);

@@ -2,6 +2,7 @@
 #include "graphs/axis.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -56,6 +57,22 @@ void AxisScale::setScale(double x0, double x1, double y0, double y1) {
     if (gridStepY != 0 && y1 - y0 != 0 && std::isfinite(y1 - y0)) {
         scaleY = -height / (y1 - y0);
         offsetY = std::round(height - y0 * scaleY);
+    }
+}
+
+void fitAxisRange(double& lo, double& hi, double vMin, double vMax, bool headroom) {
+    if (!(vMin <= vMax) || !std::isfinite(vMin) || !std::isfinite(vMax) || !(lo < hi))
+        return;
+    const double span = std::max(hi, vMax) - std::min(lo, vMin);
+    const double near = headroom ? 0.005 * span : 0;
+    const double room = headroom ? 0.02 * span : 0;
+    if (vMax > hi || (vMax > hi - near && !(hi == 0 && vMax <= 0))) {
+        const double end = vMax + room;
+        hi = headroom ? RoundAxis(end, 2, true, false) : vMax;
+    }
+    if (vMin < lo || (vMin < lo + near && !(lo == 0 && vMin >= 0))) {
+        const double end = vMin - room;
+        lo = headroom ? RoundAxis(end, 2, false, false) : vMin;
     }
 }
 
@@ -133,6 +150,7 @@ std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double sc
         m.pixel = scale * (i + d) * c * div + offset;
         m.text = axisLabelText(c * (d + i), c, xAxis);
         m.inside = std::isfinite(m.pixel) && m.pixel >= 0 && m.pixel <= extent;
+        m.step = std::fabs(d) < 1e15 ? static_cast<long long>(d) + i : i;
         marks.push_back(m);
     }
     return marks;
@@ -140,7 +158,69 @@ std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double sc
 
 } // namespace
 
+int labelStride(const std::vector<GridMark>& marks, double longest, double gap) {
+    if (marks.size() < 2)
+        return 1;
+    const double spacing = std::fabs(marks[1].pixel - marks[0].pixel);
+    if (!(spacing > 0) || !std::isfinite(spacing))
+        return 1;
+    // Far beyond any real axis; a label per line or a few at most.
+    return static_cast<int>(std::clamp(std::ceil((longest + gap) / spacing), 1.0, 1000.0));
+}
+
+namespace {
+
+// Label of a logarithmic axis: the number itself, in the exponent form only far from 1.
+QString logLabelText(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double m = std::fabs(v);
+    return m >= 1e-3 && m < 1e6 ? loc.toString(v, 'g', 6) : loc.toString(v, 'g', 2);
+}
+
+// Grid of a logarithmic x axis whose coordinates are log10 of SI values; `div` turns SI values
+// into the shown unit.
+std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
+    std::vector<GridMark> marks;
+    if (!(div > 0) || !(s.xMax > s.xMin) || !std::isfinite(s.xMax - s.xMin))
+        return marks;
+    const double shift = std::log10(div);
+    const double lo = s.xMin - shift, hi = s.xMax - shift; // logarithms of shown values
+    auto add = [&](double shown) {
+        GridMark m;
+        m.pixel = s.pixelX(std::log10(shown) + shift);
+        m.text = logLabelText(shown);
+        m.inside = std::isfinite(m.pixel) && m.pixel >= -0.5 && m.pixel <= s.width + 0.5;
+        if (m.inside)
+            marks.push_back(m);
+    };
+    const double decades = hi - lo;
+    if (decades < 0.7) {
+        // Less than a decade: steps of equal size between round numbers, as a linear axis has.
+        const double a = std::pow(10.0, lo), b = std::pow(10.0, hi);
+        const double step = std::fabs(RoundAxis((b - a) / s.gridDiv, 1, true, true));
+        if (!(step > 0))
+            return marks;
+        for (double k = std::ceil(a / step); k * step <= b * (1 + 1e-12) && marks.size() < 200; ++k)
+            add(k * step);
+        return marks;
+    }
+    // Every decade a line; with room, at 2 and 5 (or at every digit) too.
+    const std::vector<double> mantissas = decades > 6   ? std::vector<double>{1}
+                                          : decades > 2 ? std::vector<double>{1, 2, 5}
+                                                        : std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const int stride = std::max(1, int(std::ceil(decades / 12)));
+    for (double e = std::floor(lo); e <= std::ceil(hi) && marks.size() < 400; e += stride)
+        for (double m : mantissas)
+            add(m * std::pow(10.0, e));
+    return marks;
+}
+
+} // namespace
+
 std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
+    if (s.logX)
+        return logGridMarks(s, a);
     return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);
 }
 

@@ -18,6 +18,10 @@ double RoundAxis(double v, int digits, bool up, bool nice);
 struct AxisScale {
     int width = 452, height = 500; // plot area, pixels
     int gridDiv = 12;              // number of grid divisions
+    // A logarithmic horizontal axis: x values (xMin, xMax and the curves' x) are the decimal
+    // logarithms of the SI values, and the grid stands at 1, 2, 5 times the powers of ten of the
+    // shown unit.
+    bool logX = false;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     double scaleX = 1, offsetX = 0, scaleY = -1, offsetY = 0;
     double gridStepX = 0, gridStepY = 0;
@@ -32,12 +36,25 @@ struct AxisScale {
     double valueY(double py) const;
 };
 
+// Widens the range [lo, hi] of an axis to values from vMin to vMax. A value beyond an end moves
+// that end out. With `headroom` (an axis of values rather than of coordinates) a value within half
+// a percent of the span of an end moves it too, so that a peak is never drawn on the plot's frame;
+// the end moves to the value plus 2 % of the span, rounded outwards to two digits. An end at 0
+// that the values only reach stays: curves that meet zero there meet the axis.
+void fitAxisRange(double& lo, double& hi, double vMin, double vMax, bool headroom);
+
 // One grid line with its label.
 struct GridMark {
     double pixel = 0;   // column (x) or row (y) of the grid line
     QString text;       // the label text, in the shown unit
     bool inside = true; // false: beyond the plot area, the label is hidden
+    long long step = 0; // the grid line's value as a multiple of the grid step
 };
+
+// Every how many grid lines a label can stand, so that labels of `longest` pixels along the axis
+// keep `gap` pixels apart: 1 when every line has room for its label. The lines whose step is a
+// multiple of it are labelled (0 among them).
+int labelStride(const std::vector<GridMark>& marks, double longest, double gap);
 
 // Grid lines and labels of the x axis (iGridDiv + 2 marks) and the y axis (iGridDiv + 1
 // marks); divisor a (x) or b (y) turns SI values into the shown unit.

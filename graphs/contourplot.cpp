@@ -134,7 +134,15 @@ struct Margins {
     double left, top, right, bottom, labelWidth;
 };
 
-Margins figureMargins(const ContourFigure& f) {
+// The caption's lines as painted in a figure `width` pixels wide.
+QStringList captionLines(const ContourFigure& f, double width) {
+    QStringList lines;
+    for (const QString& line : f.caption)
+        lines << withMicroSign(line);
+    return wrapCaption(lines, width - 8);
+}
+
+Margins figureMargins(const ContourFigure& f, double width) {
     const QFontMetricsF fm(figureFont());
     double labelWidth = fm.horizontalAdvance(f.units.stressUnit.trimmed());
     for (double v : bandEdgeValues(f.ext))
@@ -146,7 +154,7 @@ Margins figureMargins(const ContourFigure& f) {
     m.top = 2 * lineH + 10;
     m.right = 18 + 14 + 8 + labelWidth + 6;
     m.bottom = (f.location.isEmpty() ? 0 : lineH + 8) +
-               (f.caption.isEmpty() ? 0 : static_cast<double>(f.caption.size()) * lineH + 10) + 6;
+               (f.caption.isEmpty() ? 0 : static_cast<double>(captionLines(f, width).size()) * lineH + 10) + 6;
     return m;
 }
 
@@ -159,7 +167,7 @@ void drawMarker(QPainter& p, QPointF at) {
 
 ContourLayout layoutContourFigure(const ContourFigure& f, QSizeF size) {
     ContourLayout l;
-    const Margins m = figureMargins(f);
+    const Margins m = figureMargins(f, size.width());
     const double w = std::max(10.0, size.width() - m.left - m.right);
     const double h = std::max(10.0, size.height() - m.top - m.bottom);
     if (f.view.valid()) {
@@ -172,7 +180,8 @@ ContourLayout layoutContourFigure(const ContourFigure& f, QSizeF size) {
     }
     const double stripH = std::max(l.field.height(), 120.0);
     l.scale = QRectF(l.field.right() + 18, l.field.top(), 14, stripH);
-    l.height = std::max(l.field.bottom(), l.scale.bottom()) + m.bottom;
+    // The scale's bottom value stands centred on its last band edge, half a line below the strip.
+    l.height = std::max(l.field.bottom(), l.scale.bottom() + QFontMetricsF(figureFont()).height() / 2) + m.bottom;
     return l;
 }
 
@@ -272,9 +281,13 @@ void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool v
     }
     p.setFont(figureFont(true));
     const QFontMetricsF bold(p.font());
-    const QString xTitle = f.xTitle + QStringLiteral(" [") + f.units.lengthUnit.trimmed() + QLatin1Char(']');
-    p.drawText(QPointF(l.field.center().x() - bold.horizontalAdvance(xTitle) / 2, bold.ascent() + 2), xTitle);
-    const QString zTitle = f.zTitle + QStringLiteral(" [") + f.units.lengthUnit.trimmed() + QLatin1Char(']');
+    const QString unit = withMicroSign(f.units.lengthUnit.trimmed());
+    const QString xTitle = f.xTitle + QStringLiteral(" [") + unit + QLatin1Char(']');
+    const QString zTitle = f.zTitle + QStringLiteral(" [") + unit + QLatin1Char(']');
+    // The depth's title at the left, the across one over the field, moved right where they would meet.
+    const double xTitleLeft =
+        std::max(l.field.center().x() - bold.horizontalAdvance(xTitle) / 2, 4 + bold.horizontalAdvance(zTitle) + 12);
+    p.drawText(QPointF(xTitleLeft, bold.ascent() + 2), xTitle);
     p.drawText(QPointF(4, bold.ascent() + 2), zTitle);
     p.setFont(font);
 
@@ -310,12 +323,12 @@ void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool v
     p.drawText(QPointF(s.left(), s.top() - 6 - fm.descent()), f.units.stressUnit.trimmed());
 
     // Under the figure: the extreme's place, then the caption.
-    double y = std::max(l.field.bottom(), l.scale.bottom()) + 6;
+    double y = std::max(l.field.bottom(), l.scale.bottom() + fm.height() / 2) + 6;
     if (!f.location.isEmpty()) {
-        p.drawText(QPointF(l.field.left(), y + fm.ascent()), f.location);
+        p.drawText(QPointF(l.field.left(), y + fm.ascent()), withMicroSign(f.location));
         y += fm.height() + 8;
     }
-    for (const QString& line : f.caption) {
+    for (const QString& line : captionLines(f, size.width())) {
         p.drawText(QPointF(4, y + fm.ascent()), line);
         y += fm.height();
     }

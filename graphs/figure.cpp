@@ -9,7 +9,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QSvgGenerator>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,32 @@ namespace calvoro {
 namespace {
 
 constexpr double kLeft = 70, kRight = 16, kLegendRowGap = 4, kSampleWidth = 30;
+// Gaps between a label and the plot's frame.
+constexpr double kLabelGap = 5, kTopLabelGap = 8;
 
 double topMargin() {
-    return 2 * QFontMetricsF(figureFont()).height() + 10;
+    return 2 * QFontMetricsF(figureFont()).height() + 14;
+}
+
+// Room left of the plot for the vertical axis's labels: wide numbers widen it.
+double leftMargin(const LineFigure& f) {
+    const QFontMetricsF fm(figureFont());
+    double widest = 0;
+    for (const GridMark& m : gridMarksY(f.axis, f.divY))
+        widest = std::max(widest, fm.boundingRect(m.text).width() + 1);
+    return std::max(kLeft, std::ceil(widest + kLabelGap + 4));
+}
+
+// Room right of the plot: the second value axis's labels when there is one.
+double rightMargin(const LineFigure& f) {
+    return f.rightAxis ? kLeft : kRight;
+}
+
+// The scale of the second value axis: the plot's x and the figure's second range.
+AxisScale secondAxis(const AxisScale& axis, const LineFigure& f) {
+    AxisScale a = axis;
+    a.setScale(axis.xMin, axis.xMax, f.y2Min, f.y2Max);
+    return a;
 }
 
 // One entry of the legend: a line sample and its name.
@@ -33,9 +58,9 @@ struct LegendEntry {
 std::vector<LegendEntry> legendEntries(const LineFigure& f) {
     std::vector<LegendEntry> e;
     for (const PlotCurve& c : f.curves)
-        e.push_back({c.colour, c.pattern == CurvePattern::Solid, c.name});
+        e.push_back({c.colour, c.pattern == CurvePattern::Solid, withMicroSign(c.name)});
     if (!f.markX.empty() && !f.markName.isEmpty())
-        e.push_back({f.markColour, false, f.markName});
+        e.push_back({f.markColour, false, withMicroSign(f.markName)});
     return e;
 }
 
@@ -56,10 +81,20 @@ int legendRows(const LineFigure& f, double width) {
     return rows;
 }
 
+// The caption's lines as painted in a figure `figureWidth` pixels wide.
+QStringList captionLines(const QStringList& caption, double figureWidth) {
+    QStringList lines;
+    for (const QString& line : caption)
+        lines << withMicroSign(line);
+    return wrapCaption(lines, figureWidth - 8);
+}
+
 double bottomMargin(const LineFigure& f, double plotWidth) {
     const double lineH = QFontMetricsF(figureFont()).height();
-    return 8 + legendRows(f, plotWidth) * (lineH + kLegendRowGap) + (f.caption.isEmpty() ? 0 : 6) +
-           static_cast<double>(f.caption.size()) * lineH + 6;
+    const double figureWidth = leftMargin(f) + plotWidth + kRight;
+    const qsizetype lines = captionLines(f.caption, figureWidth).size();
+    return 8 + legendRows(f, plotWidth) * (lineH + kLegendRowGap) + (lines == 0 ? 0 : 6) +
+           static_cast<double>(lines) * lineH + 6;
 }
 
 } // namespace
@@ -71,16 +106,47 @@ QFont figureFont(bool bold) {
     return f;
 }
 
+QStringList wrapCaption(const QStringList& lines, double width) {
+    QStringList out;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || QFontMetricsF(figureFont()).horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
+        QTextLayout layout(line, figureFont());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(std::max(1.0, width));
+            out << line.mid(l.textStart(), l.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+QString withMicroSign(const QString& text) {
+    // Only a unit: the prefix stands alone before m, in, J or N, after a blank, a digit or a
+    // bracket ("3.5 um", "[um]", "(uin)"), never inside a word.
+    static const QRegularExpression unit(QStringLiteral("(^|[\\s\\d\\[(])u(m|in|J|N)(?![A-Za-z])"));
+    QString t = text;
+    t.replace(unit, QStringLiteral("\\1\u00b5\\2"));
+    return t;
+}
+
 QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
-    const double w = kLeft + plotSize.width() + kRight;
+    const double w = leftMargin(f) + plotSize.width() + rightMargin(f);
     const double h = topMargin() + plotSize.height() + bottomMargin(f, plotSize.width());
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
-    const double plotW = std::max(10.0, size.width() - kLeft - kRight);
+    const double left = leftMargin(f);
+    const double plotW = std::max(10.0, size.width() - left - rightMargin(f));
     const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
-    return QRectF(kLeft, topMargin(), std::round(plotW), std::round(plotH));
+    return QRectF(left, topMargin(), std::round(plotW), std::round(plotH));
 }
 
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
@@ -97,7 +163,12 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     const QPointF origin = plot.topLeft();
     p.save();
     p.translate(origin);
-    paintLinePlot(p, axis, f.divX, f.divY, f.curves);
+    std::vector<PlotCurve> left, right;
+    for (const PlotCurve& c : f.curves)
+        (f.rightAxis && c.rightAxis ? right : left).push_back(c);
+    paintLinePlot(p, axis, f.divX, f.divY, left);
+    if (f.rightAxis)
+        paintCurves(p, secondAxis(axis, f), right);
     if (!f.markX.empty()) {
         p.setClipRect(QRectF(0, 0, axis.width, axis.height), Qt::IntersectClip);
         p.setPen(QPen(f.markColour, 2, Qt::DashLine, Qt::FlatCap));
@@ -111,25 +182,52 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     p.setPen(QPen(QColor(120, 130, 150), 1));
     p.drawRect(QRectF(origin, QSizeF(axis.width, axis.height)));
 
-    // Labels: the horizontal axis along the top, the vertical one down the left, as on screen.
+    // Labels: the horizontal axis along the top, the vertical one down the left, as on screen;
+    // numbers too wide for the grid's spacing label every second (third...) line.
     p.setPen(Qt::black);
-    for (const GridMark& m : gridMarksX(axis, f.divX)) {
-        if (!m.inside)
+    const std::vector<GridMark> xs = gridMarksX(axis, f.divX), ys = gridMarksY(axis, f.divY);
+    double widestX = 0;
+    for (const GridMark& m : xs)
+        widestX = std::max(widestX, fm.horizontalAdvance(m.text));
+    const int strideX = labelStride(xs, widestX, 6), strideY = labelStride(ys, fm.height(), 2);
+    for (const GridMark& m : xs) {
+        if (!m.inside || m.step % strideX != 0)
             continue;
         const double x = origin.x() + m.pixel;
-        p.drawText(QPointF(x - fm.horizontalAdvance(m.text) / 2, origin.y() - 4 - fm.descent()), m.text);
+        p.drawText(QPointF(x - fm.horizontalAdvance(m.text) / 2, origin.y() - kTopLabelGap - fm.descent()), m.text);
     }
-    for (const GridMark& m : gridMarksY(axis, f.divY)) {
-        if (!m.inside)
+    for (const GridMark& m : ys) {
+        if (!m.inside || m.step % strideY != 0)
             continue;
         const double y = origin.y() + m.pixel;
-        p.drawText(QPointF(origin.x() - 5 - fm.horizontalAdvance(m.text), y + fm.ascent() / 2 - 1), m.text);
+        p.drawText(QPointF(origin.x() - kLabelGap - fm.horizontalAdvance(m.text), y + fm.ascent() / 2 - 1), m.text);
     }
+    if (f.rightAxis) {
+        // The second axis: ticks inside the frame and labels beside it, no grid of its own.
+        const AxisScale axis2 = secondAxis(axis, f);
+        const double edge = origin.x() + axis.width;
+        for (const GridMark& m : gridMarksY(axis2, f.divY2)) {
+            if (!m.inside)
+                continue;
+            const double y = origin.y() + m.pixel;
+            p.drawLine(QPointF(edge - 4, y), QPointF(edge, y));
+            p.drawText(QPointF(edge + 5, y + fm.ascent() / 2 - 1), m.text);
+        }
+    }
+    // The titles on the top row: the vertical axis's at the left, the horizontal one's over the
+    // plot, moved right where it would meet the other.
     p.setFont(figureFont(true));
     const QFontMetricsF bold(p.font());
-    p.drawText(QPointF(origin.x() + axis.width / 2.0 - bold.horizontalAdvance(f.xTitle) / 2, bold.ascent() + 2),
-               f.xTitle);
-    p.drawText(QPointF(4, bold.ascent() + 2), f.yTitle);
+    const QString xTitle = withMicroSign(f.xTitle), yTitle = withMicroSign(f.yTitle);
+    const double yTitleEnd = 4 + bold.horizontalAdvance(yTitle);
+    const double xTitleLeft = std::max(origin.x() + axis.width / 2.0 - bold.horizontalAdvance(xTitle) / 2,
+                                       yTitle.isEmpty() ? 4 : yTitleEnd + 12);
+    p.drawText(QPointF(xTitleLeft, bold.ascent() + 2), xTitle);
+    p.drawText(QPointF(4, bold.ascent() + 2), yTitle);
+    if (f.rightAxis) {
+        const QString y2Title = withMicroSign(f.y2Title);
+        p.drawText(QPointF(size.width() - 4 - bold.horizontalAdvance(y2Title), bold.ascent() + 2), y2Title);
+    }
     p.setFont(font);
 
     // Legend, then the caption.
@@ -157,7 +255,7 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     if (!entries.empty())
         y += fm.height() + kLegendRowGap;
     y += 6;
-    for (const QString& line : f.caption) {
+    for (const QString& line : captionLines(f.caption, size.width())) {
         p.drawText(QPointF(4, y + fm.ascent()), line);
         y += fm.height();
     }

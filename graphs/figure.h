@@ -30,6 +30,11 @@ struct LineFigure {
     QString markName;
     QString xTitle, yTitle;
     QStringList caption;
+    // A second value axis along the right edge for the curves marked rightAxis: its range (SI),
+    // label divisor and title.
+    bool rightAxis = false;
+    double y2Min = 0, y2Max = 0, divY2 = 1;
+    QString y2Title;
 };
 
 // Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend
@@ -39,6 +44,12 @@ struct LineFigure {
 QFont figureFont(bool bold = false);
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize);
+// The lines of a caption wrapped at word boundaries (within a word where one is longer) to
+// `width` pixels of the figure font.
+QStringList wrapCaption(const QStringList& lines, double width);
+// The texts of a picture or report with the micro sign for the prefix "u" of its units
+// ("um" becomes "\u00b5m"): outputs that can hold any character write the sign itself.
+QString withMicroSign(const QString& text);
 // Where the plot area lies in a figure of `size` (what a click or a zoom on it refers to).
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
 // Paints the figure filling `size`.

@@ -191,6 +191,12 @@ QString exportDescriptionLines(const ExportDescription& d) {
                     "Nu1=" + d.Nu1, "Nu2=" + d.Nu2};
     QStringList two{radius("R11=", d.R11, false), radius("R12=", d.R12, d.inf12), radius("R21=", d.R21, d.inf21),
                     radius("R22=", d.R22, d.inf22), "Force=" + valueWithUnit(d.Fn, d.forceUnit)};
+    // What the picture's caption states of the tangential force, after the designed fields.
+    if (d.tangentialLoad) {
+        two << "Friction=" + d.friction;
+        if (!d.slipOption.isEmpty())
+            two << "Slip=" + d.slipOption << "Ftan=" + valueWithUnit(d.Ftan, d.forceUnit);
+    }
     return one.join(QLatin1Char(';')) + kCrLf + two.join(QLatin1Char(';')) + kCrLf;
 }
 
@@ -296,7 +302,8 @@ QString contourGridText(const StressGrid& field, int component, const QString& c
         return {};
     const QChar decimalPoint = fileDecimalPoint(locale);
     const double length = divisor(ExportQuantity::Length, si), stress = divisor(ExportQuantity::Stress, si);
-    const QString lu = si ? QStringLiteral("um") : QStringLiteral("mil");
+    // A file of this program's own beyond the designed sets: the micro sign, which Latin-1 holds.
+    const QString lu = si ? QStringLiteral("\u00b5m") : QStringLiteral("mil");
     const QString su = si ? QStringLiteral("MPa") : QStringLiteral("psi");
     QStringList lines{QStringLiteral("X [%1];Z [%1];%2 [%3]").arg(lu, componentName, su)};
     // Depths as coordinates below the surface (negative), as in the line-graph exports.
@@ -312,6 +319,24 @@ ExportResult exportContourGrid(const QString& folderText, const StressGrid& fiel
                                const QLocale& locale) {
     return writeExport(folderText, QStringLiteral("Contour ") + componentName + QStringLiteral(".csv"),
                        contourGridText(field, component, componentName, si, locale), description);
+}
+
+QString exportNumberText(double v, const QLocale& locale) {
+    return numberText(v, fileDecimalPoint(locale));
+}
+
+bool writeExportText(const QString& path, const QString& data, const ExportDescription& description, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    file.write((exportDescriptionLines(description) + data).toLatin1());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString normaliseFolderText(const QString& text) {

@@ -46,9 +46,14 @@ struct ExportDescription {
     // Partial and no slip: the slip option and the tangential force as the report states them
     // ("Slip option = Partial slip;  Tangential force = 1.5 N"); empty for sliding.
     QString slip;
+    // The same for the export's description: the tangential force on, and with partial or no
+    // slip the option's name and the force as typed (empty for sliding).
+    bool tangentialLoad = false;
+    QString slipOption, Ftan;
 };
 
-// The two description lines, each ending with CR LF.
+// The two description lines, each ending with CR LF. With the tangential force on, the second
+// line goes on with "Friction=" and, for partial and no slip, "Slip=" and "Ftan=" with its unit.
 QString exportDescriptionLines(const ExportDescription& d);
 
 // The header line and the data lines of the set (values divided by the unit divisors and
@@ -74,7 +79,7 @@ struct ExportResult {
 ExportResult exportGraphData(const QString& folderText, const GraphData& g, GraphDataSet set, bool si,
                              const ExportDescription& description, const QLocale& locale);
 
-// The grid of a contour: a header "X [um];Z [um];<name> [MPa]" (mil and psi in imperial units)
+// The grid of a contour: a header "X [µm];Z [µm];<name> [MPa]" (mil and psi in imperial units)
 // and one line per grid point with x, the depth coordinate -z and the component's value, in the
 // number format of the other exports. Empty when the field has no such component.
 QString contourGridText(const StressGrid& field, int component, const QString& componentName, bool si,
@@ -84,6 +89,13 @@ QString contourGridText(const StressGrid& field, int component, const QString& c
 ExportResult exportContourGrid(const QString& folderText, const StressGrid& field, int component,
                                const QString& componentName, bool si, const ExportDescription& description,
                                const QLocale& locale);
+
+// A number as the exports write it: up to 15 significant digits, the locale's decimal separator
+// (a Latin-1 one), no group separators.
+QString exportNumberText(double v, const QLocale& locale);
+// Writes the description lines and `data` atomically to `path` in Latin-1, as the exports are
+// written. False, with the reason, when it cannot.
+bool writeExportText(const QString& path, const QString& data, const ExportDescription& description, QString& error);
 
 // The folder box's text rules: doubled backslashes reduced, a leading stray backslash removed.
 QString normaliseFolderText(const QString& text);

@@ -287,6 +287,7 @@ void GraphWindow::graphTypeClicked(int index) {
         ShowGraph(true, selectedComponent());
     else
         ShowGraph(false);
+    txtMap_Change(); // the export button belongs to the line graphs
 }
 
 int GraphWindow::selectedBody() const {
@@ -347,7 +348,7 @@ void GraphWindow::logError(const QString& where, const QString& detail) {
 void GraphWindow::arrangeLayout() {
     // The designed sizes are the smallest; the plot takes whatever the window has beyond them.
     const int minW = bContour ? kPlotLeft + kContourWidth + 160 + kColumnWidth + 12
-                              : kPlotLeft + kPlotWidth + 48 + kColumnWidth + 12;
+                              : m_plotLeft + kPlotWidth + 48 + kColumnWidth + 12;
     picOptions->adjustSize();
     const int columnHeight = picOptions->sizeHint().height();
     const int minH = std::max(bContour ? kPlotTop + kContourHeight + 64 : kLegendTop + 60, columnHeight + 16);
@@ -375,35 +376,47 @@ void GraphWindow::arrangeLayout() {
         return;
     }
 
-    const int plotW = columnLeft - 48 - kPlotLeft;
+    const int plotW = columnLeft - 48 - m_plotLeft;
     const int legendTop = H - 60;
     const int plotH = legendTop - 3 - kPlotTop;
     for (QWidget* strip : {picStressZ, picStressZ0, picDz, picTresca, picLineZ, picTrescaLine})
-        strip->setGeometry(kPlotLeft, legendTop, plotW + 40, strip->height());
-    lblCalculating->move(kPlotLeft + (plotW - lblCalculating->width()) / 2, kPlotTop + 90);
+        strip->setGeometry(m_plotLeft, legendTop, plotW + 40, strip->height());
+    lblCalculating->move(m_plotLeft + (plotW - lblCalculating->width()) / 2, kPlotTop + 90);
     // Captions and arrows round the plot.
     lblXunit->adjustSize();
-    lblXunit->move(kPlotLeft + (plotW - lblXunit->width()) / 2, 4);
+    lblXunit->move(m_plotLeft + (plotW - lblXunit->width()) / 2, 4);
     picArrowRight->move(lblXunit->x() + lblXunit->width() + 5, lblXunit->y() + (lblXunit->height() - 10) / 2);
     lblXunit->show();
     picArrowRight->show();
     lblYunit->adjustSize();
     const int yCaption = kPlotTop + plotH / 2 - lblYunit->height() / 2;
-    lblYunit->move(6, yCaption);
+    lblYunit->move(kCaptionLeft, yCaption);
     picArrowUp->move(lblYunit->x() + (lblYunit->width() - 10) / 2, yCaption - 3 - 28);
     lblYunit->show();
     picArrowUp->show();
-    if (picSxyz->size() != QSize(plotW, plotH)) {
-        picSxyz->setGeometry(kPlotLeft, kPlotTop, plotW, plotH);
-        axis.width = plotW;
-        axis.height = plotH;
-        // More grid lines on a larger plot, so that their spacing stays about the designed one.
-        iGridDiv =
-            std::max(12, static_cast<int>(12 * std::min(plotW / double(kPlotWidth), plotH / double(kPlotHeight))));
-        if (bGraphMade && !currentView.isEmpty() && m_loaded)
-            drawView(currentView);
-        else
-            clearPlot();
+    const QRect plot(m_plotLeft, kPlotTop, plotW, plotH);
+    if (picSxyz->geometry() != plot) {
+        const bool resized = picSxyz->size() != plot.size();
+        picSxyz->setGeometry(plot);
+        if (resized) {
+            axis.width = plotW;
+            axis.height = plotH;
+            // More grid lines on a larger plot, so that their spacing stays about the designed one.
+            iGridDiv =
+                std::max(12, static_cast<int>(12 * std::min(plotW / double(kPlotWidth), plotH / double(kPlotHeight))));
+            if (m_fittingLabels) {
+                // The plot moved for its labels: the drawing under way paints it.
+            } else if (bGraphMade && !currentView.isEmpty() && m_loaded) {
+                // A read-out stays with its cross-hair where the pointer was: the window grows for
+                // a taller read-out box, which draws the plot anew.
+                const bool readOut = picClickValue->isVisible();
+                drawView(currentView);
+                if (readOut && QRect(QPoint(0, 0), picSxyz->size()).contains(m_lastClick))
+                    showLineReadOut(m_lastClick);
+            } else {
+                clearPlot();
+            }
+        }
     }
     update();
 }
@@ -458,6 +471,10 @@ void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical
 // ---------------------------------------------------------------- mouse
 
 bool GraphWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The column's content changed (a maxima panel, a read-out, a view's options): the window's
+    // smallest size follows it, also when the window is at its smallest already.
+    if (watched == picOptions && event->type() == QEvent::LayoutRequest && m_loaded)
+        arrangeLayout();
     const bool onPlot = watched == picSxyz || watched == picContour;
     if (onPlot) {
         switch (event->type()) {
@@ -534,50 +551,33 @@ void GraphWindow::zoomAt(QPointF pixel, double factor) {
         fx = std::clamp(pixel.x() / axis.width, 0.0, 1.0);
         fy = std::clamp(1 - pixel.y() / axis.height, 0.0, 1.0); // values grow upwards
     }
-    const double cu = z.u0 + fx * (z.u1 - z.u0), cv = z.v0 + fy * (z.v1 - z.v0);
-    const double w = (z.u1 - z.u0) / factor, h = (z.v1 - z.v0) / factor;
-    // Deeper than a thousandfold the numbers of the axes lose their digits.
-    if (w < 1e-3 || h < 1e-3)
-        return;
-    if (w >= 1 || h >= 1) {
-        z = Zoom{};
-    } else {
-        z.u0 = std::clamp(cu - fx * w, 0.0, 1 - w);
-        z.u1 = z.u0 + w;
-        z.v0 = std::clamp(cv - fy * h, 0.0, 1 - h);
-        z.v1 = z.v0 + h;
-    }
-    redrawAfterZoom();
+    if (z.zoomAbout(fx, fy, factor))
+        redrawAfterZoom();
 }
 
 void GraphWindow::panBy(QPointF pixels) {
     const bool traction = tractionShown();
     Zoom& z = traction ? m_tractionZoom : bContour ? m_contourZoom : m_lineZoom;
-    if (z.whole())
-        return;
-    const double w = z.u1 - z.u0, h = z.v1 - z.v0;
+    // Fractions of the part shown, which the zoom moves by.
     double du, dv;
     if (traction) {
         const QRectF f = m_tractionPlot;
         if (f.width() <= 0 || f.height() <= 0)
             return;
-        du = -pixels.x() / f.width() * w;
-        dv = pixels.y() / f.height() * h;
+        du = -pixels.x() / f.width();
+        dv = pixels.y() / f.height();
     } else if (bContour) {
         const QRectF f = m_contourLayout.field;
         if (f.width() <= 0 || f.height() <= 0)
             return;
-        du = -pixels.x() / f.width() * w;
-        dv = -pixels.y() / f.height() * h;
+        du = -pixels.x() / f.width();
+        dv = -pixels.y() / f.height();
     } else {
-        du = -pixels.x() / std::max(1, axis.width) * w;
-        dv = pixels.y() / std::max(1, axis.height) * h;
+        du = -pixels.x() / std::max(1, axis.width);
+        dv = pixels.y() / std::max(1, axis.height);
     }
-    z.u0 = std::clamp(z.u0 + du, 0.0, 1 - w);
-    z.u1 = z.u0 + w;
-    z.v0 = std::clamp(z.v0 + dv, 0.0, 1 - h);
-    z.v1 = z.v0 + h;
-    redrawAfterZoom();
+    if (z.panBy(du, dv))
+        redrawAfterZoom();
 }
 
 void GraphWindow::resetZoom() {

@@ -15,8 +15,10 @@
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
 #include "graphs/figure.h"
+#include "graphs/graphwindowlayout.h"
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
+#include "graphs/plotzoom.h"
 #include "graphs/sampling/graphdata.h"
 #include "graphs/tractionfigure.h"
 
@@ -97,6 +99,8 @@ public:
     }
     // The shown line graph or contour picture (for tests and the read-out).
     QImage plotImage() const { return m_plotImage; }
+    // The curves of the line graph shown (SI values), as drawn on `axis`.
+    const std::vector<PlotCurve>& shownCurves() const { return m_curves; }
     QImage contourImage() const { return m_contourImage; }
     // Where the field of the shown contour picture lies in it, and the part of the section shown.
     ContourLayout contourLayout() const { return m_contourLayout; }
@@ -215,10 +219,7 @@ private:
         std::vector<std::string> log; // error-log entries, written on the user-interface thread
     };
     // Part of a plot shown, as fractions of the whole plot's ranges (0..1 is all of it).
-    struct Zoom {
-        double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-        bool whole() const { return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1; }
-    };
+    using Zoom = PlotZoom;
     struct CurveBox {
         QCheckBox* box;
         QColor colour;
@@ -255,7 +256,13 @@ private:
     void DrawFdZ();
     void DrawStressesZline();
     void DrawTrescaLine();
-    void finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves);
+    // Draws the curves on `axis`, widened where a curve would run beyond it or touch its frame
+    // (`valuesAlongX`: the depth views, whose values run across), with the labels round the plot.
+    void finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves, bool valuesAlongX = false);
+    // Left edge of the plot that leaves the vertical axis's caption and its widest label side by
+    // side; the labels' column starts right of the caption.
+    int plotLeftForLabels(const std::vector<GridMark>& marks) const;
+    int leftLabelsColumn() const;
     // Stress against depth (the z and Tresca views): captions, read-out units, then finishPlot.
     void finishStressDepthPlot(const std::vector<PlotCurve>& curves);
     QString depthCaption() const; // "um" or "mil", two line breaks, "Z"
@@ -298,7 +305,8 @@ private:
     // Read-outs
     void plotMouseDown(QPoint at);
     void contourMouseDown(QPoint at);
-    // The read-out text of the line graph at a pixel: the axis values and each curve's value.
+    // The read-out of the line graph at a pixel: the axis values, each curve's value and the
+    // cross-hair.
     void showLineReadOut(QPoint at);
     // Paints the buffered contour `element` at the picture's size and zoom.
     void paintContourElement(int element);
@@ -357,6 +365,8 @@ private:
     QString m_unitX, m_unitY;      // read-out unit keys of the graph shown
     double m_readDivX = 1, m_readDivY = 1;
     bool m_loaded = false;
+    int m_plotLeft = graphlayout::kPlotLeft; // the line graph's left edge in the window
+    bool m_fittingLabels = false;            // the plot is moved for its labels: the caller draws it
     bool m_editingFolder = false;
     QPoint m_lastClick;
 };

@@ -408,6 +408,8 @@ void GraphWindow::buildControls() {
     buttons->addWidget(cmdClose);
     col->addLayout(buttons);
     picOptions->setFixedWidth(kColumnWidth);
+    // A panel shown or grown in the column may need a taller window (see eventFilter).
+    picOptions->installEventFilter(this);
 
     lblCalculating = new QLabel(this);
     lblCalculating->setObjectName(QStringLiteral("lblCalculating"));

@@ -82,7 +82,14 @@ QString GraphWindow::componentName(int component) const {
 
 QStringList GraphWindow::figureCaption() const {
     const ExportDescription d = m_source.exportDescription();
-    QStringList lines = exportDescriptionLines(d).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // The tangential force has a line of its own below.
+    ExportDescription designed = d;
+    designed.tangentialLoad = false;
+    QStringList lines = exportDescriptionLines(designed).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // The export keeps its one name for every point contact; the picture names the circle.
+    const QString elliptical = QStringLiteral("Elliptical contact");
+    if (!lineContact() && m_source.circular() && !lines.isEmpty() && lines[0].startsWith(elliptical))
+        lines[0].replace(0, elliptical.size(), QStringLiteral("Circular contact"));
     // Without a tangential force the friction plays no part.
     const QString friction = tractionOn() ? d.friction : QStringLiteral("0");
     // Materials typed in by hand have no name: their moduli stand in the first line.

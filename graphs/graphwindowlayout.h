@@ -9,5 +9,11 @@ inline constexpr int kPlotWidth = 452;
 inline constexpr int kPlotHeight = 500;
 inline constexpr int kLegendTop = 552;
 inline constexpr int kColumnWidth = 236;
+// Left of the line graph: the vertical axis's caption, then the column of its labels, each label
+// centred on its grid line, then the plot.
+inline constexpr int kCaptionLeft = 6;
+inline constexpr int kCaptionGap = 6;
+inline constexpr int kLabelGap = 4;
+inline constexpr int kLeftLabelHalfHeight = 8;
 
 } // namespace calvoro::graphlayout

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace calvoro {
 
@@ -96,7 +97,7 @@ void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e6;
     m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves, true);
 }
 
 // ---------------------------------------------------------------- ShowGraph and views
@@ -170,6 +171,7 @@ void GraphWindow::viewClicked(const QString& key) {
         bContour = false;
         optGraphType[0]->setChecked(true);
         updateSurfaceTractionBox();
+        txtMap_Change(); // the export button belongs to the line graphs
     }
     const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
     picBodies->setVisible(!force);
@@ -272,48 +274,107 @@ void GraphWindow::drawView(const QString& key) {
     }
 }
 
-void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves) {
+void GraphWindow::finishPlot(double divX, double divY, const std::vector<PlotCurve>& curves, bool valuesAlongX) {
     m_divX = divX;
     m_divY = divY;
     m_curves = curves;
     m_titleX = lblXunit->text();
     m_titleY = lblYunit->text().replace(QStringLiteral("\n\n"), QStringLiteral(" "));
-    // The part of the graph zoomed into, as fractions of its whole ranges.
-    m_wholeAxis = axis;
-    if (!m_lineZoom.whole()) {
-        const AxisScale& w = m_wholeAxis;
-        const Zoom& z = m_lineZoom;
-        axis.setScale(w.xMin + z.u0 * (w.xMax - w.xMin), w.xMin + z.u1 * (w.xMax - w.xMin),
-                      w.yMin + z.v0 * (w.yMax - w.yMin), w.yMin + z.v1 * (w.yMax - w.yMin));
+    // Every curve within its axes: the designed ranges widen where a curve would leave them, or
+    // would draw its peak on the frame.
+    double xMin = axis.xMin, xMax = axis.xMax, yMin = axis.yMin, yMax = axis.yMax;
+    for (const PlotCurve& c : curves) {
+        auto range = [](const std::vector<double>& v, double& lo, double& hi) {
+            lo = std::numeric_limits<double>::infinity();
+            hi = -lo;
+            for (double d : v)
+                if (std::isfinite(d)) {
+                    lo = std::min(lo, d);
+                    hi = std::max(hi, d);
+                }
+        };
+        double lo, hi;
+        range(c.x, lo, hi);
+        fitAxisRange(xMin, xMax, lo, hi, valuesAlongX);
+        range(c.y, lo, hi);
+        fitAxisRange(yMin, yMax, lo, hi, !valuesAlongX);
     }
+    axis.setScale(xMin, xMax, yMin, yMax);
+    // The part of the graph zoomed into, as fractions of its whole ranges.
+    AxisScale whole = axis;
+    auto zoomed = [this, &whole] {
+        AxisScale a = whole;
+        const Zoom& z = m_lineZoom;
+        if (!z.whole())
+            a.setScale(whole.xMin + z.u0 * (whole.xMax - whole.xMin), whole.xMin + z.u1 * (whole.xMax - whole.xMin),
+                       whole.yMin + z.v0 * (whole.yMax - whole.yMin), whole.yMin + z.v1 * (whole.yMax - whole.yMin));
+        return a;
+    };
+    axis = zoomed();
+    // Wide numbers on the vertical axis move the plot right rather than run under its caption.
+    const int left = plotLeftForLabels(gridMarksY(axis, divY));
+    if (left != m_plotLeft && !m_fittingLabels) {
+        m_plotLeft = left;
+        m_fittingLabels = true;
+        arrangeLayout();
+        m_fittingLabels = false;
+        whole.width = axis.width;
+        whole.height = axis.height;
+        whole.setScale(whole.xMin, whole.xMax, whole.yMin, whole.yMax);
+        axis = zoomed();
+    }
+    m_wholeAxis = whole;
     QImage image = drawLinePlot(axis, divX, divY, curves);
     picLinBuffer = image;
     showPlot(image);
-    // Axis labels: centred on their grid line, hidden beyond the plot area.
+    // Axis labels: centred on their grid line, hidden beyond the plot area; the top ones clear of
+    // the first left one in the corner.
     const std::vector<GridMark> xs = gridMarksX(axis, divX);
     const std::vector<GridMark> ys = gridMarksY(axis, divY);
+    const int labelsLeft = leftLabelsColumn();
+    // Numbers too wide for the grid's spacing label every second (third...) line.
+    int widestTop = 0;
+    const QFontMetrics topMetrics(lblTop[0]->font());
+    for (const GridMark& m : xs)
+        if (m.inside)
+            widestTop = std::max(widestTop, topMetrics.boundingRect(m.text).width() + 1);
+    const int strideX = labelStride(xs, widestTop, 6);
+    const int strideY = labelStride(ys, 2 * kLeftLabelHalfHeight, 2);
     for (int i = 0; i < kAxisLabels; ++i) {
         QLabel* t = lblTop[i];
-        if (i < static_cast<int>(xs.size()) && xs[i].inside) {
+        if (i < static_cast<int>(xs.size()) && xs[i].inside && xs[i].step % strideX == 0) {
             t->setText(xs[i].text);
             t->adjustSize();
-            t->move(kPlotLeft + static_cast<int>(std::lround(xs[i].pixel)) - t->width() / 2,
-                    kPlotTop - t->height() - 2);
+            t->move(m_plotLeft + static_cast<int>(std::lround(xs[i].pixel)) - t->width() / 2,
+                    kPlotTop - kLeftLabelHalfHeight - 1 - t->height());
             t->show();
         } else {
             t->hide();
         }
         QLabel* l = lblLeft[i];
-        if (i < static_cast<int>(ys.size()) && ys[i].inside) {
+        if (i < static_cast<int>(ys.size()) && ys[i].inside && ys[i].step % strideY == 0) {
             l->setText(ys[i].text);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->resize(kPlotLeft - 24, 16);
-            l->move(20, kPlotTop + static_cast<int>(std::lround(ys[i].pixel)) - 8);
+            l->setGeometry(labelsLeft, kPlotTop + static_cast<int>(std::lround(ys[i].pixel)) - kLeftLabelHalfHeight,
+                           m_plotLeft - kLabelGap - labelsLeft, 2 * kLeftLabelHalfHeight);
             l->show();
         } else {
             l->hide();
         }
     }
+}
+
+int GraphWindow::leftLabelsColumn() const {
+    return kCaptionLeft + std::max(lblYunit->sizeHint().width(), picArrowUp->width()) + kCaptionGap;
+}
+
+int GraphWindow::plotLeftForLabels(const std::vector<GridMark>& marks) const {
+    int widest = 0;
+    const QFontMetrics fm(lblLeft[0]->font());
+    for (const GridMark& m : marks)
+        if (m.inside)
+            widest = std::max({widest, fm.horizontalAdvance(m.text), fm.boundingRect(m.text).width() + 1});
+    return std::max(kPlotLeft, leftLabelsColumn() + widest + kLabelGap);
 }
 
 namespace {
@@ -581,11 +642,8 @@ void GraphWindow::plotMouseDown(QPoint at) {
         endHelpMode(m_services);
     if (bContour || !bGraphMade || picLinBuffer.isNull())
         return;
-    showLineReadOut(at);
-    QImage image = picLinBuffer;
-    drawCrossHair(image, at);
-    showPlot(image);
     m_lastClick = at;
+    showLineReadOut(at);
 }
 
 void GraphWindow::showLineReadOut(QPoint at) {
@@ -611,6 +669,9 @@ void GraphWindow::showLineReadOut(QPoint at) {
     lblCurveValues->setText(lines.join(QLatin1Char('\n')));
     lblCurveValues->setVisible(!lines.isEmpty());
     picClickValue->show();
+    QImage image = picLinBuffer;
+    drawCrossHair(image, at);
+    showPlot(image);
     arrangeLayout();
 }
 

@@ -71,7 +71,11 @@ void curveLines(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(curve.colour, 2, Qt::SolidLine, Qt::RoundCap));
     const std::size_t n = std::min(curve.x.size(), curve.y.size());
+    // A point without a value (not a finite number) is a gap: no segment reaches it.
+    auto valid = [&curve](std::size_t i) { return std::isfinite(curve.x[i]) && std::isfinite(curve.y[i]); };
     for (std::size_t i = 1; i < n; ++i) {
+        if (!valid(i - 1) || !valid(i))
+            continue;
         if (curve.pattern == CurvePattern::Dashed && i % 2 == 0)
             continue;
         if (curve.pattern == CurvePattern::Dotted && i % 3 != 0)
@@ -80,6 +84,14 @@ void curveLines(QPainter& p, const AxisScale& scale, const PlotCurve& curve) {
         QPointF b(clampPixel(scale.pixelX(curve.x[i])), clampPixel(scale.pixelY(curve.y[i])));
         if (clipToPlot(a, b, scale.width, scale.height))
             p.drawLine(a, b);
+    }
+    // A point between two gaps has no segment: it is drawn as a dot, so that it is not lost.
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!valid(i) || (i > 0 && valid(i - 1)) || (i + 1 < n && valid(i + 1)))
+            continue;
+        const QPointF at(scale.pixelX(curve.x[i]), scale.pixelY(curve.y[i]));
+        if (at.x() >= 0 && at.x() <= scale.width && at.y() >= 0 && at.y() <= scale.height)
+            p.drawPoint(at);
     }
     p.restore();
 }
@@ -94,6 +106,14 @@ void drawGrid(QImage& image, const AxisScale& scale, double divX, double divY) {
 void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve) {
     QPainter p(&image);
     curveLines(p, scale, curve);
+}
+
+void paintCurves(QPainter& p, const AxisScale& scale, const std::vector<PlotCurve>& curves) {
+    p.save();
+    p.setClipRect(QRectF(0, 0, scale.width, scale.height), Qt::IntersectClip);
+    for (const PlotCurve& c : curves)
+        curveLines(p, scale, c);
+    p.restore();
 }
 
 void paintLinePlot(QPainter& p, const AxisScale& scale, double divX, double divY,
@@ -125,8 +145,18 @@ bool curveValueAt(const PlotCurve& curve, double at, bool alongY, double& value)
         const double k0 = key[i - 1], k1 = key[i];
         if ((at - k0) * (at - k1) > 0)
             continue; // not between these two points (the key may run either way)
+        // A point next to a gap keeps its own value.
+        if (at == k0 && std::isfinite(val[i - 1])) {
+            value = val[i - 1];
+            return true;
+        }
+        if (at == k1 && std::isfinite(val[i])) {
+            value = val[i];
+            return true;
+        }
         value = k1 == k0 ? val[i] : val[i - 1] + (val[i] - val[i - 1]) * (at - k0) / (k1 - k0);
-        return std::isfinite(value);
+        if (std::isfinite(value))
+            return true;
     }
     return false;
 }

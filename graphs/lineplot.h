@@ -29,10 +29,11 @@ const QColor gridGreen(0, 255, 0);
 } // namespace curvecolour
 
 struct PlotCurve {
-    std::vector<double> x, y; // SI values, point 0 to the last
+    std::vector<double> x, y; // SI values, point 0 to the last; a value that is not finite is a gap
     QColor colour;
     CurvePattern pattern = CurvePattern::Solid;
-    QString name; // the caption of its curve box, for legends and read-outs
+    QString name;           // the caption of its curve box, for legends and read-outs
+    bool rightAxis = false; // a figure's curve of its second value axis
 };
 
 // Draws a whole line graph: white background, the grid of `scale` (label divisors
@@ -51,8 +52,11 @@ void drawCurve(QImage& image, const AxisScale& scale, const PlotCurve& curve);
 // painter's origin is the plot's top left corner, its size the scale's width and height.
 void paintLinePlot(QPainter& p, const AxisScale& scale, double divX, double divY, const std::vector<PlotCurve>& curves);
 
+// Only the curves, without background and grid: curves of a second value axis over a plot.
+void paintCurves(QPainter& p, const AxisScale& scale, const std::vector<PlotCurve>& curves);
+
 // The value of a curve at x (SI), interpolated linearly between its two neighbouring points;
-// false when x lies outside the curve's x range. Curves sampled along the depth hold x as the
+// false when x lies outside the curve's x range or in a gap. Curves sampled along the depth hold x as the
 // stress and y as the coordinate: `alongY` then reads the curve's x at the coordinate y.
 bool curveValueAt(const PlotCurve& curve, double at, bool alongY, double& value);
 

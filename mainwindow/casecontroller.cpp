@@ -5,7 +5,9 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "report/casereport.h"
 #include "settings/diskrw.h"
@@ -101,6 +103,11 @@ CaseData CaseController::currentCase() {
     if (!m_notesHidden)
         w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
+    // The film is part of a case while its panel is open, or when the case came with one; a case
+    // without it (an older one) is saved as it was.
+    const FilmPanelState film = w.filmPanel().state();
+    if (film.open || m_filmInCase)
+        d.film = FilmCase{film.open, film.inputs};
     d.unknown = m_unknown;
     return d;
 }
@@ -229,8 +236,24 @@ void CaseController::applyToWindow(const CaseData& d) {
         w.txtSigmaMax2->clear();
     showNotes(d.notes);
     w.session().setNotes(d.notes);
+    w.session().setSweep(d.sweep);
     m_unknown = d.unknown;
+    m_filmInCase = d.film.has_value();
+    // A case without a film (an older one) closes the panel: its film is no part of the case.
+    if (d.film) {
+        FilmPanelState film;
+        film.open = d.film->open;
+        film.inputs = d.film->inputs;
+        if (film.inputs.grade)
+            film.grade = QString::fromStdString(film.inputs.grade->name);
+        w.filmPanel().setState(film);
+    } else {
+        w.filmPanel().setOpen(false);
+    }
     w.recalculateAll();
+    // An open sweep window shows the case's sweep (a proposed one when the case has none).
+    if (SweepSourceAdapter* sweeps = w.sweeps())
+        sweeps->sweepReplaced();
     m_applying = false;
 }
 
@@ -425,6 +448,7 @@ void CaseController::print(QPrinter& printer) {
     header.printed = QDateTime::currentDateTime();
     if (!w.session().resultsCurrent())
         header.noResultsReason = w.lblErrorMessage->text();
+    header.film = w.filmPanel().reportRows();
     paintCaseReport(printer, w.session(), header);
 }
 

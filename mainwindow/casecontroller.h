@@ -88,6 +88,8 @@ private:
     // The notes are too long for the notes box: the session holds them, the box a notice.
     bool m_notesHidden = false;
     json::Json m_unknown = json::Json::object();
+    // The case shown was opened with a film: it keeps it on saving, also with the panel closed.
+    bool m_filmInCase = false;
     bool m_modified = false;
     bool m_checkPending = false;
     bool m_applying = false;

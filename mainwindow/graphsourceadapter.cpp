@@ -3,6 +3,7 @@
 #include "mainwindow/graphsourceadapter.h"
 
 #include "graphs/graphwindow.h"
+#include "session/reporttext.h"
 #include "session/resulttext.h"
 #include "session/rules/tangentialload.h"
 #include "session/units.h"
@@ -30,7 +31,10 @@ ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) 
 }
 
 ExportDescription GraphSourceAdapter::exportDescription() const {
-    const CalculationSession& s = session();
+    return exportDescriptionOf(session());
+}
+
+ExportDescription exportDescriptionOf(const CalculationSession& s) {
     const bool si = s.unitsSI();
     ExportDescription d;
     d.lineContact = s.options().lineContact;
@@ -50,13 +54,17 @@ ExportDescription GraphSourceAdapter::exportDescription() const {
     d.lengthUnit = unitCaption(Quantity::Length, si);
     d.forceUnit = unitCaption(Quantity::Force, si);
     // A material typed in by hand has no name to state.
-    d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
-    d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
+    d.material1 = s.materialIndex(1) > 0 ? oneLineText(s.materialName(1)) : QString();
+    d.material2 = s.materialIndex(2) > 0 ? oneLineText(s.materialName(2)) : QString();
     d.friction = s.text(InputField::Friction);
-    if (s.options().tangentialLoad && s.slipStageRequested())
+    d.tangentialLoad = s.options().tangentialLoad;
+    if (s.options().tangentialLoad && s.slipStageRequested()) {
         d.slip = s.line(kSlipOptionLine).trimmed() + QLatin1Char(' ') + s.line(305 + s.options().slipMode).trimmed() +
                  QStringLiteral(";  ") + s.line(kTangentialForceLine).trimmed() + QLatin1Char(' ') +
                  s.text(InputField::Ftan) + QLatin1Char(' ') + unitCaption(Quantity::Force, si);
+        d.slipOption = s.line(305 + s.options().slipMode).trimmed();
+        d.Ftan = s.text(InputField::Ftan);
+    }
     return d;
 }
 

@@ -14,6 +14,10 @@ namespace calvoro {
 
 class Services;
 
+// The session's inputs as typed, with their unit captions, for the description lines of an
+// export and the caption of a kept picture.
+ExportDescription exportDescriptionOf(const CalculationSession& session);
+
 class GraphSourceAdapter final : public GraphSource, public GraphWindowHook {
     Q_OBJECT
 public:

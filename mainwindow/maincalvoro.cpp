@@ -9,6 +9,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
 #include "support/errorlog.h"
@@ -74,6 +75,8 @@ MainCalvoro::~MainCalvoro() {
     // children deleted after this destructor.
     delete graphs;
     graphs = nullptr;
+    delete m_sweeps;
+    m_sweeps = nullptr;
     MessageBoxServices& box = m_services.messageBox();
     if (box.owner != this)
         return;
@@ -140,6 +143,7 @@ void MainCalvoro::connectHandlers() {
     connect(cmdReset, &QPushButton::clicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
+    connect(picSweeps, &QToolButton::clicked, this, [this] { picSweeps_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
@@ -155,6 +159,7 @@ void MainCalvoro::connectHandlers() {
         {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { m_cases->save(); }},
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { m_cases->saveAs(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_cases->printWithPreview(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), [this] { picSweeps_Click(); }},
     };
     for (const auto& sc : shortcuts) {
         auto* shortcut = new QShortcut(sc.keys, this);
@@ -181,7 +186,8 @@ void MainCalvoro::Form_Load() {
     bFormLoading = true;
     QString type;
     try {
-        lblTamrik->setText(QStringLiteral("\u00a9 Calvoro"));
+        // The copyright picture stands before the name: the sign once.
+        lblTamrik->setText(QStringLiteral("Calvoro"));
         bCalcEnabled = false;
         setDontShowAgain(false);
         setWindowTitle(QStringLiteral("Calvoro %1.%2.%3 %4")
@@ -200,6 +206,7 @@ void MainCalvoro::Form_Load() {
                      {picCopy, "copy"},
                      {picExit, "exit"},
                      {picGraphs, "graphs"},
+                     {picSweeps, "sweeps"},
                      {picRelNotes, "relnotes"},
                      {picCopyRight, "copyright"},
                      {picWWW, "www"},

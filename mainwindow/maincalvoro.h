@@ -45,7 +45,9 @@ class QVBoxLayout;
 namespace calvoro {
 
 class CaseController;
+class FilmPanel;
 class MaterialEditor;
+class SweepSourceAdapter;
 class PanelFrame;
 struct ErrorLogInputs;
 class MainCalvoro;
@@ -110,6 +112,8 @@ public:
 
     // The case file the window shows, its recent cases and its printed report.
     CaseController& cases() { return *m_cases; }
+    // The panel of the lubricant film and the strength margins.
+    FilmPanel& filmPanel() { return *m_filmPanel; }
     // Opens a case file (the command line, a drop): true when it opened.
     bool openCaseFile(const QString& path);
     // Sets every calculation control from settings lines as at start-up, without calculating.
@@ -184,6 +188,9 @@ public:
     void nativeWindowDestroyed();
     // The graph window was shown or closed: while it is open the tangential force is not typed.
     void graphWindowOpenChanged(bool open);
+    // The sweep window (picSweeps, Ctrl+R), once it was opened; nullptr before.
+    SweepSourceAdapter* sweeps() const { return m_sweeps; }
+    void picSweeps_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -236,6 +243,9 @@ private:
     void picExit_Click();
     void picGraphs_Click();
     void picCopy_Click();
+    // The calculation may have changed (an input, an option, the units, the language): an open
+    // sweep window follows it.
+    void notifySweeps();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
     // A warning shown in the warning strip at most once until `shown` is cleared, and not at all
@@ -385,6 +395,7 @@ private:
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
+    QToolButton* picSweeps; // the sweep window
     QLabel* lblTamrik;
     // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
     // recent cases, print (Ctrl+P).
@@ -554,12 +565,15 @@ private:
 
     // Graph window, when one is plugged in (owned by this window).
     GraphWindowHook* graphs = nullptr;
+    // Sweep window, once opened (owned by this window).
+    SweepSourceAdapter* m_sweeps = nullptr;
     UpdateCheck* m_updateCheck = nullptr;
     QPointer<MaterialEditor> m_materialEditor;
 
     Services& m_services;
     CalculationSession m_session;
     CaseController* m_cases = nullptr; // a child of this window
+    FilmPanel* m_filmPanel = nullptr;  // a child of this window
     LegendPictures m_pictures;         // the sketches and legends, drawn once per size
     std::unique_ptr<ErrorLogSink> m_errorSink;
     QList<QLineEdit*> m_numericBoxes;

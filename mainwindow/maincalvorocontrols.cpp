@@ -2,6 +2,7 @@
 // load options, the sketch, lifetime and settings panels and the button strip. The result
 // panels are built in maincalvororesultpanels.cpp.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
 
@@ -344,6 +345,7 @@ void MainCalvoro::buildControls() {
         picHelp = makePicButton(prmButton, "picHelp");
         picCopy = makePicButton(prmButton, "picCopy");
         picGraphs = makePicButton(prmButton, "picGraphs");
+        picSweeps = makePicButton(prmButton, "picSweeps");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
         openCaseButton = makePicButton(prmButton, "openCaseButton");
@@ -353,7 +355,7 @@ void MainCalvoro::buildControls() {
         recentCasesButton->setPopupMode(QToolButton::InstantPopup);
         printReportButton = makePicButton(prmButton, "printReportButton");
         for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
-                               picHelp, picCopy, picGraphs, picRelNotes})
+                               picHelp, picCopy, picGraphs, picSweeps, picRelNotes})
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);
@@ -376,11 +378,16 @@ void MainCalvoro::buildControls() {
         h2->addWidget(picMail);
         h2->addWidget(picWWW);
         h2->addStretch(1);
+        // The film panel opens as a third column; closed, the window is as designed.
+        m_filmPanel = new FilmPanel(
+            m_session, m_services, *this, [this] { return lubricantListPath(sMatListPath); }, this);
+        h2->addWidget(m_filmPanel->toggleButton());
         h2->addWidget(cmdDonate);
         v->addLayout(h2);
     }
     right->addWidget(prmButton);
     right->addStretch(1);
+    top->addWidget(m_filmPanel, 0, Qt::AlignTop);
 
     // Numeric boxes get the key filter.
     m_numericBoxes = {txtR11,      txtR12,    txtR21, txtR22, txtAngle,     txtFn,        txtTraction,

@@ -2,6 +2,7 @@
 // typed text as an SI value (ChangeInput), the unit switch, the contact-type
 // classification with its sketch and the "Infinite" and contact-kind handlers.
 #include "engine/common.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
@@ -139,6 +140,7 @@ void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
     RecheckValidity();
+    notifySweeps();
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {
@@ -157,6 +159,8 @@ void MainCalvoro::showNoValidResults(const QString& message) {
     prmCircular->hide();
     lblErrorMessage->setText(message);
     prmNoValidResults->show();
+    m_filmPanel->refresh();
+    notifySweeps();
 }
 
 bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField field) {

@@ -2,6 +2,7 @@
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/warningstrip.h"
+#include "sweeps/model/sweeplines.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -124,6 +125,7 @@ void MainCalvoro::SetLanguage() {
 
         lblBodySelect->setText(L(358));
         picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
+        picSweeps->setToolTip(L(kSweepButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
         chkTraction->setText(sTractionCaption +
                              (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
@@ -144,6 +146,7 @@ void MainCalvoro::SetLanguage() {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }
     bCalcEnabled = saved;
+    notifySweeps();
 }
 
 void MainCalvoro::cboTaal_Click() {

@@ -2,6 +2,7 @@
 // engine with the window's inputs, the load options (tangential force, rolling,
 // lubrication and load cycles) and the two result panels.
 #include "engine/common.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/showresults.h"
@@ -78,8 +79,10 @@ void MainCalvoro::DoCalculations() {
     case RunOutcome::Error:
         break;
     }
+    m_filmPanel->refresh();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    notifySweeps();
 }
 
 // ---------------------------------------------------------------- load options

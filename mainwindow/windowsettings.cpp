@@ -2,6 +2,7 @@
 // live, reading settings.ini at start-up into the session and the window, writing it on exit.
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
@@ -362,6 +363,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
         if (r.get("SupportMail", value) && !value.isEmpty())
             services().errorLog().supportMailAddress = value;
         sGraphPictureFormat = r.get("GraphPictureFormat", value) ? value : QStringLiteral("PNG");
+        m_filmPanel->applySettings(strSettingsLines);
     } catch (const std::exception& e) {
         ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);
@@ -423,10 +425,12 @@ QString MainCalvoro::SettingsText() {
     add("LatestRelNr", release.strLatestRelNr);
     add("ShowMsg4Updates", boolText(release.bShowMsg4Updates));
     // Added after the designed keys: the tangential force of partial slip and no slip, free or
-    // tractive rolling, the picture format the graph window saved last, the recent cases.
+    // tractive rolling, the picture format the graph window saved last, the film panel, the recent
+    // cases.
     add("Ftan", s.text(InputField::Ftan));
     add("FreeRolling", boolText(o.freeRolling));
     add("GraphPictureFormat", sGraphPictureFormat);
+    e += m_filmPanel->settingsEntries();
     e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);
     return BuildSettingsText(e);

@@ -10,6 +10,7 @@
 #include "engine/stressfield.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
+#include "run/filmstrength.h"
 #include "session/rules/contactrules.h"
 #include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
@@ -247,6 +248,83 @@ std::vector<std::string> validityWarnings(const CalculationInputs& in, const Cal
     return englishLines(validityMessageLines(in, res, ctx, verdicts, true));
 }
 
+// The film and the strength margins of a calculated case: the run's closed forms on the
+// engine's results and the roughness correction it applied, as calvoro-cli adds them. The
+// film's warning (an ellipticity outside the fitted range) joins the case's warnings.
+FilmOutcome filmOutcome(const CalculationInputs& in, bool haveDatums, const FilmCase& film, double sigmaMax1,
+                        double sigmaMax2, RunResults& r, const PointContactState& point, const LineContactState& line,
+                        std::vector<std::string>& warnings) {
+    const bool isLine = r.contact == ContactKind::Line;
+    RunInputs ri;
+    ri.contact = r.contact;
+    ri.R1x = in.dblR11;
+    ri.R1y = isLine ? kFlatRadius : in.dblR12;
+    ri.R2x = in.dblR21;
+    ri.R2y = isLine ? kFlatRadius : in.dblR22;
+    ri.angle = in.dblAngle;
+    ri.E1 = in.dblE1;
+    ri.E2 = in.dblE2;
+    ri.nu1 = in.dblNu1;
+    ri.nu2 = in.dblNu2;
+    ri.Fn = in.dblFn;
+    ri.length = in.dblLength;
+    if (isLine && haveDatums) {
+        ri.D1 = in.dblD1;
+        ri.D2 = in.dblD2;
+    }
+    ri.Ra1 = in.dblRa1;
+    ri.Ra2 = in.dblRa2;
+    if (!std::isnan(sigmaMax1))
+        ri.allowedStress1 = sigmaMax1;
+    if (!std::isnan(sigmaMax2))
+        ri.allowedStress2 = sigmaMax2;
+    if (film.wanted) {
+        FilmInputs f;
+        f.speed1 = film.speed1;
+        f.speed2 = film.speed2;
+        f.eta0 = film.eta0;
+        f.alpha = film.alpha;
+        f.Ra1 = film.Ra1;
+        f.Ra2 = film.Ra2;
+        f.entrainment = film.alongA ? Entrainment::AlongA : Entrainment::AlongB;
+        ri.film = f;
+    }
+    r.outcome = CalculationOutcome::Succeeded;
+    r.maximaComputed = true;
+    addFilmAndMargins(ri, point, line, r);
+
+    FilmOutcome o;
+    const FilmResults& fr = r.film;
+    if (fr.computed) {
+        o.central = fr.central;
+        o.minimum = fr.minimum;
+        if (fr.lineContact)
+            o.minimumDowsonHigginson = fr.minimumDowsonHigginson;
+        if (fr.lambdaDefined)
+            o.lambda = fr.lambda;
+        o.regime = lubricationRegimeName(fr.suggested);
+    } else if (film.wanted) {
+        const int problem = filmProblemLanguageLine(fr.problem);
+        if (problem >= 0)
+            o.message = englishLine(problem);
+    }
+    for (int body = 0; body < 2; ++body) {
+        const BodyMargins& m = r.margins.body[body];
+        if (m.vonMises.defined)
+            o.safetyFactor[body] = m.vonMises.safetyFactor;
+        if (m.vonMises.forceDefined)
+            o.forceAtAllowed[body] = m.vonMises.forceAtAllowed;
+        if (m.tresca.defined)
+            o.safetyFactorTresca[body] = m.tresca.safetyFactor;
+        if (m.tresca.forceDefined)
+            o.forceAtAllowedTresca[body] = m.tresca.forceAtAllowed;
+    }
+    for (const RunWarning& w : r.warnings)
+        if (w.kind == WarningKind::FilmEllipticity)
+            warnings.push_back(englishLine(warningLanguageLine(w, true)));
+    return o;
+}
+
 } // namespace
 
 std::string pointInputProblem(const PointCase& c) {
@@ -398,6 +476,15 @@ PointOutcome solvePointContact(const PointCase& c) {
             (c.maxima && !allFinite({r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1],
                                      depth[2], depth[3]})))
             return failed(noValidResults());
+        RunResults run;
+        run.contact = ContactKind::Point;
+        run.a = r.a;
+        run.b = r.b;
+        run.circular = r.circular;
+        run.maxima[0] = {{r.shearMax[0], r.shearDepth[0]}, {r.misesMax[0], r.misesDepth[0]}};
+        run.maxima[1] = {{r.shearMax[1], r.shearDepth[1]}, {r.misesMax[1], r.misesDepth[1]}};
+        r.film = filmOutcome(in, false, c.film, c.sigmaMax1, c.sigmaMax2, run, engine.state(), LineContactState(),
+                             r.warnings);
         r.valid = true;
         return r;
     } catch (const std::exception& e) {
@@ -492,6 +579,13 @@ LineOutcome solveLineContact(const LineCase& c) {
                                      r.shearDepth[1], r.misesDepth[0], r.misesDepth[1]})) ||
             (approachModel && !allFinite({r.approach, r.stiffness, r.energy})))
             return failed(noValidResults());
+        RunResults run;
+        run.contact = ContactKind::Line;
+        run.b = r.b;
+        for (int body = 0; body < 2; ++body)
+            run.maxima[body] = {{r.shearMax[body], r.shearDepth[body]}, {r.misesMax[body], r.misesDepth[body]}};
+        r.film = filmOutcome(in, haveD, c.film, c.sigmaMax1, c.sigmaMax2, run, PointContactState(), engine.state(),
+                             r.warnings);
         r.valid = true;
         return r;
     } catch (const std::exception& e) {

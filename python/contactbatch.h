@@ -14,6 +14,29 @@ namespace calvoro {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The lubricant film of a case, when the call asks for one: the surface speeds of the bodies
+// relative to the contact (m/s), the viscosity eta0 (Pa s) and pressure-viscosity coefficient
+// alpha (1/Pa), the roughness Ra of the film parameter (m), and for a point contact the
+// entrainment along a instead of b. Values out of their domain give a film message, not an
+// invalid case.
+struct FilmCase {
+    bool wanted = false;
+    double speed1 = 0, speed2 = 0, eta0 = 0, alpha = 0, Ra1 = 0, Ra2 = 0;
+    bool alongA = false;
+};
+
+// The film (NaN without one) and the strength margins of both bodies (NaN for a body without
+// an allowed stress, and a force where there is none).
+struct FilmOutcome {
+    double central = kNaN, minimum = kNaN;
+    double minimumDowsonHigginson = kNaN; // line contact only
+    double lambda = kNaN;                 // NaN for two smooth surfaces
+    std::string regime;                   // "boundary", "mixed", "full film"; "" without a film parameter
+    std::string message;                  // why there is no film; "" with one, or when none was asked
+    double safetyFactor[2] = {kNaN, kNaN}, forceAtAllowed[2] = {kNaN, kNaN};
+    double safetyFactorTresca[2] = {kNaN, kNaN}, forceAtAllowedTresca[2] = {kNaN, kNaN};
+};
+
 // One point contact. Radii in m (negative: concave, +inf: flat), moduli in Pa, force in N,
 // angle in degrees, roughness Ra in m. sigmaMax1/2: the allowed stress of each body, Pa,
 // NaN when not given.
@@ -29,6 +52,7 @@ struct PointCase {
     double tangentialForce = 0;
     // False: geometry only, without the subsurface maxima (NaN), which are then not computed.
     bool maxima = true;
+    FilmCase film;
 };
 
 // The rows of a tangential force with partial or no slip; NaN for sliding (and the
@@ -58,6 +82,7 @@ struct PointOutcome {
     double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
     double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa; NaN without slip
     SlipRows slipRows;
+    FilmOutcome film;
 };
 
 // One line contact. D1, D2 (m): the distances over which the approach is measured, NaN
@@ -73,6 +98,7 @@ struct LineCase {
     int slip = 0; // as for PointCase; the force on the whole length
     double tangentialForce = 0;
     bool maxima = true; // false: the subsurface maxima are left out (NaN)
+    FilmCase film;
 };
 
 struct LineOutcome {
@@ -87,6 +113,7 @@ struct LineOutcome {
     double misesMax[2] = {kNaN, kNaN}, misesDepth[2] = {kNaN, kNaN};
     double tensile = kNaN; // surface stress at the trailing edge, Pa; NaN without slip
     SlipRows slipRows;
+    FilmOutcome film;
 };
 
 // The whole calculation of one case; never throws.

@@ -93,13 +93,81 @@ private:
     double *m_a, *m_b, *m_w, *m_d, *m_s, *m_e;
 };
 
+// The film and the strength margins, one column each (NaN where there is no value).
+class FilmColumns {
+public:
+    explicit FilmColumns(std::size_t n)
+        : m_central(perCase(n)), m_minimum(perCase(n)), m_minimumDH(perCase(n)), m_lambda(perCase(n)),
+          m_factor(perCase(n, {2})), m_force(perCase(n, {2})), m_factorTresca(perCase(n, {2})),
+          m_forceTresca(perCase(n, {2})), m_regime(n), m_message(n), m_c(m_central.mutable_data()),
+          m_m(m_minimum.mutable_data()), m_dh(m_minimumDH.mutable_data()), m_l(m_lambda.mutable_data()),
+          m_s(m_factor.mutable_data()), m_f(m_force.mutable_data()), m_st(m_factorTresca.mutable_data()),
+          m_ft(m_forceTresca.mutable_data()) {}
+    // From the workers: each writes its own element.
+    void set(std::size_t i, FilmOutcome& o) {
+        m_c[i] = o.central;
+        m_m[i] = o.minimum;
+        m_dh[i] = o.minimumDowsonHigginson;
+        m_l[i] = o.lambda;
+        for (int k = 0; k < 2; ++k) {
+            m_s[2 * i + k] = o.safetyFactor[k];
+            m_f[2 * i + k] = o.forceAtAllowed[k];
+            m_st[2 * i + k] = o.safetyFactorTresca[k];
+            m_ft[2 * i + k] = o.forceAtAllowedTresca[k];
+        }
+        m_regime[i] = std::move(o.regime);
+        m_message[i] = std::move(o.message);
+    }
+    void put(py::dict& out, bool line) const {
+        out["film_central"] = m_central;
+        out["film_min"] = m_minimum;
+        if (line)
+            out["film_min_dh"] = m_minimumDH;
+        out["film_lambda"] = m_lambda;
+        out["film_regime"] = textList(m_regime);
+        out["film_message"] = textList(m_message);
+        out["safety_factor"] = m_factor;
+        out["force_at_allowed"] = m_force;
+        out["safety_factor_tresca"] = m_factorTresca;
+        out["force_at_allowed_tresca"] = m_forceTresca;
+    }
+
+private:
+    py::array_t<double> m_central, m_minimum, m_minimumDH, m_lambda, m_factor, m_force, m_factorTresca, m_forceTresca;
+    std::vector<std::string> m_regime, m_message;
+    double *m_c, *m_m, *m_dh, *m_l, *m_s, *m_f, *m_st, *m_ft;
+};
+
+// The film's inputs of element i; the film is asked for the whole call or not at all.
+FilmCase filmCase(const double* const in[6], std::size_t i, bool wanted, bool alongA) {
+    FilmCase f;
+    f.wanted = wanted;
+    if (!wanted)
+        return f;
+    f.speed1 = in[0][i];
+    f.speed2 = in[1][i];
+    f.eta0 = in[2][i];
+    f.alpha = in[3][i];
+    f.Ra1 = in[4][i];
+    f.Ra2 = in[5][i];
+    f.alongA = alongA;
+    return f;
+}
+
 py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, const Input& R2y, const Input& E1,
                       const Input& nu1, const Input& E2, const Input& nu2, const Input& Fn, const Input& angle,
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                      const Input& sigmaMax2, const Input& tangentialForce, int slip, bool maxima) {
-    const std::size_t n = commonLength({&R1x, &R1y, &R2x, &R2y, &E1, &nu1, &E2, &nu2, &Fn, &angle, &Ra1, &Ra2,
-                                        &friction, &sigmaMax1, &sigmaMax2, &tangentialForce});
+                      const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
+                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
+                      bool maxima, bool film, bool alongA) {
+    const std::size_t n =
+        commonLength({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
+                      &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
+                      &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, false);
+    FilmColumns filmColumns(n);
+    const double* const filmIn[6] = {speed1.data(), speed2.data(),  eta0.data(),
+                                     alpha.data(),  filmRa1.data(), filmRa2.data()};
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
@@ -140,8 +208,10 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.tangentialForce = force[i];
             c.slip = slip;
             c.maxima = maxima;
+            c.film = filmCase(filmIn, i, film, alongA);
             PointOutcome o = solvePointContact(c);
             slipRows.set(i, o.slipRows);
+            filmColumns.set(i, o.film);
             oa[i] = o.a;
             ob[i] = o.b;
             oba[i] = o.bOverA;
@@ -183,6 +253,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["valid"] = valid;
     out["circular"] = circular;
     slipRows.put(out);
+    filmColumns.put(out, false);
     out["message"] = textList(messages);
     out["warnings"] = warningLists(warnings);
     return out;
@@ -191,10 +262,17 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
 py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const Input& nu1, const Input& E2,
                      const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
-                     const Input& sigmaMax2, const Input& tangentialForce, int slip, bool maxima) {
-    const std::size_t n = commonLength({&R1, &R2, &E1, &nu1, &E2, &nu2, &Fn, &length, &D1, &D2, &Ra1, &Ra2, &friction,
-                                        &sigmaMax1, &sigmaMax2, &tangentialForce});
+                     const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
+                     const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
+                     bool maxima, bool film) {
+    const std::size_t n =
+        commonLength({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
+                      &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
+                      &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, true);
+    FilmColumns filmColumns(n);
+    const double* const filmIn[6] = {speed1.data(), speed2.data(),  eta0.data(),
+                                     alpha.data(),  filmRa1.data(), filmRa2.data()};
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
@@ -234,8 +312,10 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.tangentialForce = force[i];
             c.slip = slip;
             c.maxima = maxima;
+            c.film = filmCase(filmIn, i, film, false);
             LineOutcome o = solveLineContact(c);
             slipRows.set(i, o.slipRows);
+            filmColumns.set(i, o.film);
             ob[i] = o.b;
             op0[i] = o.p0;
             oap[i] = o.approach;
@@ -266,6 +346,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["tensile"] = tensile;
     out["valid"] = valid;
     slipRows.put(out);
+    filmColumns.put(out, true);
     out["message"] = textList(messages);
     out["warnings"] = warningLists(warnings);
     return out;
@@ -311,13 +392,15 @@ PYBIND11_MODULE(_calvoro, m) {
     m.def("point_contact", &pointContact, "One point contact per element (SI units); returns a dict of arrays.",
           py::arg("R1x"), py::arg("R1y"), py::arg("R2x"), py::arg("R2y"), py::arg("E1"), py::arg("nu1"), py::arg("E2"),
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"),
-          py::arg("maxima") = true);
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
+          py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("along_a"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
-          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("slip"),
-          py::arg("maxima") = true);
+          py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
+          py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
+          py::arg("slip"), py::arg("maxima"), py::arg("film"));
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

@@ -3,6 +3,8 @@
 // from the graph window's sampling, axes, curves and contour painting.
 #include "report/casereport.h"
 
+#include "run/filmlanguagelines.h"
+
 #include "calvoro_version.h"
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
@@ -18,6 +20,11 @@
 #include "session/rules/tangentialload.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
+#include "sweeps/model/sweeplines.h"
+#include "sweeps/sessionsweep.h"
+#include "sweeps/sweepfigure.h"
+#include "sweeps/sweepexport.h"
+#include "sweeps/sweeptexts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -57,8 +64,9 @@ struct DepthData {
 // Lays the report out twice: once to count the pages, once to paint them with "page n of m".
 class ReportWriter {
 public:
-    ReportWriter(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header, int pages)
-        : m_device(device), s(session), h(header), m_pages(pages), m_dry(pages == 0) {
+    ReportWriter(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header, int pages,
+                 const SweepData& sweep)
+        : m_device(device), s(session), h(header), m_sweep(sweep), m_pages(pages), m_dry(pages == 0) {
         m_dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 600;
         if (!m_dry) {
             m_painter.begin(&device);
@@ -117,6 +125,7 @@ private:
     void notes();
     void reportTable();
     void warnings();
+    void film();
     void stressDepthPlots();
     void stressDepthPlot(const QRectF& box, int body, const DepthData& d);
     // Paints a figure of the graph window into `area` of the page (figure pixels scaled).
@@ -124,10 +133,13 @@ private:
     void contours();
     // Partial and no slip: the traction along x with the stick zone, as the graph window shows it.
     void surfaceTraction(const SlipSolution& slip);
+    // The case's parameter sweep, as the sweep window plots it.
+    void sweepPlot();
 
     QPagedPaintDevice& m_device;
     const CalculationSession& s;
     const ReportHeader& h;
+    const SweepData& m_sweep; // the case's sweep computed; no points when it has none
     const int m_pages;
     const bool m_dry;
     QPainter m_painter;
@@ -142,7 +154,7 @@ void ReportWriter::startPage() {
     const QFont small = font(7.5);
     const QString program = QStringLiteral("Calvoro %1 %2")
                                 .arg(QStringLiteral(CALVORO_VERSION_TEXT), QStringLiteral(CALVORO_VERSION_COMMENTS));
-    const QString name = h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName;
+    const QString name = h.caseName.isEmpty() ? L(unsavedCaseNameLine) : oneLineText(h.caseName);
     const double lh = lineHeight(small);
     text(QRectF(left(), mm(kPageHeightMm - kMarginMm) - lh, right() - left(), lh), small,
          program + QStringLiteral(" \u2013 ") + name, Qt::AlignLeft | Qt::AlignVCenter, QColor(90, 90, 90));
@@ -159,18 +171,30 @@ void ReportWriter::newPage() {
 }
 
 double ReportWriter::paragraph(const QFont& f, const QString& t, double indent) {
-    // Line by line, so that long notes run on over pages.
+    // Line by line, so that a note of any length runs on over the pages: each paragraph is laid
+    // out once and its lines are placed one after the other, a new page where one does not fit.
+    // A word longer than the width breaks where it must.
     const double width = right() - left() - indent;
-    const QFontMetricsF metrics(f, &m_device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double total = 0;
     for (const QString& l : t.split(QLatin1Char('\n'))) {
-        const double height =
-            metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, l.isEmpty() ? QStringLiteral(" ") : l)
-                .height();
-        room(height);
-        text(QRectF(left() + indent, m_y, width, height), f, l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        m_y += height;
-        total += height;
+        QTextLayout layout(l.isEmpty() ? QStringLiteral(" ") : l, f, &m_device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        if (!m_dry)
+            m_painter.setPen(Qt::black);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            room(line.height());
+            if (!m_dry)
+                line.draw(&m_painter, QPointF(left() + indent, m_y - line.y()));
+            m_y += line.height();
+            total += line.height();
+        }
     }
     return total;
 }
@@ -211,7 +235,7 @@ void ReportWriter::titleBlock() {
         {QStringLiteral("Program"), program},
         {L(reportDateLine), locale.toString(h.printed.date(), QLocale::LongFormat) + QLatin1Char(' ') +
                                 locale.toString(h.printed.time(), QStringLiteral("HH:mm"))},
-        {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : h.caseName},
+        {L(reportCaseLine), h.caseName.isEmpty() ? L(unsavedCaseNameLine) : oneLineText(h.caseName)},
     };
     for (const auto& r : rows) {
         if (r[0] == QLatin1String("Program")) {
@@ -281,32 +305,63 @@ void ReportWriter::reportTable() {
         }
         const int tab = int(line.indexOf(QLatin1Char('\t')));
         if (tab < 0) {
-            if (emptyLines >= 2)
-                continue; // "Results:" under the report's own results heading
+            if (emptyLines >= 2) {
+                // "Results:" stands under the report's own results heading; the other lines
+                // there are the notes the window shows under its results.
+                if (trimmed != L(106).trimmed()) {
+                    m_y += mm(0.5);
+                    paragraph(normal, withMicroSign(trimmed), mm(2));
+                    m_y += mm(0.5);
+                }
+                continue;
+            }
             room(lh * 2);
             m_y += mm(1);
             text(QRectF(left(), m_y, right() - left(), lh), sub, trimmed, Qt::AlignLeft | Qt::AlignVCenter);
             m_y += lh;
             continue;
         }
-        const QString label = line.left(tab).trimmed();
-        const QString value = line.mid(tab + 1).trimmed();
+        const QString label = withMicroSign(line.left(tab).trimmed());
+        // A material's name stands as the user gave it; units take the micro sign.
+        const bool name = label == L(96).trimmed() || label == L(98).trimmed();
+        const QString value = name ? line.mid(tab + 1).trimmed() : withMicroSign(line.mid(tab + 1).trimmed());
         // Under a sliding friction the window hides the tangential stiffness rows: the engine
         // computes none then, and the numbers kept are those of an earlier calculation.
         if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
             continue;
-        room(lh);
         const double labelWidth = mm(95);
+        const double valueWidth = right() - left() - labelWidth;
+        // A value too long for its cell (a long material name) runs on in the cell, broken
+        // between words where it can be.
+        QTextLayout layout(value, bold, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        double valueHeight = 0;
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(valueWidth);
+            l.setPosition(QPointF(0, valueHeight));
+            valueHeight += l.height();
+        }
+        layout.endLayout();
+        const bool runsOn = layout.lineCount() > 1;
+        const double rowHeight = runsOn ? valueHeight + (lh - lineHeight(bold)) : lh;
+        room(rowHeight);
         if (!m_dry) {
             // Light bands every other row keep a label with its value.
             shade = !shade;
-            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), rowHeight),
                                shade ? QColor(244, 247, 252) : QColor(Qt::white));
         }
         text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
-        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, value,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        m_y += lh;
+        if (!runsOn) {
+            text(QRectF(left() + labelWidth, m_y, valueWidth, lh), bold, value, Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (!m_dry) {
+            m_painter.setPen(Qt::black);
+            layout.draw(&m_painter, QPointF(left() + labelWidth, m_y + (lh - lineHeight(bold)) / 2));
+        }
+        m_y += rowHeight;
     }
     if (!results && emptyLines < 2)
         noResults();
@@ -324,7 +379,7 @@ void ReportWriter::freeRollingRows(double lh) {
     const bool si = s.unitsSI();
     auto shown = [si](double v, const char* key) {
         const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
-        return sv.number + QLatin1Char(' ') + sv.unit;
+        return sv.number + QLatin1Char(' ') + withMicroSign(sv.unit);
     };
     QVector<QPair<QString, QString>> rows;
     rows.append({L(309), QStringLiteral("+/- ") + shown((line ? r.dStressTzxLine : r.dStressTzx) / 1e6, "MPa")});
@@ -366,7 +421,37 @@ void ReportWriter::warnings() {
         return;
     }
     for (const QString& t : texts)
-        paragraph(font(9), QStringLiteral("\u2022 ") + t, 0);
+        paragraph(font(9), QStringLiteral("\u2022 ") + withMicroSign(t), 0);
+}
+
+void ReportWriter::film() {
+    if (h.film.isEmpty())
+        return;
+    heading(L(kFilmReportTitleLine));
+    const QFont normal = font(9);
+    const QFont bold = font(9, true);
+    const double lh = lineHeight(normal) * 1.08;
+    const double labelWidth = mm(95);
+    bool shade = false;
+    for (const auto& row : h.film) {
+        room(lh);
+        if (!m_dry) {
+            shade = !shade;
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
+                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
+        }
+        // A row without a label (the grade at its temperature, the suggested regime) is a sentence:
+        // it takes the whole width.
+        if (row.first.isEmpty()) {
+            text(QRectF(left() + mm(2), m_y, right() - left() - mm(2), lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
+            text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        m_y += lh;
+    }
 }
 
 void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData& d) {
@@ -581,13 +666,48 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
     paragraph(font(8.5), L(surfaceTractionLegendLine(slip)));
 }
 
+void ReportWriter::sweepPlot() {
+    const SweepInput* input = findSweepInput(m_sweep.settings.input);
+    // A sweep of an input this calculation does not use has no points to show.
+    if (!hasResults() || !input || m_sweep.size() == 0 || sweepInputProblemLine(*input, m_sweep.base) >= 0)
+        return;
+    const QStringList lines = s.languageLines();
+    const bool si = s.unitsSI();
+    const LineFigure f = sweepFigure(m_sweep, lines, si, input->value(m_sweep.base));
+    if (f.curves.empty())
+        return;
+    const QFont title = font(9, true);
+    const double tl = lineHeight(title);
+    const double height = mm(95);
+    room(tl + height + mm(6));
+    m_y += mm(4);
+    text(QRectF(left(), m_y, right() - left(), tl), title, L(kSweepReportLine).arg(sweepCaption(*input, lines)));
+    m_y += tl + mm(1);
+    paintFigure(QRectF(left(), m_y, right() - left(), height),
+                [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
+    m_y += height + mm(1);
+    // The range and, when there are any, the points without values and why.
+    QStringList notes{sweepFigureCaption(m_sweep, ExportDescription{}, lines, si).constLast()};
+    if (const std::size_t failed = m_sweep.failedCount(); failed > 0) {
+        for (std::size_t i = 0; i < m_sweep.size(); ++i)
+            if (m_sweep.computed[i] && !m_sweep.results[i].succeeded()) {
+                notes << L(kSweepGapsLine).arg(failed).arg(m_sweep.size()) + QStringLiteral(": ") +
+                             sweepPointReason(m_sweep, i, lines);
+                break;
+            }
+    }
+    paragraph(font(8.5), notes.join(QLatin1Char('\n')));
+}
+
 int ReportWriter::run() {
     titleBlock();
     notes();
     reportTable();
     warnings();
+    film();
     stressDepthPlots();
     contours();
+    sweepPlot();
     return m_page;
 }
 
@@ -596,11 +716,13 @@ int ReportWriter::run() {
 int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session, const ReportHeader& header) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     int pages = 0;
+    // The sweep's points once, for both passes.
+    const SweepData sweep = computeSessionSweep(session);
     {
-        ReportWriter count(device, session, header, 0);
+        ReportWriter count(device, session, header, 0, sweep);
         pages = count.run();
     }
-    ReportWriter paint(device, session, header, pages);
+    ReportWriter paint(device, session, header, pages, sweep);
     return paint.run();
 }
 

@@ -5,6 +5,8 @@
 // stress-depth plot of both bodies and, under a tangential force with friction, the von Mises
 // contour of both bodies. Drawn with QPainter on a PDF writer or a printer.
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -17,6 +19,9 @@ struct ReportHeader {
     QString caseName;        // empty: a calculation not saved as a case
     QDateTime printed;       // the date printed on the report
     QString noResultsReason; // the message the window shows in place of the results; empty when it shows results
+    // The lubricant film and strength margins as the film panel shows them (label, value with its
+    // unit); empty while the panel is closed.
+    QList<QPair<QString, QString>> film;
 };
 
 // Paints the report on the device, from its first page on; the device's page layout is set

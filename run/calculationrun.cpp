@@ -6,6 +6,7 @@
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
 #include "run/enginetexts.h"
+#include "run/filmstrength.h"
 #include "session/rules/contactrules.h"
 
 #include <cmath>
@@ -455,6 +456,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         r.message = host.text(kNoValidResultsLine);
     } else {
         r.outcome = CalculationOutcome::Succeeded;
+        addFilmAndMargins(ri, m_point.state(), m_line.state(), r);
     }
     return r;
 }

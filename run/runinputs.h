@@ -5,6 +5,7 @@
 // D1 and D2 of a point contact) does not reach the engines. The window's options, where hidden
 // controls keep their values, become these inputs in one function, runInputsFromWindow.
 #include "engine/calculation.h"
+#include "run/film.h"
 
 #include <limits>
 #include <optional>
@@ -58,6 +59,8 @@ struct RunInputs {
     std::optional<double> allowedStress1, allowedStress2;
     // The subsurface maxima (and the hardness made from them) are wanted.
     bool maximaWanted = true;
+    // The lubricant film of the contact, when it is wanted.
+    std::optional<FilmInputs> film;
 };
 
 // The window's options as its controls hold them, hidden ones included.

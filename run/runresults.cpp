@@ -1,6 +1,8 @@
 // Language lines of the warnings and the free-rolling values along the bodies' axes.
 #include "run/runresults.h"
 
+#include "run/filmlanguagelines.h"
+
 namespace calvoro {
 
 int warningLanguageLine(const RunWarning& w, bool siUnits) {
@@ -28,6 +30,8 @@ int warningLanguageLine(const RunWarning& w, bool siUnits) {
         return stressExceededMessageLine(2);
     case WarningKind::PartialSlipSlides:
         return kFullSlipLine;
+    case WarningKind::FilmEllipticity:
+        return kFilmEllipticityLine;
     }
     return -1;
 }

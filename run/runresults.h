@@ -5,6 +5,7 @@
 // verdicts and the warnings as kinds with their language lines; the outcome with the trapped
 // run-time errors. No member is a text to be split; texts are formed where they are shown.
 #include "run/runinputs.h"
+#include "run/strengthmargins.h"
 #include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 
@@ -105,6 +106,7 @@ enum class WarningKind {
     StressExceeded1,
     StressExceeded2,   // von Mises maximum above the body's allowed stress
     PartialSlipSlides, // partial slip asked for, but the force makes the contact slide
+    FilmEllipticity,   // the film's ellipticity ratio k lies outside the fitted range 1..8
 };
 
 struct RunWarning {
@@ -157,6 +159,10 @@ struct RunResults {
     // The tangential force with partial or no slip: its rows, verdict, and whether the edge
     // stresses are unbounded (then the tensile stresses above have no value).
     TangentialLoad slip;
+    // The lubricant film (computed when the inputs ask for it and the contact has results) and
+    // the strength margins of both bodies (when the maxima were computed).
+    FilmResults film;
+    StrengthMargins margins;
 
     // ---- judgement ----
     ValidityVerdicts verdicts;

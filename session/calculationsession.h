@@ -10,11 +10,13 @@
 #include "session/rules/sessionoptions.h"
 #include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
+#include "sweeps/model/sweepsettings.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace calvoro {
 
@@ -147,6 +149,7 @@ public:
     void setLanguage(int index, const QStringList& lines);
     // Line n of the language table (empty when out of range).
     QString line(int n) const;
+    const QStringList& languageLines() const { return m_languageLines; }
     // The material chosen for a body: its position in the list (0: typed by hand) and name.
     void setMaterial(int body, int index, const QString& name);
     int materialIndex(int body) const { return body == 1 ? m_material1 : m_material2; }
@@ -154,6 +157,10 @@ public:
     // Free notes on the calculation: kept in its case file and printed in its report.
     const QString& notes() const { return m_notes; }
     void setNotes(const QString& notes) { m_notes = notes; }
+    // The parameter sweep of the calculation, once one was set up: kept in its case file and
+    // plotted in its report.
+    const std::optional<SweepSettings>& sweep() const { return m_sweep; }
+    void setSweep(const std::optional<SweepSettings>& sweep) { m_sweep = sweep; }
 
     // ---- classification ----
     // The contact type named by the contact kind, the signs of the radii's values and the
@@ -252,6 +259,7 @@ private:
     int m_material1 = 0, m_material2 = 0;
     QString m_materialName1, m_materialName2;
     QString m_notes;
+    std::optional<SweepSettings> m_sweep;
 
     PointContactEngine m_pointEngine;
     LineContactEngine m_lineEngine;

@@ -43,6 +43,8 @@ CaseRecord record(const CaseData& d) {
     r.material1 = utf8(d.material1);
     r.material2 = utf8(d.material2);
     r.notes = utf8(d.notes);
+    r.sweep = d.sweep;
+    r.film = d.film;
     r.unknown = d.unknown;
     return r;
 }
@@ -60,6 +62,8 @@ CaseData caseData(CaseRecord&& r) {
     d.material1 = fromUtf8(r.material1);
     d.material2 = fromUtf8(r.material2);
     d.notes = fromUtf8(r.notes);
+    d.sweep = std::move(r.sweep);
+    d.film = std::move(r.film);
     d.unknown = std::move(r.unknown);
     return d;
 }
@@ -191,6 +195,7 @@ CaseData caseFromSession(const CalculationSession& s) {
     d.material1 = s.materialIndex(1) > 0 ? s.materialName(1) : QString();
     d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
     d.notes = s.notes();
+    d.sweep = s.sweep();
     return d;
 }
 
@@ -213,6 +218,7 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setMaterial(1, d.material1.isEmpty() ? 0 : 1, d.material1);
     s.setMaterial(2, d.material2.isEmpty() ? 0 : 1, d.material2);
     s.setNotes(d.notes);
+    s.setSweep(d.sweep);
     // Short texts as the window shows them; the session calculates with the exact values.
     for (const auto& f : kCaseFields)
         s.setShownValue(f.field, d.inputs.*f.member);

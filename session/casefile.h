@@ -1,11 +1,12 @@
 #pragma once
 // Case files (.calvoro) for the window and the report: one calculation kept on disk, read and
-// written by the case codec (session/codec/casecodec.h, which describes the format), with the
-// texts in Qt's form and the messages in the window's language. Members this version does not
-// know are kept and written back on save.
+// written by the case codec (session/codec/casecodec.h, which describes the format, the sweep and
+// the film included), with the texts in Qt's form and the messages in the window's language.
+// Members this version does not know are kept and written back on save.
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
 #include "session/codec/casecodec.h"
+#include "sweeps/model/sweepsettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,9 @@ struct CaseData {
     int language = 0;             // 0 English, 1 Nederlands
     QString material1, material2; // the names shown; empty: the values were typed by hand
     QString notes;
+    std::optional<SweepSettings> sweep; // none: no sweep was set up
+    // The film panel's inputs; none in a case without a film (and in this program's older cases).
+    std::optional<FilmCase> film;
     json::Json unknown = json::Json::object(); // members of a newer or other writer, kept as they are
 };
 

@@ -8,6 +8,7 @@
 #include "session/resulttext.h"
 #include "session/units.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace calvoro {
@@ -44,7 +45,7 @@ public:
             input(label, f, Quantity::Length);
     }
     void material(int labelLine, int body) {
-        const QString name = s.materialIndex(body) > 0 ? s.materialName(body) : L(118);
+        const QString name = s.materialIndex(body) > 0 ? oneLineText(s.materialName(body)) : L(118);
         add(L(labelLine) + kTab + name);
     }
     void roughness() {
@@ -260,6 +261,12 @@ void linePart(ReportBuilder& r) {
 }
 
 } // namespace
+
+QString oneLineText(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("[\\x00-\\x1f\\x7f\\x85\\x{2028}\\x{2029}]+"));
+    QString t = text;
+    return t.replace(breaks, QStringLiteral(" "));
+}
 
 QString MakeTextString(const CalculationSession& s) {
     ReportBuilder r(s);

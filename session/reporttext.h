@@ -10,4 +10,9 @@ class CalculationSession;
 
 QString MakeTextString(const CalculationSession& session);
 
+// A text from outside the program (a material name, a case name) as one line of a report:
+// each run of line breaks, tabs and other control characters becomes one blank, so that it
+// adds no row and no column.
+QString oneLineText(const QString& text);
+
 } // namespace calvoro

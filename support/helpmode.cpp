@@ -51,6 +51,15 @@ const struct {
     // Added since: case files and the printed report.
     {210, "openCaseButton saveCaseButton saveCaseAsButton recentCasesButton caseNotes lblPic_14"},
     {220, "printReportButton"},
+    // The lubricant film, the lubricant list and the strength margins.
+    {230, "cmdFilm prmFilm lblPic_15 lblSpeed1 lblSpeed2 txtSpeed1 txtSpeed2 lblEntrainment optEntrain "
+          "lblMeanSpeedCaption lblMeanSpeed lblEta0 txtEta0 lblAlpha txtAlpha lblFilmRa1 lblFilmRa2 txtFilmRa1 "
+          "txtFilmRa2 lblFilmKCaption lblFilmK lblFilmCentralCaption lblFilmCentral lblFilmMinCaption lblFilmMin "
+          "lblFilmMinDHCaption lblFilmMinDH lblLambdaCaption lblLambda lblRegimeSuggested lblFilmMessage"},
+    {235, "lblLubricant cboLubricant cmdEditLubricants lblFilmTemp txtFilmTemp lblGradeState"},
+    {240, "prmMargins lblPic_16 lblMarginBody lblSafetyMisesCaption lblSafetyTrescaCaption lblForceMisesCaption "
+          "lblForceTrescaCaption lblSafetyMises1 lblSafetyMises2 lblSafetyTresca1 lblSafetyTresca2 lblForceMises1 "
+          "lblForceMises2 lblForceTresca1 lblForceTresca2"},
 };
 
 const QHash<QString, int>& topics() {

@@ -25,6 +25,11 @@ a ``numpy.ma`` array is not calculated: that element has ``valid == False``, NaN
 message "Not calculated: Fn is masked." (naming every masked argument); the results are
 plain arrays. In :func:`stress` a masked point gives NaN.
 
+Both functions also give the strength margins of each body against its ``sigma_max1``/
+``sigma_max2`` (``safety_factor``, ``force_at_allowed`` and their Tresca twins) and, when a speed,
+``eta0`` and ``alpha`` are given, the elastohydrodynamic film thickness of the lubricated contact
+(``film_central``, ``film_min``, ``film_lambda``, ``film_regime``).
+
 The calculations run outside the global interpreter lock and use all cores of the machine.
 """
 
@@ -130,7 +135,9 @@ def _flat_inputs(names, values):
     masked = {}
     for name, m in masks:
         for i in np.flatnonzero(m):
-            masked.setdefault(int(i), []).append(name)
+            found = masked.setdefault(int(i), [])
+            if name not in found:  # "speed" stands for both surface speeds
+                found.append(name)
     messages = {
         i: f"Not calculated: {', '.join(found)} {'is' if len(found) == 1 else 'are'} masked."
         for i, found in masked.items()
@@ -138,15 +145,16 @@ def _flat_inputs(names, values):
     return shape, flat, messages
 
 
-def _calculate(function, flat, mode, masked, maxima):
+def _calculate(function, flat, options, masked):
     """The engine's results of every element; masked elements are left out of the
-    calculation and get NaN, valid False and their message."""
+    calculation and get NaN, valid False and their message. options: the call's own options
+    after the arrays."""
     if not masked:
-        return function(*flat, mode, maxima)
+        return function(*flat, *options)
     n = len(flat[0])
     keep = np.ones(n, dtype=bool)
     keep[list(masked)] = False
-    data = function(*(f[keep] for f in flat), mode, maxima)
+    data = function(*(f[keep] for f in flat), *options)
     kept = np.flatnonzero(keep)
     full = {}
     for key, values in data.items():
@@ -176,6 +184,36 @@ def _slip_mode(slip):
         raise ValueError('slip must be "full", "partial" or "none"') from None
 
 
+_FILM_ARGUMENTS = ("speed1", "speed2", "eta0", "alpha", "film_Ra1", "film_Ra2")
+
+
+def _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2):
+    """Whether the call asks for the film, and the names and values of its six arguments
+    (zeros when it does not). A call that gives some of them must give them all; a wrong call
+    raises, a value out of its domain only gives the element a film message."""
+    given = {name for name, v in (("speed", speed), ("speed1", speed1), ("speed2", speed2), ("eta0", eta0),
+                                  ("alpha", alpha)) if v is not None}
+    if not given:
+        return False, _FILM_ARGUMENTS, (0.0,) * 6
+    if speed is not None and (speed1 is not None or speed2 is not None):
+        raise ValueError("give either speed (both surfaces) or speed1 and speed2, not both")
+    missing = [name for name in ("eta0", "alpha") if name not in given]
+    if speed is None and (speed1 is None or speed2 is None):
+        missing.insert(0, "speed (or speed1 and speed2)")
+    if missing:
+        raise ValueError(f"the lubricant film needs {', '.join(missing)} as well")
+    if speed is not None:
+        return True, ("speed", "speed") + _FILM_ARGUMENTS[2:], (speed, speed, eta0, alpha, film_Ra1, film_Ra2)
+    return True, _FILM_ARGUMENTS, (speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
+
+
+def _along_a(entrainment):
+    """The entrainment option: along b (the default) or along a."""
+    if isinstance(entrainment, str) and entrainment in ("a", "b"):
+        return entrainment == "a"
+    raise ValueError('entrainment must be "b" (across the long axis of the ellipse) or "a"')
+
+
 def _shaped(values, shape, tail=()):
     """A flat result array in the call's shape; a plain number for a scalar call."""
     if not shape and not tail:
@@ -203,6 +241,7 @@ class _Result:
 
     _numbers: tuple[str, ...] = ()
     _per_body: tuple[str, ...] = ()
+    _text_names = ("film_regime", "film_message")
     _kind = ""
 
     def __init__(self, shape, data, stress_inputs):
@@ -212,6 +251,8 @@ class _Result:
             setattr(self, name, _shaped(data[name], shape))
         for name in self._per_body:
             setattr(self, name, _shaped(data[name], shape, (2,)))
+        for name in self._text_names:
+            setattr(self, name, _texts(data[name], shape))
         valid = _shaped(data["valid"], shape)
         self.valid = bool(valid) if shape == () else valid
         self.message = _texts(data["message"], shape)
@@ -223,7 +264,7 @@ class _Result:
         return self._shape
 
     def _names(self):
-        return self._numbers + self._per_body + ("valid", "message", "warnings")
+        return self._numbers + self._per_body + self._text_names + ("valid", "message", "warnings")
 
     def as_dict(self) -> dict:
         """All result attributes by name."""
@@ -266,6 +307,27 @@ class PointContactResult(_Result):
         tangential_stiffness_at_load: dQ/d(displacement) at the force, N/m.
         fretting_energy: energy dissipated per cycle of a force oscillating between
             -tangential_force and +tangential_force, J (0 without slip).
+        film_central, film_min: with a lubricant film (a speed, ``eta0`` and ``alpha`` given), the
+            central and minimum film thickness of the elastohydrodynamic contact, m
+            (isothermal, fully flooded, Newtonian); NaN without a film.
+            Hamrock-Dowson; an ellipticity ratio k (the semi-axis across the entrainment over
+            the one along it) outside 1 to 8, where the fits were made, adds a warning.
+        film_lambda: the film parameter h_min / sqrt(Rq1^2 + Rq2^2) with Rq = 1.25 Ra of
+            ``film_Ra1`` and ``film_Ra2`` (Gaussian surfaces); NaN for two smooth surfaces.
+        film_regime: the lubrication regime the film parameter suggests: "boundary" (below
+            1), "mixed" (1 to 3) or "full film" (above 3); "" without one.
+        film_message: why a film that was asked for has no value (a film argument out of its
+            domain, "Viscosity must be more than 0."); "" otherwise. The contact's own results
+            stand.
+        safety_factor: per body, ``sigma_max1``/``sigma_max2`` over the von Mises maximum; NaN
+            for a body without an allowed stress.
+        force_at_allowed: per body, the normal force at which the von Mises maximum reaches
+            the allowed stress, N: Fn S^3 (p0 grows as Fn^(1/3)); with sliding friction at the same
+            coefficient, and partial or no slip at the same ratio tangential_force / Fn, the
+            stress field keeps its shape, so the scaling holds. With roughness the force is
+            solved for with the roughness correction; NaN where the roughness refuses it.
+        safety_factor_tresca, force_at_allowed_tresca: the same by the Tresca stress, twice
+            the shear maximum.
         valid: whether the case was calculated.
         message: why it was not ("" when valid).
         warnings: the window's validity texts for the case (list of str per element),
@@ -288,8 +350,21 @@ class PointContactResult(_Result):
         "tangential_displacement",
         "tangential_stiffness_at_load",
         "fretting_energy",
+        "film_central",
+        "film_min",
+        "film_lambda",
     )
-    _per_body = ("tangential_stiffness", "shear_max", "shear_depth", "mises_max", "mises_depth")
+    _per_body = (
+        "tangential_stiffness",
+        "shear_max",
+        "shear_depth",
+        "mises_max",
+        "mises_depth",
+        "safety_factor",
+        "force_at_allowed",
+        "safety_factor_tresca",
+        "force_at_allowed_tresca",
+    )
     _kind = "point"
 
     def __init__(self, shape, data, stress_inputs):
@@ -323,6 +398,27 @@ class LineContactResult(_Result):
             and D2 as the approach is; NaN without D1 and D2.
         fretting_energy: energy dissipated per cycle of a force oscillating between
             -tangential_force and +tangential_force, J.
+        film_central, film_min: with a lubricant film (a speed, ``eta0`` and ``alpha`` given), the
+            central and minimum film thickness of the elastohydrodynamic contact, m
+            (isothermal, fully flooded, Newtonian); NaN without a film.
+            Pan-Hamrock.
+        film_min_dh: the Dowson-Higginson minimum film beside it, m.
+        film_lambda: the film parameter h_min / sqrt(Rq1^2 + Rq2^2) with Rq = 1.25 Ra of
+            ``film_Ra1`` and ``film_Ra2`` (Gaussian surfaces); NaN for two smooth surfaces.
+        film_regime: the lubrication regime the film parameter suggests: "boundary" (below
+            1), "mixed" (1 to 3) or "full film" (above 3); "" without one.
+        film_message: why a film that was asked for has no value (a film argument out of its
+            domain, "Viscosity must be more than 0."); "" otherwise. The contact's own results
+            stand.
+        safety_factor: per body, ``sigma_max1``/``sigma_max2`` over the von Mises maximum; NaN
+            for a body without an allowed stress.
+        force_at_allowed: per body, the normal force at which the von Mises maximum reaches
+            the allowed stress, N: Fn S^2 (p0 grows as Fn^(1/2)); with sliding friction at the same
+            coefficient, and partial or no slip at the same ratio tangential_force / Fn, the
+            stress field keeps its shape, so the scaling holds. With roughness the force is
+            solved for with the roughness correction; NaN where the roughness refuses it.
+        safety_factor_tresca, force_at_allowed_tresca: the same by the Tresca stress, twice
+            the shear maximum.
         valid, message, warnings: as for :class:`PointContactResult`; the warnings
             also judge D1 and D2 (too low against b, beyond their radius) when given.
     """
@@ -338,8 +434,21 @@ class LineContactResult(_Result):
         "tangential_displacement",
         "tangential_stiffness_at_load",
         "fretting_energy",
+        "film_central",
+        "film_min",
+        "film_min_dh",
+        "film_lambda",
     )
-    _per_body = ("shear_max", "shear_depth", "mises_max", "mises_depth")
+    _per_body = (
+        "shear_max",
+        "shear_depth",
+        "mises_max",
+        "mises_depth",
+        "safety_factor",
+        "force_at_allowed",
+        "safety_factor_tresca",
+        "force_at_allowed_tresca",
+    )
     _kind = "line"
 
 
@@ -372,6 +481,14 @@ def point_contact(
     tangential_force=0.0,
     slip="full",
     maxima=True,
+    speed=None,
+    speed1=None,
+    speed2=None,
+    eta0=None,
+    alpha=None,
+    entrainment="b",
+    film_Ra1=0.0,
+    film_Ra2=0.0,
 ) -> PointContactResult:
     """Point (circular or elliptical) contact of two bodies with double curvature.
 
@@ -390,7 +507,7 @@ def point_contact(
         friction: coefficient of friction of a sliding tangential force (full slip);
             0 for no tangential force.
         sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
-            warnings; None when not given.
+            warnings and the strength margins; None when not given.
         tangential_force: the tangential force of ``slip="partial"`` and ``slip="none"``, N; it acts
             along the smaller semi-axis b.
         slip: ``"full"`` (sliding with ``friction``, as before), ``"partial"`` (partial
@@ -402,16 +519,30 @@ def point_contact(
             von Mises stress above ``sigma_max1``/``sigma_max2``), so a case costs little more
             than its contact ellipse, pressure, approach, stiffness and energy. One option for
             the whole call.
+        speed: the mean entrainment speed u of the lubricant film, m/s (both surfaces at it);
+            or ``speed1`` and ``speed2``, the surface speeds of body 1 and body 2 relative to
+            the contact, m/s, u = (speed1 + speed2) / 2. A speed, ``eta0`` and ``alpha``
+            together ask for the film; without them the film attributes are NaN.
+        eta0: dynamic viscosity of the lubricant at the inlet, at atmospheric pressure, Pa s.
+        alpha: pressure-viscosity coefficient of the lubricant, 1/Pa.
+        entrainment: ``"b"`` (the surfaces move along the smaller semi-axis b, across the long
+            axis of the ellipse, as in ball bearings; the default) or ``"a"``. One option for
+            the whole call.
+        film_Ra1, film_Ra2: roughness Ra of the surfaces for the film parameter, m (the dry
+            contact's ``Ra1`` and ``Ra2`` are a correction of their own and stay as they are).
 
     Returns:
         PointContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
+    along_a = _along_a(entrainment)
+    film, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
     shape, flat, masked = _flat_inputs(
-        _POINT_ARGUMENTS,
-        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
+        _POINT_ARGUMENTS + film_names,
+        (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
+        + film_values,
     )
-    data = _calculate(_calvoro.point_contact, flat, mode, masked, bool(maxima))
+    data = _calculate(_calvoro.point_contact, flat, (mode, bool(maxima), film, along_a), masked)
     stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
     result = PointContactResult(shape, data, stress_inputs)
     result._slip = slip
@@ -437,6 +568,13 @@ def line_contact(
     tangential_force=0.0,
     slip="full",
     maxima=True,
+    speed=None,
+    speed1=None,
+    speed2=None,
+    eta0=None,
+    alpha=None,
+    film_Ra1=0.0,
+    film_Ra2=0.0,
 ) -> LineContactResult:
     """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
 
@@ -453,7 +591,7 @@ def line_contact(
         friction: coefficient of friction of a sliding tangential force (full slip);
             0 for no tangential force.
         sigma_max1, sigma_max2: allowed stress of each body, Pa, for the validity
-            warnings; None when not given.
+            warnings and the strength margins; None when not given.
         tangential_force: the tangential force of ``slip="partial"`` and ``slip="none"``, N on the
             whole length, across the band.
         slip: ``"full"`` (sliding with ``friction``, as before), ``"partial"`` (partial
@@ -463,16 +601,26 @@ def line_contact(
         maxima: ``False`` leaves out the subsurface maxima: ``shear_max``, ``shear_depth``,
             ``mises_max`` and ``mises_depth`` are NaN (nor is a von Mises stress above
             ``sigma_max1``/``sigma_max2`` warned of). One option for the whole call.
+        speed: the mean entrainment speed u of the lubricant film, m/s (both surfaces at it);
+            or ``speed1`` and ``speed2``, the surface speeds of body 1 and body 2 relative to
+            the contact, m/s, u = (speed1 + speed2) / 2. A speed, ``eta0`` and ``alpha``
+            together ask for the film; without them the film attributes are NaN.
+        eta0: dynamic viscosity of the lubricant at the inlet, at atmospheric pressure, Pa s.
+        alpha: pressure-viscosity coefficient of the lubricant, 1/Pa.
+        film_Ra1, film_Ra2: roughness Ra of the surfaces for the film parameter, m (the dry
+            contact's ``Ra1`` and ``Ra2`` are a correction of their own and stay as they are).
 
     Returns:
         LineContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
+    film, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
     shape, flat, masked = _flat_inputs(
-        _LINE_ARGUMENTS,
-        (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force),
+        _LINE_ARGUMENTS + film_names,
+        (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
+        + film_values,
     )
-    data = _calculate(_calvoro.line_contact, flat, mode, masked, bool(maxima))
+    data = _calculate(_calvoro.line_contact, flat, (mode, bool(maxima), film), masked)
     stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
     result = LineContactResult(shape, data, stress_inputs)
     result._slip = slip

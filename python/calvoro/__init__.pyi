@@ -39,6 +39,15 @@ class PointContactResult:
     tangential_displacement: _Number  # m
     tangential_stiffness_at_load: _Number  # N/m
     fretting_energy: _Number  # J per cycle of a force oscillating +-tangential_force
+    film_central: _Number  # central film thickness (Hamrock-Dowson), m; NaN without a film
+    film_min: _Number  # minimum film thickness, m
+    film_lambda: _Number  # film parameter h_min / sqrt(Rq1^2 + Rq2^2), Rq = 1.25 Ra
+    safety_factor: npt.NDArray[np.float64]  # per body, sigma_max over the von Mises maximum (NaN without it)
+    force_at_allowed: npt.NDArray[np.float64]  # per body, N: the force at which von Mises reaches sigma_max
+    safety_factor_tresca: npt.NDArray[np.float64]  # per body, by the Tresca stress (2 x shear maximum)
+    force_at_allowed_tresca: npt.NDArray[np.float64]  # per body, N
+    film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
+    film_message: _Text  # why an asked-for film has no value; "" otherwise
     valid: _Flag  # the case was calculated
     message: _Text  # why not ("" when valid)
     warnings: _Warnings  # the window's validity texts (English), also of a failed calculation
@@ -61,6 +70,16 @@ class LineContactResult:
     tangential_displacement: _Number  # m, between D1 and D2 (NaN without them)
     tangential_stiffness_at_load: _Number  # N/m
     fretting_energy: _Number  # J
+    film_central: _Number  # central film thickness (Pan-Hamrock), m; NaN without a film
+    film_min: _Number  # minimum film thickness (Pan-Hamrock), m
+    film_min_dh: _Number  # minimum film thickness (Dowson-Higginson), m
+    film_lambda: _Number  # film parameter h_min / sqrt(Rq1^2 + Rq2^2), Rq = 1.25 Ra
+    safety_factor: npt.NDArray[np.float64]  # per body, sigma_max over the von Mises maximum (NaN without it)
+    force_at_allowed: npt.NDArray[np.float64]  # per body, N: the force at which von Mises reaches sigma_max
+    safety_factor_tresca: npt.NDArray[np.float64]  # per body, by the Tresca stress (2 x shear maximum)
+    force_at_allowed_tresca: npt.NDArray[np.float64]  # per body, N
+    film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
+    film_message: _Text  # why an asked-for film has no value; "" otherwise
     valid: _Flag
     message: _Text
     warnings: _Warnings
@@ -97,6 +116,14 @@ def point_contact(
     tangential_force: _Arg = 0.0,  # N, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
     maxima: bool = True,  # False: geometry only, the subsurface maxima NaN
+    speed: _OptionalArg = None,  # m/s, mean entrainment speed of the film (or speed1 and speed2)
+    speed1: _OptionalArg = None,  # m/s, surface speed of body 1 relative to the contact
+    speed2: _OptionalArg = None,  # m/s
+    eta0: _OptionalArg = None,  # Pa s, viscosity at the inlet
+    alpha: _OptionalArg = None,  # 1/Pa, pressure-viscosity coefficient
+    entrainment: str = "b",  # "b" (across the long axis of the ellipse) or "a"
+    film_Ra1: _Arg = 0.0,  # m, roughness of the film parameter
+    film_Ra2: _Arg = 0.0,  # m
 ) -> PointContactResult: ...
 def line_contact(
     R1: _Arg,  # m; negative: concave (not with R2 concave or flat)
@@ -117,6 +144,13 @@ def line_contact(
     tangential_force: _Arg = 0.0,  # N on the whole length, with slip "partial" or "none"
     slip: str = "full",  # "full", "partial" or "none"
     maxima: bool = True,  # False: the subsurface maxima NaN
+    speed: _OptionalArg = None,  # m/s, mean entrainment speed of the film (or speed1 and speed2)
+    speed1: _OptionalArg = None,  # m/s, surface speed of body 1 relative to the contact
+    speed2: _OptionalArg = None,  # m/s
+    eta0: _OptionalArg = None,  # Pa s, viscosity at the inlet
+    alpha: _OptionalArg = None,  # 1/Pa, pressure-viscosity coefficient
+    film_Ra1: _Arg = 0.0,  # m, roughness of the film parameter
+    film_Ra2: _Arg = 0.0,  # m
 ) -> LineContactResult: ...
 def stress(
     result: Union[PointContactResult, LineContactResult],

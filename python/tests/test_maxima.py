@@ -9,6 +9,8 @@ import calvoro
 from conftest import FIRST_START, STEEL_CYLINDERS
 
 MAXIMA = ("shear_max", "shear_depth", "mises_max", "mises_depth")
+# The strength margins follow from the maxima: NaN without them too.
+MARGINS = ("safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca")
 
 # Random crossed geometries as bench_python_module.py draws them, with some roughness, and the
 # first-start case sliding, under partial slip and without slip.
@@ -45,8 +47,10 @@ def test_point_contact_without_maxima(name, case):
     for attribute in MAXIMA:
         assert np.all(np.isnan(getattr(geometry, attribute))), attribute
         assert np.all(np.isfinite(getattr(full, attribute))), attribute
+    for attribute in MARGINS:
+        assert np.all(np.isnan(getattr(geometry, attribute))), attribute
     for attribute, value in full.as_dict().items():
-        if attribute not in MAXIMA + ("warnings",):
+        if attribute not in MAXIMA + MARGINS + ("warnings",):
             assert same(getattr(geometry, attribute), value), attribute
 
 

@@ -4,6 +4,7 @@
 
 #include "session/rules/casemembers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -22,7 +23,41 @@ bool isKnownMember(const std::string& name) {
     for (const char* m : kOtherMembers)
         if (name == m)
             return true;
-    return false;
+    return name == kFilmMember;
+}
+
+// The numbers of the film and of its lubricant's grade.
+struct FilmNumber {
+    const char* name;
+    double FilmInputs::*member;
+};
+const FilmNumber kFilmNumbers[] = {
+    {"speed1", &FilmInputs::speed1}, {"speed2", &FilmInputs::speed2},           {"eta0", &FilmInputs::eta0},
+    {"alpha", &FilmInputs::alpha},   {"temperature", &FilmInputs::temperature}, {"Ra1", &FilmInputs::Ra1},
+    {"Ra2", &FilmInputs::Ra2}};
+struct GradeNumber {
+    const char* name;
+    double LubricantGrade::*member;
+};
+const GradeNumber kGradeNumbers[] = {{"nu40", &LubricantGrade::nu40},
+                                     {"nu100", &LubricantGrade::nu100},
+                                     {"rho15", &LubricantGrade::rho15},
+                                     {"alpha", &LubricantGrade::alpha}};
+
+Json filmObject(const FilmCase& f) {
+    Json o = Json::object();
+    o["open"] = f.open;
+    for (const FilmNumber& n : kFilmNumbers)
+        o[n.name] = f.inputs.*n.member;
+    o["entrainment"] = f.inputs.entrainment == Entrainment::AlongA ? "a" : "b";
+    if (f.inputs.grade) {
+        Json g = Json::object();
+        g["name"] = f.inputs.grade->name;
+        for (const GradeNumber& n : kGradeNumbers)
+            g[n.name] = (*f.inputs.grade).*n.member;
+        o["lubricant"] = g;
+    }
+    return o;
 }
 
 // Reads the members of a case; the first member of the wrong kind names the fault.
@@ -88,6 +123,92 @@ public:
             ++i;
         }
         m_bad = name;
+    }
+    // The parameter sweep: an object whose members are all of their kind. An input or result
+    // this version does not know is kept, and the window says it cannot use it.
+    void sweep(std::optional<SweepSettings>& target) {
+        const Json* v = find(kSweep);
+        if (!v)
+            return;
+        SweepSettings s;
+        bool ok = v->is_object();
+        if (ok) {
+            MemberReader r(*v);
+            r.text(kSweepInput, s.input);
+            r.number(kSweepFrom, s.from);
+            r.number(kSweepTo, s.to);
+            // A number of points the window refuses is kept, and the window says why.
+            r.whole(kSweepPoints, s.count, -1000000000, 1000000000);
+            r.flag(kSweepLogarithmic, s.logarithmic);
+            ok = r.bad().empty() && v->contains(kSweepInput) && v->contains(kSweepFrom) && v->contains(kSweepTo);
+            const auto results = v->find(kSweepResults);
+            if (ok && results != v->end()) {
+                ok = results->is_array();
+                s.results.clear();
+                for (const Json& k : *results) {
+                    ok = ok && k.is_string();
+                    if (k.is_string() && std::find(s.results.begin(), s.results.end(),
+                                                   k.get_ref<const std::string&>()) == s.results.end())
+                        s.results.push_back(k.get<std::string>());
+                }
+            }
+        }
+        if (!ok) {
+            m_bad = kSweep;
+            return;
+        }
+        target = s;
+    }
+    // The film panel's inputs; a fault names the member within the film ("film.eta0").
+    void film(std::optional<FilmCase>& target) {
+        const Json* v = find(kFilmMember);
+        if (!v)
+            return;
+        if (!v->is_object()) {
+            m_bad = kFilmMember;
+            return;
+        }
+        FilmCase f;
+        MemberReader r(*v);
+        r.flag("open", f.open);
+        for (const FilmNumber& n : kFilmNumbers)
+            r.number(n.name, f.inputs.*n.member);
+        std::string along;
+        const bool hasAlong = v->contains("entrainment");
+        r.text("entrainment", along);
+        if (r.bad().empty() && hasAlong) {
+            if (along != "a" && along != "b")
+                r.m_bad = "entrainment";
+            else
+                f.inputs.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
+        }
+        const auto grade = v->find("lubricant");
+        if (r.bad().empty() && grade != v->end()) {
+            const auto name = grade->is_object() ? grade->find("name") : grade->end();
+            bool named = grade->is_object() && name != grade->end() && name->is_string();
+            if (named) {
+                const std::string& n = name->get_ref<const std::string&>();
+                named = n.find_first_not_of(" \t\r\n\f\v") != std::string::npos;
+            }
+            if (!named) {
+                r.m_bad = "lubricant";
+            } else {
+                LubricantGrade lg;
+                lg.name = name->get<std::string>();
+                MemberReader g(*grade);
+                for (const GradeNumber& n : kGradeNumbers)
+                    g.number(n.name, lg.*n.member);
+                if (!g.bad().empty())
+                    r.m_bad = "lubricant." + g.bad();
+                else
+                    f.inputs.grade = lg;
+            }
+        }
+        if (!r.bad().empty()) {
+            m_bad = std::string(kFilmMember) + "." + r.bad();
+            return;
+        }
+        target = f;
     }
     const std::string& bad() const { return m_bad; }
 
@@ -182,6 +303,8 @@ CaseFault readCaseDocument(const Json& o, CaseRecord& out) {
     m.text(kMaterial1, d.material1);
     m.text(kMaterial2, d.material2);
     m.text(kNotes, d.notes);
+    m.sweep(d.sweep);
+    m.film(d.film);
     if (!m.bad().empty()) {
         f.problem = CaseProblem::BadValue;
         f.detail = m.bad();
@@ -243,6 +366,20 @@ Json caseDocument(const CaseRecord& d) {
     if (!d.material2.empty())
         o[kMaterial2] = d.material2;
     o[kNotes] = d.notes;
+    if (d.sweep) {
+        const SweepSettings& s = *d.sweep;
+        Json results = Json::array();
+        for (const std::string& r : s.results)
+            results.push_back(r);
+        o[kSweep] = Json{{kSweepInput, s.input},
+                         {kSweepFrom, s.from},
+                         {kSweepTo, s.to},
+                         {kSweepPoints, s.count},
+                         {kSweepLogarithmic, s.logarithmic},
+                         {kSweepResults, results}};
+    }
+    if (d.film)
+        o[kFilmMember] = filmObject(*d.film);
     return o;
 }
 

@@ -2,15 +2,18 @@
 // Case files (.calvoro) without Qt: the one reader and the one writer of a case, shared by the
 // window, the report and calvoro-cli. A case is one UTF-8 JSON object with "format":
 // "calvoro-case" and "version": 1, the inputs in SI base units under calvoro-cli's names, the
-// window's options, the unit system, the language, the material names shown and free notes
-// (member names in session/rules/casemembers.h). Members this version does not know are kept
-// and written back.
+// window's options, the unit system, the language, the material names shown, free notes, the
+// parameter sweep and the lubricant film (member names in session/rules/casemembers.h). Members
+// this version does not know are kept and written back.
 #include "engine/calculation.h"
+#include "run/film.h"
 #include "session/codec/jsoncodec.h"
 #include "session/rules/inputvalues.h"
 #include "session/rules/sessionoptions.h"
+#include "sweeps/model/sweepsettings.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,16 @@ namespace calvoro {
 // hold a few MB), small enough to read and check at once.
 inline constexpr std::size_t kMaxCaseBytes = std::size_t{16} << 20;
 
+// The film panel's inputs in a case file: one object under "film" (SI units; the lubricant's
+// grade with its data, so that a case opens alike on a computer whose list lacks it). A case
+// without it has no film; this program's older cases open unchanged.
+inline constexpr const char* kFilmMember = "film";
+
+struct FilmCase {
+    bool open = false; // the panel is open: the film is part of the calculation
+    FilmInputs inputs; // SI values; inputs.grade set when a grade of the list is chosen
+};
+
 struct CaseRecord {
     // SI values; a radius behind a checked "Infinite" box is the typed one.
     CalculationInputs inputs;
@@ -28,9 +41,12 @@ struct CaseRecord {
     double sigmaMax1 = 0, sigmaMax2 = 0;
     SessionOptions options;
     bool unitsSI = true;
-    int language = 0;                          // 0 English, 1 Nederlands
-    std::string material1, material2;          // UTF-8, the names shown; empty: the values were typed by hand
-    std::string notes;                         // UTF-8
+    int language = 0;                   // 0 English, 1 Nederlands
+    std::string material1, material2;   // UTF-8, the names shown; empty: the values were typed by hand
+    std::string notes;                  // UTF-8
+    std::optional<SweepSettings> sweep; // none: no sweep was set up
+    // The film panel's inputs; none in a case without a film (and in this program's older cases).
+    std::optional<FilmCase> film;
     json::Json unknown = json::Json::object(); // members of a newer or other writer, kept as they are
 };
 

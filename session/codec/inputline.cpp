@@ -52,6 +52,14 @@ const std::vector<InputName> kInputNames = {
     {"dblLoadFactor2", {}},
     {"dblSigmaMax1", {"sigma_max1"}},
     {"dblSigmaMax2", {"sigma_max2"}},
+    {"speed", {}},
+    {"dblSpeed1", {"speed1"}},
+    {"dblSpeed2", {"speed2"}},
+    {"dblEta0", {"eta0"}},
+    {"dblAlpha", {"alpha"}},
+    {"entrainment", {}},
+    {"dblFilmRa1", {"film_Ra1"}},
+    {"dblFilmRa2", {"film_Ra2"}},
 };
 
 // Any accepted member name -> its designed name.
@@ -198,6 +206,46 @@ std::string caseFaultText(const CaseFault& f) {
     return {};
 }
 
+// The film's members (under their designed names: speed or dblSpeed1 and dblSpeed2, dblEta0,
+// dblAlpha, entrainment, dblFilmRa1, dblFilmRa2). `film` stays empty when the line asks for no
+// film. Empty when read, else why not.
+std::string readFilmMembers(const Json& obj, const std::map<std::string, std::string>& givenAs,
+                            std::optional<FilmInputs>& film) {
+    const char* members[] = {"speed",    "dblSpeed1",   "dblSpeed2",  "dblEta0",
+                             "dblAlpha", "entrainment", "dblFilmRa1", "dblFilmRa2"};
+    bool asked = false;
+    for (const char* m : members)
+        asked = asked || obj.contains(m);
+    if (!asked)
+        return {};
+    FilmInputs f;
+    InputReader rd{obj, givenAs, {}};
+    if (obj.contains("speed")) {
+        if (obj.contains("dblSpeed1") || obj.contains("dblSpeed2"))
+            return "give either \"speed\" (the mean entrainment speed) or the surface speeds \"dblSpeed1\" and "
+                   "\"dblSpeed2\"";
+        double speed = 0;
+        rd.number("speed", speed);
+        f.speed1 = f.speed2 = speed;
+    }
+    rd.number("dblSpeed1", f.speed1);
+    rd.number("dblSpeed2", f.speed2);
+    rd.number("dblEta0", f.eta0);
+    rd.number("dblAlpha", f.alpha);
+    rd.number("dblFilmRa1", f.Ra1);
+    rd.number("dblFilmRa2", f.Ra2);
+    if (!rd.error.empty())
+        return rd.error;
+    if (const auto e = obj.find("entrainment"); e != obj.end()) {
+        const std::string along = e->is_string() ? e->get<std::string>() : std::string();
+        if (along != "a" && along != "b")
+            return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
+        f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
+    }
+    film = f;
+    return {};
+}
+
 // The members of a line under their designed names read into a calculation.
 std::string readMembers(const Json& input, InputLine& out) {
     Json obj = Json::object();
@@ -276,6 +324,10 @@ std::string readMembers(const Json& input, InputLine& out) {
         in.uFric = 0;
     if (r.lineContact && opt.chkInf21)
         in.dblR21 = kInfiniteRadius;
+    r.hasDiameters = obj.contains("dblD1") && obj.contains("dblD2");
+    const std::string filmError = readFilmMembers(obj, givenAs, r.film);
+    if (!filmError.empty())
+        return filmError;
     out = r;
     return {};
 }

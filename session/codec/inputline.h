@@ -5,9 +5,11 @@
 // stresses. Reading stops at the first fault, which the returned text names; the calculation
 // itself is the tool's.
 #include "engine/calculation.h"
+#include "run/film.h"
 #include "session/rules/tangentialload.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,9 @@ struct InputLine {
     int slipMode = kSlipFull;
     bool hasSigmaMax1 = false, hasSigmaMax2 = false;
     double sigmaMax1 = 0, sigmaMax2 = 0; // Pa
+    bool hasDiameters = false;           // dblD1 and dblD2 both given
+    // The lubricant film, when the line gives any of its members.
+    std::optional<FilmInputs> film;
 };
 
 // Reads one input line; a line holding a case ("format": "calvoro-case") is read as that case.

@@ -64,12 +64,22 @@ inline constexpr const char* kLanguageNames[] = {"English", "Nederlands"};
 inline constexpr const char* kMaterial1 = "material1"; // name shown in the material box; absent: typed by hand
 inline constexpr const char* kMaterial2 = "material2";
 inline constexpr const char* kNotes = "notes";
+// The parameter sweep of the calculation, when one was set up: an object with the input varied
+// (its member name above), the range in SI base units, the number of points, linear or
+// logarithmic steps and the names of the results plotted.
+inline constexpr const char* kSweep = "sweep";
+inline constexpr const char* kSweepInput = "input";
+inline constexpr const char* kSweepFrom = "from";
+inline constexpr const char* kSweepTo = "to";
+inline constexpr const char* kSweepPoints = "points";
+inline constexpr const char* kSweepLogarithmic = "logarithmic";
+inline constexpr const char* kSweepResults = "results";
 
 // Every member name a case of this version defines (the format and version included).
 inline constexpr const char* kOtherMembers[] = {
     kFormatMember, kVersionMember, kSigmaMax1,  kSigmaMax2,  kContact,   kTraction,    kRolling,
     kFreeRolling,  kInfinite12,    kInfinite21, kInfinite22, kSlipMode,  kLubrication, kLoadCycles1,
-    kLoadCycles2,  kUnits,         kLanguage,   kMaterial1,  kMaterial2, kNotes,
+    kLoadCycles2,  kUnits,         kLanguage,   kMaterial1,  kMaterial2, kNotes,       kSweep,
 };
 
 // The load-cycle factor of a regime and a position in its load-cycle list: 0 for position 0

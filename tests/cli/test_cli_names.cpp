@@ -396,11 +396,23 @@ TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
     const std::string frictionless =
         R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
         R"("angle":30,"dblLoadFactor1":1,"dblLoadFactor2":1,"sigma_max1":2e8})";
-    const std::vector<const char*> designedMaxima = {"dShearMax1", "dShearMax2",     "dMisesMax1",
-                                                     "dMisesMax2", "dblTresca1",     "dblTresca2",
-                                                     "sDepth",     "sStressMaxLine", "strHardness"};
-    const std::vector<const char*> friendlyMaxima = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
-                                                     "dblTresca1", "dblTresca2",  "strHardness"};
+    const std::vector<const char*> designedMaxima = {
+        "dShearMax1", "dShearMax2", "dMisesMax1", "dMisesMax2", "dblTresca1", "dblTresca2", "sDepth", "sStressMaxLine",
+        "strHardness",
+        // the strength margins follow the maxima
+        "dblSafetyFactor1", "dblSafetyFactor2", "dblForceAtAllowed1", "dblForceAtAllowed2", "dblSafetyFactorTresca1",
+        "dblSafetyFactorTresca2", "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"};
+    const std::vector<const char*> friendlyMaxima = {"shear_max",
+                                                     "shear_depth",
+                                                     "mises_max",
+                                                     "mises_depth",
+                                                     "dblTresca1",
+                                                     "dblTresca2",
+                                                     "strHardness",
+                                                     "safety_factor",
+                                                     "force_at_allowed",
+                                                     "safety_factor_tresca",
+                                                     "force_at_allowed_tresca"};
     for (const std::string& line : {std::string(kPointDesigned), frictionless, partial, std::string(kLineDesigned)})
         for (bool friendly : {false, true}) {
             SCOPED_TRACE(line + (friendly ? " friendly" : " designed"));
@@ -502,6 +514,60 @@ TEST(CliNames, EveryOutputMemberIsExplainedUnderItsSetInTheHelpAndTheReadme) {
                 EXPECT_TRUE(hasWord(set.readme, m.key())) << m.key() << " not in README.md";
             }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The film and the margins under both sets of names: the film of the run for the same inputs,
+// its problems as messages, the margins always with a maximum stress, null without one.
+TEST(CliFilm, FilmAndMarginsUnderBothNames) {
+    const std::string geometry = R"("R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,)"
+                                 R"("nu1":0.29,"nu2":0.3,"Fn":6,"sigma_max1":300e6,)";
+    const Json friendly = answer("{" + geometry +
+                                     R"("speed":1,"eta0":0.04,"alpha":2e-8,"film_Ra1":1e-7,)"
+                                     R"("film_Ra2":1e-7})",
+                                 {"--names", "friendly"});
+    ASSERT_TRUE(asBool(value(friendly, "valid"))) << text(friendly);
+    const double film = asNumber(value(friendly, "film_min"));
+    EXPECT_NEAR(film, 0.208e-6, 0.001e-6);
+    EXPECT_GT(asNumber(value(friendly, "film_central")), film);
+    EXPECT_NEAR(asNumber(value(friendly, "film_lambda")), film / (1.25e-7 * std::sqrt(2.0)), 1e-9);
+    EXPECT_EQ(asText(value(friendly, "film_regime")), "mixed");
+    const Json factors = value(friendly, "safety_factor");
+    ASSERT_TRUE(factors.is_array()) << text(friendly);
+    const double S = asNumber(factors[0]);
+    const Json forces = value(friendly, "force_at_allowed");
+    EXPECT_NEAR(asNumber(forces[0]), 6 * S * S * S, 1e-9);
+    EXPECT_TRUE(factors[1].is_null()); // no maximum stress of material 2
+
+    // The designed names: the same numbers.
+    const Json designed = answer("{" + geometry +
+                                 R"("dblSpeed1":1,"dblSpeed2":1,"dblEta0":0.04,"dblAlpha":2e-8,)"
+                                 R"("dblFilmRa1":1e-7,"dblFilmRa2":1e-7})");
+    EXPECT_EQ(asNumber(value(designed, "dblFilmMin")), film) << text(designed);
+    EXPECT_EQ(asNumber(value(designed, "dblSafetyFactor1")), S);
+    EXPECT_TRUE(value(designed, "dblSafetyFactor2").is_null());
+
+    // Entrainment along a: k below 1, the film's warning.
+    const Json alongA =
+        answer("{" + geometry + R"("speed":1,"eta0":0.04,"alpha":2e-8,"entrainment":"a"})", {"--names", "friendly"});
+    bool warned = false;
+    const Json warnings = value(alongA, "warnings");
+    for (const Json& w : warnings)
+        warned = warned || asText(w).find("ellipticity") != std::string::npos;
+    EXPECT_TRUE(warned) << text(alongA);
+    // A viscosity of 0: the film's message, no film, the contact's results stand.
+    const Json noViscosity = answer("{" + geometry + R"("speed":1,"eta0":0,"alpha":2e-8})", {"--names", "friendly"});
+    EXPECT_TRUE(asBool(value(noViscosity, "valid")));
+    EXPECT_TRUE(value(noViscosity, "film_min").is_null());
+    EXPECT_EQ(asText(value(noViscosity, "film_message")), "Viscosity must be more than 0.");
+    // Refused members.
+    EXPECT_NE(text(answer("{" + geometry + R"("speed":1,"speed1":2})")).find("error"), std::string::npos);
+    EXPECT_NE(text(answer("{" + geometry + R"("entrainment":"c"})")).find("entrainment"), std::string::npos);
+    // Without film members there is no film in the answer.
+    EXPECT_FALSE(answer("{" + std::string(geometry, 0, geometry.size() - 1) + "}").contains("dblFilmMin"));
 }
 
 } // namespace

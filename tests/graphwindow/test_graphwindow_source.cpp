@@ -426,7 +426,7 @@ TEST_F(GraphWindowSourceTest, ContourGridExportWritesTheGridShown) {
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
     const StressGrid& g = window->data.CombiNT1;
     ASSERT_EQ(lines.size(), 3 + g.cols);
-    EXPECT_EQ(lines[2], QStringLiteral("X [um];Z [um];Tmax [MPa]"));
+    EXPECT_EQ(lines[2], QStringLiteral("X [\u00b5m];Z [\u00b5m];Tmax [MPa]")); // a new export: the micro sign
     const int n = g.cols / 3;
     const QStringList f = lines[3 + n].split(QLatin1Char(';'));
     ASSERT_EQ(f.size(), 3);

@@ -99,6 +99,34 @@ TEST(GraphExport, PointSetsMatchTheGoldenFiles) {
     }
 }
 
+// With the tangential force on, the second description line goes on with what the picture's
+// caption states of it; the designed fields and the first line stay as they are.
+TEST(GraphExport, DescriptionStatesTheTangentialForce) {
+    const QString designed = QStringLiteral("R11=10 [mm];R12=inf;R21=10 [mm];R22=inf;Force=1000 [Newton]");
+    struct Case {
+        const char* name;
+        bool on;
+        const char* option;
+        const char* tail;
+    } cases[] = {{"without the force", false, "", ""},
+                 {"sliding", true, "", ";Friction=0.3"},
+                 {"partial slip", true, "Partial slip", ";Friction=0.3;Slip=Partial slip;Ftan=15 [Newton]"},
+                 {"no slip", true, "No slip", ";Friction=0.3;Slip=No slip;Ftan=15 [Newton]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportDescription d = siDescription();
+        d.friction = QStringLiteral("0.3");
+        d.tangentialLoad = c.on;
+        d.slipOption = QString::fromLatin1(c.option);
+        d.Ftan = QStringLiteral("15");
+        const QStringList lines = exportDescriptionLines(d).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[0], QStringLiteral("Elliptical contact;E1=210 [GPa];E2=210 [GPa];Nu1=0.3;Nu2=0.3"));
+        EXPECT_EQ(lines[1], designed + QLatin1String(c.tail));
+        EXPECT_TRUE(lines[2].isEmpty());
+    }
+}
+
 // Imperial units: a force of 4.4482216152605 N is 1 Lbf, an approach of 25.4 um is 1 mil;
 // the description keeps the typed texts and unit captions.
 TEST(GraphExport, ImperialForceCurveMatchesTheGoldenFile) {

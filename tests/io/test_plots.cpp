@@ -114,6 +114,33 @@ TEST(AxisScale, LabelFormatFollowsTheGridStep) {
     }
 }
 
+TEST(AxisScale, RangeWidensForValuesBeyondItOrOnItsFrame) {
+    struct Case {
+        const char* name;
+        double lo, hi, vMin, vMax;
+        bool headroom;
+        double expectedLo, expectedHi;
+    };
+    const Case cases[] = {
+        {"values inside stay", -1010, 200, -1000, 150, true, -1010, 200},
+        {"a peak on the upper end gets room above it", -1010, 182.8, -1000, 182.8, true, -1010, 210},
+        {"a value beyond the end moves it", -1010, 100, -1000, 182.8, true, -1010, 210},
+        {"the lower end likewise, rounded outwards", -1000, 200, -1000, 100, true, -1030, 200},
+        {"an end at 0 that values only reach stays", -1010, 0, -1000, 0, true, -1010, 0},
+        {"an end at 0 that values pass moves", -1010, 0, -1000, 50, true, -1010, 72},
+        {"a coordinate reaches its end", 0, 1e-4, 0, 1e-4, false, 0, 1e-4},
+        {"a coordinate beyond the end moves it to the value", 0, 1e-4, 0, 1.2e-4, false, 0, 1.2e-4},
+        {"values that cannot be drawn change nothing", 0, 1, NAN, NAN, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double lo = c.lo, hi = c.hi;
+        fitAxisRange(lo, hi, c.vMin, c.vMax, c.headroom);
+        EXPECT_NEAR(lo, c.expectedLo, 1e-9 * std::fabs(c.expectedLo));
+        EXPECT_NEAR(hi, c.expectedHi, 1e-9 * std::fabs(c.expectedHi));
+    }
+}
+
 TEST(LinePlot, KnownCurvesLandOnTheirPixels) {
     AxisScale s;
     s.setScale(0, 1, 0, 1); // 452 x 500 pixels

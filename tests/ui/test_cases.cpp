@@ -515,7 +515,7 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     // The recent cases lie after the program's keys, before the administrator's, as at exit.
     const int recentAt = static_cast<int>(after.indexOf(QRegularExpression(QStringLiteral("RecentCase1=.*"))));
     ASSERT_GT(recentAt, 0);
-    EXPECT_TRUE(after[recentAt - 1].startsWith("GraphPictureFormat=")) << after[recentAt - 1].toStdString();
+    EXPECT_TRUE(after[recentAt - 1].startsWith("FilmLubricant=")) << after[recentAt - 1].toStdString();
     EXPECT_TRUE(after[recentAt + 2].startsWith("UpdateServer=")) << after[recentAt + 2].toStdString();
     QStringList recent;
     for (const QString& l : after)
@@ -717,7 +717,9 @@ TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) 
             EXPECT_TRUE(text.contains(title)) << text.left(400).toStdString();
             EXPECT_TRUE(text.contains(pressureLabel));
             EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
-            EXPECT_TRUE(text.contains(a)) << a.toStdString();
+            // The printed report writes the micro sign of the unit.
+            const QString printedA = QString(a).replace(QStringLiteral(" um"), QStringLiteral(" \u00b5m"));
+            EXPECT_TRUE(text.contains(printedA)) << printedA.toStdString();
             EXPECT_TRUE(text.contains("Calvoro 1.0.0 beta"));
             EXPECT_TRUE(text.contains("Review 7"));
             // Plots are drawn, not pasted: a PDF with a picture holds an image object.

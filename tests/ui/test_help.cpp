@@ -27,7 +27,7 @@ namespace {
 const QString sourceFolder = QStringLiteral(CALVORO_SOURCE_DIR);
 
 // Context numbers of the windows' help targets.
-const int helpTopics[] = {20, 30, 40, 50, 60, 65, 110, 120, 130, 150, 160, 180, 185, 190, 200, 210, 220};
+const int helpTopics[] = {20, 30, 40, 50, 60, 65, 110, 120, 130, 150, 160, 180, 185, 190, 200, 210, 220, 230, 235, 240, 250};
 
 // Top of the line holding a named anchor, in document coordinates; -1 when absent.
 qreal anchorTop(QTextDocument* document, const QString& name) {
@@ -116,6 +116,14 @@ TEST(HelpFiles, SectionsSayWhatTheProgramDoes) {
         {"Nederlands", "limits", "randeffecten", true},
         {"Nederlands", "limits", "Conforme contacten", true},
         {"Nederlands", "limits", "Dynamische effecten", true},
+        {"English", "topic-230", "Rq = 1.25 Ra, the ratio of a surface whose heights follow a Gaussian", true},
+        {"Nederlands", "topic-230", "Rq = 1,25 Ra, de verhouding voor een oppervlak waarvan de hoogten Gaussisch",
+         true},
+        {"English", "topic-235", "typical values of the maker's data sheet of Shell Tellus S2 M", true},
+        {"Nederlands", "topic-235", "typische waarden uit het gegevensblad van de fabrikant van Shell Tellus S2 M",
+         true},
+        {"English", "topic-240", "with the tangential force in the same ratio to the normal force", true},
+        {"Nederlands", "topic-240", "met de tangenti&euml;le kracht in dezelfde verhouding tot de normaalkracht", true},
         // What the release check contacts, and how to keep it off at start.
         {"English", "network", "<code>Releases/ReleaseCalvoro.txt</code>", true},
         {"English", "network", "<code>AutoCheckUpdates=0</code>", true},

@@ -372,8 +372,10 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         const QByteArray saved = readBytes(settingsPath);
         EXPECT_TRUE(saved.startsWith("MatList1=-1\r\n")) << "replaced by a complete file";
         // The added keys follow the last designed one, in their order.
-        EXPECT_TRUE(
-            saved.endsWith("\r\nShowMsg4Updates=True\r\nFtan=0\r\nFreeRolling=True\r\nGraphPictureFormat=PNG\r\n"));
+        EXPECT_TRUE(saved.endsWith(
+            "\r\nShowMsg4Updates=True\r\nFtan=0\r\nFreeRolling=True\r\nGraphPictureFormat=PNG\r\n"
+            "FilmOpen=False\r\nFilmSpeed1=1\r\nFilmSpeed2=1\r\nFilmEta0=0.04\r\nFilmAlpha=2E-08\r\n"
+            "FilmTemperature=40\r\nFilmRa1=0.1\r\nFilmRa2=0.1\r\nFilmEntrainment=b\r\nFilmLubricant=\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 

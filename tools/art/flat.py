@@ -298,6 +298,19 @@ def icon_graphs():
     return svg(32, 32, "Show detailed stresses", "\n".join(parts))
 
 
+def icon_sweeps():
+    """A result over a range of an input: a curve through its points above a two-headed arrow."""
+    parts = [
+        '<rect x="2.5" y="2.5" width="27" height="27" rx="2" fill="#ffffff" stroke="%s" stroke-width="1"/>' % STEEL_DARK,
+        '<path d="M5,20 C10,19 13,11 18,9 C22,7.5 25,7 27,6.5" fill="none" stroke="#c0302a" stroke-width="1.6"/>',
+    ]
+    for x, y in ((5, 20), (10.5, 17.3), (16, 10.2), (21.5, 7.9), (27, 6.5)):
+        parts.append('<circle cx="%g" cy="%g" r="1.7" fill="#c0302a"/>' % (x, y))
+    parts.append(line((7, 25.5), (25, 25.5), BLUE, 1.3))
+    parts.append('<path d="M4.5,25.5 L8.5,23 L8.5,28 Z M27.5,25.5 L23.5,23 L23.5,28 Z" fill="%s"/>' % BLUE)
+    return svg(32, 32, "Parameter sweep", "\n".join(parts))
+
+
 def icon_mail():
     parts = [
         gradient("env", "#ffffff", "#dfe6f2"),
@@ -373,6 +386,7 @@ ICONS = {
     "copy": icon_copy,
     "exit": icon_exit,
     "graphs": icon_graphs,
+    "sweeps": icon_sweeps,
     "mail": icon_mail,
     "www": icon_www,
     "relnotes": icon_relnotes,

@@ -1,0 +1,585 @@
+// The film panel's controls, its inputs in both unit systems and languages, the lubricant list
+// it offers, and what it keeps in the settings and case files. Its results: filmpanelresults.cpp.
+#include "mainwindow/filmpanel.h"
+
+#include "language/languagetable.h"
+#include "mainwindow/maincalvoro.h"
+#include "mainwindow/panelframe.h"
+#include "mainwindow/validity.h"
+#include "mainwindow/widgetmaking.h"
+#include "run/filmlanguagelines.h"
+#include "session/calculationsession.h"
+#include "session/numbertext.h"
+#include "settings/settingsfile.h"
+#include "support/msgbox.h"
+#include "support/services.h"
+#include "support/shell.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro {
+
+static_assert(kFilmLastLine + 1 == caseTooLargeLine, "the film's lines end where the lines of a case too large begin");
+
+using namespace widgetmaking;
+
+namespace {
+
+const char* const kKeyOpen = "FilmOpen";
+const char* const kKeyEntrainment = "FilmEntrainment";
+const char* const kKeyLubricant = "FilmLubricant";
+// The boxes' keys, in the order of FilmPanel::Box.
+const char* const kBoxKeys[] = {"FilmSpeed1",      "FilmSpeed2", "FilmEta0", "FilmAlpha",
+                                "FilmTemperature", "FilmRa1",    "FilmRa2"};
+
+QString settingValue(const QStringList& lines, const char* key, bool& found) {
+    QString v;
+    found = GetSettingValue(lines, QString::fromLatin1(key), v);
+    return v;
+}
+
+} // namespace
+
+FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& window,
+                     std::function<QString()> listPath, QWidget* parent)
+    : QWidget(parent), m_session(session), m_services(services), m_window(window), m_listPath(std::move(listPath)) {
+    setObjectName(QStringLiteral("filmPanel"));
+    m_lines = LoadLanguageText(0);
+    build();
+    connectWindow();
+    // First use: a ball bearing's mineral oil typed, smooth enough surfaces for a mixed film.
+    const double defaults[BoxCount] = {1, 1, 0.04, 2e-8, 40, 0.1e-6, 0.1e-6};
+    for (int b = 0; b < BoxCount; ++b)
+        showValue(Box(b), defaults[b]);
+    optEntrain[0]->setChecked(true);
+    setLanguage();
+    QWidget::hide();
+}
+
+QString FilmPanel::line(int n) const {
+    return n >= 0 && n < m_lines.size() ? m_lines.at(n) : QString();
+}
+
+void FilmPanel::build() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(4);
+    prmFilm = new PanelFrame(QStringLiteral("prmFilm"), 15, QStringLiteral("Lubricant film"), false, this);
+    QGridLayout* g = grid(prmFilm);
+    const struct {
+        Box box;
+        const char* name;
+        FilmQuantity quantity;
+        bool noMinus;
+    } boxes[] = {
+        {Speed1, "txtSpeed1", FilmQuantity::Speed, true},
+        {Speed2, "txtSpeed2", FilmQuantity::Speed, true},
+        {Eta0, "txtEta0", FilmQuantity::Viscosity, true},
+        {Alpha, "txtAlpha", FilmQuantity::PressureViscosity, true},
+        {Temperature, "txtFilmTemp", FilmQuantity::Temperature, false},
+        {Ra1, "txtFilmRa1", FilmQuantity::Thickness, true},
+        {Ra2, "txtFilmRa2", FilmQuantity::Thickness, true},
+    };
+    for (const auto& d : boxes) {
+        BoxInfo& b = m_boxes[d.box];
+        const QString name = QString::fromLatin1(d.name);
+        b.edit = makeEdit(prmFilm, d.name, 9);
+        b.caption = makeLabel(prmFilm, qPrintable(QStringLiteral("lbl") + name.mid(3)));
+        b.unit = makeLabel(prmFilm, qPrintable(QStringLiteral("lbl") + name.mid(3) + QStringLiteral("Unit")));
+        b.quantity = d.quantity;
+        b.noMinus = d.noMinus;
+        b.edit->installEventFilter(this);
+        const Box box = d.box;
+        connect(b.edit, &QLineEdit::textEdited, this, [this, box] { boxEdited(box); });
+    }
+    auto addBox = [&](Box b, int row) {
+        g->addWidget(m_boxes[b].caption, row, 0);
+        g->addWidget(m_boxes[b].edit, row, 1);
+        g->addWidget(m_boxes[b].unit, row, 2);
+    };
+    addBox(Speed1, 0);
+    addBox(Speed2, 1);
+    lblEntrainment = makeLabel(prmFilm, "lblEntrainment");
+    auto* entrain = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        optEntrain[i] = makeRadio(prmFilm, arrayName("optEntrain", i));
+        entrain->addWidget(optEntrain[i]);
+        connect(optEntrain[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            m_entrainment = i == 0 ? Entrainment::AlongB : Entrainment::AlongA;
+            compute();
+        });
+    }
+    entrain->addStretch(1);
+    g->addWidget(lblEntrainment, 2, 0);
+    g->addLayout(entrain, 2, 1, 1, 2);
+    lblMeanSpeedCaption = makeLabel(prmFilm, "lblMeanSpeedCaption");
+    lblMeanSpeed = makeValue(prmFilm, "lblMeanSpeed");
+    lblMeanSpeedUnit = makeLabel(prmFilm, "lblMeanSpeedUnit");
+    g->addWidget(lblMeanSpeedCaption, 3, 0);
+    g->addWidget(lblMeanSpeed, 3, 1);
+    g->addWidget(lblMeanSpeedUnit, 3, 2);
+
+    lblLubricant = makeLabel(prmFilm, "lblLubricant");
+    cboLubricant = makeCombo(prmFilm, "cboLubricant");
+    cboLubricant->setMinimumContentsLength(18);
+    cboLubricant->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    connect(cboLubricant, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { lubricantChosen(); });
+    cmdEditLubricants = new QPushButton(prmFilm);
+    cmdEditLubricants->setObjectName(QStringLiteral("cmdEditLubricants"));
+    connect(cmdEditLubricants, &QPushButton::clicked, this, [this] { editLubricantList(); });
+    g->addWidget(lblLubricant, 4, 0);
+    g->addWidget(cboLubricant, 4, 1, 1, 2);
+    g->addWidget(cmdEditLubricants, 5, 1, 1, 2, Qt::AlignLeft);
+    addBox(Temperature, 6);
+    addBox(Eta0, 7);
+    addBox(Alpha, 8);
+    lblGradeState = makeLabel(prmFilm, "lblGradeState");
+    lblGradeState->setWordWrap(true);
+    g->addWidget(lblGradeState, 9, 0, 1, 3);
+    addBox(Ra1, 10);
+    addBox(Ra2, 11);
+    buildResults(g, 12);
+    g->setColumnStretch(3, 1);
+    outer->addWidget(prmFilm);
+
+    prmMargins = new PanelFrame(QStringLiteral("prmMargins"), 16, QStringLiteral("Strength margins"), false, this);
+    QGridLayout* m = grid(prmMargins);
+    for (int body = 0; body < 2; ++body) {
+        lblMarginBody[body] = makeLabel(prmMargins, qPrintable(arrayName("lblMarginBody", body + 1)));
+        m->addWidget(lblMarginBody[body], 0, 1 + 2 * body, 1, 2, Qt::AlignCenter);
+    }
+    const struct {
+        QLabel** caption;
+        const char* captionName;
+        std::array<QLabel*, 2>* values;
+        const char* valueName;
+        std::array<QLabel*, 2>* units;
+    } rows[] = {
+        {&lblSafetyMisesCaption, "lblSafetyMisesCaption", &lblSafetyMises, "lblSafetyMises", nullptr},
+        {&lblSafetyTrescaCaption, "lblSafetyTrescaCaption", &lblSafetyTresca, "lblSafetyTresca", nullptr},
+        {&lblForceMisesCaption, "lblForceMisesCaption", &lblForceMises, "lblForceMises", &lblForceMisesUnit},
+        {&lblForceTrescaCaption, "lblForceTrescaCaption", &lblForceTresca, "lblForceTresca", &lblForceTrescaUnit},
+    };
+    int row = 1;
+    for (const auto& r : rows) {
+        *r.caption = makeLabel(prmMargins, r.captionName);
+        m->addWidget(*r.caption, row, 0);
+        for (int body = 0; body < 2; ++body) {
+            const QString name = QString::fromLatin1(r.valueName) + QString::number(body + 1);
+            (*r.values)[body] = makeValue(prmMargins, qPrintable(name));
+            m->addWidget((*r.values)[body], row, 1 + 2 * body);
+            if (r.units) {
+                (*r.units)[body] = makeLabel(prmMargins, qPrintable(name + QStringLiteral("Unit")));
+                m->addWidget((*r.units)[body], row, 2 + 2 * body);
+            }
+        }
+        ++row;
+    }
+    m->setColumnStretch(5, 1);
+    outer->addWidget(prmMargins);
+    outer->addStretch(1);
+
+    m_toggle = new QPushButton(this);
+    m_toggle->setObjectName(QStringLiteral("cmdFilm"));
+    m_toggle->setCheckable(true);
+    connect(m_toggle, &QPushButton::toggled, this, [this](bool on) { setOpen(on); });
+}
+
+void FilmPanel::buildResults(QGridLayout* g, int row) {
+    auto resultRow = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
+                         QLabel** unit, const char* unitName) {
+        caption = makeLabel(prmFilm, captionName);
+        value = makeValue(prmFilm, valueName);
+        g->addWidget(caption, row, 0);
+        g->addWidget(value, row, 1);
+        if (unit) {
+            *unit = makeLabel(prmFilm, unitName);
+            g->addWidget(*unit, row, 2);
+        }
+        ++row;
+    };
+    // The ellipticity ratio is named by its symbol in both languages.
+    resultRow(lblFilmKCaption, "lblFilmKCaption", lblFilmK, "lblFilmK", nullptr, nullptr);
+    lblFilmKCaption->setText(QStringLiteral("k"));
+    resultRow(lblFilmCentralCaption, "lblFilmCentralCaption", lblFilmCentral, "lblFilmCentral", &lblFilmCentralUnit,
+              "lblFilmCentralUnit");
+    resultRow(lblFilmMinCaption, "lblFilmMinCaption", lblFilmMin, "lblFilmMin", &lblFilmMinUnit, "lblFilmMinUnit");
+    resultRow(lblFilmMinDHCaption, "lblFilmMinDHCaption", lblFilmMinDH, "lblFilmMinDH", &lblFilmMinDHUnit,
+              "lblFilmMinDHUnit");
+    resultRow(lblLambdaCaption, "lblLambdaCaption", lblLambda, "lblLambda", nullptr, nullptr);
+    lblRegimeSuggested = makeLabel(prmFilm, "lblRegimeSuggested");
+    cmdUseRegime = new QPushButton(prmFilm);
+    cmdUseRegime->setObjectName(QStringLiteral("cmdUseRegime"));
+    connect(cmdUseRegime, &QPushButton::clicked, this, [this] { useSuggestedRegime(); });
+    auto* suggestion = new QHBoxLayout;
+    suggestion->addWidget(lblRegimeSuggested, 1);
+    suggestion->addWidget(cmdUseRegime);
+    g->addLayout(suggestion, row++, 0, 1, 3);
+    lblFilmMessage = makeLabel(prmFilm, "lblFilmMessage");
+    lblFilmMessage->setWordWrap(true);
+    QPalette pal = lblFilmMessage->palette();
+    pal.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    lblFilmMessage->setPalette(pal);
+    g->addWidget(lblFilmMessage, row, 0, 1, 3);
+}
+
+void FilmPanel::connectWindow() {
+    if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
+        connect(si, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
+    if (auto* language = m_window.findChild<QComboBox*>(QStringLiteral("cboTaal")))
+        connect(language, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { setLanguage(); });
+    for (const char* name : {"txtSigmaMax1", "txtSigmaMax2"})
+        if (auto* box = m_window.findChild<QLineEdit*>(QString::fromLatin1(name)))
+            connect(box, &QLineEdit::textChanged, this, [this] {
+                // The session keeps the box's text before this runs (connected first).
+                QTimer::singleShot(0, this, [this] { refresh(); });
+            });
+    if (auto* regime = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication")))
+        connect(regime, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { paintResults(); });
+}
+
+void FilmPanel::setOpen(bool open) {
+    if (open == m_open)
+        return;
+    m_open = open;
+    {
+        const QSignalBlocker block(m_toggle);
+        m_toggle->setChecked(open);
+    }
+    if (open && cboLubricant->count() == 0)
+        reloadLubricantList();
+    // The window grows by the panel and gives that width back when it closes; its designed
+    // columns keep their widths.
+    const int before = m_window.width();
+    const int spacing = m_window.layout() ? m_window.layout()->spacing() : 0;
+    const int shown = width() + spacing;
+    setVisible(open);
+    setLanguage();
+    refresh();
+    if (m_window.layout())
+        m_window.layout()->activate();
+    const int minimum = m_window.minimumSizeHint().width();
+    if (open)
+        m_window.resize(std::max(before + sizeHint().width() + spacing, minimum), m_window.height());
+    else
+        m_window.resize(std::max(before - shown, minimum), m_window.height());
+    // A window that now reaches past the right of its screen moves left, as far as it can.
+    if (QScreen* screen = m_window.screen(); open && screen && m_window.isVisible()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = m_window.frameGeometry();
+        if (frame.right() > area.right())
+            m_window.move(std::max(area.left(), m_window.x() - (frame.right() - area.right())), m_window.y());
+    }
+    emit openChanged(open);
+}
+
+void FilmPanel::setLanguage() {
+    int index = 0;
+    if (auto* language = m_window.findChild<QComboBox*>(QStringLiteral("cboTaal")))
+        index = languageIndexForName(language->currentText());
+    m_lines = LoadLanguageText(index);
+    m_toggle->setText(line(kFilmTitleLine) + (m_open ? QStringLiteral(" <<") : QStringLiteral(" >>")));
+    m_toggle->setToolTip(line(kFilmReportTitleLine));
+    prmFilm->titleLabel()->setText(QStringLiteral(" %1 ").arg(line(kFilmFilmLine)));
+    prmFilm->titleLabel()->adjustSize();
+    prmMargins->titleLabel()->setText(QStringLiteral(" %1 ").arg(line(kFilmMarginsLine)));
+    prmMargins->titleLabel()->adjustSize();
+    const int captions[BoxCount] = {kFilmSpeed1Line,      kFilmSpeed2Line, kFilmEta0Line, kFilmAlphaLine,
+                                    kFilmTemperatureLine, kFilmRa1Line,    kFilmRa2Line};
+    for (int b = 0; b < BoxCount; ++b)
+        m_boxes[b].caption->setText(line(captions[b]));
+    lblEntrainment->setText(line(kFilmEntrainmentLine));
+    optEntrain[0]->setText(line(kFilmAlongBLine));
+    optEntrain[1]->setText(line(kFilmAlongALine));
+    lblMeanSpeedCaption->setText(line(kFilmMeanSpeedLine));
+    lblLubricant->setText(line(kFilmLubricantLine));
+    cmdEditLubricants->setText(line(kFilmEditListLine));
+    cmdEditLubricants->setToolTip(line(kFilmEditListTipLine));
+    lblFilmCentralCaption->setText(line(kFilmCentralLine));
+    lblFilmMinCaption->setText(line(kFilmMinimumLine));
+    lblFilmMinDHCaption->setText(line(kFilmMinimumDHLine));
+    lblLambdaCaption->setText(line(kFilmLambdaLine));
+    lblLambdaCaption->setToolTip(line(kFilmLambdaTipLine));
+    cmdUseRegime->setText(line(kFilmUseRegimeLine));
+    cmdUseRegime->setToolTip(line(kFilmUseRegimeTipLine));
+    for (int body = 0; body < 2; ++body)
+        lblMarginBody[body]->setText(line(9 + body)); // "Body 1", "Body 2"
+    lblSafetyMisesCaption->setText(line(kFilmSafetyMisesLine));
+    lblSafetyTrescaCaption->setText(line(kFilmSafetyTrescaLine));
+    lblForceMisesCaption->setText(line(kFilmForceMisesLine));
+    lblForceTrescaCaption->setText(line(kFilmForceTrescaLine));
+    for (QLabel* l : {lblForceMisesCaption, lblForceTrescaCaption})
+        l->setToolTip(line(kFilmMarginsTipLine));
+    if (cboLubricant->count() > 0) {
+        const QSignalBlocker block(cboLubricant);
+        cboLubricant->setItemText(0, line(kFilmTypedValuesLine));
+    }
+    paintResults();
+}
+
+// ---------------------------------------------------------------- inputs
+
+bool FilmPanel::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // The same key filter as the window's boxes: digits, one sign, one separator, an exponent.
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const QString t = ke->text();
+    if (t.isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const int code = t.at(0).unicode();
+    if ((code < 32 && code != 8 && code != 9) || code == 127)
+        return false;
+    bool noMinus = true;
+    for (const BoxInfo& b : m_boxes)
+        if (b.edit == box)
+            noMinus = b.noMinus;
+    int key = code;
+    CheckInputNumeric(box, key, noMinus);
+    if (key == 0)
+        return true;
+    if (key != code) {
+        box->insert(QString(QChar(key)));
+        boxEdited(Box(std::find_if(m_boxes.begin(), m_boxes.end(), [box](const BoxInfo& b) { return b.edit == box; }) -
+                      m_boxes.begin()));
+        return true;
+    }
+    return false;
+}
+
+void FilmPanel::boxEdited(Box b) {
+    if (b < 0 || b >= BoxCount)
+        return;
+    BoxInfo& info = m_boxes[b];
+    info.typed = info.edit->text();
+    info.typedSI = m_si;
+    bool ok = false;
+    const double typed = parseLocaleNumber(info.typed.trimmed(), &ok);
+    const double v = ok ? filmValueToSI(info.quantity, typed, m_si) : 0.0;
+    if (v == info.value && ok)
+        return;
+    info.value = v;
+    compute();
+}
+
+void FilmPanel::showValue(Box b, double siValue) {
+    BoxInfo& info = m_boxes[b];
+    info.value = siValue;
+    const double shown = filmValueFromSI(info.quantity, siValue, m_si);
+    // A round number of the unit as it would be typed; a converted one with five digits.
+    const QString text = std::fabs(shown) >= 1e-3 && std::fabs(shown) < 1e6 ? convertedNumberText(shown)
+                                                                            : QLocale().toString(shown, 'g', 5);
+    info.edit->setText(text);
+    info.typed = text;
+    info.typedSI = m_si;
+}
+
+void FilmPanel::setUnits(bool si) {
+    if (si == m_si)
+        return;
+    m_si = si;
+    for (int b = 0; b < BoxCount; ++b) {
+        BoxInfo& info = m_boxes[b];
+        // Switching back shows the text as typed; the value stays the one typed.
+        if (info.typedSI == si && !info.typed.isEmpty()) {
+            info.edit->setText(info.typed);
+        } else {
+            const QString typed = info.typed;
+            const bool typedSI = info.typedSI;
+            const double value = info.value;
+            showValue(Box(b), value);
+            info.typed = typed;
+            info.typedSI = typedSI;
+        }
+    }
+    paintResults();
+}
+
+// ---------------------------------------------------------------- lubricant list
+
+const LubricantGrade* FilmPanel::chosenGrade() const {
+    const int i = cboLubricant->currentIndex() - 1;
+    return i >= 0 && i < m_list.grades.size() ? &m_list.grades.at(i) : nullptr;
+}
+
+void FilmPanel::fillLubricantBox(const QString& keep) {
+    const QSignalBlocker block(cboLubricant);
+    cboLubricant->clear();
+    cboLubricant->addItem(line(kFilmTypedValuesLine));
+    int select = 0;
+    for (int i = 0; i < m_list.grades.size(); ++i) {
+        const QString name = QString::fromStdString(m_list.grades.at(i).name);
+        cboLubricant->addItem(name);
+        if (name == keep && select == 0)
+            select = i + 1;
+    }
+    cboLubricant->setCurrentIndex(select);
+}
+
+void FilmPanel::reloadLubricantList() {
+    const QString path = m_listPath ? m_listPath() : QString();
+    const LubricantGrade* chosen = chosenGrade();
+    const QString keep = chosen ? QString::fromStdString(chosen->name) : QString();
+    m_list = readLubricantList(path);
+    fillLubricantBox(keep);
+    if (!keep.isEmpty() && !chosenGrade()) {
+        // The grade left the list: its values at the temperature stay as typed ones.
+        lubricantChosen();
+    }
+    if (!m_watcher && !path.isEmpty()) {
+        m_watcher = new QFileSystemWatcher(this);
+        // Editors replace the file as often as they rewrite it: the folder tells of both.
+        m_watcher->addPath(QFileInfo(path).absolutePath());
+        if (QFileInfo::exists(path))
+            m_watcher->addPath(path);
+        auto changed = [this, path] {
+            if (QFileInfo::exists(path) && !m_watcher->files().contains(path))
+                m_watcher->addPath(path);
+            QTimer::singleShot(0, this, [this] { reloadLubricantList(); });
+        };
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    }
+    compute();
+}
+
+void FilmPanel::lubricantChosen() {
+    if (!chosenGrade() && m_results.film.computed && m_results.film.fromGrade) {
+        // Back to typed values: those of the grade at its temperature to start from.
+        showValue(Eta0, m_results.film.lubricant.eta0);
+        showValue(Alpha, m_results.film.lubricant.alpha);
+    }
+    updateLubricantControls();
+    compute();
+}
+
+void FilmPanel::updateLubricantControls() {
+    // A grade gives eta0 and alpha at its temperature; typed values need no temperature.
+    const bool grade = chosenGrade() != nullptr;
+    m_boxes[Eta0].edit->setReadOnly(grade);
+    m_boxes[Alpha].edit->setReadOnly(grade);
+    m_boxes[Temperature].edit->setEnabled(grade);
+}
+
+void FilmPanel::editLubricantList() {
+    const QString path = m_listPath ? m_listPath() : QString();
+    QString error;
+    if (path.isEmpty() || !createLubricantListFile(path, error)) {
+        DisplayMessageBox(m_services, line(kFilmListProblemLine) + QStringLiteral("\n") + path +
+                                          (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+        return;
+    }
+    OpenDocument(m_services, path);
+    reloadLubricantList();
+}
+
+// ---------------------------------------------------------------- settings and cases
+
+FilmPanelState FilmPanel::state() const {
+    FilmPanelState s;
+    s.open = m_open;
+    s.inputs.speed1 = m_boxes[Speed1].value;
+    s.inputs.speed2 = m_boxes[Speed2].value;
+    s.inputs.entrainment = m_entrainment;
+    s.inputs.eta0 = m_boxes[Eta0].value;
+    s.inputs.alpha = m_boxes[Alpha].value;
+    s.inputs.temperature = m_boxes[Temperature].value;
+    s.inputs.Ra1 = m_boxes[Ra1].value;
+    s.inputs.Ra2 = m_boxes[Ra2].value;
+    if (const LubricantGrade* g = chosenGrade()) {
+        s.inputs.grade = *g;
+        s.grade = QString::fromStdString(g->name);
+    }
+    return s;
+}
+
+void FilmPanel::setState(const FilmPanelState& s) {
+    m_filling = true;
+    showValue(Speed1, s.inputs.speed1);
+    showValue(Speed2, s.inputs.speed2);
+    showValue(Eta0, s.inputs.eta0);
+    showValue(Alpha, s.inputs.alpha);
+    showValue(Temperature, s.inputs.temperature);
+    showValue(Ra1, s.inputs.Ra1);
+    showValue(Ra2, s.inputs.Ra2);
+    optEntrain[s.inputs.entrainment == Entrainment::AlongA ? 1 : 0]->setChecked(true);
+    if (cboLubricant->count() == 0)
+        m_list = readLubricantList(m_listPath ? m_listPath() : QString());
+    // A grade the list lacks (a case from another computer) is taken as the case holds it.
+    QString name = s.grade;
+    if (s.inputs.grade && !name.isEmpty()) {
+        bool listed = false;
+        for (const LubricantGrade& g : m_list.grades)
+            listed = listed || QString::fromStdString(g.name) == name;
+        if (!listed)
+            m_list.grades.append(*s.inputs.grade);
+    } else {
+        name.clear();
+    }
+    fillLubricantBox(name);
+    m_filling = false;
+    updateLubricantControls();
+    setOpen(s.open);
+    compute();
+}
+
+QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
+    // Numbers as the boxes show them; the lubricant's name percent-encoded, since the settings
+    // file drops blanks and commas from values.
+    QVector<QPair<QString, QString>> e;
+    e.append({QString::fromLatin1(kKeyOpen), m_open ? QStringLiteral("True") : QStringLiteral("False")});
+    for (int b = 0; b < BoxCount; ++b)
+        e.append({QString::fromLatin1(kBoxKeys[b]), m_boxes[b].edit->text()});
+    e.append({QString::fromLatin1(kKeyEntrainment),
+              m_entrainment == Entrainment::AlongA ? QStringLiteral("a") : QStringLiteral("b")});
+    const LubricantGrade* g = chosenGrade();
+    e.append({QString::fromLatin1(kKeyLubricant),
+              g ? QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(g->name))) : QString()});
+    return e;
+}
+
+void FilmPanel::applySettings(const QStringList& lines) {
+    // The window has applied its unit system and language: the numbers are in that system.
+    if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
+        m_si = si->isChecked();
+    FilmPanelState s = state();
+    bool found = false;
+    double* targets[BoxCount] = {&s.inputs.speed1,      &s.inputs.speed2, &s.inputs.eta0, &s.inputs.alpha,
+                                 &s.inputs.temperature, &s.inputs.Ra1,    &s.inputs.Ra2};
+    for (int b = 0; b < BoxCount; ++b) {
+        const QString v = settingValue(lines, kBoxKeys[b], found);
+        if (found && !v.isEmpty())
+            *targets[b] = filmValueToSI(m_boxes[b].quantity, leadingNumber(v), m_si);
+    }
+    const QString entrain = settingValue(lines, kKeyEntrainment, found);
+    if (found)
+        s.inputs.entrainment = entrain == QLatin1String("a") ? Entrainment::AlongA : Entrainment::AlongB;
+    const QString open = settingValue(lines, kKeyOpen, found);
+    s.open = found && open == QLatin1String("True");
+    const QString grade = QUrl::fromPercentEncoding(settingValue(lines, kKeyLubricant, found).toLatin1());
+    m_list = readLubricantList(m_listPath ? m_listPath() : QString());
+    s.grade.clear();
+    s.inputs.grade.reset();
+    for (const LubricantGrade& g : m_list.grades)
+        if (!grade.isEmpty() && QString::fromStdString(g.name) == grade) {
+            s.grade = grade;
+            s.inputs.grade = g;
+        }
+    setState(s);
+}
+
+} // namespace calvoro

@@ -1,0 +1,156 @@
+#pragma once
+// The main window's panel of the lubricant film and the strength margins: a third column that
+// opens and closes with its button (closed, the window is laid out as designed). Its inputs are
+// its own (surface speeds, entrainment, lubricant typed or from the lubricant list at a
+// temperature, the surfaces' roughness for the film parameter); its results are the run's closed
+// forms on the session's results, recalculated on every keystroke and after every calculation of
+// the window, in the window's unit system and language.
+#include "materials/lubricantlist.h"
+#include "run/runresults.h"
+#include "session/filmunits.h"
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QFileSystemWatcher;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace calvoro {
+
+class CalculationSession;
+class PanelFrame;
+class Services;
+
+// What a case file or the settings keep of the panel.
+struct FilmPanelState {
+    bool open = false;
+    FilmInputs inputs; // SI values; a grade's data when one is chosen
+    QString grade;     // the chosen grade's name; empty: eta0 and alpha typed
+};
+
+class FilmPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `window` holds the controls the panel follows by objectName (OptSI, cboTaal,
+    // txtSigmaMax1/2, cboLubrication); `listPath` gives the lubricant list's path.
+    FilmPanel(CalculationSession& session, Services& services, QWidget& window, std::function<QString()> listPath,
+              QWidget* parent);
+
+    // The button that opens and closes the panel (cmdFilm), for the window to place.
+    QPushButton* toggleButton() const { return m_toggle; }
+    bool isOpen() const { return m_open; }
+    void setOpen(bool open);
+
+    // The film inputs as a run takes them; none while the panel is closed.
+    std::optional<FilmInputs> filmInputs() const;
+    // The film and margins of the session's results as the panel shows them.
+    const RunResults& results() const { return m_results; }
+    // Recomputes from the session's results and shows them (after every run of the window).
+    void refresh();
+
+    // The panel's inputs and results for the report, as it shows them (label, value with its
+    // unit); empty while it is closed.
+    QList<QPair<QString, QString>> reportRows() const;
+
+    // The settings keys of the panel, after the designed ones; and their reading.
+    QVector<QPair<QString, QString>> settingsEntries() const;
+    void applySettings(const QStringList& lines);
+    // The panel's inputs for a case file, and a case's inputs shown in the panel.
+    FilmPanelState state() const;
+    void setState(const FilmPanelState& state);
+
+    // The lubricant list as loaded last.
+    const LubricantListLoad& lubricantList() const { return m_list; }
+    // Reads the lubricant list again, keeping the chosen grade by its name.
+    void reloadLubricantList();
+
+signals:
+    // The panel opened or closed (the window's size follows).
+    void openChanged(bool open);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum Box { Speed1, Speed2, Eta0, Alpha, Temperature, Ra1, Ra2, BoxCount };
+    struct BoxInfo {
+        QLineEdit* edit = nullptr;
+        QLabel* caption = nullptr;
+        QLabel* unit = nullptr;
+        FilmQuantity quantity = FilmQuantity::Speed;
+        bool noMinus = true;
+        double value = 0; // SI
+        QString typed;    // the text as the user typed it, and in which system
+        bool typedSI = true;
+    };
+
+    void build();
+    void buildResults(QGridLayout* g, int row);
+    void connectWindow();
+    void setLanguage();
+    void setUnits(bool si);
+    void boxEdited(Box b);
+    void showValue(Box b, double siValue);
+    // The lubricant box changed: the user's choice, and what any change of it sets.
+    void lubricantChosen();
+    void updateLubricantControls();
+    void fillLubricantBox(const QString& keep);
+    void editLubricantList();
+    void useSuggestedRegime();
+    void compute();
+    void paintResults();
+    void paintMargins();
+    QString line(int n) const;
+    const LubricantGrade* chosenGrade() const;
+    std::optional<double> allowedStress(int body) const;
+
+    CalculationSession& m_session;
+    Services& m_services;
+    QWidget& m_window;
+    std::function<QString()> m_listPath;
+    QStringList m_lines;
+    bool m_si = true;
+    bool m_open = false;
+    bool m_filling = false;
+
+    PanelFrame* prmFilm = nullptr;
+    QPushButton* m_toggle = nullptr;
+    std::array<BoxInfo, BoxCount> m_boxes{};
+    QLabel *lblEntrainment = nullptr, *lblLubricant = nullptr, *lblGradeState = nullptr;
+    std::array<QRadioButton*, 2> optEntrain{};
+    QComboBox* cboLubricant = nullptr;
+    QPushButton* cmdEditLubricants = nullptr;
+    QLabel *lblMeanSpeedCaption = nullptr, *lblMeanSpeed = nullptr, *lblMeanSpeedUnit = nullptr;
+    QLabel *lblFilmKCaption = nullptr, *lblFilmK = nullptr;
+    QLabel *lblFilmCentralCaption = nullptr, *lblFilmCentral = nullptr, *lblFilmCentralUnit = nullptr;
+    QLabel *lblFilmMinCaption = nullptr, *lblFilmMin = nullptr, *lblFilmMinUnit = nullptr;
+    QLabel *lblFilmMinDHCaption = nullptr, *lblFilmMinDH = nullptr, *lblFilmMinDHUnit = nullptr;
+    QLabel *lblLambdaCaption = nullptr, *lblLambda = nullptr, *lblRegimeSuggested = nullptr;
+    QPushButton* cmdUseRegime = nullptr;
+    QLabel* lblFilmMessage = nullptr;
+    PanelFrame* prmMargins = nullptr;
+    std::array<QLabel*, 2> lblMarginBody{};
+    QLabel *lblSafetyMisesCaption = nullptr, *lblSafetyTrescaCaption = nullptr;
+    QLabel *lblForceMisesCaption = nullptr, *lblForceTrescaCaption = nullptr;
+    std::array<QLabel*, 2> lblSafetyMises{}, lblSafetyTresca{}, lblForceMises{}, lblForceTresca{};
+    std::array<QLabel*, 2> lblForceMisesUnit{}, lblForceTrescaUnit{};
+
+    Entrainment m_entrainment = Entrainment::AlongB;
+    LubricantListLoad m_list;
+    QFileSystemWatcher* m_watcher = nullptr;
+    RunInputs m_inputs;
+    RunResults m_results;
+};
+
+} // namespace calvoro

@@ -1,0 +1,271 @@
+// The film panel's results: the run's film and margins on the session's results, shown with
+// their units and marks.
+#include "mainwindow/filmpanel.h"
+
+#include "mainwindow/panelframe.h"
+#include "mainwindow/validity.h"
+#include "run/filmlanguagelines.h"
+#include "run/filmstrength.h"
+#include "session/calculationsession.h"
+#include "session/resulttext.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace calvoro {
+
+namespace {
+
+// The entries of the window's lubrication list, regime 1 to 3.
+constexpr int kRegimeLine = 85;
+const QString kNone = QStringLiteral(" - ");
+
+// Only what changes is set: every keystroke comes here, and a new palette repaints the label.
+void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString()) {
+    label->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    if (label->toolTip() != tip)
+        label->setToolTip(tip);
+    if (!label->autoFillBackground() || background(label) != colour)
+        setBackground(label, colour);
+}
+
+} // namespace
+
+std::optional<FilmInputs> FilmPanel::filmInputs() const {
+    if (!m_open)
+        return std::nullopt;
+    FilmInputs f = state().inputs;
+    return f;
+}
+
+std::optional<double> FilmPanel::allowedStress(int body) const {
+    const QString text = m_session.text(body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2).trimmed();
+    bool ok = false;
+    const double v = m_session.valueOfText(body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2, text, &ok);
+    if (text.isEmpty() || !ok)
+        return std::nullopt;
+    return v;
+}
+
+void FilmPanel::refresh() {
+    compute();
+}
+
+void FilmPanel::compute() {
+    if (m_filling)
+        return;
+    const CalculationSession& s = m_session;
+    const SessionOptions& o = s.options();
+    WindowOptions w;
+    w.lineContact = o.lineContact;
+    w.infinite12 = o.infinite12;
+    w.infinite21 = o.infinite21;
+    w.infinite22 = o.infinite22;
+    w.tangentialLoad = o.tangentialLoad;
+    w.slipMode = o.slipMode;
+    w.rolling = o.rolling;
+    w.freeRolling = o.freeRolling;
+    w.lubrication = o.lubrication;
+    w.loadCycles1 = o.loadCycles1;
+    w.loadCycles2 = o.loadCycles2;
+    m_inputs = runInputsFromWindow(s.inputs(), w, allowedStress(1), allowedStress(2));
+    m_inputs.film = filmInputs();
+    // The session's results as the run delivers them: what the film and the margins read.
+    RunResults r;
+    r.contact = m_inputs.contact;
+    if (s.resultsCurrent()) {
+        const bool line = o.lineContact;
+        const CalculationResults& res = s.shownResults(line);
+        r.outcome = CalculationOutcome::Succeeded;
+        r.a = line ? 0.0 : res.dblRadiusA;
+        r.b = line ? res.dblContactWidth : res.dblRadiusB;
+        r.circular = !line && s.circular();
+        r.p0 = res.dblSigmaMax;
+        r.maximaComputed = true;
+        r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
+        r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
+        addFilmAndMargins(m_inputs, s.pointEngine().state(), s.lineEngine().state(), r);
+    }
+    m_results = r;
+    paintResults();
+}
+
+void FilmPanel::paintResults() {
+    for (BoxInfo& b : m_boxes)
+        b.unit->setText(filmUnitCaption(b.quantity, m_si));
+    const bool lineContact = m_session.options().lineContact;
+    // A line contact is entrained across its line.
+    lblEntrainment->setVisible(!lineContact);
+    for (QRadioButton* o : optEntrain)
+        o->setVisible(!lineContact);
+    for (QWidget* w : {static_cast<QWidget*>(lblFilmKCaption), static_cast<QWidget*>(lblFilmK)})
+        w->setVisible(!lineContact);
+    for (QWidget* w : {lblFilmMinDHCaption, lblFilmMinDH, lblFilmMinDHUnit})
+        w->setVisible(lineContact);
+
+    const double u = (m_boxes[Speed1].value + m_boxes[Speed2].value) / 2;
+    setValue(lblMeanSpeed, filmNumberText(filmValueFromSI(FilmQuantity::Speed, u, m_si), 4), validResultColour());
+    lblMeanSpeedUnit->setText(filmUnitCaption(FilmQuantity::Speed, m_si));
+    const QString thicknessUnit = filmUnitCaption(FilmQuantity::Thickness, m_si);
+    for (QLabel* l : {lblFilmCentralUnit, lblFilmMinUnit, lblFilmMinDHUnit})
+        l->setText(thicknessUnit);
+
+    const FilmResults& f = m_results.film;
+    auto thickness = [this](double metres) {
+        return filmNumberText(filmValueFromSI(FilmQuantity::Thickness, metres, m_si));
+    };
+    QString message;
+    lblGradeState->clear();
+    if (f.fromGrade && f.lubricant.ok()) {
+        // The grade's eta0 and alpha at the temperature, shown in their boxes.
+        const QString eta = filmNumberText(filmValueFromSI(FilmQuantity::Viscosity, f.lubricant.eta0, m_si), 4);
+        m_boxes[Eta0].edit->setText(eta);
+        m_boxes[Alpha].edit->setText(
+            QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, f.lubricant.alpha, m_si), 'g', 4));
+        lblGradeState->setText(
+            line(kFilmGradeStateLine)
+                .arg(filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, f.lubricant.nu, m_si), 4) +
+                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
+                     filmNumberText(filmValueFromSI(FilmQuantity::Density, f.lubricant.rho, m_si), 4) +
+                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::Density, m_si)));
+    }
+    lblGradeState->setVisible(!lblGradeState->text().isEmpty());
+    if (f.computed) {
+        const QColor colour = f.ellipticityInRange ? validResultColour() : invalidColour();
+        setValue(lblFilmK, filmNumberText(f.ellipticity, 3), colour);
+        setValue(lblFilmCentral, thickness(f.central), colour);
+        setValue(lblFilmMin, thickness(f.minimum), colour);
+        setValue(lblFilmMinDH, thickness(f.minimumDowsonHigginson), validResultColour());
+        if (f.lambdaDefined)
+            setValue(lblLambda, filmNumberText(f.lambda, 3), colour);
+        else
+            setValue(lblLambda, kNone, validResultColour());
+        if (!f.ellipticityInRange)
+            message = line(kFilmEllipticityLine);
+    } else {
+        for (QLabel* l : {lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda})
+            setValue(l, kNone, validResultColour());
+        const int problemLine = filmProblemLanguageLine(f.problem);
+        // Without contact results the window says why; the film adds nothing to it.
+        if (problemLine >= 0 && m_results.succeeded())
+            message = line(problemLine);
+    }
+    const int regime = int(f.suggested);
+    lblRegimeSuggested->setText(f.computed && regime > 0
+                                    ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
+                                    : QString());
+    const auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+    cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
+    if (m_list.problem != LubricantListProblem::None) {
+        const QString list =
+            m_list.problem == LubricantListProblem::TooLarge ? line(kFilmListTooLargeLine)
+            : m_list.problem == LubricantListProblem::BadLine
+                ? line(kFilmListLineProblemLine).arg(m_list.line)
+                : line(kFilmListProblemLine) + QLatin1Char(' ') + (m_listPath ? m_listPath() : QString());
+        message = message.isEmpty() ? list : message + QLatin1Char('\n') + list;
+    }
+    lblFilmMessage->setText(message);
+    lblFilmMessage->setVisible(!message.isEmpty());
+    paintMargins();
+}
+
+void FilmPanel::paintMargins() {
+    const StrengthMargins& m = m_results.margins;
+    for (int body = 0; body < 2; ++body) {
+        const BodyMargins& b = m.body[body];
+        const struct {
+            const Margin& margin;
+            QLabel* safety;
+            QLabel* force;
+            QLabel* unit;
+        } rows[] = {{b.vonMises, lblSafetyMises[body], lblForceMises[body], lblForceMisesUnit[body]},
+                    {b.tresca, lblSafetyTresca[body], lblForceTresca[body], lblForceTrescaUnit[body]}};
+        for (const auto& r : rows) {
+            if (!r.margin.defined) {
+                const QString tip = m.computed ? line(kFilmNoAllowedLine) : QString();
+                setValue(r.safety, kNone, validResultColour(), tip);
+                setValue(r.force, kNone, validResultColour(), tip);
+                r.unit->clear();
+                continue;
+            }
+            const QColor colour = r.margin.safetyFactor < 1 ? invalidColour() : validResultColour();
+            setValue(r.safety, filmNumberText(r.margin.safetyFactor, 3), colour);
+            if (r.margin.forceDefined) {
+                const ShownValue v = formatResult(m_si, r.margin.forceAtAllowed, QStringLiteral("N"));
+                setValue(r.force, v.number, colour);
+                r.unit->setText(v.unit);
+            } else {
+                setValue(r.force, kNone, colour, line(kFilmNoForceLine));
+                r.unit->clear();
+            }
+        }
+    }
+}
+
+QList<QPair<QString, QString>> FilmPanel::reportRows() const {
+    QList<QPair<QString, QString>> rows;
+    if (!m_open)
+        return rows;
+    const bool lineContact = m_session.options().lineContact;
+    auto input = [&](Box b) {
+        const BoxInfo& info = m_boxes[b];
+        rows.append({info.caption->text(), info.edit->text() + QLatin1Char(' ') + info.unit->text()});
+    };
+    auto shown = [&](const QLabel* caption, const QLabel* value, const QLabel* unit) {
+        rows.append({caption->text(), value->text().trimmed() + (unit ? QLatin1Char(' ') + unit->text() : QString())});
+    };
+    input(Speed1);
+    input(Speed2);
+    shown(lblMeanSpeedCaption, lblMeanSpeed, lblMeanSpeedUnit);
+    if (!lineContact)
+        rows.append({lblEntrainment->text(), optEntrain[m_entrainment == Entrainment::AlongA ? 1 : 0]->text()});
+    rows.append({lblLubricant->text(), cboLubricant->currentText().trimmed()});
+    if (chosenGrade()) {
+        input(Temperature);
+        if (!lblGradeState->text().isEmpty())
+            rows.append({QString(), lblGradeState->text()});
+    }
+    input(Eta0);
+    input(Alpha);
+    input(Ra1);
+    input(Ra2);
+    if (!lineContact)
+        shown(lblFilmKCaption, lblFilmK, nullptr);
+    shown(lblFilmCentralCaption, lblFilmCentral, lblFilmCentralUnit);
+    shown(lblFilmMinCaption, lblFilmMin, lblFilmMinUnit);
+    if (lineContact)
+        shown(lblFilmMinDHCaption, lblFilmMinDH, lblFilmMinDHUnit);
+    shown(lblLambdaCaption, lblLambda, nullptr);
+    if (!lblRegimeSuggested->text().isEmpty())
+        rows.append({QString(), lblRegimeSuggested->text()});
+    if (!lblFilmMessage->text().isEmpty())
+        rows.append({QString(), lblFilmMessage->text()});
+    // The margins, body 1 and body 2 on one row.
+    auto both = [&](const QLabel* caption, const std::array<QLabel*, 2>& values, const std::array<QLabel*, 2>* units) {
+        QStringList parts;
+        for (int body = 0; body < 2; ++body) {
+            QString v = values[body]->text().trimmed();
+            if (units && !(*units)[body]->text().isEmpty())
+                v += QLatin1Char(' ') + (*units)[body]->text();
+            parts << lblMarginBody[body]->text() + QStringLiteral(": ") + v;
+        }
+        rows.append({caption->text(), parts.join(QStringLiteral(", "))});
+    };
+    both(lblSafetyMisesCaption, lblSafetyMises, nullptr);
+    both(lblSafetyTrescaCaption, lblSafetyTresca, nullptr);
+    both(lblForceMisesCaption, lblForceMises, &lblForceMisesUnit);
+    both(lblForceTrescaCaption, lblForceTresca, &lblForceTrescaUnit);
+    return rows;
+}
+
+void FilmPanel::useSuggestedRegime() {
+    const int regime = int(m_results.film.suggested);
+    if (auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+        lubrication && regime > 0 && regime < lubrication->count())
+        lubrication->setCurrentIndex(regime);
+}
+
+} // namespace calvoro

@@ -1,0 +1,125 @@
+"""The lubricant film and the strength margins: the numbers of calvoro-cli, the force at the
+allowed stress checked by a calculation at that force, broadcasting, and the arguments."""
+
+import math
+
+import numpy as np
+import pytest
+
+import calvoro
+from conftest import FIRST_START, STEEL_CYLINDERS, cli_line
+
+# A mineral oil at the inlet, 1 m/s, smooth-ground surfaces.
+OIL = dict(eta0=0.04, alpha=2e-8, film_Ra1=0.1e-6, film_Ra2=0.1e-6)
+
+# (name, kind, module arguments)
+CASES = [
+    ("point", "point", dict(FIRST_START, speed=1.0, sigma_max1=300e6, sigma_max2=350e6, **OIL)),
+    ("point along a, surface speeds", "point",
+     dict(FIRST_START, speed1=2.0, speed2=0.5, entrainment="a", sigma_max1=300e6, **OIL)),
+    ("rough point sliding", "point",
+     dict(FIRST_START, Ra1=0.05e-6, friction=0.2, speed=1.0, sigma_max2=350e6, **OIL)),
+    ("rough line with D1, D2", "line",
+     dict(STEEL_CYLINDERS, Ra1=0.2e-6, Ra2=0.2e-6, speed=3.0, sigma_max1=900e6, sigma_max2=1e9, **OIL)),
+    ("line without D1, D2, partial slip", "line",
+     dict(STEEL_CYLINDERS, D1=None, D2=None, friction=0.3, tangential_force=100.0, slip="partial", speed=3.0,
+          sigma_max1=900e6, **OIL)),
+]
+
+
+def calculate(kind, args):
+    return (calvoro.point_contact if kind == "point" else calvoro.line_contact)(**args)
+
+
+def cli_null(value):
+    return math.nan if value is None else value
+
+
+@pytest.mark.parametrize("name, kind, args", CASES, ids=[c[0] for c in CASES])
+def test_film_and_margins_equal_the_cli(run_cli, name, kind, args):
+    r = calculate(kind, args)
+    assert r.valid, r.message
+    (cli,) = run_cli([cli_line(kind, args)], "--names", "friendly")
+    assert cli["valid"], cli
+    for attribute in ("film_central", "film_min", "film_lambda") + (("film_min_dh",) if kind == "line" else ()):
+        assert getattr(r, attribute) == cli[attribute], attribute
+    assert r.film_regime == cli["film_regime"] and r.film_message == ""
+    for attribute in ("safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca"):
+        np.testing.assert_array_equal(getattr(r, attribute), [cli_null(v) for v in cli[attribute]], attribute)
+    if args.get("D1", 0.0) is not None:
+        # The module does not judge distances that were not given; the CLI takes them as 0.
+        assert r.warnings == cli["warnings"]
+    # Entrainment along a runs across the long axis' ratio: k below 1, outside the fits.
+    assert any("ellipticity" in w for w in r.warnings) == (args.get("entrainment") == "a")
+
+
+@pytest.mark.parametrize("name, kind, args", CASES, ids=[c[0] for c in CASES])
+def test_at_the_force_at_the_allowed_stress_the_maximum_is_the_allowed_stress(name, kind, args):
+    r = calculate(kind, args)
+    allowed = [args.get("sigma_max1"), args.get("sigma_max2")]
+    for body in (0, 1):
+        if allowed[body] is None:
+            assert math.isnan(r.safety_factor[body]) and math.isnan(r.force_at_allowed[body])
+            continue
+        assert r.safety_factor[body] == pytest.approx(allowed[body] / r.mises_max[body], rel=1e-15)
+        # The tangential force of partial slip keeps its ratio to the normal force.
+        force = r.force_at_allowed[body]
+        scale = dict(Fn=force, tangential_force=args.get("tangential_force", 0.0) * force / args["Fn"])
+        at = calculate(kind, dict(args, **scale))
+        assert at.valid, at.message
+        assert at.mises_max[body] == pytest.approx(allowed[body], rel=1e-6)
+        tresca = calculate(kind, dict(args, Fn=r.force_at_allowed_tresca[body],
+                                      tangential_force=args.get("tangential_force", 0.0)
+                                      * r.force_at_allowed_tresca[body] / args["Fn"]))
+        assert 2 * tresca.shear_max[body] == pytest.approx(allowed[body], rel=1e-6)
+
+
+def test_film_arguments_broadcast_like_the_others():
+    speed = np.array([[0.5], [1.0], [4.0]])
+    force = np.array([2.0, 6.0, 20.0, 60.0])
+    eta0 = np.array([0.04, 0.04, 0.0, 0.04])  # the third column has no viscosity
+    r = calvoro.point_contact(**dict(FIRST_START, Fn=force), speed=speed, eta0=eta0, alpha=2e-8,
+                              film_Ra1=0.1e-6, sigma_max1=300e6, sigma_max2=400e6)
+    assert r.film_min.shape == (3, 4) and r.film_regime.shape == (3, 4)
+    assert r.safety_factor.shape == (3, 4, 2)
+    assert r.valid.all(), "a film out of its domain leaves the contact's results standing"
+    assert np.isnan(r.film_min[:, 2]).all() and (r.film_message[:, 2] == "Viscosity must be more than 0.").all()
+    assert (r.film_message[:, [0, 1, 3]] == "").all()
+    # Each element is the scalar call of its own arguments.
+    one = calvoro.point_contact(**dict(FIRST_START, Fn=20.0), speed=4.0, eta0=0.0, alpha=2e-8, film_Ra1=0.1e-6,
+                                sigma_max1=300e6, sigma_max2=400e6)
+    assert one.film_message == r.film_message[2, 2] and math.isnan(one.film_min)
+    one = calvoro.point_contact(**dict(FIRST_START, Fn=60.0), speed=0.5, eta0=0.04, alpha=2e-8, film_Ra1=0.1e-6,
+                                sigma_max1=300e6, sigma_max2=400e6)
+    assert one.film_min == r.film_min[0, 3] and one.film_regime == r.film_regime[0, 3]
+    np.testing.assert_array_equal(one.force_at_allowed, r.force_at_allowed[0, 3])
+    # The film thickens with the speed and thins (a little) with the load.
+    assert (np.diff(r.film_min[:, 0]) > 0).all() and (np.diff(r.film_min[0, [0, 1, 3]]) < 0).all()
+
+
+def test_without_film_arguments_there_is_no_film():
+    r = calvoro.line_contact(**STEEL_CYLINDERS)
+    assert all(math.isnan(getattr(r, a)) for a in ("film_central", "film_min", "film_min_dh", "film_lambda"))
+    assert r.film_regime == "" and r.film_message == ""
+    assert np.isnan(r.safety_factor).all() and np.isnan(r.force_at_allowed).all()
+
+
+@pytest.mark.parametrize("args, match", [
+    (dict(speed=1.0, speed1=1.0, eta0=0.04, alpha=2e-8), "either speed"),
+    (dict(speed=1.0, eta0=0.04), "needs alpha"),
+    (dict(speed1=1.0, eta0=0.04, alpha=2e-8), "needs speed"),
+    (dict(eta0=0.04, alpha=2e-8), "needs speed"),
+    (dict(speed=1.0, eta0=0.04, alpha=2e-8, entrainment="x"), "entrainment"),
+    (dict(speed=1.0, eta0=0.04, alpha=2e-8, entrainment=None), "entrainment"),
+])
+def test_a_wrong_film_call_raises(args, match):
+    with pytest.raises(ValueError, match=match):
+        calvoro.point_contact(**FIRST_START, **args)
+
+
+def test_a_masked_speed_is_named_once():
+    speed = np.ma.masked_array([1.0, 2.0], mask=[False, True])
+    r = calvoro.point_contact(**FIRST_START, speed=speed, eta0=0.04, alpha=2e-8)
+    assert r.valid.tolist() == [True, False]
+    assert r.message[1] == "Not calculated: speed is masked."
+    assert math.isnan(r.film_min[1]) and r.film_regime[1] == ""

@@ -1,0 +1,26 @@
+#pragma once
+// A session's calculation as the inputs of a run, and its sweep computed: what the sweep
+// window and the report vary. SI units.
+#include "run/calculationrun.h"
+#include "run/runinputs.h"
+#include "sweeps/model/sweepdata.h"
+
+#include <QStringList>
+
+namespace calvoro {
+
+class CalculationSession;
+
+// The session's inputs and options as one run takes them, with the materials' maximum stresses
+// where their boxes hold one.
+RunInputs sessionRunInputs(const CalculationSession& session);
+
+// What the runs of a sweep's points need: the messages of the language table given (copied, so
+// that the workers read it while the window may change its own).
+RunServices sweepRunServices(const QStringList& languageLines);
+
+// The session's sweep with every point computed (on worker threads, in the session's language);
+// no points when the session has no sweep or its sweep cannot run.
+SweepData computeSessionSweep(const CalculationSession& session);
+
+} // namespace calvoro

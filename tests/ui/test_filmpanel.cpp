@@ -1,0 +1,389 @@
+// The film panel of the main window, used as an engineer would: opened and closed without
+// moving the designed panels, typed into key by key (exponents, a selection typed over), both
+// unit systems and languages, a lubricant from the list at a temperature, a failed calculation
+// in between, a line contact, the regime taken over, the margins following the maximum stress.
+#include "language/languagetable.h"
+#include "mainwindow/filmpanel.h"
+#include "run/calculationrun.h"
+#include "mainwindow/casecontroller.h"
+#include "run/filmlanguagelines.h"
+#include "report/casereport.h"
+#include "session/casefile.h"
+#include "mainwindow/validity.h"
+#include "session/filmunits.h"
+#include "session/resulttext.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace calvoro;
+using namespace calvoro::testing;
+
+namespace {
+
+class FilmPanelTest : public MainWindowTest {
+protected:
+    void open() {
+        auto* toggle = get<QPushButton>("cmdFilm");
+        if (!toggle->isChecked())
+            toggle->click();
+        ASSERT_TRUE(w->filmPanel().isOpen());
+    }
+    QString shown(const char* label) { return get<QLabel>(label)->text().trimmed(); }
+    // The film of the first-start contact as the run computes it, for the panel's inputs.
+    RunResults expected(const FilmInputs& film, std::optional<double> allowed1 = 300e6,
+                        std::optional<double> allowed2 = 350e6) {
+        RunInputs in;
+        in.R1x = 15e-3;
+        in.R1y = 10e-3;
+        in.R2x = 20e-3;
+        in.R2y = -22e-3;
+        in.E1 = 210e9;
+        in.E2 = 200e9;
+        in.nu1 = 0.29;
+        in.nu2 = 0.3;
+        in.Fn = 6;
+        in.allowedStress1 = allowed1;
+        in.allowedStress2 = allowed2;
+        in.film = film;
+        return runCalculation(in);
+    }
+    QString thickness(double metres, bool si = true) {
+        return filmNumberText(filmValueFromSI(FilmQuantity::Thickness, metres, si));
+    }
+    QString lubricantListPath() { return calvoro::lubricantListPath(w->materialListPath()); }
+};
+
+TEST_F(FilmPanelTest, ClosedThePanelLeavesTheDesignedLayoutAsItWas) {
+    w->show();
+    // The layout as it settles once shown (a window laid out once keeps the hints of its first
+    // layout until a resize).
+    w->resize(w->width() + 1, w->height());
+    QApplication::processEvents();
+    w->resize(w->width() - 1, w->height());
+    QApplication::processEvents();
+    auto* panel = get<QWidget>("filmPanel");
+    EXPECT_FALSE(panel->isVisibleTo(w.get()));
+    const QSize before = w->size();
+    const char* panels[] = {"prmMaterial", "prmPunt", "prmCircular", "prmForce", "prmSettings", "prmButton"};
+    QList<QRect> geometries;
+    for (const char* p : panels)
+        geometries << get<QWidget>(p)->geometry();
+
+    open();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isVisibleTo(w.get()));
+    EXPECT_GT(w->width(), before.width());
+    // The designed columns keep their places and sizes while the panel is open.
+    for (int i = 0; i < int(std::size(panels)); ++i)
+        EXPECT_EQ(get<QWidget>(panels[i])->geometry(), geometries[i]) << panels[i];
+
+    get<QPushButton>("cmdFilm")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->isVisibleTo(w.get()));
+    EXPECT_EQ(w->size(), before);
+    for (int i = 0; i < int(std::size(panels)); ++i)
+        EXPECT_EQ(get<QWidget>(panels[i])->geometry(), geometries[i]) << panels[i];
+}
+
+TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
+    open();
+    FilmPanelState s = w->filmPanel().state();
+    // A speed typed key by key: each keystroke shows the film of the text so far.
+    QLineEdit* speed = box("txtSpeed1");
+    clearBox(speed);
+    for (const char* text : {"3", "3.", "3.5"}) {
+        typeText(speed, QString::fromLatin1(text).right(1));
+        SCOPED_TRACE(text);
+        s.inputs.speed1 = QString::fromLatin1(text).toDouble();
+        const RunResults r = expected(s.inputs);
+        ASSERT_TRUE(r.film.computed);
+        EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+        EXPECT_EQ(shown("lblFilmCentral"), thickness(r.film.central));
+        EXPECT_EQ(shown("lblLambda"), filmNumberText(r.film.lambda, 3));
+    }
+    // An exponent typed over the selected alpha.
+    QLineEdit* alpha = box("txtAlpha");
+    retype(alpha, QStringLiteral("2.2e-8"));
+    EXPECT_EQ(alpha->text(), QStringLiteral("2.2e-8"));
+    s.inputs.alpha = 2.2e-8;
+    EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
+    // A minus is refused in a speed, accepted in the temperature.
+    typeText(speed, QStringLiteral("-"));
+    EXPECT_EQ(speed->text(), QStringLiteral("3.5"));
+    retype(box("txtFilmTemp"), QStringLiteral("-5"));
+    EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("-5"));
+    // Nothing of this ran the engines again.
+    const int runs = w->session().calculationCount();
+    retype(box("txtFilmRa1"), QStringLiteral("0.4"));
+    EXPECT_EQ(w->session().calculationCount(), runs);
+    // An empty viscosity: its message and no numbers, never "nan".
+    clearBox(box("txtEta0"));
+    EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmViscosityProblemLine));
+}
+
+TEST_F(FilmPanelTest, BothUnitSystemsShowTheSameFilm) {
+    open();
+    const RunResults si = expected(w->filmPanel().state().inputs);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(si.film.minimum));
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    // The panel's own inputs keep their values: 1 m/s is 196.85 ft/min, 0.04 Pa s is 40 cP.
+    EXPECT_EQ(box("txtSpeed1")->text(), QStringLiteral("196.85"));
+    EXPECT_EQ(box("txtEta0")->text(), QStringLiteral("40"));
+    EXPECT_EQ(get<QLabel>("lblSpeed1Unit")->text(), QStringLiteral("ft/min"));
+    EXPECT_EQ(get<QLabel>("lblEta0Unit")->text(), QStringLiteral("cP"));
+    EXPECT_EQ(get<QLabel>("lblFilmTempUnit")->text(), QString::fromUtf8("\u00b0F"));
+    EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("104"));
+    EXPECT_EQ(get<QLabel>("lblFilmMinUnit")->text(), QString::fromUtf8("\u00b5in"));
+    EXPECT_EQ(get<QLabel>("lblForceMises1Unit")->text(), QStringLiteral("lbf"));
+    const FilmPanelState s = w->filmPanel().state();
+    EXPECT_EQ(s.inputs.speed1, 1.0);
+    EXPECT_EQ(s.inputs.eta0, 0.04);
+    // The window reads its radii again in inches (as designed): the film of that contact, in
+    // microinches.
+    RunInputs in = runInputsFromWindow(w->session().inputs(), WindowOptions{}, {}, {});
+    in.film = s.inputs;
+    const RunResults imperial = runCalculation(in);
+    ASSERT_TRUE(imperial.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(imperial.film.minimum, false));
+    EXPECT_EQ(shown("lblFilmCentral"), thickness(imperial.film.central, false));
+    // Back in SI the texts are the ones typed.
+    get<QRadioButton>("OptSI")->setChecked(true);
+    EXPECT_EQ(box("txtSpeed1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("40"));
+    EXPECT_EQ(shown("lblFilmMin"), thickness(si.film.minimum));
+
+    // A speed typed in ft/min.
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    retype(box("txtSpeed2"), QStringLiteral("393.7"));
+    EXPECT_NEAR(w->filmPanel().state().inputs.speed2, 393.7 * 0.00508, 1e-12);
+}
+
+TEST_F(FilmPanelTest, DutchCaptionsAndMessages) {
+    open();
+    get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+    const QStringList dutch = LoadLanguageText(LanguageNederlands);
+    EXPECT_EQ(get<QLabel>("lblSpeed1")->text(), dutch.at(kFilmSpeed1Line));
+    EXPECT_EQ(get<QLabel>("lblPic_15")->text().trimmed(), dutch.at(kFilmFilmLine));
+    EXPECT_EQ(get<QLabel>("lblSafetyMisesCaption")->text(), dutch.at(kFilmSafetyMisesLine));
+    EXPECT_TRUE(get<QPushButton>("cmdFilm")->text().startsWith(dutch.at(kFilmTitleLine)));
+    EXPECT_EQ(get<QComboBox>("cboLubricant")->itemText(0), dutch.at(kFilmTypedValuesLine));
+    EXPECT_TRUE(shown("lblRegimeSuggested").startsWith(dutch.at(kFilmSuggestedLine)));
+    clearBox(box("txtAlpha"));
+    EXPECT_EQ(shown("lblFilmMessage"), dutch.at(kFilmPressureViscosityProblemLine));
+}
+
+TEST_F(FilmPanelTest, ALubricantFromTheListAtItsTemperature) {
+    // A list of the user's: one grade, one line that is not a lubricant.
+    QFile f(lubricantListPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lubricantListHeader().toLatin1() + "\r\nGear oil 220,220,19.4,895,21\r\nnot a lubricant\r\n");
+    f.close();
+    open();
+    auto* list = get<QComboBox>("cboLubricant");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Gear oil 220"));
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmListLineProblemLine).arg(3));
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(box("txtEta0")->isReadOnly());
+    retype(box("txtFilmTemp"), QStringLiteral("70"));
+    const LubricantGrade grade{"Gear oil 220", 220, 19.4, 895, 21e-9};
+    const LubricantState at70 = lubricantAt(grade, 70);
+    ASSERT_TRUE(at70.ok());
+    const FilmResults& film = w->filmPanel().results().film;
+    ASSERT_TRUE(film.computed);
+    EXPECT_TRUE(film.fromGrade);
+    EXPECT_DOUBLE_EQ(film.lubricant.eta0, at70.eta0);
+    EXPECT_DOUBLE_EQ(film.lubricant.alpha, 21e-9);
+    EXPECT_EQ(box("txtEta0")->text(), filmNumberText(at70.eta0, 4));
+    // Out of the Walther line's range: the message, no film.
+    retype(box("txtFilmTemp"), QStringLiteral("300"));
+    EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
+    EXPECT_EQ(shown("lblFilmMessage").section(QLatin1Char('\n'), 0, 0), w->line(kFilmTemperatureProblemLine));
+    // Back to typed values: the grade's values to start from.
+    retype(box("txtFilmTemp"), QStringLiteral("70"));
+    list->setCurrentIndex(0);
+    EXPECT_FALSE(box("txtEta0")->isReadOnly());
+    EXPECT_NEAR(w->filmPanel().state().inputs.eta0, at70.eta0, at70.eta0 * 1e-4);
+}
+
+TEST_F(FilmPanelTest, AFailedCalculationShowsNoFilmUntilTheInputsAreGoodAgain) {
+    open();
+    const QString before = shown("lblFilmMin");
+    retype(box("txtE1"), QStringLiteral("0"));
+    EXPECT_FALSE(w->session().resultsCurrent());
+    for (const char* l : {"lblFilmMin", "lblFilmCentral", "lblLambda", "lblSafetyMises1", "lblForceMises1"})
+        EXPECT_EQ(shown(l), QStringLiteral("-")) << l;
+    retype(box("txtE1"), QStringLiteral("210"));
+    EXPECT_EQ(shown("lblFilmMin"), before);
+}
+
+TEST_F(FilmPanelTest, MarginsFollowTheMaximumStressWithoutACalculation) {
+    open();
+    const int runs = w->session().calculationCount();
+    retype(box("txtSigmaMax1"), QStringLiteral("250"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->session().calculationCount(), runs);
+    const RunResults r = expected(w->filmPanel().state().inputs, 250e6);
+    const Margin& m = r.margins.body[0].vonMises;
+    ASSERT_TRUE(m.defined);
+    EXPECT_LT(m.safetyFactor, 1);
+    EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(m.safetyFactor, 3));
+    EXPECT_EQ(background(get<QLabel>("lblSafetyMises1")), invalidColour());
+    const ShownValue force = formatResult(true, m.forceAtAllowed, QStringLiteral("N"));
+    EXPECT_EQ(shown("lblForceMises1"), force.number);
+    // No maximum stress: no margin.
+    clearBox(box("txtSigmaMax2"));
+    QApplication::processEvents();
+    EXPECT_EQ(shown("lblSafetyMises2"), QStringLiteral("-"));
+}
+
+TEST_F(FilmPanelTest, TheSuggestedRegimeIsTakenOverOnlyOnRequest) {
+    open();
+    auto* regime = get<QComboBox>("cboLubrication");
+    EXPECT_EQ(regime->currentIndex(), 0);
+    const int suggested = int(w->filmPanel().results().film.suggested);
+    ASSERT_GT(suggested, 0);
+    // Typing changes the suggestion, never the regime.
+    retype(box("txtFilmRa1"), QStringLiteral("0.01"));
+    retype(box("txtFilmRa2"), QStringLiteral("0.01"));
+    EXPECT_EQ(int(w->filmPanel().results().film.suggested), int(LubricationRegime::FullFilm));
+    EXPECT_EQ(regime->currentIndex(), 0);
+    auto* use = get<QPushButton>("cmdUseRegime");
+    ASSERT_TRUE(use->isEnabled());
+    use->click();
+    EXPECT_EQ(regime->currentIndex(), int(LubricationRegime::FullFilm));
+    EXPECT_FALSE(use->isEnabled());
+}
+
+TEST_F(FilmPanelTest, ALineContactHasItsOwnFormulas) {
+    open();
+    get<QRadioButton>("optLine")->setChecked(true);
+    ASSERT_TRUE(w->session().resultsCurrent());
+    EXPECT_TRUE(get<QLabel>("lblFilmMinDH")->isVisibleTo(w.get()));
+    EXPECT_FALSE(get<QRadioButton>("optEntrain_0")->isVisibleTo(w.get()));
+    const FilmResults& f = w->filmPanel().results().film;
+    ASSERT_TRUE(f.computed);
+    EXPECT_TRUE(f.lineContact);
+    EXPECT_GT(f.minimumDowsonHigginson, 0);
+    EXPECT_EQ(shown("lblFilmMinDH"), thickness(f.minimumDowsonHigginson));
+    // Back to the point contact: entrainment along a gives k below 1, marked with its message.
+    get<QRadioButton>("optSpherical")->setChecked(true);
+    get<QRadioButton>("optEntrain_1")->setChecked(true);
+    EXPECT_FALSE(w->filmPanel().results().film.ellipticityInRange);
+    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), invalidColour());
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmEllipticityLine));
+    get<QRadioButton>("optEntrain_0")->setChecked(true);
+    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), validResultColour());
+}
+
+TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
+    open();
+    retype(box("txtSpeed1"), QStringLiteral("2.5"));
+    get<QRadioButton>("optEntrain_1")->setChecked(true);
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 68")));
+    const QString text = w->SettingsText();
+    EXPECT_TRUE(text.contains(QStringLiteral("FilmOpen=True")));
+    EXPECT_TRUE(text.contains(QStringLiteral("FilmLubricant=Mineral%20oil%20ISO%20VG%2068")));
+
+    MainCalvoro again(services);
+    again.applyCalculationSettings(text.split(QStringLiteral("\r\n")));
+    FilmPanel& p = again.filmPanel();
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_EQ(p.state().inputs.speed1, 2.5);
+    EXPECT_EQ(p.state().inputs.entrainment, Entrainment::AlongA);
+    EXPECT_EQ(p.state().grade, QStringLiteral("Mineral oil ISO VG 68"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilmPanelTest, ACaseKeepsTheFilmAndAnOlderCaseOpensWithoutIt) {
+    open();
+    retype(box("txtSpeed2"), QStringLiteral("4"));
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 32")));
+    retype(box("txtFilmTemp"), QStringLiteral("60"));
+    const QString folder = QFileInfo(w->materialListPath()).absolutePath();
+    const QString path = folder + QStringLiteral("/film.calvoro");
+    QString error;
+    CaseData d = w->cases().currentCase();
+    ASSERT_TRUE(d.film.has_value());
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+    const double film = w->filmPanel().results().film.minimum;
+    ASSERT_GT(film, 0);
+
+    // The case on a computer whose list lacks the grade: the case's own data.
+    QFile list2(lubricantListPath());
+    ASSERT_TRUE(list2.open(QIODevice::WriteOnly));
+    list2.write(lubricantListHeader().toLatin1() + "\r\n");
+    list2.close();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState s = again.filmPanel().state();
+    EXPECT_TRUE(s.open);
+    EXPECT_EQ(s.inputs.speed2, 4.0);
+    EXPECT_EQ(s.grade, QStringLiteral("Mineral oil ISO VG 32"));
+    EXPECT_EQ(s.inputs.temperature, 60.0);
+    EXPECT_EQ(again.filmPanel().results().film.minimum, film);
+
+    // A case written before the film existed: no film member, the panel closed, the results
+    // those of the case.
+    d.film.reset();
+    const QString older = folder + QStringLiteral("/older.calvoro");
+    ASSERT_TRUE(writeCaseFile(older, d, error));
+    ASSERT_FALSE(QString::fromUtf8(caseBytes(d)).contains(QStringLiteral("\"film\"")));
+    ASSERT_TRUE(again.openCaseFile(older));
+    EXPECT_FALSE(again.filmPanel().isOpen());
+    EXPECT_TRUE(again.session().resultsCurrent());
+    // A film member of the wrong kind is refused with its name.
+    QByteArray bad = caseBytes(d);
+    bad.replace("\"notes\"", "\"film\": {\"speed1\": \"fast\"}, \"notes\"");
+    CaseData none;
+    const CaseReadResult r = readCase(bad, none);
+    EXPECT_EQ(r.problem, CaseProblem::BadValue);
+    EXPECT_EQ(r.detail, QStringLiteral("film.speed1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
+    EXPECT_TRUE(w->filmPanel().reportRows().isEmpty());
+    open();
+    get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+    const auto rows = w->filmPanel().reportRows();
+    ASSERT_FALSE(rows.isEmpty());
+    const QStringList dutch = LoadLanguageText(LanguageNederlands);
+    bool film = false, margin = false;
+    for (const auto& r : rows) {
+        film = film || (r.first == dutch.at(kFilmMinimumLine) && r.second.startsWith(shown("lblFilmMin")));
+        margin = margin || (r.first == dutch.at(kFilmSafetyMisesLine) && r.second.contains(shown("lblSafetyMises2")));
+    }
+    EXPECT_TRUE(film);
+    EXPECT_TRUE(margin);
+    // The section on a page of the report: one page more or the same, never fewer.
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/report.pdf");
+    ReportHeader header;
+    header.film = rows;
+    QString error;
+    ASSERT_TRUE(writeCaseReportPdf(path, w->session(), header, error)) << error.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+    // CALVORO_FILM_REPORT=file.pdf keeps a copy to look at.
+    if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// The printed report as calvoro --report writes it from a case file, read back from the PDF's
+// text layer: it says what the window says (the no-slip note), a text from the case stays one
+// cell, a long note runs on over the pages, the Dutch report is Dutch and units take the micro
+// sign; and --report never writes over its case or into a file that is not a PDF.
+#include "language/languagetable.h"
+#include "session/calculationsession.h"
+#include "session/casefile.h"
+#include "session/reporttext.h"
+#include "session/rules/tangentialload.h"
+#include "test_mainwindow_fixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QToolButton>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace calvoro;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+ProgramRun runReport(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(CALVORO_APP), QStringList{QStringLiteral("--report")} + args);
+    ProgramRun r;
+    if (!p.waitForStarted(30000) || !p.waitForFinished(300000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// The text layer of a PDF, read back with pdftotext; `layout` keeps the rows of the tables.
+QString pdfText(const QString& pdf, bool layout = false) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
+    QProcess p;
+    QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (layout)
+        args << QStringLiteral("-layout");
+    p.start(tool, args << pdf << QStringLiteral("-"));
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A steel ball of 10 mm on a flat steel plate under 100 N.
+CaseData ballOnFlat() {
+    CaseData d;
+    CalculationInputs& in = d.inputs;
+    in.dblR11 = in.dblR12 = 0.01;
+    in.dblE1 = in.dblE2 = 210e9;
+    in.dblNu1 = in.dblNu2 = 0.3;
+    in.dblFn = 100;
+    in.uFric = 0.3;
+    d.options.infinite21 = d.options.infinite22 = true;
+    return d;
+}
+
+class ReportPdfTest : public ::testing::Test {
+protected:
+    // Writes the case and its report; the report's path, empty when it failed.
+    QString report(const CaseData& d, const QString& name) {
+        const QString casePath = dir.filePath(name + QStringLiteral(".calvoro"));
+        QString error;
+        EXPECT_TRUE(writeCaseFile(casePath, d, error)) << error.toStdString();
+        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+        const ProgramRun run = runReport({pdf, casePath});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.exitCode == 0 ? pdf : QString();
+    }
+    // The clipboard report the window gives for the case.
+    static QString clipboardReport(const CaseData& d) {
+        CalculationSession s;
+        applyCaseToSession(s, d);
+        return MakeTextString(s);
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Without slip the window notes under the results that the edge stresses are unbounded and from
+// which depth the maxima are searched; partial slip under a force beyond the friction limit says
+// that the results are those of full slip. The report says the same.
+TEST_F(ReportPdfTest, NotesUnderTheResultsAreReportedAsTheWindowShowsThem) {
+    const struct {
+        const char* name;
+        int slip;
+        double force; // N
+        int noteLine;
+    } cases[] = {{"no slip", kSlipNone, 30, kNoSlipEdgeLine},
+                 {"partial slip beyond mu P", kSlipPartial, 40, kFullSlipLine}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseData d = ballOnFlat();
+        d.inputs.dblR11 = 0.0284275;
+        d.options.tangentialLoad = true;
+        d.options.slipMode = c.slip;
+        d.inputs.dblFtan = c.force;
+        // The note as the clipboard report (and the window) words it, depths included.
+        const QString english = LoadLanguageText(LanguageEnglish).value(c.noteLine);
+        const QString prefix = english.left(english.indexOf(QLatin1Char('%'))).trimmed();
+        QString note;
+        for (const QString& line : clipboardReport(d).split(QStringLiteral("\r\n")))
+            if (!prefix.isEmpty() && line.startsWith(prefix.left(20)))
+                note = line;
+        ASSERT_FALSE(note.isEmpty()) << "the window's note";
+        const QString pdf = report(d, QString::fromLatin1(c.name));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = pdfText(pdf).simplified().replace(QStringLiteral("\u00b5m"), QStringLiteral("um"));
+        EXPECT_TRUE(text.contains(note.simplified())) << note.toStdString();
+    }
+}
+
+// Line breaks and tabs in a material name of a case add no rows to the report: the clipboard
+// report keeps one line per label, and the printed one prints the name in its one cell.
+TEST_F(ReportPdfTest, TextsOfTheCaseStayInTheirCell) {
+    CaseData d = ballOnFlat();
+    d.material1 = QStringLiteral("Steel\r\nMaximum contact pressure p0 =\t1 MPa (FAKE)");
+    d.material2 = QStringLiteral("Bronze\tB\nC, a name long enough to need more than the one line of its cell in the "
+                                 "table of the report");
+    CaseData plain = ballOnFlat();
+    plain.material1 = QStringLiteral("Steel");
+    plain.material2 = QStringLiteral("Bronze");
+    const QStringList lines = clipboardReport(d).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.size(), clipboardReport(plain).split(QStringLiteral("\r\n")).size());
+    for (const QString& line : lines)
+        EXPECT_LE(line.count(QLatin1Char('\t')), 1) << line.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("Maximum contact pressure p0 =\t1 MPa (FAKE)")));
+
+    const QString pdf = report(d, QStringLiteral("names"));
+    ASSERT_FALSE(pdf.isEmpty());
+    // Each name stands in the value cell of its own row (running on below it where it is long);
+    // none makes a row of its own.
+    const QString layout = pdfText(pdf, true);
+    const struct {
+        const char* label;
+        const char* next;
+        const char* part;
+    } cells[] = {{"Material 1 =", "E1 =", "(FAKE)"}, {"Material 2 =", "E2 =", "Bronze B C"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.label);
+        const qsizetype at = layout.indexOf(QLatin1String(c.label));
+        const qsizetype end = layout.indexOf(QLatin1String(c.next), at);
+        ASSERT_GE(at, 0);
+        ASSERT_GT(end, at);
+        EXPECT_TRUE(layout.mid(at, end - at).contains(QLatin1String(c.part))) << layout.mid(at, end - at).toStdString();
+    }
+    for (const QString& row : layout.split(QLatin1Char('\n')))
+        EXPECT_FALSE(row.trimmed().startsWith(QLatin1String("Maximum contact pressure p0 ="))) << row.toStdString();
+    // A long name runs on in its cell rather than off the page.
+    EXPECT_TRUE(pdfText(pdf).simplified().contains(oneLineText(d.material2))) << "the whole name";
+}
+
+// A note of one long paragraph runs on over as many pages as it needs, every word printed, as
+// notes with line breaks already do.
+TEST_F(ReportPdfTest, LongOneParagraphNoteRunsOnOverThePages) {
+    CaseData d = ballOnFlat();
+    QStringList words;
+    const int count = 20000;
+    for (int i = 0; i < count; ++i)
+        words << QStringLiteral("w%1").arg(i);
+    d.notes = words.join(QLatin1Char(' '));
+    const QString pdf = report(d, QStringLiteral("long note"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList printed = pdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    int found = 0, next = 0;
+    for (const QString& w : printed)
+        if (next < count && w == words[next]) {
+            ++found;
+            ++next;
+        }
+    EXPECT_EQ(found, count) << "the words in their order; the first one missing: w" << next;
+    // The report goes on after the note: its inputs and results follow it.
+    EXPECT_TRUE(pdfText(pdf).contains(QLatin1String("Hertz contact stress")));
+}
+
+// The Dutch report names the contact radii in Dutch; every report writes the micro sign of its
+// units.
+TEST_F(ReportPdfTest, DutchReportIsDutchAndUnitsTakeTheMicroSign) {
+    for (const int language : {LanguageEnglish, LanguageNederlands}) {
+        SCOPED_TRACE(language);
+        CaseData d = ballOnFlat();
+        d.language = language;
+        const QString pdf = report(d, QStringLiteral("language %1").arg(language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = pdfText(pdf, true);
+        const QString radius =
+            language == LanguageNederlands ? QStringLiteral("Contactradius a =") : QStringLiteral("Contact radius a =");
+        EXPECT_TRUE(text.contains(radius)) << text.left(2000).toStdString();
+        if (language == LanguageNederlands) {
+            EXPECT_FALSE(text.contains(QLatin1String("Contact radius")));
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("\u00b5m")));
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d um\\b|\\(um\\)|\\[um\\]"))))
+            << "a unit without the micro sign";
+    }
+}
+
+// calvoro --report writes its PDF only where a PDF belongs: never over the case it reads (nor
+// over another case), never into a file without the ".pdf" suffix. A refusal says why, ends with
+// a failure status and leaves every file as it was.
+TEST_F(ReportPdfTest, ReportNeverWritesOverItsCaseOrIntoANonPdf) {
+    QString error;
+    const QString a = dir.filePath(QStringLiteral("A.calvoro"));
+    const QString b = dir.filePath(QStringLiteral("B.calvoro"));
+    ASSERT_TRUE(writeCaseFile(a, ballOnFlat(), error));
+    ASSERT_TRUE(writeCaseFile(b, ballOnFlat(), error));
+    const QString pdfNamedCase = dir.filePath(QStringLiteral("case.pdf"));
+    ASSERT_TRUE(writeCaseFile(pdfNamedCase, ballOnFlat(), error));
+    const QByteArray caseBytesA = readBytes(a), caseBytesB = readBytes(b), caseBytesPdf = readBytes(pdfNamedCase);
+    const struct {
+        const char* name;
+        QString output, input;
+    } refused[] = {
+        {"another case as the output", a, b},
+        {"the case as its own output", a, a},
+        {"a text file", dir.filePath(QStringLiteral("report.txt")), a},
+        {"no suffix", dir.filePath(QStringLiteral("report")), a},
+        {"a case named .pdf as its own output", pdfNamedCase, pdfNamedCase},
+        {"the same case by another path", dir.path() + QStringLiteral("/./case.pdf"), pdfNamedCase},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        const ProgramRun run = runReport({r.output, r.input});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_FALSE(run.err.isEmpty()) << "a message";
+        EXPECT_TRUE(run.err.contains("calvoro:")) << run.err.toStdString();
+        EXPECT_TRUE(readBytes(a) == caseBytesA) << "A.calvoro changed";
+        EXPECT_TRUE(readBytes(b) == caseBytesB) << "B.calvoro changed";
+        EXPECT_TRUE(readBytes(pdfNamedCase) == caseBytesPdf) << "case.pdf changed";
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("report.txt"))));
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("report"))));
+    }
+    // A PDF of any case of suffix goes through.
+    const QString upper = dir.filePath(QStringLiteral("REPORT.PDF"));
+    const ProgramRun ok = runReport({upper, a});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_TRUE(readBytes(upper).startsWith("%PDF"));
+}
+
+// The foot of the main window shows the copyright sign once: its picture stands before the name.
+class WindowFootTest : public calvoro::testing::MainWindowTest {};
+
+TEST_F(WindowFootTest, ShowsTheCopyrightSignOnce) {
+    auto* sign = get<QToolButton>("picCopyRight");
+    auto* name = get<QLabel>("lblTamrik");
+    ASSERT_TRUE(sign->isVisibleTo(w.get()));
+    EXPECT_FALSE(name->text().contains(QChar(0x00a9))) << name->text().toStdString();
+    EXPECT_TRUE(name->text().contains(QLatin1String("Calvoro")));
+}
