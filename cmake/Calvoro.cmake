@@ -104,3 +104,13 @@ function(calvoro_benchmarks)
         calvoro_warnings(calvoro_${stem})
     endforeach()
 endfunction()
+
+# CALVORO_PYTHON_SANITIZER_ENV: what an interpreter that was not built with AddressSanitizer
+# needs in its environment to load a module that was (the runtime loaded first; the
+# interpreter's own memory not checked for leaks). Empty in a normal build.
+set(CALVORO_PYTHON_SANITIZER_ENV "")
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+        OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(CALVORO_PYTHON_SANITIZER_ENV "LD_PRELOAD=${asan_runtime}" "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1")
+endif()

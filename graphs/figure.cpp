@@ -291,6 +291,14 @@ bool figureFormatFromName(const QString& name, FigureFormat& format) {
     return true;
 }
 
+QString picturePathWithSuffix(const QString& path, const QString& selectedFilter) {
+    FigureFormat format = FigureFormat::Png;
+    if (figureFormatForPath(path, format))
+        return path;
+    figureFormatFromName(selectedFilter.left(3), format);
+    return path + QLatin1Char('.') + figureFormatName(format).toLower();
+}
+
 QImage figureImage(QSize size, const FigurePainter& paint) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -60,6 +60,9 @@ enum class FigureFormat { Png, Svg, Pdf };
 bool figureFormatForPath(const QString& path, FigureFormat& format);
 QString figureFormatName(FigureFormat format); // "PNG", "SVG", "PDF"
 bool figureFormatFromName(const QString& name, FigureFormat& format);
+// A chosen picture path: a name without a known suffix takes the one of the save dialog's filter
+// chosen ("PNG (*.png)"...).
+QString picturePathWithSuffix(const QString& path, const QString& selectedFilter);
 
 // Paints a figure of the given size; `vector` is true for SVG, PDF and print.
 using FigurePainter = std::function<void(QPainter&, QSizeF size, bool vector)>;

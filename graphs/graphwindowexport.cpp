@@ -231,13 +231,7 @@ void GraphWindow::savePictureClicked() {
                                                                    folder, filters, &selected);
     if (path.isEmpty())
         return;
-    // A name without a known suffix takes the one of the filter chosen.
-    FigureFormat format;
-    if (!figureFormatForPath(path, format)) {
-        figureFormatFromName(selected.left(3), format);
-        path += QLatin1Char('.') + figureFormatName(format).toLower();
-    }
-    saveFigureAs(path);
+    saveFigureAs(picturePathWithSuffix(path, selected));
 }
 
 void GraphWindow::printClicked() {

@@ -120,6 +120,7 @@ void FilmPanel::build() {
                 return;
             m_entrainment = i == 0 ? Entrainment::AlongB : Entrainment::AlongA;
             compute();
+            emit filmInputsChanged();
         });
     }
     entrain->addStretch(1);
@@ -374,6 +375,7 @@ void FilmPanel::boxEdited(Box b) {
         return;
     info.value = v;
     compute();
+    emit filmInputsChanged();
 }
 
 void FilmPanel::showValue(Box b, double siValue) {
@@ -465,6 +467,7 @@ void FilmPanel::lubricantChosen() {
     }
     updateLubricantControls();
     compute();
+    emit filmInputsChanged();
 }
 
 void FilmPanel::updateLubricantControls() {

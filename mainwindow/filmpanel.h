@@ -78,6 +78,8 @@ public:
 signals:
     // The panel opened or closed (the window's size follows).
     void openChanged(bool open);
+    // The user changed an input of the film (a box, the entrainment, the lubricant).
+    void filmInputsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,7 +115,6 @@ private:
     void paintMargins();
     QString line(int n) const;
     const LubricantGrade* chosenGrade() const;
-    std::optional<double> allowedStress(int body) const;
 
     CalculationSession& m_session;
     Services& m_services;

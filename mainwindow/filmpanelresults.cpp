@@ -8,6 +8,7 @@
 #include "run/filmstrength.h"
 #include "session/calculationsession.h"
 #include "session/resulttext.h"
+#include "sweeps/sessionsweep.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,15 +42,6 @@ std::optional<FilmInputs> FilmPanel::filmInputs() const {
     return f;
 }
 
-std::optional<double> FilmPanel::allowedStress(int body) const {
-    const QString text = m_session.text(body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2).trimmed();
-    bool ok = false;
-    const double v = m_session.valueOfText(body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2, text, &ok);
-    if (text.isEmpty() || !ok)
-        return std::nullopt;
-    return v;
-}
-
 void FilmPanel::refresh() {
     compute();
 }
@@ -59,19 +51,7 @@ void FilmPanel::compute() {
         return;
     const CalculationSession& s = m_session;
     const SessionOptions& o = s.options();
-    WindowOptions w;
-    w.lineContact = o.lineContact;
-    w.infinite12 = o.infinite12;
-    w.infinite21 = o.infinite21;
-    w.infinite22 = o.infinite22;
-    w.tangentialLoad = o.tangentialLoad;
-    w.slipMode = o.slipMode;
-    w.rolling = o.rolling;
-    w.freeRolling = o.freeRolling;
-    w.lubrication = o.lubrication;
-    w.loadCycles1 = o.loadCycles1;
-    w.loadCycles2 = o.loadCycles2;
-    m_inputs = runInputsFromWindow(s.inputs(), w, allowedStress(1), allowedStress(2));
+    m_inputs = sessionRunInputs(s);
     m_inputs.film = filmInputs();
     // The session's results as the run delivers them: what the film and the margins read.
     RunResults r;

@@ -382,6 +382,9 @@ void MainCalvoro::buildControls() {
         m_filmPanel = new FilmPanel(
             m_session, m_services, *this, [this] { return lubricantListPath(sMatListPath); }, this);
         h2->addWidget(m_filmPanel->toggleButton());
+        // A sweep computes the film while the panel is open: it follows the panel's inputs.
+        connect(m_filmPanel, &FilmPanel::openChanged, this, [this] { notifySweeps(); });
+        connect(m_filmPanel, &FilmPanel::filmInputsChanged, this, [this] { notifySweeps(); });
         h2->addWidget(cmdDonate);
         v->addLayout(h2);
     }

@@ -2,6 +2,7 @@
 #include "mainwindow/sweepsourceadapter.h"
 
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "sweeps/sessionsweep.h"
 
@@ -20,7 +21,11 @@ SweepSourceAdapter::~SweepSourceAdapter() {
 }
 
 RunInputs SweepSourceAdapter::runInputs() const {
-    return sessionRunInputs(m_main.session());
+    RunInputs in = sessionRunInputs(m_main.session());
+    // The film is computed at every point while its panel is open, as the panel shows it.
+    if (m_main.filmPanel().isOpen())
+        in.film = m_main.filmPanel().filmInputs();
+    return in;
 }
 
 ExportDescription SweepSourceAdapter::exportDescription() const {

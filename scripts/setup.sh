@@ -4,17 +4,17 @@
 # or test); it changes nothing in their shell.
 #   run   the packages to build and run the program, the batch tool and the Python module; a
 #         build/ configured here for the first time leaves out the tests and benchmarks
-#   test  those and the test tools (GoogleTest, Google Benchmark, pytest, the desktop-file,
-#         AppStream and file-type validators, poppler's PDF tools, clang-format); the tests and
-#         benchmarks are built
+#   test  those and the test tools (GoogleTest, Google Benchmark, pytest, Dask for the module's
+#         cluster test, the desktop-file, AppStream and file-type validators, poppler's PDF tools,
+#         clang-format); the tests and benchmarks are built
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 role=${1:-test}
 run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev fonts-dejavu-core
               pybind11-dev python3-dev python3-numpy gzip)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-pytest desktop-file-utils appstream
-               shared-mime-info poppler-utils clang-format man-db)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-pytest python3-dask python3-distributed
+               desktop-file-utils appstream shared-mime-info poppler-utils clang-format man-db)
 case "$role" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -10,10 +10,12 @@ namespace calvoro {
 
 namespace {
 
+// The material's maximum stress as typed; none for an empty box or a text that is no number.
 std::optional<double> allowedStress(const CalculationSession& s, InputField field) {
+    const QString text = s.text(field).trimmed();
     bool ok = false;
-    const double v = s.valueOfText(field, s.text(field), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    const double v = s.valueOfText(field, text, &ok);
+    return ok && !text.isEmpty() ? std::optional<double>(v) : std::nullopt;
 }
 
 } // namespace

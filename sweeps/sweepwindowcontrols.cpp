@@ -487,12 +487,7 @@ void SweepWindow::savePictureClicked() {
                                                                folder, filters, &selected);
     if (path.isEmpty())
         return;
-    FigureFormat format;
-    if (!figureFormatForPath(path, format)) {
-        figureFormatFromName(selected.left(3), format);
-        path += QLatin1Char('.') + figureFormatName(format).toLower();
-    }
-    saveFigureAs(path);
+    saveFigureAs(picturePathWithSuffix(path, selected));
 }
 
 void SweepWindow::printClicked() {

@@ -31,6 +31,8 @@ Both functions also give the strength margins of each body against its ``sigma_m
 (``film_central``, ``film_min``, ``film_lambda``, ``film_regime``).
 
 The calculations run outside the global interpreter lock and use all cores of the machine.
+The results pickle, so they can be calculated in other processes (multiprocessing, Dask) and
+sent back whole.
 """
 
 from __future__ import annotations

@@ -33,9 +33,10 @@ def tutorial_examples():
 EXAMPLES = tutorial_examples()
 
 
-def test_the_tutorial_has_its_three_examples():
+def test_the_tutorial_has_its_examples():
     assert [title for title, _, _ in EXAMPLES] == [
-        "A bearing ball in its race", "Crossed cylinders at an angle", "A force sweep with matplotlib"]
+        "A bearing ball in its race", "Crossed cylinders at an angle", "A force sweep with matplotlib",
+        "A load spectrum on a Dask cluster"]
 
 
 @pytest.mark.parametrize("title, code, shown", EXAMPLES, ids=[e[0] for e in EXAMPLES])
@@ -46,6 +47,10 @@ def test_tutorial_example(title, code, shown, tmp_path, monkeypatch):
         import matplotlib
 
         matplotlib.use("Agg")
+    # The Dask example's sweep of ten million cases runs only as a script; here it defines its
+    # functions, and test_dask.py runs them on a cluster.
+    if "dask" in code and importlib.util.find_spec("distributed") is None:
+        pytest.skip("Dask is not installed")
     monkeypatch.chdir(tmp_path)
     out = io.StringIO()
     with contextlib.redirect_stdout(out):

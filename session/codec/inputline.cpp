@@ -76,6 +76,24 @@ const std::map<std::string, std::string>& designedNames() {
     return names;
 }
 
+} // namespace
+
+std::optional<InputMemberKind> inputMemberKind(const std::string& name) {
+    const auto known = designedNames().find(name);
+    if (known == designedNames().end())
+        return std::nullopt;
+    const std::string& designed = known->second;
+    for (const char* text : {"contact", "slip", "entrainment"})
+        if (designed == text)
+            return InputMemberKind::Text;
+    for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", "chkInf21"})
+        if (designed == flag)
+            return InputMemberKind::Flag;
+    return InputMemberKind::Number;
+}
+
+namespace {
+
 // The members of a line under their designed names, and the name each was given under (for
 // the messages). Empty when acceptable, else why not.
 std::string toDesignedNames(const Json& obj, Json& designed, std::map<std::string, std::string>& givenAs) {

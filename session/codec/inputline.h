@@ -34,6 +34,10 @@ struct InputLine {
 // Empty when read, else why not.
 std::string readInputLine(std::string_view text, InputLine& out);
 
+// What an input member holds, under any of its names; nothing for a name that is no input.
+enum class InputMemberKind { Number, Flag, Text };
+std::optional<InputMemberKind> inputMemberKind(const std::string& name);
+
 // Reads the text of a case file (at most kMaxCaseBytes). Empty when read, else why not.
 std::string readCaseInput(std::string_view text, InputLine& out);
 

@@ -1,6 +1,7 @@
 // The tables of a sweep's inputs and results (SI units), and the value of a result at a point.
 #include "sweeps/model/sweeptables.h"
 
+#include "run/filmlanguagelines.h"
 #include "session/rules/contactrules.h"
 #include "sweeps/model/sweeplines.h"
 
@@ -133,6 +134,19 @@ const FreeRollingShear* rollingAlongY(Res r) {
                : nullptr;
 }
 
+const FilmResults* filmOf(Res r) {
+    return r.film.computed ? &r.film : nullptr;
+}
+
+// A strength margin of a body: the safety factor, or the force at which the maximum reaches
+// the allowed stress.
+bool marginValue(Res r, int body, Margin BodyMargins::*kind, bool force, double& out) {
+    if (!r.margins.computed)
+        return false;
+    const Margin& m = r.margins.body[std::size_t(body)].*kind;
+    return force ? m.forceDefined && set(out, m.forceAtAllowed) : m.defined && set(out, m.safetyFactor);
+}
+
 const SlipSolution* slipOf(Res r) {
     return r.slip.computed ? &r.slip.solution : nullptr;
 }
@@ -231,6 +245,31 @@ const std::vector<SweepResult> kResults = {
      [](In, Res r, double& v) { const SlipSolution* s = slipWithDisplacement(r); return s && set(v, s->dblCtLoad); }},
     {"fretting_energy", kDissipatedEnergyLine, false, nullptr, U::Energy, C::Both,
      [](In, Res r, double& v) { const SlipSolution* s = slipOf(r); return s && set(v, s->dblFrettingEnergy); }},
+    // The lubricant film (while its panel is open) and the strength margins.
+    {"film_central", kFilmCentralLine, false, nullptr, U::Roughness, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && set(v, f->central); }},
+    {"film_min", kFilmMinimumLine, false, nullptr, U::Roughness, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && set(v, f->minimum); }},
+    {"film_min_dh", kFilmMinimumDHLine, false, nullptr, U::Roughness, C::Line,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->lineContact && set(v, f->minimumDowsonHigginson); }},
+    {"film_lambda", kFilmLambdaLine, false, nullptr, U::Plain, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->lambdaDefined && set(v, f->lambda); }},
+    {"safety_factor_1", kFilmSafetyMisesLine, false, " 1", U::Plain, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::vonMises, false, v); }},
+    {"safety_factor_2", kFilmSafetyMisesLine, false, " 2", U::Plain, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::vonMises, false, v); }},
+    {"safety_factor_tresca_1", kFilmSafetyTrescaLine, false, " 1", U::Plain, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::tresca, false, v); }},
+    {"safety_factor_tresca_2", kFilmSafetyTrescaLine, false, " 2", U::Plain, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::tresca, false, v); }},
+    {"force_at_allowed_1", kFilmForceMisesLine, false, " 1", U::Force, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::vonMises, true, v); }},
+    {"force_at_allowed_2", kFilmForceMisesLine, false, " 2", U::Force, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::vonMises, true, v); }},
+    {"force_at_allowed_tresca_1", kFilmForceTrescaLine, false, " 1", U::Force, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::tresca, true, v); }},
+    {"force_at_allowed_tresca_2", kFilmForceTrescaLine, false, " 2", U::Force, C::Both,
+     [](In, Res r, double& v) { return marginValue(r, 1, &BodyMargins::tresca, true, v); }},
 };
 // clang-format on
 

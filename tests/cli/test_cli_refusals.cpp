@@ -148,6 +148,27 @@ TEST(CliRefusals, ReadingIsBoundedAndTheRunGoesOn) {
                                            " bytes, more than the limit of " + std::to_string(kMaxLineBytes) +
                                            " (see --help)");
     EXPECT_EQ(json::write(a[2]), json::write(a[0]));
+    // On one thread as on several, and a CSV row under the same limit.
+    for (const char* jobs : {"1", "3"})
+        EXPECT_EQ(test::runCli(CALVORO_CLI, {"--jobs", jobs}, good + "\n" + longLine + "\n" + good + "\n").out, run.out)
+            << jobs;
+    const std::string header = "R1x,R1y,R2x,R2y,E1,E2,nu1,nu2,Fn\r\n";
+    const std::string row = "0.01,0.01,0.02,0.02,210e9,210e9,0.3,0.3,6\r\n";
+    const std::string longRow = "0.01" + std::string(2 * kMaxLineBytes, ' ') + ",0.01,0.02,0.02,210e9,210e9,0.3,0.3,6";
+    const test::CliRun csvRun =
+        test::runCli(CALVORO_CLI, {"--format", "csv", "--jobs", "2"}, header + row + longRow + "\r\n" + row);
+    ASSERT_EQ(csvRun.exitCode, 0) << csvRun.err;
+    std::istringstream rows(csvRun.out);
+    std::vector<std::string> r;
+    for (std::string l; std::getline(rows, l);)
+        r.push_back(l);
+    ASSERT_EQ(r.size(), 4u) << csvRun.out.substr(0, 500);
+    EXPECT_EQ(r[1].rfind("2,point,true,", 0), 0u) << r[1];
+    EXPECT_NE(r[2].find(",\"row 3 has " + std::to_string(longRow.size()) + " bytes, more than the limit of " +
+                        std::to_string(kMaxLineBytes) + " (see --help)\","),
+              std::string::npos)
+        << r[2].substr(0, 300);
+    EXPECT_EQ(r[3].substr(r[3].find(',')), r[1].substr(r[1].find(',')));
 
     CaseRecord c;
     c.inputs.dblR11 = c.inputs.dblR12 = 0.01;

@@ -113,7 +113,7 @@ message(STATUS "--version and --help answer without a display")
 
 # The installed module imports with Debian's interpreter, from where it was installed.
 if(PYTHON_MODULE AND EXISTS /usr/bin/python3)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${usr}/lib/python3/dist-packages PYTHONDONTWRITEBYTECODE=1
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${PYTHON_ENV} PYTHONPATH=${usr}/lib/python3/dist-packages PYTHONDONTWRITEBYTECODE=1
             /usr/bin/python3 -c "import calvoro; r = calvoro.point_contact(0.01, 0.01, 0.01, 0.01, 2e11, 0.3, 2e11, 0.3, 10.0); print(calvoro.__file__, r.valid)"
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
     if(NOT rc EQUAL 0 OR NOT out STREQUAL "${usr}/lib/python3/dist-packages/calvoro/__init__.py True\n")

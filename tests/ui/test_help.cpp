@@ -27,7 +27,8 @@ namespace {
 const QString sourceFolder = QStringLiteral(CALVORO_SOURCE_DIR);
 
 // Context numbers of the windows' help targets.
-const int helpTopics[] = {20, 30, 40, 50, 60, 65, 110, 120, 130, 150, 160, 180, 185, 190, 200, 210, 220, 230, 235, 240, 250};
+const int helpTopics[] = {20,  30,  40,  50,  60,  65,  110, 120, 130, 150, 160,
+                          180, 185, 190, 200, 210, 220, 230, 235, 240, 250};
 
 // Top of the line holding a named anchor, in document coordinates; -1 when absent.
 qreal anchorTop(QTextDocument* document, const QString& name) {

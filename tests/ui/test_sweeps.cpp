@@ -146,6 +146,37 @@ TEST_F(SweepWindowTest, ForceSweepOfTwoBallsFollowsTheClosedFormAtEveryPoint) {
         << header.toStdString();
 }
 
+// With the film panel open every point carries the panel's film: the film thickness and the
+// strength margins of a force sweep are those of one run with the film, and a speed typed into
+// the panel is a new calculation for the sweep (no point of the old film kept).
+TEST_F(SweepWindowTest, FilmAndMarginsOfThePanelAreSweptAndFollowItsInputs) {
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    SweepWindow& sw = open();
+    setRange(sw, "dblFn", QStringLiteral("2"), QStringLiteral("20"), 7);
+    plot(sw, {"film_min", "safety_factor_1"});
+    sw.finishSweep();
+    ASSERT_TRUE(sw.data().complete());
+    ASSERT_TRUE(sw.data().base.film.has_value());
+    expectPointsOfCurrentCalculation(sw, sw.data().base, 1);
+    const double speed = sw.data().base.film->speed1;
+    const SweepValue before = sw.data().valueAt(*findSweepResult("film_min"), 3);
+    ASSERT_TRUE(before.ok);
+
+    auto* speed1 = w->findChild<QLineEdit*>(QStringLiteral("txtSpeed1"));
+    ASSERT_NE(speed1, nullptr);
+    retype(speed1, QStringLiteral("4"));
+    QApplication::processEvents();
+    sw.finishSweep();
+    ASSERT_TRUE(sw.data().complete());
+    ASSERT_TRUE(sw.data().base.film.has_value());
+    EXPECT_NE(sw.data().base.film->speed1, speed);
+    expectPointsOfCurrentCalculation(sw, sw.data().base, 1);
+    const SweepValue after = sw.data().valueAt(*findSweepResult("film_min"), 3);
+    ASSERT_TRUE(after.ok);
+    EXPECT_GT(after.value, before.value); // a faster surface drags in a thicker film
+}
+
 // Poisson's ratio of body 1 from 0.1 to 0.7: the points beyond 0.5 are gaps; the status names
 // the run's own message, and a click on a gap of the plot says why it has no value.
 TEST_F(SweepWindowTest, ARangeAcrossAnInvalidRegionShowsGapsAndTheReadOutSaysWhy) {

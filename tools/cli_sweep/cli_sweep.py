@@ -4,7 +4,8 @@ output alone byte for byte.
 
   cli_sweep.py lines [--count N]                   the input lines, one per line
   cli_sweep.py compare OLD_CLI NEW_CLI [--count N] both programs on the sweep, under both sets of
-                                                   names; every line whose answers differ
+                                                   names; every line whose answers differ, the
+                                                   members that differ and how often each
   cli_sweep.py record CLI FILE [--count N]         one SHA-1 per answer of CLI, into FILE
   cli_sweep.py check CLI FILE                      the answers of CLI against FILE (a test runs it)
 
@@ -190,6 +191,15 @@ def answers(cli, lines, friendly):
     return got
 
 
+def differing_members(old, new):
+    """The members that one answer has and the other lacks or gives another value; "<form>" when the
+    values are the same and only their text differs (a number written another way, the order)."""
+    a, b = json.loads(old), json.loads(new)
+    names = sorted(set(a) | set(b))
+    members = [n for n in names if json.dumps(a.get(n, "<none>")) != json.dumps(b.get(n, "<none>"))]
+    return members or ["<form>"]
+
+
 def all_answers(cli, lines):
     return answers(cli, lines, False) + answers(cli, lines, True)
 
@@ -208,10 +218,16 @@ def main():
         lines = sweep_lines(a.count)
         old, new = all_answers(old_cli, lines), all_answers(new_cli, lines)
         differ = [i for i in range(len(old)) if old[i] != new[i]]
+        by_member = {}
         for i in differ:
+            members = differing_members(old[i], new[i])
+            for m in members:
+                by_member[m] = by_member.get(m, 0) + 1
             print(f"line {i % len(lines) + 1} ({'friendly' if i >= len(lines) else 'designed'}): "
-                  f"{lines[i % len(lines)][:200]}\n  old {old[i][:400].decode(errors='replace')}\n"
-                  f"  new {new[i][:400].decode(errors='replace')}")
+                  f"{lines[i % len(lines)][:200]}\n  members {' '.join(members)}\n"
+                  f"  old {old[i][:400].decode(errors='replace')}\n  new {new[i][:400].decode(errors='replace')}")
+        for m in sorted(by_member):
+            print(f"{m}: differs in {by_member[m]} answers")
         print(f"{len(old) - len(differ)} of {len(old)} answers the same byte for byte")
         return 1 if differ else 0
     if a.mode == "record":
