@@ -3,6 +3,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/programrun.h"
 #include "report/casereport.h"
+#include "report/filmreport.h"
 #include "session/casefile.h"
 #include "session/sessiontexts.h"
 #include "support/services.h"
@@ -162,6 +163,17 @@ int writeReport(int argc, char** argv, int at) {
     default:
         header.noResultsReason = run.message.isEmpty() ? session.line(39) : run.message;
         break;
+    }
+    // The film panel's section, as the window prints it while its panel is open.
+    if (data.film && data.film->open) {
+        calvoro::FilmReportInput film;
+        film.inputs = data.film->inputs;
+        if (film.inputs.grade)
+            film.gradeName = QString::fromStdString(film.inputs.grade->name);
+        film.lineContact = session.options().lineContact;
+        film.si = session.unitsSI();
+        film.lines = session.languageLines();
+        header.film = calvoro::filmReportRows(film, calvoro::sessionFilmResults(session, film.inputs));
     }
     QString error;
     if (!calvoro::writeCaseReportPdf(pdf, session, header, error)) {

@@ -64,6 +64,12 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
         showValue(Box(b), defaults[b]);
     optEntrain[0]->setChecked(true);
     setLanguage();
+    // The values change on every keystroke: a fixed size spares the window a new layout each time.
+    std::vector<QLabel*> values{lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda};
+    for (const auto* row : {&lblSafetyMises, &lblSafetyTresca, &lblForceMises, &lblForceTresca})
+        values.insert(values.end(), row->begin(), row->end());
+    for (QLabel* v : values)
+        v->setFixedSize(v->minimumWidth(), v->sizeHint().height());
     QWidget::hide();
 }
 
@@ -130,7 +136,7 @@ void FilmPanel::build() {
     lblMeanSpeed = makeValue(prmFilm, "lblMeanSpeed");
     lblMeanSpeedUnit = makeLabel(prmFilm, "lblMeanSpeedUnit");
     g->addWidget(lblMeanSpeedCaption, 3, 0);
-    g->addWidget(lblMeanSpeed, 3, 1);
+    g->addWidget(lblMeanSpeed, 3, 1, Qt::AlignRight);
     g->addWidget(lblMeanSpeedUnit, 3, 2);
 
     lblLubricant = makeLabel(prmFilm, "lblLubricant");
@@ -181,7 +187,7 @@ void FilmPanel::build() {
         for (int body = 0; body < 2; ++body) {
             const QString name = QString::fromLatin1(r.valueName) + QString::number(body + 1);
             (*r.values)[body] = makeValue(prmMargins, qPrintable(name));
-            m->addWidget((*r.values)[body], row, 1 + 2 * body);
+            m->addWidget((*r.values)[body], row, 1 + 2 * body, Qt::AlignRight);
             if (r.units) {
                 (*r.units)[body] = makeLabel(prmMargins, qPrintable(name + QStringLiteral("Unit")));
                 m->addWidget((*r.units)[body], row, 2 + 2 * body);
@@ -205,7 +211,7 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
         caption = makeLabel(prmFilm, captionName);
         value = makeValue(prmFilm, valueName);
         g->addWidget(caption, row, 0);
-        g->addWidget(value, row, 1);
+        g->addWidget(value, row, 1, Qt::AlignRight);
         if (unit) {
             *unit = makeLabel(prmFilm, unitName);
             g->addWidget(*unit, row, 2);
@@ -240,15 +246,14 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
 void FilmPanel::connectWindow() {
     if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
         connect(si, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
-    if (auto* language = m_window.findChild<QComboBox*>(QStringLiteral("cboTaal")))
-        connect(language, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { setLanguage(); });
     for (const char* name : {"txtSigmaMax1", "txtSigmaMax2"})
         if (auto* box = m_window.findChild<QLineEdit*>(QString::fromLatin1(name)))
             connect(box, &QLineEdit::textChanged, this, [this] {
                 // The session keeps the box's text before this runs (connected first).
                 QTimer::singleShot(0, this, [this] { refresh(); });
             });
-    if (auto* regime = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication")))
+    m_lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+    if (QComboBox* regime = m_lubrication)
         connect(regime, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { paintResults(); });
 }
 

@@ -70,6 +70,8 @@ public:
     FilmPanelState state() const;
     void setState(const FilmPanelState& state);
 
+    // Shows the language of the window's language box (the window calls it whenever it sets one).
+    void setLanguage();
     // The lubricant list as loaded last.
     const LubricantListLoad& lubricantList() const { return m_list; }
     // Reads the lubricant list again, keeping the chosen grade by its name.
@@ -100,7 +102,6 @@ private:
     void build();
     void buildResults(QGridLayout* g, int row);
     void connectWindow();
-    void setLanguage();
     void setUnits(bool si);
     void boxEdited(Box b);
     void showValue(Box b, double siValue);
@@ -131,6 +132,7 @@ private:
     QLabel *lblEntrainment = nullptr, *lblLubricant = nullptr, *lblGradeState = nullptr;
     std::array<QRadioButton*, 2> optEntrain{};
     QComboBox* cboLubricant = nullptr;
+    QComboBox* m_lubrication = nullptr; // the window's lubrication regime box, found once
     QPushButton* cmdEditLubricants = nullptr;
     QLabel *lblMeanSpeedCaption = nullptr, *lblMeanSpeed = nullptr, *lblMeanSpeedUnit = nullptr;
     QLabel *lblFilmKCaption = nullptr, *lblFilmK = nullptr;

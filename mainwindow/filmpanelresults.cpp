@@ -4,8 +4,8 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
+#include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
-#include "run/filmstrength.h"
 #include "session/calculationsession.h"
 #include "session/resulttext.h"
 #include "sweeps/sessionsweep.h"
@@ -49,27 +49,9 @@ void FilmPanel::refresh() {
 void FilmPanel::compute() {
     if (m_filling)
         return;
-    const CalculationSession& s = m_session;
-    const SessionOptions& o = s.options();
-    m_inputs = sessionRunInputs(s);
+    m_inputs = sessionRunInputs(m_session);
     m_inputs.film = filmInputs();
-    // The session's results as the run delivers them: what the film and the margins read.
-    RunResults r;
-    r.contact = m_inputs.contact;
-    if (s.resultsCurrent()) {
-        const bool line = o.lineContact;
-        const CalculationResults& res = s.shownResults(line);
-        r.outcome = CalculationOutcome::Succeeded;
-        r.a = line ? 0.0 : res.dblRadiusA;
-        r.b = line ? res.dblContactWidth : res.dblRadiusB;
-        r.circular = !line && s.circular();
-        r.p0 = res.dblSigmaMax;
-        r.maximaComputed = true;
-        r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
-        r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
-        addFilmAndMargins(m_inputs, s.pointEngine().state(), s.lineEngine().state(), r);
-    }
-    m_results = r;
+    m_results = sessionFilmResults(m_session, m_inputs.film);
     paintResults();
 }
 
@@ -137,7 +119,7 @@ void FilmPanel::paintResults() {
     lblRegimeSuggested->setText(f.computed && regime > 0
                                     ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
                                     : QString());
-    const auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
+    const QComboBox* lubrication = m_lubrication;
     cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
     if (m_list.problem != LubricantListProblem::None) {
         const QString list =
@@ -186,65 +168,26 @@ void FilmPanel::paintMargins() {
 }
 
 QList<QPair<QString, QString>> FilmPanel::reportRows() const {
-    QList<QPair<QString, QString>> rows;
     if (!m_open)
-        return rows;
-    const bool lineContact = m_session.options().lineContact;
-    auto input = [&](Box b) {
-        const BoxInfo& info = m_boxes[b];
-        rows.append({info.caption->text(), info.edit->text() + QLatin1Char(' ') + info.unit->text()});
-    };
-    auto shown = [&](const QLabel* caption, const QLabel* value, const QLabel* unit) {
-        rows.append({caption->text(), value->text().trimmed() + (unit ? QLatin1Char(' ') + unit->text() : QString())});
-    };
-    input(Speed1);
-    input(Speed2);
-    shown(lblMeanSpeedCaption, lblMeanSpeed, lblMeanSpeedUnit);
-    if (!lineContact)
-        rows.append({lblEntrainment->text(), optEntrain[m_entrainment == Entrainment::AlongA ? 1 : 0]->text()});
-    rows.append({lblLubricant->text(), cboLubricant->currentText().trimmed()});
-    if (chosenGrade()) {
-        input(Temperature);
-        if (!lblGradeState->text().isEmpty())
-            rows.append({QString(), lblGradeState->text()});
-    }
-    input(Eta0);
-    input(Alpha);
-    input(Ra1);
-    input(Ra2);
-    if (!lineContact)
-        shown(lblFilmKCaption, lblFilmK, nullptr);
-    shown(lblFilmCentralCaption, lblFilmCentral, lblFilmCentralUnit);
-    shown(lblFilmMinCaption, lblFilmMin, lblFilmMinUnit);
-    if (lineContact)
-        shown(lblFilmMinDHCaption, lblFilmMinDH, lblFilmMinDHUnit);
-    shown(lblLambdaCaption, lblLambda, nullptr);
-    if (!lblRegimeSuggested->text().isEmpty())
-        rows.append({QString(), lblRegimeSuggested->text()});
-    if (!lblFilmMessage->text().isEmpty())
-        rows.append({QString(), lblFilmMessage->text()});
-    // The margins, body 1 and body 2 on one row.
-    auto both = [&](const QLabel* caption, const std::array<QLabel*, 2>& values, const std::array<QLabel*, 2>* units) {
-        QStringList parts;
-        for (int body = 0; body < 2; ++body) {
-            QString v = values[body]->text().trimmed();
-            if (units && !(*units)[body]->text().isEmpty())
-                v += QLatin1Char(' ') + (*units)[body]->text();
-            parts << lblMarginBody[body]->text() + QStringLiteral(": ") + v;
-        }
-        rows.append({caption->text(), parts.join(QStringLiteral(", "))});
-    };
-    both(lblSafetyMisesCaption, lblSafetyMises, nullptr);
-    both(lblSafetyTrescaCaption, lblSafetyTresca, nullptr);
-    both(lblForceMisesCaption, lblForceMises, &lblForceMisesUnit);
-    both(lblForceTrescaCaption, lblForceTresca, &lblForceTrescaUnit);
-    return rows;
+        return {};
+    FilmReportInput in;
+    const FilmPanelState s = state();
+    in.inputs = s.inputs;
+    in.gradeName = s.grade;
+    in.lineContact = m_session.options().lineContact;
+    in.si = m_si;
+    in.lines = m_lines;
+    std::array<QString, 7> typed;
+    for (int b = 0; b < BoxCount; ++b)
+        typed[std::size_t(b)] = m_boxes[b].edit->text();
+    in.typedTexts = typed;
+    in.message = lblFilmMessage->text();
+    return filmReportRows(in, m_results);
 }
 
 void FilmPanel::useSuggestedRegime() {
     const int regime = int(m_results.film.suggested);
-    if (auto* lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
-        lubrication && regime > 0 && regime < lubrication->count())
+    if (QComboBox* lubrication = m_lubrication; lubrication && regime > 0 && regime < lubrication->count())
         lubrication->setCurrentIndex(regime);
 }
 

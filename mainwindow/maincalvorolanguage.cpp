@@ -8,6 +8,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
@@ -142,6 +143,9 @@ void MainCalvoro::SetLanguage() {
         m_cases->setLanguage();
         m_warningStrip->setCaptions(L(dontShowAgainLine), L(closeWarningTipLine));
         m_warningStrip->retranslate([this](int n) { return line(n); });
+        // Also when a case or the settings set the language with the box's signals blocked.
+        if (m_filmPanel)
+            m_filmPanel->setLanguage();
     } catch (const std::exception& e) {
         reportError(QStringLiteral("MainCalvoro.SetLanguage"), QString::fromLocal8Bit(e.what()));
     }

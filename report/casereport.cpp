@@ -434,22 +434,21 @@ void ReportWriter::film() {
     const double labelWidth = mm(95);
     bool shade = false;
     for (const auto& row : h.film) {
+        // A row without a label (the grade at its temperature, the suggested regime, a message) is
+        // a sentence: it takes the whole width and runs on over as many lines as it needs.
+        if (row.first.isEmpty()) {
+            paragraph(bold, row.second, mm(2));
+            continue;
+        }
         room(lh);
         if (!m_dry) {
             shade = !shade;
             m_painter.fillRect(QRectF(left(), m_y, right() - left(), lh),
                                shade ? QColor(244, 247, 252) : QColor(Qt::white));
         }
-        // A row without a label (the grade at its temperature, the suggested regime) is a sentence:
-        // it takes the whole width.
-        if (row.first.isEmpty()) {
-            text(QRectF(left() + mm(2), m_y, right() - left() - mm(2), lh), bold, row.second,
-                 Qt::AlignLeft | Qt::AlignVCenter);
-        } else {
-            text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
-            text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
-                 Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, row.first, Qt::AlignLeft | Qt::AlignVCenter);
+        text(QRectF(left() + labelWidth, m_y, right() - left() - labelWidth, lh), bold, row.second,
+             Qt::AlignLeft | Qt::AlignVCenter);
         m_y += lh;
     }
 }

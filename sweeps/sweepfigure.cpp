@@ -38,11 +38,24 @@ void paddedRange(double lo, double hi, double unit, double& from, double& to) {
         to = 0;
 }
 
-double axisX(double x, bool log) {
-    return log ? (x > 0 ? std::log10(x) : std::numeric_limits<double>::quiet_NaN()) : x;
+SweepUnit inputUnit(const SweepData& d) {
+    const SweepInput* input = findSweepInput(d.settings.input);
+    return input ? input->unit : SweepUnit::Plain;
 }
 
 } // namespace
+
+double sweepFigureX(const SweepData& d, double siValue, bool si) {
+    const double x = sweepShownValue(inputUnit(d), siValue, si);
+    if (!sweepLogAxis(d.settings))
+        return x;
+    return x > 0 ? std::log10(x) : std::numeric_limits<double>::quiet_NaN();
+}
+
+double sweepValueAtFigureX(const SweepData& d, double figureX, bool si) {
+    const double shown = sweepLogAxis(d.settings) ? std::pow(10.0, figureX) : figureX;
+    return sweepSIValue(inputUnit(d), shown, si);
+}
 
 SweepCurveChoice sweepCurveChoice(const SweepSettings& settings, ContactKind contact) {
     SweepCurveChoice c;
@@ -66,13 +79,12 @@ bool sweepLogAxis(const SweepSettings& s) {
     return s.logarithmic && s.from > 0 && s.to > 0;
 }
 
-SweepRanges sweepRanges(const SweepData& d, const SweepCurveChoice& choice) {
+SweepRanges sweepRanges(const SweepData& d, const SweepCurveChoice& choice, bool si) {
     SweepRanges r;
-    const bool log = sweepLogAxis(d.settings);
     if (!d.x.empty()) {
         const auto [lo, hi] = std::minmax_element(d.x.begin(), d.x.end());
-        r.x0 = axisX(*lo, log);
-        r.x1 = axisX(*hi, log);
+        r.x0 = sweepFigureX(d, *lo, si);
+        r.x1 = sweepFigureX(d, *hi, si);
     }
     const double inf = std::numeric_limits<double>::infinity();
     double lo[2] = {inf, inf}, hi[2] = {-inf, -inf};
@@ -101,12 +113,11 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
     if (!input)
         return f;
     const SweepCurveChoice choice = sweepCurveChoice(d.settings, d.base.contact);
-    const SweepRanges whole = sweepRanges(d, choice);
-    const bool log = sweepLogAxis(d.settings);
-    f.axis.logX = log;
+    const SweepRanges whole = sweepRanges(d, choice, si);
+    f.axis.logX = sweepLogAxis(d.settings);
     f.axis.setScale(zoom.uAt(whole.x0, whole.x1, zoom.u0), zoom.uAt(whole.x0, whole.x1, zoom.u1),
                     zoom.uAt(whole.y0, whole.y1, zoom.v0), zoom.uAt(whole.y0, whole.y1, zoom.v1));
-    f.divX = sweepUnitDivisor(input->unit, si);
+    f.divX = 1; // the x values are shown numbers already
     f.xTitle = withUnit(sweepCaption(*input, lines), input->unit, si);
     if (!choice.axisUnits.empty()) {
         f.divY = sweepUnitDivisor(choice.axisUnits[0], si);
@@ -127,13 +138,13 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
         c.rightAxis = choice.axisUnits.size() == 2 && res->unit == choice.axisUnits[1];
         for (std::size_t i = 0; i < d.size(); ++i) {
             const SweepValue v = d.valueAt(*res, i);
-            c.x.push_back(axisX(d.x[i], log));
+            c.x.push_back(sweepFigureX(d, d.x[i], si));
             c.y.push_back(v.ok ? v.value : std::numeric_limits<double>::quiet_NaN());
         }
         f.curves.push_back(std::move(c));
     }
     if (current && std::isfinite(*current) && !isFlatRadius(std::fabs(*current))) {
-        const double x = axisX(*current, log);
+        const double x = sweepFigureX(d, *current, si);
         if (std::isfinite(x)) {
             f.markX = {x};
             f.markColour = curvecolour::grey;

@@ -51,7 +51,7 @@ QString sweepReason(const SweepValue& value, const QStringList& lines) {
 QString sweepNumberText(double siValue, SweepUnit unit, bool si, int digits) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double v = siValue / sweepUnitDivisor(unit, si);
+    const double v = sweepShownValue(unit, siValue, si);
     return locale.toString(v == 0 ? 0.0 : v, 'g', digits);
 }
 

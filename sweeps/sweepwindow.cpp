@@ -284,14 +284,14 @@ void SweepWindow::rangeEdited() {
     if (m_showing)
         return;
     const SweepInput* input = findSweepInput(m_data.settings.input);
-    const double div = input ? sweepUnitDivisor(input->unit, m_si) : 1.0;
+    const SweepUnit unit = input ? input->unit : SweepUnit::Plain;
     SweepSettings s = m_data.settings;
     bool okFrom = true, okTo = true, okCount = true;
     // A text as it was shown stands for the exact value behind it.
     if (txtFrom->text() != m_fromShown)
-        s.from = parseLocaleNumber(txtFrom->text(), &okFrom) * div;
+        s.from = sweepSIValue(unit, parseLocaleNumber(txtFrom->text(), &okFrom), m_si);
     if (txtTo->text() != m_toShown)
-        s.to = parseLocaleNumber(txtTo->text(), &okTo) * div;
+        s.to = sweepSIValue(unit, parseLocaleNumber(txtTo->text(), &okTo), m_si);
     // A value beyond the doubles (1e999) is no number either: a case could not keep it.
     okFrom = okFrom && std::isfinite(s.from);
     okTo = okTo && std::isfinite(s.to);

@@ -285,10 +285,9 @@ void SweepWindow::showSettings() {
 void SweepWindow::showRangeTexts() {
     const SweepInput* input = findSweepInput(m_data.settings.input);
     const SweepUnit unit = input ? input->unit : SweepUnit::Plain;
-    const double div = sweepUnitDivisor(unit, m_si);
     m_showing = true;
-    m_fromShown = shownValueText(m_data.settings.from / div);
-    m_toShown = shownValueText(m_data.settings.to / div);
+    m_fromShown = shownValueText(sweepShownValue(unit, m_data.settings.from, m_si));
+    m_toShown = shownValueText(sweepShownValue(unit, m_data.settings.to, m_si));
     txtFrom->setText(m_fromShown);
     txtTo->setText(m_toShown);
     m_showing = false;
@@ -366,13 +365,12 @@ QString SweepWindow::readOutAt(QPointF at) {
     axis.height = int(r.height());
     axis.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
     const double u = axis.valueX(at.x() - r.left());
-    const bool log = sweepLogAxis(m_data.settings);
-    const double x = log ? std::pow(10.0, u) : u;
+    const double x = sweepValueAtFigureX(m_data, u, m_si);
     // The point nearest to the pointer along the axis.
     std::size_t nearest = 0;
     double best = INFINITY;
     for (std::size_t i = 0; i < m_data.size(); ++i) {
-        const double d = std::fabs((log ? std::log10(m_data.x[i]) : m_data.x[i]) - u);
+        const double d = std::fabs(sweepFigureX(m_data, m_data.x[i], m_si) - u);
         if (d < best) {
             best = d;
             nearest = i;

@@ -60,6 +60,30 @@ bool tangentialForceUsed(const RunInputs& in) {
     return in.slip == SlipOption::PartialSlip || in.slip == SlipOption::NoSlip;
 }
 
+// The film panel's inputs count while it is open; a grade of the lubricant list brings its own
+// eta0 and alpha at the temperature, typed values have no temperature.
+bool filmUsed(const RunInputs& in) {
+    return in.film.has_value();
+}
+
+bool typedLubricantUsed(const RunInputs& in) {
+    return in.film && !in.film->grade;
+}
+
+bool gradeUsed(const RunInputs& in) {
+    return in.film && in.film->grade;
+}
+
+// A film input of the calculation; 0 without a film (the input is then not used).
+template <double FilmInputs::*member> double filmValue(const RunInputs& in) {
+    return in.film ? (*in.film).*member : 0.0;
+}
+
+template <double FilmInputs::*member> void setFilmValue(RunInputs& in, double v) {
+    if (in.film)
+        (*in.film).*member = v;
+}
+
 // clang-format off
 const std::vector<SweepInput> kInputs = {
     {"dblFn", kForceCaption, U::Force, C::Both, false, D::Around, 1, 100,
@@ -97,6 +121,20 @@ const std::vector<SweepInput> kInputs = {
      [](const RunInputs& i) { return i.Ra1; }, [](RunInputs& i, double v) { i.Ra1 = v; }, nullptr},
     {"dblRa2", kRoughness2Caption, U::Roughness, C::Both, false, D::FromZero, 0, 2e-6,
      [](const RunInputs& i) { return i.Ra2; }, [](RunInputs& i, double v) { i.Ra2 = v; }, nullptr},
+    {"film.speed1", kFilmSpeed1Line, U::Speed, C::Both, false, D::Around, 0.5, 20,
+     filmValue<&FilmInputs::speed1>, setFilmValue<&FilmInputs::speed1>, filmUsed},
+    {"film.speed2", kFilmSpeed2Line, U::Speed, C::Both, false, D::Around, 0.5, 20,
+     filmValue<&FilmInputs::speed2>, setFilmValue<&FilmInputs::speed2>, filmUsed},
+    {"film.eta0", kFilmEta0Line, U::Viscosity, C::Both, false, D::Around, 0.01, 0.5,
+     filmValue<&FilmInputs::eta0>, setFilmValue<&FilmInputs::eta0>, typedLubricantUsed},
+    {"film.alpha", kFilmAlphaLine, U::PressureViscosity, C::Both, false, D::Around, 1e-8, 3e-8,
+     filmValue<&FilmInputs::alpha>, setFilmValue<&FilmInputs::alpha>, typedLubricantUsed},
+    {"film.temperature", kFilmTemperatureLine, U::Temperature, C::Both, true, D::Fixed, 20, 120,
+     filmValue<&FilmInputs::temperature>, setFilmValue<&FilmInputs::temperature>, gradeUsed},
+    {"film.Ra1", kFilmRa1Line, U::Roughness, C::Both, false, D::FromZero, 0, 0.5e-6,
+     filmValue<&FilmInputs::Ra1>, setFilmValue<&FilmInputs::Ra1>, filmUsed},
+    {"film.Ra2", kFilmRa2Line, U::Roughness, C::Both, false, D::FromZero, 0, 0.5e-6,
+     filmValue<&FilmInputs::Ra2>, setFilmValue<&FilmInputs::Ra2>, filmUsed},
 };
 // clang-format on
 

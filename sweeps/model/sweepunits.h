@@ -1,8 +1,9 @@
 #pragma once
 // The units a sweep shows its inputs and results in, per unit system: a value in SI base units
-// (m, N, Pa, J, N/m; the angle in degrees) divided by the unit's divisor is the number shown.
-// The inputs keep the units of the main window's boxes; lengths of the contact in um or mil,
-// as the graph window shows them.
+// (m, N, Pa, J, N/m, m/s, Pa s, 1/Pa; angles and temperatures in degrees) divided by the unit's
+// divisor is the number shown; a temperature in degrees F also moves by 32. The inputs keep the
+// units of the main window's boxes and the film panel's; lengths of the contact in um or mil, as
+// the graph window shows them.
 #include <string>
 
 namespace calvoro {
@@ -18,10 +19,19 @@ enum class SweepUnit {
     Energy,      // mJ in both systems, as the result panels show energies in joules
     Angle,       // degrees
     Plain,       // ratios, friction coefficients, hardness numbers
+    // The film panel's inputs.
+    Speed,             // m/s or ft/min
+    Viscosity,         // Pa s or cP
+    PressureViscosity, // 1/Pa or 1/psi
+    Temperature,       // degrees C or F
 };
 
-// SI base units per shown unit.
+// SI base units per shown unit (for a temperature: per degree).
 double sweepUnitDivisor(SweepUnit unit, bool si);
+
+// The number shown for an SI value, and the SI value of a shown number.
+double sweepShownValue(SweepUnit unit, double siValue, bool si);
+double sweepSIValue(SweepUnit unit, double shown, bool si);
 
 // The unit's name as the axes and the table head show it (UTF-8); empty for plain numbers.
 std::string sweepUnitName(SweepUnit unit, bool si);

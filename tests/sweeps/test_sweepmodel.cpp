@@ -31,6 +31,18 @@ RunInputs ballOnFlat(double R = 10 * mm) {
     return in;
 }
 
+// The same ball lubricated: both surfaces move, typed lubricant values, rough surfaces.
+RunInputs lubricated() {
+    RunInputs in = ballOnFlat();
+    FilmInputs f;
+    f.speed1 = f.speed2 = 5;
+    f.eta0 = 0.05;
+    f.alpha = 2e-8;
+    f.Ra1 = f.Ra2 = 0.1e-6;
+    in.film = f;
+    return in;
+}
+
 SweepSettings settingsOf(const char* input, double from, double to, int count, bool log = false) {
     SweepSettings s;
     s.input = input;
@@ -115,13 +127,15 @@ TEST(SweepTables, KeysAreUniqueAndEveryInputSetsWhatItReads) {
         SCOPED_TRACE(i.key);
         EXPECT_TRUE(keys.insert(i.key).second);
         EXPECT_EQ(findSweepInput(i.key), &i);
-        RunInputs in = ballOnFlat();
+        RunInputs in = lubricated();
         i.setValue(in, 0.123);
         EXPECT_EQ(i.value(in), 0.123);
         EXPECT_LT(i.fallbackFrom, i.fallbackTo);
-        double from = 0, to = 0;
-        proposedRange(i, ballOnFlat(), from, to);
-        EXPECT_LT(from, to);
+        for (const RunInputs& base : {ballOnFlat(), lubricated()}) {
+            double from = 0, to = 0;
+            proposedRange(i, base, from, to);
+            EXPECT_LT(from, to);
+        }
     }
     keys.clear();
     for (const SweepResult& r : sweepResults()) {
@@ -139,14 +153,32 @@ TEST(SweepTables, InputsOfTheOtherContactOrOptionsAreRefused) {
     line.contact = ContactKind::Line;
     RunInputs sliding = point;
     sliding.slip = SlipOption::Sliding;
+    const RunInputs typedLubricant = lubricated();
+    RunInputs graded = lubricated();
+    graded.film->grade = LubricantGrade{"Gear oil 220", 220, 19.4, 895, 21e-9};
     struct Case {
         const char* key;
         const RunInputs& base;
         bool usable;
     };
     const Case cases[] = {
-        {"dblAngle", point, true}, {"dblAngle", line, false}, {"dblR12", line, false},  {"dblLength", point, false},
-        {"dblD1", line, true},     {"uFric", point, false},   {"uFric", sliding, true}, {"dblFtan", sliding, false},
+        {"dblAngle", point, true},
+        {"dblAngle", line, false},
+        {"dblR12", line, false},
+        {"dblLength", point, false},
+        {"dblD1", line, true},
+        {"uFric", point, false},
+        {"uFric", sliding, true},
+        {"dblFtan", sliding, false},
+        // The film's inputs while the film panel is open; a grade's temperature, or typed values.
+        {"film.speed1", point, false},
+        {"film.speed1", typedLubricant, true},
+        {"film.Ra2", graded, true},
+        {"film.eta0", typedLubricant, true},
+        {"film.eta0", graded, false},
+        {"film.alpha", graded, false},
+        {"film.temperature", typedLubricant, false},
+        {"film.temperature", graded, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -174,6 +206,60 @@ TEST(SweepRuns, ForceSweepOfABallFollowsTheClosedFormAtEveryPoint) {
         ASSERT_TRUE(vp.ok);
         EXPECT_NEAR(vp.value, 3 * d.x[i] / (2 * kTruePi * expected * expected), 1e-5 * vp.value);
     }
+}
+
+// A sweep of one surface's speed with the other at rest: the mean entrainment speed is half of
+// it, and the Hamrock-Dowson films grow as u^0.67 (central) and u^0.68 (minimum) at every point.
+TEST(SweepRuns, SpeedSweepOfALubricatedBallFollowsTheFilmExponents) {
+    RunInputs base = lubricated();
+    base.film->speed2 = 0;
+    const SweepData d = runSweep(settingsOf("film.speed1", 0.1, 40, 17, true), base);
+    ASSERT_TRUE(d.complete());
+    struct Film {
+        const char* key;
+        double exponent;
+    };
+    for (const Film& f : {Film{"film_central", 0.67}, Film{"film_min", 0.68}}) {
+        SCOPED_TRACE(f.key);
+        const SweepResult& r = *findSweepResult(f.key);
+        const SweepValue first = d.valueAt(r, 0);
+        ASSERT_TRUE(first.ok) << first.message;
+        for (std::size_t i = 1; i < d.size(); ++i) {
+            const SweepValue v = d.valueAt(r, i);
+            ASSERT_TRUE(v.ok) << v.message;
+            const double expected = first.value * std::pow(d.x[i] / d.x[0], f.exponent);
+            EXPECT_NEAR(v.value, expected, 1e-12 * expected) << "speed1 = " << d.x[i];
+        }
+    }
+}
+
+// Shown numbers of each unit system and back; a temperature in degrees F is no multiple of one
+// in degrees C.
+TEST(SweepUnits, ShownNumbersAndTheirSIValues) {
+    struct Case {
+        SweepUnit unit;
+        bool si;
+        double siValue, shown;
+    };
+    const Case cases[] = {
+        {SweepUnit::Temperature, true, 40, 40},
+        {SweepUnit::Temperature, false, 100, 212},
+        {SweepUnit::Temperature, false, -40, -40},
+        {SweepUnit::Temperature, false, 0, 32},
+        {SweepUnit::Speed, false, 0.508, 100},
+        {SweepUnit::Viscosity, false, 0.05, 50},
+        {SweepUnit::PressureViscosity, true, 2e-8, 2e-8},
+        {SweepUnit::Force, true, 100, 100},
+        {SweepUnit::Length, true, 0.01, 10},
+        {SweepUnit::Roughness, false, 2.54e-7, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sweepUnitName(c.unit, c.si) + " " + std::to_string(c.siValue));
+        EXPECT_NEAR(sweepShownValue(c.unit, c.siValue, c.si), c.shown, 1e-12 * std::fabs(c.shown) + 1e-12);
+        EXPECT_NEAR(sweepSIValue(c.unit, c.shown, c.si), c.siValue, 1e-12 * std::fabs(c.siValue) + 1e-12);
+    }
+    // 1/psi is a coefficient: 2e-8 1/Pa is 1.379e-4 1/psi.
+    EXPECT_NEAR(sweepShownValue(SweepUnit::PressureViscosity, 2e-8, false), 2e-8 * 6894.757293168362, 1e-16);
 }
 
 // The points are independent runs: worker threads and their order change nothing.

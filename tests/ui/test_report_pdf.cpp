@@ -3,6 +3,8 @@
 // cell, a long note runs on over the pages, the Dutch report is Dutch and units take the micro
 // sign; and --report never writes over its case or into a file that is not a PDF.
 #include "language/languagetable.h"
+#include "mainwindow/filmpanel.h"
+#include "run/filmlanguagelines.h"
 #include "session/calculationsession.h"
 #include "session/casefile.h"
 #include "session/reporttext.h"
@@ -71,18 +73,21 @@ CaseData ballOnFlat() {
     return d;
 }
 
+// Writes the case into `dir` and its report with calvoro --report; the report's path, empty
+// when it failed.
+QString writeCaseAndReport(const QTemporaryDir& dir, const CaseData& d, const QString& name) {
+    const QString casePath = dir.filePath(name + QStringLiteral(".calvoro"));
+    QString error;
+    EXPECT_TRUE(writeCaseFile(casePath, d, error)) << error.toStdString();
+    const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+    const ProgramRun run = runReport({pdf, casePath});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return run.exitCode == 0 ? pdf : QString();
+}
+
 class ReportPdfTest : public ::testing::Test {
 protected:
-    // Writes the case and its report; the report's path, empty when it failed.
-    QString report(const CaseData& d, const QString& name) {
-        const QString casePath = dir.filePath(name + QStringLiteral(".calvoro"));
-        QString error;
-        EXPECT_TRUE(writeCaseFile(casePath, d, error)) << error.toStdString();
-        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-        const ProgramRun run = runReport({pdf, casePath});
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        return run.exitCode == 0 ? pdf : QString();
-    }
+    QString report(const CaseData& d, const QString& name) { return writeCaseAndReport(dir, d, name); }
     // The clipboard report the window gives for the case.
     static QString clipboardReport(const CaseData& d) {
         CalculationSession s;
@@ -263,4 +268,77 @@ TEST_F(WindowFootTest, ShowsTheCopyrightSignOnce) {
     ASSERT_TRUE(sign->isVisibleTo(w.get()));
     EXPECT_FALSE(name->text().contains(QChar(0x00a9))) << name->text().toStdString();
     EXPECT_TRUE(name->text().contains(QLatin1String("Calvoro")));
+}
+
+// A case saved with the film panel open: calvoro --report prints the film and the strength
+// margins as the window prints them after opening the case, in the case's language and units
+// (typed lubricant values, and a grade of the list at its temperature in a line contact); the
+// window's panel takes the language of the case it opens.
+class FilmReportTest : public calvoro::testing::MainWindowTest {
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
+    struct Case {
+        const char* name;
+        int language;
+        bool si;
+        bool line;
+        bool grade;
+        bool groove; // a ball in a bearing's groove: k beyond 8, a message as long as the page is wide
+    };
+    const Case cases[] = {{"typed", LanguageEnglish, true, false, false, false},
+                          {"grade", LanguageNederlands, false, true, true, false},
+                          {"groove", LanguageEnglish, true, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseData d = ballOnFlat();
+        d.language = c.language;
+        d.unitsSI = c.si;
+        d.options.lineContact = c.line;
+        d.inputs.dblLength = 0.01;
+        if (c.groove) {
+            d.inputs.dblR11 = d.inputs.dblR12 = 0.00635;
+            d.inputs.dblR21 = 0.02;
+            d.inputs.dblR22 = -0.0066;
+            d.options.infinite21 = d.options.infinite22 = false;
+            d.inputs.dblFn = 1000;
+        }
+        d.hasSigmaMax1 = d.hasSigmaMax2 = true;
+        d.sigmaMax1 = d.sigmaMax2 = 1.5e9;
+        FilmCase film;
+        film.open = true;
+        film.inputs.speed1 = 5;
+        film.inputs.speed2 = 3;
+        film.inputs.eta0 = 0.05;
+        film.inputs.alpha = 2e-8;
+        film.inputs.Ra1 = film.inputs.Ra2 = 0.1e-6;
+        if (c.grade) {
+            film.inputs.grade = LubricantGrade{"Gear oil 220", 220, 19.4, 895, 21e-9};
+            film.inputs.temperature = 70;
+        }
+        d.film = film;
+        const QString pdf = writeCaseAndReport(dir, d, QString::fromLatin1(c.name));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = pdfText(pdf).simplified();
+
+        ASSERT_TRUE(w->openCaseFile(dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".calvoro"))));
+        const auto rows = w->filmPanel().reportRows();
+        ASSERT_FALSE(rows.isEmpty());
+        const QStringList lines = LoadLanguageText(c.language);
+        EXPECT_TRUE(text.contains(lines.at(kFilmMinimumLine)));
+        // All of a long message on the page (the text layer keeps what runs off its edge too;
+        // the layout of the page does not).
+        if (c.groove) {
+            EXPECT_TRUE(pdfText(pdf, true).simplified().contains(lines.at(kFilmEllipticityLine).simplified()));
+        }
+        for (const auto& row : rows) {
+            EXPECT_TRUE(text.contains(row.first.simplified())) << row.first.toStdString();
+            // The report's process writes exponents in its own locale ("2e-08" where the test's
+            // en_US window shows "2E-08").
+            EXPECT_TRUE(text.contains(row.second.simplified(), Qt::CaseInsensitive))
+                << row.first.toStdString() << ": " << row.second.toStdString();
+        }
+    }
 }

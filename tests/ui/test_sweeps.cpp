@@ -9,6 +9,7 @@
 #include "report/casereport.h"
 #include "run/calculationrun.h"
 #include "session/casefile.h"
+#include "session/numbertext.h"
 #include "sweeps/model/sweeplines.h"
 #include "sweeps/sweepwindow.h"
 #include "sweeps/sweeptexts.h"
@@ -175,6 +176,50 @@ TEST_F(SweepWindowTest, FilmAndMarginsOfThePanelAreSweptAndFollowItsInputs) {
     const SweepValue after = sw.data().valueAt(*findSweepResult("film_min"), 3);
     ASSERT_TRUE(after.ok);
     EXPECT_GT(after.value, before.value); // a faster surface drags in a thicker film
+}
+
+// The film panel's inputs are inputs of a sweep while it is open: with a grade of the lubricant
+// list, the temperature typed in degrees F is swept in degrees C, the axis and the mark of the
+// panel's temperature are in the shown unit, and a hotter (thinner) oil gives a thinner film.
+TEST_F(SweepWindowTest, TheFilmPanelsTemperatureIsSweptInTheShownUnit) {
+    SweepWindow& sw = open();
+    choose(sw, "film.temperature");
+    EXPECT_FALSE(sw.lblStatus->text().isEmpty()); // not an input while the panel is closed
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    auto* lubricant = get<QComboBox>("cboLubricant");
+    ASSERT_GT(lubricant->count(), 1);
+    lubricant->setCurrentIndex(1);
+    QApplication::processEvents();
+    get<QRadioButton>("OptImperial")->click();
+    QApplication::processEvents();
+    retype(box("txtFilmTemp"), QStringLiteral("104"));
+    QApplication::processEvents();
+    setRange(sw, "film.temperature", QStringLiteral("100"), QStringLiteral("200"), 5);
+    plot(sw, {"film_central"});
+    sw.finishSweep();
+    const SweepData& d = sw.data();
+    ASSERT_TRUE(d.complete());
+    ASSERT_TRUE(d.base.film && d.base.film->grade);
+    EXPECT_NEAR(d.base.film->temperature, 40, 1e-9);
+    EXPECT_NEAR(d.x.front(), (100 - 32) * 5.0 / 9, 1e-9);
+    EXPECT_NEAR(d.x.back(), (200 - 32) * 5.0 / 9, 1e-9);
+    EXPECT_EQ(sw.lblFromUnit->text(), QStringLiteral(u"\u00b0F"));
+    const LineFigure& f = sw.picSweep->figure();
+    ASSERT_EQ(f.curves.size(), 1u);
+    EXPECT_NEAR(f.curves[0].x.front(), 100, 1e-9);
+    EXPECT_NEAR(f.curves[0].x.back(), 200, 1e-9);
+    ASSERT_EQ(f.markX.size(), 1u);
+    EXPECT_NEAR(f.markX[0], 104, 1e-9);
+    expectPointsOfCurrentCalculation(sw, d.base, 1);
+    const SweepResult& central = *findSweepResult("film_central");
+    for (std::size_t i = 1; i < d.size(); ++i)
+        EXPECT_LT(d.valueAt(central, i).value, d.valueAt(central, i - 1).value) << i;
+    // Back in SI the same range reads in degrees C.
+    get<QRadioButton>("OptSI")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(sw.txtFrom->text(), convertedNumberText((100 - 32) * 5.0 / 9));
+    EXPECT_NEAR(sw.picSweep->figure().curves[0].x.front(), (100 - 32) * 5.0 / 9, 1e-9);
 }
 
 // Poisson's ratio of body 1 from 0.1 to 0.7: the points beyond 0.5 are gaps; the status names
