@@ -2,6 +2,7 @@
 // and case files, and how an answer is written in each format.
 #include "cli/batch.h"
 
+#include "cli/linereader.h"
 #include "cli/parallel.h"
 
 #include <exception>
@@ -13,9 +14,6 @@ namespace calvoro::cli {
 
 namespace {
 
-// A CSV record or a JSON line may be long (a case with long notes), but not without limit.
-constexpr std::size_t kMaxRecordBytes = std::size_t{16} << 20;
-
 std::string trimmed(const std::string& line) {
     const char* space = " \t\n\v\f\r";
     const std::size_t first = line.find_first_not_of(space);
@@ -26,43 +24,46 @@ std::string trimmed(const std::string& line) {
 
 // The text of a cell from a member's value: numbers in their shortest form, flags as true and
 // false, lists of texts joined by "; ", no value (null, NaN) as an empty cell.
-std::string cellOf(const json::Value& v) {
-    switch (v.type()) {
-    case json::Type::Number:
-        return csv::number(v.toNumber());
-    case json::Type::Boolean:
-        return v.toBool() ? "true" : "false";
-    case json::Type::String:
-        return csv::cell(v.toString());
-    case json::Type::Array: {
-        std::string joined;
-        for (const json::Value& item : v.items()) {
-            if (!item.isString())
-                return {};
-            if (!joined.empty())
-                joined += "; ";
-            joined += item.toString();
-        }
-        return csv::cell(joined);
-    }
-    default:
+std::string cellOf(const json::Json& v) {
+    if (v.is_number())
+        return csv::number(json::toNumber(v));
+    if (v.is_boolean())
+        return v.get<bool>() ? "true" : "false";
+    if (v.is_string())
+        return csv::cell(v.get<std::string>());
+    if (!v.is_array())
         return {};
+    std::string joined;
+    for (const json::Json& item : v) {
+        if (!item.is_string())
+            return {};
+        if (!joined.empty())
+            joined += "; ";
+        joined += item.get<std::string>();
     }
+    return csv::cell(joined);
 }
 
-const json::Value* element(const json::Value* v, int index) {
+const json::Json* member(const json::Json& v, const std::string& name) {
+    if (!v.is_object())
+        return nullptr;
+    const auto it = v.find(name);
+    return it == v.end() ? nullptr : &*it;
+}
+
+const json::Json* element(const json::Json* v, int index) {
     if (index < 0)
         return v;
-    if (!v || !v->isArray() || static_cast<std::size_t>(index) >= v->items().size())
+    if (!v || !v->is_array() || static_cast<std::size_t>(index) >= v->size())
         return nullptr;
-    return &v->items()[static_cast<std::size_t>(index)];
+    return &(*v)[static_cast<std::size_t>(index)];
 }
 
 // The answer to a text as the output's line; an error the answer did not trap is answered as an
 // input that cannot be calculated. `row`: the CSV row number, 0 for none.
 std::string answerText(const Answers& answers, const std::string& text, const std::string& readError, std::size_t row,
                        const BatchOptions& options, const std::vector<csv::OutputColumn>& columns) {
-    json::Value result;
+    json::Json result;
     try {
         result = readError.empty() ? answers.answer(text) : answers.failure(readError);
     } catch (const std::exception& e) {
@@ -89,16 +90,16 @@ InOrderLimits limitsOf(const BatchOptions& options) {
 
 } // namespace
 
-std::string csvRow(const json::Value& answer, const std::vector<csv::OutputColumn>& columns) {
+std::string csvRow(const json::Json& answer, const std::vector<csv::OutputColumn>& columns) {
     std::string row;
     bool first = true;
     for (const csv::OutputColumn& c : columns) {
         if (!first)
             row += ',';
         first = false;
-        const json::Value* v = element(element(answer.find(c.member), c.index), c.subIndex);
+        const json::Json* v = element(element(member(answer, c.member), c.index), c.subIndex);
         // A column of one value leaves an array member (a point contact's tensile) to its own columns.
-        if (v && !(c.index < 0 && v->isArray() && !v->items().empty() && !v->items().front().isString()))
+        if (v && !(c.index < 0 && v->is_array() && !v->empty() && !v->front().is_string()))
             row += cellOf(*v);
     }
     return row;
@@ -114,21 +115,33 @@ int answerLines(const BatchOptions& options, std::istream& in, std::ostream& out
     auto write = [&out](const std::string& line) { writeLine(out, line); };
 
     if (!options.csv) {
-        auto read = [&in](InputItem& item) {
+        std::size_t lineNumber = 0;
+        auto read = [&in, &options, &lineNumber](InputItem& item) {
             std::string text;
-            while (std::getline(in, text)) {
+            std::size_t length = 0;
+            while (readLine(*in.rdbuf(), text, options.maxLineBytes, length)) {
+                item.number = ++lineNumber;
+                item.readError.clear();
+                if (length > options.maxLineBytes) {
+                    // Kept short: the window of lines in flight holds no more than the message.
+                    item.text.clear();
+                    item.readError = overLimit("the line", length, options.maxLineBytes);
+                    return true;
+                }
                 item.text = trimmed(text);
                 if (!item.text.empty())
                     return true;
             }
             return false;
         };
-        auto answer = [&](const InputItem& item) { return answerText(answers, item.text, {}, 0, options, columns); };
+        auto answer = [&](const InputItem& item) {
+            return answerText(answers, item.text, item.readError, 0, options, columns);
+        };
         answerInOrder(limitsOf(options), read, answer, write, flush);
         return 0;
     }
 
-    csv::RecordReader records(*in.rdbuf(), kMaxRecordBytes);
+    csv::RecordReader records(*in.rdbuf(), options.maxLineBytes);
     std::string record, error;
     std::size_t row = 0;
     // The header: the first record that is not blank.

@@ -3,8 +3,10 @@
 // answered on several threads and written in input order as JSON Lines or CSV.
 
 #include "cli/csvio.h"
-#include "cli/json.h"
+#include "session/codec/inputline.h"
+#include "session/codec/jsoncodec.h"
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -16,17 +18,20 @@ struct BatchOptions {
     unsigned jobs = 1;
     bool csv = false;
     bool friendly = false;
+    // The longest line or CSV row read, in bytes.
+    std::size_t maxLineBytes = kMaxLineBytes;
 };
 
 // The tool's answers, called on several threads at once: to one input line (a JSON object as
 // text) or one case file (its path), and to an input that could not be read (the message).
 struct Answers {
-    std::function<json::Value(const std::string&)> answer;
-    std::function<json::Value(const std::string&)> failure;
+    std::function<json::Json(const std::string&)> answer;
+    std::function<json::Json(const std::string&)> failure;
 };
 
 // Answers standard input: JSON Lines (blank lines are passed over), or with csv a CSV whose header
-// names the inputs (`kindOf`). Returns the exit status: 0, or 2 after a header that cannot be read.
+// names the inputs (`kindOf`). A line or row over `maxLineBytes` is answered as one that cannot be
+// read. Returns the exit status: 0, or 2 after a header that cannot be read.
 int answerLines(const BatchOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const csv::KindOf& kindOf, const Answers& answers);
 // Answers each case file in the order given.
@@ -34,6 +39,6 @@ int answerCases(const BatchOptions& options, const std::vector<std::string>& pat
                 const Answers& answers);
 
 // One answer as a CSV row of the columns.
-std::string csvRow(const json::Value& answer, const std::vector<csv::OutputColumn>& columns);
+std::string csvRow(const json::Json& answer, const std::vector<csv::OutputColumn>& columns);
 
 } // namespace calvoro::cli

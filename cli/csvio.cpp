@@ -1,6 +1,9 @@
 // CSV records, cells and numbers for calvoro-cli's --format csv, and the columns it writes.
 #include "cli/csvio.h"
 
+#include "cli/linereader.h"
+#include "session/codec/jsoncodec.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -31,22 +34,7 @@ std::string lowered(std::string text) {
 
 // A text as a JSON string.
 void appendJsonString(std::string& out, const std::string& text) {
-    static const char* hex = "0123456789abcdef";
-    out += '"';
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+    out += json::write(json::Json(text));
 }
 
 // The cell as a finite number; empty when it is one, else why not.
@@ -81,7 +69,8 @@ bool RecordReader::next(std::string& record, std::size_t& row, std::string& erro
     // Only a quote that opens a cell quotes it (a line end within it belongs to the cell); a
     // stray quote within a cell is left for splitRecord to refuse, and the row ends as usual.
     bool quoted = false, justClosed = false, cellStart = true;
-    bool tooLong = false;
+    std::size_t length = 0; // of the whole record, also beyond the limit
+    bool lastWasCr = false;
     for (;;) {
         const Traits::int_type c = m_in.sbumpc();
         if (Traits::eq_int_type(c, Traits::eof()))
@@ -106,17 +95,17 @@ bool RecordReader::next(std::string& record, std::size_t& row, std::string& erro
             else if (!isBlank(ch))
                 cellStart = false;
         }
-        if (tooLong)
-            continue;
-        if (record.size() >= m_maxBytes) {
-            tooLong = true;
-            std::string().swap(record);
-            continue;
-        }
-        record += ch;
+        ++length;
+        lastWasCr = ch == '\r';
+        // One byte beyond the limit is kept for the CR of a CR LF line end.
+        if (record.size() <= m_maxBytes)
+            record += ch;
     }
-    if (tooLong) {
-        error = "row " + std::to_string(row) + " has more than " + std::to_string(m_maxBytes) + " bytes";
+    // The CR of a CR LF line end is no part of the row.
+    const std::size_t rowBytes = length - (lastWasCr ? 1 : 0);
+    if (rowBytes > m_maxBytes) {
+        std::string().swap(record);
+        error = overLimit("row " + std::to_string(row), rowBytes, m_maxBytes);
         return true;
     }
     if (!record.empty() && record.back() == '\r')

@@ -1,4 +1,4 @@
-// The film's members of calvoro-cli: reading them and writing the film and the margins.
+// The film and the margins of calvoro-cli's answers.
 #include "cli/filmoutput.h"
 
 #include "cli/resultoutput.h"
@@ -18,18 +18,6 @@ std::string problemText(FilmProblem p) {
     return line >= 0 ? englishLine(line) : std::string();
 }
 
-bool readNumber(const json::Value& obj, const char* key, double& target, std::string& error) {
-    const json::Value* v = obj.find(key);
-    if (!v || !error.empty())
-        return false;
-    if (!v->isNumber()) {
-        error = std::string("member \"") + key + "\" must be a number";
-        return false;
-    }
-    target = v->toNumber();
-    return true;
-}
-
 double forceOf(const Margin& m) {
     return m.forceDefined ? m.forceAtAllowed : kNaN;
 }
@@ -40,43 +28,7 @@ double factorOf(const Margin& m) {
 
 } // namespace
 
-std::string readFilmInputs(const json::Value& obj, std::optional<FilmInputs>& film) {
-    film.reset();
-    const char* members[] = {"speed",    "dblSpeed1",   "dblSpeed2",  "dblEta0",
-                             "dblAlpha", "entrainment", "dblFilmRa1", "dblFilmRa2"};
-    bool asked = false;
-    for (const char* m : members)
-        asked = asked || obj.contains(m);
-    if (!asked)
-        return {};
-    FilmInputs f;
-    std::string error;
-    double speed = 0;
-    if (readNumber(obj, "speed", speed, error)) {
-        if (obj.contains("dblSpeed1") || obj.contains("dblSpeed2"))
-            return "give either \"speed\" (the mean entrainment speed) or the surface speeds \"dblSpeed1\" and "
-                   "\"dblSpeed2\"";
-        f.speed1 = f.speed2 = speed;
-    }
-    readNumber(obj, "dblSpeed1", f.speed1, error);
-    readNumber(obj, "dblSpeed2", f.speed2, error);
-    readNumber(obj, "dblEta0", f.eta0, error);
-    readNumber(obj, "dblAlpha", f.alpha, error);
-    readNumber(obj, "dblFilmRa1", f.Ra1, error);
-    readNumber(obj, "dblFilmRa2", f.Ra2, error);
-    if (!error.empty())
-        return error;
-    if (const json::Value* e = obj.find("entrainment")) {
-        const std::string along = e->isString() ? e->toString() : std::string();
-        if (along != "a" && along != "b")
-            return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
-        f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
-    }
-    film = f;
-    return {};
-}
-
-void addFilmAndMarginsOutput(json::Value& out, const RunResults& r, bool friendly, std::vector<std::string>& warnings) {
+void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly, std::vector<std::string>& warnings) {
     const FilmResults& f = r.film;
     const bool film = f.computed || (f.problem != FilmProblem::NoContact && f.problem != FilmProblem::None);
     const StrengthMargins& m = r.margins;

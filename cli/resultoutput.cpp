@@ -11,8 +11,7 @@
 
 namespace calvoro::cli {
 
-using json::Array;
-using json::Value;
+using json::Json;
 
 namespace {
 
@@ -21,18 +20,18 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 // JSON has no NaN or infinity; an engine must not produce them, but never write invalid JSON.
-Value num(double v) {
-    return std::isfinite(v) ? Value(v) : Value();
+Json num(double v) {
+    return std::isfinite(v) ? Json(v) : Json();
 }
 
-Value pair(double body1, double body2) {
-    return Array{num(body1), num(body2)};
+Json pair(double body1, double body2) {
+    return Json::array({num(body1), num(body2)});
 }
 
-Value texts(const std::vector<std::string>& list) {
-    Array a;
+Json texts(const std::vector<std::string>& list) {
+    Json a = Json::array();
     for (const std::string& t : list)
-        a.emplace_back(t);
+        a.push_back(t);
     return a;
 }
 
@@ -55,7 +54,7 @@ std::vector<double> depthsFromText(const std::string& text) {
 // first across the ellipse's b axis, the second across its a axis (the depths in m). The window
 // shows them in Pa along the x and y of the bodies, and so does the tool; a circular contact
 // has the same value in both directions.
-void putFreeRolling(Value& o, const CalculationResults& r, bool aAlongX) {
+void putFreeRolling(Json& o, const CalculationResults& r, bool aAlongX) {
     const double p0 = r.dblSigmaMax;
     double tzx = r.dStressTzx * p0, tzy = r.dStressTzy * p0, zx = r.dTzxZ, zy = r.dTzyZ;
     if (r.bCircular) {
@@ -71,8 +70,8 @@ void putFreeRolling(Value& o, const CalculationResults& r, bool aAlongX) {
     o["dTzyZ"] = num(zy);
 }
 
-Value pointResults(const CalculationResults& r, bool aAlongX) {
-    Value o = Value::object();
+Json pointResults(const CalculationResults& r, bool aAlongX) {
+    Json o = Json::object();
     o["dblRadiusA"] = num(r.dblRadiusA);
     o["dblRadiusB"] = num(r.dblRadiusB);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
@@ -103,8 +102,8 @@ Value pointResults(const CalculationResults& r, bool aAlongX) {
 // The same under the Python module's names, with its conventions: the tangential stiffness
 // along the bodies' x and y (the engine gives the compliances along a and b), none under
 // sliding friction; depths positive.
-Value friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
-    Value o = Value::object();
+Json friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+    Json o = Json::object();
     o["a"] = num(r.dblRadiusA);
     o["b"] = num(r.dblRadiusB);
     o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
@@ -123,7 +122,7 @@ Value friendlyPointResults(const CalculationResults& r, const CalculationInputs&
     const std::vector<double> depth = depthsFromText(r.sDepth);
     o["shear_depth"] = pair(depth[0], depth[1]);
     o["mises_depth"] = pair(depth[2], depth[3]);
-    o["tensile"] = Array{pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)};
+    o["tensile"] = Json::array({pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)});
     // Of the designed members only those the module has no attribute for: the free-rolling
     // shear (and strHardness, added by the caller). Tresca's maxima are twice shear_max, a
     // circular contact has b_over_a 1, bad radii make "valid" false, dblCtX and dblCtY are
@@ -132,8 +131,8 @@ Value friendlyPointResults(const CalculationResults& r, const CalculationInputs&
     return o;
 }
 
-Value lineResults(const CalculationResults& r) {
-    Value o = Value::object();
+Json lineResults(const CalculationResults& r) {
+    Json o = Json::object();
     o["dblContactWidth"] = num(r.dblContactWidth);
     o["dblSigmaMax"] = num(r.dblSigmaMax);
     o["sStressMaxLine"] = r.sStressMaxLine;
@@ -150,8 +149,8 @@ Value lineResults(const CalculationResults& r) {
 
 // The line results under the Python module's names; the maxima and their depths (negative
 // coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
-Value friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
-    Value o = Value::object();
+Json friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+    Json o = Json::object();
     o["b"] = num(r.dblContactWidth);
     o["p0"] = num(r.dblSigmaMax);
     o["approach"] = num(r.dblDelta);
@@ -171,7 +170,7 @@ Value friendlyLineResults(const CalculationResults& r, const std::array<double, 
 // The rows of the tangential force with partial or no slip. Under the designed names a row
 // without a value is left out; under the Python module's names every row is there, null (the
 // module's NaN) where it has no value, as the module's results are.
-void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friendly) {
+void addTangentialLoad(Json& o, const TangentialLoad& t, bool line, bool friendly) {
     if (!t.computed && !friendly)
         return;
     const SlipSolution& sol = t.solution;
@@ -200,21 +199,21 @@ void addTangentialLoad(Value& o, const TangentialLoad& t, bool line, bool friend
     o[friendly ? "edge_unbounded" : "edgeUnbounded"] = t.edgeUnbounded;
 }
 
-void dropMaxima(Value& o, bool friendly) {
+void dropMaxima(Json& o, bool friendly) {
     static const char* const designed[] = {"dShearMax1", "dShearMax2", "dMisesMax1",     "dMisesMax2", "dblTresca1",
                                            "dblTresca2", "sDepth",     "sStressMaxLine", "strHardness"};
     static const char* const module[] = {"shear_max",  "shear_depth", "mises_max",  "mises_depth",
                                          "dblTresca1", "dblTresca2",  "strHardness"};
     if (friendly)
         for (const char* k : module)
-            o.take(k);
+            o.erase(k);
     else
         for (const char* k : designed)
-            o.take(k);
+            o.erase(k);
 }
 
-Value failure(const std::string& message) {
-    Value o = Value::object();
+Json failure(const std::string& message) {
+    Json o = Json::object();
     o["ok"] = false;
     o["error"] = message;
     return o;

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 540;
+constexpr int languageLineCount = 543;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -30,11 +30,12 @@ enum AddedLanguageLine {
 // message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
 // captions of the tangential stiffnesses along a and b, to session/rules/contactrules.h. The
 // lines of the parameter sweeps are named in sweeps/model/sweeplines.h from kSweepFirstLine on;
-// the last lines, of the lubricant film and the strength margins, in run/filmlanguagelines.h
-// from kFilmFirstLine on.
+// the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
+// kFilmFirstLine on; 540 to 542, of cases too large or out of range, below.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
-// cannot be opened, are named where the case files are read (session/casefile.cpp).
+// cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
+// ones of a case too large or with a value out of range are named here.
 enum CaseLanguageLine {
     openCaseTipLine = 375,
     saveCaseTipLine = 376,
@@ -63,7 +64,10 @@ enum CaseLanguageLine {
     reportNoWarningsLine = 404,
     notesTipLine = 405,
     reportContourPartialSlipLine = 438, // %1: the body
-    reportContourNoSlipLine = 439       // %1: the body
+    reportContourNoSlipLine = 439,      // %1: the body
+    caseTooLargeLine = 540,             // %1: the limit in MB
+    caseValueOutOfRangeLine = 541,      // %1: the member, %2: its value
+    caseNotesTooLongLine = 542          // %1: the number of characters
 };
 
 // The main window's warning strip and its notes.

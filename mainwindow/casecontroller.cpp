@@ -24,15 +24,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -44,6 +45,22 @@ namespace {
 
 constexpr int kRecentCount = 6;
 const QString kRecentKey = QStringLiteral("RecentCase");
+// Notes up to this length are shown and edited in the notes box. Laying out one paragraph takes
+// Qt seconds per megabyte, so longer notes stay in the case as they are and the box says so.
+constexpr int kShownNotesLimit = 100000;
+// A word longer than this is wrapped anywhere: at a word boundary Qt seeks the end of the word
+// for every line it lays out, which takes minutes for a word of a megabyte.
+constexpr int kLongWord = 10000;
+
+bool hasLongWord(const QString& text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongWord)
+            return true;
+    }
+    return false;
+}
 
 // A number of the settings file ("."), as a box shows a value held exactly: its text as typed,
 // or five significant digits of a converted value. The session keeps the exact value behind it.
@@ -83,7 +100,8 @@ void CaseController::windowLoaded() {
 // ---------------------------------------------------------------- the case of the window
 
 CaseData CaseController::currentCase() {
-    w.session().setNotes(w.caseNotes->toPlainText());
+    if (!m_notesHidden)
+        w.session().setNotes(w.caseNotes->toPlainText());
     CaseData d = caseFromSession(w.session());
     // The film is part of a case while its panel is open, or when the case came with one; a case
     // without it (an older one) is saved as it was.
@@ -95,7 +113,25 @@ CaseData CaseController::currentCase() {
 }
 
 QString CaseController::json(const CaseData& data) const {
-    return QString::fromUtf8(QJsonDocument(caseObject(data)).toJson(QJsonDocument::Compact));
+    CaseData withoutNotes = data;
+    withoutNotes.notes.clear();
+    return QString::fromUtf8(caseBytes(withoutNotes, true));
+}
+
+void CaseController::setBaseline(const CaseData& data) {
+    m_baseline = json(data);
+    m_baselineNotes = data.notes;
+}
+
+void CaseController::showNotes(const QString& notes) {
+    const QSignalBlocker block(w.caseNotes);
+    m_notesHidden = notes.size() > kShownNotesLimit;
+    w.caseNotes->setReadOnly(m_notesHidden);
+    // The wrap mode before the text: each lays the text out anew.
+    w.caseNotes->setWordWrapMode(!m_notesHidden && hasLongWord(notes) ? QTextOption::WrapAnywhere
+                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    w.caseNotes->setPlainText(m_notesHidden ? w.line(caseNotesTooLongLine).arg(QLocale().toString(notes.size()))
+                                            : notes);
 }
 
 void CaseController::applyToWindow(const CaseData& d) {
@@ -198,10 +234,7 @@ void CaseController::applyToWindow(const CaseData& d) {
         w.txtSigmaMax1->clear();
     if (!d.hasSigmaMax2)
         w.txtSigmaMax2->clear();
-    {
-        const QSignalBlocker block(w.caseNotes);
-        w.caseNotes->setPlainText(d.notes);
-    }
+    showNotes(d.notes);
     w.session().setNotes(d.notes);
     w.session().setSweep(d.sweep);
     m_unknown = d.unknown;
@@ -240,7 +273,7 @@ bool CaseController::openCase(const QString& path) {
     }
     applyToWindow(data);
     m_path = QFileInfo(path).absoluteFilePath();
-    m_baseline = json(currentCase());
+    setBaseline(currentCase());
     m_modified = false;
     addRecent(m_path);
     updateTitle();
@@ -277,7 +310,7 @@ bool CaseController::saveTo(const QString& path) {
         return false;
     }
     m_path = QFileInfo(path).absoluteFilePath();
-    m_baseline = json(data);
+    setBaseline(data);
     m_modified = false;
     addRecent(m_path);
     updateTitle();
@@ -316,7 +349,8 @@ void CaseController::scheduleModifiedCheck() {
 void CaseController::checkModified() {
     if (m_path.isEmpty() || m_applying)
         return;
-    const bool modified = json(currentCase()) != m_baseline;
+    const CaseData now = currentCase();
+    const bool modified = now.notes != m_baselineNotes || json(now) != m_baseline;
     if (modified != m_modified) {
         m_modified = modified;
         updateTitle();
@@ -407,7 +441,8 @@ void CaseController::fillRecentMenu() {
 // ---------------------------------------------------------------- report
 
 void CaseController::print(QPrinter& printer) {
-    w.session().setNotes(w.caseNotes->toPlainText());
+    if (!m_notesHidden)
+        w.session().setNotes(w.caseNotes->toPlainText());
     ReportHeader header;
     header.caseName = m_path.isEmpty() ? QString() : caseName(m_path);
     header.printed = QDateTime::currentDateTime();
@@ -440,6 +475,8 @@ void CaseController::setLanguage() {
     };
     for (const auto& t : tips)
         t.widget->setToolTip(w.line(t.line));
+    if (m_notesHidden)
+        showNotes(w.session().notes());
     if (QLabel* title = w.prmNotes->titleLabel()) {
         title->setText(QLatin1Char(' ') + w.line(notesLine) + QLatin1Char(' '));
         title->adjustSize();

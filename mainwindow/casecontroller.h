@@ -5,7 +5,6 @@
 // report. The window stays a view of its session; the case is the session written to disk.
 #include "session/casefile.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -75,12 +74,20 @@ private:
     void storeRecentList();
     void fillRecentMenu();
     void applyToWindow(const CaseData& data);
+    // The notes in the notes box, or a notice there when they are too long to show.
+    void showNotes(const QString& notes);
+    // The case as its file would hold it, without the notes (compared on their own: they may be
+    // megabytes long and are compared at every change).
     QString json(const CaseData& data) const;
+    void setBaseline(const CaseData& data);
 
     MainCalvoro& w;
     QString m_path;
-    QString m_baseline; // the case as last opened or saved
-    QJsonObject m_unknown;
+    QString m_baseline; // the case as last opened or saved, without its notes
+    QString m_baselineNotes;
+    // The notes are too long for the notes box: the session holds them, the box a notice.
+    bool m_notesHidden = false;
+    json::Json m_unknown = json::Json::object();
     // The case shown was opened with a film: it keeps it on saving, also with the panel closed.
     bool m_filmInCase = false;
     bool m_modified = false;

@@ -30,7 +30,7 @@
 
 namespace calvoro {
 
-static_assert(kFilmLastLine + 1 == languageLineCount, "the film's lines are the last of the language tables");
+static_assert(kFilmLastLine + 1 == caseTooLargeLine, "the film's lines end where the lines of a case too large begin");
 
 using namespace widgetmaking;
 

@@ -21,8 +21,8 @@ esac
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev pybind11-dev python3-dev python3-numpy
-          dpkg-dev file gzip man-db lintian)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev pybind11-dev python3-dev
+          python3-numpy dpkg-dev file gzip man-db lintian)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

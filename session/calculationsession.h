@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "session/rules/sessionoptions.h"
 #include "session/rules/tangentialload.h"
 #include "session/rules/validityverdicts.h"
 #include "sweeps/model/sweepsettings.h"
@@ -45,20 +46,6 @@ enum class InputField {
     Ftan, // the tangential force of partial slip and no slip
 };
 constexpr int kInputFieldCount = 20;
-
-// The options of a calculation besides the numbers.
-struct SessionOptions {
-    bool lineContact = false;
-    // The "Infinite" boxes of R1y, R2x and R2y.
-    bool infinite12 = false, infinite21 = false, infinite22 = false;
-    bool tangentialLoad = false;
-    // 0 full slip, 1 partial slip, 2 no slip; -1 none chosen.
-    int slipMode = 0;
-    bool rolling = false;
-    bool freeRolling = true;
-    int lubrication = 0;                  // regime 0 (none) .. 3
-    int loadCycles1 = 0, loadCycles2 = 0; // positions in the load-cycle lists (-1: none)
-};
 
 // What one run of the driver came to.
 enum class RunOutcome {

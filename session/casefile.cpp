@@ -2,24 +2,15 @@
 #include "session/casefile.h"
 
 #include "language/languagetable.h"
-#include "session/rules/casemembers.h"
+#include "session/numbertext.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QJsonValue>
 #include <QSaveFile>
-#include <QSet>
-#include <algorithm>
-#include <cmath>
 
 namespace calvoro {
 
 namespace {
-
-using namespace casefile;
 
 // The case's language lines (see the language tables).
 enum CaseLine {
@@ -30,208 +21,67 @@ enum CaseLine {
     unreadableLine = 392,
 };
 
-const QSet<QString>& knownMembers() {
-    static const QSet<QString> names = [] {
-        QSet<QString> s;
-        for (const NumberMember& m : kNumberMembers)
-            s.insert(QString::fromLatin1(m.name));
-        for (const char* m : kOtherMembers)
-            s.insert(QString::fromLatin1(m));
-        return s;
-    }();
-    return names;
+std::string utf8(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// 1-based line and column (in characters) of a byte offset into UTF-8 text.
-void lineAndColumn(const QByteArray& bytes, int offset, int& line, int& column) {
-    const QByteArray before = bytes.left(std::max(0, std::min(offset, int(bytes.size()))));
-    const qsizetype lastBreak = before.lastIndexOf('\n');
-    line = int(before.count('\n')) + 1;
-    column = int(QString::fromUtf8(before.mid(lastBreak + 1)).size()) + 1;
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Reads the members of a parsed case; the first member of the wrong kind names the fault.
-class MemberReader {
-public:
-    explicit MemberReader(const QJsonObject& o) : m_o(o) {}
+CaseRecord record(const CaseData& d) {
+    CaseRecord r;
+    r.inputs = d.inputs;
+    r.hasSigmaMax1 = d.hasSigmaMax1;
+    r.hasSigmaMax2 = d.hasSigmaMax2;
+    r.sigmaMax1 = d.sigmaMax1;
+    r.sigmaMax2 = d.sigmaMax2;
+    r.options = d.options;
+    r.unitsSI = d.unitsSI;
+    r.language = d.language;
+    r.material1 = utf8(d.material1);
+    r.material2 = utf8(d.material2);
+    r.notes = utf8(d.notes);
+    r.sweep = d.sweep;
+    r.film = d.film;
+    r.unknown = d.unknown;
+    return r;
+}
 
-    void number(const char* name, double& target) {
-        if (!m_bad.isEmpty() || !m_o.contains(QLatin1String(name)))
-            return;
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        // JSON has no infinity or NaN; a number too large for a double reads as one.
-        if (!v.isDouble() || !std::isfinite(v.toDouble())) {
-            m_bad = QString::fromLatin1(name);
-            return;
-        }
-        target = v.toDouble();
-    }
-    void flag(const char* name, bool& target) {
-        if (!m_bad.isEmpty() || !m_o.contains(QLatin1String(name)))
-            return;
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (!v.isBool()) {
-            m_bad = QString::fromLatin1(name);
-            return;
-        }
-        target = v.toBool();
-    }
-    void whole(const char* name, int& target, int lowest, int highest) {
-        double v = target;
-        number(name, v);
-        if (!m_bad.isEmpty())
-            return;
-        if (v != std::floor(v) || v < lowest || v > highest) {
-            m_bad = QString::fromLatin1(name);
-            return;
-        }
-        target = int(v);
-    }
-    void text(const char* name, QString& target) {
-        if (!m_bad.isEmpty() || !m_o.contains(QLatin1String(name)))
-            return;
-        const QJsonValue v = m_o.value(QLatin1String(name));
-        if (!v.isString()) {
-            m_bad = QString::fromLatin1(name);
-            return;
-        }
-        target = v.toString();
-    }
-    // One of the given words.
-    void choice(const char* name, const QStringList& words, int& target) {
-        QString t;
-        const bool present = m_o.contains(QLatin1String(name));
-        text(name, t);
-        if (!m_bad.isEmpty() || !present)
-            return;
-        const int i = int(words.indexOf(t));
-        if (i < 0) {
-            m_bad = QString::fromLatin1(name);
-            return;
-        }
-        target = i;
-    }
-    // The parameter sweep: an object whose members are all of their kind. An input or result
-    // this version does not know is kept, and the window says it cannot use it.
-    void sweep(std::optional<SweepSettings>& target) {
-        if (!m_bad.isEmpty() || !m_o.contains(QLatin1String(kSweep)))
-            return;
-        const QJsonValue v = m_o.value(QLatin1String(kSweep));
-        SweepSettings s;
-        bool ok = v.isObject();
-        if (ok) {
-            const QJsonObject o = v.toObject();
-            MemberReader r(o);
-            QString input = QString::fromStdString(s.input);
-            r.text(kSweepInput, input);
-            r.number(kSweepFrom, s.from);
-            r.number(kSweepTo, s.to);
-            // A number of points the window refuses is kept, and the window says why.
-            r.whole(kSweepPoints, s.count, -1000000000, 1000000000);
-            r.flag(kSweepLogarithmic, s.logarithmic);
-            s.input = input.toStdString();
-            ok = r.bad().isEmpty() && o.contains(QLatin1String(kSweepInput)) && o.contains(QLatin1String(kSweepFrom)) &&
-                 o.contains(QLatin1String(kSweepTo));
-            const QJsonValue results = o.value(QLatin1String(kSweepResults));
-            if (ok && o.contains(QLatin1String(kSweepResults))) {
-                ok = results.isArray();
-                s.results.clear();
-                for (const QJsonValue& k : results.toArray()) {
-                    ok = ok && k.isString();
-                    if (k.isString() &&
-                        std::find(s.results.begin(), s.results.end(), k.toString().toStdString()) == s.results.end())
-                        s.results.push_back(k.toString().toStdString());
-                }
-            }
-        }
-        if (!ok) {
-            m_bad = QString::fromLatin1(kSweep);
-            return;
-        }
-        target = s;
-    }
-    const QString& bad() const { return m_bad; }
-
-private:
-    const QJsonObject& m_o;
-    QString m_bad;
-};
+CaseData caseData(CaseRecord&& r) {
+    CaseData d;
+    d.inputs = r.inputs;
+    d.hasSigmaMax1 = r.hasSigmaMax1;
+    d.hasSigmaMax2 = r.hasSigmaMax2;
+    d.sigmaMax1 = r.sigmaMax1;
+    d.sigmaMax2 = r.sigmaMax2;
+    d.options = r.options;
+    d.unitsSI = r.unitsSI;
+    d.language = r.language;
+    d.material1 = fromUtf8(r.material1);
+    d.material2 = fromUtf8(r.material2);
+    d.notes = fromUtf8(r.notes);
+    d.sweep = std::move(r.sweep);
+    d.film = std::move(r.film);
+    d.unknown = std::move(r.unknown);
+    return d;
+}
 
 } // namespace
 
 CaseReadResult readCase(const QByteArray& bytes, CaseData& out) {
-    CaseReadResult r;
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        r.problem = CaseProblem::Damaged;
-        // The parser's offset lies just past the character it stopped at.
-        lineAndColumn(bytes, std::max(0, int(parseError.offset) - 1), r.line, r.column);
-        r.detail = parseError.errorString();
-        return r;
-    }
-    if (!doc.isObject() || doc.object().value(QLatin1String(kFormatMember)).toString() != QLatin1String(kFormatValue)) {
-        r.problem = CaseProblem::NotACase;
-        return r;
-    }
-    const QJsonObject o = doc.object();
-    const QJsonValue version = o.value(QLatin1String(kVersionMember));
-    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble())) {
-        r.problem = CaseProblem::BadValue;
-        r.detail = QString::fromLatin1(kVersionMember);
-        return r;
-    }
-    if (version.toDouble() > kVersion) {
-        r.problem = CaseProblem::NewerVersion;
-        r.detail = QString::number(version.toDouble(), 'g', 15);
-        return r;
-    }
-
-    CaseData d;
-    MemberReader m(o);
-    for (const NumberMember& n : kNumberMembers)
-        m.number(n.name, d.inputs.*n.member);
-    d.hasSigmaMax1 = o.contains(QLatin1String(kSigmaMax1));
-    d.hasSigmaMax2 = o.contains(QLatin1String(kSigmaMax2));
-    m.number(kSigmaMax1, d.sigmaMax1);
-    m.number(kSigmaMax2, d.sigmaMax2);
-    int contact = 0;
-    m.choice(kContact, {QLatin1String(kContactPoint), QLatin1String(kContactLine)}, contact);
-    d.options.lineContact = contact == 1;
-    m.flag(kInfinite12, d.options.infinite12);
-    m.flag(kInfinite21, d.options.infinite21);
-    m.flag(kInfinite22, d.options.infinite22);
-    m.flag(kTraction, d.options.tangentialLoad);
-    m.whole(kSlipMode, d.options.slipMode, -1, 2);
-    m.flag(kRolling, d.options.rolling);
-    m.flag(kFreeRolling, d.options.freeRolling);
-    m.whole(kLubrication, d.options.lubrication, 0, 3);
-    m.whole(kLoadCycles1, d.options.loadCycles1, -1, 5);
-    m.whole(kLoadCycles2, d.options.loadCycles2, -1, 5);
-    int units = 0;
-    m.choice(kUnits, {QLatin1String(kUnitsSI), QLatin1String(kUnitsImperial)}, units);
-    d.unitsSI = units == 0;
-    m.choice(kLanguage, {languageName(LanguageEnglish), languageName(LanguageNederlands)}, d.language);
-    m.text(kMaterial1, d.material1);
-    m.text(kMaterial2, d.material2);
-    m.text(kNotes, d.notes);
-    m.sweep(d.sweep);
-    QString filmBad;
-    if (o.contains(QLatin1String(kFilmMember)) && m.bad().isEmpty()) {
-        FilmCase film;
-        if (readFilmCase(o.value(QLatin1String(kFilmMember)), film, filmBad))
-            d.film = film;
-    }
-    if (!m.bad().isEmpty() || !filmBad.isEmpty()) {
-        r.problem = CaseProblem::BadValue;
-        r.detail = m.bad().isEmpty() ? filmBad : m.bad();
-        return r;
-    }
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (!knownMembers().contains(it.key()) && it.key() != QLatin1String(kFilmMember))
-            d.unknown.insert(it.key(), it.value());
-    out = d;
-    return r;
+    CaseRecord r;
+    const CaseFault f = readCaseText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), r);
+    CaseReadResult result;
+    result.problem = f.problem;
+    result.line = f.line;
+    result.column = f.column;
+    result.detail = fromUtf8(f.detail);
+    result.value = f.value;
+    if (f.ok())
+        out = caseData(std::move(r));
+    return result;
 }
 
 CaseReadResult readCaseFile(const QString& path, CaseData& out) {
@@ -243,75 +93,29 @@ CaseReadResult readCaseFile(const QString& path, CaseData& out) {
         r.detail = f.errorString();
         return r;
     }
-    r = readCase(f.readAll(), out);
+    const qint64 limit = static_cast<qint64>(kMaxCaseBytes);
+    // One byte more than the limit tells a larger file, also one without end (/dev/zero).
+    if (!f.isSequential() && f.size() > limit) {
+        r.problem = CaseProblem::TooLarge;
+        return r;
+    }
+    const QByteArray bytes = f.read(limit + 1);
+    if (bytes.size() > limit) {
+        r.problem = CaseProblem::TooLarge;
+        return r;
+    }
+    if (f.error() != QFileDevice::NoError) {
+        r.problem = CaseProblem::Unreadable;
+        r.detail = f.errorString();
+        return r;
+    }
+    r = readCase(bytes, out);
     r.path = path;
     return r;
 }
 
-QJsonObject caseObject(const CaseData& d) {
-    // QJsonObject keeps its members sorted by name; the order of a written file is therefore
-    // alphabetical, which keeps files of the same case identical.
-    QJsonObject o = d.unknown;
-    o.insert(QLatin1String(kFormatMember), QLatin1String(kFormatValue));
-    o.insert(QLatin1String(kVersionMember), kVersion);
-    for (const NumberMember& n : kNumberMembers)
-        o.insert(QLatin1String(n.name), d.inputs.*n.member);
-    if (d.hasSigmaMax1)
-        o.insert(QLatin1String(kSigmaMax1), d.sigmaMax1);
-    if (d.hasSigmaMax2)
-        o.insert(QLatin1String(kSigmaMax2), d.sigmaMax2);
-    const SessionOptions& op = d.options;
-    o.insert(QLatin1String(kContact), QLatin1String(op.lineContact ? kContactLine : kContactPoint));
-    o.insert(QLatin1String(kInfinite12), op.infinite12);
-    o.insert(QLatin1String(kInfinite21), op.infinite21);
-    o.insert(QLatin1String(kInfinite22), op.infinite22);
-    o.insert(QLatin1String(kTraction), op.tangentialLoad);
-    o.insert(QLatin1String(kSlipMode), op.slipMode);
-    o.insert(QLatin1String(kRolling), op.rolling);
-    o.insert(QLatin1String(kFreeRolling), op.freeRolling);
-    o.insert(QLatin1String(kLubrication), op.lubrication);
-    o.insert(QLatin1String(kLoadCycles1), op.loadCycles1);
-    o.insert(QLatin1String(kLoadCycles2), op.loadCycles2);
-    o.insert(QLatin1String(kUnits), QLatin1String(d.unitsSI ? kUnitsSI : kUnitsImperial));
-    o.insert(QLatin1String(kLanguage), languageName(d.language));
-    if (!d.material1.isEmpty())
-        o.insert(QLatin1String(kMaterial1), d.material1);
-    if (!d.material2.isEmpty())
-        o.insert(QLatin1String(kMaterial2), d.material2);
-    o.insert(QLatin1String(kNotes), d.notes);
-    if (d.sweep) {
-        const SweepSettings& s = *d.sweep;
-        QJsonArray results;
-        for (const std::string& r : s.results)
-            results.append(QString::fromStdString(r));
-        o.insert(QLatin1String(kSweep), QJsonObject{{QLatin1String(kSweepInput), QString::fromStdString(s.input)},
-                                                    {QLatin1String(kSweepFrom), s.from},
-                                                    {QLatin1String(kSweepTo), s.to},
-                                                    {QLatin1String(kSweepPoints), s.count},
-                                                    {QLatin1String(kSweepLogarithmic), s.logarithmic},
-                                                    {QLatin1String(kSweepResults), results}});
-    }
-    if (d.film)
-        o.insert(QLatin1String(kFilmMember), filmCaseObject(*d.film));
-    return o;
-}
-
 QByteArray caseBytes(const CaseData& data, bool oneLine) {
-    // The format and the version first, where a reader looks for them; the other members in
-    // the name order QJsonObject keeps.
-    QJsonObject rest = caseObject(data);
-    rest.remove(QLatin1String(kFormatMember));
-    rest.remove(QLatin1String(kVersionMember));
-    const QByteArray body = QJsonDocument(rest).toJson(oneLine ? QJsonDocument::Compact : QJsonDocument::Indented);
-    const QByteArray space = oneLine ? "" : " ";
-    const QByteArray indent = oneLine ? "" : "\n    ";
-    const QByteArray head = "{" + indent + '"' + kFormatMember + "\":" + space + '"' + kFormatValue + "\"," + indent +
-                            '"' + kVersionMember + "\":" + space + QByteArray::number(kVersion) + ",";
-    // The body opens with "{", indented followed by its line break; the object is never empty.
-    QByteArray bytes = head + body.mid(1);
-    if (!bytes.endsWith('\n'))
-        bytes.append('\n');
-    return bytes;
+    return QByteArray::fromStdString(caseText(record(data), oneLine));
 }
 
 bool writeCaseFile(const QString& path, const CaseData& data, QString& error) {
@@ -349,6 +153,10 @@ QString caseProblemText(const CaseReadResult& r, const QStringList& lines) {
         return L(newerVersionLine).arg(r.detail);
     case CaseProblem::BadValue:
         return L(badValueLine).arg(r.detail);
+    case CaseProblem::TooLarge:
+        return L(caseTooLargeLine).arg(static_cast<int>(kMaxCaseBytes >> 20));
+    case CaseProblem::OutOfRange:
+        return L(caseValueOutOfRangeLine).arg(r.detail, shortestNumberText(r.value));
     }
     return QString();
 }

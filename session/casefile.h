@@ -1,16 +1,14 @@
 #pragma once
-// Case files (.calvoro): one calculation kept on disk. UTF-8 JSON, one object, with
-// "format": "calvoro-case" and "version": 1; the inputs in SI base units under calvoro-cli's
-// names, the options, the unit system, the language, the material names shown, free notes and
-// the parameter sweep.
+// Case files (.calvoro) for the window and the report: one calculation kept on disk, read and
+// written by the case codec (session/codec/casecodec.h, which describes the format, the sweep and
+// the film included), with the texts in Qt's form and the messages in the window's language.
 // Members this version does not know are kept and written back on save.
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
+#include "session/codec/casecodec.h"
 #include "sweeps/model/sweepsettings.h"
-#include "session/casefilm.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QString>
 
 namespace calvoro {
@@ -29,35 +27,29 @@ struct CaseData {
     std::optional<SweepSettings> sweep; // none: no sweep was set up
     // The film panel's inputs; none in a case without a film (and in this program's older cases).
     std::optional<FilmCase> film;
-    QJsonObject unknown; // members of a newer or other writer, kept as they are
-};
-
-// Why a file is not a case this program opens.
-enum class CaseProblem {
-    None,
-    Unreadable,   // the file could not be read at all
-    Damaged,      // not JSON: line and column say where the reading stopped
-    NotACase,     // JSON, but not a Calvoro case
-    NewerVersion, // a case of a newer format version
-    BadValue,     // a member of this version with a value of the wrong kind
+    json::Json unknown = json::Json::object(); // members of a newer or other writer, kept as they are
 };
 
 struct CaseReadResult {
     CaseProblem problem = CaseProblem::None;
     int line = 0, column = 0; // Damaged: 1-based position of the fault
-    QString detail;           // Damaged: the parser's words; BadValue: the member; NewerVersion: its version
-    QString path;             // the file, when read from disk
+    // Damaged: the reader's words; BadValue, OutOfRange: the member; NewerVersion: its version;
+    // Unreadable: the system's reason.
+    QString detail;
+    double value = 0; // OutOfRange: the value
+    QString path;     // the file, when read from disk
     bool ok() const { return problem == CaseProblem::None; }
 };
 
-// Reads a case from the bytes of a file. Only a good case fills `out`; anything else leaves it
-// as it was.
+// Reads a case from the bytes of a file (at most kMaxCaseBytes). Only a good case fills `out`;
+// anything else leaves it as it was.
 CaseReadResult readCase(const QByteArray& bytes, CaseData& out);
+// The same from a file; a larger file is refused before it is read, a device without end once
+// the limit is read.
 CaseReadResult readCaseFile(const QString& path, CaseData& out);
 
-// The case as a JSON object (unknown members last) and as the bytes of a file: indented, or on
-// one line (then it is also a valid input line of calvoro-cli).
-QJsonObject caseObject(const CaseData& data);
+// The case as the bytes of a file: indented, or on one line (then it is also a valid input line
+// of calvoro-cli).
 QByteArray caseBytes(const CaseData& data, bool oneLine = false);
 
 // Writes the file atomically: a failed write leaves the previous file whole. On failure,

@@ -3,6 +3,7 @@
 
 #include "language/languagetable.h"
 #include "session/numbertext.h"
+#include "session/rules/inputvalues.h"
 #include "settings/settingsfile.h"
 
 #include <QLocale>
@@ -24,8 +25,12 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
     StoredCalculation st;
     QString value;
     auto get = [&lines, &value](const char* key) { return GetSettingValue(lines, QString::fromLatin1(key), value); };
-    auto number = [&](InputField f, const char* key, const QString& missing) {
-        st.texts[int(f)] = get(key) ? shortestNumberText(leadingNumber(value)) : missing;
+    // A number no box of the window can hold (a negative force, roughness, ...; see
+    // inputvalues.h) would only start failing calculations: it counts as missing.
+    auto number = [&](InputField f, const char* key, const QString& missing, const char* member) {
+        const double v = get(key) ? leadingNumber(value) : 0;
+        const bool usable = get(key) && checkInputValue(member, v) == ValueFault::None;
+        st.texts[int(f)] = usable ? shortestNumberText(v) : missing;
     };
 
     if (get("Language")) {
@@ -39,24 +44,24 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
     for (int body = 1; body <= 2; ++body)
         if (get(body == 1 ? "MatList1" : "MatList2"))
             st.material[body - 1] = settingsWholeNumber(value);
-    number(InputField::E1, "E1", QStringLiteral("210"));
-    number(InputField::Nu1, "Nu1", shortestNumberText(0.29));
-    number(InputField::SigmaMax1, "SigmaMax1", QStringLiteral("500"));
-    number(InputField::E2, "E2", QStringLiteral("200"));
-    number(InputField::Nu2, "Nu2", shortestNumberText(0.3));
-    number(InputField::SigmaMax2, "SigmaMax2", QStringLiteral("520"));
+    number(InputField::E1, "E1", QStringLiteral("210"), "dblE1");
+    number(InputField::Nu1, "Nu1", shortestNumberText(0.29), "dblNu1");
+    number(InputField::SigmaMax1, "SigmaMax1", QStringLiteral("500"), "dblSigmaMax1");
+    number(InputField::E2, "E2", QStringLiteral("200"), "dblE2");
+    number(InputField::Nu2, "Nu2", shortestNumberText(0.3), "dblNu2");
+    number(InputField::SigmaMax2, "SigmaMax2", QStringLiteral("520"), "dblSigmaMax2");
 
-    number(InputField::R11, "R11", QStringLiteral("15"));
-    number(InputField::R12, "R12", QStringLiteral("10"));
-    number(InputField::R21, "R21", QStringLiteral("-20"));
-    number(InputField::R22, "R22", QStringLiteral("-22"));
+    number(InputField::R11, "R11", QStringLiteral("15"), "dblR11");
+    number(InputField::R12, "R12", QStringLiteral("10"), "dblR12");
+    number(InputField::R21, "R21", QStringLiteral("-20"), "dblR21");
+    number(InputField::R22, "R22", QStringLiteral("-22"), "dblR22");
     SessionOptions& o = st.options;
     o.infinite12 = get("chkInf1") && settingsWholeNumber(value) == 1;
     o.infinite21 = get("chkInf2") && settingsWholeNumber(value) == 1;
     o.infinite22 = get("chkInf3") && settingsWholeNumber(value) == 1;
-    number(InputField::Length, "Length", QStringLiteral("15"));
-    number(InputField::Angle, "Angle", QStringLiteral("0"));
-    number(InputField::Fn, "Fn", QStringLiteral("10"));
+    number(InputField::Length, "Length", QStringLiteral("15"), "dblLength");
+    number(InputField::Angle, "Angle", QStringLiteral("0"), "dblAngle");
+    number(InputField::Fn, "Fn", QStringLiteral("10"), "dblFn");
     o.lineContact = get("Contact") && value != QLatin1String("Point");
 
     // "Rolling=True" is the static contact, as the file has always said.
@@ -73,12 +78,12 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
     o.freeRolling = !get("FreeRolling") || value != QLatin1String("False");
     st.texts[int(InputField::Traction)] = QStringLiteral("0");
     st.texts[int(InputField::Friction)] = QStringLiteral("0");
-    if (get("Frictioncoef.") && !value.isEmpty())
+    if (get("Frictioncoef.") && !value.isEmpty() && checkInputValue("uFric", leadingNumber(value)) == ValueFault::None)
         st.texts[int(InputField::Friction)] = shortestNumberText(leadingNumber(value));
     // The tangential force of partial slip and no slip, in the unit system saved.
-    number(InputField::Ftan, "Ftan", QStringLiteral("0"));
-    number(InputField::Ra1, "RoughnessRa1", QStringLiteral("0"));
-    number(InputField::Ra2, "RoughnessRa2", QStringLiteral("0"));
+    number(InputField::Ftan, "Ftan", QStringLiteral("0"), "dblFtan");
+    number(InputField::Ra1, "RoughnessRa1", QStringLiteral("0"), "dblRa1");
+    number(InputField::Ra2, "RoughnessRa2", QStringLiteral("0"), "dblRa2");
 
     // The regimes are positions 0 (none) to 3 of the lubrication list.
     if (get("Lubricationtype")) {
@@ -91,8 +96,8 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
         get("LoadCycles1") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : -1) : 0;
     o.loadCycles2 =
         get("LoadCycles2") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : 0) : 0;
-    number(InputField::D1, "D1", st.texts[int(InputField::R11)]);
-    number(InputField::D2, "D2", st.texts[int(InputField::R21)]);
+    number(InputField::D1, "D1", st.texts[int(InputField::R11)], "dblD1");
+    number(InputField::D2, "D2", st.texts[int(InputField::R21)], "dblD2");
     return st;
 }
 

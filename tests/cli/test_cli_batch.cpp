@@ -3,8 +3,9 @@
 // JSON, and rows that cannot be read named by row and column.
 #include "cli/batch.h"
 #include "cli/csvio.h"
-#include "cli/json.h"
 #include "cli/parallel.h"
+#include "session/codec/inputline.h"
+#include "session/codec/jsoncodec.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,11 @@ std::vector<std::string> sweepLines() {
     lines.push_back(first("0.015", "0", ""));
     lines.push_back(first("0.015", "210e9", R"(,"angle":400)"));
     lines.push_back(first("0.015", "210e9", R"(,"Fn":7)"));
+    // The lubricant film, with its one input that is a word.
+    lines.push_back(
+        first("0.015", "210e9", R"(,"speed":2,"eta0":0.05,"alpha":2e-8,"entrainment":"a","film_Ra1":2e-7)"));
+    lines.push_back(R"({"contact":"line","R1":0.01,"R2":0.02,"E1":210e9,"E2":210e9,"nu1":0.3,"nu2":0.3,"Fn":100,)"
+                    R"("length":0.01,"speed1":1,"speed2":3,"eta0":0.05,"alpha":2e-8})");
     lines.push_back("not json");
     lines.push_back("");
     lines.push_back(R"({"format":"calvoro-case","version":1,"dblR11":0.015,"dblR12":0.01,"dblR21":0.02,)"
@@ -103,30 +109,31 @@ test::CliRun runCli(const std::vector<std::string>& args, const std::string& inp
 // The sweep as a CSV under the given column names: each input of the line in its column, an
 // empty cell where the line leaves it out. Lines that are no object are left out.
 std::string sweepAsCsv(const std::vector<std::string>& lines, std::vector<std::string>& kept) {
-    std::vector<json::Value> objects;
+    std::vector<json::Json> objects;
     std::vector<std::string> names;
     for (const std::string& l : lines) {
         json::ParseError e;
-        std::optional<json::Value> v = json::parse(l, e);
-        if (!v || !v->isObject() || v->contains("format"))
+        std::optional<json::Json> v = json::parse(l, e);
+        if (!v || !v->is_object() || v->contains("format"))
             continue;
         kept.push_back(l);
-        for (const json::Member& m : v->members())
-            if (std::find(names.begin(), names.end(), m.name) == names.end())
-                names.push_back(m.name);
+        for (auto m = v->begin(); m != v->end(); ++m)
+            if (std::find(names.begin(), names.end(), m.key()) == names.end())
+                names.push_back(m.key());
         objects.push_back(*v);
     }
     std::string csvText;
     for (const std::string& n : names)
         csvText += (csvText.empty() ? "" : ",") + n;
     csvText += "\r\n";
-    for (const json::Value& o : objects) {
+    for (const json::Json& o : objects) {
         std::string row;
         for (std::size_t c = 0; c < names.size(); ++c) {
             if (c > 0)
                 row += ',';
-            if (const json::Value* v = o.find(names[c]))
-                row += v->isString() ? csv::cell(v->toString()) : json::write(*v);
+            const auto v = o.find(names[c]);
+            if (v != o.end())
+                row += v->is_string() ? csv::cell(v->get<std::string>()) : json::write(*v);
         }
         csvText += row + "\r\n";
     }
@@ -156,29 +163,29 @@ TEST(CliBatch, AnswersAreTheSameAndInInputOrderWhateverTheJobs) {
 
 // A column's value in the answer as the CSV writes it: per body and per end of the axes from
 // the arrays, texts of a list joined.
-std::string expectedCell(const json::Value& answer, const csv::OutputColumn& c) {
-    const json::Value* v = answer.find(c.member);
+std::string expectedCell(const json::Json& answer, const csv::OutputColumn& c) {
+    const auto found = answer.find(c.member);
+    const json::Json* v = found == answer.end() ? nullptr : &*found;
     if (v && c.index >= 0)
-        v = v->isArray() && v->items().size() > static_cast<std::size_t>(c.index) ? &v->items()[c.index] : nullptr;
+        v = v->is_array() && v->size() > static_cast<std::size_t>(c.index) ? &(*v)[c.index] : nullptr;
     if (v && c.subIndex >= 0)
-        v = v->isArray() && v->items().size() > static_cast<std::size_t>(c.subIndex) ? &v->items()[c.subIndex]
-                                                                                     : nullptr;
-    if (!v || v->isNull())
+        v = v->is_array() && v->size() > static_cast<std::size_t>(c.subIndex) ? &(*v)[c.subIndex] : nullptr;
+    if (!v || v->is_null())
         return {};
-    if (v->isArray()) {
+    if (v->is_array()) {
         // A list of texts; the numbers of an array have columns of their own.
         std::string j;
-        for (const json::Value& t : v->items()) {
-            if (!t.isString())
+        for (const json::Json& t : *v) {
+            if (!t.is_string())
                 return {};
-            j += (j.empty() ? "" : "; ") + t.toString();
+            j += (j.empty() ? "" : "; ") + t.get<std::string>();
         }
         return j;
     }
-    if (v->isBool())
-        return v->toBool() ? "true" : "false";
-    if (v->isString())
-        return v->toString();
+    if (v->is_boolean())
+        return v->get<bool>() ? "true" : "false";
+    if (v->is_string())
+        return v->get<std::string>();
     return json::write(*v);
 }
 
@@ -206,15 +213,15 @@ TEST(CliBatch, CsvCarriesEveryMemberOfTheJsonAnswerWithTheSameValue) {
         for (std::size_t r = 0; r < objects.size(); ++r) {
             SCOPED_TRACE(kept[r]);
             json::ParseError e;
-            const json::Value answer = json::parse(objects[r], e).value_or(json::Value::object());
+            const json::Json answer = json::parse(objects[r], e).value_or(json::Json::object());
             ASSERT_TRUE(csv::splitRecord(rows[r + 1], cells, error)) << error;
             ASSERT_EQ(cells.size(), header.size());
             // Row 1 is the header.
             EXPECT_EQ(cells[0], std::to_string(r + 2));
             for (std::size_t c = 1; c < columns.size(); ++c) {
                 const std::string expected = expectedCell(answer, columns[c]);
-                const json::Value* member = answer.find(columns[c].member);
-                if (member && (member->isNumber() || member->isArray()) && !expected.empty() &&
+                const auto member = answer.find(columns[c].member);
+                if (member != answer.end() && (member->is_number() || member->is_array()) && !expected.empty() &&
                     expected.find_first_not_of("0123456789+-.e") == std::string::npos) {
                     // A number reads back to the very double of the JSON answer.
                     EXPECT_EQ(std::strtod(cells[c].c_str(), nullptr), std::strtod(expected.c_str(), nullptr))
@@ -224,8 +231,8 @@ TEST(CliBatch, CsvCarriesEveryMemberOfTheJsonAnswerWithTheSameValue) {
                 }
                 covered[columns[c].member] = true;
             }
-            for (const json::Member& m : answer.members())
-                EXPECT_TRUE(covered.count(m.name)) << m.name << " has no CSV column";
+            for (auto m = answer.begin(); m != answer.end(); ++m)
+                EXPECT_TRUE(covered.count(m.key())) << m.key() << " has no CSV column";
         }
     }
 }
@@ -406,10 +413,18 @@ TEST(CsvIo, RecordsAndCellsRoundTrip) {
     ASSERT_TRUE(limited.next(record, row, error));
     EXPECT_EQ(record, "short");
     ASSERT_TRUE(limited.next(record, row, error));
-    EXPECT_EQ(error, "row 2 has more than 50 bytes");
+    EXPECT_EQ(error, "row 2 has 100 bytes, more than the limit of 50 (see --help)");
     ASSERT_TRUE(limited.next(record, row, error));
     EXPECT_EQ(record, "next");
     EXPECT_EQ(error, "");
+    // The limit counts the row, not the CR of its line end.
+    std::istringstream crlf(std::string(50, 'y') + "\r\n" + std::string(51, 'z') + "\r\n");
+    csv::RecordReader atLimit(*crlf.rdbuf(), 50);
+    ASSERT_TRUE(atLimit.next(record, row, error));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(record, std::string(50, 'y'));
+    ASSERT_TRUE(atLimit.next(record, row, error));
+    EXPECT_EQ(error, "row 2 has 51 bytes, more than the limit of 50 (see --help)");
 }
 
 TEST(AnswerInOrder, OrderKeptAndWindowBoundedWhateverTheTimes) {

@@ -1,7 +1,8 @@
 // calvoro-cli --case: a case file the window saved gives the calculation of the input line
 // that holds the same inputs and the options as the window hands them to the engines; a file
 // that is no readable case gives its error line, in the order given, and the run goes on.
-#include "cli/json.h"
+#include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 #include "engine/calculation.h"
 #include "session/rules/casemembers.h"
@@ -17,7 +18,10 @@
 #include <unistd.h>
 
 using namespace calvoro;
-using json::Value;
+using json::Json;
+using test::asBool;
+using test::asNumber;
+using test::asText;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,26 +53,26 @@ private:
 };
 
 // The answer lines of one run, parsed.
-std::vector<Value> answers(const test::CliRun& r) {
-    std::vector<Value> objects;
+std::vector<Json> answers(const test::CliRun& r) {
+    std::vector<Json> objects;
     std::istringstream out(r.out);
     std::string l;
     json::ParseError error;
     while (std::getline(out, l))
         if (!test::trimmed(l).empty())
-            objects.push_back(json::parse(l, error).value_or(Value()));
+            objects.push_back(json::parse(l, error).value_or(Json()));
     return objects;
 }
 
 // The answer to one input line; the line breaks between its members become blanks.
-Value answerTo(std::string line, const std::vector<std::string>& args = {}) {
+Json answerTo(std::string line, const std::vector<std::string>& args = {}) {
     for (char& c : line)
         if (c == '\n')
             c = ' ';
     const test::CliRun r = test::runCli(CALVORO_CLI, args, line + "\n");
-    const std::vector<Value> a = answers(r);
+    const std::vector<Json> a = answers(r);
     EXPECT_EQ(a.size(), 1u) << r.out << r.err;
-    return a.empty() ? Value() : a.front();
+    return a.empty() ? Json() : a.front();
 }
 
 std::string number(double v) {
@@ -138,18 +142,19 @@ TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
             SCOPED_TRACE(names);
             const test::CliRun run = test::runCli(CALVORO_CLI, {"--names", names, "--case", file}, "");
             ASSERT_EQ(run.exitCode, 0) << run.err;
-            const std::vector<Value> a = answers(run);
+            const std::vector<Json> a = answers(run);
             ASSERT_EQ(a.size(), 1u) << run.out;
-            Value fromCase = a.front();
-            EXPECT_EQ(fromCase.take("case"), Value(file));
-            const Value fromLine = answerTo(c.line, {"--names", names});
+            Json fromCase = a.front();
+            EXPECT_EQ(fromCase["case"], Json(file));
+            fromCase.erase("case");
+            const Json fromLine = answerTo(c.line, {"--names", names});
             EXPECT_EQ(json::write(fromCase), json::write(fromLine));
             EXPECT_FALSE(fromCase.contains("error")) << json::write(fromCase);
         }
         // The same case on one line is an input line of its own.
-        Value fromStdin = answerTo(R"({"format": "calvoro-case", "version": 1, )" + c.members + "}");
-        Value fromCase = answers(test::runCli(CALVORO_CLI, {"--case", file}, "")).at(0);
-        fromCase.take("case");
+        Json fromStdin = answerTo(R"({"format": "calvoro-case", "version": 1, )" + c.members + "}");
+        Json fromCase = answers(test::runCli(CALVORO_CLI, {"--case", file}, "")).at(0);
+        fromCase.erase("case");
         EXPECT_EQ(json::write(fromStdin), json::write(fromCase));
     }
 }
@@ -179,21 +184,17 @@ TEST_F(CliCaseTest, AFileThatIsNoReadableCaseGivesItsErrorLineAndTheRunGoesOn) {
 
     const test::CliRun run = test::runCli(CALVORO_CLI, args, "");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::vector<Value> a = answers(run);
+    const std::vector<Json> a = answers(run);
     ASSERT_EQ(a.size(), std::size(files) + 2) << run.out;
     for (std::size_t i = 0; i < std::size(files); ++i) {
         SCOPED_TRACE(files[i].name);
-        EXPECT_EQ(a[i].find("ok") ? a[i].find("ok")->toBool() : true, false);
-        EXPECT_EQ(a[i].find("case") ? a[i].find("case")->toString() : "", args[i + 1]);
-        const Value* error = a[i].find("error");
-        ASSERT_NE(error, nullptr) << json::write(a[i]);
-        EXPECT_NE(error->toString().find(files[i].says), std::string::npos) << error->toString();
+        EXPECT_EQ(a[i].value("ok", true), false);
+        EXPECT_EQ(a[i].value("case", ""), args[i + 1]);
+        const std::string error = a[i].value("error", "");
+        EXPECT_NE(error.find(files[i].says), std::string::npos) << json::write(a[i]);
     }
-    const Value* folderError = a[std::size(files)].find("error");
-    ASSERT_NE(folderError, nullptr);
-    EXPECT_NE(folderError->toString().find("cannot read the file: "), std::string::npos);
-    ASSERT_NE(a.back().find("ok"), nullptr);
-    EXPECT_TRUE(a.back().find("ok")->toBool()) << json::write(a.back());
+    EXPECT_NE(a[std::size(files)].value("error", "").find("cannot read the file: "), std::string::npos);
+    EXPECT_TRUE(a.back().value("ok", false)) << json::write(a.back());
 }
 
 TEST_F(CliCaseTest, CaseWithoutAFileIsRefused) {

@@ -2,7 +2,8 @@
 // answered within a time limit (a line that hangs would cost all later lines of a batch) by
 // one JSON object, and an "ok" result must hold only finite numbers, positive sizes and
 // pressures, b <= a and no trapped errors.
-#include "cli/json.h"
+#include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,10 @@
 #include <string>
 
 using namespace calvoro;
-using json::Value;
+using json::Json;
+using test::asBool;
+using test::asNumber;
+using test::asText;
 
 namespace {
 
@@ -43,7 +47,7 @@ public:
 
     // A calculation line: mostly reasonable, some members at the edges of the double range.
     std::string calculation() {
-        Value o = Value::object();
+        Json o = Json::object();
         const bool line = chance(0.4);
         if (!chance(0.1))
             o["contact"] = line ? "line" : "point";
@@ -138,35 +142,35 @@ private:
 
 // Checks one answer; returns an empty text when it is acceptable, else what is wrong.
 // The member's value, null when missing.
-Value member(const Value& o, const char* name) {
-    const Value* v = o.find(name);
-    return v ? *v : Value();
+Json member(const Json& o, const char* name) {
+    const auto v = o.find(name);
+    return v != o.end() ? *v : Json();
 }
 
 std::string checkAnswer(const std::string& answer) {
     json::ParseError error;
-    const std::optional<Value> doc = json::parse(answer, error);
-    if (!doc || !doc->isObject())
+    const std::optional<Json> doc = json::parse(answer, error);
+    if (!doc || !doc->is_object())
         return "not one JSON object";
-    const Value& o = *doc;
-    if (!member(o, "ok").isBool())
+    const Json& o = *doc;
+    if (!member(o, "ok").is_boolean())
         return "no \"ok\"";
-    if (!member(o, "ok").toBool())
+    if (!asBool(member(o, "ok")))
         return {};
-    for (const json::Member& m : o.members())
-        if (m.value.isNull())
-            return "a number that is not finite: " + m.name;
-    if (!member(o, "errors").items().empty())
+    for (auto m = o.begin(); m != o.end(); ++m)
+        if (m.value().is_null())
+            return "a number that is not finite: " + m.key();
+    if (!member(o, "errors").empty())
         return "ok with trapped errors";
-    if (!(member(o, "dblSigmaMax").toNumber() > 0))
+    if (!(asNumber(member(o, "dblSigmaMax")) > 0))
         return "pressure not positive";
-    if (member(o, "dblEnergy").toNumber() < 0)
+    if (asNumber(member(o, "dblEnergy")) < 0)
         return "negative energy";
-    if (member(o, "dblCz").toNumber() < 0)
+    if (asNumber(member(o, "dblCz")) < 0)
         return "negative stiffness";
-    if (member(o, "contact").toString() == "line")
-        return member(o, "dblContactWidth").toNumber() > 0 ? std::string() : "half width not positive";
-    const double a = member(o, "dblRadiusA").toNumber(), b = member(o, "dblRadiusB").toNumber();
+    if (asText(member(o, "contact")) == "line")
+        return asNumber(member(o, "dblContactWidth")) > 0 ? std::string() : "half width not positive";
+    const double a = asNumber(member(o, "dblRadiusA")), b = asNumber(member(o, "dblRadiusB"));
     if (!(a > 0 && b > 0))
         return "semi-axes not positive";
     if (b > a)
@@ -193,8 +197,8 @@ TEST(CliFuzz, EveryLineIsAnsweredAndEveryOkResultIsFinite) {
         const std::string problem = checkAnswer(answer);
         EXPECT_TRUE(problem.empty()) << problem << "\n" << answer;
         json::ParseError error;
-        const Value o = json::parse(answer, error).value_or(Value());
-        if (member(o, "ok").toBool())
+        const Json o = json::parse(answer, error).value_or(Json());
+        if (asBool(member(o, "ok")))
             ++ok;
         else if (o.contains("error"))
             ++refused;

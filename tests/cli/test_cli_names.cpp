@@ -1,7 +1,8 @@
 // calvoro-cli under both sets of names: the Python module's argument names give the same
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
-#include "cli/json.h"
+#include "session/codec/jsoncodec.h"
+#include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include <vector>
 
 using namespace calvoro;
-using json::Array;
-using json::Value;
+using json::Json;
+using test::asBool;
+using test::asNumber;
+using test::asText;
 
 namespace {
 
@@ -26,36 +29,36 @@ test::CliRun runCli(const std::vector<std::string>& args, const std::string& inp
 }
 
 // The answers to the given lines, one object each.
-std::vector<Value> answers(const std::vector<std::string>& lines, const std::vector<std::string>& args = {}) {
+std::vector<Json> answers(const std::vector<std::string>& lines, const std::vector<std::string>& args = {}) {
     std::string input;
     for (const std::string& l : lines)
         input += l + '\n';
     const test::CliRun r = runCli(args, input);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<Value> objects;
+    std::vector<Json> objects;
     std::istringstream out(r.out);
     std::string l;
     json::ParseError error;
     while (std::getline(out, l))
         if (!test::trimmed(l).empty())
-            objects.push_back(json::parse(l, error).value_or(Value::object()));
+            objects.push_back(json::parse(l, error).value_or(Json::object()));
     EXPECT_EQ(objects.size(), lines.size()) << r.out;
     return objects;
 }
 
-Value answer(const std::string& line, const std::vector<std::string>& args = {}) {
-    const std::vector<Value> a = answers({line}, args);
-    return a.empty() ? Value::object() : a.front();
+Json answer(const std::string& line, const std::vector<std::string>& args = {}) {
+    const std::vector<Json> a = answers({line}, args);
+    return a.empty() ? Json::object() : a.front();
 }
 
-std::string text(const Value& o) {
+std::string text(const Json& o) {
     return json::write(o);
 }
 
 // The member's value, null when missing.
-Value value(const Value& o, const char* name) {
-    const Value* v = o.find(name);
-    return v ? *v : Value();
+Json value(const Json& o, const char* name) {
+    const auto v = o.find(name);
+    return v != o.end() ? *v : Json();
 }
 
 // The first-start geometry at 60 N, 25 degrees, with roughness, sliding friction and
@@ -91,10 +94,10 @@ TEST(CliNames, EveryInputGivesTheSameCalculationUnderItsPythonName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Value> a = answers({c.designed, c.friendly});
+        const std::vector<Json> a = answers({c.designed, c.friendly});
         ASSERT_EQ(a.size(), 2u);
-        EXPECT_TRUE(value(a[0], "ok").toBool()) << text(a[0]);
-        EXPECT_FALSE(value(a[0], "warnings").items().empty()) << "the case should judge the maximum stress";
+        EXPECT_TRUE(asBool(value(a[0], "ok"))) << text(a[0]);
+        EXPECT_FALSE(value(a[0], "warnings").empty()) << "the case should judge the maximum stress";
         EXPECT_EQ(a[0], a[1]) << text(a[0]) << "\n" << text(a[1]);
     }
 }
@@ -119,24 +122,24 @@ TEST(CliNames, TwoNamesOfOneInputMustGiveOneValue) {
          R"(member "R1y" must be a number)"},
         {"an unknown member", R"({"R1z":0.015})", R"(unknown member "R1z" (see --help))"},
     };
-    const Value reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
-    ASSERT_TRUE(value(reference, "ok").toBool()) << text(reference);
+    const Json reference = answer(R"({"R1x":0.015,)" + firstStart + "}");
+    ASSERT_TRUE(asBool(value(reference, "ok"))) << text(reference);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Value a = answer(c.line);
+        const Json a = answer(c.line);
         if (c.error.empty()) {
             EXPECT_EQ(a, reference) << text(a);
         } else {
-            EXPECT_TRUE(value(a, "ok").isBool() && !value(a, "ok").toBool()) << text(a);
-            EXPECT_EQ(value(a, "error").toString(), c.error) << text(a);
+            EXPECT_TRUE(value(a, "ok").is_boolean() && !asBool(value(a, "ok"))) << text(a);
+            EXPECT_EQ(asText(value(a, "error")), c.error) << text(a);
         }
     }
 }
 
 // The numbers of a designed depth or stress list ("a; b; c; d").
-std::vector<double> listed(const Value& v) {
+std::vector<double> listed(const Json& v) {
     std::vector<double> numbers;
-    std::istringstream fields(v.toString());
+    std::istringstream fields(asText(v));
     std::string f;
     while (std::getline(fields, f, ';'))
         numbers.push_back(std::stod(f));
@@ -157,21 +160,21 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         R"({"dblR11":0.015,"dblR12":9.9e200,"dblR21":0.02,"dblR22":9.9e200,"dblFn":6})",
         "not json",
     };
-    const std::vector<Value> designed = answers(lines);
-    const std::vector<Value> friendly = answers(lines, {"--names", "friendly"});
+    const std::vector<Json> designed = answers(lines);
+    const std::vector<Json> friendly = answers(lines, {"--names", "friendly"});
     ASSERT_EQ(designed.size(), lines.size());
     ASSERT_EQ(friendly.size(), lines.size());
-    auto pair = [](const Value& o, const char* name, std::size_t i) {
-        const Value list = value(o, name);
-        return i < list.items().size() ? list.items()[i].toNumber() : 0.0;
+    auto pair = [](const Json& o, const char* name, std::size_t i) {
+        const Json list = value(o, name);
+        return list.is_array() && i < list.size() ? asNumber(list[i]) : 0.0;
     };
 
     // Members the module has, renamed; those it has no attribute for keep their designed names,
     // and those that only repeat another (Tresca, the verdicts) stay in the designed set.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
-        const Value& d = designed[i];
-        const Value& f = friendly[i];
+        const Json& d = designed[i];
+        const Json& f = friendly[i];
         EXPECT_FALSE(f.contains("ok") || f.contains("strErrorMessage")) << text(f);
         EXPECT_EQ(value(f, "valid"), value(d, "ok"));
         EXPECT_EQ(value(f, "message"), value(d, "strErrorMessage"));
@@ -182,40 +185,40 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
 
     for (std::size_t i : {0, 1}) {
         SCOPED_TRACE(lines[i]);
-        const Value& d = designed[i];
-        const Value& f = friendly[i];
-        const double a = value(d, "dblRadiusA").toNumber(), b = value(d, "dblRadiusB").toNumber();
-        EXPECT_EQ(value(f, "a").toNumber(), a);
-        EXPECT_EQ(value(f, "b").toNumber(), b);
-        EXPECT_EQ(value(f, "b_over_a").toNumber(), b / a);
+        const Json& d = designed[i];
+        const Json& f = friendly[i];
+        const double a = asNumber(value(d, "dblRadiusA")), b = asNumber(value(d, "dblRadiusB"));
+        EXPECT_EQ(asNumber(value(f, "a")), a);
+        EXPECT_EQ(asNumber(value(f, "b")), b);
+        EXPECT_EQ(asNumber(value(f, "b_over_a")), b / a);
         EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
-        EXPECT_GT(value(f, "p_mean").toNumber(), 0.6 * value(f, "p0").toNumber()); // 2/3 p0 in Hertz
-        EXPECT_LT(value(f, "p_mean").toNumber(), 0.7 * value(f, "p0").toNumber());
+        EXPECT_GT(asNumber(value(f, "p_mean")), 0.6 * asNumber(value(f, "p0"))); // 2/3 p0 in Hertz
+        EXPECT_LT(asNumber(value(f, "p_mean")), 0.7 * asNumber(value(f, "p0")));
         EXPECT_EQ(value(f, "approach"), value(d, "dblDelta"));
         EXPECT_EQ(value(f, "stiffness"), value(d, "dblCz"));
         EXPECT_EQ(value(f, "energy"), value(d, "dblEnergy"));
-        EXPECT_EQ(value(f, "shear_max"), Value(Array{value(d, "dShearMax1"), value(d, "dShearMax2")}));
-        EXPECT_EQ(value(f, "mises_max"), Value(Array{value(d, "dMisesMax1"), value(d, "dMisesMax2")}));
+        EXPECT_EQ(value(f, "shear_max"), Json::array({value(d, "dShearMax1"), value(d, "dShearMax2")}));
+        EXPECT_EQ(value(f, "mises_max"), Json::array({value(d, "dMisesMax1"), value(d, "dMisesMax2")}));
         const std::vector<double> z = listed(value(d, "sDepth"));
         ASSERT_EQ(z.size(), 4u);
         for (std::size_t body : {0, 1}) {
             EXPECT_EQ(pair(f, "shear_depth", body), depth(z[body]));
             EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
         }
-        EXPECT_EQ(value(f, "tensile"), Value(Array{Array{value(d, "dblTensA1"), value(d, "dblTensB1")},
-                                                   Array{value(d, "dblTensA2"), value(d, "dblTensB2")}}));
+        EXPECT_EQ(value(f, "tensile"), Json::array({Json::array({value(d, "dblTensA1"), value(d, "dblTensB1")}),
+                                                    Json::array({value(d, "dblTensA2"), value(d, "dblTensB2")})}));
     }
     // Without friction the maxima lie below the surface: positive depths.
     EXPECT_GT(pair(friendly[0], "mises_depth", 0), 0);
     EXPECT_GT(pair(friendly[0], "shear_depth", 1), 0);
     // Along x and y of the bodies: a along y exchanges the engine's compliances along a and b.
-    EXPECT_EQ(value(friendly[0], "tangential_stiffness"), Value(Array{1 / value(designed[0], "dblComplY").toNumber(),
-                                                                      1 / value(designed[0], "dblComplX").toNumber()}));
+    EXPECT_EQ(value(friendly[0], "tangential_stiffness"), Json::array({1 / asNumber(value(designed[0], "dblComplY")),
+                                                                       1 / asNumber(value(designed[0], "dblComplX"))}));
     // A sliding contact has no tangential stiffness.
-    EXPECT_EQ(value(friendly[1], "tangential_stiffness"), Value(Array{Value(), Value()}));
+    EXPECT_EQ(value(friendly[1], "tangential_stiffness"), Json::array({nullptr, nullptr}));
 
-    const Value& d = designed[2];
-    const Value& f = friendly[2];
+    const Json& d = designed[2];
+    const Json& f = friendly[2];
     EXPECT_EQ(value(f, "b"), value(d, "dblContactWidth"));
     EXPECT_EQ(value(f, "p0"), value(d, "dblSigmaMax"));
     EXPECT_EQ(value(f, "tensile"), value(d, "dblTensLine"));
@@ -229,9 +232,9 @@ TEST(CliNames, FriendlyNamesWriteTheResultsAsThePythonModuleNamesThem) {
         EXPECT_EQ(pair(f, "mises_depth", body), depth(z[2 + body]));
     }
 
-    EXPECT_EQ(value(friendly[3], "message").toString(), "Invalid combination of radii.");
+    EXPECT_EQ(asText(value(friendly[3], "message")), "Invalid combination of radii.");
     EXPECT_FALSE(friendly[3].contains("a"));
-    EXPECT_TRUE(value(friendly[4], "valid").isBool() && !value(friendly[4], "valid").toBool());
+    EXPECT_TRUE(value(friendly[4], "valid").is_boolean() && !asBool(value(friendly[4], "valid")));
 }
 
 TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
@@ -257,8 +260,8 @@ TEST(CliNames, TheNamesOptionTakesDesignedOrFriendly) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
         if (c.verdict) {
             json::ParseError error;
-            const Value o = json::parse(test::trimmed(r.out), error).value_or(Value());
-            EXPECT_TRUE(value(o, c.verdict).toBool()) << r.out;
+            const Json o = json::parse(test::trimmed(r.out), error).value_or(Json());
+            EXPECT_TRUE(asBool(value(o, c.verdict))) << r.out;
         } else {
             EXPECT_TRUE(r.out.empty());
             EXPECT_NE(r.err.find("--names"), std::string::npos) << r.err;
@@ -273,11 +276,11 @@ std::string firstStart(const std::string& more) {
 }
 
 // Every number in a value (also inside arrays), for "none of them is a result".
-void collectNumbers(const Value& v, std::vector<double>& numbers) {
-    if (v.isNumber())
-        numbers.push_back(v.toNumber());
-    else if (v.isArray())
-        for (const Value& item : v.items())
+void collectNumbers(const Json& v, std::vector<double>& numbers) {
+    if (v.is_number())
+        numbers.push_back(asNumber(v));
+    else if (v.is_array())
+        for (const Json& item : v)
             collectNumbers(item, numbers);
 }
 
@@ -299,13 +302,13 @@ TEST(CliNames, ValidityMembersNeverContradictEachOther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Value d = answer(c.line);
-        const Value f = answer(c.line, {"--names", "friendly"});
-        EXPECT_EQ(value(d, "ok").toBool(), c.ok) << text(d);
-        EXPECT_EQ(value(f, "valid").toBool(), c.ok) << text(f);
+        const Json d = answer(c.line);
+        const Json f = answer(c.line, {"--names", "friendly"});
+        EXPECT_EQ(asBool(value(d, "ok")), c.ok) << text(d);
+        EXPECT_EQ(asBool(value(f, "valid")), c.ok) << text(f);
         // Designed: results are valid only where the calculation ran through.
         if (!c.ok) {
-            EXPECT_FALSE(value(d, "bResultsValid").toBool()) << text(d);
+            EXPECT_FALSE(asBool(value(d, "bResultsValid"))) << text(d);
         }
         // Friendly: "valid" is the only verdict, as in the module; a case that was not
         // calculated has no numbers (the module's NaN), not zeros.
@@ -313,10 +316,10 @@ TEST(CliNames, ValidityMembersNeverContradictEachOther) {
              {"ok", "bResultsValid", "bBadRadii", "bCircular", "dblCtX", "dblCtY", "dblTresca1", "dblComplX"})
             EXPECT_FALSE(f.contains(designedOnly)) << designedOnly << " in " << text(f);
         if (!c.ok) {
-            for (const json::Member& m : f.members()) {
+            for (auto m = f.begin(); m != f.end(); ++m) {
                 std::vector<double> numbers;
-                collectNumbers(m.value, numbers);
-                EXPECT_TRUE(numbers.empty()) << m.name << " in " << text(f);
+                collectNumbers(m.value(), numbers);
+                EXPECT_TRUE(numbers.empty()) << m.key() << " in " << text(f);
             }
         }
     }
@@ -326,29 +329,29 @@ TEST(CliNames, FreeRollingShearIsInPascalAlongTheBodiesAxes) {
     // The engine gives the orthogonal shear per unit of p0 along the ellipse's axes; the tool
     // writes it as the window shows it: in Pa, along x and y of the bodies. Turning both
     // bodies by 90 degrees (x and y radii exchanged) exchanges the two directions.
-    const Value sphere = answer(R"({"R1x":0.01,"R1y":0.01,"R2x":9.9e200,"R2y":9.9e200,"E1":210e9,"E2":210e9,)"
-                                R"("nu1":0.3,"nu2":0.3,"Fn":100,"rolling":true})");
-    const double p0 = value(sphere, "dblSigmaMax").toNumber();
+    const Json sphere = answer(R"({"R1x":0.01,"R1y":0.01,"R2x":9.9e200,"R2y":9.9e200,"E1":210e9,"E2":210e9,)"
+                               R"("nu1":0.3,"nu2":0.3,"Fn":100,"rolling":true})");
+    const double p0 = asNumber(value(sphere, "dblSigmaMax"));
     // Circular contact: 0.2139 p0 at 0.35 a, the same along x and y.
-    EXPECT_NEAR(value(sphere, "dStressTzx").toNumber() / p0, 0.2139, 1e-3) << text(sphere);
+    EXPECT_NEAR(asNumber(value(sphere, "dStressTzx")) / p0, 0.2139, 1e-3) << text(sphere);
     EXPECT_EQ(value(sphere, "dStressTzy"), value(sphere, "dStressTzx"));
     EXPECT_EQ(value(sphere, "dTzyZ"), value(sphere, "dTzxZ"));
-    EXPECT_NEAR(value(sphere, "dTzxZ").toNumber() / value(sphere, "dblRadiusA").toNumber(), 0.35, 0.01);
+    EXPECT_NEAR(asNumber(value(sphere, "dTzxZ")) / asNumber(value(sphere, "dblRadiusA")), 0.35, 0.01);
 
-    const Value ax = answer(firstStart(R"(,"rolling":true)"));
-    const Value turned =
+    const Json ax = answer(firstStart(R"(,"rolling":true)"));
+    const Json turned =
         answer(R"({"R1x":0.01,"R1y":0.015,"R2x":-0.022,"R2y":0.02,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,)"
                R"("rolling":true})");
-    const double tzx = value(ax, "dStressTzx").toNumber(), tzy = value(ax, "dStressTzy").toNumber();
-    EXPECT_GT(tzx, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
-    EXPECT_GT(tzy, 0.1 * value(ax, "dblSigmaMax").toNumber()) << text(ax);
+    const double tzx = asNumber(value(ax, "dStressTzx")), tzy = asNumber(value(ax, "dStressTzy"));
+    EXPECT_GT(tzx, 0.1 * asNumber(value(ax, "dblSigmaMax"))) << text(ax);
+    EXPECT_GT(tzy, 0.1 * asNumber(value(ax, "dblSigmaMax"))) << text(ax);
     EXPECT_NE(tzx, tzy);
     EXPECT_EQ(value(turned, "dStressTzx"), value(ax, "dStressTzy"));
     EXPECT_EQ(value(turned, "dStressTzy"), value(ax, "dStressTzx"));
     EXPECT_EQ(value(turned, "dTzxZ"), value(ax, "dTzyZ"));
     EXPECT_EQ(value(turned, "dTzyZ"), value(ax, "dTzxZ"));
     // Tractive rolling and static contact compute none.
-    EXPECT_EQ(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx").toNumber(), 0);
+    EXPECT_EQ(asNumber(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx")), 0);
 }
 
 // True when `word` stands in `text` as a word of its own: no letter, digit or "_" right
@@ -416,11 +419,11 @@ TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
             std::vector<std::string> args;
             if (friendly)
                 args = {"--names", "friendly"};
-            const Value with = answer(line, args);
+            const Json with = answer(line, args);
             args.push_back("--no-maxima");
-            const Value without = answer(line, args);
-            EXPECT_TRUE(value(with, friendly ? "valid" : "ok").toBool()) << text(with);
-            EXPECT_TRUE(value(without, friendly ? "valid" : "ok").toBool()) << text(without);
+            const Json without = answer(line, args);
+            EXPECT_TRUE(asBool(value(with, friendly ? "valid" : "ok"))) << text(with);
+            EXPECT_TRUE(asBool(value(without, friendly ? "valid" : "ok"))) << text(without);
             const std::vector<const char*>& maxima = friendly ? friendlyMaxima : designedMaxima;
             bool hadMaxima = false;
             for (const char* k : maxima) {
@@ -428,20 +431,16 @@ TEST(CliNames, NoMaximaLeavesOutTheMaximaAndNothingElse) {
                 EXPECT_FALSE(without.contains(k)) << k;
             }
             EXPECT_TRUE(hadMaxima);
-            for (const json::Member& m : with.members()) {
+            for (auto m = with.begin(); m != with.end(); ++m) {
                 const bool maximum = std::find_if(maxima.begin(), maxima.end(),
-                                                  [&](const char* k) { return m.name == k; }) != maxima.end();
-                if (maximum || m.name == "warnings")
+                                                  [&](const char* k) { return m.key() == k; }) != maxima.end();
+                if (maximum || m.key() == "warnings")
                     continue;
-                EXPECT_EQ(text(value(without, m.name.c_str())), text(m.value)) << m.name;
+                EXPECT_EQ(text(value(without, m.key().c_str())), text(m.value())) << m.key();
             }
-            // Held by value: value() returns a copy, and items() refers into it.
-            const Value withWarnings = value(with, "warnings");
-            const Value withoutWarnings = value(without, "warnings");
-            const Array& all = withWarnings.items();
-            for (const Value& w : withoutWarnings.items()) {
+            const Json all = value(with, "warnings");
+            for (const Json& w : value(without, "warnings"))
                 EXPECT_NE(std::find(all.begin(), all.end(), w), all.end()) << text(w);
-            }
         }
     EXPECT_NE(runCli({"--help"}, {}).out.find("--no-maxima"), std::string::npos);
 }
@@ -502,17 +501,17 @@ TEST(CliNames, EveryOutputMemberIsExplainedUnderItsSetInTheHelpAndTheReadme) {
         SCOPED_TRACE(set.name);
         ASSERT_FALSE(set.help.empty());
         ASSERT_FALSE(set.readme.empty());
-        std::vector<Value> objects = answers(lines, set.args);
+        std::vector<Json> objects = answers(lines, set.args);
         // A case file's answer names the file.
         objects.push_back(answer(std::string(), [&set] {
             std::vector<std::string> a = set.args;
             a.insert(a.end(), {"--case", "/nonexistent/x.calvoro"});
             return a;
         }()));
-        for (const Value& o : objects)
-            for (const json::Member& m : o.members()) {
-                EXPECT_TRUE(hasWord(set.help, m.name)) << m.name << " not in --help";
-                EXPECT_TRUE(hasWord(set.readme, m.name)) << m.name << " not in README.md";
+        for (const Json& o : objects)
+            for (auto m = o.begin(); m != o.end(); ++m) {
+                EXPECT_TRUE(hasWord(set.help, m.key())) << m.key() << " not in --help";
+                EXPECT_TRUE(hasWord(set.readme, m.key())) << m.key() << " not in README.md";
             }
     }
 }
@@ -526,44 +525,44 @@ namespace {
 TEST(CliFilm, FilmAndMarginsUnderBothNames) {
     const std::string geometry = R"("R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":-0.022,"E1":210e9,"E2":200e9,)"
                                  R"("nu1":0.29,"nu2":0.3,"Fn":6,"sigma_max1":300e6,)";
-    const Value friendly = answer("{" + geometry +
-                                      R"("speed":1,"eta0":0.04,"alpha":2e-8,"film_Ra1":1e-7,)"
-                                      R"("film_Ra2":1e-7})",
-                                  {"--names", "friendly"});
-    ASSERT_TRUE(value(friendly, "valid").isBool() && value(friendly, "valid").toBool()) << text(friendly);
-    const double film = value(friendly, "film_min").toNumber();
+    const Json friendly = answer("{" + geometry +
+                                     R"("speed":1,"eta0":0.04,"alpha":2e-8,"film_Ra1":1e-7,)"
+                                     R"("film_Ra2":1e-7})",
+                                 {"--names", "friendly"});
+    ASSERT_TRUE(asBool(value(friendly, "valid"))) << text(friendly);
+    const double film = asNumber(value(friendly, "film_min"));
     EXPECT_NEAR(film, 0.208e-6, 0.001e-6);
-    EXPECT_GT(value(friendly, "film_central").toNumber(), film);
-    EXPECT_NEAR(value(friendly, "film_lambda").toNumber(), film / (1.25e-7 * std::sqrt(2.0)), 1e-9);
-    EXPECT_EQ(value(friendly, "film_regime").toString(), "mixed");
-    const Value factors = value(friendly, "safety_factor");
-    ASSERT_TRUE(factors.isArray()) << text(friendly);
-    const double S = factors.items()[0].toNumber();
-    const Value forces = value(friendly, "force_at_allowed");
-    EXPECT_NEAR(forces.items()[0].toNumber(), 6 * S * S * S, 1e-9);
-    EXPECT_TRUE(factors.items()[1].isNull()); // no maximum stress of material 2
+    EXPECT_GT(asNumber(value(friendly, "film_central")), film);
+    EXPECT_NEAR(asNumber(value(friendly, "film_lambda")), film / (1.25e-7 * std::sqrt(2.0)), 1e-9);
+    EXPECT_EQ(asText(value(friendly, "film_regime")), "mixed");
+    const Json factors = value(friendly, "safety_factor");
+    ASSERT_TRUE(factors.is_array()) << text(friendly);
+    const double S = asNumber(factors[0]);
+    const Json forces = value(friendly, "force_at_allowed");
+    EXPECT_NEAR(asNumber(forces[0]), 6 * S * S * S, 1e-9);
+    EXPECT_TRUE(factors[1].is_null()); // no maximum stress of material 2
 
     // The designed names: the same numbers.
-    const Value designed = answer("{" + geometry +
-                                  R"("dblSpeed1":1,"dblSpeed2":1,"dblEta0":0.04,"dblAlpha":2e-8,)"
-                                  R"("dblFilmRa1":1e-7,"dblFilmRa2":1e-7})");
-    EXPECT_EQ(value(designed, "dblFilmMin").toNumber(), film) << text(designed);
-    EXPECT_EQ(value(designed, "dblSafetyFactor1").toNumber(), S);
-    EXPECT_TRUE(value(designed, "dblSafetyFactor2").isNull());
+    const Json designed = answer("{" + geometry +
+                                 R"("dblSpeed1":1,"dblSpeed2":1,"dblEta0":0.04,"dblAlpha":2e-8,)"
+                                 R"("dblFilmRa1":1e-7,"dblFilmRa2":1e-7})");
+    EXPECT_EQ(asNumber(value(designed, "dblFilmMin")), film) << text(designed);
+    EXPECT_EQ(asNumber(value(designed, "dblSafetyFactor1")), S);
+    EXPECT_TRUE(value(designed, "dblSafetyFactor2").is_null());
 
     // Entrainment along a: k below 1, the film's warning.
-    const Value alongA =
+    const Json alongA =
         answer("{" + geometry + R"("speed":1,"eta0":0.04,"alpha":2e-8,"entrainment":"a"})", {"--names", "friendly"});
     bool warned = false;
-    const Value warnings = value(alongA, "warnings");
-    for (const Value& w : warnings.items())
-        warned = warned || w.toString().find("ellipticity") != std::string::npos;
+    const Json warnings = value(alongA, "warnings");
+    for (const Json& w : warnings)
+        warned = warned || asText(w).find("ellipticity") != std::string::npos;
     EXPECT_TRUE(warned) << text(alongA);
     // A viscosity of 0: the film's message, no film, the contact's results stand.
-    const Value noViscosity = answer("{" + geometry + R"("speed":1,"eta0":0,"alpha":2e-8})", {"--names", "friendly"});
-    EXPECT_TRUE(value(noViscosity, "valid").toBool());
-    EXPECT_TRUE(value(noViscosity, "film_min").isNull());
-    EXPECT_EQ(value(noViscosity, "film_message").toString(), "Viscosity must be more than 0.");
+    const Json noViscosity = answer("{" + geometry + R"("speed":1,"eta0":0,"alpha":2e-8})", {"--names", "friendly"});
+    EXPECT_TRUE(asBool(value(noViscosity, "valid")));
+    EXPECT_TRUE(value(noViscosity, "film_min").is_null());
+    EXPECT_EQ(asText(value(noViscosity, "film_message")), "Viscosity must be more than 0.");
     // Refused members.
     EXPECT_NE(text(answer("{" + geometry + R"("speed":1,"speed1":2})")).find("error"), std::string::npos);
     EXPECT_NE(text(answer("{" + geometry + R"("entrainment":"c"})")).find("entrainment"), std::string::npos);

@@ -6,8 +6,8 @@
 //   warns "too low"; the run gives no datum warning (as the module);
 // - a concave line contact is outside the stiffness model: the tool writes the engine's
 //   approach, the run none (as the window and the module);
-// - a failure without a message of its own: the tool writes an empty message, the run "No valid
-//   results." (as the window), or the window's "Length must be >0.";
+// - a force that is not above 0: the tool says "Normal force must be >0.", the run "No valid
+//   results." (as the window);
 // - a capped loop: the run warns (as the window), the tool does not.
 #include "../cli/cli_process_helpers.h"
 #include "engine/calculation.h"
@@ -116,10 +116,11 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     ASSERT_EQ(o.at("ok").get<bool>(), r.succeeded()) << o.dump();
     const std::string message = o.at("strErrorMessage").get<std::string>();
     if (!r.succeeded()) {
-        // Unified: a failure without a text of its own says "No valid results." or why.
-        if (message.empty()) {
-            EXPECT_TRUE(r.message == englishLine(39) || r.message == "Length must be >0.") << r.message;
-        } else
+        // Both say why a calculation failed, "No valid results." where the engine gives no text of
+        // its own; the tool names a force that is not above 0.
+        if (!(in.Fn > 0) && !rule)
+            EXPECT_EQ(message, "Normal force must be >0.");
+        else
             EXPECT_EQ(message, r.message);
     }
     std::vector<std::string> errors;
@@ -272,11 +273,11 @@ TEST(RunAgainstCli, WhereTheToolDiffersTheRunHasTheChosenBehaviour) {
              EXPECT_EQ(r.approach, 0);
              EXPECT_EQ(r.stiffness, 0);
          }},
-        {"line contact without length: the tool's message is empty, the run's the window's",
-         [](RunInputs& in) { in.length = 0; },
+        {"force of 0: the tool names it, the run says \"No valid results.\" as the window",
+         [](RunInputs& in) { in.Fn = 0; },
          [](const json& o, const RunResults& r) {
-             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "");
-             EXPECT_EQ(r.message, "Length must be >0.");
+             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "Normal force must be >0.");
+             EXPECT_EQ(r.message, englishLine(39));
          }},
         {"concave line contact with roughness: the tool calculates, the run refuses as the module",
          [](RunInputs& in) {

@@ -4,7 +4,6 @@
 #include "language/languagetable.h"
 #include "session/casefile.h"
 
-#include <QJsonDocument>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
@@ -46,23 +45,27 @@ CaseData sampleCase() {
     return d;
 }
 
-// The case as the text of its file, for readable comparisons.
-std::string json(const QJsonObject& o) {
-    return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+// The case as the text of its file, for readable comparisons, and as a document.
+std::string text(const CaseData& d) {
+    return caseBytes(d).toStdString();
 }
-std::string json(const CaseData& d) {
-    return json(caseObject(d));
+json::Json document(const CaseData& d) {
+    json::ParseError error;
+    return json::parse(caseBytes(d).toStdString(), error).value_or(json::Json());
 }
 
 // Equal but for the last digits of the numbers (a value in SI units shown in inches).
-void expectNearlyEqual(const QJsonObject& a, const QJsonObject& b) {
-    ASSERT_EQ(a.keys(), b.keys());
-    for (const QString& k : a.keys()) {
-        SCOPED_TRACE(k.toStdString());
-        if (a.value(k).isDouble() && b.value(k).isDouble())
-            EXPECT_NEAR(a.value(k).toDouble(), b.value(k).toDouble(), 1e-14 * std::fabs(b.value(k).toDouble()));
+void expectNearlyEqual(const CaseData& caseA, const CaseData& caseB) {
+    const json::Json a = document(caseA), b = document(caseB);
+    ASSERT_EQ(a.size(), b.size());
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        SCOPED_TRACE(it.key());
+        ASSERT_TRUE(b.contains(it.key()));
+        const json::Json& other = b[it.key()];
+        if (it->is_number() && other.is_number())
+            EXPECT_NEAR(it->get<double>(), other.get<double>(), 1e-14 * std::fabs(other.get<double>()));
         else
-            EXPECT_EQ(a.value(k), b.value(k));
+            EXPECT_EQ(*it, other);
     }
 }
 
@@ -83,7 +86,7 @@ TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
         {"truncated file: just past its last character", truncated, CaseProblem::Damaged,
          int(truncated.count('\n')) + 1, int(truncated.size() - truncated.lastIndexOf('\n')), nullptr},
         {"not JSON at all", "R11=15\r\nR12=10\r\n", CaseProblem::Damaged, 1, 1, nullptr},
-        {"number too large for a double", "{\"dblR11\": 1e999}", CaseProblem::Damaged, 1, 16, nullptr},
+        {"number too large for a double: at its start", "{\"dblR11\": 1e999}", CaseProblem::Damaged, 1, 12, nullptr},
         {"empty file", "", CaseProblem::Damaged, 1, 1, nullptr},
         {"column counts characters, not bytes", "{\"notes\": \"äöü\" x}", CaseProblem::Damaged, 1, 17, nullptr},
         {"JSON but no case", "{\"dblFn\": 5}", CaseProblem::NotACase, 0, 0, nullptr},
@@ -96,6 +99,13 @@ TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
          CaseProblem::BadValue, 0, 0, "units"},
         {"slip option out of range", "{\"format\": \"calvoro-case\", \"version\": 1, \"slipMode\": 3}",
          CaseProblem::BadValue, 0, 0, "slipMode"},
+        // Which of two values would count is anybody's guess: a member named twice is refused.
+        {"member named twice", "{\"format\": \"calvoro-case\",\n\"version\": 1, \"dblFn\": 5, \"dblFn\": 6}",
+         CaseProblem::Damaged, 2, 27, nullptr},
+        {"nested beyond the limit",
+         "{\"format\": \"calvoro-case\", \"version\": 1, \"x\": " + QByteArray(100, '[') + "}", CaseProblem::Damaged, 1,
+         110, nullptr},
+        {"larger than the limit", good + QByteArray(int(kMaxCaseBytes), ' '), CaseProblem::TooLarge, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +119,7 @@ TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
         if (c.detail) {
             EXPECT_EQ(r.detail, QString::fromUtf8(c.detail));
         }
-        EXPECT_EQ(json(held), json(sampleCase())) << "the case held changed";
+        EXPECT_EQ(text(held), text(sampleCase())) << "the case held changed";
         // Every problem has a message in both languages; a damaged file's names its place.
         for (int language : {0, 1}) {
             const QString text = caseProblemText(r, LoadLanguageText(language));
@@ -123,12 +133,13 @@ TEST(CaseFile, FilesThatAreNoCaseOfThisVersionLeaveTheCaseAsItWas) {
 }
 
 TEST(CaseFile, UnknownMembersAreKeptAndOneLineFilesReadLikeIndentedOnes) {
-    QJsonObject o = caseObject(sampleCase());
-    o.insert("reviewer", "J. de Vries");
-    o.insert("extra", QJsonObject{{"a", 1}});
+    json::Json o = document(sampleCase());
+    o["reviewer"] = "J. de Vries";
+    o["extra"] = {{"a", 1}, {"big", 12345678901234567890u}};
     CaseData d;
-    ASSERT_TRUE(readCase(QJsonDocument(o).toJson(), d).ok());
-    EXPECT_EQ(json(d), json(o));
+    ASSERT_TRUE(readCase(QByteArray::fromStdString(json::writeIndented(o)), d).ok());
+    EXPECT_EQ(document(d), o);
+    EXPECT_NE(text(d).find("\"big\": 12345678901234567890"), std::string::npos) << "whole numbers stay exact";
 
     // The format and version open the file, where a reader looks for them.
     EXPECT_TRUE(caseBytes(d).startsWith("{\n    \"format\": \"calvoro-case\",\n    \"version\": 1,\n"));
@@ -138,7 +149,7 @@ TEST(CaseFile, UnknownMembersAreKeptAndOneLineFilesReadLikeIndentedOnes) {
     EXPECT_TRUE(oneLine.endsWith('\n'));
     CaseData again;
     ASSERT_TRUE(readCase(oneLine, again).ok());
-    EXPECT_EQ(json(again), json(o));
+    EXPECT_EQ(document(again), o);
 }
 
 TEST(CaseFile, WriteAndReadBackFromDisk) {
@@ -148,7 +159,7 @@ TEST(CaseFile, WriteAndReadBackFromDisk) {
     ASSERT_TRUE(writeCaseFile(path, sampleCase(), error)) << error.toStdString();
     CaseData d;
     ASSERT_TRUE(readCaseFile(path, d).ok());
-    EXPECT_EQ(json(d), json(sampleCase()));
+    EXPECT_EQ(text(d), text(sampleCase()));
     EXPECT_EQ(caseName(path), "Bearing B-12");
 
     // A folder that does not exist: a message, no file.
@@ -185,10 +196,10 @@ TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
                 // SI values shown in inches come back to the last digit or two; what was shown
                 // once comes back exactly.
                 const CaseData out = caseFromSession(s);
-                expectNearlyEqual(caseObject(out), caseObject(d));
+                expectNearlyEqual(out, d);
                 CalculationSession again;
                 applyCaseToSession(again, out);
-                EXPECT_EQ(json(caseFromSession(again)), json(out));
+                EXPECT_EQ(text(caseFromSession(again)), text(out));
                 EXPECT_EQ(again.shownResults(line).dblSigmaMax, s.shownResults(line).dblSigmaMax);
                 if (line)
                     EXPECT_EQ(s.inputs().dblR21, kInfiniteRadius);

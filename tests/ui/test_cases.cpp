@@ -18,8 +18,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +27,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextOption>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
@@ -85,7 +84,13 @@ QStringList visibleCase(MainCalvoro& w) {
 }
 
 std::string caseJson(MainCalvoro& w) {
-    return QJsonDocument(caseObject(w.cases().currentCase())).toJson().toStdString();
+    return caseBytes(w.cases().currentCase()).toStdString();
+}
+
+// One answer line of calvoro-cli.
+json::Json answer(const QByteArray& line) {
+    json::ParseError error;
+    return json::parse(line.trimmed().toStdString(), error).value_or(json::Json::object());
 }
 
 // The text layer of a PDF, read back with pdftotext.
@@ -284,6 +289,102 @@ TEST_F(CaseWindowTest, AFileThatIsNoCaseLeavesTheWindowAsItWas) {
         EXPECT_EQ(w.cases().path(), QFileInfo(good).absoluteFilePath());
         EXPECT_EQ(w.windowTitle(), title);
     }
+}
+
+// A case of any size opens at once or is refused with its limit. Notes of a few MB on one line
+// stay in the case whole while the notes box shows a notice instead of laying them out (which
+// took Qt minutes); a word too long to wrap at its end is wrapped anywhere; a file over the limit
+// is refused with a message that states it.
+TEST_F(CaseWindowTest, ACaseOfAnySizeOpensOrIsRefusedWithItsLimit) {
+    MainCalvoro& w = start();
+    const QString path = casePath("notes.calvoro");
+    makeCase(w, false, true, 0, 0, path);
+    CaseData d;
+    ASSERT_TRUE(readCaseFile(path, d).ok());
+    QPlainTextEdit* notes = w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"));
+    const struct {
+        const char* name;
+        QString text;
+        bool shown;
+        QTextOption::WrapMode wrap;
+    } rows[] = {
+        {"a note of one word of 50,000 characters", QString(50000, QLatin1Char('x')), true, QTextOption::WrapAnywhere},
+        {"a note of one line of 3 MB", QString(3000000, QLatin1Char('y')), false,
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a note of a few lines", QStringLiteral("Review 8\nbody 2: \u00d8 60"), true,
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        d.notes = r.text;
+        QString error;
+        ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+        messages.information.clear();
+        ASSERT_TRUE(w.openCaseFile(path));
+        for (const InformationMessage& m : messages.information)
+            EXPECT_FALSE(m.message.contains(w.line(cannotOpenCaseLine))) << m.message.toStdString();
+        EXPECT_EQ(notes->isReadOnly(), !r.shown);
+        EXPECT_EQ(notes->wordWrapMode(), r.wrap);
+        if (r.shown)
+            EXPECT_EQ(notes->toPlainText(), r.text);
+        else
+            EXPECT_TRUE(notes->toPlainText().contains(QLocale().toString(r.text.size())))
+                << notes->toPlainText().toStdString();
+        settle();
+        EXPECT_FALSE(w.isWindowModified());
+        // The language switched: the notice follows it.
+        if (!r.shown) {
+            combo("cboTaal")->setCurrentIndex(1);
+            EXPECT_EQ(notes->toPlainText(),
+                      languageLine(1, caseNotesTooLongLine).arg(QLocale().toString(r.text.size())));
+            combo("cboTaal")->setCurrentIndex(0);
+        }
+        // Another input changed and saved: the notes go back to the file whole.
+        retype(box("txtFn"), r.shown ? "26" : "27");
+        settle();
+        EXPECT_TRUE(w.isWindowModified());
+        ASSERT_TRUE(w.cases().save());
+        CaseData saved;
+        ASSERT_TRUE(readCaseFile(path, saved).ok());
+        EXPECT_TRUE(saved.notes == r.text) << "notes of " << saved.notes.size() << " characters";
+        EXPECT_EQ(saved.inputs.dblFn, r.shown ? 26 : 27);
+    }
+
+    const QString large = casePath("large.calvoro");
+    writeBytes(large, caseBytes(d) + QByteArray(int(kMaxCaseBytes), ' '));
+    messages.information.clear();
+    EXPECT_FALSE(w.openCaseFile(large));
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(messages.information.first().message.contains(languageLine(0, caseTooLargeLine).arg(16)))
+        << messages.information.first().message.toStdString();
+    EXPECT_EQ(notes->toPlainText(), rows[2].text);
+}
+
+// Values no box of the window can hold, in the settings file or in a case, start no
+// calculation: the window starts with the value of a missing key and a case is refused with a
+// message naming the value. No run-time error, no error log, no mail, nothing written back.
+TEST_F(CaseWindowTest, OutOfRangeValuesInSettingsOrACaseStartNoErrors) {
+    writeBytes(settingsPath, "SI=True\r\nFn=-1E+308\r\nRoughnessRa1=-1\r\nSaveSettings=True\r\n");
+    MainCalvoro& w = start();
+    EXPECT_EQ(box("txtFn")->text(), "10");
+    EXPECT_EQ(box("txtRa1")->text(), "0");
+    EXPECT_GT(w.session().shownResults(false).dblSigmaMax, 0);
+
+    const QString path = casePath("negative force.calvoro");
+    writeBytes(path, R"({"format": "calvoro-case", "version": 1, "dblR11": 0.015, "dblR12": 0.01, "dblR21": 0.02,
+        "dblR22": -0.022, "dblE1": 210e9, "dblE2": 200e9, "dblNu1": 0.29, "dblNu2": 0.3, "dblFn": -1})");
+    EXPECT_FALSE(w.openCaseFile(path));
+    ASSERT_EQ(messages.information.size(), 1);
+    EXPECT_TRUE(messages.information.first().message.contains(
+        languageLine(0, caseValueOutOfRangeLine).arg(QStringLiteral("dblFn"), QStringLiteral("-1"))))
+        << messages.information.first().message.toStdString();
+    EXPECT_EQ(box("txtFn")->text(), "10");
+
+    ASSERT_TRUE(w.close());
+    EXPECT_TRUE(messages.questions.isEmpty());
+    EXPECT_TRUE(folders.errorLog().isEmpty()) << folders.errorLog().toStdString();
+    EXPECT_TRUE(folders.opened.isEmpty()) << folders.opened.join(' ').toStdString();
+    EXPECT_TRUE(readBytes(settingsPath).contains("\r\nFn=10\r\n"));
 }
 
 TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
@@ -493,28 +594,27 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
 
         const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const QJsonObject o = QJsonDocument::fromJson(run.out).object();
-        EXPECT_TRUE(o.value("ok").toBool()) << run.out.toStdString();
-        EXPECT_EQ(o.value("case").toString(), path);
-        EXPECT_EQ(o.value("dblSigmaMax").toDouble(), r.dblSigmaMax);
-        EXPECT_EQ(o.value("sDepth").toString().toStdString(), r.sDepth);
-        EXPECT_EQ(o.value("strHardness").toString().toStdString(), r.strHardness);
+        const json::Json o = answer(run.out);
+        EXPECT_TRUE(o.value("ok", false)) << run.out.toStdString();
+        EXPECT_EQ(QString::fromStdString(o.value("case", "")), path);
+        EXPECT_EQ(o.value("dblSigmaMax", 0.0), r.dblSigmaMax);
+        EXPECT_EQ(o.value("sDepth", ""), r.sDepth);
+        EXPECT_EQ(o.value("strHardness", ""), r.strHardness);
         if (line) {
-            EXPECT_EQ(o.value("dblContactWidth").toDouble(), r.dblContactWidth);
+            EXPECT_EQ(o.value("dblContactWidth", 0.0), r.dblContactWidth);
         } else {
-            EXPECT_EQ(o.value("dblRadiusA").toDouble(), r.dblRadiusA);
-            EXPECT_EQ(o.value("dblRadiusB").toDouble(), r.dblRadiusB);
-            EXPECT_EQ(o.value("dMisesMax1").toDouble(), r.dMisesMax1);
+            EXPECT_EQ(o.value("dblRadiusA", 0.0), r.dblRadiusA);
+            EXPECT_EQ(o.value("dblRadiusB", 0.0), r.dblRadiusB);
+            EXPECT_EQ(o.value("dMisesMax1", 0.0), r.dMisesMax1);
         }
 
         CaseData d;
         ASSERT_TRUE(readCaseFile(path, d).ok());
         const ProgramRun stdinRun = runProgram(CALVORO_CLI, {}, caseBytes(d, true));
         ASSERT_EQ(stdinRun.exitCode, 0);
-        QJsonObject fromStdin = QJsonDocument::fromJson(stdinRun.out).object();
-        QJsonObject fromFile = o;
-        fromFile.remove("case");
-        EXPECT_EQ(QJsonDocument(fromStdin).toJson().toStdString(), QJsonDocument(fromFile).toJson().toStdString());
+        json::Json fromFile = o;
+        fromFile.erase("case");
+        EXPECT_EQ(json::write(answer(stdinRun.out)), json::write(fromFile));
         window.reset();
     }
     // A damaged file and a newer one: an error line each, in the order given.
@@ -523,10 +623,9 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
     const ProgramRun bad = runProgram(CALVORO_CLI, {"--case", casePath("bad.calvoro"), casePath("new.calvoro")});
     const QList<QByteArray> lines = bad.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[0]).object().value("error").toString().contains("line 3, column 3"))
+    EXPECT_NE(answer(lines[0]).value("error", "").find("line 3, column 3"), std::string::npos)
         << lines[0].toStdString();
-    EXPECT_TRUE(QJsonDocument::fromJson(lines[1]).object().value("error").toString().contains("version 9"))
-        << lines[1].toStdString();
+    EXPECT_NE(answer(lines[1]).value("error", "").find("version 9"), std::string::npos) << lines[1].toStdString();
 }
 
 // A case in imperial units whose values are not round there (written in SI by calvoro-cli or

@@ -22,8 +22,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -352,11 +350,15 @@ TEST_F(SweepWindowTest, TheCaseKeepsTheSweepAndTheReportDrawsIt) {
     ASSERT_TRUE(w->cases().saveTo(path));
     QApplication::processEvents();
     EXPECT_FALSE(w->cases().modified());
-    const QJsonObject o = QJsonDocument::fromJson(calvoro::testing::readBytes(path)).object();
-    const QJsonObject s = o.value("sweep").toObject();
-    EXPECT_EQ(s.value("input").toString(), "dblAngle");
-    EXPECT_EQ(s.value("to").toDouble(), 90);
-    EXPECT_EQ(s.value("points").toInt(), 19);
+    const QByteArray bytes = calvoro::testing::readBytes(path);
+    json::ParseError parseError;
+    const json::Json o =
+        json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), parseError)
+            .value_or(json::Json::object());
+    const json::Json s = o.value("sweep", json::Json::object());
+    EXPECT_EQ(s.value("input", std::string()), "dblAngle");
+    EXPECT_EQ(s.value("to", 0.0), 90);
+    EXPECT_EQ(s.value("points", 0), 19);
     // Another number of points is a change of the case.
     typeRange(sw.txtPoints, QStringLiteral("21"));
     QApplication::processEvents();
@@ -390,24 +392,24 @@ TEST_F(SweepWindowTest, TheCaseKeepsTheSweepAndTheReportDrawsIt) {
     EXPECT_FALSE(calvoro::testing::readBytes(pdf).contains("/Subtype /Image"));
 
     // Without a sweep member (an earlier case) nothing of a sweep; a damaged one is refused.
-    QJsonObject old = o;
-    old.remove("sweep");
+    json::Json old = o;
+    old.erase("sweep");
     CaseData data;
-    ASSERT_TRUE(readCase(QJsonDocument(old).toJson(), data).ok());
+    ASSERT_TRUE(readCase(QByteArray::fromStdString(json::write(old)), data).ok());
     EXPECT_FALSE(data.sweep.has_value());
-    EXPECT_FALSE(caseObject(data).contains("sweep"));
+    EXPECT_FALSE(caseBytes(data).contains("\"sweep\""));
     const struct {
         const char* name;
-        QJsonValue sweep;
-    } bad[] = {{"not an object", QJsonValue(3)},
-               {"points not whole", QJsonObject{{"input", "dblFn"}, {"from", 1}, {"to", 2}, {"points", 2.5}}},
-               {"no range", QJsonObject{{"input", "dblFn"}}},
-               {"results not names", QJsonObject{{"input", "dblFn"}, {"from", 1}, {"to", 2}, {"results", 7}}}};
+        json::Json sweep;
+    } bad[] = {{"not an object", json::Json(3)},
+               {"points not whole", json::Json{{"input", "dblFn"}, {"from", 1}, {"to", 2}, {"points", 2.5}}},
+               {"no range", json::Json{{"input", "dblFn"}}},
+               {"results not names", json::Json{{"input", "dblFn"}, {"from", 1}, {"to", 2}, {"results", 7}}}};
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
-        QJsonObject damaged = o;
-        damaged.insert("sweep", b.sweep);
-        const CaseReadResult r = readCase(QJsonDocument(damaged).toJson(), data);
+        json::Json damaged = o;
+        damaged["sweep"] = b.sweep;
+        const CaseReadResult r = readCase(QByteArray::fromStdString(json::write(damaged)), data);
         EXPECT_EQ(r.problem, CaseProblem::BadValue);
         EXPECT_EQ(r.detail, "sweep");
     }

@@ -1,0 +1,386 @@
+// calvoro-cli's input lines and case files read into one calculation: member names, kinds and
+// ranges checked in the order a reader expects the first fault named.
+#include "session/codec/inputline.h"
+
+#include "session/codec/casecodec.h"
+#include "session/codec/jsoncodec.h"
+#include "session/rules/casemembers.h"
+#include "session/rules/inputvalues.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace calvoro {
+
+namespace {
+
+using json::Json;
+
+// Every input member: its designed name and the Python module's names for it.
+struct InputName {
+    const char* designed;
+    std::vector<const char*> friendly;
+};
+
+const std::vector<InputName> kInputNames = {
+    {"contact", {}},
+    {"dblR11", {"R1x", "R1"}},
+    {"dblR12", {"R1y"}},
+    {"dblR21", {"R2x", "R2"}},
+    {"dblR22", {"R2y"}},
+    {"dblE1", {"E1"}},
+    {"dblE2", {"E2"}},
+    {"dblNu1", {"nu1"}},
+    {"dblNu2", {"nu2"}},
+    {"dblFn", {"Fn"}},
+    {"dblAngle", {"angle"}},
+    {"dblLength", {"length"}},
+    {"dblD1", {"D1"}},
+    {"dblD2", {"D2"}},
+    {"dblRa1", {"Ra1"}},
+    {"dblRa2", {"Ra2"}},
+    {"uFric", {"friction"}},
+    {"traction", {}},
+    {"fullSlip", {}},
+    {"slip", {}},
+    {"dblFtan", {"tangential_force"}},
+    {"rolling", {}},
+    {"freeRolling", {}},
+    {"chkInf21", {}},
+    {"dblLoadFactor1", {}},
+    {"dblLoadFactor2", {}},
+    {"dblSigmaMax1", {"sigma_max1"}},
+    {"dblSigmaMax2", {"sigma_max2"}},
+    {"speed", {}},
+    {"dblSpeed1", {"speed1"}},
+    {"dblSpeed2", {"speed2"}},
+    {"dblEta0", {"eta0"}},
+    {"dblAlpha", {"alpha"}},
+    {"entrainment", {}},
+    {"dblFilmRa1", {"film_Ra1"}},
+    {"dblFilmRa2", {"film_Ra2"}},
+};
+
+// Any accepted member name -> its designed name.
+const std::map<std::string, std::string>& designedNames() {
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> m;
+        for (const InputName& n : kInputNames) {
+            m.emplace(n.designed, n.designed);
+            for (const char* f : n.friendly)
+                m.emplace(f, n.designed);
+        }
+        return m;
+    }();
+    return names;
+}
+
+} // namespace
+
+std::optional<InputMemberKind> inputMemberKind(const std::string& name) {
+    const auto known = designedNames().find(name);
+    if (known == designedNames().end())
+        return std::nullopt;
+    const std::string& designed = known->second;
+    for (const char* text : {"contact", "slip", "entrainment"})
+        if (designed == text)
+            return InputMemberKind::Text;
+    for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", "chkInf21"})
+        if (designed == flag)
+            return InputMemberKind::Flag;
+    return InputMemberKind::Number;
+}
+
+namespace {
+
+// The members of a line under their designed names, and the name each was given under (for
+// the messages). Empty when acceptable, else why not.
+std::string toDesignedNames(const Json& obj, Json& designed, std::map<std::string, std::string>& givenAs) {
+    for (auto m = obj.begin(); m != obj.end(); ++m) {
+        const auto known = designedNames().find(m.key());
+        if (known == designedNames().end())
+            return "unknown member \"" + m.key() + "\" (see --help)";
+        const std::string& name = known->second;
+        const auto earlier = designed.find(name);
+        if (earlier != designed.end()) {
+            // Two names of one input: the same value is harmless, different values a contradiction.
+            if (*earlier != m.value())
+                return "members \"" + givenAs[name] + "\" and \"" + m.key() +
+                       "\" are names of one input but give different values";
+            continue;
+        }
+        designed[name] = m.value();
+        givenAs[name] = m.key();
+    }
+    return {};
+}
+
+// Reads members by their designed names; the first fault is kept.
+struct InputReader {
+    const Json& obj;                                   // under the designed names
+    const std::map<std::string, std::string>& givenAs; // the name the user wrote
+    std::string error;
+
+    const Json* find(const char* key) const {
+        if (!error.empty())
+            return nullptr;
+        const auto it = obj.find(key);
+        return it == obj.end() ? nullptr : &*it;
+    }
+    void number(const char* key, double& target) {
+        const Json* v = find(key);
+        if (!v)
+            return;
+        if (!v->is_number()) {
+            error = "member \"" + givenAs.at(key) + "\" must be a number";
+            return;
+        }
+        const double value = v->get<double>();
+        const ValueFault fault = checkInputValue(key, value);
+        if (fault != ValueFault::None) {
+            error = "member \"" + givenAs.at(key) + "\" " + valueFaultText(fault);
+            return;
+        }
+        target = value;
+    }
+    void flag(const char* key, bool& target) {
+        const Json* v = find(key);
+        if (!v)
+            return;
+        if (!v->is_boolean()) {
+            error = "member \"" + givenAs.at(key) + "\" must be true or false";
+            return;
+        }
+        target = v->get<bool>();
+    }
+};
+
+// A case of the window as an input line: its inputs under the designed names, its options turned
+// into what the window hands the engines.
+Json caseAsInput(const CaseRecord& c) {
+    using namespace casefile;
+    Json in = Json::object();
+    for (const NumberMember& m : kNumberMembers)
+        in[m.name] = c.inputs.*m.member;
+    if (c.hasSigmaMax1)
+        in[kSigmaMax1] = c.sigmaMax1;
+    if (c.hasSigmaMax2)
+        in[kSigmaMax2] = c.sigmaMax2;
+    const SessionOptions& o = c.options;
+    in[kContact] = o.lineContact ? kContactLine : kContactPoint;
+    in[kRolling] = o.rolling;
+    in[kFreeRolling] = o.freeRolling;
+    // The radius behind a checked "Infinite" box is the typed one; the window calculates with a flat surface.
+    if (o.infinite12)
+        in["dblR12"] = kInfiniteRadius;
+    if (o.infinite21)
+        in["dblR21"] = kInfiniteRadius;
+    if (o.infinite22)
+        in["dblR22"] = kInfiniteRadius;
+    // The window offers the tangential force only in a static contact; there it calculates full
+    // slip, partial slip (friction and tangential force) or no slip (tangential force only).
+    const bool traction = o.tangentialLoad && !o.rolling;
+    in["traction"] = traction;
+    if (traction && o.slipMode == kSlipPartial) {
+        in["slip"] = "partial";
+    } else if (traction && o.slipMode == kSlipNone) {
+        in["slip"] = "none";
+        in["uFric"] = 0.0;
+    } else {
+        in["fullSlip"] = true;
+    }
+    const bool lubricated = o.lubrication > 0;
+    in["dblLoadFactor1"] = lubricated ? loadCycleFactor(o.lubrication, o.loadCycles1) : 0.0;
+    in["dblLoadFactor2"] = lubricated ? loadCycleFactor(o.lubrication, o.loadCycles2) : 0.0;
+    return in;
+}
+
+// Why a case cannot be read, in the tool's words.
+std::string caseFaultText(const CaseFault& f) {
+    switch (f.problem) {
+    case CaseProblem::None:
+        return {};
+    case CaseProblem::Unreadable:
+        return "cannot read the file: " + f.detail;
+    case CaseProblem::TooLarge:
+        return "the file has more than " + std::to_string(kMaxCaseBytes) +
+               " bytes, the largest case this program reads";
+    case CaseProblem::Damaged:
+        return "not valid JSON at line " + std::to_string(f.line) + ", column " + std::to_string(f.column) + ": " +
+               f.detail;
+    case CaseProblem::NotACase:
+        return "not a Calvoro case";
+    case CaseProblem::NewerVersion:
+        return "the case has format version " + f.detail + "; this program reads version " +
+               std::to_string(casefile::kVersion) + " and older";
+    case CaseProblem::BadValue:
+        if (f.detail == casefile::kVersionMember)
+            return "the case has no version number";
+        return "member \"" + f.detail + "\" of the case has a value of the wrong kind";
+    case CaseProblem::OutOfRange:
+        return "member \"" + f.detail + "\" of the case " + valueFaultText(f.valueFault);
+    }
+    return {};
+}
+
+// The film's members (under their designed names: speed or dblSpeed1 and dblSpeed2, dblEta0,
+// dblAlpha, entrainment, dblFilmRa1, dblFilmRa2). `film` stays empty when the line asks for no
+// film. Empty when read, else why not.
+std::string readFilmMembers(const Json& obj, const std::map<std::string, std::string>& givenAs,
+                            std::optional<FilmInputs>& film) {
+    const char* members[] = {"speed",    "dblSpeed1",   "dblSpeed2",  "dblEta0",
+                             "dblAlpha", "entrainment", "dblFilmRa1", "dblFilmRa2"};
+    bool asked = false;
+    for (const char* m : members)
+        asked = asked || obj.contains(m);
+    if (!asked)
+        return {};
+    FilmInputs f;
+    InputReader rd{obj, givenAs, {}};
+    if (obj.contains("speed")) {
+        if (obj.contains("dblSpeed1") || obj.contains("dblSpeed2"))
+            return "give either \"speed\" (the mean entrainment speed) or the surface speeds \"dblSpeed1\" and "
+                   "\"dblSpeed2\"";
+        double speed = 0;
+        rd.number("speed", speed);
+        f.speed1 = f.speed2 = speed;
+    }
+    rd.number("dblSpeed1", f.speed1);
+    rd.number("dblSpeed2", f.speed2);
+    rd.number("dblEta0", f.eta0);
+    rd.number("dblAlpha", f.alpha);
+    rd.number("dblFilmRa1", f.Ra1);
+    rd.number("dblFilmRa2", f.Ra2);
+    if (!rd.error.empty())
+        return rd.error;
+    if (const auto e = obj.find("entrainment"); e != obj.end()) {
+        const std::string along = e->is_string() ? e->get<std::string>() : std::string();
+        if (along != "a" && along != "b")
+            return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
+        f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
+    }
+    film = f;
+    return {};
+}
+
+// The members of a line under their designed names read into a calculation.
+std::string readMembers(const Json& input, InputLine& out) {
+    Json obj = Json::object();
+    std::map<std::string, std::string> givenAs;
+    const std::string nameError = toDesignedNames(input, obj, givenAs);
+    if (!nameError.empty())
+        return nameError;
+
+    InputLine r;
+    if (const auto given = obj.find("contact"); given != obj.end()) {
+        if (!given->is_string())
+            return "member \"contact\" must be \"point\" or \"line\"";
+        const std::string& contact = given->get_ref<const std::string&>();
+        if (contact != "point" && contact != "line")
+            return "member \"contact\" must be \"point\" or \"line\", not \"" + contact + "\"";
+        r.lineContact = contact == "line";
+    }
+
+    CalculationInputs& in = r.inputs;
+    CalculationOptions& opt = r.options;
+    InputReader rd{obj, givenAs, {}};
+    rd.number("dblR11", in.dblR11);
+    rd.number("dblR12", in.dblR12);
+    rd.number("dblR21", in.dblR21);
+    rd.number("dblR22", in.dblR22);
+    rd.number("dblE1", in.dblE1);
+    rd.number("dblE2", in.dblE2);
+    rd.number("dblNu1", in.dblNu1);
+    rd.number("dblNu2", in.dblNu2);
+    rd.number("dblFn", in.dblFn);
+    rd.number("dblAngle", in.dblAngle);
+    rd.number("dblLength", in.dblLength);
+    rd.number("dblD1", in.dblD1);
+    rd.number("dblD2", in.dblD2);
+    rd.number("dblRa1", in.dblRa1);
+    rd.number("dblRa2", in.dblRa2);
+    rd.number("uFric", in.uFric);
+    rd.flag("traction", opt.traction);
+    rd.flag("fullSlip", opt.fullSlip);
+    rd.flag("rolling", opt.rolling);
+    rd.flag("freeRolling", opt.freeRolling);
+    rd.flag("chkInf21", opt.chkInf21);
+    rd.number("dblLoadFactor1", opt.dblLoadFactor1);
+    rd.number("dblLoadFactor2", opt.dblLoadFactor2);
+    rd.number("dblFtan", in.dblFtan);
+    r.hasSigmaMax1 = obj.contains("dblSigmaMax1");
+    r.hasSigmaMax2 = obj.contains("dblSigmaMax2");
+    rd.number("dblSigmaMax1", r.sigmaMax1);
+    rd.number("dblSigmaMax2", r.sigmaMax2);
+    // Every member of the wrong kind or range is named before the options are judged together:
+    // a misspelt number must not read as a contradiction of the options.
+    if (!rd.error.empty())
+        return rd.error;
+
+    if (const auto slip = obj.find("slip"); slip != obj.end()) {
+        const std::string option = slip->is_string() ? slip->get<std::string>() : std::string();
+        if (option == "partial")
+            r.slipMode = kSlipPartial;
+        else if (option == "none")
+            r.slipMode = kSlipNone;
+        else if (option != "full")
+            return "member \"slip\" must be \"full\", \"partial\" or \"none\"";
+    } else if (opt.traction && !opt.fullSlip) {
+        r.slipMode = kSlipPartial;
+    }
+    if (r.slipMode != kSlipFull) {
+        if (obj.contains("traction") && !opt.traction)
+            return "member \"slip\" with partial or no slip needs the tangential force (\"traction\")";
+        if (opt.rolling)
+            return "member \"slip\" with partial or no slip needs a static contact (\"rolling\")";
+        opt.traction = true;
+    }
+    opt.fullSlip = r.slipMode == kSlipFull;
+    // As in the window: the friction coefficient only counts with the tangential force on.
+    if (!opt.traction)
+        in.uFric = 0;
+    if (r.lineContact && opt.chkInf21)
+        in.dblR21 = kInfiniteRadius;
+    r.hasDiameters = obj.contains("dblD1") && obj.contains("dblD2");
+    const std::string filmError = readFilmMembers(obj, givenAs, r.film);
+    if (!filmError.empty())
+        return filmError;
+    out = r;
+    return {};
+}
+
+// A parsed line or case file read as a case.
+std::string readCaseMembers(const Json& document, InputLine& out) {
+    CaseRecord c;
+    const CaseFault fault = readCaseDocument(document, c);
+    if (!fault.ok())
+        return caseFaultText(fault);
+    return readMembers(caseAsInput(c), out);
+}
+
+} // namespace
+
+std::string readInputLine(std::string_view text, InputLine& out) {
+    json::ParseError error;
+    json::Limits limits;
+    limits.maxBytes = kMaxLineBytes;
+    const std::optional<Json> doc = json::parse(text, error, limits);
+    if (!doc)
+        return (error.line > 0 ? "not valid JSON at " : "not valid JSON: ") + error.text();
+    if (!doc->is_object())
+        return "each line must be one JSON object";
+    if (isCaseDocument(*doc))
+        return readCaseMembers(*doc, out);
+    return readMembers(*doc, out);
+}
+
+std::string readCaseInput(std::string_view text, InputLine& out) {
+    CaseRecord c;
+    const CaseFault fault = readCaseText(text, c);
+    if (!fault.ok())
+        return caseFaultText(fault);
+    return readMembers(caseAsInput(c), out);
+}
+
+} // namespace calvoro
