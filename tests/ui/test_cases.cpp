@@ -2,208 +2,11 @@
 // every input and option and gives the same results, in both unit systems and languages;
 // files that are no case this program opens leave the window as it was; the title's mark,
 // the question before unsaved changes are lost, the recent cases in the settings file, a
-// dropped case; calvoro-cli reads a saved case to the window's numbers; the printed report and
-// calvoro --report hold the texts the window shows.
-#include "language/languagetable.h"
-#include "mainwindow/casecontroller.h"
-#include "mainwindow/maincalvoro.h"
-#include "session/rules/tangentialload.h"
-#include "settings/settingsfile.h"
-#include "support/helpmode.h"
-#include "test_mainwindow_fixture.h"
-#include "tests/program_folders_fixture.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPrinter>
-#include <QProcess>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QTextOption>
-#include <QStandardPaths>
-#include <QToolButton>
-#include <QUrl>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
+// dropped case; the case controls' language and help.
+#include "case_window_fixture.h"
 
 using namespace calvoro;
-using calvoro::testing::readBytes;
-using calvoro::testing::sendKey;
-using calvoro::testing::typeText;
-using calvoro::testing::writeBytes;
-
-namespace {
-
-// Select all, then type.
-void retype(QLineEdit* e, const QString& text) {
-    sendKey(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    typeText(e, text);
-}
-
-const char* const kTextBoxes[] = {"txtE1",  "txtE2",  "txtNu1", "txtNu2", "txtSigmaMax1", "txtSigmaMax2", "txtR11",
-                                  "txtR12", "txtR21", "txtR22", "txtFn",  "txtLength",    "txtAngle",     "txtFriction",
-                                  "txtRa1", "txtRa2", "txtD1",  "txtD2",  "txtFtan"};
-const char* const kCheckBoxes[] = {"chkInf12", "chkInf21", "chkInf22", "chkTraction"};
-const char* const kOptions[] = {"optSpherical", "optLine",   "optStatic_0", "optStatic_1", "optFree_0",  "optFree_1",
-                                "optSlip_0",    "optSlip_1", "optSlip_2",   "OptSI",       "OptImperial"};
-const char* const kCombos[] = {"cboMatList1",    "cboMatList2",    "cboLubrication",
-                               "cboLoadCycles1", "cboLoadCycles2", "cboTaal"};
-
-// Everything of the case the user sees: the boxes, options, lists, notes and every input and
-// result line of the report as the window formats it.
-QStringList visibleCase(MainCalvoro& w) {
-    QStringList s;
-    for (const char* n : kTextBoxes)
-        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
-    for (const char* n : kCheckBoxes)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
-    for (const char* n : kOptions)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
-    for (const char* n : kCombos)
-        s << QString("%1=%2 %3")
-                 .arg(n)
-                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
-                 .arg(w.findChild<QComboBox*>(n)->currentText());
-    s << "notes=" + w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->toPlainText();
-    // Under a sliding friction the window hides the tangential stiffness rows: the engine
-    // computes none then and keeps those of an earlier run, which a reopened case cannot have.
-    const QString cx = w.line(346), cy = w.line(347);
-    for (const QString& l : w.MakeTextString().split("\r\n"))
-        if (w.session().inputs().uFric == 0 || !(l.startsWith(cx + "\t") || l.startsWith(cy + "\t")))
-            s << l;
-    return s;
-}
-
-std::string caseJson(MainCalvoro& w) {
-    return caseBytes(w.cases().currentCase()).toStdString();
-}
-
-// One answer line of calvoro-cli.
-json::Json answer(const QByteArray& line) {
-    json::ParseError error;
-    return json::parse(line.trimmed().toStdString(), error).value_or(json::Json::object());
-}
-
-// The text layer of a PDF, read back with pdftotext.
-QString pdfText(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils) is needed; scripts/setup.sh installs it";
-    QProcess p;
-    p.start(tool, {"-enc", "UTF-8", pdf, "-"});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-ProgramRun runProgram(const QString& program, const QStringList& args, const QByteArray& input = QByteArray()) {
-    QProcess p;
-    p.start(program, args);
-    ProgramRun r;
-    if (!p.waitForStarted(30000))
-        return r;
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-class CaseWindowTest : public ::testing::Test {
-public:
-    void SetUp() override { savedLocale = QLocale(); }
-    void TearDown() override {
-        window.reset();
-        QLocale::setDefault(savedLocale);
-    }
-
-    MainCalvoro& start() {
-        window = std::make_unique<MainCalvoro>(folders.services);
-        return *window;
-    }
-    template <class T> T* get(const char* name) {
-        T* c = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    QLineEdit* box(const char* name) { return get<QLineEdit>(name); }
-    QComboBox* combo(const char* name) { return get<QComboBox>(name); }
-    QCheckBox* check(const char* name) { return get<QCheckBox>(name); }
-    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
-    QString casePath(const QString& name) { return folders.path(name); }
-    // Lets the unsaved-changes check that follows an edit run.
-    static void settle() { QCoreApplication::processEvents(); }
-
-    // A case of the given language and units with every input away from the first start;
-    // saved to `path`. A point contact carries a tangential force with the slip option `slip`
-    // (0 sliding, 1 partial slip, 2 no slip).
-    void makeCase(MainCalvoro& w, bool line, bool si, int language, int slip, const QString& path) {
-        const bool dutch = language == 1;
-        auto n = [dutch](QString t) { return dutch ? t.replace('.', ',') : t; };
-        combo("cboTaal")->setCurrentIndex(language);
-        option(si ? "OptSI" : "OptImperial")->click();
-        combo("cboMatList1")->setCurrentIndex(2);
-        retype(box("txtE2"), n("195.5"));
-        retype(box("txtNu2"), n("0.28"));
-        retype(box("txtSigmaMax2"), "400");
-        calvoro::testing::clearBox(box("txtSigmaMax1"));
-        if (line) {
-            option("optLine")->click();
-            retype(box("txtR11"), n("12.5"));
-            check("chkInf21")->click(); // a flat body 2; the typed R2x stays behind the box
-            retype(box("txtLength"), "11");
-            retype(box("txtD1"), "7");
-            retype(box("txtD2"), n("8.5"));
-            option("optStatic_1")->click();
-            option("optFree_1")->click();
-        } else {
-            retype(box("txtR11"), n("12.5"));
-            retype(box("txtR12"), "8");
-            retype(box("txtR21"), "30");
-            check("chkInf22")->click();
-            retype(box("txtAngle"), "-30");
-            retype(box("txtRa1"), n("0.04"));
-            retype(box("txtRa2"), n("0.02"));
-            check("chkTraction")->click();
-            const char* const slipOptions[] = {"optSlip_0", "optSlip_1", "optSlip_2"};
-            option(slipOptions[slip])->click();
-            if (slip != 2)
-                retype(box("txtFriction"), n("0.15"));
-            if (slip != 0)
-                retype(box("txtFtan"), n("2.5"));
-        }
-        retype(box("txtFn"), "25");
-        combo("cboLubrication")->setCurrentIndex(line ? 3 : 2);
-        combo("cboLoadCycles1")->setCurrentIndex(3);
-        combo("cboLoadCycles2")->setCurrentIndex(1);
-        w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))
-            ->setPlainText(QString::fromUtf8("Review 7\nbody 2: \"Ø 60\", €"));
-        ASSERT_TRUE(w.cases().saveTo(path));
-    }
-
-    calvoro::testing::ProgramFolders folders;
-    const QString settingsPath = folders.dataFolder() + "settings.ini";
-    ScopedMessageRecorder& messages = folders.messages;
-    QLocale savedLocale;
-    std::unique_ptr<MainCalvoro> window;
-};
-
-} // namespace
+using namespace calvoro::testing;
 
 TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult) {
     const struct Row {
@@ -254,7 +57,7 @@ TEST_F(CaseWindowTest, AFileThatIsNoCaseLeavesTheWindowAsItWas) {
     MainCalvoro& w = start();
     const QString good = casePath("good.calvoro");
     makeCase(w, false, true, 0, 0, good);
-    retype(box("txtFn"), "31"); // unsaved, answered with Discard below
+    retypeSelected(box("txtFn"), "31"); // unsaved, answered with Discard below
     const QStringList before = visibleCase(w);
     const std::string caseBefore = caseJson(w);
     const QString title = w.windowTitle();
@@ -340,7 +143,7 @@ TEST_F(CaseWindowTest, ACaseOfAnySizeOpensOrIsRefusedWithItsLimit) {
             combo("cboTaal")->setCurrentIndex(0);
         }
         // Another input changed and saved: the notes go back to the file whole.
-        retype(box("txtFn"), r.shown ? "26" : "27");
+        retypeSelected(box("txtFn"), r.shown ? "26" : "27");
         settle();
         EXPECT_TRUE(w.isWindowModified());
         ASSERT_TRUE(w.cases().save());
@@ -398,10 +201,10 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     EXPECT_FALSE(w.isWindowModified());
 
     // Typing marks the case; typing the saved value back clears the mark; so do the notes.
-    retype(box("txtFn"), "26");
+    retypeSelected(box("txtFn"), "26");
     settle();
     EXPECT_TRUE(w.isWindowModified());
-    retype(box("txtFn"), "25");
+    retypeSelected(box("txtFn"), "25");
     settle();
     EXPECT_FALSE(w.isWindowModified());
     w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->appendPlainText("more");
@@ -429,7 +232,7 @@ TEST_F(CaseWindowTest, TitleMarksUnsavedChangesAndClosingAsks) {
     // Discard closes without writing the case.
     MainCalvoro& again = start();
     ASSERT_TRUE(again.openCaseFile(path));
-    retype(box("txtFn"), "99");
+    retypeSelected(box("txtFn"), "99");
     const QByteArray onDisk = readBytes(path);
     messages.answers = {QuestionAnswer{2, false}};
     EXPECT_TRUE(again.close());
@@ -577,61 +380,6 @@ TEST_F(CaseWindowTest, ACaseDroppedOnTheWindowOpens) {
 
 // calvoro-cli reads a case the window saved to the numbers the window calculated, from the
 // file and from the case written on one line as an input line.
-TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
-    const struct {
-        const char* name;
-        bool line;
-        int slip;
-    } kinds[] = {
-        {"point sliding", false, 0}, {"point partial slip", false, 1}, {"point no slip", false, 2}, {"line", true, 0}};
-    for (const auto& k : kinds) {
-        SCOPED_TRACE(k.name);
-        const bool line = k.line;
-        MainCalvoro& w = start();
-        const QString path = casePath(QString::fromLatin1(k.name) + ".calvoro");
-        makeCase(w, line, false, 0, k.slip, path);
-        const CalculationResults& r = w.session().shownResults(line);
-
-        const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const json::Json o = answer(run.out);
-        EXPECT_TRUE(o.value("ok", false)) << run.out.toStdString();
-        EXPECT_EQ(QString::fromStdString(o.value("case", "")), path);
-        EXPECT_EQ(o.value("dblSigmaMax", 0.0), r.dblSigmaMax);
-        EXPECT_EQ(o.value("sDepth", ""), r.sDepth);
-        EXPECT_EQ(o.value("strHardness", ""), r.strHardness);
-        if (line) {
-            EXPECT_EQ(o.value("dblContactWidth", 0.0), r.dblContactWidth);
-        } else {
-            EXPECT_EQ(o.value("dblRadiusA", 0.0), r.dblRadiusA);
-            EXPECT_EQ(o.value("dblRadiusB", 0.0), r.dblRadiusB);
-            EXPECT_EQ(o.value("dMisesMax1", 0.0), r.dMisesMax1);
-        }
-
-        CaseData d;
-        ASSERT_TRUE(readCaseFile(path, d).ok());
-        const ProgramRun stdinRun = runProgram(CALVORO_CLI, {}, caseBytes(d, true));
-        ASSERT_EQ(stdinRun.exitCode, 0);
-        json::Json fromFile = o;
-        fromFile.erase("case");
-        EXPECT_EQ(json::write(answer(stdinRun.out)), json::write(fromFile));
-        window.reset();
-    }
-    // A damaged file and a newer one: an error line each, in the order given.
-    writeBytes(casePath("bad.calvoro"), "{\n  \"format\": \"calvoro-case\",\n  x\n}");
-    writeBytes(casePath("new.calvoro"), "{\"format\": \"calvoro-case\", \"version\": 9}");
-    const ProgramRun bad = runProgram(CALVORO_CLI, {"--case", casePath("bad.calvoro"), casePath("new.calvoro")});
-    const QList<QByteArray> lines = bad.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_NE(answer(lines[0]).value("error", "").find("line 3, column 3"), std::string::npos)
-        << lines[0].toStdString();
-    EXPECT_NE(answer(lines[1]).value("error", "").find("version 9"), std::string::npos) << lines[1].toStdString();
-}
-
-// A case in imperial units whose values are not round there (written in SI by calvoro-cli or
-// saved in SI and switched): the boxes, the report and calvoro --report show them with the five
-// significant digits of a converted value, the window calculates with the exact values, and the
-// case saved unchanged writes the same numbers back.
 TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
     MainCalvoro& first = start();
     CaseData d = caseFromSession(first.session());
@@ -688,118 +436,6 @@ TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
 
 // The printed report and calvoro --report hold the report's title and p0 and a as the
 // window shows them, in English and Dutch.
-TEST_F(CaseWindowTest, ReportTextLayerHoldsTitleAndResultsAsTheWindowShowsThem) {
-    for (int language : {0, 1}) {
-        SCOPED_TRACE(language ? "Dutch" : "English");
-        MainCalvoro& w = start();
-        const QString path = casePath(QString("report %1.calvoro").arg(language));
-        makeCase(w, false, true, language, 0, path);
-        const QString title = languageLine(language, reportTitleLine);
-        const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMax"))->text().trimmed() + " " +
-                           w.findChild<QLabel*>(QStringLiteral("lblMaxStressUnit"))->text().trimmed();
-        const QString a = w.findChild<QLabel*>(QStringLiteral("lblRadiusA"))->text().trimmed() + " " +
-                          w.findChild<QLabel*>(QStringLiteral("lblContactRadUnitA"))->text().trimmed();
-        const QString pressureLabel = languageLine(language, 110).trimmed();
-
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString printed = casePath(QString("printed %1.pdf").arg(language));
-        printer.setOutputFileName(printed);
-        w.cases().print(printer);
-
-        const QString reportPdf = casePath(QString("report %1.pdf").arg(language));
-        const ProgramRun run = runProgram(CALVORO_APP, {"--report", reportPdf, path});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-
-        for (const QString& pdf : {printed, reportPdf}) {
-            SCOPED_TRACE(pdf.toStdString());
-            const QString text = pdfText(pdf);
-            EXPECT_TRUE(text.contains(title)) << text.left(400).toStdString();
-            EXPECT_TRUE(text.contains(pressureLabel));
-            EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
-            // The printed report writes the micro sign of the unit.
-            const QString printedA = QString(a).replace(QStringLiteral(" um"), QStringLiteral(" \u00b5m"));
-            EXPECT_TRUE(text.contains(printedA)) << printedA.toStdString();
-            EXPECT_TRUE(text.contains("Calvoro 1.0.0 beta"));
-            EXPECT_TRUE(text.contains("Review 7"));
-            // Plots are drawn, not pasted: a PDF with a picture holds an image object.
-            EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
-        }
-        window.reset();
-    }
-    // A line contact in imperial units, calculated by calvoro --report without the window: the
-    // same half width and pressure as the window shows.
-    {
-        MainCalvoro& w = start();
-        const QString path = casePath("line report.calvoro");
-        makeCase(w, true, false, 0, 0, path);
-        const QString p0 = w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine"))->text().trimmed() + " " +
-                           w.findChild<QLabel*>(QStringLiteral("lblSigmaMaxLineUnit"))->text().trimmed();
-        const QString b = w.findChild<QLabel*>(QStringLiteral("lblContactWidth"))->text().trimmed() + " " +
-                          w.findChild<QLabel*>(QStringLiteral("lblContactWidthUnit"))->text().trimmed();
-        const QString pdf = casePath("line report.pdf");
-        const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        const QString text = pdfText(pdf);
-        EXPECT_TRUE(text.contains(p0)) << p0.toStdString();
-        EXPECT_TRUE(text.contains(b)) << b.toStdString();
-        window.reset();
-    }
-    // A case that cannot be read: a message and no PDF.
-    const ProgramRun bad = runProgram(CALVORO_APP, {"--report", casePath("none.pdf"), casePath("none.calvoro")});
-    EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_FALSE(QFile::exists(casePath("none.pdf")));
-}
-
-// Under partial slip and no slip the report draws the superposed contours of both bodies under a
-// title of their own, the depth plots of the superposed field and the surface traction; sliding
-// keeps its full-slip contours and has no traction figure. Everything stays drawn, not pasted.
-TEST_F(CaseWindowTest, ReportDrawsTheFieldAndTractionOfItsSlipOption) {
-    const struct {
-        const char* name;
-        int slip, language;
-        bool si;
-        int contourLine; // the title of the contours
-    } cases[] = {{"sliding", 0, 0, true, reportContourLine},
-                 {"partial slip, English, SI", 1, 0, true, reportContourPartialSlipLine},
-                 {"partial slip, Dutch, imperial", 1, 1, false, reportContourPartialSlipLine},
-                 {"no slip, Dutch, SI", 2, 1, true, reportContourNoSlipLine}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainCalvoro& w = start();
-        const QString path = casePath(QString("slip %1 %2.calvoro").arg(c.slip).arg(c.language));
-        makeCase(w, false, c.si, c.language, c.slip, path);
-        const QString pdf = casePath(QString("slip %1 %2.pdf").arg(c.slip).arg(c.language));
-        const ProgramRun run = runProgram(CALVORO_APP, {"--report", pdf, path});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        // Titles may wrap in the text layer: compare with single blanks.
-        const QString text = pdfText(pdf).simplified();
-        auto line = [&c](int n) { return languageLine(c.language, n).simplified(); };
-        for (int body : {1, 2})
-            EXPECT_TRUE(text.contains(line(c.contourLine).arg(body))) << body;
-        const bool superposed = c.slip != 0;
-        for (int other : {reportContourLine, reportContourPartialSlipLine, reportContourNoSlipLine}) {
-            if (other != c.contourLine) {
-                EXPECT_FALSE(text.contains(line(other).arg(1))) << other;
-            }
-        }
-        EXPECT_EQ(
-            text.contains(line(reportDepthPlotLine).arg(1) + QLatin1Char(' ') + line(depthWithTangentialForceLine)),
-            superposed);
-        EXPECT_EQ(text.contains(line(kSurfaceTractionLine)), superposed);
-        EXPECT_EQ(text.contains(QStringLiteral("q(x)")), superposed);
-        // No slip has no friction limit: its traction figure shows q(x) alone.
-        EXPECT_EQ(text.contains(QStringLiteral("\u03bc p(x)")), c.slip == 1);
-        if (superposed) {
-            EXPECT_TRUE(text.contains(line(c.slip == 2 ? kNoSlipTractionLegendLine : kSurfaceTractionLegendLine)));
-        }
-        EXPECT_FALSE(readBytes(pdf).contains("/Subtype /Image"));
-        window.reset();
-    }
-}
-
-// The case buttons and the notes speak the window's language, and in help mode each opens a
-// topic that both help files have.
 TEST_F(CaseWindowTest, CaseControlsFollowTheLanguageAndHaveHelp) {
     start();
     const struct {
