@@ -449,6 +449,7 @@ void CaseController::print(QPrinter& printer) {
     if (!w.session().resultsCurrent())
         header.noResultsReason = w.lblErrorMessage->text();
     header.film = w.filmPanel().reportRows();
+    header.filmInputs = w.filmPanel().filmInputs();
     paintCaseReport(printer, w.session(), header);
 }
 

@@ -716,7 +716,7 @@ int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     int pages = 0;
     // The sweep's points once, for both passes.
-    const SweepData sweep = computeSessionSweep(session);
+    const SweepData sweep = computeSessionSweep(session, header.filmInputs);
     {
         ReportWriter count(device, session, header, 0, sweep);
         pages = count.run();

@@ -4,10 +4,13 @@
 // their units and every result as the result panels show it, the validity warnings, the
 // stress-depth plot of both bodies and, under a tangential force with friction, the von Mises
 // contour of both bodies. Drawn with QPainter on a PDF writer or a printer.
+#include "run/film.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -22,6 +25,9 @@ struct ReportHeader {
     // The lubricant film and strength margins as the film panel shows them (label, value with its
     // unit); empty while the panel is closed.
     QList<QPair<QString, QString>> film;
+    // The film panel's inputs while it is open: the points of the case's sweep carry them, as the
+    // sweep window's points do.
+    std::optional<FilmInputs> filmInputs;
 };
 
 // Paints the report on the device, from its first page on; the device's page layout is set

@@ -49,10 +49,11 @@ RunServices sweepRunServices(const QStringList& languageLines) {
     return services;
 }
 
-SweepData computeSessionSweep(const CalculationSession& s) {
+SweepData computeSessionSweep(const CalculationSession& s, const std::optional<FilmInputs>& film) {
     if (!s.sweep())
         return {};
-    const RunInputs base = sessionRunInputs(s);
+    RunInputs base = sessionRunInputs(s);
+    base.film = film;
     SweepData d = SweepData::start(*s.sweep(), base);
     const SweepInput* input = findSweepInput(d.settings.input);
     if (!input || sweepInputProblemLine(*input, base) >= 0 || d.size() == 0)

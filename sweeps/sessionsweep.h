@@ -19,8 +19,9 @@ RunInputs sessionRunInputs(const CalculationSession& session);
 // that the workers read it while the window may change its own).
 RunServices sweepRunServices(const QStringList& languageLines);
 
-// The session's sweep with every point computed (on worker threads, in the session's language);
-// no points when the session has no sweep or its sweep cannot run.
-SweepData computeSessionSweep(const CalculationSession& session);
+// The session's sweep with every point computed (on worker threads, in the session's language),
+// each point with the film inputs `film` (the film panel's, while it is open); no points when
+// the session has no sweep or its sweep cannot run.
+SweepData computeSessionSweep(const CalculationSession& session, const std::optional<FilmInputs>& film = std::nullopt);
 
 } // namespace calvoro

@@ -5,6 +5,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
 #include "run/filmlanguagelines.h"
+#include "sweeps/model/sweeplines.h"
 #include "session/calculationsession.h"
 #include "session/casefile.h"
 #include "session/reporttext.h"
@@ -319,6 +320,14 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
             film.inputs.temperature = 70;
         }
         d.film = film;
+        // A sweep of the film's own input: the report draws it with the case's film.
+        SweepSettings sweep;
+        sweep.input = "film.speed1";
+        sweep.from = 1;
+        sweep.to = 20;
+        sweep.count = 9;
+        sweep.results = {"film_min"};
+        d.sweep = sweep;
         const QString pdf = writeCaseAndReport(dir, d, QString::fromLatin1(c.name));
         ASSERT_FALSE(pdf.isEmpty());
         const QString text = pdfText(pdf).simplified();
@@ -328,6 +337,8 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         ASSERT_FALSE(rows.isEmpty());
         const QStringList lines = LoadLanguageText(c.language);
         EXPECT_TRUE(text.contains(lines.at(kFilmMinimumLine)));
+        EXPECT_TRUE(text.contains(lines.at(kSweepReportLine).arg(lines.at(kFilmSpeed1Line)).simplified()))
+            << text.toStdString();
         // All of a long message on the page (the text layer keeps what runs off its edge too;
         // the layout of the page does not).
         if (c.groove) {
