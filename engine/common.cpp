@@ -152,29 +152,28 @@ double roughnessSizeFactor(double share) {
     return share > 0.0 ? -0.167 * share * share + 0.616 * share + 1.0035 : 1.0;
 }
 
-bool calcFreeRolling(const std::string& type, double& tau, const std::string& axis, double& zRel, double& xRel,
-                     double beta, const EngineHost&) {
+void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel, double beta) {
     // Polynomial fits in the axis ratio; no run-time error can arise for a finite beta.
     const double b = beta, b2 = b * b, b3 = b2 * b, b4 = b3 * b;
-    if (type == "Line") {
+    switch (fit) {
+    case FreeRollingFit::Line:
         tau = 0.25;
         zRel = 0.5;
-    } else if (type == "Circular") {
+        break;
+    case FreeRollingFit::Circular:
         tau = 0.213891;
         zRel = 0.35086;
-    } else if (type == "Elliptic") {
-        if (axis == "B") {
-            zRel = -0.3263 * b4 + 0.9144 * b3 - 1.0863 * b2 + 0.8466 * b + 0.0019;
-            xRel = 1.0298 * b4 - 2.5325 * b3 + 2.2258 * b2 - 0.8472 * b + 0.9738;
-        } else if (axis == "A") {
-            tau = 0.5 * (0.0403 * b3 - 0.101 * b2 - 0.0116 * b + 0.5001);
-            zRel = -0.1648 * b4 + 0.4824 * b3 - 0.4749 * b2 + 0.0079 * b + 0.4999;
-            xRel = -0.0428 * b4 + 0.1143 * b3 - 0.0898 * b2 + 0.0002 * b + 0.8661;
-        } else {
-            return false;
-        }
+        break;
+    case FreeRollingFit::EllipseAlongB:
+        zRel = -0.3263 * b4 + 0.9144 * b3 - 1.0863 * b2 + 0.8466 * b + 0.0019;
+        xRel = 1.0298 * b4 - 2.5325 * b3 + 2.2258 * b2 - 0.8472 * b + 0.9738;
+        break;
+    case FreeRollingFit::EllipseAlongA:
+        tau = 0.5 * (0.0403 * b3 - 0.101 * b2 - 0.0116 * b + 0.5001);
+        zRel = -0.1648 * b4 + 0.4824 * b3 - 0.4749 * b2 + 0.0079 * b + 0.4999;
+        xRel = -0.0428 * b4 + 0.1143 * b3 - 0.0898 * b2 + 0.0002 * b + 0.8661;
+        break;
     }
-    return true;
 }
 
 } // namespace calvoro

@@ -61,11 +61,14 @@ bool LoadCycleFactor(int regime, int cycleKey, double& factor);
 [[nodiscard]] bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1,
                                    double dblCvalue2, std::string& strHardness, const EngineHost& host);
 
+// The contact types whose free-rolling coefficients are fitted: a line contact, a circular
+// one, and an ellipse along its semi-axis b or a.
+enum class FreeRollingFit { Line, Circular, EllipseAlongB, EllipseAlongA };
+
 // Free-rolling coefficients: the maximum orthogonal shear stress / p0 (tau), its depth / the
 // semi-axis (zRel) and its distance from the centre / the semi-axis (xRel), for the contact
-// type "Line", "Circular" or "Elliptic" (axis "A" or "B", axis ratio beta). Only the values
-// the type defines are written. False for "Elliptic" with another axis text.
-[[nodiscard]] bool calcFreeRolling(const std::string& type, double& tau, const std::string& axis, double& zRel,
-                                   double& xRel, double beta, const EngineHost& host);
+// type `fit` (an ellipse with the axis ratio beta). Only the values the type defines are
+// written: a line and a circle have no xRel, the ellipse along b no tau.
+void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel, double beta);
 
 } // namespace calvoro

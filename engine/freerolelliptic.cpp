@@ -22,15 +22,14 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
         double tau = 0, zRel = 0, xRel = 0;
         if (beta == 1) {
             marker = 10;
-            // The circular and elliptic types with axis "A" or "B" always succeed.
-            (void)calcFreeRolling("Circular", tau, "", zRel, xRel, beta, host);
+            calcFreeRolling(FreeRollingFit::Circular, tau, zRel, xRel, beta);
             out.dStressTzx = tau;
             out.dTzxZ = zRel * b;
             return true;
         }
         // Search along b: a square of 0.02 b around the fitted position.
         marker = 30;
-        (void)calcFreeRolling("Elliptic", tau, "B", zRel, xRel, beta, host);
+        calcFreeRolling(FreeRollingFit::EllipseAlongB, tau, zRel, xRel, beta);
         int m = 0;
         StressGrid& gb = state.FreeRolGridB;
         if (calcFreeRolEllStress(b, cdiv(1.0, beta), 50, 50, (xRel - 0.01) * b, (xRel + 0.01) * b, (zRel - 0.01) * b,
@@ -41,7 +40,7 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
         }
         // Search along a; very slender ellipses need a wider window in x.
         marker = 70;
-        (void)calcFreeRolling("Elliptic", tau, "A", zRel, xRel, beta, host);
+        calcFreeRolling(FreeRollingFit::EllipseAlongA, tau, zRel, xRel, beta);
         const double h = beta > 0.007 ? 0.01 : (beta > 0.002 ? 0.02 : 0.03);
         const double x0 = std::max(0.0, (xRel - h) * a);
         const double x1 = std::min(a, (xRel + h) * a);

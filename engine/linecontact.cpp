@@ -378,8 +378,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         // With traction but another slip mode the maxima are not computed here.
 
         double tau = 0, zRel = 0, xRel = 0;
-        // The line type always succeeds.
-        (void)calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
+        calcFreeRolling(FreeRollingFit::Line, tau, zRel, xRel, 0);
         marker = 23;
         // Fails only on a trapped error, which fails the run below.
         (void)calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);

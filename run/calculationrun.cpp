@@ -184,7 +184,7 @@ void fillPoint(const EngineRun& e, const CalculationResults& res, const PointCon
 }
 
 void fillLine(const RunInputs& ri, const EngineRun& e, const CalculationResults& res, const LineContactEngine& engine,
-              const TangentialLoad& load, RunResults& r, const EngineHost& host) {
+              const TangentialLoad& load, RunResults& r) {
     const auto& lr = engine.state().dblLineResults;
     r.b = res.dblContactWidth;
     r.p0 = res.dblSigmaMax;
@@ -214,7 +214,7 @@ void fillLine(const RunInputs& ri, const EngineRun& e, const CalculationResults&
     }
     r.lineTension = res.dblTensLine;
     double tau = 0, zRel = 0, xRel = 0;
-    (void)calcFreeRolling("Line", tau, "", zRel, xRel, 0, host);
+    calcFreeRolling(FreeRollingFit::Line, tau, zRel, xRel, 0);
     r.lineFreeRolling.computed = true;
     r.lineFreeRolling.relative = tau;
     r.lineFreeRolling.stress = res.dStressTzxLine;
@@ -399,7 +399,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
             ok = false;
             res.strErrorMessage = stageMessage;
         }
-        fillLine(ri, e, res, m_line, load, r, host);
+        fillLine(ri, e, res, m_line, load, r);
     }
     r.slip = load;
     r.badRadii = res.bBadRadii;

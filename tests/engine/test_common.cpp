@@ -121,24 +121,19 @@ TEST(FreeRolling, CoefficientsPerContactType) {
     const double nan = std::nan("");
     struct Case {
         const char* name;
-        const char* type;
-        const char* axis;
+        FreeRollingFit fit;
         double beta;
-        bool ok;
         double tau, zRel, xRel; // NaN: must stay untouched
     } cases[] = {
-        {"line", "Line", "", 0, true, 0.25, 0.5, nan},
-        {"circle", "Circular", "", 1, true, 0.213891, 0.35086, nan},
-        {"ellipse along b sets no tau", "Elliptic", "B", 0.5, true, nan, 0.24753125, 0.85445},
-        {"ellipse along a", "Elliptic", "A", 0.5, true, 0.23704375, 0.435125, 0.8553625},
-        {"unknown axis fails", "Elliptic", "C", 0.5, false, nan, nan, nan},
-        {"unknown type sets nothing", "Conformal", "", 0.5, true, nan, nan, nan},
+        {"line", FreeRollingFit::Line, 0, 0.25, 0.5, nan},
+        {"circle", FreeRollingFit::Circular, 1, 0.213891, 0.35086, nan},
+        {"ellipse along b sets no tau", FreeRollingFit::EllipseAlongB, 0.5, nan, 0.24753125, 0.85445},
+        {"ellipse along a", FreeRollingFit::EllipseAlongA, 0.5, 0.23704375, 0.435125, 0.8553625},
     };
-    EngineHost host;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double tau = nan, zRel = nan, xRel = nan;
-        EXPECT_EQ(calcFreeRolling(c.type, tau, c.axis, zRel, xRel, c.beta, host), c.ok);
+        calcFreeRolling(c.fit, tau, zRel, xRel, c.beta);
         auto expectValue = [](double actual, double expected) {
             if (std::isnan(expected))
                 EXPECT_TRUE(std::isnan(actual)) << actual;
@@ -152,10 +147,9 @@ TEST(FreeRolling, CoefficientsPerContactType) {
 }
 
 TEST(FreeRolling, EllipticFitsMeetTheCircleAtBetaOne) {
-    EngineHost host;
     double tau = 0, zB = 0, zA = 0, x = 0;
-    ASSERT_TRUE(calcFreeRolling("Elliptic", tau, "B", zB, x, 1.0, host));
-    ASSERT_TRUE(calcFreeRolling("Elliptic", tau, "A", zA, x, 1.0, host));
+    calcFreeRolling(FreeRollingFit::EllipseAlongB, tau, zB, x, 1.0);
+    calcFreeRolling(FreeRollingFit::EllipseAlongA, tau, zA, x, 1.0);
     EXPECT_NEAR(tau, 0.213891, 1e-4);
     EXPECT_NEAR(zB, 0.35086, 1e-3);
     EXPECT_NEAR(zA, 0.35086, 1e-3);
