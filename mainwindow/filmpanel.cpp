@@ -244,6 +244,7 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
 }
 
 void FilmPanel::connectWindow() {
+    m_window.installEventFilter(this);
     if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
         connect(si, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
     for (const char* name : {"txtSigmaMax1", "txtSigmaMax2"})
@@ -282,14 +283,20 @@ void FilmPanel::setOpen(bool open) {
         m_window.resize(std::max(before + sizeHint().width() + spacing, minimum), m_window.height());
     else
         m_window.resize(std::max(before - shown, minimum), m_window.height());
-    // A window that now reaches past the right of its screen moves left, as far as it can.
-    if (QScreen* screen = m_window.screen(); open && screen && m_window.isVisible()) {
-        const QRect area = screen->availableGeometry();
-        const QRect frame = m_window.frameGeometry();
-        if (frame.right() > area.right())
-            m_window.move(std::max(area.left(), m_window.x() - (frame.right() - area.right())), m_window.y());
-    }
+    if (open && m_window.isVisible())
+        keepWindowOnScreen();
     emit openChanged(open);
+}
+
+void FilmPanel::keepWindowOnScreen() {
+    // A window that reaches past the right of its screen moves left, as far as it can.
+    QScreen* screen = m_window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = m_window.frameGeometry();
+    if (frame.right() > area.right())
+        m_window.move(std::max(area.left(), m_window.x() - (frame.right() - area.right())), m_window.y());
 }
 
 void FilmPanel::setLanguage() {
@@ -339,6 +346,12 @@ void FilmPanel::setLanguage() {
 // ---------------------------------------------------------------- inputs
 
 bool FilmPanel::eventFilter(QObject* watched, QEvent* event) {
+    // Opened with a case or the settings before the window is shown, the panel has widened a
+    // window that was not on the screen yet: it is kept on the screen when it comes there.
+    if (watched == &m_window && event->type() == QEvent::Show && m_open) {
+        QTimer::singleShot(0, this, [this] { keepWindowOnScreen(); });
+        return false;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

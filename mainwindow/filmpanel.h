@@ -102,6 +102,7 @@ private:
     void build();
     void buildResults(QGridLayout* g, int row);
     void connectWindow();
+    void keepWindowOnScreen();
     void setUnits(bool si);
     void boxEdited(Box b);
     void showValue(Box b, double siValue);

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -335,6 +336,20 @@ TEST_F(FilmPanelTest, ACaseKeepsTheFilmAndAnOlderCaseOpensWithoutIt) {
     EXPECT_EQ(s.grade, QStringLiteral("Mineral oil ISO VG 32"));
     EXPECT_EQ(s.inputs.temperature, 60.0);
     EXPECT_EQ(again.filmPanel().results().film.minimum, film);
+
+    // Opened before the window is shown (a case given at start), the panel widens a window that
+    // is not on the screen yet: shown, the window is moved left into the screen.
+    {
+        MainCalvoro atStart(services);
+        const QRect area = atStart.screen()->availableGeometry();
+        atStart.move(area.left() + area.width() / 2, area.top());
+        ASSERT_TRUE(atStart.openCaseFile(path));
+        atStart.show();
+        QApplication::processEvents();
+        const QRect frame = atStart.frameGeometry();
+        EXPECT_TRUE(frame.right() <= area.right() || frame.left() == area.left())
+            << frame.left() << ".." << frame.right() << " on " << area.left() << ".." << area.right();
+    }
 
     // A case written before the film existed: no film member, the panel closed, the results
     // those of the case.
