@@ -7,6 +7,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "mainwindow/widgetmaking.h"
+#include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
 #include "session/calculationsession.h"
 #include "session/numbertext.h"
@@ -400,9 +401,7 @@ void FilmPanel::showValue(Box b, double siValue) {
     BoxInfo& info = m_boxes[b];
     info.value = siValue;
     const double shown = filmValueFromSI(info.quantity, siValue, m_si);
-    // A round number of the unit as it would be typed; a converted one with five digits.
-    const QString text = std::fabs(shown) >= 1e-3 && std::fabs(shown) < 1e6 ? convertedNumberText(shown)
-                                                                            : QLocale().toString(shown, 'g', 5);
+    const QString text = filmBoxText(shown);
     info.edit->setText(text);
     info.typed = text;
     info.typedSI = m_si;
