@@ -55,18 +55,7 @@ inline const char* const kCombos[] = {"cboMatList1",    "cboMatList2",    "cboLu
 // Everything of the case the user sees: the boxes, options, lists, notes and every input and
 // result line of the report as the window formats it.
 inline QStringList visibleCase(MainCalvoro& w) {
-    QStringList s;
-    for (const char* n : kTextBoxes)
-        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
-    for (const char* n : kCheckBoxes)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
-    for (const char* n : kOptions)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
-    for (const char* n : kCombos)
-        s << QString("%1=%2 %3")
-                 .arg(n)
-                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
-                 .arg(w.findChild<QComboBox*>(n)->currentText());
+    QStringList s = controlStates(w, kTextBoxes, kCheckBoxes, kOptions, kCombos);
     s << "notes=" + w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->toPlainText();
     // Under a sliding friction the window hides the tangential stiffness rows: the engine
     // computes none then and keeps those of an earlier run, which a reopened case cannot have.

@@ -9,12 +9,16 @@
 #include "warning_strip_recorder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <memory>
 
 namespace calvoro::testing {
@@ -57,6 +61,26 @@ inline void typeText(QWidget* w, const QString& s) {
 inline void clearBox(QLineEdit* e) {
     sendKey(e, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
     sendKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
+}
+
+// The named controls as a user sees them, a "name=value" line each, to compare one window with
+// another: the boxes' texts, the check boxes and option buttons, the lists' positions and texts.
+template <std::size_t T, std::size_t C, std::size_t O, std::size_t L>
+QStringList controlStates(const QWidget& w, const char* const (&texts)[T], const char* const (&checks)[C],
+                          const char* const (&options)[O], const char* const (&lists)[L]) {
+    QStringList s;
+    for (const char* n : texts)
+        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
+    for (const char* n : checks)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
+    for (const char* n : options)
+        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
+    for (const char* n : lists)
+        s << QString("%1=%2 %3")
+                 .arg(n)
+                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
+                 .arg(w.findChild<QComboBox*>(n)->currentText());
+    return s;
 }
 
 inline void retype(QLineEdit* e, const QString& s) {

@@ -84,19 +84,7 @@ const char* const combos[] = {"cboMatList1",    "cboMatList2",    "cboLubricatio
 
 // What the user sees, to compare one start with the next.
 QStringList visibleState(QWidget& w) {
-    QStringList s;
-    for (const char* n : textBoxes)
-        s << QString("%1=%2").arg(n, w.findChild<QLineEdit*>(n)->text());
-    for (const char* n : checkBoxes)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QCheckBox*>(n)->isChecked());
-    for (const char* n : options)
-        s << QString("%1=%2").arg(n).arg(w.findChild<QRadioButton*>(n)->isChecked());
-    for (const char* n : combos)
-        s << QString("%1=%2 %3")
-                 .arg(n)
-                 .arg(w.findChild<QComboBox*>(n)->currentIndex())
-                 .arg(w.findChild<QComboBox*>(n)->currentText());
-    return s;
+    return calvoro::testing::controlStates(w, textBoxes, checkBoxes, options, combos);
 }
 
 } // namespace
