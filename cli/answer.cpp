@@ -9,9 +9,9 @@
 #include "engine/pointcontact.h"
 #include "language/english/englishtexts.h"
 #include "run/filmstrength.h"
-#include "session/rules/contactrules.h"
-#include "session/rules/tangentialload.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/contactrules.h"
+#include "run/rules/tangentialload.h"
+#include "run/rules/validityverdicts.h"
 
 #include <array>
 #include <cstddef>

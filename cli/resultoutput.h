@@ -3,7 +3,7 @@
 // names (the default) or under those of the Python module (--names friendly). SI base units.
 #include "session/codec/jsoncodec.h"
 #include "engine/calculation.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 #include <array>
 #include <string>

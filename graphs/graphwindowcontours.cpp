@@ -12,7 +12,7 @@
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "graphs/tractionfigure.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "session/units.h"
 #include "support/helpmode.h"
 

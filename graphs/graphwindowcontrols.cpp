@@ -8,7 +8,7 @@
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
 #include "language/languagetable.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "support/helpwindow.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "language/languagetable.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "support/msgbox.h"
 
 #include <QApplication>

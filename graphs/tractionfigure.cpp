@@ -3,7 +3,7 @@
 #include "graphs/tractionfigure.h"
 
 #include "engine/constants.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "session/units.h"
 
 #include <algorithm>

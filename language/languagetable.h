@@ -26,9 +26,9 @@ enum AddedLanguageLine {
 // Lines 373 and 374, the von Mises stress of body 1 and 2 above its material's maximum stress,
 // belong to the validity verdicts, which name them without Qt.
 // Lines 406 to 421 and 440, the texts of partial slip and no slip, belong to the tangential-force
-// stage (session/rules/tangentialload.h), which names them without Qt as well. Line 441, the
+// stage (run/rules/tangentialload.h), which names them without Qt as well. Line 441, the
 // message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
-// captions of the tangential stiffnesses along a and b, to session/rules/contactrules.h. The
+// captions of the tangential stiffnesses along a and b, to run/rules/contactrules.h. The
 // lines of the parameter sweeps are named in sweeps/model/sweeplines.h from kSweepFirstLine on;
 // the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
 // kFilmFirstLine on; 540 to 542, of cases too large or out of range, below.

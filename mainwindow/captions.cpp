@@ -2,7 +2,7 @@
 #include "mainwindow/captions.h"
 
 #include "language/languagetable.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 namespace calvoro {
 

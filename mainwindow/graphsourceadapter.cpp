@@ -5,7 +5,7 @@
 #include "graphs/graphwindow.h"
 #include "session/reporttext.h"
 #include "session/resulttext.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "session/units.h"
 
 namespace calvoro {

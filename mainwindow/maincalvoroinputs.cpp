@@ -6,7 +6,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 #include "session/units.h"
 #include "support/msgbox.h"
 

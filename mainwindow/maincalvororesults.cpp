@@ -8,7 +8,7 @@
 #include "mainwindow/showresults.h"
 #include "mainwindow/validity.h"
 #include "session/numbertext.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include <QApplication>
 #include <QCheckBox>

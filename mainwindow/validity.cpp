@@ -4,7 +4,7 @@
 #include "mainwindow/validity.h"
 
 #include "mainwindow/maincalvoro.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/validityverdicts.h"
 #include "support/errorlog.h"
 #include "support/services.h"
 

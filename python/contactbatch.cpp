@@ -11,9 +11,9 @@
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
 #include "run/filmstrength.h"
-#include "session/rules/contactrules.h"
-#include "session/rules/tangentialload.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/contactrules.h"
+#include "run/rules/tangentialload.h"
+#include "run/rules/validityverdicts.h"
 
 #include <algorithm>
 #include <array>

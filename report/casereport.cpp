@@ -17,7 +17,7 @@
 #include "session/calculationsession.h"
 #include "session/reporttext.h"
 #include "session/resulttext.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "session/sessiontexts.h"
 #include "session/units.h"
 #include "sweeps/model/sweeplines.h"

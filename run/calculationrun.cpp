@@ -7,7 +7,7 @@
 #include "language/english/englishtexts.h"
 #include "run/enginetexts.h"
 #include "run/filmstrength.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include <cmath>
 #include <exception>

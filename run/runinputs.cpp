@@ -1,7 +1,7 @@
 // Typed inputs of a run and the conversion from the window's options (SI units).
 #include "run/runinputs.h"
 
-#include "session/rules/casemembers.h"
+#include "run/rules/casemembers.h"
 
 namespace calvoro {
 

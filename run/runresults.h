@@ -6,8 +6,8 @@
 // run-time errors. No member is a text to be split; texts are formed where they are shown.
 #include "run/runinputs.h"
 #include "run/strengthmargins.h"
-#include "session/rules/tangentialload.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/tangentialload.h"
+#include "run/rules/validityverdicts.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "language/languagetable.h"
 #include "session/numbertext.h"
 #include "session/resulttext.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 #include "session/units.h"
 
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "engine/calculation.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
-#include "session/rules/sessionoptions.h"
-#include "session/rules/tangentialload.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/sessionoptions.h"
+#include "run/rules/tangentialload.h"
+#include "run/rules/validityverdicts.h"
 #include "sweeps/model/sweepsettings.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 
 #include "engine/textformat.h"
 #include "session/calculationsession.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 #include "session/resulttext.h"
 #include "session/units.h"
 

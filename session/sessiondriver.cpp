@@ -5,7 +5,7 @@
 #include "session/calculationsession.h"
 
 #include "session/numbertext.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include <exception>
 #include <utility>

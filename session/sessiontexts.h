@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the rules' and verdicts' messages in a language table: the session's rules
 // name their messages by language-line number, and this turns them into what the user reads.
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include <QString>
 #include <QStringList>

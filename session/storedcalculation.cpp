@@ -3,7 +3,7 @@
 
 #include "language/languagetable.h"
 #include "session/numbertext.h"
-#include "session/rules/inputvalues.h"
+#include "run/rules/inputvalues.h"
 #include "settings/settingsfile.h"
 
 #include <QLocale>

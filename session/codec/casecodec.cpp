@@ -2,7 +2,7 @@
 // every other member kept.
 #include "session/codec/casecodec.h"
 
-#include "session/rules/casemembers.h"
+#include "run/rules/casemembers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,13 +3,13 @@
 // window, the report and calvoro-cli. A case is one UTF-8 JSON object with "format":
 // "calvoro-case" and "version": 1, the inputs in SI base units under calvoro-cli's names, the
 // window's options, the unit system, the language, the material names shown, free notes, the
-// parameter sweep and the lubricant film (member names in session/rules/casemembers.h). Members
+// parameter sweep and the lubricant film (member names in run/rules/casemembers.h). Members
 // this version does not know are kept and written back.
 #include "engine/calculation.h"
 #include "run/film.h"
 #include "session/codec/jsoncodec.h"
-#include "session/rules/inputvalues.h"
-#include "session/rules/sessionoptions.h"
+#include "run/rules/inputvalues.h"
+#include "run/rules/sessionoptions.h"
 #include "sweeps/model/sweepsettings.h"
 
 #include <cstddef>

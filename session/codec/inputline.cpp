@@ -4,8 +4,8 @@
 
 #include "session/codec/casecodec.h"
 #include "session/codec/jsoncodec.h"
-#include "session/rules/casemembers.h"
-#include "session/rules/inputvalues.h"
+#include "run/rules/casemembers.h"
+#include "run/rules/inputvalues.h"
 
 #include <cstdio>
 #include <map>

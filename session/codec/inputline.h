@@ -6,7 +6,7 @@
 // itself is the tool's.
 #include "engine/calculation.h"
 #include "run/film.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "sweeps/model/sweeptables.h"
 
 #include "run/filmlanguagelines.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 #include "sweeps/model/sweeplines.h"
 
 #include <cmath>

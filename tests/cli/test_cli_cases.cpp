@@ -5,7 +5,7 @@
 #include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 #include "engine/calculation.h"
-#include "session/rules/casemembers.h"
+#include "run/rules/casemembers.h"
 
 #include <gtest/gtest.h>
 

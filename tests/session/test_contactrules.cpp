@@ -2,7 +2,7 @@
 // radii held as numbers (9.9e200 for "Infinite"), the contact type, the angle range and the
 // direction of the larger semi-axis. Types and rules follow the window's tables.
 #include "engine/calculation.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // shown for values a case holds exactly, which read back as those exact values.
 #include "session/casefile.h"
 #include "session/numbertext.h"
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 #include "session/units.h"
 
 #include <QLocale>

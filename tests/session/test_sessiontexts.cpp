@@ -1,6 +1,6 @@
 // The texts of the session's messages in both language tables.
 #include "language/languagetable.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/validityverdicts.h"
 #include "session/sessiontexts.h"
 
 #include <gtest/gtest.h>

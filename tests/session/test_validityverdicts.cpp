@@ -3,7 +3,7 @@
 // beside a concave radius when the approach formula gave up), the modulus the hardness needs,
 // the maximum stress and the order in which the messages appear.
 #include "engine/calculation.h"
-#include "session/rules/validityverdicts.h"
+#include "run/rules/validityverdicts.h"
 
 #include <gtest/gtest.h>
 

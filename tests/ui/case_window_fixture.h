@@ -5,7 +5,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/maincalvoro.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "settings/settingsfile.h"
 #include "support/helpmode.h"
 #include "test_mainwindow_fixture.h"

@@ -14,7 +14,7 @@
 #include "mainwindow/showresults.h"
 #include "graph_window_fixture.h"
 #include "session/resulttext.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "engine/pointcontact.h"
 #include "language/languagetable.h"
 #include "mainwindow/validity.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "mainwindow/showresults.h"
 #include "support/errorlog.h"
 

@@ -9,7 +9,7 @@
 #include "session/calculationsession.h"
 #include "session/casefile.h"
 #include "session/reporttext.h"
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QFile>

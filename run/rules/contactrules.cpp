@@ -1,6 +1,6 @@
 // Contact-type classification, direction of the larger semi-axis and the angle rule
 // (radii in m, the angle in degrees).
-#include "session/rules/contactrules.h"
+#include "run/rules/contactrules.h"
 
 #include "engine/calculation.h"
 

@@ -1,6 +1,6 @@
 // The range of each input's value: finite everywhere, and not negative where the window's box
 // refuses the minus key and the engine has no check of its own.
-#include "session/rules/inputvalues.h"
+#include "run/rules/inputvalues.h"
 
 #include <cmath>
 

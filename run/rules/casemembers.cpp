@@ -1,5 +1,5 @@
 // The load-cycle factor behind a case's lubrication regime and load-cycle positions.
-#include "session/rules/casemembers.h"
+#include "run/rules/casemembers.h"
 
 #include "engine/common.h"
 

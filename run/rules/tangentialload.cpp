@@ -1,6 +1,6 @@
 // The tangential-force stage after an engine run: slip solution, superposed maxima, tensile
 // edge stresses and hardness (SI units).
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 #include "engine/common.h"
 #include "engine/engineerror.h"

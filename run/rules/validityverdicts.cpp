@@ -1,7 +1,7 @@
 // Validity verdicts of a calculation and the language lines of their messages (SI units).
-#include "session/rules/validityverdicts.h"
+#include "run/rules/validityverdicts.h"
 
-#include "session/rules/tangentialload.h"
+#include "run/rules/tangentialload.h"
 
 #include <algorithm>
 #include <cmath>
