@@ -26,17 +26,6 @@ constexpr int kNoValidResults = 39;
 // tolerance is met after about a dozen, so this cap only stops a pathological input.
 constexpr int kMaxEnergyHalvings = 26;
 
-// The shortest "." text that reads back to exactly the same number, exponent as "E".
-std::string exactText(double v) {
-    char buf[64];
-    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
-    std::string s(buf);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
-}
-
 std::string joinExact(const std::array<double, 11>& r, int first) {
     std::string s;
     for (int i = first; i < first + 4; ++i)

@@ -106,4 +106,14 @@ double vbVal(const std::string& text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+std::string exactText(double v) {
+    char buf[64];
+    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
+    std::string s(buf);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
 } // namespace calvoro

@@ -13,6 +13,10 @@ inline std::string vbStr(int v) {
     return vbStr(static_cast<long long>(v));
 }
 
+// The shortest "." text that reads back to exactly the same number, exponent as "E" ("1.5",
+// "-2.5E-07"): the line engine's lists and calvoro-cli's numbers.
+std::string exactText(double v);
+
 // Reads the leading number of a text written with "." as separator (blanks
 // skipped); 0 when there is none. Never throws.
 double vbVal(const std::string& text);

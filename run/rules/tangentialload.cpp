@@ -52,16 +52,6 @@ bool trailingEdgeStress(const SlipSolution& sol, double nu, double& sx, const En
     return true;
 }
 
-std::string exactText(double v) {
-    char buf[64];
-    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
-    std::string s(buf);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
-}
-
 std::string joined(double a, double b, double c, double d) {
     return exactText(a) + ";" + exactText(b) + ";" + exactText(c) + ";" + exactText(d);
 }

@@ -276,16 +276,6 @@ SweepRow randomRow(std::mt19937& g, int index) {
     return row;
 }
 
-std::string exactText(double v) {
-    char buf[64];
-    *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';
-    std::string s(buf);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
-}
-
 } // namespace
 
 std::vector<SweepRow> sweepRows(unsigned seed, int count) {
@@ -303,27 +293,6 @@ bool sameBits(double a, double b) {
     std::memcpy(&x, &a, sizeof x);
     std::memcpy(&y, &b, sizeof y);
     return x == y;
-}
-
-std::string pointDepthText(const RunResults& r) {
-    return " " + vbStr(r.maxima[0].shear.z) + "; " + vbStr(r.maxima[1].shear.z) + "; " + vbStr(r.maxima[0].mises.z) +
-           "; " + vbStr(r.maxima[1].mises.z);
-}
-
-std::string lineList(double a, double b, double c, double d) {
-    return exactText(a) + ";" + exactText(b) + ";" + exactText(c) + ";" + exactText(d);
-}
-
-std::string hardnessText(const Hardness& h) {
-    if (h.state == HardnessState::Unrealistic)
-        return "Unrealistic";
-    if (h.state != HardnessState::Values)
-        return {};
-    std::string text;
-    for (const BodyHardness& b : h.body)
-        for (int v : {b.HB, b.HV, b.HRC})
-            text += (text.empty() ? "" : ",") + vbStr(v);
-    return text;
 }
 
 std::string describe(const SweepRow& row) {

@@ -183,10 +183,10 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     } else {
         EXPECT_SAME_NUMBER(number(o, "dblContactWidth"), r.b);
         EXPECT_EQ(o.at("sStressMaxLine").get<std::string>(),
-                  lineList(r.maxima[0].shear.stress, r.maxima[1].shear.stress, r.maxima[0].mises.stress,
-                           r.maxima[1].mises.stress));
+                  lineListText(r.maxima[0].shear.stress, r.maxima[1].shear.stress, r.maxima[0].mises.stress,
+                               r.maxima[1].mises.stress));
         EXPECT_EQ(o.at("sDepth").get<std::string>(),
-                  lineList(r.maxima[0].shear.z, r.maxima[1].shear.z, r.maxima[0].mises.z, r.maxima[1].mises.z));
+                  lineListText(r.maxima[0].shear.z, r.maxima[1].shear.z, r.maxima[0].mises.z, r.maxima[1].mises.z));
         // Unified: a concave line contact has no approach model; the tool writes the engine's.
         if (r.approachDefined || !(in.R1x < 0 || in.R2x < 0)) {
             EXPECT_SAME_NUMBER(number(o, "dblDelta"), r.approach);
