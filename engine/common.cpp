@@ -84,12 +84,12 @@ bool LoadCycleFactor(int regime, int cycleKey, double& factor) {
 }
 
 bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1, double dblCvalue2,
-                     std::string& strHardness, const EngineHost& host) {
+                     HardnessFigures& hardness, const EngineHost& host) {
     int marker = 0;
     try {
         marker = 2;
         if (dblCvalue1 == 0 || dblCvalue2 == 0 || dblTcorr == 0) {
-            strHardness.clear();
+            hardness = HardnessFigures();
             return true;
         }
         marker = 4;
@@ -101,21 +101,22 @@ bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, doub
         const double hv2 = hb2 / 0.95;
         marker = 6;
         if (hv1 <= 0 || hv2 <= 0) {
-            strHardness.clear();
+            hardness = HardnessFigures();
             return true;
         }
         marker = 8;
         long long v[6] = {};
         const bool ok = roundToInt16(hb1 > 618 ? 0.0 : hb1, v[0]) && roundToInt16(hv1, v[1]) && rockwellC(hv1, v[2]) &&
                         roundToInt16(hb2 > 618 ? 0.0 : hb2, v[3]) && roundToInt16(hv2, v[4]) && rockwellC(hv2, v[5]);
-        if (!ok) {
-            strHardness = "Unrealistic";
-            return true;
+        HardnessFigures h;
+        if (ok) {
+            h.state = HardnessFigures::State::Values;
+            for (std::size_t i = 0; i < 6; ++i)
+                h.figures[i] = static_cast<int>(v[i]);
+        } else {
+            h.state = HardnessFigures::State::Unrealistic;
         }
-        std::string text;
-        for (int i = 0; i < 6; ++i)
-            text += (i ? "," : "") + vbStr(v[i]);
-        strHardness = text;
+        hardness = h;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcCommonPartsBas.calcMinHardness", e.what(),
@@ -174,6 +175,45 @@ void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel
         xRel = -0.0428 * b4 + 0.1143 * b3 - 0.0898 * b2 + 0.0002 * b + 0.8661;
         break;
     }
+}
+
+std::string HardnessFigures::text() const {
+    if (state == State::Unrealistic)
+        return "Unrealistic";
+    if (state != State::Values)
+        return {};
+    std::string text;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        text += (i ? "," : "") + vbStr(figures[i]);
+    return text;
+}
+
+void setDepths(CalculationResults& results, double shear1, double shear2, double mises1, double mises2, bool quoted) {
+    const double z[4] = {shear1, shear2, mises1, mises2};
+    std::string text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (quoted) {
+            const std::string field = vbStr(z[i]);
+            text += (i ? "; " : " ") + field;
+            results.depthZ[i] = vbVal(field);
+        } else {
+            text += (i ? ";" : "") + exactText(z[i]);
+            results.depthZ[i] = z[i];
+        }
+    }
+    results.sDepth = text;
+    results.depthsGiven = true;
+}
+
+void clearDepths(CalculationResults& results) {
+    results.sDepth.clear();
+    results.depthZ = {};
+    results.depthsGiven = false;
+}
+
+void setHardness(CalculationResults& results, const HardnessFigures& hardness) {
+    results.hardness = hardness;
+    results.strHardness = hardness.text();
 }
 
 } // namespace calvoro
