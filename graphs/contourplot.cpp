@@ -5,6 +5,7 @@
 #include "graphs/axis.h"
 #include "graphs/colourscale.h"
 #include "graphs/figure.h"
+#include "run/displayunits.h"
 #include "session/units.h"
 
 #include <QFontMetricsF>
@@ -17,12 +18,10 @@ namespace calvoro {
 
 ContourUnits ContourUnits::forSystem(bool bSI) {
     ContourUnits u;
-    if (!bSI) {
-        u.lengthDivisor = kMetresPerMil;
-        u.stressDivisor = kPascalsPerPsi;
-        u.lengthUnit = QStringLiteral(" mil");
-        u.stressUnit = QStringLiteral(" psi");
-    }
+    u.lengthDivisor = displayDivisor(DisplayQuantity::SmallLength, bSI);
+    u.stressDivisor = displayDivisor(DisplayQuantity::Stress, bSI);
+    u.lengthUnit = QLatin1Char(' ') + QString::fromStdString(displayCaption(DisplayQuantity::SmallLength, bSI));
+    u.stressUnit = QLatin1Char(' ') + QString::fromStdString(displayCaption(DisplayQuantity::Stress, bSI));
     return u;
 }
 

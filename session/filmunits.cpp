@@ -1,7 +1,7 @@
 // Unit factors, captions and number texts of the lubricant film.
 #include "session/filmunits.h"
 
-#include "session/units.h"
+#include "run/displayunits.h"
 
 #include <cmath>
 
@@ -9,62 +9,38 @@ namespace calvoro {
 
 namespace {
 
-constexpr double kMetresPerSecondPerFootPerMinute = 0.00508; // 0.3048 m / 60 s
-constexpr double kPascalSecondsPerCentipoise = 1e-3;
-constexpr double kKilogramsPerCubicMetrePerPoundPerCubicFoot = 16.018463373960138;
-
-double factor(FilmQuantity q, bool si) {
+DisplayQuantity displayQuantity(FilmQuantity q) {
     switch (q) {
     case FilmQuantity::Speed:
-        return si ? 1.0 : kMetresPerSecondPerFootPerMinute;
+        return DisplayQuantity::Speed;
     case FilmQuantity::Viscosity:
-        return si ? 1.0 : kPascalSecondsPerCentipoise;
+        return DisplayQuantity::Viscosity;
     case FilmQuantity::PressureViscosity:
-        return si ? 1.0 : 1 / kPascalsPerPsi;
-    case FilmQuantity::Thickness:
-        return si ? 1e-6 : kMetresPerMicroinch;
-    case FilmQuantity::KinematicViscosity:
-        return 1e-6; // mm2/s and cSt are the same
-    case FilmQuantity::Density:
-        return si ? 1.0 : kKilogramsPerCubicMetrePerPoundPerCubicFoot;
+        return DisplayQuantity::PressureViscosity;
     case FilmQuantity::Temperature:
-        break;
+        return DisplayQuantity::Temperature;
+    case FilmQuantity::Thickness:
+        return DisplayQuantity::FilmThickness;
+    case FilmQuantity::KinematicViscosity:
+        return DisplayQuantity::KinematicViscosity;
+    case FilmQuantity::Density:
+        return DisplayQuantity::Density;
     }
-    return 1.0;
+    return DisplayQuantity::Plain;
 }
 
 } // namespace
 
 double filmValueToSI(FilmQuantity q, double value, bool si) {
-    if (q == FilmQuantity::Temperature)
-        return si ? value : (value - 32) * 5 / 9;
-    return value * factor(q, si);
+    return siValueOfDisplayed(displayQuantity(q), value, si);
 }
 
 double filmValueFromSI(FilmQuantity q, double siValue, bool si) {
-    if (q == FilmQuantity::Temperature)
-        return si ? siValue : siValue * 9 / 5 + 32;
-    return siValue / factor(q, si);
+    return displayValue(displayQuantity(q), siValue, si);
 }
 
 QString filmUnitCaption(FilmQuantity q, bool si) {
-    switch (q) {
-    case FilmQuantity::Speed:
-        return si ? QStringLiteral("m/s") : QStringLiteral("ft/min");
-    case FilmQuantity::Viscosity:
-        return si ? QStringLiteral("Pa\u00b7s") : QStringLiteral("cP");
-    case FilmQuantity::PressureViscosity:
-        return si ? QStringLiteral("1/Pa") : QStringLiteral("1/psi");
-    case FilmQuantity::Temperature:
-        return si ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
-    case FilmQuantity::Thickness:
-        return si ? QStringLiteral("\u00b5m") : QStringLiteral("\u00b5in");
-    case FilmQuantity::KinematicViscosity:
-        return si ? QStringLiteral("mm\u00b2/s") : QStringLiteral("cSt");
-    case FilmQuantity::Density:
-        return si ? QStringLiteral("kg/m\u00b3") : QStringLiteral("lb/ft\u00b3");
-    }
-    return QString();
+    return QString::fromStdString(displayCaption(displayQuantity(q), si));
 }
 
 QString filmNumberText(double v, int significant, const QLocale& locale) {

@@ -6,15 +6,15 @@ namespace calvoro {
 double unitFactor(Quantity q, bool si) {
     switch (q) {
     case Quantity::Length:
-        return si ? 0.001 : kMetresPerInch;
+        return displayDivisor(DisplayQuantity::Length, si);
     case Quantity::Force:
-        return si ? 1.0 : kNewtonsPerLbf;
+        return displayDivisor(DisplayQuantity::Force, si);
     case Quantity::Modulus:
-        return si ? 1e9 : kPascalsPerKsi;
+        return displayDivisor(DisplayQuantity::Modulus, si);
     case Quantity::Stress:
-        return si ? 1e6 : kPascalsPerPsi;
+        return displayDivisor(DisplayQuantity::Stress, si);
     case Quantity::Roughness:
-        return si ? 1e-6 : kMetresPerMicroinch;
+        return displayDivisor(DisplayQuantity::Roughness, si);
     case Quantity::Plain:
         break;
     }

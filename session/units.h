@@ -1,19 +1,11 @@
 #pragma once
-// The program's one table of units: what a typed number in the chosen unit system is in SI
-// base units (m, N, Pa), the unit captions beside the input boxes, and the conversion
-// constants the result texts, the material list and the graphs share.
+// The main window's input boxes: what a typed number in the chosen unit system is in SI base
+// units (m, N, Pa), by the program's table of display units, and the captions beside the boxes.
+#include "run/displayunits.h"
+
 #include <QString>
 
 namespace calvoro {
-
-// Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N.
-constexpr double kMetresPerInch = 0.0254;
-constexpr double kMetresPerMil = 2.54e-5;
-constexpr double kMetresPerMicroinch = 2.54e-8;
-constexpr double kNewtonsPerLbf = 4.4482216152605;
-constexpr double kPascalsPerPsi = 6894.757293168362;
-constexpr double kPascalsPerKsi = 6894757.293168361;
-constexpr double kNewtonsPerMetrePerLbfPerInch = 175.12683524647636;
 
 // The quantities typed into the main window's boxes.
 enum class Quantity {

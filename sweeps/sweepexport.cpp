@@ -38,10 +38,10 @@ QString sweepTableText(const SweepData& d, const QStringList& lines, bool si, co
     header << field(languageLine(lines, kSweepMessageLine).trimmed());
     QStringList out{header.join(QLatin1Char(';'))};
     for (std::size_t i = 0; i < d.size(); ++i) {
-        QStringList row{exportNumberText(sweepShownValue(input->unit, d.x[i], si), locale)};
+        QStringList row{exportNumberText(displayValue(input->unit, d.x[i], si), locale)};
         for (const SweepResult* r : results) {
             const SweepValue v = d.valueAt(*r, i);
-            row << (v.ok ? exportNumberText(sweepShownValue(r->unit, v.value, si), locale) : QString());
+            row << (v.ok ? exportNumberText(displayValue(r->unit, v.value, si), locale) : QString());
         }
         row << field(sweepPointReason(d, i, lines));
         out << row.join(QLatin1Char(';'));

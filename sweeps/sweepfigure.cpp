@@ -46,7 +46,7 @@ SweepUnit inputUnit(const SweepData& d) {
 } // namespace
 
 double sweepFigureX(const SweepData& d, double siValue, bool si) {
-    const double x = sweepShownValue(inputUnit(d), siValue, si);
+    const double x = displayValue(inputUnit(d), siValue, si);
     if (!sweepLogAxis(d.settings))
         return x;
     return x > 0 ? std::log10(x) : std::numeric_limits<double>::quiet_NaN();
@@ -54,7 +54,7 @@ double sweepFigureX(const SweepData& d, double siValue, bool si) {
 
 double sweepValueAtFigureX(const SweepData& d, double figureX, bool si) {
     const double shown = sweepLogAxis(d.settings) ? std::pow(10.0, figureX) : figureX;
-    return sweepSIValue(inputUnit(d), shown, si);
+    return siValueOfDisplayed(inputUnit(d), shown, si);
 }
 
 SweepCurveChoice sweepCurveChoice(const SweepSettings& settings, ContactKind contact) {
@@ -99,7 +99,7 @@ SweepRanges sweepRanges(const SweepData& d, const SweepCurveChoice& choice, bool
         }
     }
     auto unit = [&choice](std::size_t axis) {
-        return axis < choice.axisUnits.size() ? sweepUnitDivisor(choice.axisUnits[axis], true) : 1.0;
+        return axis < choice.axisUnits.size() ? displayDivisor(choice.axisUnits[axis], true) : 1.0;
     };
     paddedRange(lo[0], hi[0], unit(0), r.y0, r.y1);
     paddedRange(lo[1], hi[1], unit(1), r.y20, r.y21);
@@ -120,14 +120,14 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
     f.divX = 1; // the x values are shown numbers already
     f.xTitle = withUnit(sweepCaption(*input, lines), input->unit, si);
     if (!choice.axisUnits.empty()) {
-        f.divY = sweepUnitDivisor(choice.axisUnits[0], si);
+        f.divY = displayDivisor(choice.axisUnits[0], si);
         f.yTitle = sweepUnitText(choice.axisUnits[0], si);
     }
     if (choice.axisUnits.size() == 2) {
         f.rightAxis = true;
         f.y2Min = zoom.uAt(whole.y20, whole.y21, zoom.v0);
         f.y2Max = zoom.uAt(whole.y20, whole.y21, zoom.v1);
-        f.divY2 = sweepUnitDivisor(choice.axisUnits[1], si);
+        f.divY2 = displayDivisor(choice.axisUnits[1], si);
         f.y2Title = sweepUnitText(choice.axisUnits[1], si);
     }
     std::size_t colour = 0;

@@ -34,7 +34,7 @@ QString sweepCaption(const SweepResult& result, const QStringList& lines) {
 }
 
 QString sweepUnitText(SweepUnit unit, bool si) {
-    return QString::fromStdString(sweepUnitName(unit, si));
+    return QString::fromStdString(displayCaption(unit, si));
 }
 
 QString withUnit(const QString& caption, SweepUnit unit, bool si) {
@@ -51,7 +51,7 @@ QString sweepReason(const SweepValue& value, const QStringList& lines) {
 QString sweepNumberText(double siValue, SweepUnit unit, bool si, int digits) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const double v = sweepShownValue(unit, siValue, si);
+    const double v = displayValue(unit, siValue, si);
     return locale.toString(v == 0 ? 0.0 : v, 'g', digits);
 }
 

@@ -289,9 +289,9 @@ void SweepWindow::rangeEdited() {
     bool okFrom = true, okTo = true, okCount = true;
     // A text as it was shown stands for the exact value behind it.
     if (txtFrom->text() != m_fromShown)
-        s.from = sweepSIValue(unit, parseLocaleNumber(txtFrom->text(), &okFrom), m_si);
+        s.from = siValueOfDisplayed(unit, parseLocaleNumber(txtFrom->text(), &okFrom), m_si);
     if (txtTo->text() != m_toShown)
-        s.to = sweepSIValue(unit, parseLocaleNumber(txtTo->text(), &okTo), m_si);
+        s.to = siValueOfDisplayed(unit, parseLocaleNumber(txtTo->text(), &okTo), m_si);
     // A value beyond the doubles (1e999) is no number either: a case could not keep it.
     okFrom = okFrom && std::isfinite(s.from);
     okTo = okTo && std::isfinite(s.to);

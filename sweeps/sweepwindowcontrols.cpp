@@ -286,8 +286,8 @@ void SweepWindow::showRangeTexts() {
     const SweepInput* input = findSweepInput(m_data.settings.input);
     const SweepUnit unit = input ? input->unit : SweepUnit::Plain;
     m_showing = true;
-    m_fromShown = shownValueText(sweepShownValue(unit, m_data.settings.from, m_si));
-    m_toShown = shownValueText(sweepShownValue(unit, m_data.settings.to, m_si));
+    m_fromShown = shownValueText(displayValue(unit, m_data.settings.from, m_si));
+    m_toShown = shownValueText(displayValue(unit, m_data.settings.to, m_si));
     txtFrom->setText(m_fromShown);
     txtTo->setText(m_toShown);
     m_showing = false;

@@ -254,12 +254,12 @@ TEST(SweepUnits, ShownNumbersAndTheirSIValues) {
         {SweepUnit::Roughness, false, 2.54e-7, 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(sweepUnitName(c.unit, c.si) + " " + std::to_string(c.siValue));
-        EXPECT_NEAR(sweepShownValue(c.unit, c.siValue, c.si), c.shown, 1e-12 * std::fabs(c.shown) + 1e-12);
-        EXPECT_NEAR(sweepSIValue(c.unit, c.shown, c.si), c.siValue, 1e-12 * std::fabs(c.siValue) + 1e-12);
+        SCOPED_TRACE(displayCaption(c.unit, c.si) + " " + std::to_string(c.siValue));
+        EXPECT_NEAR(displayValue(c.unit, c.siValue, c.si), c.shown, 1e-12 * std::fabs(c.shown) + 1e-12);
+        EXPECT_NEAR(siValueOfDisplayed(c.unit, c.shown, c.si), c.siValue, 1e-12 * std::fabs(c.siValue) + 1e-12);
     }
     // 1/psi is a coefficient: 2e-8 1/Pa is 1.379e-4 1/psi.
-    EXPECT_NEAR(sweepShownValue(SweepUnit::PressureViscosity, 2e-8, false), 2e-8 * 6894.757293168362, 1e-16);
+    EXPECT_NEAR(displayValue(SweepUnit::PressureViscosity, 2e-8, false), 2e-8 * 6894.757293168362, 1e-16);
 }
 
 // The points are independent runs: worker threads and their order change nothing.

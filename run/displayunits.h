@@ -1,0 +1,56 @@
+#pragma once
+// The one table of the units numbers are shown in, per unit system: for every kind of quantity
+// the program shows, the SI value per shown unit and the unit's caption (UTF-8). A value in SI
+// base units (m, N, Pa, J, N/m, m/s, Pa s, 1/Pa, m2/s, kg/m3; angles and temperatures in degrees,
+// temperatures in degrees C) divided by the divisor is the number shown; a temperature in degrees
+// F also moves by 32. The sweeps, the film panel and report, the graph axes and the inputs'
+// conversions read it. No Qt.
+#include <string>
+
+namespace calvoro {
+
+enum class DisplayQuantity {
+    Length,      // radii, length, D1, D2: mm or in
+    SmallLength, // contact size, approach, depths: um or mil
+    Roughness,   // um or uin
+    Force,       // N or Lbf
+    Modulus,     // GPa or ksi
+    Stress,      // MPa or psi
+    Stiffness,   // N/um or Lbf/mil
+    Energy,      // mJ in both systems, as the result panels show energies in joules
+    Angle,       // degrees
+    Plain,       // ratios, friction coefficients, hardness numbers
+    // The lubricant film's inputs and results.
+    Speed,              // m/s or ft/min
+    Viscosity,          // Pa s or cP
+    PressureViscosity,  // 1/Pa or 1/psi
+    Temperature,        // degrees C or F
+    FilmThickness,      // film and its roughness values: µm or µin
+    KinematicViscosity, // mm2/s or cSt (the same unit)
+    Density,            // kg/m3 or lb/ft3
+};
+
+// Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m, 1 lb =
+// 0.45359237 kg; 1 psi = 1 lbf/in2.
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kMetresPerMil = 2.54e-5;
+constexpr double kMetresPerMicroinch = 2.54e-8;
+constexpr double kNewtonsPerLbf = 4.4482216152605;
+constexpr double kPascalsPerPsi = 6894.757293168362;
+constexpr double kPascalsPerKsi = 6894757.293168361;
+constexpr double kNewtonsPerMetrePerLbfPerInch = 175.12683524647636;
+constexpr double kMetresPerSecondPerFootPerMinute = 0.00508; // 0.3048 m in 60 s
+constexpr double kPascalSecondsPerCentipoise = 1e-3;
+constexpr double kKilogramsPerCubicMetrePerPoundPerCubicFoot = 16.018463373960138;
+
+// SI value per shown unit (for a temperature: per degree).
+double displayDivisor(DisplayQuantity q, bool si);
+
+// The number shown for an SI value, and the SI value of a shown number.
+double displayValue(DisplayQuantity q, double siValue, bool si);
+double siValueOfDisplayed(DisplayQuantity q, double shown, bool si);
+
+// The unit's caption, UTF-8 ("mm", "N/um", "Pa·s", "°C"); empty for plain numbers.
+std::string displayCaption(DisplayQuantity q, bool si);
+
+} // namespace calvoro
