@@ -271,6 +271,7 @@ void HERTZA(double nu, double x, double y, double z, StressComponents& o, const 
 bool STRESS(double nu, double Beta, double x, double y, double z, StressComponents& o, const EngineHost& host) {
     if (Beta * nu == 0)
         return false;
+    // One position only: 20 once past the plain set-up, 0 before it.
     int marker = 0;
     try {
         const double nu2 = 2 * nu;
