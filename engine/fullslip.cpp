@@ -309,8 +309,8 @@ struct ScaledField {
 ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
                         double mu, bool bCircular, bool gridWanted, const EngineHost& host) {
     // Steps as the error log numbers them.
-    enum Step { kShape = 10, kDepthStep = 20, kField = 30, kCheckField = 200 };
-    int marker = 0;
+    enum Step { kGridSize = 0, kShape = 10, kDepthStep = 20, kField = 30, kCheckField = 200 };
+    int marker = kGridSize;
     long long iMax = 0, iRow = 0;
     ScaledField out;
     try {
