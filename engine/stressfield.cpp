@@ -21,6 +21,7 @@ inline double cubeRoot(double x) {
     return x < 0.0 ? -std::pow(-x, 1.0 / 3) : std::pow(x, 1.0 / 3);
 }
 
+// The procedures of this file other than STRESS have no steps and report position 0.
 void logMarker(const EngineHost& host, const char* procedure, const EngineError& e, int marker) {
     host.logError(procedure, e.what(), {"Positie = " + vbStr(marker)});
 }
