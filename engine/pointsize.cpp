@@ -221,8 +221,16 @@ bool calcSigma(PointContactState& s, double Fn, const EngineHost& host) {
 bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host,
                bool* forceTooSmall) {
     // Steps as the error log numbers them.
-    enum Step { kNearlyCircular = 10, kFullWork = 20, kIntegral = 30, kCheckIntegral = 60, kEnergy = 70, kDone = 90 };
-    int marker = 0;
+    enum Step {
+        kApproach = 0,
+        kNearlyCircular = 10,
+        kFullWork = 20,
+        kIntegral = 30,
+        kCheckIntegral = 60,
+        kEnergy = 70,
+        kDone = 90
+    };
+    int marker = kApproach;
     try {
         Energy = 0.0;
         s.bNearlyCircular = cdiv(s.dblRadiusA, s.dblRadiusB) < kNearlyCircularRatio;

@@ -128,6 +128,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
                           const EngineHost& host) {
     // Steps as the error log numbers them; 30 stands for two steps.
     enum Step {
+        kShape = 0,
         kSampleCount = 2,
         kWindow = 4,
         kClearMises = 8,
@@ -150,7 +151,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         kStoreMaxima = 160,
         kStoreDepths = 170
     };
-    int marker = 0;
+    int marker = kShape;
     auto& e = s.dblPointResults;
     try {
         if (nu1 * nu2 == 0)
