@@ -85,26 +85,28 @@ bool LoadCycleFactor(int regime, int cycleKey, double& factor) {
 
 bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1, double dblCvalue2,
                      HardnessFigures& hardness, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kCheckInputs = 2, kHardness = 4, kCheckHardness = 6, kRound = 8 };
     int marker = 0;
     try {
-        marker = 2;
+        marker = kCheckInputs;
         if (dblCvalue1 == 0 || dblCvalue2 == 0 || dblTcorr == 0) {
             hardness = HardnessFigures();
             return true;
         }
-        marker = 4;
+        marker = kHardness;
         // Brinell from the allowed shear stress: S / (2 T) is the shear the body must carry,
         // / 0.5 the tensile strength, / C the load-cycle reduction, Pa -> kgf/mm^2 scale 1e7.
         const double hb1 = cdiv(cdiv(cdiv(cdiv(dblTresca1, 2 * dblTcorr), 0.5), dblCvalue1), 10000000.0);
         const double hv1 = hb1 / 0.95;
         const double hb2 = cdiv(cdiv(cdiv(cdiv(dblTresca2, 2 * dblTcorr), 0.5), dblCvalue2), 10000000.0);
         const double hv2 = hb2 / 0.95;
-        marker = 6;
+        marker = kCheckHardness;
         if (hv1 <= 0 || hv2 <= 0) {
             hardness = HardnessFigures();
             return true;
         }
-        marker = 8;
+        marker = kRound;
         long long v[6] = {};
         const bool ok = roundToInt16(hb1 > 618 ? 0.0 : hb1, v[0]) && roundToInt16(hv1, v[1]) && rockwellC(hv1, v[2]) &&
                         roundToInt16(hb2 > 618 ? 0.0 : hb2, v[3]) && roundToInt16(hv2, v[4]) && rockwellC(hv2, v[5]);

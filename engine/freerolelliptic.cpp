@@ -14,6 +14,8 @@
 namespace calvoro {
 
 bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kCircular = 10, kFitAlongB = 30, kPeakAlongB = 60, kFitAlongA = 70, kPeakAlongA = 110 };
     int marker = 0;
     try {
         const double a = state.dblRadiusA;
@@ -21,25 +23,25 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
         const double beta = state.dBeta;
         double tau = 0, zRel = 0, xRel = 0;
         if (beta == 1) {
-            marker = 10;
+            marker = kCircular;
             calcFreeRolling(FreeRollingFit::Circular, tau, zRel, xRel, beta);
             out.dStressTzx = tau;
             out.dTzxZ = zRel * b;
             return true;
         }
         // Search along b: a square of 0.02 b around the fitted position.
-        marker = 30;
+        marker = kFitAlongB;
         calcFreeRolling(FreeRollingFit::EllipseAlongB, tau, zRel, xRel, beta);
         int m = 0;
         StressGrid& gb = state.FreeRolGridB;
         if (calcFreeRolEllStress(b, cdiv(1.0, beta), 50, 50, (xRel - 0.01) * b, (xRel + 0.01) * b, (zRel - 0.01) * b,
                                  (zRel + 0.01) * b, m, gb, host)) {
-            marker = 60;
+            marker = kPeakAlongB;
             out.dStressTzx = -gb.at(2, m);
             out.dTzxZ = gb.at(1, m);
         }
         // Search along a; very slender ellipses need a wider window in x.
-        marker = 70;
+        marker = kFitAlongA;
         calcFreeRolling(FreeRollingFit::EllipseAlongA, tau, zRel, xRel, beta);
         const double h = beta > 0.007 ? 0.01 : (beta > 0.002 ? 0.02 : 0.03);
         const double x0 = std::max(0.0, (xRel - h) * a);
@@ -48,7 +50,7 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
         const double z1 = std::min(a, (zRel + 0.01) * a);
         StressGrid& ga = state.FreeRolGridA;
         if (calcFreeRolEllStress(a, beta, 50, 50, x0, x1, z0, z1, m, ga, host)) {
-            marker = 110;
+            marker = kPeakAlongA;
             out.dStressTzy = -ga.at(2, m);
             out.dTzyZ = ga.at(1, m);
         }
@@ -60,7 +62,9 @@ bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, cons
 
 bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double X1, double Z0, double Z1, int& indexMax,
                           StressGrid& grid, const EngineHost& host) {
-    int marker = 10;
+    // Steps as the error log numbers them.
+    enum Step { kGrid = 10, kEllipsoidal = 20, kNumerator = 40, kDenominator = 60, kStore = 80, kDone = 100 };
+    int marker = kGrid;
     int j = 0;
     indexMax = 0;
     try {
@@ -76,26 +80,26 @@ bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double 
                 const double z = Z0 + i * (Z1 - Z0) / Nz;
                 grid.at(0, t) = x;
                 grid.at(1, t) = z;
-                marker = 20;
+                marker = kEllipsoidal;
                 const double r2 = x * x + z * z;
                 const double s = csqrt(cmul(w - 2 * A * x + r2, w + 2 * A * x + r2));
                 // lambda: the ellipsoidal coordinate of the point, 0 on the contact itself.
                 const double lambda = 0.5 * (s - w + r2);
                 double stress = 0;
                 if (lambda != 0) {
-                    marker = 40;
+                    marker = kNumerator;
                     const double c = cdiv(lambda, w);
                     const double d = (1 + c) * c;
                     double p = d >= 0 ? cpow(d, -1.5) : 0.0;
                     p = k * k + c >= 0 ? cdiv(p, csqrt(k * k + c)) : 0.0;
                     p = cdiv(-p * k * x * z * z, w * A);
-                    marker = 60;
+                    marker = kDenominator;
                     const double u = cdiv(A * x, w + lambda);
                     const double e = u * u + std::pow(cdiv(A * z, lambda), 2);
                     if (e != 0)
                         stress = cdiv(p, e);
                 }
-                marker = 80;
+                marker = kStore;
                 grid.at(2, t) = stress;
                 if (std::fabs(stress) > largest) {
                     largest = std::fabs(stress);
@@ -103,7 +107,7 @@ bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double 
                 }
             }
         }
-        marker = 100;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcExactBas.calcFreeRolEllStress", e.what(),

@@ -308,7 +308,9 @@ struct ScaledField {
 // stress that is not finite at this p0, which the checks of the filled grid then report.
 ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double X1, double Z0, double Z1, double nu,
                         double mu, bool bCircular, bool gridWanted, const EngineHost& host) {
-    int marker = 0;
+    // Steps as the error log numbers them.
+    enum Step { kGridSize = 0, kShape = 10, kDepthStep = 20, kField = 30, kCheckField = 200 };
+    int marker = kGridSize;
     long long iMax = 0, iRow = 0;
     ScaledField out;
     try {
@@ -318,12 +320,12 @@ ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double
         if (iMax >= 50000000)
             throw EngineError::overflow(); // far beyond any resolution: refuse rather than exhaust memory
         const int cols = static_cast<int>(iMax + 1);
-        marker = 10;
+        marker = kShape;
         const double a = st.dblRadiusA, b = st.dblRadiusB, p0 = st.dblSigmaMax;
         const double Beta = bCircular ? 1.0 : (a == 0 ? 0.0 : cdiv(a, b));
-        marker = 20;
+        marker = kDepthStep;
         const double dz = cdiv(Z1 - Z0, Nz);
-        marker = 30;
+        marker = kField;
         const double invB = b == 0 ? 0.0 : 1.0 / b;
         if (b == 0)
             cdiv(1, b); // the scaling by b is a division: report it as such
@@ -339,7 +341,7 @@ ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double
         if (gridWanted || !finite) {
             StressGrid& g = st.CombiNT;
             gridOfFieldInUnitsOfP0(*unit, p0, Nx, Nz, X0, X1, Z0, Z1, g);
-            marker = 200;
+            marker = kCheckField;
             // A trapped error inside the field leaves a point's components partly computed;
             // a number that is not finite must not reach the extremes.
             if (!finite)
@@ -384,13 +386,15 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
 
 bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
                  std::string& extremes, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kPrincipal = 40, kMaxima = 260 };
     int marker = 0;
     int n = 0;
     StressGrid& g = st.CombiNT;
     try {
         if (g.rows < GridRowsWithPrincipal || g.cols < 1)
             return false;
-        marker = 40;
+        marker = kPrincipal;
         double v[GridRowsWithPrincipal] = {};
         for (n = 0; n < g.cols; ++n) {
             pointRows(g.at(RowSx, n), g.at(RowSz, n), g.at(RowSy, n), g.at(RowTxz, n), v);
@@ -400,7 +404,7 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
         FieldExtremes ext;
         int shearAt = 0;
         scanExtremes(g, ext, shearAt);
-        marker = 260;
+        marker = kMaxima;
         // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
         // miss it where sigma_y lies between the in-plane principal stresses.
         MaxShear = g.at(GridRowMaxShear, shearAt);
@@ -441,16 +445,18 @@ namespace {
 bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth, double& MaxMises,
               double& MisesDepth, bool GraphsOpen, int body, std::string& extremes, int resolution, bool bCircular,
               bool keepGrids, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kCheckResolution = 10, kGraphField = 20, kResultsField = 30, kDeliver = 50 };
     int marker = 0;
     try {
         const double b = st.dblRadiusB;
         // Resolution 0 has no grid; a negative one would give a grid of negative size.
-        marker = 10;
+        marker = kCheckResolution;
         if (GraphsOpen && resolution <= 0)
             return false;
         // The results come from the same grid whether the graph window is open or not, and
         // whatever its resolution; the window's own grid serves its contour picture.
-        marker = 30;
+        marker = kResultsField;
         const FullSlipGrid results = fullSlipResultsGrid(b);
         double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
         std::string text;
@@ -467,13 +473,13 @@ bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, dou
         if (!fieldOn(results, keepGrids && !GraphsOpen, shear, shearDepth, mises, misesDepth))
             return false;
         if (GraphsOpen) {
-            marker = 20;
+            marker = kGraphField;
             double graphShear, graphShearDepth, graphMises, graphMisesDepth;
             if (!fieldOn(fullSlipGraphGrid(b, resolution), true, graphShear, graphShearDepth, graphMises,
                          graphMisesDepth))
                 return false;
         }
-        marker = 50;
+        marker = kDeliver;
         MaxShear = shear;
         ShearDepth = shearDepth;
         MaxMises = mises;

@@ -6,6 +6,7 @@
 #include "engine/textformat.h"
 
 #include <cmath>
+#include <string>
 
 namespace calvoro {
 
@@ -85,7 +86,9 @@ void ParabolaVertex(double x0, double x1, double x2, double y0, double y1, doubl
 }
 
 double FuncIntegralFirstK(double x, double k, bool& failed, const EngineHost* host) {
-    const char* marker = "1";
+    // Steps as the error log numbers them.
+    enum Step { kStart = 1, kQuarterTurn = 2, kGeneralAngle = 3, kRoot = 4 };
+    int marker = kStart;
     double t = 0.0;
     try {
         if (k <= 0.0 || x < 0.0)
@@ -93,14 +96,14 @@ double FuncIntegralFirstK(double x, double k, bool& failed, const EngineHost* ho
         if (x == 0.0)
             return 1.0;
         if (x == kDesignHalfPi) {
-            marker = "2";
+            marker = kQuarterTurn;
             t = csub(1.0, cmul(k, k));
         } else {
-            marker = "3";
+            marker = kGeneralAngle;
             const double s = std::sin(x);
             t = csub(1.0, cmul(cmul(k, k), s * s));
         }
-        marker = "4";
+        marker = kRoot;
         if (t > 0.0) {
             failed = false;
             return cdiv(1.0, csqrt(t));
@@ -108,8 +111,9 @@ double FuncIntegralFirstK(double x, double k, bool& failed, const EngineHost* ho
         failed = true;
         return 0.0;
     } catch (const EngineError& e) {
-        logTrapped(host, "FuncIntegralFirstK", e,
-                   {"dblPhi= " + vbStr(x), "dblK= " + vbStr(k), std::string("Pos= ") + marker, "dblTemp= " + vbStr(t)});
+        logTrapped(
+            host, "FuncIntegralFirstK", e,
+            {"dblPhi= " + vbStr(x), "dblK= " + vbStr(k), "Pos= " + std::to_string(marker), "dblTemp= " + vbStr(t)});
         failed = true;
         return 0.0;
     }

@@ -94,17 +94,19 @@ bool LineContactEngine::calcB(double dblF, double dblLength, double& b) {
     LineContactState& s = m_state;
     if (dblLength == 0)
         return false;
-    int marker = 10;
+    // Steps as the error log numbers them.
+    enum Step { kLoadTerm = 10, kHalfWidth = 20, kNoContact = 30 };
+    int marker = kLoadTerm;
     try {
         const double t = cmul(4 * cdiv(dblF, dblLength), s.dblTheta1 + s.dblTheta2);
-        marker = 20;
+        marker = kHalfWidth;
         if (t > 0 && s.dblR11R21 > 0) {
             s.dblBHertz = csqrt(cdiv(t, kDesignPi * s.dblR11R21));
             s.dblB = cmul(s.dblBHertz, s.dRcorrB);
             b = s.dblB;
             return true;
         }
-        marker = 30;
+        marker = kNoContact;
         s.dblBHertz = s.dblB = b = 0;
         return false;
     } catch (const EngineError& e) {
@@ -175,7 +177,9 @@ bool LineContactEngine::calcDeltaZ(double dblD1, double dblD2, double dblF, doub
 
 bool LineContactEngine::calcRoughnessAndTraction(double Ra1, double Ra2) {
     LineContactState& s = m_state;
-    int marker = 0;
+    // Steps as the error log numbers them.
+    enum Step { kPressureFactor = 0, kWidthFactor = 10, kDone = 30 };
+    int marker = kPressureFactor;
     try {
         s.dblDeltaRough = combinedRoughness(Ra1, Ra2);
         const double r = roughnessShare(s.dblDeltaRough, s.dblDeltaHertz);
@@ -183,9 +187,9 @@ bool LineContactEngine::calcRoughnessAndTraction(double Ra1, double Ra2) {
             return false;
         s.dRcorrP =
             s.dblDeltaHertz > 0 && s.dblDeltaRough > 0 ? cdiv(s.dblDeltaHertz + s.dblDeltaRough, s.dblDeltaHertz) : 1.0;
-        marker = 10;
+        marker = kWidthFactor;
         s.dRcorrB = roughnessSizeFactor(r);
-        marker = 30;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcRoughnessAndTraction", e.what(),
@@ -199,22 +203,31 @@ bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, 
                                       double& energy, bool& forceTooSmall) {
     LineContactState& s = m_state;
     double& scratch = s.dblLineResults[8];
-    int marker = 20;
+    // Steps as the error log numbers them.
+    enum Step {
+        kApproach = 20,
+        kFullWork = 30,
+        kIntegral = 40,
+        kCheckIntegral = 70,
+        kIntegrandPoint = 80,
+        kEnergy = 90
+    };
+    int marker = kApproach;
     try {
         const bool ok = calcDeltaZ(D1, D2, F, L, nu2, body2Flat, scratch);
-        marker = 30;
+        marker = kFullWork;
         double w = cmul(F, scratch);
-        marker = 40;
+        marker = kIntegral;
         double integral = 0;
         if (ok) {
             // W = F delta(F) - integral_0^F delta(f) df; delta(0) = 0.
             const SimpsonResult r = simpsonHalving(
                 forceIntegrationRule(F, scratch, kMaxEnergyHalvings), [&](int, long long, double f, bool&) {
-                    marker = 80;
+                    marker = kIntegrandPoint;
                     // A point at which the approach cannot be evaluated adds nothing.
                     return calcDeltaZ(D1, D2, f, L, nu2, body2Flat, scratch) ? scratch : 0.0;
                 });
-            marker = 70;
+            marker = kCheckIntegral;
             if (r.end == SimpsonEnd::StepUnderflow) {
                 // A step below the normal range has lost its digits: such a force cannot be integrated.
                 forceTooSmall = true;
@@ -225,7 +238,7 @@ bool LineContactEngine::calEnergyLine(double F, double L, double D1, double D2, 
             integral = r.value;
         }
         w = csub(w, integral);
-        marker = 90;
+        marker = kEnergy;
         // Where a distance is too small for the approach formula the approach falls with the
         // force instead of rising, and the difference comes out negative: no stored energy.
         energy = w < 0 ? 0.0 : w;
@@ -271,6 +284,20 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
     LineContactState& s = m_state;
     auto& r = s.dblLineResults;
     const double Fn = in.dblFn, L = in.dblLength;
+    // Steps as the error log numbers them.
+    enum Step {
+        kMaterials = 1,
+        kTheta = 3,
+        kR12 = 5,
+        kRoughness = 7,
+        kApproach = 10,
+        kStiffness = 15,
+        kMaxima = 20,
+        kHardness = 23,
+        kResults = 25,
+        kHardnessFigures = 27,
+        kValidity = 29
+    };
     int marker = 0;
     const int trappedBefore = host.trappedErrorCount;
     const int capsBefore = host.loopCapCount;
@@ -279,16 +306,16 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
             out.bBadRadii = true;
             return false;
         }
-        marker = 1;
+        marker = kMaterials;
         if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, out.strErrorMessage, host))
             return false;
-        marker = 3;
+        marker = kTheta;
         if (!calcTheta(in.dblE1, in.dblNu1, in.dblE2, in.dblNu2))
             return false;
-        marker = 5;
+        marker = kR12;
         if (!calcR12(in.dblR11, in.dblR21))
             return false;
-        marker = 7;
+        marker = kRoughness;
         s.dRcorrB = 1;
         s.dRcorrP = 1;
         double delta = 0;
@@ -305,11 +332,11 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         if (!calcDeltaZ(in.dblD1, in.dblD2, Fn + h, L, in.dblNu2, opt.chkInf21, delta))
             return false;
         const double deltaPlus = r[9];
-        marker = 10;
+        marker = kApproach;
         if (!calcDeltaZ(in.dblD1, in.dblD2, Fn, L, in.dblNu2, opt.chkInf21, delta))
             return false;
         const double delta0 = r[9];
-        marker = 15;
+        marker = kStiffness;
         r[10] = delta0 > 0 && deltaPlus > 0 && deltaPlus - delta0 > 0 ? cdiv(h, deltaPlus - delta0) : 0.0;
 
         bool forceTooSmall = false;
@@ -328,7 +355,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         out.approachClamped2 = s.approachClamped2;
         if (!calcMaxLineStress(Fn, L))
             return false;
-        marker = 20;
+        marker = kMaxima;
         const double p0 = s.dblSigmaMaxLine;
 
         // As in the point contact: no tangential force in a rolling contact, and none with a
@@ -368,10 +395,10 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
 
         double tau = 0, zRel = 0, xRel = 0;
         calcFreeRolling(FreeRollingFit::Line, tau, zRel, xRel, 0);
-        marker = 23;
+        marker = kHardness;
         // Fails only on a trapped error, which fails the run below.
         (void)calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.hardnessLine, host);
-        marker = 25;
+        marker = kResults;
         // Stages whose flags the pipeline does not test (the grids of the full-slip field, the
         // energy, the axis search) may have trapped an error: their values are then missing or
         // stale, so no result is valid.
@@ -386,9 +413,9 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         setDepths(out, r[4], r[5], r[6], r[7], false);
         out.dStressTzxLine = tau * p0;
         out.dTzxZLine = zRel * s.dblB;
-        marker = 27;
+        marker = kHardnessFigures;
         setHardness(out, s.hardnessLine);
-        marker = 29;
+        marker = kValidity;
         if (s.dblSigmaMaxLineRef != 0)
             out.bResultsValid = !(p0 / s.dblSigmaMaxLineRef < kValidPressureRatio);
         out.bLoopsConverged = host.loopCapCount == capsBefore;

@@ -118,6 +118,18 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
 
 bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host) {
     constexpr int kN = 60;
+    // Steps as the error log numbers them.
+    enum Step {
+        kPlaneStresses = 10,
+        kShears = 20,
+        kMises = 30,
+        kKeepLargest = 40,
+        kShear1 = 100,
+        kShear2 = 125,
+        kMises1 = 150,
+        kMises2 = 170,
+        kDone = 190
+    };
     int marker = 0;
     try {
         const double p0 = st.dblSigmaMaxLine;
@@ -127,22 +139,22 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
         int kA = 0, k1 = 0, k2 = 0, kV1 = 0, kV2 = 0;
         double mA = 0, m1 = 0, m2 = 0, mV1 = 0, mV2 = 0;
         for (int i = 0; i <= kN; ++i) {
-            marker = 10;
+            marker = kPlaneStresses;
             const double z = i * b / kN;
             const double root = csqrt(b * b + z * z);
             const double sx = -p0 * (cdiv(b * b + 2 * z * z, root) - 2 * z) / b;
             const double sz = -p0 / csqrt(1 + cdiv(z * z, b * b));
-            marker = 20;
+            marker = kShears;
             const double sy1 = nu1 * (sx + sz);
             const double sy2 = nu2 * (sx + sz);
             coord[i] = depthCoordinate(z);
             tauA[i] = (sz - sx) / 2;
             tau1[i] = (sz - sy1) / 2;
             tau2[i] = (sz - sy2) / 2;
-            marker = 30;
+            marker = kMises;
             vm1[i] = checked(vonMises(sx, sy1, sz));
             vm2[i] = checked(vonMises(sx, sy2, sz));
-            marker = 40;
+            marker = kKeepLargest;
             // A later sample replaces the kept one only when strictly larger.
             auto keepLarger = [i](double v, double& largest, int& at) {
                 if (v > largest) {
@@ -168,16 +180,16 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
             st.dblLineResults[slot] = magnitude ? std::fabs(top) : top;
             st.dblLineResults[slot + 4] = depth;
         };
-        marker = 100;
+        marker = kShear1;
         // tau_1 and tau_2 (against the axial stress) dominate for small Poisson's ratios.
         keep(m1 >= mA ? tau1 : tauA, m1 >= mA ? k1 : kA, 0, true);
-        marker = 125;
+        marker = kShear2;
         keep(m2 >= mA ? tau2 : tauA, m2 >= mA ? k2 : kA, 1, true);
-        marker = 150;
+        marker = kMises1;
         keep(vm1, kV1, 2, false);
-        marker = 170;
+        marker = kMises2;
         keep(vm2, kV2, 3, false);
-        marker = 190;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.calcShearMisesMaxLine", e.what(), {"Position=" + vbStr(marker)});
@@ -187,6 +199,8 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
 
 bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kSurface = 10, kMcEwen = 20, kStresses = 30, kStore = 40 };
     int marker = 0, ix = 0, iz = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesN;
@@ -203,7 +217,7 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
                 if (z == 0) {
-                    marker = 10;
+                    marker = kSurface;
                     if (x == 0) {
                         sx = sz = -p0;
                         sy = -2 * nu * p0;
@@ -213,18 +227,18 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
                         sy = 2 * nu * sx;
                     }
                 } else {
-                    marker = 20;
+                    marker = kMcEwen;
                     double m, n, m2n2;
                     mcEwenMN(x, z, b, m, n, m2n2);
                     const double scale = cdiv(p0, b);
                     const double j = cdiv(z * z + n * n, m2n2);
-                    marker = 30;
+                    marker = kStresses;
                     sx = -scale * (m * (1 + j) - 2 * z);
                     sz = -scale * m * (1 - j);
                     sy = nu * (sx + sz);
                     txz = -scale * n * cdiv(m * m - z * z, m2n2);
                 }
-                marker = 40;
+                marker = kStore;
                 g.at(kSx, p) = checked(sx);
                 g.at(kSz, p) = checked(sz);
                 g.at(kSy, p) = checked(sy);
@@ -242,6 +256,8 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
 
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   double mu, const std::string& mode, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kBelowSurface = 10, kSurface = 20, kStore = 30 };
     int marker = 0, ix = 0, iz = 0, iRow = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesT;
@@ -263,7 +279,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
                 if (z != 0) {
-                    marker = 10;
+                    marker = kBelowSurface;
                     double m, n, m2n2;
                     mcEwenMN(x, z, b, m, n, m2n2);
                     sx = -cdiv(q0, b) * (n * (2 - cdiv(z * z - m * m, m2n2)) - 2 * x);
@@ -273,7 +289,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                     }
                     sy = nu * (sx + sz);
                 } else {
-                    marker = 20;
+                    marker = kSurface;
                     const double t = cdiv(x, b);
                     if (t < -1)
                         sx = 2 * q0 * (t + csqrt(t * t - 1));
@@ -285,7 +301,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                     }
                     sy = nu * sx;
                 }
-                marker = 30;
+                marker = kStore;
                 g.at(kSx, p) = checked(sx);
                 g.at(kSz, p) = checked(sz);
                 g.at(kSy, p) = checked(sy);
@@ -302,6 +318,19 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
 
 bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
                      double& misesDepth, std::string& extremes, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step {
+        kStartExtremes = 2,
+        kResize = 10,
+        kCombine = 14,
+        kPrincipal = 20,
+        kOffer = 40,
+        kShearMax = 150,
+        kShearDepth = 170,
+        kMises = 180,
+        kText = 190,
+        kHandOver = 200
+    };
     int marker = 0, p = 0;
     const StressGrid& gn = st.StressesN;
     const StressGrid& gt = st.StressesT;
@@ -312,7 +341,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
     try {
         const double p0 = st.dblSigmaMaxLine;
         FieldExtremes ext;
-        marker = 2;
+        marker = kStartExtremes;
         // The normal stresses start from the combined field at point 0, the shears from p0 and
         // -p0, von Mises from the normal load's value at point 0.
         for (auto q : {FieldExtremes::SigmaX, FieldExtremes::SigmaZ, FieldExtremes::SigmaY}) {
@@ -323,11 +352,11 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         for (auto q : {FieldExtremes::T1, FieldExtremes::TauXZ, FieldExtremes::T2})
             ext.start(q, p0, -p0);
         ext.start(FieldExtremes::VonMises, gn.at(kVmN, 0), gn.at(kVmN, 0));
-        marker = 10;
+        marker = kResize;
         gc.resize(GridRowsWithPrincipal, count);
         int shearAt = 0;
         for (p = 0; p < count; ++p) {
-            marker = 14;
+            marker = kCombine;
             if (gn.at(kX, p) != gt.at(kX, p) || gn.at(kZ, p) != gt.at(kZ, p))
                 return false; // one field was rebuilt for another grid
             gc.at(kX, p) = gn.at(kX, p);
@@ -340,7 +369,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             gc.at(kSz, p) = sz;
             gc.at(kSy, p) = sy;
             gc.at(kTxz, p) = txz;
-            marker = 20;
+            marker = kPrincipal;
             // Principal stresses in the x-z plane and the plane-strain axial one.
             const double r = csqrt((sz - sx) * (sz - sx) / 4 + txz * txz);
             const double c = (sz + sx) / 2;
@@ -355,20 +384,20 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
             gc.at(GridRowS3, p) = principal.s3;
             if (gc.at(GridRowMaxShear, p) > gc.at(GridRowMaxShear, shearAt))
                 shearAt = p;
-            marker = 40;
+            marker = kOffer;
             ext.offer(gc, p);
         }
-        marker = 150;
+        marker = kShearMax;
         // The true maximum shear (s1 - s3) / 2: T1 and T2 leave out the pair s1, s2.
         shearMax = gc.at(GridRowMaxShear, shearAt);
-        marker = 170;
+        marker = kShearDepth;
         shearDepth = depthCoordinate(gc.at(kZ, shearAt));
-        marker = 180;
+        marker = kMises;
         misesMax = ext.maximum(FieldExtremes::VonMises);
         misesDepth = depthCoordinate(gc.at(kZ, ext.maximumAt(FieldExtremes::VonMises)));
-        marker = 190;
+        marker = kText;
         const std::string text = ext.text();
-        marker = 200;
+        marker = kHandOver;
         extremes = text;
         return true;
     } catch (const EngineError& e) {
@@ -383,11 +412,20 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
 bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
                   double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
                   const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step {
+        kResolution = 10,
+        kGraphField = 20,
+        kResultsField = 30,
+        kNormalField = 50,
+        kTangentialField = 80,
+        kCombine = 90
+    };
     int marker = 0;
     try {
         const double b = st.dblB;
         if (graphsOpen) {
-            marker = 10;
+            marker = kResolution;
             if (resolution == 0)
                 resolution = 2;
             // Coarser than one interval in depth cannot be gridded; a negative one is no resolution.
@@ -396,16 +434,16 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         }
         // The results come from the same grid whether the graph window is open or not, and
         // whatever its resolution; the window's own grid serves its contour picture.
-        marker = 30;
+        marker = kResultsField;
         // One grid's normal and tangential fields, combined with their extremes.
         auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, std::string& text) {
-            marker = 50;
+            marker = kNormalField;
             // The two fields report true even after a logged error: a damaged field shows in the
             // combination, and the trapped error fails the run.
             (void)calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
-            marker = 80;
+            marker = kTangentialField;
             (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
-            marker = 90;
+            marker = kCombine;
             return CombiStressLine(st, nu, s, sd, m, md, text, host);
         };
         double shear = 0, depthOfShear = 0, mises = 0, depthOfMises = 0;
@@ -413,7 +451,7 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, text))
             return false;
         if (graphsOpen) {
-            marker = 20;
+            marker = kGraphField;
             double s, sd, m, md;
             if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, text))
                 return false;

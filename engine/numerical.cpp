@@ -251,7 +251,10 @@ struct QuarterIntegrand {
 
 bool CarlsonF(double x, double y, double z, double& value, const EngineHost* host) {
     int i = 0;
-    int marker = 10;
+    // Steps as the error log numbers them.
+    enum { kArguments = 10, kAgm = 15, kMean = 20, kDeviations = 30, kDuplicate = 40 };
+    enum { kSeriesTerms = 50, kSeries = 60, kDone = 70 };
+    int marker = kArguments;
     try {
         requireNotNegative("x", x);
         requireNotNegative("y", y);
@@ -268,7 +271,7 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         if (x == 0.0 || y == 0.0 || z == 0.0) {
             const double u = x == 0.0 ? y : x, w = z == 0.0 ? y : z;
             if (std::isfinite(u) && std::isfinite(w)) {
-                marker = 15;
+                marker = kAgm;
                 double a = std::sqrt(u), b = std::sqrt(w);
                 for (int step = 0; std::fabs(a - b) > std::numeric_limits<double>::epsilon() * a; ++step) {
                     if (step >= kAgmMaxSteps) {
@@ -285,24 +288,24 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
         }
         double a = 0, dx = 0, dy = 0, dz = 0;
         for (;;) {
-            marker = 20;
+            marker = kMean;
             a = cadd(cadd(x, y), z) / 3.0;
             if (a == 0.0)
                 return false;
-            marker = 30;
+            marker = kDeviations;
             if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= kCarlsonRfTolerance)
                 break;
-            marker = 40;
+            marker = kDuplicate;
             double sz = 0;
             if (duplicate(x, y, z, carlsonLambda(x, y, z, sz), i, host, "CarlsonF"))
                 break;
         }
-        marker = 50;
+        marker = kSeriesTerms;
         const double e2 = dx * dy - dz * dz;
         const double e3 = dx * dy * dz;
-        marker = 60;
+        marker = kSeries;
         value = cdiv(1.0 + (kRfE2Squared * e2 - kRfE2 - kRfE2E3 * e3) * e2 + kRfE3 * e3, csqrt(a));
-        marker = 70;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         if (host)
@@ -312,7 +315,10 @@ bool CarlsonF(double x, double y, double z, double& value, const EngineHost* hos
 }
 
 bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* host) {
-    int marker = 10;
+    // Steps as the error log numbers them.
+    enum { kArguments = 10, kMean = 20, kDeviations = 30, kLambda = 40, kSum = 50 };
+    enum { kSeriesTerms = 60, kSeries = 70, kValue = 80, kDone = 90 };
+    int marker = kArguments;
     try {
         requireNotNegative("x", x);
         requireNotNegative("y", y);
@@ -328,34 +334,34 @@ bool CarlsonRD3(double x, double y, double z, double& value, const EngineHost* h
         double a = 0, dx = 0, dy = 0, dz = 0;
         int steps = 0;
         for (;;) {
-            marker = 20;
+            marker = kMean;
             a = cadd(cadd(x, y), 3.0 * z) / 5.0;
             if (a == 0.0)
                 return false;
-            marker = 30;
+            marker = kDeviations;
             if (carlsonDeviations(a, x, y, z, dx, dy, dz) <= kCarlsonRdTolerance)
                 break;
-            marker = 40;
+            marker = kLambda;
             double sz = 0;
             const double lambda = carlsonLambda(x, y, z, sz);
             const double den = cmul(sz, z + lambda);
             if (den == 0.0)
                 return false;
-            marker = 50;
+            marker = kSum;
             s = cadd(s, f / den);
             f /= 4.0;
             if (duplicate(x, y, z, lambda, steps, host, "CarlsonRD3"))
                 break;
         }
-        marker = 60;
+        marker = kSeriesTerms;
         const double ea = dx * dy, eb = dz * dz;
         const double ec = ea - eb, ed = ea - 6.0 * eb, ee = ed + 2.0 * ec;
-        marker = 70;
+        marker = kSeries;
         const double t = 1.0 + ed * (-kRdED + kRdEDSquared * ed - kRdDzEE2 * dz * ee) +
                          dz * (kRdEE * ee + dz * (-kRdEC * ec + dz * kRdEA * ea));
-        marker = 80;
+        marker = kValue;
         value = cadd(s, cdiv(f * t, cmul(3.0 * a, csqrt(a))));
-        marker = 90;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         if (host)

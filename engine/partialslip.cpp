@@ -157,7 +157,9 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
         return false;
     if (!checkMaterials(in, message, host))
         return false;
-    int marker = 0;
+    // Steps as the error log numbers them.
+    enum Step { kLoad = 0, kCompliance = 10, kSlipState = 20, kStickZone = 30 };
+    int marker = kLoad;
     try {
         SlipSolution s = loadOf(in, false, mode, Q, mu);
         s.a = st.dblRadiusA;
@@ -167,7 +169,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
         s.nu1 = in.dblNu1;
         s.nu2 = in.dblNu2;
         classify(s);
-        marker = 10;
+        marker = kCompliance;
         // The no-slip stiffness along b, the direction of the force.
         double compliance;
         if (s.circular) {
@@ -177,7 +179,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
             EllipticCompliance(st, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, cx1, cy1, cx2, cy2);
             compliance = cadd(cy1, cy2);
         }
-        marker = 20;
+        marker = kSlipState;
         if (!(compliance > 0))
             throw EngineError::invalidArgument();
         s.dblCtNoSlip = cdiv(1, compliance);
@@ -205,7 +207,7 @@ bool calcSlipPoint(const PointContactState& st, const CalculationInputs& in, boo
             s.dblFrettingEnergy = muP > 0 ? pointEnergy(muP, Ct, s.loadRatio) : 0.0;
             break;
         }
-        marker = 30;
+        marker = kStickZone;
         s.dblStickA = s.stickRatio * s.a;
         s.dblStickB = s.stickRatio * s.b;
         checked(s.dblDeltaT);
@@ -232,7 +234,9 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
         return false;
     if (!checkMaterials(in, message, host))
         return false;
-    int marker = 0;
+    // Steps as the error log numbers them.
+    enum Step { kLoad = 0, kCompliance = 10, kDisplacement = 20, kStickBand = 30 };
+    int marker = kLoad;
     try {
         SlipSolution s = loadOf(in, true, mode, Q, mu);
         s.length = in.dblLength;
@@ -245,7 +249,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
         s.D1 = in.dblD1;
         s.D2 = in.dblD2;
         classify(s);
-        marker = 10;
+        marker = kCompliance;
         const double L = s.length;
         const double Qp = cdiv(Q, L);            // N/m
         const double muPp = cdiv(s.mu * s.P, L); // N/m
@@ -263,7 +267,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
                 cLoad = cNoSlip;
         }
         s.displacementDefined = datum && cNoSlip > 0;
-        marker = 20;
+        marker = kDisplacement;
         if (s.displacementDefined) {
             s.dblCtNoSlip = cdiv(L, cNoSlip);
             // Displacement of the stick band: the no-slip part of the force, the extra
@@ -283,7 +287,7 @@ bool calcSlipLine(const LineContactState& st, const CalculationInputs& in, SlipM
             s.dblDeltaT = checked(displacement);
             s.dblCtLoad = cLoad > 0 ? cdiv(L, cLoad) : 0.0;
         }
-        marker = 30;
+        marker = kStickBand;
         switch (s.verdict) {
         case SlipVerdict::NoSlip:
             s.stickRatio = 1;

@@ -382,6 +382,8 @@ void fillLineFields(const SlipSolution& sol, double nu, const GridLayout& L, Lin
 
 bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double z, SlipStress& out,
                   const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kPointStress = 10, kLineStress = 20 };
     int marker = 0;
     CountingLog log(host.errorLog);
     const EngineHost h = countingHost(host, log);
@@ -389,7 +391,7 @@ bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double
         if (!(sol.b > 0) || !(sol.p0 > 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || z < 0)
             return false;
         SlipStress r;
-        marker = 10;
+        marker = kPointStress;
         if (!sol.line) {
             const double u = x / sol.b, w = sol.a > 0 ? y / sol.a : 0.0;
             if (onNoSlipEdge(sol, u, w, z)) {
@@ -413,7 +415,7 @@ bool slipStressAt(const SlipSolution& sol, double nu, double x, double y, double
                 out = r;
                 return true;
             }
-            marker = 20;
+            marker = kLineStress;
             // A grid of one interval each way whose corners all lie on the point.
             GridLayout L;
             L.nx = L.nz = 1;
@@ -445,6 +447,15 @@ namespace {
 bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, bool gridWanted, SlipField& out,
                const std::shared_ptr<FullSlipCache>& cacheOwner, const EngineHost& host) {
     FullSlipCache* cache = cacheOwner.get();
+    // Steps as the error log numbers them.
+    enum Step {
+        kPointField = 10,
+        kSuperposed = 20,
+        kPointMaxima = 30,
+        kLineField = 40,
+        kLineMaxima = 50,
+        kCheckGrid = 60
+    };
     int marker = 0;
     CountingLog log(host.errorLog);
     const EngineHost h = countingHost(host, log);
@@ -463,7 +474,7 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
             work.dblRadiusB = sol.b;
             work.dblSigmaMax = sol.p0;
             work.fullSlipCache = cacheOwner;
-            marker = 10;
+            marker = kPointField;
             if (sol.verdict == SlipVerdict::FullSlip) {
                 // Sliding: the full-slip field itself, which covers both grids.
                 f.depthFrom = results.z0;
@@ -477,10 +488,10 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
                     return false;
                 f.grid = std::move(work.CombiNT);
             } else {
-                marker = 20;
+                marker = kSuperposed;
                 const std::shared_ptr<const NormalizedFullSlipField> field =
                     superposedField(sol, nu, results, cache, h);
-                marker = 30;
+                marker = kPointMaxima;
                 fieldMaxima(*field, sol.p0, results, f);
                 GridLayout shown = results;
                 std::shared_ptr<const NormalizedFullSlipField> picture = field;
@@ -501,9 +512,9 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
                 lf.depthFrom = L.z0;
                 lf.depthTo = L.z1;
                 LineContactState work = bandState(sol.b, sol.p0);
-                marker = 40;
+                marker = kLineField;
                 fillLineFields(sol, nu, L, work, h);
-                marker = 50;
+                marker = kLineMaxima;
                 if (!CombiStressLine(work, nu, lf.shearMax, lf.shearDepth, lf.misesMax, lf.misesDepth, lf.extremes, h))
                     return false;
                 lf.grid = std::move(work.CombiNTline);
@@ -526,7 +537,7 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
         }
         if (log.count > 0)
             return false;
-        marker = 60;
+        marker = kCheckGrid;
         for (double v : f.grid.data)
             checked(v);
         out = std::move(f);

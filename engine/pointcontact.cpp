@@ -37,6 +37,28 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
     const EngineHost& h = host;
     const double R11 = in.dblR11, R12 = in.dblR12, R21 = in.dblR21, R22 = in.dblR22;
     const double Fn = in.dblFn;
+    // Steps as the error log numbers them.
+    enum Step {
+        kMaterials = 10,
+        kTheta = 20,
+        kR0 = 30,
+        kR1 = 40,
+        kR2 = 50,
+        kShape = 60,
+        kAxisRatio = 70,
+        kCoefficientsFG = 80,
+        kSizeAndRoughness = 90,
+        kEnergy = 95,
+        kApproach = 100,
+        kPressure = 110,
+        kMaxima = 120,
+        kSlidingDepths = 125,
+        kCompliance = 130,
+        kShearMisesEstimate = 140,
+        kShearMisesFit = 150,
+        kHardness = 155,
+        kResults = 160
+    };
     int marker = 0;
     const int trappedBefore = h.trappedErrorCount;
     const int capsBefore = h.loopCapCount;
@@ -48,30 +70,30 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             return false;
         }
         out.strErrorMessage = message;
-        marker = 10;
+        marker = kMaterials;
         if (!checkEmodNu(in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, out.strErrorMessage, h))
             return false;
-        marker = 20;
+        marker = kTheta;
         if (!calcTheta(s, in.dblE1, in.dblNu1, in.dblE2, in.dblNu2, h))
             return false;
-        marker = 30;
+        marker = kR0;
         if (!calcR0(s, R11, R12, R21, R22, h))
             return false;
-        marker = 40;
+        marker = kR1;
         if (R11 != R12) {
             if (!calcR1(s, R11, R12, h))
                 return false;
         } else {
             s.dblR1 = 0.0;
         }
-        marker = 50;
+        marker = kR2;
         if (R21 != R22) {
             if (!calcR2(s, R21, R22, h))
                 return false;
         } else {
             s.dblR2 = 0.0;
         }
-        marker = 60;
+        marker = kShape;
         const double effective[2] = {cdiv(1.0, cadd(cdiv(1.0, R11), cdiv(1.0, R21))),
                                      cdiv(1.0, cadd(cdiv(1.0, R12), cdiv(1.0, R22)))};
         s.dblRadiusMax = MaxValue(effective, 2);
@@ -87,7 +109,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             }
             return false;
         }
-        marker = 70;
+        marker = kAxisRatio;
 
         if (!opt.bFnOnly) {
             s.dBeta = 0.0;
@@ -124,7 +146,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             } else {
                 s.dBeta = 1.0;
             }
-            marker = 80;
+            marker = kCoefficientsFG;
             if (s.dBeta == 1.0) {
                 s.dbl_F = 1.0;
                 s.dbl_G = 1.0;
@@ -133,7 +155,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 // trapped error, which fails the run.
                 (void)calcCoefficientFG(s, h);
             }
-            marker = 90;
+            marker = kSizeAndRoughness;
         }
 
         // No force, no contact ellipse: fail cleanly instead of trapping the 0/0 of a
@@ -154,7 +176,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             out.strErrorMessage = h.text(kRoughnessTooHigh);
             return false;
         }
-        marker = 95;
+        marker = kEnergy;
         bool forceTooSmall = false;
         if (!calEnergy(s, Fn, out.dblEnergy, useFG, out.bCircular, h, &forceTooSmall)) {
             if (forceTooSmall)
@@ -163,15 +185,15 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         }
         // Both ran for this force inside the energy stage and succeeded there.
         (void)calcRadiusAB(s, Fn, useFG, out.bCircular, h);
-        marker = 100;
+        marker = kApproach;
         (void)calc_dZ12(s, Fn, useFG, false, approach, out.bCircular, h);
-        marker = 110;
+        marker = kPressure;
         if (s.dblPointResults[12] != 0.0)
             s.dblPointResults[13] = cdiv(1.5 * Fn, s.dblPointResults[12]);
         if (!calcSigma(s, Fn, h))
             return false;
         s.dblSigmaMaxRef = s.dblSigmaMax;
-        marker = 120;
+        marker = kMaxima;
 
         auto& pr = s.dblPointResults;
         if (!opt.subsurfaceMaxima) {
@@ -205,17 +227,17 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                     out.sMinMaxContour1 = extremes1;
                 if (opt.bGraphsOpen && body2)
                     out.sMinMaxContour2 = extremes2;
-                marker = 125;
+                marker = kSlidingDepths;
                 setDepths(out, pr[1], pr[3], pr[5], pr[7], true);
-                marker = 130;
+                marker = kCompliance;
             }
             // Partial and no slip compute no stress maxima: the previous ones stay.
         } else {
-            marker = 140;
+            marker = kShearMisesEstimate;
             // The estimates only place the sampling window of the next stage, whose flag counts.
             if (opt.subsurfaceMaxima) {
                 (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
-                marker = 150;
+                marker = kShearMisesFit;
                 std::array<double, 4> z{};
                 if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, z, h))
                     return false;
@@ -240,7 +262,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         bool flag = calcTensileStress(s, in.dblNu2, mu, tensA2, tensB2, h);
         if (opt.rolling && opt.freeRolling) {
             flag = calcFreeRolElliptic(s, out, h);
-            marker = 155;
+            marker = kHardness;
         }
         if (!flag)
             return false;
@@ -254,7 +276,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         else
             hardness = HardnessFigures();
         s.hardness = hardness;
-        marker = 160;
+        marker = kResults;
         // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress
         // field) may have trapped an error: its value is missing or stale, so no result is valid.
         if (h.trappedErrorCount != trappedBefore)

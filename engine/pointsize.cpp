@@ -141,6 +141,8 @@ bool calcRadiusAB(PointContactState& s, double Fn, bool UseFG, bool& bCircular, 
 
 bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii, double& Approach, bool& bCircular,
                const EngineHost& host, const double* knownRD3) {
+    // Steps as the error log numbers them.
+    enum Step { kCarlsonF = 10, kApproach = 20, kStore = 30 };
     int marker = 0;
     double delta1 = 0.0;
     try {
@@ -148,15 +150,15 @@ bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii,
         // refused before; the approach below then fails on the zero semi-axes.
         if (RecomputeRadii)
             (void)calcRadiusAB(s, Fn, UseFG, bCircular, host, knownRD3);
-        marker = 10;
+        marker = kCarlsonF;
         double f = 0.0;
         if (!CarlsonF(0.0, cmul(s.dblRadiusA, s.dblRadiusA), cmul(s.dblRadiusB, s.dblRadiusB), f, &host))
             return false;
-        marker = 20;
+        marker = kApproach;
         const double common = cmul(cmul(f, Fn), 3.0) / kDesignEightPi;
         delta1 = cmul(s.dblTheta1, common);
         const double delta = cadd(delta1, cmul(s.dblTheta2, common));
-        marker = 30;
+        marker = kStore;
         s.dblPointResults[14] = delta;
         s.dblPointResults[12] = cadd(delta, s.dblRoughness);
         s.dblPointResults[16] = cadd(delta, 2.0 * s.dblRoughness);
@@ -172,11 +174,13 @@ bool calc_dZ12(PointContactState& s, double Fn, bool UseFG, bool RecomputeRadii,
 }
 
 bool calcRoughness(PointContactState& s, double Ra1, double Ra2, double Fn, const EngineHost& host) {
+    // Steps as the error log numbers them.
+    enum Step { kCorrections = 10, kCheck = 20 };
     int marker = 0;
     try {
         if (s.dblRadiusA < s.dblRadiusB)
             std::swap(s.dblRadiusA, s.dblRadiusB);
-        marker = 10;
+        marker = kCorrections;
         s.dblRoughness = combinedRoughness(Ra1, Ra2);
         const double smooth = s.dblPointResults[14];
         const double ratio = roughnessShare(s.dblRoughness, smooth);
@@ -188,7 +192,7 @@ bool calcRoughness(PointContactState& s, double Ra1, double Ra2, double Fn, cons
         else
             s.dRcorrSigma = 1.0;
         s.dRcorrAB = roughnessSizeFactor(ratio);
-        marker = 20;
+        marker = kCheck;
         return s.dRcorrAB > 0.0;
     } catch (const EngineError& e) {
         logStage(
@@ -216,7 +220,17 @@ bool calcSigma(PointContactState& s, double Fn, const EngineHost& host) {
 
 bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool& bCircular, const EngineHost& host,
                bool* forceTooSmall) {
-    int marker = 0;
+    // Steps as the error log numbers them.
+    enum Step {
+        kApproach = 0,
+        kNearlyCircular = 10,
+        kFullWork = 20,
+        kIntegral = 30,
+        kCheckIntegral = 60,
+        kEnergy = 70,
+        kDone = 90
+    };
+    int marker = kApproach;
     try {
         Energy = 0.0;
         s.bNearlyCircular = cdiv(s.dblRadiusA, s.dblRadiusB) < kNearlyCircularRatio;
@@ -224,7 +238,7 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
         const bool ok = calc_dZ12(s, Fn, UseFG, true, scratch, bCircular, host);
         const double full = s.dblPointResults[16]; // delta(Fn) + 2 roughness
         if (s.bNearlyCircular) {
-            marker = 10;
+            marker = kNearlyCircular;
             if (cmul(cmul(s.dblTheta1, s.dblTheta2), s.dblR0) == 0.0)
                 return false;
             Energy = cdiv(
@@ -232,7 +246,7 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
                 15.0);
             return true;
         }
-        marker = 20;
+        marker = kFullWork;
         Energy = cmul(Fn, full);
         if (!ok)
             return false;
@@ -251,9 +265,9 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
         // inside and 0 and 2 at the ends, it integrates exactly to 1). S is the same for every
         // contact, so the halvings cost no evaluations of the approach.
         const double delta = s.dblPointResults[14];
-        marker = 30;
+        marker = kIntegral;
         const SimpsonResult integral = scaledForceIntegration(Fn, delta, s.dblRoughness);
-        marker = 60;
+        marker = kCheckIntegral;
         if (integral.end == SimpsonEnd::StepUnderflow) {
             // Below the normal range the step loses its digits: such a force cannot be integrated.
             if (forceTooSmall)
@@ -262,9 +276,9 @@ bool calEnergy(PointContactState& s, double Fn, double& Energy, bool UseFG, bool
         }
         if (integral.end == SimpsonEnd::HalvingCap)
             host.reportLoopCap(std::string(kModule) + "calEnergy");
-        marker = 70;
+        marker = kEnergy;
         Energy = csub(cmul(Fn, full), integral.value);
-        marker = 90;
+        marker = kDone;
         return true;
     } catch (const EngineError& e) {
         logStage(host, "calEnergy", e, {"Positie = " + vbStr(marker)});

@@ -126,7 +126,32 @@ double mises(double s1, double s2, double s3) {
 
 bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::array<double, 4>& depths,
                           const EngineHost& host) {
-    int marker = 0;
+    // Steps as the error log numbers them; 30 stands for two steps.
+    enum Step {
+        kShape = 0,
+        kSampleCount = 2,
+        kWindow = 4,
+        kClearMises = 8,
+        kSampleSetup = 12,
+        kSampleDepth = 15,
+        kEllipseDepth = 16,
+        kSurfaceStresses = 20,
+        kSurfaceDone = 25,
+        kEllipseStresses = 30,
+        kEllipseDone = 40,
+        kProgress = 30,
+        kPassedFlags = 80,
+        kShears1 = 90,
+        kShears2 = 100,
+        kMises = 110,
+        kRefineShear1 = 130,
+        kRefineRest = 140,
+        kAxisSamples = 150,
+        kGlobalMaxima = 155,
+        kStoreMaxima = 160,
+        kStoreDepths = 170
+    };
+    int marker = kShape;
     auto& e = s.dblPointResults;
     try {
         if (nu1 * nu2 == 0)
@@ -135,11 +160,11 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         s.bNearlyCircular = cdiv(a, b) < kNearlyCircularRatio;
         if (a * b == 0)
             return false;
-        marker = 2;
+        marker = kSampleCount;
         const bool circ = s.bNearlyCircular;
         const bool lowNu = nu1 <= 0.2 || nu2 <= 0.2;
         const int count = lowNu ? (circ ? 8 : 15) : 5;
-        marker = 4;
+        marker = kWindow;
         // The sampled depths must reach the maxima of both bodies: with a low Poisson's
         // ratio in body 1 its maxima lie at or near the surface, and a window set by
         // body 1 alone would cut off those of body 2 far below.
@@ -148,10 +173,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         e[7] = std::fmin(e[7], zMax);
         if (zMax == 0)
             zMax = 0.001;
-        marker = 8;
+        marker = kClearMises;
         e[4] = 0;
         e[6] = 0;
-        marker = 12;
+        marker = kSampleSetup;
 
         // The normal stresses of both bodies at depth z on the axis (columns 1 to 3 and 8 to 10).
         auto normalStresses = [&](double z, double* row) {
@@ -164,7 +189,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
                 row[Sx1] = row[Sy1] = checked(-((1 + nu1) * radialCore - 0.5 * q) * p0);
                 row[Sx2] = row[Sy2] = checked(-((1 + nu2) * radialCore - 0.5 * q) * p0);
             } else if (z > 0) {
-                marker = 30;
+                marker = kEllipseStresses;
                 const double A = a * a + z * z, B = b * b + z * z, zz = z * z;
                 double D1 = 0, D2 = 0;
                 // With z > 0 every argument is positive: they fail only on a trapped error,
@@ -184,16 +209,16 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
                 row[Sx2] = checked((sxN + nu2 * sxT) * p0);
                 row[Sy2] = checked((syN + nu2 * syT) * p0);
                 row[Sz1] = row[Sz2] = checked(sz * p0);
-                marker = 40;
+                marker = kEllipseDone;
             } else {
-                marker = 20;
+                marker = kSurfaceStresses;
                 row[Sz1] = row[Sz2] = -p0;
                 const double fb = b / (a + b), fa = a / (a + b);
                 row[Sx1] = checked((-2 * nu1 - (1 - 2 * nu1) * fb) * p0);
                 row[Sy1] = checked((-2 * nu1 - (1 - 2 * nu1) * fa) * p0);
                 row[Sx2] = checked((-2 * nu2 - (1 - 2 * nu2) * fb) * p0);
                 row[Sy2] = checked((-2 * nu2 - (1 - 2 * nu2) * fa) * p0);
-                marker = 25;
+                marker = kSurfaceDone;
             }
         };
 
@@ -204,28 +229,28 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         std::string caption = "V O N   M I S E S . . .";
         int rows = 0; // rows sampled: a stop leaves the later ones out
         for (int i = 0; i <= count; ++i) {
-            marker = 15;
+            marker = kSampleDepth;
             double* row = g[i];
             double z;
             if (circ) {
                 z = zMax * (0.6 + 0.8 * i / count);
             } else {
-                marker = 16;
+                marker = kEllipseDepth;
                 z = lowNu ? 1.5 * zMax * i / count : zMax * (0.8 + 0.4 * i / count);
             }
             row[Depth] = -z;
             normalStresses(z, row);
             rows = i + 1;
-            marker = 30;
+            marker = kProgress;
             if (i > 0)
                 caption += " .";
             host.report(caption);
-            marker = 80;
+            marker = kPassedFlags;
 
             // Whether each maximum had already been passed, as the previous row left it.
             const bool w5 = i5 > 2 || passed5, w12 = i12 > 2 || passed12;
             const bool w7 = i7 > 2 || passed7, w14 = i14 > 2 || passed14;
-            marker = 90;
+            marker = kShears1;
             row[Tzx1] = (row[Sz1] - row[Sx1]) / 2;
             if (std::fabs(row[Tzx1]) > std::fabs(max4)) {
                 max4 = row[Tzx1];
@@ -242,7 +267,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             } else {
                 passed5 = w5;
             }
-            marker = 100;
+            marker = kShears2;
             row[Tzx2] = (row[Sz2] - row[Sx2]) / 2;
             if (std::fabs(row[Tzx2]) > std::fabs(max11)) {
                 max11 = row[Tzx2];
@@ -259,7 +284,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             } else {
                 passed12 = w12;
             }
-            marker = 110;
+            marker = kMises;
             row[Mises1] = mises(row[Sx1], row[Sy1], row[Sz1]);
             if (row[Mises1] > max7) {
                 max7 = row[Mises1];
@@ -280,7 +305,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             }
         }
 
-        marker = 130;
+        marker = kRefineShear1;
         // Refine a sampled maximum by the parabola through it and its neighbours; one on
         // the first or last sample is taken as sampled.
         auto refine = [&](int column, int m, double& depth, double& value) {
@@ -291,11 +316,11 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         const bool use12 = std::fabs(max12) >= std::fabs(max11);
         double dShear1, vShear1, dShear2, vShear2, dMises1, vMises1, dMises2, vMises2;
         refine(use5 ? Tzy1 : Tzx1, use5 ? i5 : i4, dShear1, vShear1);
-        marker = 140;
+        marker = kRefineRest;
         refine(use12 ? Tzy2 : Tzx2, use12 ? i12 : i11, dShear2, vShear2);
         refine(Mises1, i7, dMises1, vMises1);
         refine(Mises2, i14, dMises2, vMises2);
-        marker = 150;
+        marker = kAxisSamples;
 
         // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
         // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
@@ -347,7 +372,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
                 magnitudesOfRow(g[i], sampleM[n]);
             }
         }
-        marker = 155;
+        marker = kGlobalMaxima;
         const double tolerance = std::sqrt(std::numeric_limits<double>::epsilon()) * b;
         constexpr int kBrentIterations = 100;
         constexpr int kBracketSteps = 60;
@@ -458,12 +483,12 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         settle(3, 4, dShear2, vShear2);
         settle(2, -1, dMises1, vMises1);
         settle(5, -1, dMises2, vMises2);
-        marker = 160;
+        marker = kStoreMaxima;
         e[0] = checked(std::fabs(vShear1));
         e[2] = checked(std::fabs(vShear2));
         e[4] = checked(vMises1);
         e[6] = checked(vMises2);
-        marker = 170;
+        marker = kStoreDepths;
         depths = {checked(dShear1), checked(dShear2), checked(dMises1), checked(dMises2)};
         return true;
     } catch (const EngineError& err) {

@@ -21,6 +21,7 @@ inline double cubeRoot(double x) {
     return x < 0.0 ? -std::pow(-x, 1.0 / 3) : std::pow(x, 1.0 / 3);
 }
 
+// The procedures of this file other than STRESS have no steps and report position 0.
 void logMarker(const EngineHost& host, const char* procedure, const EngineError& e, int marker) {
     host.logError(procedure, e.what(), {"Positie = " + vbStr(marker)});
 }
@@ -271,6 +272,7 @@ void HERTZA(double nu, double x, double y, double z, StressComponents& o, const 
 bool STRESS(double nu, double Beta, double x, double y, double z, StressComponents& o, const EngineHost& host) {
     if (Beta * nu == 0)
         return false;
+    // One position only: 20 once past the plain set-up, 0 before it.
     int marker = 0;
     try {
         const double nu2 = 2 * nu;

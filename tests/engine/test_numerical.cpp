@@ -229,6 +229,32 @@ TEST(Quadrature, ZeroIntegrandIsTrappedByFirstKindOnly) {
     EXPECT_THROW(ElliptIntegralSecondK(2e-6f, kDesignHalfPi, 0.0, &host), EngineError);
 }
 
+// The first-kind integrand reports where it overflowed: users send these entries in, so the
+// position line keeps its text.
+TEST(Quadrature, IntegrandOverflowLogsItsPosition) {
+    struct Case {
+        const char* name;
+        double phi;
+        const char* position;
+    };
+    const Case cases[] = {
+        {"quarter turn", kDesignHalfPi, "\r\nPos= 2\r\n"},
+        {"other angle", 1.0, "\r\nPos= 3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        bool failed = false;
+        EXPECT_EQ(FuncIntegralFirstK(c.phi, 1e200, failed, &host), 0.0);
+        EXPECT_TRUE(failed);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_NE(log.entries[0].find("FunctionsBas.FuncIntegralFirstK"), std::string::npos);
+        EXPECT_NE(log.entries[0].find(c.position), std::string::npos) << log.entries[0];
+    }
+}
+
 // Two successive halvings can agree by chance while both are a percent off; the bands of k
 // where that happened are in this table together with ordinary values.
 TEST(Quadrature, QuarterIntegralsMatchReferenceIncludingChanceAgreementBands) {
