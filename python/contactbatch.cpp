@@ -178,15 +178,13 @@ RunInputs runInputsOf(const LineCase& c) {
     return in;
 }
 
-// The warnings of a run as the window's English texts. A loop stopped on its cap is not among
-// them: the module has only the axis-ratio search's own warning.
+// The warnings of a run as the window's English texts, in its order; a loop stopped on its cap
+// has the axis-ratio search's text, as in the window.
 std::vector<std::string> warningTexts(const RunResults& r) {
     std::vector<std::string> texts;
     for (const RunWarning& w : r.warnings) {
-        if (w.kind == WarningKind::IterationLimit)
-            texts.push_back(kIterationLimitText);
-        else if (w.kind != WarningKind::LoopCap)
-            texts.push_back(englishLine(warningLanguageLine(w, true)));
+        const int line = warningLanguageLine(w, true);
+        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
     }
     return texts;
 }
