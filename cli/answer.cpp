@@ -37,9 +37,9 @@ Json withoutNumbers(const Json& v) {
 }
 
 // The line's inputs and options as the inputs of a run. D1 and D2 count only when both are given;
-// a flat body 2 of a line contact is the "Infinite" box of R2x. The options are those the
-// engines take: sliding only in a static contact with a friction coefficient (a friction of 0
-// slides without traction), the load-cycle factors as given.
+// a flat body 2 of a line contact is the "Infinite" box of R2x. A sliding force acts only in a
+// static contact with a friction coefficient: without one (or rolling) the engines apply none,
+// and the contact keeps its tangential stiffness, as the module's friction of 0 does.
 RunInputs runInputsOf(const InputLine& input, bool maxima) {
     const CalculationInputs& in = input.inputs;
     const CalculationOptions& opt = input.options;
