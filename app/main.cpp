@@ -1,5 +1,6 @@
 // Calvoro: Hertzian contact stress calculator.
 #include "calvoro_version.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "mainwindow/programrun.h"
 #include "report/casereport.h"
@@ -161,7 +162,7 @@ int writeReport(int argc, char** argv, int at) {
             calvoro::inputRuleMessage(calvoro::InputRule::InvalidCombination, session.languageIndex());
         break;
     default:
-        header.noResultsReason = run.message.isEmpty() ? session.line(39) : run.message;
+        header.noResultsReason = run.message.isEmpty() ? session.line(calvoro::lines::kNoValidResults_39) : run.message;
         break;
     }
     // The film panel's section, as the window prints it while its panel is open.

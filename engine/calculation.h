@@ -13,6 +13,7 @@
 // the engines the position marker every procedure updates as it passes its steps, which its
 // error-log entry reports, is called `marker`; the entry keeps its own label ("Positie=",
 // "iPos=", "Pos=", "Location=").
+#include <array>
 #include <string>
 
 namespace calvoro {
@@ -55,6 +56,21 @@ struct CalculationOptions {
     bool subsurfaceMaxima = true;
 };
 
+// The required minimum hardness of both bodies as the hardness stage gives it.
+struct HardnessFigures {
+    enum class State {
+        None,        // not asked for (no load-cycle factors), or the stresses give no value
+        Values,      // the figures below
+        Unrealistic, // beyond the 16-bit range of the figures
+    };
+    State state = State::None;
+    // HB, HV and HRC of body 1, then of body 2; 0 where a scale does not apply (HB above 618,
+    // HRC outside 230..940 HV).
+    std::array<int, 6> figures{};
+    // strHardness: " HB1, HV1, HRC1, HB2, HV2, HRC2" (each as vbStr writes it), "Unrealistic" or empty.
+    std::string text() const;
+};
+
 struct CalculationResults {
     double dblSigmaMax = 0;                // maximum contact pressure p0, Pa
     double dblRadiusA = 0, dblRadiusB = 0; // semi-axes, m (a the larger)
@@ -77,8 +93,14 @@ struct CalculationResults {
     double dStressTzxLine = 0;             // free rolling of a line contact, Pa
     double dTzxZLine = 0;                  // its depth, m
     std::string strHardness;               // "HB1, HV1, HRC1, HB2, HV2, HRC2", "Unrealistic" or empty
-    std::string strErrorMessage;           // message of a failed check
-    bool bResultsValid = true;             // false when roughness makes the result unreliable
+    HardnessFigures hardness;              // strHardness as numbers
+    // sDepth as numbers: the depth coordinates of the shear maxima of body 1 and 2, then of the
+    // von Mises maxima (m, negative below the surface), as the text holds them (the point engine
+    // writes 15 significant digits); depthsGiven false while sDepth is empty.
+    std::array<double, 4> depthZ{};
+    bool depthsGiven = false;
+    std::string strErrorMessage; // message of a failed check
+    bool bResultsValid = true;   // false when roughness makes the result unreliable
     // False when a capped loop of the run (an integration, a duplication, a root search, a
     // fixed-point iteration) stopped on its cap instead of converging: the results are its
     // last estimates and not reliable. The host's loopCapReached names each such loop.

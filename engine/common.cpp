@@ -84,12 +84,12 @@ bool LoadCycleFactor(int regime, int cycleKey, double& factor) {
 }
 
 bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1, double dblCvalue2,
-                     std::string& strHardness, const EngineHost& host) {
+                     HardnessFigures& hardness, const EngineHost& host) {
     int marker = 0;
     try {
         marker = 2;
         if (dblCvalue1 == 0 || dblCvalue2 == 0 || dblTcorr == 0) {
-            strHardness.clear();
+            hardness = HardnessFigures();
             return true;
         }
         marker = 4;
@@ -101,21 +101,22 @@ bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, doub
         const double hv2 = hb2 / 0.95;
         marker = 6;
         if (hv1 <= 0 || hv2 <= 0) {
-            strHardness.clear();
+            hardness = HardnessFigures();
             return true;
         }
         marker = 8;
         long long v[6] = {};
         const bool ok = roundToInt16(hb1 > 618 ? 0.0 : hb1, v[0]) && roundToInt16(hv1, v[1]) && rockwellC(hv1, v[2]) &&
                         roundToInt16(hb2 > 618 ? 0.0 : hb2, v[3]) && roundToInt16(hv2, v[4]) && rockwellC(hv2, v[5]);
-        if (!ok) {
-            strHardness = "Unrealistic";
-            return true;
+        HardnessFigures h;
+        if (ok) {
+            h.state = HardnessFigures::State::Values;
+            for (std::size_t i = 0; i < 6; ++i)
+                h.figures[i] = static_cast<int>(v[i]);
+        } else {
+            h.state = HardnessFigures::State::Unrealistic;
         }
-        std::string text;
-        for (int i = 0; i < 6; ++i)
-            text += (i ? "," : "") + vbStr(v[i]);
-        strHardness = text;
+        hardness = h;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcCommonPartsBas.calcMinHardness", e.what(),
@@ -152,28 +153,91 @@ double roughnessSizeFactor(double share) {
     return share > 0.0 ? -0.167 * share * share + 0.616 * share + 1.0035 : 1.0;
 }
 
+namespace {
+
+// c4 b^4 + c3 b^3 + c2 b^2 + c1 b + c0 with the powers given; a coefficient the fit subtracts
+// is kept negative, which gives the same numbers.
+struct QuarticInRatio {
+    double c4, c3, c2, c1, c0;
+    double at(double b, double b2, double b3, double b4) const { return c4 * b4 + c3 * b3 + c2 * b2 + c1 * b + c0; }
+};
+
+// The largest orthogonal shear stress tau_zx under free rolling, per p0, with its depth and
+// distance from the centre per semi-axis. A line contact and a circle have closed values: 1/4 at
+// half the half width, and 0.213891 at 0.35086 times the radius. An ellipse has fits in its axis
+// ratio beta of where the maximum lies (rolling along b: only where, the search finds the value;
+// along a: the value as well, half a cubic). The searches look within 0.01 of these places.
+constexpr double kLineTau = 0.25, kLineDepth = 0.5;
+constexpr double kCircularTau = 0.213891, kCircularDepth = 0.35086;
+constexpr QuarticInRatio kAlongBDepthFit{-0.3263, 0.9144, -1.0863, 0.8466, 0.0019};
+constexpr QuarticInRatio kAlongBPlaceFit{1.0298, -2.5325, 2.2258, -0.8472, 0.9738};
+constexpr QuarticInRatio kAlongATauFit{0, 0.0403, -0.101, -0.0116, 0.5001};
+constexpr QuarticInRatio kAlongADepthFit{-0.1648, 0.4824, -0.4749, 0.0079, 0.4999};
+constexpr QuarticInRatio kAlongAPlaceFit{-0.0428, 0.1143, -0.0898, 0.0002, 0.8661};
+
+} // namespace
+
 void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel, double beta) {
-    // Polynomial fits in the axis ratio; no run-time error can arise for a finite beta.
+    // No run-time error can arise for a finite beta.
     const double b = beta, b2 = b * b, b3 = b2 * b, b4 = b3 * b;
     switch (fit) {
     case FreeRollingFit::Line:
-        tau = 0.25;
-        zRel = 0.5;
+        tau = kLineTau;
+        zRel = kLineDepth;
         break;
     case FreeRollingFit::Circular:
-        tau = 0.213891;
-        zRel = 0.35086;
+        tau = kCircularTau;
+        zRel = kCircularDepth;
         break;
     case FreeRollingFit::EllipseAlongB:
-        zRel = -0.3263 * b4 + 0.9144 * b3 - 1.0863 * b2 + 0.8466 * b + 0.0019;
-        xRel = 1.0298 * b4 - 2.5325 * b3 + 2.2258 * b2 - 0.8472 * b + 0.9738;
+        zRel = kAlongBDepthFit.at(b, b2, b3, b4);
+        xRel = kAlongBPlaceFit.at(b, b2, b3, b4);
         break;
     case FreeRollingFit::EllipseAlongA:
-        tau = 0.5 * (0.0403 * b3 - 0.101 * b2 - 0.0116 * b + 0.5001);
-        zRel = -0.1648 * b4 + 0.4824 * b3 - 0.4749 * b2 + 0.0079 * b + 0.4999;
-        xRel = -0.0428 * b4 + 0.1143 * b3 - 0.0898 * b2 + 0.0002 * b + 0.8661;
+        tau = 0.5 * kAlongATauFit.at(b, b2, b3, b4);
+        zRel = kAlongADepthFit.at(b, b2, b3, b4);
+        xRel = kAlongAPlaceFit.at(b, b2, b3, b4);
         break;
     }
+}
+
+std::string HardnessFigures::text() const {
+    if (state == State::Unrealistic)
+        return "Unrealistic";
+    if (state != State::Values)
+        return {};
+    std::string text;
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        text += (i ? "," : "") + vbStr(figures[i]);
+    return text;
+}
+
+void setDepths(CalculationResults& results, double shear1, double shear2, double mises1, double mises2, bool quoted) {
+    const double z[4] = {shear1, shear2, mises1, mises2};
+    std::string text;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (quoted) {
+            const std::string field = vbStr(z[i]);
+            text += (i ? "; " : " ") + field;
+            results.depthZ[i] = vbVal(field);
+        } else {
+            text += (i ? ";" : "") + exactText(z[i]);
+            results.depthZ[i] = z[i];
+        }
+    }
+    results.sDepth = text;
+    results.depthsGiven = true;
+}
+
+void clearDepths(CalculationResults& results) {
+    results.sDepth.clear();
+    results.depthZ = {};
+    results.depthsGiven = false;
+}
+
+void setHardness(CalculationResults& results, const HardnessFigures& hardness) {
+    results.hardness = hardness;
+    results.strHardness = hardness.text();
 }
 
 } // namespace calvoro

@@ -3,6 +3,7 @@
 // constants, the load-cycle factor, the minimum hardness (HB, HV, HRC) a body needs for
 // its von Mises stress (Pa), the free-rolling coefficients of the orthogonal shear stress,
 // the roughness corrections, the rule of the energy integrations and the full-slip grids.
+#include "engine/calculation.h"
 #include "engine/simpson.h"
 
 #include <string>
@@ -54,12 +55,20 @@ double roughnessSizeFactor(double share);
 // An unlisted pair leaves `factor` as it is. True when the factor is positive.
 bool LoadCycleFactor(int regime, int cycleKey, double& factor);
 
-// Minimum hardness text "HB1, HV1, HRC1, HB2, HV2, HRC2" for the two von Mises maxima
-// dblTresca1/2 (Pa), the shear correction dblTcorr and the load-cycle factors dblCvalue1/2.
-// Empty when a factor or the correction is 0, "Unrealistic" when a value leaves the
-// 16-bit range. False only after a trapped run-time error (logged, text unchanged).
+// Minimum hardness HB, HV, HRC of both bodies for the two von Mises maxima dblTresca1/2 (Pa), the
+// shear correction dblTcorr and the load-cycle factors dblCvalue1/2. None when a factor or the
+// correction is 0, Unrealistic when a value leaves the 16-bit range. False only after a trapped
+// run-time error (logged, hardness unchanged).
 [[nodiscard]] bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, double dblCvalue1,
-                                   double dblCvalue2, std::string& strHardness, const EngineHost& host);
+                                   double dblCvalue2, HardnessFigures& hardness, const EngineHost& host);
+
+// Sets a result's depth list, text and numbers together. quoted: the point engines' form, each
+// coordinate with 15 significant digits (" z1; z2; z3; z4"), the numbers as the text holds them;
+// otherwise the line engine's form, shortest round trip ("z1;z2;z3;z4"), the numbers exact.
+void setDepths(CalculationResults& results, double shear1, double shear2, double mises1, double mises2, bool quoted);
+void clearDepths(CalculationResults& results);
+// Sets a result's hardness, figures and text together.
+void setHardness(CalculationResults& results, const HardnessFigures& hardness);
 
 // The contact types whose free-rolling coefficients are fitted: a line contact, a circular
 // one, and an ellipse along its semi-axis b or a.

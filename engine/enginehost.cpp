@@ -31,7 +31,7 @@ void EngineHost::logError(const std::string& procedure, const std::string& descr
                           const std::vector<std::string>& lines) const {
     ++trappedErrorCount;
     if (errorLog)
-        errorLog->writeErrorLog(errorCallerText(*errorLog, procedure, description, lines));
+        errorLog->errorTrapped(procedure, description, errorCallerText(*errorLog, procedure, description, lines));
 }
 
 void EngineHost::reportLoopCap(const std::string& procedure) const {

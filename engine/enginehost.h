@@ -14,6 +14,12 @@ class ErrorLogSink {
 public:
     virtual ~ErrorLogSink() = default;
     virtual void writeErrorLog(const std::string& callerText) = 0;
+    // A trapped error with its parts and its whole entry (errorCallerText); writes the entry.
+    virtual void errorTrapped(const std::string& procedure, const std::string& description, const std::string& entry) {
+        (void)procedure;
+        (void)description;
+        writeErrorLog(entry);
+    }
     // Date and time at the head of an entry; overridable so tests get fixed texts.
     virtual std::string nowText() const;
 };

@@ -370,7 +370,7 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         calcFreeRolling(FreeRollingFit::Line, tau, zRel, xRel, 0);
         marker = 23;
         // Fails only on a trapped error, which fails the run below.
-        (void)calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.strHardnessLine, host);
+        (void)calcMinHardness(r[2], r[3], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, s.hardnessLine, host);
         marker = 25;
         // Stages whose flags the pipeline does not test (the grids of the full-slip field, the
         // energy, the axis search) may have trapped an error: their values are then missing or
@@ -383,11 +383,11 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         out.dblDelta = r[9];
         out.dblCz = r[10];
         out.sStressMaxLine = joinExact(r, 0);
-        out.sDepth = joinExact(r, 4);
+        setDepths(out, r[4], r[5], r[6], r[7], false);
         out.dStressTzxLine = tau * p0;
         out.dTzxZLine = zRel * s.dblB;
         marker = 27;
-        out.strHardness = s.strHardnessLine;
+        setHardness(out, s.hardnessLine);
         marker = 29;
         if (s.dblSigmaMaxLineRef != 0)
             out.bResultsValid = !(p0 / s.dblSigmaMaxLineRef < kValidPressureRatio);

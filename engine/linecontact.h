@@ -30,7 +30,7 @@ struct LineContactState {
     // The approach term of body 1 (2) at the force of the last calcDeltaZ came out negative and
     // was taken as 0: its distance D1 (D2) is too small for the approach formula.
     bool approachClamped1 = false, approachClamped2 = false;
-    std::string strHardnessLine;
+    HardnessFigures hardnessLine; // of the last run that reached the hardness stage
     // Full-slip fields; one column per grid point, z running fastest.
     StressGrid StressesN;    // normal load: x, z, sigma_x, sigma_z, sigma_y, tau_xz, von Mises (no shear term)
     StressGrid StressesT;    // tangential load: x, z, sigma_x, sigma_z, sigma_y, tau_xz

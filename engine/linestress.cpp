@@ -71,23 +71,47 @@ void fillCoordinates(StressGrid& g, int rows, int nx, int nz, double xmin, doubl
 
 } // namespace
 
+namespace {
+
+// c2 nu^2 + c1 nu + c0; a coefficient the fit subtracts is kept negative, which gives the same
+// numbers.
+struct QuadraticInNu {
+    double c2, c1, c0;
+    double at(double nu) const { return c2 * nu * nu + c1 * nu + c0; }
+};
+
+// Fits in Poisson's ratio of the maxima on the axis below a line contact, from the plane-strain
+// axis stresses of calcShearMisesMaxLine: stress / p0 and depth / b. Up to kShearFitLimitNu the
+// largest shear is (sigma_z - sigma_y) / 2 and depends on nu; beyond it the in-plane shear
+// (sigma_z - sigma_x) / 2 is the largest, 0.30028 p0 at 0.78615 b whatever nu.
+constexpr double kShearFitLimitNu = 0.2422621622714;
+constexpr QuadraticInNu kShearRatioFit{0.5997238363, -0.9647430627, 0.4990856319};
+constexpr QuadraticInNu kShearDepthFit{-0.8381722137, 1.7481777283, 0.0063107065};
+constexpr double kInPlaneShearRatio = 0.300283106000778;
+constexpr double kInPlaneShearDepth = 0.786151377757424;
+// Up to kMisesFitLimitNu the von Mises maximum lies on the surface, (1 - 2 nu) p0; beyond it
+// below the surface, by the fits.
+constexpr double kMisesFitLimitNu = 0.19383776054;
+constexpr QuadraticInNu kMisesRatioFit{1.034484193, -1.0134817642, 0.7687807006};
+constexpr QuadraticInNu kMisesDepthFit{-2.3796248605, 2.3093551688, 0.2246663735};
+
+} // namespace
+
 bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& misesDepthRatio,
                     double& shearDepthRatio) {
-    // Below the thresholds the maxima follow quadratic fits; above them they stay at the
-    // values of the pure in-plane (tau_xz-free) shear on the axis.
-    if (nu < 0.2422621622714) {
-        shearRatio = 0.5997238363 * nu * nu - 0.9647430627 * nu + 0.4990856319;
-        shearDepthRatio = -0.8381722137 * nu * nu + 1.7481777283 * nu + 0.0063107065;
+    if (nu < kShearFitLimitNu) {
+        shearRatio = kShearRatioFit.at(nu);
+        shearDepthRatio = kShearDepthFit.at(nu);
     } else {
-        shearRatio = 0.300283106000778;
-        shearDepthRatio = 0.786151377757424;
+        shearRatio = kInPlaneShearRatio;
+        shearDepthRatio = kInPlaneShearDepth;
     }
-    if (nu < 0.19383776054) {
+    if (nu < kMisesFitLimitNu) {
         misesRatio = 1 - 2 * nu;
         misesDepthRatio = 0;
     } else {
-        misesRatio = 1.034484193 * nu * nu - 1.0134817642 * nu + 0.7687807006;
-        misesDepthRatio = -2.3796248605 * nu * nu + 2.3093551688 * nu + 0.2246663735;
+        misesRatio = kMisesRatioFit.at(nu);
+        misesDepthRatio = kMisesDepthFit.at(nu);
     }
     return true;
 }

@@ -178,7 +178,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             // Geometry only: no maxima, and none of an earlier run left standing.
             for (int k = 0; k < 8; ++k)
                 pr[static_cast<std::size_t>(k)] = 0.0;
-            out.sDepth.clear();
+            clearDepths(out);
         }
         // A rolling contact takes no tangential force (the window hides it), and a friction
         // coefficient of 0 slides without traction: both give the results without the force.
@@ -206,7 +206,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 if (opt.bGraphsOpen && body2)
                     out.sMinMaxContour2 = extremes2;
                 marker = 125;
-                out.sDepth = " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]);
+                setDepths(out, pr[1], pr[3], pr[5], pr[7], true);
                 marker = 130;
             }
             // Partial and no slip compute no stress maxima: the previous ones stay.
@@ -216,8 +216,10 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             if (opt.subsurfaceMaxima) {
                 (void)calcShearMisesMax(s, in.dblNu1, in.dblNu2, h);
                 marker = 150;
-                if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, out.sDepth, h))
+                std::array<double, 4> z{};
+                if (!calcShearMisesMaxFit(s, in.dblNu1, in.dblNu2, z, h))
                     return false;
+                setDepths(out, z[0], z[1], z[2], z[3], true);
             }
         }
         // The compliances depend on the contact alone: computed under a sliding force too, so
@@ -244,14 +246,14 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             return false;
 
         const double tcorr = s.dblRadiusA != 0.0 ? cdiv(0.5 * cadd(pr[0], pr[2]), s.dblSigmaMax) : 0.0;
-        std::string hardness = s.strHardness;
+        HardnessFigures hardness = s.hardness;
         // The hardness follows from the maxima: without them there is none.
         bool result = true;
         if (opt.subsurfaceMaxima)
             result = calcMinHardness(pr[4], pr[6], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, h);
         else
-            hardness.clear();
-        s.strHardness = hardness;
+            hardness = HardnessFigures();
+        s.hardness = hardness;
         marker = 160;
         // A stage whose flag the pipeline does not test (tensile stresses, a point of a stress
         // field) may have trapped an error: its value is missing or stale, so no result is valid.
@@ -273,7 +275,7 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         out.dblTensB1 = tensB1;
         out.dblTensA2 = tensA2;
         out.dblTensB2 = tensB2;
-        out.strHardness = s.strHardness;
+        setHardness(out, s.hardness);
         out.dblCtX = s.dblCtX;
         out.dblCtY = s.dblCtY;
         out.bResultsValid = !(cdiv(s.dblSigmaMax, s.dblSigmaMaxRef) < kValidPressureRatio);

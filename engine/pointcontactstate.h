@@ -1,6 +1,7 @@
 #pragma once
 // State of the point-contact engine after a run. Every stage writes its own
 // fields; a run that stops early leaves the later fields as the previous run left them.
+#include "engine/calculation.h"
 #include "engine/fullslipcache.h"
 #include "engine/stressgrid.h"
 
@@ -29,9 +30,9 @@ struct PointContactState {
     // Result slots: 0..7 shear/von Mises maxima and depths per body, 12 approach with
     // roughness, 13 normal stiffness, 14 elastic approach, 16 work value of the energy stage.
     std::array<double, 20> dblPointResults{};
-    bool bNearlyCircular = false; // a/b below 1.00005
-    int iIterCount = 0;           // bracketing steps of the axis-ratio search
-    std::string strHardness;
+    bool bNearlyCircular = false;  // a/b below 1.00005
+    int iIterCount = 0;            // bracketing steps of the axis-ratio search
+    HardnessFigures hardness;      // of the last run that computed the maxima
     double dblCtX = 0, dblCtY = 0; // traction stiffness: no stage computes them
     StressGrid CombiNT;            // working full-slip grid
     StressGrid CombiNT1, CombiNT2; // full-slip grid per body; empty after a run that needed no grid

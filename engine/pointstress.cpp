@@ -124,7 +124,8 @@ double mises(double s1, double s2, double s3) {
 
 } // namespace
 
-bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::string& sDepth, const EngineHost& host) {
+bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::array<double, 4>& depths,
+                          const EngineHost& host) {
     int marker = 0;
     auto& e = s.dblPointResults;
     try {
@@ -463,8 +464,7 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::str
         e[4] = checked(vMises1);
         e[6] = checked(vMises2);
         marker = 170;
-        sDepth = " " + vbStr(checked(dShear1)) + "; " + vbStr(checked(dShear2)) + "; " + vbStr(checked(dMises1)) +
-                 "; " + vbStr(checked(dMises2));
+        depths = {checked(dShear1), checked(dShear2), checked(dMises1), checked(dMises2)};
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.calcShearMisesMaxFit", err.what(), {"Pos=" + vbStr(marker)});

@@ -21,10 +21,10 @@ bool ReadStressFit(const std::string& keyword, double nu, double& c4, double& c3
 [[nodiscard]] bool calcShearMisesMax(PointContactState& state, double nu1, double nu2, const EngineHost& host);
 
 // Samples the stresses on the axis of symmetry around the estimated depths and
-// refines the four maxima (elements 0, 2, 4, 6) by a parabola; writes the four
-// depths (shear 1; shear 2; von Mises 1; von Mises 2) into sDepth and sets
-// bNearlyCircular. Progress captions go through host.progress.
-[[nodiscard]] bool calcShearMisesMaxFit(PointContactState& state, double nu1, double nu2, std::string& sDepth,
+// refines the four maxima (elements 0, 2, 4, 6) by a parabola; writes the depth
+// coordinates of the four (shear 1, shear 2, von Mises 1, von Mises 2; m, negative below
+// the surface) into depths and sets bNearlyCircular. Progress captions go through host.progress.
+[[nodiscard]] bool calcShearMisesMaxFit(PointContactState& state, double nu1, double nu2, std::array<double, 4>& depths,
                                         const EngineHost& host);
 
 // Tensile surface stress, Pa, at the end of the a axis (tensA) and of the b axis

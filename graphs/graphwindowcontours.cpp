@@ -3,6 +3,7 @@
 // no slip), the pictures kept per body, resolution and component, the surface traction plot
 // of partial and no slip, and the read-out of the field or the traction under the mouse.
 #include "engine/constants.h"
+#include "language/english/linenames.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
@@ -58,7 +59,7 @@ void GraphWindow::SwitchContour() {
                                  : (adirX ? QStringLiteral("EllipticContactXA") : QStringLiteral("EllipticContactYA")));
 
     clearLabels();
-    lblXunit->setText(L(332));
+    lblXunit->setText(L(lines::kXPosition));
     lblYunit->setText(QStringLiteral("Z"));
     // The figure draws its axes, their values and the colour scale itself.
     for (int i = 0; i < kAxisLabels; ++i) {
@@ -288,7 +289,7 @@ ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaptio
     f.s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
     f.view = contourView();
     f.units = ContourUnits::forSystem(si());
-    f.xTitle = L(332);
+    f.xTitle = L(lines::kXPosition);
     f.zTitle = QStringLiteral("Z");
     if (withCaption) {
         f.location = b.labels[3];
@@ -435,8 +436,8 @@ void GraphWindow::updateSurfaceTractionBox() {
 LineFigure GraphWindow::tractionFigure(bool withCaption) const {
     const bool si = this->si();
     TractionFigureTexts texts;
-    texts.xTitle = L(332) + QStringLiteral("   ") + (si ? L(274) : QStringLiteral("mil"));
-    texts.yTitle = si ? L(289) : L(292);
+    texts.xTitle = L(lines::kXPosition) + QStringLiteral("   ") + (si ? L(lines::kUm) : QStringLiteral("mil"));
+    texts.yTitle = si ? L(lines::kStressMPa) : L(lines::kStressPsi);
     texts.stickName = QStringLiteral("\u00b1c = ") + valueText(m_traction.stickEnd / 1e-6, QStringLiteral("um"));
     const Zoom& z = m_tractionZoom;
     LineFigure f = surfaceTractionFigure(m_traction, si, iGridDiv, texts, z.u0, z.u1, z.v0, z.v1);

@@ -3,6 +3,7 @@
 // resolution, maxima, read-out, export, help and close), their handlers and their texts in
 // the source's language.
 #include "graphs/colourscale.h"
+#include "language/english/linenames.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
@@ -500,65 +501,66 @@ void GraphWindow::connectHandlers() {
         }
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
-    connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { ShowHelpFile(m_services, m_source.helpFilePath(), 20, this, L(124)); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        ShowHelpFile(m_services, m_source.helpFilePath(), 20, this, L(lines::kCouldNotFindTheHelpFile));
+    });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(txtMap, &QLineEdit::textChanged, this, [this] { txtMap_Change(); });
 }
 
 void GraphWindow::setLanguage() {
-    setWindowTitle(QStringLiteral("Calvoro - ") + L(275));
-    optGraphType[0]->setText(L(341));
+    setWindowTitle(QStringLiteral("Calvoro - ") + L(lines::kGraphs));
+    optGraphType[0]->setText(L(lines::kLineGraph));
     chkSurfaceTraction->setText(L(kSurfaceTractionLine));
     const SlipSolution* slip = m_source.slipSolution();
     chkSurfaceTraction->setToolTip(L(slip ? surfaceTractionLegendLine(*slip) : kSurfaceTractionLegendLine));
-    optBody1->setText(L(240));
-    optBody2->setText(L(239));
-    optSxyzt->setText(L(272));
-    optSxyzt->setToolTip(L(273));
-    optSxyZ0->setText(L(270));
-    optSxyZ0->setToolTip(L(271));
-    optDz->setText(L(268));
-    optDz->setToolTip(L(269));
-    optTresca->setText(L(266));
-    optTresca->setToolTip(L(267));
-    optForceDz->setText(L(185));
-    optStressLine->setText(L(276));
-    optStressLine->setToolTip(L(277));
-    optTrescaLine->setText(L(278));
-    optForceDzLine->setText(L(211));
-    chkOnTop->setToolTip(L(233));
-    cmdExport->setText(L(263));
-    cmdExport->setToolTip(L(264));
-    txtMap->setToolTip(L(232));
-    cmdClose->setText(L(265));
-    chkTresca->setText(L(235));
-    chkTresca->setToolTip(L(236));
-    chkMises->setText(L(237));
-    chkMises->setToolTip(L(238));
-    chkTrescaLine->setText(L(235));
-    chkTrescaLine->setToolTip(L(236));
-    chkMisesLine->setText(L(237));
-    chkMisesLine->setToolTip(L(238));
-    chkSx->setText(L(255));
-    chkSx->setToolTip(L(256));
-    chkSz->setText(L(253));
-    chkSz->setToolTip(L(254));
-    chkTxz->setText(L(261));
-    chkTxz->setToolTip(L(262));
-    chkSxy->setText(L(247));
-    chkSxy->setToolTip(L(248));
-    chkSyy->setText(L(245));
-    chkSyy->setToolTip(L(246));
-    chkSzy->setText(L(280));
-    chkSzy->setToolTip(L(282));
-    chkDzx->setText(L(243));
-    chkDzx->setToolTip(L(244));
-    chkSxLine->setToolTip(L(299));
-    chkSyLine->setToolTip(L(300));
-    chkSzLine->setToolTip(L(301));
-    chkTxzLine->setToolTip(L(302));
-    chkTyzLine->setToolTip(L(303));
+    optBody1->setText(L(lines::kBody1_240));
+    optBody2->setText(L(lines::kBody2_239));
+    optSxyzt->setText(L(lines::kStressAlongZAxis_272));
+    optSxyzt->setToolTip(L(lines::kAtXY0));
+    optSxyZ0->setText(L(lines::kStressAlongRadiusAAndB));
+    optSxyZ0->setToolTip(L(lines::kAtZ0));
+    optDz->setText(L(lines::kImpressionDzXY));
+    optDz->setToolTip(L(lines::kWithinTheContactArea));
+    optTresca->setText(L(lines::kVonMisesAndTresca_266));
+    optTresca->setToolTip(L(lines::kShowYieldStressCriteria));
+    optForceDz->setText(L(lines::kForceImpression_185));
+    optStressLine->setText(L(lines::kStressAlongZAxis_276));
+    optStressLine->setToolTip(L(lines::kAtX0));
+    optTrescaLine->setText(L(lines::kVonMisesAndTresca_278));
+    optForceDzLine->setText(L(lines::kForceImpression_211));
+    chkOnTop->setToolTip(L(lines::kKeepTheGraphsWindowOnTop));
+    cmdExport->setText(L(lines::kExport));
+    cmdExport->setToolTip(L(lines::kExportDataFromThisPlotTo));
+    txtMap->setToolTip(L(lines::kFolderWhereTheExportedDataFile));
+    cmdClose->setText(L(lines::kClose));
+    chkTresca->setText(L(lines::kTrescaZ));
+    chkTresca->setToolTip(L(lines::kTrescaYieldCriterion_236));
+    chkMises->setText(L(lines::kVonMisesZ));
+    chkMises->setToolTip(L(lines::kVonMisesYieldCriterion));
+    chkTrescaLine->setText(L(lines::kTrescaZ));
+    chkTrescaLine->setToolTip(L(lines::kTrescaYieldCriterion_236));
+    chkMisesLine->setText(L(lines::kVonMisesZ));
+    chkMisesLine->setToolTip(L(lines::kVonMisesYieldCriterion));
+    chkSx->setText(L(lines::kSaZ));
+    chkSx->setToolTip(L(lines::kStressInRadiusADirectionAt));
+    chkSz->setText(L(lines::kSzZ));
+    chkSz->setToolTip(L(lines::kStressInZDirectionAtX));
+    chkTxz->setText(L(lines::kTazZ));
+    chkTxz->setToolTip(L(lines::kShearStressAzAtXY));
+    chkSxy->setText(L(lines::kSaB));
+    chkSxy->setToolTip(L(lines::kStressInRadiusADirectionAlong_248));
+    chkSyy->setText(L(lines::kSbB));
+    chkSyy->setToolTip(L(lines::kStressInRadiusBDirectionAlong_246));
+    chkSzy->setText(L(lines::kSzB));
+    chkSzy->setToolTip(L(lines::kStressInZDirectionAlongB));
+    chkDzx->setText(L(lines::kDzA));
+    chkDzx->setToolTip(L(lines::kDeflectionAlongRadiusA));
+    chkSxLine->setToolTip(L(lines::kStressInXDirection));
+    chkSyLine->setToolTip(L(lines::kStressInYDirection));
+    chkSzLine->setToolTip(L(lines::kStressInZDirection));
+    chkTxzLine->setToolTip(L(lines::kShearStressXZ));
+    chkTyzLine->setToolTip(L(lines::kShearStressYZ));
     static const int contourTips[kLastComponent + 1] = {0,
                                                         0,
                                                         320,
@@ -588,17 +590,17 @@ void GraphWindow::setLanguage() {
     cmdExportGrid->setToolTip(L(exportGridLine + 1));
     picSxyz->setToolTip(L(zoomTipLine));
     picContour->setToolTip(L(zoomTipLine));
-    lblResolution->setText(L(326));
-    lblResolution->setToolTip(L(327));
-    optResolution[1]->setText(L(330));
-    optResolution[1]->setToolTip(L(331));
-    optResolution[2]->setText(L(328));
-    optResolution[2]->setToolTip(L(329));
-    optResolution[3]->setText(L(333));
-    optResolution[3]->setToolTip(L(334));
+    lblResolution->setText(L(lines::kResolution));
+    lblResolution->setToolTip(L(lines::kResolutionOfTheContourPlot));
+    optResolution[1]->setText(L(lines::kHigh));
+    optResolution[1]->setToolTip(L(lines::kLine1PixelPerDataPointSlower));
+    optResolution[2]->setText(L(lines::kDefault));
+    optResolution[2]->setToolTip(L(lines::kLine2PixelsPerDataPoint));
+    optResolution[3]->setText(L(lines::kLow));
+    optResolution[3]->setToolTip(L(lines::kLine3PixelsPerDataPointFaster));
     applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
     if (bContour) {
-        lblXunit->setText(L(332));
+        lblXunit->setText(L(lines::kXPosition));
         // The axis titles and the traction plot's texts are painted into the picture.
         if (isVisible())
             repaintContourArea();

@@ -1,6 +1,7 @@
 // Export of the graph window's data: the folder box and its rules, and the data set of the
 // selected view written with the description of the inputs.
 #include "graphs/graphexport.h"
+#include "language/english/linenames.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "language/languagetable.h"
@@ -42,8 +43,8 @@ void GraphWindow::txtMap_Change() {
     const bool valid = isValidFolderText(normal);
     cmdExport->setEnabled(valid && !bContour);
     const QString tip = valid ? QString() : QStringLiteral("No valid directory");
-    cmdExport->setToolTip(valid ? L(264) : tip);
-    txtMap->setToolTip(valid ? L(232) : tip);
+    cmdExport->setToolTip(valid ? L(lines::kExportDataFromThisPlotTo) : tip);
+    txtMap->setToolTip(valid ? L(lines::kFolderWhereTheExportedDataFile) : tip);
 }
 
 void GraphWindow::cmdExport_Click() {
@@ -66,7 +67,8 @@ void GraphWindow::cmdExport_Click() {
     QString shown = r.folder;
     while (shown.size() > 3 && (shown.endsWith(QLatin1Char('/')) || shown.endsWith(QLatin1Char('\\'))))
         shown.chop(1);
-    DisplayMessageBox(m_services, L(291) + QLatin1Char('\n') + shown, false, true, L(231), shown, false, false, this);
+    DisplayMessageBox(m_services, L(lines::kDataSavedIn) + QLatin1Char('\n') + shown, false, true,
+                      L(lines::kOpenFolder), shown, false, false, this);
 }
 
 } // namespace calvoro
@@ -95,10 +97,10 @@ QStringList GraphWindow::figureCaption() const {
     // Materials typed in by hand have no name: their moduli stand in the first line.
     QStringList parts;
     if (!d.material1.isEmpty())
-        parts << L(96).trimmed() + QLatin1Char(' ') + d.material1;
+        parts << L(lines::kMaterial1).trimmed() + QLatin1Char(' ') + d.material1;
     if (!d.material2.isEmpty())
-        parts << L(98).trimmed() + QLatin1Char(' ') + d.material2;
-    parts << L(129).trimmed() + QLatin1Char(' ') + friction;
+        parts << L(lines::kMaterial2).trimmed() + QLatin1Char(' ') + d.material2;
+    parts << L(lines::kCoefficientOfFriction_129).trimmed() + QLatin1Char(' ') + friction;
     // Partial and no slip: the slip option and the tangential force.
     if (tractionOn() && !d.slip.isEmpty())
         parts << d.slip;
@@ -109,7 +111,8 @@ QStringList GraphWindow::figureCaption() const {
                      L(surfaceTractionLegendLine(*m_source.slipSolution()));
         return lines;
     }
-    QString shown = (selectedBody() == 2 ? L(239) : L(240)).remove(QLatin1Char('&')) + QStringLiteral(": ");
+    QString shown = (selectedBody() == 2 ? L(lines::kBody2_239) : L(lines::kBody1_240)).remove(QLatin1Char('&')) +
+                    QStringLiteral(": ");
     if (bContour) {
         shown += componentName(selectedComponent());
         for (int i = 1; i <= 3; ++i)
@@ -271,7 +274,8 @@ void GraphWindow::exportGridClicked() {
         return;
     QString shown = QFileInfo(QDir::fromNativeSeparators(path)).absolutePath();
     shown = QDir::toNativeSeparators(shown);
-    DisplayMessageBox(m_services, L(291) + QLatin1Char('\n') + shown, false, true, L(231), shown, false, false, this);
+    DisplayMessageBox(m_services, L(lines::kDataSavedIn) + QLatin1Char('\n') + shown, false, true,
+                      L(lines::kOpenFolder), shown, false, false, this);
 }
 
 } // namespace calvoro

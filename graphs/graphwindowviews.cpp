@@ -2,6 +2,7 @@
 // with axis labels, legends and maxima, and the value read-out under the mouse. Values are
 // SI; the labels show MPa and um (psi and mil in imperial units).
 #include "graphs/graphsource.h"
+#include "language/english/linenames.h"
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
@@ -82,14 +83,14 @@ void GraphWindow::SwitchLineEllipt(const QString& kind) {
 }
 
 QString GraphWindow::depthCaption() const {
-    return (si() ? L(274) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
+    return (si() ? L(lines::kUm) : QStringLiteral("mil")) + QStringLiteral("\n\nZ");
 }
 
 void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     const bool si = this->si();
     // Partial and no slip: the curves are those of the superposed field, which the stress axis's
     // caption says (and with it the pictures kept of the plot).
-    QString stress = si ? L(289) : L(292);
+    QString stress = si ? L(lines::kStressMPa) : L(lines::kStressPsi);
     if (m_source.slipSolution())
         stress += QStringLiteral("   ") + L(depthWithTangentialForceLine);
     setCaptions(stress, depthCaption());
@@ -428,7 +429,8 @@ void GraphWindow::DrawSxyZ0() {
     // Only the selected body's rows are drawn, but the design bounds the axis by rows 2, 5, 6, 9.
     axis.gridDiv = iGridDiv;
     axis.setScale(RoundAxis(-0.01 * a, 2, false, false), RoundAxis(a, 2, true, false), -1.01 * p0, top);
-    setCaptions(si ? L(290) : L(293), si ? QStringLiteral("MPa") : QStringLiteral("psi"));
+    setCaptions(si ? L(lines::kRadiusABXYUm) : L(lines::kRadiusABXYMil),
+                si ? QStringLiteral("MPa") : QStringLiteral("psi"));
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkSxx->isChecked())
@@ -458,7 +460,7 @@ void GraphWindow::DrawDz() {
     const double d0 = g.cols > 0 ? g.at(body2 ? DzAlongX2 : DzAlongX1, 0) : 0;
     axis.gridDiv = iGridDiv;
     axis.setScale(RoundAxis(-0.01 * a, 2, false, false), RoundAxis(a, 2, true, false), -0.01 * d0, d0);
-    setCaptions(si ? L(290) : L(293), depthCaption());
+    setCaptions(si ? L(lines::kRadiusABXYUm) : L(lines::kRadiusABXYMil), depthCaption());
     namespace cc = curvecolour;
     std::vector<PlotCurve> curves;
     if (chkDzx->isChecked() && chkDzx->isVisible())
@@ -527,10 +529,11 @@ void GraphWindow::DrawFdZ() {
         else if (shown.unit == QLatin1String("MN"))
             divF = 1e6;
     }
-    setCaptions(L(184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit), depthCaption());
+    setCaptions(L(lines::kForce_184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit),
+                depthCaption());
     std::vector<PlotCurve> curves;
     curves.push_back(curve(data.ForceDz, FdzForce, FdzApproach, curvecolour::red, CurvePattern::Solid));
-    curves.back().name = L(185).remove(QLatin1Char('&'));
+    curves.back().name = L(lines::kForceImpression_185).remove(QLatin1Char('&'));
     m_unitX = QStringLiteral("N");
     m_unitY = QStringLiteral("um");
     m_readDivX = 1;
@@ -618,19 +621,20 @@ void GraphWindow::ShowMaxValues(const QString& key) {
         value->setText(show ? v : QString());
     };
     if (key == QLatin1String("Zellipt")) {
-        set(lblMax1, LabMaxValue1, chkTxz->isChecked() && chkTxz->isVisible(), L(296),
+        set(lblMax1, LabMaxValue1, chkTxz->isChecked() && chkTxz->isVisible(), L(lines::kTazZMaximum),
             body2 ? text(m.dTauAMax2, m.dTauADepth2) : text(m.dTauAMax1, m.dTauADepth1));
-        set(lblMax2, LabMaxValue2, chkTyz->isChecked(), data.bCircularGraph ? L(234) : L(297),
+        set(lblMax2, LabMaxValue2, chkTyz->isChecked(),
+            data.bCircularGraph ? L(lines::kTrzZMaximum) : L(lines::kTbzZMaximum),
             body2 ? text(m.dTauBMax2, m.dTauBDepth2) : text(m.dTauBMax1, m.dTauBDepth1));
     } else if (key == QLatin1String("Tresca")) {
-        set(lblMax1, LabMaxValue1, chkMises->isChecked(), L(294),
+        set(lblMax1, LabMaxValue1, chkMises->isChecked(), L(lines::kVonMisesMaximum),
             body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
-        set(lblMax2, LabMaxValue2, chkTresca->isChecked(), L(295),
+        set(lblMax2, LabMaxValue2, chkTresca->isChecked(), L(lines::kTrescaMaximum),
             body2 ? text(m.dTrescaMaxZ2, m.dTrescaDepth2) : text(m.dTrescaMaxZ1, m.dTrescaDepth1));
     } else if (key == QLatin1String("TrescaLine")) {
-        set(lblMaxLine1, LabMaxValueLine1, chkMisesLine->isChecked(), L(294),
+        set(lblMaxLine1, LabMaxValueLine1, chkMisesLine->isChecked(), L(lines::kVonMisesMaximum),
             body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
-        set(lblMaxLine2, LabMaxValueLine2, chkTrescaLine->isChecked(), L(295),
+        set(lblMaxLine2, LabMaxValueLine2, chkTrescaLine->isChecked(), L(lines::kTrescaMaximum),
             body2 ? text(m.dTrescaMaxZ2, m.dTrescaDepth2) : text(m.dTrescaMaxZ1, m.dTrescaDepth1));
     }
 }

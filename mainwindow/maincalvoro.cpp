@@ -3,6 +3,7 @@
 // the input handling in maincalvoroinputs.cpp, the driver and the result panels' filling in
 // maincalvororesults.cpp.
 #include "mainwindow/maincalvoro.h"
+#include "language/english/linenames.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -252,7 +253,7 @@ void MainCalvoro::picExit_Click() {
 }
 
 void MainCalvoro::picGraphs_Click() {
-    picGraphs->setToolTip(line(179));
+    picGraphs->setToolTip(line(lines::kClickToShowDetailedStressesIn));
     if (!graphs)
         graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
     m_session.setGraphs(true, m_session.graphResolution());

@@ -1,6 +1,7 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
+#include "language/english/linenames.h"
 #include "mainwindow/warningstrip.h"
 #include "sweeps/model/sweeplines.h"
 
@@ -71,9 +72,10 @@ void MainCalvoro::SetLanguage() {
                 lblPic[i]->setText(QLatin1Char(' ') + L(i + 1) + QLatin1Char(' '));
                 lblPic[i]->adjustSize();
             }
-        lblTensilePuntA2->setText(L(48).replace(QLatin1Char('1'), QLatin1Char('2')));
-        lblTensilePuntB2->setText(L(49).replace(QLatin1Char('1'), QLatin1Char('2')));
-        lblTensileLineText->setText(L(308).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
+        lblTensilePuntA2->setText(L(lines::kTensileStressAtRadiusA1_48).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensilePuntB2->setText(L(lines::kTensileStressAtRadiusB1_49).replace(QLatin1Char('1'), QLatin1Char('2')));
+        lblTensileLineText->setText(
+            L(lines::kTensileStressAtEdgeOfContact).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
 
         // Lubrication entries: same selection, refilled without running the handler.
         {
@@ -87,26 +89,26 @@ void MainCalvoro::SetLanguage() {
         }
 
         // Texts kept for messages and the result panels.
-        sInvalCombi = L(151);
-        sInvalCombiRadii = L(152);
-        sInvalidYoungsMod = L(146);
-        sInvalidPoisson = L(148);
-        sNoRoughnessLine = L(224);
-        sSeeHelpLineStiff = L(227);
-        sNegRadiusLineStiff = L(228);
-        sOpenFolder = L(223);
-        sErrorlogWritten = L(144);
-        sErrorlogNotWritten = L(145);
-        strCouldNotFindTheList1 = L(121);
-        strCouldNotFindTheList2 = L(122);
-        strCouldNotFindHelpFile = L(124);
-        strMatListText = L(225);
-        sTractionCaption = L(304);
+        sInvalCombi = L(lines::kInvalidCombination);
+        sInvalCombiRadii = L(lines::kInvalidCombinationOfRadii);
+        sInvalidYoungsMod = L(lines::kInvalidYoungSModulus);
+        sInvalidPoisson = L(lines::kInvalidPoissonSRatio);
+        sNoRoughnessLine = L(lines::kRoughnessCalculationNotPossibleWithA);
+        sSeeHelpLineStiff = L(lines::kSeeTheHelpFunctionOnThe);
+        sNegRadiusLineStiff = L(lines::kNegativeRadiusIsOutsideTheUsed);
+        sOpenFolder = L(lines::kOpenFolderWithLogFile);
+        sErrorlogWritten = L(lines::kAnErrorMessageErrorCalvoroLogHas);
+        sErrorlogNotWritten = L(lines::kCouldNotWriteErrorMessageIn);
+        strCouldNotFindTheList1 = L(lines::kCouldNotFindTheList);
+        strCouldNotFindTheList2 = L(lines::kWithMaterialProperties);
+        strCouldNotFindHelpFile = L(lines::kCouldNotFindTheHelpFile);
+        strMatListText = L(lines::kSelectMaterial_225);
+        sTractionCaption = L(lines::kTangentialLoad);
 
         // Depth captions keep the body chosen; the numbers after the prefix stay.
         const bool body2 = optBody12[2]->isChecked();
-        sDepthShearCaption = L(163);
-        sDepthMisesCaption = L(164);
+        sDepthShearCaption = L(lines::kMaxShearStressZ1);
+        sDepthMisesCaption = L(lines::kMaxVonMisesStressZ1);
         if (body2) {
             sDepthShearCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
             sDepthMisesCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
@@ -121,11 +123,12 @@ void MainCalvoro::SetLanguage() {
         QString oldShearLine = oldShear, oldMisesLine = oldMises;
         oldShearLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
         oldMisesLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
-        relabel(lblDepthShearLine, oldShearLine, L(163));
-        relabel(lblDepthMisesLine, oldMisesLine, L(164));
+        relabel(lblDepthShearLine, oldShearLine, L(lines::kMaxShearStressZ1));
+        relabel(lblDepthMisesLine, oldMisesLine, L(lines::kMaxVonMisesStressZ1));
 
-        lblBodySelect->setText(L(358));
-        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(180) : L(179));
+        lblBodySelect->setText(L(lines::kResultsForBody));
+        picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(lines::kGraphsAreDisabledBecauseTheTraction)
+                                                          : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
         chkTraction->setText(sTractionCaption +

@@ -1,6 +1,7 @@
 // The two material boxes of the main window: filled from MatList.csv; a picked material is
 // copied into the body's input boxes in the selected unit system.
 #include "mainwindow/maincalvoro.h"
+#include "language/english/linenames.h"
 #include "materials/materiallist.h"
 #include "session/numbertext.h"
 #include "settings/settingsfile.h"
@@ -90,7 +91,7 @@ void MainCalvoro::LoadMaterialLists() {
         const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
                                 materialLineOfEntry(2, cboMatList2->currentIndex())};
         QString list;
-        const QString first = line(225);
+        const QString first = line(lines::kSelectMaterial_225);
         calvoro::LoadMaterialLists(services(), cboMatList1, list, first, false, sMatListPath);
         position = 5;
         calvoro::LoadMaterialLists(services(), cboMatList2, list, first, true, QString());
@@ -124,7 +125,7 @@ void MainCalvoro::FillMatProperties() {
             QComboBox* box = materialBox(body);
             // Each box reads the file again; the window's language text stays untouched.
             QString list;
-            calvoro::LoadMaterialLists(services(), box, list, line(81), false, sMatListPath);
+            calvoro::LoadMaterialLists(services(), box, list, line(lines::kSelectMaterial_81), false, sMatListPath);
             setMaterialLines(list);
             position = 10 * body;
             if (box->count() > 0)

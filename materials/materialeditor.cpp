@@ -1,4 +1,5 @@
 #include "materials/materialeditor.h"
+#include "language/english/linenames.h"
 
 #include "language/languagetable.h"
 #include "materials/materiallist.h"
@@ -220,16 +221,16 @@ QString MaterialEditor::line(int n) const {
 }
 
 void MaterialEditor::SetLanguage() {
-    setWindowTitle(line(221));
-    cmdExit->setText(line(196));
-    cmdChange->setText(line(197));
-    cmdRemove->setText(line(198));
-    cmdAdd->setText(line(199));
+    setWindowTitle(line(lines::kEditMaterialList));
+    cmdExit->setText(line(lines::kExit));
+    cmdChange->setText(line(lines::kChange));
+    cmdRemove->setText(line(lines::kRemove));
+    cmdAdd->setText(line(lines::kAdd));
     for (int i = 0; i < 5; ++i)
         lblTekst[i]->setText(line(200 + i));
-    cmdChange->setToolTip(line(205));
-    cmdRemove->setToolTip(line(206));
-    cmdAdd->setToolTip(line(207));
+    cmdChange->setToolTip(line(lines::kChangeMaterialProperties));
+    cmdRemove->setToolTip(line(lines::kRemoveMaterialProperties));
+    cmdAdd->setToolTip(line(lines::kAddMaterialProperties));
 }
 
 void MaterialEditor::logError(const char* location, int position, const QString& what, const QString& details) {
@@ -248,7 +249,8 @@ void MaterialEditor::LoadMaterialList() {
         listMat->clear();
         strMatList.clear();
         position = 2;
-        LoadMaterialLists(m_services, listMat, strMatList, line(222), false, m_host.matListPath);
+        LoadMaterialLists(m_services, listMat, strMatList, line(lines::kSelectMaterialOrAddChangeData), false,
+                          m_host.matListPath);
         m_entryLines = splitMaterialLines(strMatList);
         position = 5;
         strMatList.remove(crlf + QStringLiteral(",,,,,,"));
@@ -342,7 +344,8 @@ void MaterialEditor::checkRatio() {
     bool ok = false;
     const double nu = parseTyped(txtNu1->text(), &ok);
     if (ok && (nu > 0.5 || nu < 0))
-        DisplayMessageBox(m_services, line(220), false, false, QString(), QString(), false, false, this);
+        DisplayMessageBox(m_services, line(lines::kAPoissonSRatio0Or), false, false, QString(), QString(), false, false,
+                          this);
 }
 
 bool MaterialEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -388,7 +391,8 @@ bool MaterialEditor::writeList() {
 
 void MaterialEditor::showResult(bool written, int successLine) {
     if (!written)
-        DisplayMessageBox(m_services, line(217), false, false, QString(), QString(), false, false, this);
+        DisplayMessageBox(m_services, line(lines::kMaterialChangeDidNotSucceed), false, false, QString(), QString(),
+                          false, false, this);
     else if (!(m_host.dontShowAgain && m_host.dontShowAgain()))
         DisplayMessageBox(m_services, line(successLine), false, false, QString(), QString(), true, false, this);
 }
@@ -525,7 +529,8 @@ void MaterialEditor::cmdRemove_Click() {
             showResult(written, 218);
         } else {
             position = 40;
-            DisplayMessageBox(m_services, line(219), false, false, QString(), QString(), false, false, this);
+            DisplayMessageBox(m_services, line(lines::kMaterialRemovalDidNotSucceed), false, false, QString(),
+                              QString(), false, false, this);
         }
     } catch (const std::exception& e) {
         logError("frmMat.cmdRemove_Click", position, QString::fromLocal8Bit(e.what()),
@@ -552,7 +557,8 @@ void MaterialEditor::cmdHelp_Click() {
     if (m_host.showHelp)
         m_host.showHelp(40);
     else
-        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this, line(124));
+        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this,
+                     line(lines::kCouldNotFindTheHelpFile));
 }
 
 void MaterialEditor::unload() {

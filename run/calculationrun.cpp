@@ -5,7 +5,6 @@
 #include "engine/common.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
-#include "run/enginetexts.h"
 #include "run/filmstrength.h"
 #include "run/rules/contactrules.h"
 
@@ -122,6 +121,35 @@ bool allFinite(std::initializer_list<double> values) {
     return true;
 }
 
+// The depth coordinates of the engine's or the stage's maxima, where it gave them.
+void setDepthsOf(const CalculationResults& res, RunResults& r) {
+    if (!res.depthsGiven)
+        return;
+    r.maxima[0].shear.z = res.depthZ[0];
+    r.maxima[1].shear.z = res.depthZ[1];
+    r.maxima[0].mises.z = res.depthZ[2];
+    r.maxima[1].mises.z = res.depthZ[3];
+}
+
+// The hardness as the results carry it: asked for, so no figures is "no value".
+Hardness hardnessOf(const HardnessFigures& figures) {
+    Hardness h;
+    switch (figures.state) {
+    case HardnessFigures::State::None:
+        h.state = HardnessState::NoValue;
+        break;
+    case HardnessFigures::State::Unrealistic:
+        h.state = HardnessState::Unrealistic;
+        break;
+    case HardnessFigures::State::Values:
+        h.state = HardnessState::Values;
+        for (std::size_t body = 0; body < 2; ++body)
+            h.body[body] = {figures.figures[3 * body], figures.figures[3 * body + 1], figures.figures[3 * body + 2]};
+        break;
+    }
+    return h;
+}
+
 FreeRollingShear freeRollingShear(double relative, double depth, double p0) {
     FreeRollingShear f;
     f.computed = true;
@@ -165,13 +193,7 @@ void fillPoint(const EngineRun& e, const CalculationResults& res, const PointCon
 
     r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
     r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
-    std::array<double, 4> z{};
-    if (depthCoordinatesOf(res.sDepth, z)) {
-        r.maxima[0].shear.z = z[0];
-        r.maxima[1].shear.z = z[1];
-        r.maxima[0].mises.z = z[2];
-        r.maxima[1].mises.z = z[3];
-    }
+    setDepthsOf(res, r);
     r.edgeTension[0] = {res.dblTensA1, res.dblTensB1};
     r.edgeTension[1] = {res.dblTensA2, res.dblTensB2};
 
@@ -203,13 +225,7 @@ void fillLine(const RunInputs& ri, const EngineRun& e, const CalculationResults&
     if (load.computed && load.solution.verdict != SlipVerdict::FullSlip) {
         r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
         r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
-        std::array<double, 4> z{};
-        if (depthCoordinatesOf(res.sDepth, z)) {
-            r.maxima[0].shear.z = z[0];
-            r.maxima[1].shear.z = z[1];
-            r.maxima[0].mises.z = z[2];
-            r.maxima[1].mises.z = z[3];
-        }
+        setDepthsOf(res, r);
     } else {
         r.maxima[0] = {{lr[0], lr[4]}, {lr[2], lr[6]}};
         r.maxima[1] = {{lr[1], lr[5]}, {lr[3], lr[7]}};
@@ -287,9 +303,14 @@ bool resultsFinite(const RunResults& r) {
 } // namespace
 
 void CalculationRun::RunLog::writeErrorLog(const std::string& callerText) {
-    entries.push_back(callerText);
     if (forward)
         forward->writeErrorLog(callerText);
+}
+
+void CalculationRun::RunLog::errorTrapped(const std::string& procedure, const std::string& description,
+                                          const std::string& entry) {
+    errors.push_back({procedure, description, entry});
+    writeErrorLog(entry);
 }
 
 std::string CalculationRun::RunLog::nowText() const {
@@ -329,7 +350,7 @@ RunResults CalculationRun::run(const RunInputs& inputs, bool forceOnly) {
         t.procedure = "CalculationRun.run";
         t.description = e.what();
         t.entry = errorCallerText(m_log, t.procedure, t.description, {});
-        m_log.writeErrorLog(t.entry);
+        m_log.errorTrapped(t.procedure, t.description, t.entry);
         r.errors.push_back(t);
         m_results = r;
     }
@@ -364,7 +385,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         return r;
     }
 
-    m_log.entries.clear();
+    m_log.errors.clear();
     m_iterationLimit = false;
     bool limitWarned = false;
     CalculationResults res;
@@ -411,7 +432,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
     if (!ri.maximaWanted)
         r.maxima = {};
     if (hardnessAsked(ri))
-        r.hardness = hardnessOf(res.strHardness);
+        r.hardness = hardnessOf(res.hardness);
 
     if (m_iterationLimit)
         r.warnings.push_back({WarningKind::IterationLimit, -1});
@@ -441,8 +462,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         r.verdicts = v;
     }
 
-    for (const std::string& entry : m_log.entries)
-        r.errors.push_back(trappedErrorOf(entry));
+    r.errors = m_log.errors;
     if (!r.errors.empty()) {
         r.outcome = CalculationOutcome::TrappedError;
         r.message = res.strErrorMessage.empty() ? host.text(kNoValidResultsLine) : res.strErrorMessage;

@@ -49,12 +49,14 @@ public:
     const RunResults& results() const { return m_results; }
 
 private:
-    // Keeps the entries of trapped errors and hands them on to the caller's log.
+    // Keeps the trapped errors and hands their entries on to the caller's log.
     class RunLog : public ErrorLogSink {
     public:
         ErrorLogSink* forward = nullptr;
-        std::vector<std::string> entries;
+        std::vector<TrappedError> errors;
         void writeErrorLog(const std::string& callerText) override;
+        void errorTrapped(const std::string& procedure, const std::string& description,
+                          const std::string& entry) override;
         std::string nowText() const override;
     };
 

@@ -1,4 +1,5 @@
 #include "support/updatecheck.h"
+#include "language/english/linenames.h"
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
@@ -178,7 +179,7 @@ void UpdateCheck::markCaption() {
     if (!w)
         return;
     // A second check in the same session does not add a second mark.
-    const QString mark = QStringLiteral("     *** ") + line(360) + QStringLiteral(" ***");
+    const QString mark = QStringLiteral("     *** ") + line(lines::kUpdateAvailable) + QStringLiteral(" ***");
     if (!w->windowTitle().endsWith(mark))
         w->setWindowTitle(w->windowTitle() + mark);
 }
@@ -192,7 +193,7 @@ void UpdateCheck::setButtonDownload(const QString& releaseNumber) {
     pal.setColor(QPalette::Button, downloadColour);
     b->setPalette(pal);
     b->setAutoFillBackground(true);
-    b->setToolTip(line(361));
+    b->setToolTip(line(lines::kDownloadTheLatestReleaseNow));
     m_downloadShown = true;
 }
 
@@ -200,9 +201,9 @@ void UpdateCheck::setButtonCheck() {
     QPushButton* b = m_controls.cmdCheckUpdates;
     if (!b)
         return;
-    b->setText(line(353));
+    b->setText(line(lines::kUpdateCheck));
     b->setPalette(QPalette());
-    b->setToolTip(line(354));
+    b->setToolTip(line(lines::kCheckForUpdatesNowNoProxy));
     m_downloadShown = false;
 }
 
@@ -213,7 +214,8 @@ void UpdateCheck::uncheckAutomatic() {
 }
 
 void UpdateCheck::checkFailed() {
-    DisplayMessageBox(m_services, line(362), true, false, QString(), QString(), false, false, m_controls.window);
+    DisplayMessageBox(m_services, line(lines::kTheReleaseCheckFailedPleaseTry), true, false, QString(), QString(),
+                      false, false, m_controls.window);
 }
 
 // Opens the download of the release, when its address may be opened at all.
@@ -273,8 +275,8 @@ void UpdateCheck::ShowInformationAboutVersion(const QString& releaseText) {
     } else {
         const QCheckBox* c = m_controls.chkAutoUpdateCheck;
         if (c && !c->isChecked()) {
-            DisplayMessageBox(m_services, line(355) + number, false, false, QString(), QString(), false, false,
-                              m_controls.window);
+            DisplayMessageBox(m_services, line(lines::kYouHaveTheLatestRelease) + number, false, false, QString(),
+                              QString(), false, false, m_controls.window);
             state.bShowMsg4Updates = true;
         }
     }
@@ -291,15 +293,16 @@ void UpdateCheck::ShowUpdateMsg2User(const QString& message) {
         prompt.clear();
     }
     // Where the download comes from, so that an address set in the settings file is seen.
-    prompt += line(359) + crlf + line(downloadFromLine) + QUrl(url).host();
+    prompt += line(lines::kANewReleaseIsAvailableDownload) + crlf + line(downloadFromLine) + QUrl(url).host();
     MsgBox box(m_services, m_controls.window);
-    const int pressed = box.MsgCstm(prompt, line(360), 2, 2, true, {QStringLiteral("Yes"), QStringLiteral("No")});
+    const int pressed =
+        box.MsgCstm(prompt, line(lines::kUpdateAvailable), 2, 2, true, {QStringLiteral("Yes"), QStringLiteral("No")});
     state.bShowMsg4Updates = !box.g_bDontAsk;
     const QString number = state.strLatestRelNr;
     if (pressed == 1) {
         if (openDownload(url)) {
             if (QPushButton* b = m_controls.cmdCheckUpdates)
-                b->setText(line(353));
+                b->setText(line(lines::kUpdateCheck));
         } else {
             // Nothing opened it (the user has been told): the download stays on offer under the
             // button, and the automatic check stays as the user set it.
@@ -307,7 +310,8 @@ void UpdateCheck::ShowUpdateMsg2User(const QString& message) {
         }
     } else if (pressed == 2) {
         MsgBox info(m_services, m_controls.window);
-        info.MsgCstm(line(363) + crlf + line(364), line(360), 2, 1, false, {QStringLiteral("OK")});
+        info.MsgCstm(line(lines::kDownloadTheLatestReleaseUsingThe) + crlf + line(lines::kAtTheBottomOfTheMain),
+                     line(lines::kUpdateAvailable), 2, 1, false, {QStringLiteral("OK")});
         setButtonDownload(number);
         uncheckAutomatic();
     }

@@ -104,8 +104,7 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
         res.dMisesMax2 = m.mises[1];
         res.dblTresca1 = 2 * m.shear[0];
         res.dblTresca2 = 2 * m.shear[1];
-        res.sDepth = " " + vbStr(m.shearDepth[0]) + "; " + vbStr(m.shearDepth[1]) + "; " + vbStr(m.misesDepth[0]) +
-                     "; " + vbStr(m.misesDepth[1]);
+        setDepths(res, m.shearDepth[0], m.shearDepth[1], m.misesDepth[0], m.misesDepth[1], true);
         if (sol.verdict == SlipVerdict::NoSlip) {
             // The unbounded traction makes the stress along the force unbounded at the ends of b.
             // On the a axis the two halves of the contact pull the stress along a opposite ways,
@@ -119,16 +118,16 @@ bool applyTangentialLoadPoint(const PointContactEngine& engine, const Calculatio
                 return false;
         }
         if (!opt.subsurfaceMaxima) {
-            res.sDepth.clear();
-            res.strHardness.clear();
+            clearDepths(res);
+            setHardness(res, HardnessFigures());
             return true;
         }
         // The hardness of the superposed maxima, as the full-slip pipeline takes it.
         const double tcorr = cdiv(0.5 * cadd(m.shear[0], m.shear[1]), sol.p0);
-        std::string hardness;
+        HardnessFigures hardness;
         if (!calcMinHardness(m.mises[0], m.mises[1], tcorr, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, host))
             return false;
-        res.strHardness = hardness;
+        setHardness(res, hardness);
         return true;
     } catch (const EngineError& e) {
         host.logError("tangentialload.applyTangentialLoadPoint", e.what(),
@@ -159,17 +158,17 @@ bool applyTangentialLoadLine(const LineContactEngine& engine, const CalculationI
         res.dMisesMax1 = m.mises[0];
         res.dMisesMax2 = m.mises[1];
         res.sStressMaxLine = joined(m.shear[0], m.shear[1], m.mises[0], m.mises[1]);
-        res.sDepth = joined(m.shearDepth[0], m.shearDepth[1], m.misesDepth[0], m.misesDepth[1]);
+        setDepths(res, m.shearDepth[0], m.shearDepth[1], m.misesDepth[0], m.misesDepth[1], false);
         if (sol.verdict == SlipVerdict::NoSlip) {
             out.edgeUnbounded = true;
             res.dblTensLine = 0;
         } else if (!trailingEdgeStress(sol, in.dblNu1, res.dblTensLine, host)) {
             return false;
         }
-        std::string hardness;
+        HardnessFigures hardness;
         if (!calcMinHardness(m.mises[0], m.mises[1], 0.3, opt.dblLoadFactor1, opt.dblLoadFactor2, hardness, host))
             return false;
-        res.strHardness = hardness;
+        setHardness(res, hardness);
         return true;
     } catch (const EngineError& e) {
         host.logError("tangentialload.applyTangentialLoadLine", e.what(),

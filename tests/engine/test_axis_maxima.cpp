@@ -267,16 +267,13 @@ TEST(AxisMaxima, PointContactReportsTheGlobalMaximaOfBothBodies) {
             PointContactState s = pointContact(a, b, p0);
             EngineHost host;
             ASSERT_TRUE(calcShearMisesMax(s, nus[0], nus[1], host));
-            std::string sDepth;
-            ASSERT_TRUE(calcShearMisesMaxFit(s, nus[0], nus[1], sDepth, host));
-            const std::vector<std::string> d = split(sDepth, ';');
-            ASSERT_EQ(d.size(), 4u);
+            std::array<double, 4> d{};
+            ASSERT_TRUE(calcShearMisesMaxFit(s, nus[0], nus[1], d, host));
             for (int body = 0; body < 2; ++body) {
                 const BodyMaxima ref = pointReference(nus[body], r);
                 const std::string who = where + " body " + std::to_string(body + 1);
-                compare("shear", s.dblPointResults[2 * body] / p0, -vbVal(d[body]) / b, ref.shear, shear, who);
-                compare("von Mises", s.dblPointResults[4 + 2 * body] / p0, -vbVal(d[2 + body]) / b, ref.mises, mises,
-                        who);
+                compare("shear", s.dblPointResults[2 * body] / p0, -d[body] / b, ref.shear, shear, who);
+                compare("von Mises", s.dblPointResults[4 + 2 * body] / p0, -d[2 + body] / b, ref.mises, mises, who);
             }
         }
     }

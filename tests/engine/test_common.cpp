@@ -98,9 +98,11 @@ TEST(MinHardness, BuildsTheSixValueText) {
     host.errorLog = &log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text = "previous";
-        EXPECT_TRUE(calcMinHardness(c.s1, c.s2, c.t, c.c1, c.c2, text, host));
-        EXPECT_EQ(text, c.expected);
+        HardnessFigures h;
+        h.state = HardnessFigures::State::Values;
+        h.figures = {1, 2, 3, 4, 5, 6};
+        EXPECT_TRUE(calcMinHardness(c.s1, c.s2, c.t, c.c1, c.c2, h, host));
+        EXPECT_EQ(h.text(), c.expected);
     }
     EXPECT_TRUE(log.entries.empty());
 }
@@ -109,9 +111,11 @@ TEST(MinHardness, LogsANonFiniteStressAndKeepsTheText) {
     EngineHost host;
     MemoryErrorLog log;
     host.errorLog = &log;
-    std::string text = "previous";
-    EXPECT_FALSE(calcMinHardness(std::nan(""), 1e9, 0.3, 1, 1, text, host));
-    EXPECT_EQ(text, "previous");
+    HardnessFigures h;
+    h.state = HardnessFigures::State::Values;
+    h.figures = {1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(calcMinHardness(std::nan(""), 1e9, 0.3, 1, 1, h, host));
+    EXPECT_EQ(h.text(), " 1, 2, 3, 4, 5, 6");
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("calcCommonPartsBas.calcMinHardness"), std::string::npos);
     EXPECT_NE(log.entries[0].find("dblTcorr= "), std::string::npos);

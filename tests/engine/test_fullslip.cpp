@@ -11,6 +11,7 @@
 #include "engine_test_helpers.h"
 #include "tests/reference_table.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -168,14 +169,14 @@ TEST(FullSlipField, WithoutFrictionTheMaximaAreThoseOfTheNormalLoad) {
         const double p0 = 1e9;
         PointContactState axis = pointContact(c.a, c.b, p0);
         EngineHost host;
-        std::string sDepth;
+        std::array<double, 4> depths{};
         ASSERT_TRUE(calcShearMisesMax(axis, c.nu, c.nu, host));
-        ASSERT_TRUE(calcShearMisesMaxFit(axis, c.nu, c.nu, sDepth, host));
+        ASSERT_TRUE(calcShearMisesMaxFit(axis, c.nu, c.nu, depths, host));
         PointContactState s = pointContact(c.a, c.b, p0);
         Slip r;
         ASSERT_TRUE(fullSlip(s, c.nu, 0.0, false, 1, 0, r, host));
         EXPECT_NEAR(r.maxMises, axis.dblPointResults[4], 2e-3 * p0);
-        const double misesDepth = vbVal(split(sDepth, ';')[2]);
+        const double misesDepth = depths[2];
         EXPECT_NEAR(r.misesDepth, misesDepth, 0.8 * c.b / 70);
         // On the axis of the grid (x = 0) tau_xz vanishes for the normal load.
         EXPECT_NEAR(s.CombiNT.at(5, 70 * 71 + 20), 0, 1e-9 * p0);

@@ -8,6 +8,7 @@
 
 #include "engine_test_helpers.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,16 +21,10 @@ using namespace calvoro::test;
 
 namespace {
 
-std::vector<double> depths(const std::string& sDepth) {
-    std::vector<double> d;
-    std::stringstream ss(sDepth);
-    std::string field;
-    while (std::getline(ss, field, ';')) {
-        EXPECT_TRUE(field.rfind(" -", 0) == 0 || field == "  0")
-            << "depth field \"" << field << "\" is not a blank and a negative number";
-        d.push_back(vbVal(field));
-    }
-    return d;
+std::vector<double> depths(const std::array<double, 4>& z) {
+    for (double v : z)
+        EXPECT_LE(v, 0) << "a depth coordinate above the surface";
+    return {z.begin(), z.end()};
 }
 
 struct Peak {
@@ -93,7 +88,7 @@ TEST(ShearMisesMax, CircularContactGivesTheKnownMaxima) {
     std::vector<std::string> captions;
     host.progress = [&](const std::string& t) { captions.push_back(t); };
     ASSERT_TRUE(calcShearMisesMax(s, 0.3, 0.3, host));
-    std::string sDepth;
+    std::array<double, 4> sDepth{};
     ASSERT_TRUE(calcShearMisesMaxFit(s, 0.3, 0.3, sDepth, host));
     EXPECT_TRUE(s.bNearlyCircular);
     ASSERT_GE(captions.size(), 2u);
@@ -105,9 +100,8 @@ TEST(ShearMisesMax, CircularContactGivesTheKnownMaxima) {
     EXPECT_NEAR(e[4] / p0, 0.620, 0.003);
     EXPECT_NEAR(e[6] / p0, 0.620, 0.003);
     const std::vector<double> d = depths(sDepth);
-    ASSERT_EQ(d.size(), 4u) << sDepth;
     for (double depth : d)
-        EXPECT_NEAR(depth / a, -0.48, 0.01) << sDepth;
+        EXPECT_NEAR(depth / a, -0.48, 0.01);
 }
 
 // Elliptical contacts: the sampled and refined maxima of each body must be those of
@@ -134,7 +128,7 @@ TEST(ShearMisesMax, SampledMaximaMatchTheFieldOnTheAxis) {
         PointContactState s = pointContact(c.a, c.b, p0);
         EngineHost host;
         ASSERT_TRUE(calcShearMisesMax(s, c.nu1, c.nu2, host));
-        std::string sDepth;
+        std::array<double, 4> sDepth{};
         ASSERT_TRUE(calcShearMisesMaxFit(s, c.nu1, c.nu2, sDepth, host));
         EXPECT_FALSE(s.bNearlyCircular);
         const std::vector<double> d = depths(sDepth);
@@ -157,7 +151,7 @@ TEST(ShearMisesMax, SampledMaximaMatchTheFieldOnTheAxis) {
 TEST(ShearMisesMax, SwappingTheBodiesSwapsTheResults) {
     EngineHost host;
     PointContactState s12 = pointContact(3e-4, 1e-4, 1e9), s21 = s12;
-    std::string d12, d21;
+    std::array<double, 4> d12{}, d21{};
     ASSERT_TRUE(calcShearMisesMax(s12, 0.22, 0.4, host));
     ASSERT_TRUE(calcShearMisesMaxFit(s12, 0.22, 0.4, d12, host));
     ASSERT_TRUE(calcShearMisesMax(s21, 0.4, 0.22, host));
@@ -185,11 +179,11 @@ TEST(ShearMisesMax, FailsWithoutAContactOrPoissonRatio) {
     EXPECT_EQ(none.dblPointResults[10], 0);
 
     PointContactState s = pointContact(2e-4, 1e-4, 1e9);
-    std::string sDepth = "unchanged";
+    std::array<double, 4> sDepth = {1, 2, 3, 4};
     EXPECT_FALSE(calcShearMisesMaxFit(s, 0.0, 0.3, sDepth, host));
     PointContactState flat = pointContact(2e-4, 0, 1e9);
     EXPECT_FALSE(calcShearMisesMaxFit(flat, 0.3, 0.3, sDepth, host)); // a / b has no value: logged
-    EXPECT_EQ(sDepth, "unchanged");
+    EXPECT_EQ(sDepth, (std::array<double, 4>{1, 2, 3, 4}));
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].find("Sub-procedure: calcExactBas.calcShearMisesMaxFit"), std::string::npos);
     EXPECT_NE(log.entries[0].find("Pos="), std::string::npos);
