@@ -1,8 +1,11 @@
 // The Python module's array path without Python: 100,000 random crossed geometries, one
-// fresh point engine per case, spread over the machine's cores, subsurface maxima included.
-// Target (median of 5 runs on a 2-core machine): 0.1 ms per case. bench_python_module.py
-// times the same through calvoro.point_contact, against scalar calls in a Python loop.
+// fresh calculation run per case, spread over the machine's cores, with the subsurface maxima
+// (second argument 1) and without them (0). Target (median of 5 runs on a 2-core machine):
+// 0.1 ms per case with the maxima. bench_python_module.py times the same through
+// calvoro.point_contact, against scalar calls in a Python loop. BM_FreshCalculationRun is what
+// a fresh run's two engines cost each case before it calculates anything.
 #include "python/contactbatch.h"
+#include "run/calculationrun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +37,9 @@ std::vector<PointCase> crossedGeometries(std::size_t n) {
 }
 
 void BM_RandomCrossedGeometries(benchmark::State& state) {
-    const std::vector<PointCase> cases = crossedGeometries(static_cast<std::size_t>(state.range(0)));
+    std::vector<PointCase> cases = crossedGeometries(static_cast<std::size_t>(state.range(0)));
+    for (PointCase& c : cases)
+        c.maxima = state.range(1) != 0;
     std::vector<double> p0(cases.size());
     for (auto _ : state) {
         std::atomic<int> invalid{0};
@@ -52,11 +57,20 @@ void BM_RandomCrossedGeometries(benchmark::State& state) {
         static_cast<double>(cases.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RandomCrossedGeometries)
-    ->Arg(100000)
+    ->Args({100000, 1})
+    ->Args({100000, 0})
     ->Iterations(1)
     ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_FreshCalculationRun(benchmark::State& state) {
+    for (auto _ : state) {
+        CalculationRun run;
+        benchmark::DoNotOptimize(&run);
+    }
+}
+BENCHMARK(BM_FreshCalculationRun);
 
 } // namespace
 

@@ -1,21 +1,14 @@
-// calvoro-cli's calculation of one line or case: the window's rules first, fresh engines, the
-// tangential-force stage, the validity warnings and the film and margins on the results.
+// calvoro-cli's calculation of one line or case: the tool's refusals first, then one calculation
+// run, whose typed results are written under either set of names.
 #include "cli/answer.h"
 
 #include "cli/filmoutput.h"
 #include "cli/resultoutput.h"
-#include "engine/calculation.h"
-#include "engine/linecontact.h"
-#include "engine/pointcontact.h"
 #include "language/english/englishtexts.h"
-#include "run/filmstrength.h"
+#include "run/calculationrun.h"
+#include "run/resulttexts.h"
 #include "run/rules/contactrules.h"
-#include "run/rules/tangentialload.h"
-#include "run/rules/validityverdicts.h"
 
-#include <array>
-#include <cstddef>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -25,9 +18,8 @@ using json::Json;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-// What the window shows when the engine fails without a message of its own (language line).
-constexpr int kNoValidResultsLine = 39;
+// Language line "Roughness calculation not possible with a negative radius in line contact."
+constexpr int kRoughnessConcaveLineLine = 224;
 // The window's fixed text for a length that is not above 0, and one in its manner for the force.
 const char* const kLengthText = "Length must be >0.";
 const char* const kForceText = "Normal force must be >0.";
@@ -44,36 +36,97 @@ Json withoutNumbers(const Json& v) {
     return items;
 }
 
+// The line's inputs and options as the inputs of a run. D1 and D2 count only when both are given;
+// a flat body 2 of a line contact is the "Infinite" box of R2x. A sliding force acts only in a
+// static contact with a friction coefficient: without one (or rolling) the engines apply none,
+// and the contact keeps its tangential stiffness, as the module's friction of 0 does.
+RunInputs runInputsOf(const InputLine& input, bool maxima) {
+    const CalculationInputs& in = input.inputs;
+    const CalculationOptions& opt = input.options;
+    const bool line = input.lineContact;
+    RunInputs r;
+    r.contact = line ? ContactKind::Line : ContactKind::Point;
+    r.R1x = in.dblR11;
+    if (line) {
+        r.R1y = r.R2y = kFlatRadius;
+        r.R2x = opt.chkInf21 ? kFlatRadius : in.dblR21;
+        r.length = in.dblLength;
+        if (input.hasDiameters) {
+            r.D1 = in.dblD1;
+            r.D2 = in.dblD2;
+        }
+    } else {
+        r.R1y = in.dblR12;
+        r.R2x = in.dblR21;
+        r.R2y = in.dblR22;
+        r.angle = in.dblAngle;
+    }
+    r.E1 = in.dblE1;
+    r.E2 = in.dblE2;
+    r.nu1 = in.dblNu1;
+    r.nu2 = in.dblNu2;
+    r.Fn = in.dblFn;
+    r.Ra1 = in.dblRa1;
+    r.Ra2 = in.dblRa2;
+    if (input.slipMode == kSlipPartial)
+        r.slip = SlipOption::PartialSlip;
+    else if (input.slipMode == kSlipNone)
+        r.slip = SlipOption::NoSlip;
+    else if (opt.traction && !opt.rolling && in.uFric > 0)
+        r.slip = SlipOption::Sliding;
+    r.friction = in.uFric;
+    r.tangentialForce = in.dblFtan;
+    r.motion = opt.rolling ? Motion::Rolling : Motion::Static;
+    r.rolling = opt.freeRolling ? RollingKind::Free : RollingKind::Tractive;
+    if (opt.dblLoadFactor1 != 0 || opt.dblLoadFactor2 != 0)
+        r.loadCycles = LoadCycleFactors{opt.dblLoadFactor1, opt.dblLoadFactor2};
+    if (input.hasSigmaMax1)
+        r.allowedStress1 = input.sigmaMax1;
+    if (input.hasSigmaMax2)
+        r.allowedStress2 = input.sigmaMax2;
+    r.maximaWanted = maxima;
+    r.film = input.film;
+    return r;
+}
+
+// The warnings of a run as the window's English texts, in its order.
+std::vector<std::string> warningTexts(const RunResults& r) {
+    std::vector<std::string> texts;
+    for (const RunWarning& w : r.warnings) {
+        const int line = warningLanguageLine(w, true);
+        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
+    }
+    return texts;
+}
+
+// Why the tool does not calculate a line: the window's rules, its length box and its roughness
+// boxes of a concave line contact, and a force in its manner. Empty when it calculates.
+std::string refusal(const InputLine& input) {
+    const CalculationInputs& in = input.inputs;
+    const bool line = input.lineContact;
+    const InputRule rule = checkInputRules(line, in, input.options.chkInf21);
+    if (rule != InputRule::Accepted) {
+        const int messageLine = inputRuleMessageLine(rule);
+        return messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
+    }
+    if (line && !(in.dblLength > 0))
+        return kLengthText;
+    if (!(in.dblFn > 0))
+        return kForceText;
+    if (line && (in.dblRa1 > 0 || in.dblRa2 > 0) && (in.dblR11 < 0 || in.dblR21 < 0))
+        return englishLine(kRoughnessConcaveLineLine);
+    return {};
+}
+
 } // namespace
 
 Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima) {
-    CalculationInputs in = input.inputs;
-    const CalculationOptions opt = input.options;
-    const int slipMode = input.slipMode;
-    ValidityContext ctx;
-    ctx.hasSigmaMax1 = input.hasSigmaMax1;
-    ctx.hasSigmaMax2 = input.hasSigmaMax2;
-    ctx.sigmaMax1 = input.sigmaMax1;
-    ctx.sigmaMax2 = input.sigmaMax2;
     const bool line = input.lineContact;
     const std::string contact = line ? "line" : "point";
-
     Json out = Json::object();
-    out["contact"] = contact;
-    // The rules the window applies before it calculates: what it rejects is not calculated here
-    // either. Then what no calculation can start from: the window's own message for the length,
-    // and one in its manner for the force.
-    const InputRule rule = checkInputRules(line, in, opt.chkInf21);
-    std::string refused;
-    if (rule != InputRule::Accepted) {
-        const int messageLine = inputRuleMessageLine(rule);
-        refused = messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
-    } else if (line && !(in.dblLength > 0)) {
-        refused = kLengthText;
-    } else if (!(in.dblFn > 0)) {
-        refused = kForceText;
-    }
+    const std::string refused = refusal(input);
     if (!refused.empty()) {
+        out["contact"] = contact;
         out["ok"] = false;
         out["strErrorMessage"] = refused;
         out["warnings"] = Json::array();
@@ -81,148 +134,34 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         return out;
     }
 
-    // Each line stands alone: fresh engines, so nothing of an earlier line (kept maxima of
-    // partial slip, a previous axis ratio) can leak into this one.
-    PointContactEngine point;
-    LineContactEngine lineEngine;
-    point.host.errorLog = &log;
-    lineEngine.host.errorLog = &log;
-    point.host.languageLine = englishLine;
-    lineEngine.host.languageLine = englishLine;
-    bool iterationLimit = false;
-    point.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
+    // Each line stands alone: a fresh run, so nothing of an earlier line (kept maxima of
+    // partial slip, a previous axis ratio, the verdicts) can leak into this one.
     log.entries.clear();
-    CalculationResults res;
-    bool ok = false;
-    std::array<BodyMaxima, 2> bodyMaxima{};
-    const RadiusPattern p = radiusPattern(line, in.dblR11, in.dblR12, in.dblR21, in.dblR22, opt.chkInf21);
-    const bool aAlongX =
-        semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
-    // Partial slip and no slip: the engine runs the normal load (or full slip, when the force
-    // makes partial slip slide) and the tangential-force stage follows, as in the window.
-    const bool slipStage = slipMode != kSlipFull;
-    CalculationInputs runIn = in;
-    CalculationOptions runOpt = opt;
-    runOpt.subsurfaceMaxima = maxima;
-    if (slipStage)
-        prepareEngineRun(slipMode, in.dblFtan, runIn, runOpt);
-    TangentialLoad load;
-    auto stage = [&](bool ran, bool lineKind) {
-        if (!ran || !slipStage)
-            return ran;
-        std::string message;
-        const bool staged = lineKind ? applyTangentialLoadLine(lineEngine, runIn, runOpt, slipMode, in.dblFtan, res,
-                                                               load, message, lineEngine.host)
-                                     : applyTangentialLoadPoint(point, runIn, runOpt, slipMode, in.dblFtan, res, load,
-                                                                message, point.host);
-        if (!staged)
-            res.strErrorMessage = message;
-        return staged;
-    };
-    if (!line) {
-        ok = stage(point.calcHertz(runIn, runOpt, res), false);
-        out = friendly ? friendlyPointResults(res, runIn, point.state().dblSigmaGem, aAlongX)
-                       : pointResults(res, aAlongX);
-        ctx.misesMax1 = res.dMisesMax1;
-        ctx.misesMax2 = res.dMisesMax2;
-        bodyMaxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
-        bodyMaxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
-    } else {
-        ok = stage(lineEngine.calcLineHertz(runIn, runOpt, res), true);
-        std::array<double, 11> lr = lineEngine.state().dblLineResults;
-        // The stage's maxima and depths stand in the result texts.
-        if (load.computed) {
-            const std::vector<double> stress = depthsFromText(res.sStressMaxLine);
-            const std::vector<double> depth = depthsFromText(res.sDepth);
-            for (std::size_t i = 0; i < 4; ++i) {
-                lr[i] = -stress[i];
-                lr[4 + i] = -depth[i];
-            }
-        }
-        out = friendly ? friendlyLineResults(res, lr) : lineResults(res);
-        ctx.misesMax1 = lr[2];
-        ctx.misesMax2 = lr[3];
-        bodyMaxima[0] = {{lr[0], 0}, {lr[2], 0}};
-        bodyMaxima[1] = {{lr[1], 0}, {lr[3], 0}};
-    }
-    addTangentialLoad(out, load, line, friendly);
-    if (load.edgeUnbounded) {
-        // No finite value at the edge of the band or the ends of b: left out, or null (NaN) in the
-        // module's form. The end of a keeps its normal-load value.
-        if (friendly)
-            out["tensile"] = line ? Json() : Json::array({pair(res.dblTensA1, kNaN), pair(res.dblTensA2, kNaN)});
-        else
-            for (const char* k : {"dblTensLine", "dblTensB1", "dblTensB2"})
-                out.erase(k);
-    }
-    ctx.partialSlipSlides = load.computed && slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
+    RunServices services;
+    services.errorLog = &log;
+    services.languageLine = englishLine;
+    const RunResults r = runCalculation(runInputsOf(input, maxima), services);
+
+    if (!line)
+        out = friendly ? friendlyPointResults(r) : pointResults(r);
+    else
+        out = friendly ? friendlyLineResults(r) : lineResults(r);
+    addTangentialLoad(out, r.slip, line, friendly);
     out["contact"] = contact;
-    out["strHardness"] = res.strHardness;
-    // A trapped run-time error leaves some value missing or stale: never "ok" then.
-    const bool calculated = ok && log.entries.empty();
+    out["strHardness"] = hardnessText(r.hardness);
+    out["ok"] = r.succeeded();
     // A failed run always says why: the window shows "No valid results." where the engine gives
     // no message of its own.
-    out["strErrorMessage"] =
-        calculated || !res.strErrorMessage.empty() ? res.strErrorMessage : englishLine(kNoValidResultsLine);
-    out["ok"] = calculated;
+    out["strErrorMessage"] = r.succeeded() ? std::string() : r.message;
     // Results that were not calculated are not valid either; the module's set has "valid" alone.
     if (!friendly)
-        out["bResultsValid"] = res.bResultsValid && calculated;
-    out["errors"] = texts(log.entries);
-
-    // The validity messages the window shows for this result; after a failed radius check it shows none.
-    std::vector<std::string> warnings;
-    if (iterationLimit)
-        warnings.push_back(kIterationLimitText);
-    if (!res.bBadRadii) {
-        ctx.lineContact = line;
-        ctx.semiAxisAlongX = aAlongX;
-        ctx.hardnessRequested = maxima && opt.dblLoadFactor1 > 0 && opt.dblLoadFactor2 > 0;
-        if (!maxima)
-            ctx.hasSigmaMax1 = ctx.hasSigmaMax2 = false; // judged against the maxima
-        const ValidityVerdicts verdicts = checkValidityVerdicts(runIn, res, ctx, ValidityVerdicts());
-        for (const std::string& t : englishLines(validityMessageLines(runIn, res, ctx, verdicts, true)))
-            warnings.push_back(t);
-    }
-
-    // The film and the strength margins: the run's closed forms on these results.
-    RunInputs filmIn;
-    filmIn.contact = line ? ContactKind::Line : ContactKind::Point;
-    filmIn.R1x = in.dblR11;
-    filmIn.R1y = line ? kFlatRadius : in.dblR12;
-    filmIn.R2x = in.dblR21;
-    filmIn.R2y = line ? kFlatRadius : in.dblR22;
-    filmIn.angle = in.dblAngle;
-    filmIn.E1 = in.dblE1;
-    filmIn.E2 = in.dblE2;
-    filmIn.nu1 = in.dblNu1;
-    filmIn.nu2 = in.dblNu2;
-    filmIn.Fn = in.dblFn;
-    filmIn.length = in.dblLength;
-    if (line && input.hasDiameters) {
-        filmIn.D1 = in.dblD1;
-        filmIn.D2 = in.dblD2;
-    }
-    filmIn.Ra1 = in.dblRa1;
-    filmIn.Ra2 = in.dblRa2;
-    if (ctx.hasSigmaMax1)
-        filmIn.allowedStress1 = ctx.sigmaMax1;
-    if (ctx.hasSigmaMax2)
-        filmIn.allowedStress2 = ctx.sigmaMax2;
-    filmIn.film = input.film;
-    RunResults filmResults;
-    filmResults.contact = filmIn.contact;
-    if (calculated) {
-        filmResults.outcome = CalculationOutcome::Succeeded;
-        filmResults.a = line ? 0.0 : res.dblRadiusA;
-        filmResults.b = line ? res.dblContactWidth : res.dblRadiusB;
-        filmResults.circular = !line && res.bCircular;
-        filmResults.maximaComputed = maxima;
-        filmResults.maxima = bodyMaxima;
-        addFilmAndMargins(filmIn, point.state(), lineEngine.state(), filmResults);
-    }
-    addFilmAndMarginsOutput(out, filmResults, friendly, warnings);
-    out["warnings"] = texts(warnings);
+        out["bResultsValid"] = r.resultsValid && r.succeeded();
+    std::vector<std::string> errors;
+    for (const TrappedError& e : r.errors)
+        errors.push_back(e.entry);
+    out["errors"] = texts(errors);
+    addFilmAndMarginsOutput(out, r, friendly);
+    out["warnings"] = texts(warningTexts(r));
     if (!maxima)
         dropMaxima(out, friendly);
     return out;

@@ -114,12 +114,12 @@ Output under both sets of names (SI base units; depths in m):
   errors           the trapped run-time errors (the texts of the error log)
   warnings         the validity messages the window shows for the result:
                    contact too large against the radii, roughness too high,
-                   D1/D2 out of range, Young's modulus too low for the
-                   hardness, von Mises stress above a given maximum stress,
-                   partial slip that slides; first the window's iteration
-                   text, "Maximum number of iterations exeeded. Results are
-                   not reliable!" (sic), when the axis-ratio search ran out of
-                   steps
+                   D1/D2 out of range (when both are given), Young's modulus
+                   too low for the hardness, von Mises stress above a given
+                   maximum stress, partial slip that slides; first the
+                   window's iteration text, "Maximum number of iterations
+                   exeeded. Results are not reliable!" (sic), when the
+                   axis-ratio search or another loop ran out of steps
   case             with --case: the file as named on the command line
   strHardness      minimum hardness of body 1 and body 2, "HB1, HV1, HRC1,
                    HB2, HV2, HRC2": whole Brinell, Vickers and Rockwell C
@@ -183,7 +183,8 @@ Output, designed names (default): the result record of the calculation.
   dblTensA2 dblTensB2     the same for body 2
   dblComplX dblComplY     tangential compliance along a and along b, m/N; the
                           window's tangential stiffnesses are their inverses
-                          (not shown under sliding friction)
+                          (left out where friction acts: sliding, partial
+                          slip)
   dblCtX dblCtY           the traction stiffnesses of the result record; the
                           engine leaves them 0
   bCircular               true for a circular contact (a = b)
@@ -198,7 +199,8 @@ Output, designed names (default): the result record of the calculation.
   sDepth                  their depths, m, negative below the surface
   dblDelta dblCz dblEnergy
                           approach between the points at D1 and D2, m, the
-                          stiffness, N/m, and the energy, J (0 without D1, D2)
+                          stiffness, N/m, and the energy, J (0 without D1, D2
+                          and with a concave body)
   dblTensLine             tensile stress at the trailing edge under a sliding
                           friction, Pa (0 without friction)
   bBadRadii bResultsValid as for a point contact
@@ -226,11 +228,12 @@ module's results, per body as [body 1, body 2], depths positive below the
 surface; the members above that both sets share, with valid and message:
   point contact  a, b, b_over_a, p0, p_mean (mean contact pressure), approach,
                  stiffness, energy, tangential_stiffness [along x, along y]
-                 (N/m; null with a friction coefficient: a sliding contact has
+                 (N/m; null where friction acts: a sliding contact has
                  none), shear_max, shear_depth, mises_max, mises_depth,
                  tensile [[body 1 at a, at b], [body 2 at a, at b]]
-  line contact   b, p0, approach, stiffness, energy, shear_max, shear_depth,
-                 mises_max, mises_depth, tensile (at the trailing edge)
+  line contact   b, p0, approach, stiffness, energy (null without D1, D2 and
+                 with a concave body), shear_max, shear_depth, mises_max,
+                 mises_depth, tensile (at the trailing edge)
   tangential     stick_a, stick_b (point), stick_half_width (line),
   force          tangential_displacement, tangential_stiffness_at_load,
                  fretting_energy (null without partial or no slip, as the

@@ -28,7 +28,7 @@ double factorOf(const Margin& m) {
 
 } // namespace
 
-void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly, std::vector<std::string>& warnings) {
+void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly) {
     const FilmResults& f = r.film;
     const bool film = f.computed || (f.problem != FilmProblem::NoContact && f.problem != FilmProblem::None);
     const StrengthMargins& m = r.margins;
@@ -72,9 +72,6 @@ void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly
             put("dblForceAtAllowedTresca" + n, b[body].tresca.forceDefined, b[body].tresca.forceAtAllowed);
         }
     }
-    for (const RunWarning& w : r.warnings)
-        if (w.kind == WarningKind::FilmEllipticity)
-            warnings.push_back(englishLine(warningLanguageLine(w, true)));
 }
 
 } // namespace calvoro::cli

@@ -5,13 +5,10 @@
 #include "session/codec/jsoncodec.h"
 #include "run/runresults.h"
 
-#include <string>
-#include <vector>
-
 namespace calvoro::cli {
 
-// Adds the film (when asked for) and the margins of the results to the output object, and the
-// film's warning text to `warnings`.
-void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly, std::vector<std::string>& warnings);
+// Adds the film (when asked for) and the margins of the results to the output object; the film's
+// warning is among the run's warnings.
+void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly);
 
 } // namespace calvoro::cli

@@ -2,12 +2,10 @@
 // names or under those of the Python module.
 #include "cli/resultoutput.h"
 
-#include "engine/textformat.h"
+#include "run/resulttexts.h"
 
 #include <cmath>
 #include <limits>
-#include <sstream>
-#include <utility>
 
 namespace calvoro::cli {
 
@@ -35,135 +33,136 @@ Json texts(const std::vector<std::string>& list) {
     return a;
 }
 
-// The four depth coordinates of the engine's depth text (negative below the surface) as
-// depths: shear 1, shear 2, von Mises 1, von Mises 2; NaN when the text has no four numbers.
-std::vector<double> depthsFromText(const std::string& text) {
-    std::vector<double> depth;
-    std::istringstream fields(text);
-    std::string field;
-    while (std::getline(fields, field, ';')) {
-        const double v = vbVal(field);
-        depth.push_back(v == 0 ? 0.0 : -v);
-    }
-    if (depth.size() != 4)
-        depth.assign(4, kNaN);
-    return depth;
+namespace {
+
+// Free rolling: the largest orthogonal shear stresses in Pa along the x and y of the bodies, as
+// the window shows them (a circular contact has one value for both); 0 without free rolling.
+void putFreeRolling(Json& o, const RunResults& r) {
+    const FreeRollingShear& x = r.freeRollingAlongX();
+    const FreeRollingShear& y = r.freeRollingAlongY();
+    o["dStressTzx"] = num(x.stress);
+    o["dTzxZ"] = num(x.depth);
+    o["dStressTzy"] = num(y.stress);
+    o["dTzyZ"] = num(y.depth);
 }
 
-// Free rolling: the engine gives the largest orthogonal shear stresses per unit of p0, the
-// first across the ellipse's b axis, the second across its a axis (the depths in m). The window
-// shows them in Pa along the x and y of the bodies, and so does the tool; a circular contact
-// has the same value in both directions.
-void putFreeRolling(Json& o, const CalculationResults& r, bool aAlongX) {
-    const double p0 = r.dblSigmaMax;
-    double tzx = r.dStressTzx * p0, tzy = r.dStressTzy * p0, zx = r.dTzxZ, zy = r.dTzyZ;
-    if (r.bCircular) {
-        tzy = tzx;
-        zy = zx;
-    } else if (aAlongX) {
-        std::swap(tzx, tzy);
-        std::swap(zx, zy);
-    }
-    o["dStressTzx"] = num(tzx);
-    o["dTzxZ"] = num(zx);
-    o["dStressTzy"] = num(tzy);
-    o["dTzyZ"] = num(zy);
+// A point contact's tensile surface stress at the end of b: none where the traction makes it
+// unbounded (the end of a keeps its normal-load value).
+double tensionAtB(const RunResults& r, int body) {
+    return r.slip.edgeUnbounded ? kNaN : r.edgeTension[body].atB;
 }
 
-Json pointResults(const CalculationResults& r, bool aAlongX) {
+} // namespace
+
+Json pointResults(const RunResults& r) {
     Json o = Json::object();
-    o["dblRadiusA"] = num(r.dblRadiusA);
-    o["dblRadiusB"] = num(r.dblRadiusB);
-    o["dblSigmaMax"] = num(r.dblSigmaMax);
-    o["dShearMax1"] = num(r.dShearMax1);
-    o["dShearMax2"] = num(r.dShearMax2);
-    o["dMisesMax1"] = num(r.dMisesMax1);
-    o["dMisesMax2"] = num(r.dMisesMax2);
-    o["dblTresca1"] = num(r.dblTresca1);
-    o["dblTresca2"] = num(r.dblTresca2);
-    o["sDepth"] = r.sDepth;
-    o["dblDelta"] = num(r.dblDelta);
-    o["dblCz"] = num(r.dblCz);
-    o["dblEnergy"] = num(r.dblEnergy);
-    o["dblTensA1"] = num(r.dblTensA1);
-    o["dblTensB1"] = num(r.dblTensB1);
-    o["dblTensA2"] = num(r.dblTensA2);
-    o["dblTensB2"] = num(r.dblTensB2);
-    o["dblComplX"] = num(r.dblComplX);
-    o["dblComplY"] = num(r.dblComplY);
-    o["dblCtX"] = num(r.dblCtX);
-    o["dblCtY"] = num(r.dblCtY);
-    putFreeRolling(o, r, aAlongX);
-    o["bCircular"] = r.bCircular;
-    o["bBadRadii"] = r.bBadRadii;
+    const auto& m = r.maxima;
+    o["dblRadiusA"] = num(r.a);
+    o["dblRadiusB"] = num(r.b);
+    o["dblSigmaMax"] = num(r.p0);
+    o["dShearMax1"] = num(m[0].shear.stress);
+    o["dShearMax2"] = num(m[1].shear.stress);
+    o["dMisesMax1"] = num(m[0].mises.stress);
+    o["dMisesMax2"] = num(m[1].mises.stress);
+    o["dblTresca1"] = num(m[0].tresca());
+    o["dblTresca2"] = num(m[1].tresca());
+    // The texts hold the maxima of a calculation: none after a failed run.
+    o["sDepth"] = r.succeeded() ? pointDepthText(r) : std::string();
+    o["dblDelta"] = num(r.approach);
+    o["dblCz"] = num(r.stiffness);
+    o["dblEnergy"] = num(r.energy);
+    o["dblTensA1"] = num(r.edgeTension[0].atA);
+    o["dblTensA2"] = num(r.edgeTension[1].atA);
+    // Left out where unbounded, as a row without a value is.
+    if (!r.slip.edgeUnbounded) {
+        o["dblTensB1"] = num(r.edgeTension[0].atB);
+        o["dblTensB2"] = num(r.edgeTension[1].atB);
+    }
+    // The compliances along a and b, as the engine gives them; where friction acts the contact
+    // has none, and they are left out.
+    if (r.tangential.defined) {
+        o["dblComplX"] = num(r.tangential.complianceA);
+        o["dblComplY"] = num(r.tangential.complianceB);
+    }
+    // No stage computes a traction stiffness: always 0.
+    o["dblCtX"] = 0.0;
+    o["dblCtY"] = 0.0;
+    putFreeRolling(o, r);
+    o["bCircular"] = r.circular;
+    o["bBadRadii"] = r.badRadii;
     return o;
 }
 
 // The same under the Python module's names, with its conventions: the tangential stiffness
-// along the bodies' x and y (the engine gives the compliances along a and b), none under
-// sliding friction; depths positive.
-Json friendlyPointResults(const CalculationResults& r, const CalculationInputs& in, double pMean, bool aAlongX) {
+// along the bodies' x and y, none where friction acts; depths positive.
+Json friendlyPointResults(const RunResults& r) {
     Json o = Json::object();
-    o["a"] = num(r.dblRadiusA);
-    o["b"] = num(r.dblRadiusB);
-    o["b_over_a"] = num(r.dblRadiusB / r.dblRadiusA);
-    o["p0"] = num(r.dblSigmaMax);
-    o["p_mean"] = num(pMean);
-    o["approach"] = num(r.dblDelta);
-    o["stiffness"] = num(r.dblCz);
-    o["energy"] = num(r.dblEnergy);
-    double cx = r.dblComplX, cy = r.dblComplY;
-    if (!aAlongX)
-        std::swap(cx, cy);
-    const bool sliding = in.uFric != 0;
-    o["tangential_stiffness"] = pair(!sliding && cx > 0 ? 1 / cx : kNaN, !sliding && cy > 0 ? 1 / cy : kNaN);
-    o["shear_max"] = pair(r.dShearMax1, r.dShearMax2);
-    o["mises_max"] = pair(r.dMisesMax1, r.dMisesMax2);
-    const std::vector<double> depth = depthsFromText(r.sDepth);
-    o["shear_depth"] = pair(depth[0], depth[1]);
-    o["mises_depth"] = pair(depth[2], depth[3]);
-    o["tensile"] = Json::array({pair(r.dblTensA1, r.dblTensB1), pair(r.dblTensA2, r.dblTensB2)});
+    const auto& m = r.maxima;
+    const TangentialStiffness& t = r.tangential;
+    o["a"] = num(r.a);
+    o["b"] = num(r.b);
+    o["b_over_a"] = num(r.bOverA);
+    o["p0"] = num(r.p0);
+    o["p_mean"] = num(r.pMean);
+    o["approach"] = num(r.approach);
+    o["stiffness"] = num(r.stiffness);
+    o["energy"] = num(r.energy);
+    o["tangential_stiffness"] = pair(t.defined && t.complianceX > 0 ? t.stiffnessX : kNaN,
+                                     t.defined && t.complianceY > 0 ? t.stiffnessY : kNaN);
+    o["shear_max"] = pair(m[0].shear.stress, m[1].shear.stress);
+    o["mises_max"] = pair(m[0].mises.stress, m[1].mises.stress);
+    o["shear_depth"] = pair(m[0].shear.depth(), m[1].shear.depth());
+    o["mises_depth"] = pair(m[0].mises.depth(), m[1].mises.depth());
+    o["tensile"] =
+        Json::array({pair(r.edgeTension[0].atA, tensionAtB(r, 0)), pair(r.edgeTension[1].atA, tensionAtB(r, 1))});
     // Of the designed members only those the module has no attribute for: the free-rolling
     // shear (and strHardness, added by the caller). Tresca's maxima are twice shear_max, a
     // circular contact has b_over_a 1, bad radii make "valid" false, dblCtX and dblCtY are
     // never set: those stay in the designed set.
-    putFreeRolling(o, r, aAlongX);
+    putFreeRolling(o, r);
     return o;
 }
 
-Json lineResults(const CalculationResults& r) {
+Json lineResults(const RunResults& r) {
     Json o = Json::object();
-    o["dblContactWidth"] = num(r.dblContactWidth);
-    o["dblSigmaMax"] = num(r.dblSigmaMax);
-    o["sStressMaxLine"] = r.sStressMaxLine;
-    o["sDepth"] = r.sDepth;
-    o["dblDelta"] = num(r.dblDelta);
-    o["dblCz"] = num(r.dblCz);
-    o["dblEnergy"] = num(r.dblEnergy);
-    o["dblTensLine"] = num(r.dblTensLine);
-    o["dStressTzxLine"] = num(r.dStressTzxLine);
-    o["dTzxZLine"] = num(r.dTzxZLine);
-    o["bBadRadii"] = r.bBadRadii;
+    const auto& m = r.maxima;
+    o["dblContactWidth"] = num(r.b);
+    o["dblSigmaMax"] = num(r.p0);
+    if (r.succeeded()) {
+        o["sStressMaxLine"] = lineListText(m[0].shear.stress, m[1].shear.stress, m[0].mises.stress, m[1].mises.stress);
+        o["sDepth"] = lineListText(m[0].shear.z, m[1].shear.z, m[0].mises.z, m[1].mises.z);
+    } else {
+        o["sStressMaxLine"] = o["sDepth"] = std::string();
+    }
+    // 0 without an approach model (no D1 and D2, or a concave body).
+    o["dblDelta"] = num(r.approach);
+    o["dblCz"] = num(r.stiffness);
+    o["dblEnergy"] = num(r.energy);
+    if (!r.slip.edgeUnbounded)
+        o["dblTensLine"] = num(r.lineTension);
+    o["dStressTzxLine"] = num(r.lineFreeRolling.stress);
+    o["dTzxZLine"] = num(r.lineFreeRolling.depth);
+    o["bBadRadii"] = r.badRadii;
     return o;
 }
 
-// The line results under the Python module's names; the maxima and their depths (negative
-// coordinates) from the engine's result list, as sStressMaxLine and sDepth show them.
-Json friendlyLineResults(const CalculationResults& r, const std::array<double, 11>& lr) {
+// The line results under the Python module's names: no approach, stiffness or energy without
+// an approach model (NaN, written null), depths positive.
+Json friendlyLineResults(const RunResults& r) {
     Json o = Json::object();
-    o["b"] = num(r.dblContactWidth);
-    o["p0"] = num(r.dblSigmaMax);
-    o["approach"] = num(r.dblDelta);
-    o["stiffness"] = num(r.dblCz);
-    o["energy"] = num(r.dblEnergy);
-    o["shear_max"] = pair(lr[0], lr[1]);
-    o["mises_max"] = pair(lr[2], lr[3]);
-    auto depth = [&lr](int i) { return lr[i] == 0 ? 0.0 : -lr[i]; };
-    o["shear_depth"] = pair(depth(4), depth(5));
-    o["mises_depth"] = pair(depth(6), depth(7));
-    o["tensile"] = num(r.dblTensLine);
-    o["dStressTzxLine"] = num(r.dStressTzxLine);
-    o["dTzxZLine"] = num(r.dTzxZLine);
+    const auto& m = r.maxima;
+    o["b"] = num(r.b);
+    o["p0"] = num(r.p0);
+    o["approach"] = num(r.approachDefined ? r.approach : kNaN);
+    o["stiffness"] = num(r.approachDefined ? r.stiffness : kNaN);
+    o["energy"] = num(r.approachDefined ? r.energy : kNaN);
+    o["shear_max"] = pair(m[0].shear.stress, m[1].shear.stress);
+    o["mises_max"] = pair(m[0].mises.stress, m[1].mises.stress);
+    o["shear_depth"] = pair(m[0].shear.depth(), m[1].shear.depth());
+    o["mises_depth"] = pair(m[0].mises.depth(), m[1].mises.depth());
+    o["tensile"] = num(r.slip.edgeUnbounded ? kNaN : r.lineTension);
+    o["dStressTzxLine"] = num(r.lineFreeRolling.stress);
+    o["dTzxZLine"] = num(r.lineFreeRolling.depth);
     return o;
 }
 

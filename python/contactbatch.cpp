@@ -1,26 +1,19 @@
-// One contact case at a time for the Python module, as calvoro-cli computes it, and the
-// stress field at single points (SI base units).
+// One contact case at a time for the Python module, on the calculation run, and the stress field
+// at single points (SI base units).
 #include "python/contactbatch.h"
 
-#include "engine/calculation.h"
 #include "engine/enginehost.h"
-#include "engine/linecontact.h"
 #include "engine/linestress.h"
-#include "engine/pointcontact.h"
 #include "engine/stressfield.h"
-#include "engine/textformat.h"
 #include "language/english/englishtexts.h"
-#include "run/filmstrength.h"
-#include "run/rules/contactrules.h"
+#include "run/calculationrun.h"
 #include "run/rules/tangentialload.h"
-#include "run/rules/validityverdicts.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <exception>
-#include <sstream>
+#include <optional>
 #include <thread>
 
 namespace calvoro {
@@ -30,70 +23,9 @@ namespace {
 // Language line "No valid results.": what the window shows when a failed run left no message
 // of its own.
 constexpr int kNoValidResultsLine = 39;
-// Language line "Roughness calculation not possible with a negative radius in line contact."
-constexpr int kRoughnessConcaveLineLine = 224;
 
 std::string noValidResults() {
     return englishLine(kNoValidResultsLine);
-}
-
-// The window's message for inputs its rules reject: a language line or a fixed text.
-std::string inputRuleText(InputRule rule) {
-    const int line = inputRuleMessageLine(rule);
-    return line >= 0 ? englishLine(line) : inputRuleFixedText(rule);
-}
-
-bool isFlat(double r) {
-    return std::isinf(r) && r > 0;
-}
-
-// The window stores its "Infinite" radius as a very large number; the engines expect that.
-double engineRadius(double r) {
-    return isFlat(r) ? kInfiniteRadius : r;
-}
-
-// The message of a failed run: the engine's own text, else the window's "No valid results."
-// with the trapped run-time error, if any, so that a script can tell what happened.
-std::string failureMessage(const std::string& engineText, bool badRadii, const MemoryErrorLog& log) {
-    if (!engineText.empty())
-        return engineText;
-    // The engines' radius checks reject some sign combinations without a text; the window's
-    // rules refuse those before a run, with this message.
-    if (badRadii)
-        return inputRuleText(InputRule::InvalidCombination);
-    std::string message = noValidResults();
-    if (!log.entries.empty()) {
-        // An entry is date and time, "Sub-procedure: <name>", the description, then
-        // diagnostic lines, separated by CR LF.
-        std::istringstream lines(log.entries.front());
-        std::string stamp, procedure, description;
-        std::getline(lines, stamp);
-        std::getline(lines, procedure);
-        std::getline(lines, description);
-        for (std::string* s : {&procedure, &description})
-            if (!s->empty() && s->back() == '\r')
-                s->pop_back();
-        const std::string prefix = "Sub-procedure: ";
-        if (procedure.compare(0, prefix.size(), prefix) == 0)
-            procedure.erase(0, prefix.size());
-        message += " (" + procedure + ": " + description + ")";
-    }
-    return message;
-}
-
-// The four depth coordinates of the engine's depth text (negative below the surface) as
-// depths, m. The refined point-contact depths exist only in this text.
-bool depthsFromText(const std::string& text, double depth[4]) {
-    std::istringstream fields(text);
-    std::string field;
-    int n = 0;
-    while (std::getline(fields, field, ';')) {
-        if (n == 4)
-            return false;
-        const double v = vbVal(field);
-        depth[n++] = v == 0 ? 0.0 : -v;
-    }
-    return n == 4;
 }
 
 bool allFinite(std::initializer_list<double> values) {
@@ -143,28 +75,127 @@ std::string allowedStressProblem(const char* name, double v) {
     return {};
 }
 
-// The options of every case: no load-cycle factors, as the window without a lubrication
-// regime, so no hardness (which the module does not give) and no modulus warning for it.
-CalculationOptions caseOptions() {
-    CalculationOptions opt;
-    opt.dblLoadFactor1 = 0;
-    opt.dblLoadFactor2 = 0;
-    return opt;
-}
-
-// The slip option of a case: sliding with a friction coefficient (none without), or partial
-// slip or no slip, which take the tangential force.
-void slipOptions(int slip, double friction, double force, CalculationInputs& in, CalculationOptions& opt) {
-    opt.traction = slip != kSlipFull || friction > 0;
-    opt.fullSlip = slip == kSlipFull;
-    in.uFric = opt.traction ? friction : 0.0;
-    in.dblFtan = force;
-}
-
 std::string slipProblem(int slip, double force) {
     if (slip < kSlipFull || slip > kSlipNone)
         return "slip must be \"full\", \"partial\" or \"none\"";
     return numberProblem("tangential_force", force, false);
+}
+
+// The numbers of a case; the window's rules on them (the angle range, a contact type for the
+// radii, a length, no roughness in a concave line contact) are the run's, with its texts.
+std::string pointInputProblem(const PointCase& c) {
+    return firstProblem(
+        {radiusProblem("R1x", c.R1x), radiusProblem("R1y", c.R1y), radiusProblem("R2x", c.R2x),
+         radiusProblem("R2y", c.R2y), numberProblem("E1", c.E1, true), numberProblem("nu1", c.nu1, true),
+         numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
+         numberProblem("angle", c.angle, true), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
+         numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
+         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
+}
+
+std::string lineInputProblem(const LineCase& c) {
+    return firstProblem(
+        {radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, true),
+         numberProblem("nu1", c.nu1, true), numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true),
+         numberProblem("Fn", c.Fn, false), numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
+         optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
+         numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
+         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
+}
+
+std::optional<double> givenValue(double v) {
+    return std::isnan(v) ? std::nullopt : std::optional<double>(v);
+}
+
+// The slip option of a case: sliding with a friction coefficient (no tangential force without
+// one), or partial slip or no slip under the tangential force.
+SlipOption slipOptionOf(int slip, double friction) {
+    if (slip == kSlipPartial)
+        return SlipOption::PartialSlip;
+    if (slip == kSlipNone)
+        return SlipOption::NoSlip;
+    return friction > 0 ? SlipOption::Sliding : SlipOption::None;
+}
+
+std::optional<FilmInputs> filmInputsOf(const FilmCase& film) {
+    if (!film.wanted)
+        return std::nullopt;
+    FilmInputs f;
+    f.speed1 = film.speed1;
+    f.speed2 = film.speed2;
+    f.eta0 = film.eta0;
+    f.alpha = film.alpha;
+    f.Ra1 = film.Ra1;
+    f.Ra2 = film.Ra2;
+    f.entrainment = film.alongA ? Entrainment::AlongA : Entrainment::AlongB;
+    return f;
+}
+
+// What point and line cases share, as inputs of a run: static, without load cycles (so no
+// hardness, which the module does not give, and no modulus warning for it).
+template <class Case> RunInputs commonInputs(const Case& c, ContactKind contact) {
+    RunInputs in;
+    in.contact = contact;
+    in.E1 = c.E1;
+    in.E2 = c.E2;
+    in.nu1 = c.nu1;
+    in.nu2 = c.nu2;
+    in.Fn = c.Fn;
+    in.Ra1 = c.Ra1;
+    in.Ra2 = c.Ra2;
+    in.slip = slipOptionOf(c.slip, c.friction);
+    in.friction = c.friction;
+    in.tangentialForce = c.tangentialForce;
+    in.allowedStress1 = givenValue(c.sigmaMax1);
+    in.allowedStress2 = givenValue(c.sigmaMax2);
+    in.maximaWanted = c.maxima;
+    in.film = filmInputsOf(c.film);
+    return in;
+}
+
+RunInputs runInputsOf(const PointCase& c) {
+    RunInputs in = commonInputs(c, ContactKind::Point);
+    in.R1x = c.R1x;
+    in.R1y = c.R1y;
+    in.R2x = c.R2x;
+    in.R2y = c.R2y;
+    in.angle = c.angle;
+    return in;
+}
+
+// A flat body 2 is +inf, as the window's "Infinite" box of R2x. D1 and D2 count only together:
+// without both there is no approach model.
+RunInputs runInputsOf(const LineCase& c) {
+    RunInputs in = commonInputs(c, ContactKind::Line);
+    in.R1x = c.R1;
+    in.R2x = c.R2;
+    in.R1y = in.R2y = kFlatRadius;
+    in.length = c.length;
+    if (!std::isnan(c.D1) && !std::isnan(c.D2)) {
+        in.D1 = c.D1;
+        in.D2 = c.D2;
+    }
+    return in;
+}
+
+// The warnings of a run as the window's English texts, in its order; a loop stopped on its cap
+// has the axis-ratio search's text, as in the window.
+std::vector<std::string> warningTexts(const RunResults& r) {
+    std::vector<std::string> texts;
+    for (const RunWarning& w : r.warnings) {
+        const int line = warningLanguageLine(w, true);
+        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
+    }
+    return texts;
+}
+
+// Why a run failed: its message, and after "No valid results." the trapped run-time error, if
+// any, so that a script can tell what happened.
+std::string failureMessage(const RunResults& r) {
+    std::string message = r.message.empty() ? noValidResults() : r.message;
+    if (r.outcome == CalculationOutcome::TrappedError && message == noValidResults() && !r.errors.empty())
+        message += " (" + r.errors.front().procedure + ": " + r.errors.front().description + ")";
+    return message;
 }
 
 // The rows of the tangential-force stage.
@@ -187,112 +218,8 @@ SlipRows slipRows(const TangentialLoad& t) {
     return r;
 }
 
-// The engine's inputs of a point case, as the window stores them.
-CalculationInputs pointInputs(const PointCase& c, CalculationOptions& opt) {
-    CalculationInputs in;
-    in.dblR11 = engineRadius(c.R1x);
-    in.dblR12 = engineRadius(c.R1y);
-    in.dblR21 = engineRadius(c.R2x);
-    in.dblR22 = engineRadius(c.R2y);
-    in.dblE1 = c.E1;
-    in.dblNu1 = c.nu1;
-    in.dblE2 = c.E2;
-    in.dblNu2 = c.nu2;
-    in.dblFn = c.Fn;
-    in.dblAngle = c.angle;
-    in.dblRa1 = c.Ra1;
-    in.dblRa2 = c.Ra2;
-    slipOptions(c.slip, c.friction, c.tangentialForce, in, opt);
-    return in;
-}
-
-// The same for a line case; a flat body 2 is the window's "Infinite" box of R2x. Without
-// both distances the approach is not asked for and D1, D2 stay 0.
-CalculationInputs lineInputs(const LineCase& c, CalculationOptions& opt) {
-    const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
-    CalculationInputs in;
-    in.dblR11 = engineRadius(c.R1);
-    in.dblR21 = engineRadius(c.R2);
-    opt.chkInf21 = isFlat(c.R2);
-    in.dblE1 = c.E1;
-    in.dblNu1 = c.nu1;
-    in.dblE2 = c.E2;
-    in.dblNu2 = c.nu2;
-    in.dblFn = c.Fn;
-    in.dblLength = c.length;
-    in.dblD1 = haveD ? c.D1 : 0.0;
-    in.dblD2 = haveD ? c.D2 : 0.0;
-    in.dblRa1 = c.Ra1;
-    in.dblRa2 = c.Ra2;
-    slipOptions(c.slip, c.friction, c.tangentialForce, in, opt);
-    return in;
-}
-
-// The window's rule for the larger semi-axis of a point contact, on the stored radii.
-bool aAlongX(const CalculationInputs& in) {
-    const RadiusPattern p = radiusPattern(false, in.dblR11, in.dblR12, in.dblR21, in.dblR22, false);
-    return semiAxisAlongX(in.dblR11, in.dblR12, in.dblR21, in.dblR22, p.infinite12, p.infinite21, p.infinite22);
-}
-
-// The window's validity texts after an engine run, as calvoro-cli lists them; none after a
-// failed radius check, where the window shows no marks. judgeDatums false leaves out D1 and
-// D2, which were not given.
-std::vector<std::string> validityWarnings(const CalculationInputs& in, const CalculationResults& res,
-                                          ValidityContext ctx, bool judgeDatums) {
-    if (res.bBadRadii)
-        return {};
-    ctx.semiAxisAlongX = ctx.lineContact || aAlongX(in);
-    ValidityVerdicts verdicts = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-    if (!judgeDatums)
-        verdicts.d1OK = verdicts.d2OK = true;
-    return englishLines(validityMessageLines(in, res, ctx, verdicts, true));
-}
-
-// The film and the strength margins of a calculated case: the run's closed forms on the
-// engine's results and the roughness correction it applied, as calvoro-cli adds them. The
-// film's warning (an ellipticity outside the fitted range) joins the case's warnings.
-FilmOutcome filmOutcome(const CalculationInputs& in, bool haveDatums, const FilmCase& film, double sigmaMax1,
-                        double sigmaMax2, RunResults& r, const PointContactState& point, const LineContactState& line,
-                        std::vector<std::string>& warnings) {
-    const bool isLine = r.contact == ContactKind::Line;
-    RunInputs ri;
-    ri.contact = r.contact;
-    ri.R1x = in.dblR11;
-    ri.R1y = isLine ? kFlatRadius : in.dblR12;
-    ri.R2x = in.dblR21;
-    ri.R2y = isLine ? kFlatRadius : in.dblR22;
-    ri.angle = in.dblAngle;
-    ri.E1 = in.dblE1;
-    ri.E2 = in.dblE2;
-    ri.nu1 = in.dblNu1;
-    ri.nu2 = in.dblNu2;
-    ri.Fn = in.dblFn;
-    ri.length = in.dblLength;
-    if (isLine && haveDatums) {
-        ri.D1 = in.dblD1;
-        ri.D2 = in.dblD2;
-    }
-    ri.Ra1 = in.dblRa1;
-    ri.Ra2 = in.dblRa2;
-    if (!std::isnan(sigmaMax1))
-        ri.allowedStress1 = sigmaMax1;
-    if (!std::isnan(sigmaMax2))
-        ri.allowedStress2 = sigmaMax2;
-    if (film.wanted) {
-        FilmInputs f;
-        f.speed1 = film.speed1;
-        f.speed2 = film.speed2;
-        f.eta0 = film.eta0;
-        f.alpha = film.alpha;
-        f.Ra1 = film.Ra1;
-        f.Ra2 = film.Ra2;
-        f.entrainment = film.alongA ? Entrainment::AlongA : Entrainment::AlongB;
-        ri.film = f;
-    }
-    r.outcome = CalculationOutcome::Succeeded;
-    r.maximaComputed = true;
-    addFilmAndMargins(ri, point, line, r);
-
+// The film (when asked for) and the strength margins of a calculated case.
+FilmOutcome filmOutcome(const RunResults& r, bool wanted) {
     FilmOutcome o;
     const FilmResults& fr = r.film;
     if (fr.computed) {
@@ -303,7 +230,7 @@ FilmOutcome filmOutcome(const CalculationInputs& in, bool haveDatums, const Film
         if (fr.lambdaDefined)
             o.lambda = fr.lambda;
         o.regime = lubricationRegimeName(fr.suggested);
-    } else if (film.wanted) {
+    } else if (wanted) {
         const int problem = filmProblemLanguageLine(fr.problem);
         if (problem >= 0)
             o.message = englishLine(problem);
@@ -319,284 +246,116 @@ FilmOutcome filmOutcome(const CalculationInputs& in, bool haveDatums, const Film
         if (m.tresca.forceDefined)
             o.forceAtAllowedTresca[body] = m.tresca.forceAtAllowed;
     }
-    for (const RunWarning& w : r.warnings)
-        if (w.kind == WarningKind::FilmEllipticity)
-            warnings.push_back(englishLine(warningLanguageLine(w, true)));
     return o;
+}
+
+// The subsurface maxima of both bodies, depths positive below the surface; NaN without them.
+template <class Outcome> void putMaxima(const RunResults& r, Outcome& o) {
+    if (!r.maximaComputed)
+        return;
+    for (int body = 0; body < 2; ++body) {
+        const BodyMaxima& m = r.maxima[body];
+        o.shearMax[body] = m.shear.stress;
+        o.shearDepth[body] = m.shear.depth();
+        o.misesMax[body] = m.mises.stress;
+        o.misesDepth[body] = m.mises.depth();
+    }
+}
+
+// A case that cannot be calculated: its message, NaN in every number (the outcome's defaults).
+template <class Outcome> Outcome failedOutcome(std::string message) {
+    Outcome o;
+    o.message = std::move(message);
+    return o;
+}
+
+PointOutcome pointOutcome(const RunResults& r, bool filmWanted) {
+    PointOutcome o;
+    // The window shows the warnings with a failed run as well, and so do we.
+    o.warnings = warningTexts(r);
+    if (!r.succeeded()) {
+        o.message = failureMessage(r);
+        return o;
+    }
+    o.valid = true;
+    o.circular = r.circular;
+    o.a = r.a;
+    o.b = r.b;
+    o.bOverA = r.bOverA;
+    o.p0 = r.p0;
+    o.pMean = r.pMean;
+    o.approach = r.approach;
+    o.stiffness = r.stiffness;
+    o.energy = r.energy;
+    // Along the x and y of the bodies; none where friction acts.
+    const TangentialStiffness& t = r.tangential;
+    if (t.defined) {
+        o.tangentialStiffness[0] = t.complianceX > 0 ? t.stiffnessX : kNaN;
+        o.tangentialStiffness[1] = t.complianceY > 0 ? t.stiffnessY : kNaN;
+    }
+    putMaxima(r, o);
+    // Without slip the stresses at the ends of b have no finite value; the end of a keeps its
+    // normal-load value.
+    for (int body = 0; body < 2; ++body) {
+        o.tensile[body][0] = r.edgeTension[body].atA;
+        o.tensile[body][1] = r.slip.edgeUnbounded ? kNaN : r.edgeTension[body].atB;
+    }
+    if (!allFinite({o.tensile[0][0], o.tensile[1][0]}))
+        return failedOutcome<PointOutcome>(noValidResults());
+    o.slipRows = slipRows(r.slip);
+    o.film = filmOutcome(r, filmWanted);
+    return o;
+}
+
+LineOutcome lineOutcome(const RunResults& r, bool filmWanted) {
+    LineOutcome o;
+    o.warnings = warningTexts(r);
+    if (!r.succeeded()) {
+        o.message = failureMessage(r);
+        return o;
+    }
+    o.valid = true;
+    o.b = r.b;
+    o.p0 = r.p0;
+    // Without D1 and D2, or with a concave body, there is no approach model.
+    if (r.approachDefined) {
+        o.approach = r.approach;
+        o.stiffness = r.stiffness;
+        o.energy = r.energy;
+    }
+    putMaxima(r, o);
+    o.tensile = r.slip.edgeUnbounded ? kNaN : r.lineTension;
+    o.slipRows = slipRows(r.slip);
+    o.film = filmOutcome(r, filmWanted);
+    return o;
+}
+
+// Runs a case: the run's refusals and failures become the outcome's message.
+template <class Outcome, class Case>
+Outcome solveCase(const Case& c, std::string (*inputProblem)(const Case&),
+                  Outcome (*outcome)(const RunResults&, bool)) {
+    try {
+        const std::string problem = inputProblem(c);
+        if (!problem.empty())
+            return failedOutcome<Outcome>(problem);
+        // A fresh run for every case: nothing of an earlier case (the previous axis ratio, kept
+        // maxima, the verdicts) can reach this one, whichever worker runs it.
+        return outcome(runCalculation(runInputsOf(c)), c.film.wanted);
+    } catch (const std::exception& e) {
+        return failedOutcome<Outcome>(noValidResults() + " (" + e.what() + ")");
+    } catch (...) {
+        return failedOutcome<Outcome>(noValidResults());
+    }
 }
 
 } // namespace
 
-std::string pointInputProblem(const PointCase& c) {
-    std::string p = firstProblem(
-        {radiusProblem("R1x", c.R1x), radiusProblem("R1y", c.R1y), radiusProblem("R2x", c.R2x),
-         radiusProblem("R2y", c.R2y), numberProblem("E1", c.E1, true), numberProblem("nu1", c.nu1, true),
-         numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true), numberProblem("Fn", c.Fn, false),
-         numberProblem("angle", c.angle, true), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
-         numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
-         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
-    if (!p.empty())
-        return p;
-    // The window's rules: the angle range, then a contact type for the radii.
-    CalculationOptions opt = caseOptions();
-    const InputRule rule = checkInputRules(false, pointInputs(c, opt), false);
-    return rule == InputRule::Accepted ? std::string() : inputRuleText(rule);
-}
-
-std::string lineInputProblem(const LineCase& c) {
-    std::string p = firstProblem(
-        {radiusProblem("R1", c.R1), radiusProblem("R2", c.R2), numberProblem("E1", c.E1, true),
-         numberProblem("nu1", c.nu1, true), numberProblem("E2", c.E2, true), numberProblem("nu2", c.nu2, true),
-         numberProblem("Fn", c.Fn, false), numberProblem("length", c.length, true), optionalLengthProblem("D1", c.D1),
-         optionalLengthProblem("D2", c.D2), numberProblem("Ra1", c.Ra1, false), numberProblem("Ra2", c.Ra2, false),
-         numberProblem("friction", c.friction, false), allowedStressProblem("sigma_max1", c.sigmaMax1),
-         allowedStressProblem("sigma_max2", c.sigmaMax2), slipProblem(c.slip, c.tangentialForce)});
-    if (!p.empty())
-        return p;
-    CalculationOptions opt = caseOptions();
-    const CalculationInputs in = lineInputs(c, opt);
-    const InputRule rule = checkInputRules(true, in, opt.chkInf21);
-    if (rule != InputRule::Accepted)
-        return inputRuleText(rule);
-    // The window's length box (a fixed text) and its roughness boxes of a concave line contact.
-    if (c.length <= 0)
-        return "Length must be >0.";
-    if ((c.Ra1 > 0 || c.Ra2 > 0) && (c.R1 < 0 || c.R2 < 0))
-        return englishLine(kRoughnessConcaveLineLine);
-    return {};
-}
-
 PointOutcome solvePointContact(const PointCase& c) {
-    PointOutcome o;
-    try {
-        o.message = pointInputProblem(c);
-        if (!o.message.empty())
-            return o;
-
-        CalculationOptions opt = caseOptions();
-        CalculationInputs in = pointInputs(c, opt);
-        opt.subsurfaceMaxima = c.maxima;
-        // Partial slip and no slip: the engine runs the normal load (or full slip, when the
-        // force makes partial slip slide) and the tangential-force stage follows.
-        const bool slipStage = c.slip != kSlipFull;
-        if (slipStage)
-            prepareEngineRun(c.slip, c.tangentialForce, in, opt);
-        // A fresh engine for every case, as calvoro-cli uses: nothing of an earlier case (the
-        // previous axis ratio, kept maxima) can reach this one, whichever worker runs it.
-        PointContactEngine engine;
-        MemoryErrorLog log;
-        engine.host.errorLog = &log;
-        engine.host.languageLine = englishLine;
-        bool iterationLimit = false;
-        engine.host.iterationLimitExceeded = [&iterationLimit] { iterationLimit = true; };
-        CalculationResults res;
-        bool ok = engine.calcHertz(in, opt, res);
-        TangentialLoad load;
-        std::string stageMessage;
-        if (ok && slipStage &&
-            !applyTangentialLoadPoint(engine, in, opt, c.slip, c.tangentialForce, res, load, stageMessage,
-                                      engine.host)) {
-            ok = false;
-            res.strErrorMessage = stageMessage;
-        }
-
-        ValidityContext ctx;
-        // The allowed stresses are judged against the maxima: not without them.
-        ctx.hasSigmaMax1 = c.maxima && !std::isnan(c.sigmaMax1);
-        ctx.hasSigmaMax2 = c.maxima && !std::isnan(c.sigmaMax2);
-        ctx.sigmaMax1 = c.sigmaMax1;
-        ctx.sigmaMax2 = c.sigmaMax2;
-        ctx.misesMax1 = res.dMisesMax1;
-        ctx.misesMax2 = res.dMisesMax2;
-        ctx.partialSlipSlides =
-            load.computed && c.slip == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
-        o.warnings = validityWarnings(in, res, ctx, true);
-        if (iterationLimit)
-            o.warnings.insert(o.warnings.begin(), kIterationLimitText);
-        // The window shows the warnings with a failed run as well, and so do we.
-        auto failed = [&o](std::string message) {
-            o.message = std::move(message);
-            return o;
-        };
-        // A run-time error trapped in a stage whose flag the pipeline does not test leaves
-        // that stage's numbers unfinished: such a case is not valid either. Results that the
-        // roughness makes unreliable are shown by the window, with its warning; so here.
-        if (!ok || !log.entries.empty())
-            return failed(failureMessage(res.strErrorMessage, res.bBadRadii, log));
-
-        // Without the maxima their numbers stay NaN and the depth text is empty.
-        double depth[4] = {kNaN, kNaN, kNaN, kNaN};
-        if (c.maxima && !depthsFromText(res.sDepth, depth))
-            return failed(noValidResults());
-        PointOutcome r;
-        r.warnings = o.warnings;
-        r.circular = res.bCircular;
-        r.a = res.dblRadiusA;
-        r.b = res.dblRadiusB;
-        r.bOverA = res.dblRadiusB / res.dblRadiusA;
-        r.p0 = res.dblSigmaMax;
-        r.pMean = engine.state().dblSigmaGem;
-        r.approach = res.dblDelta;
-        r.stiffness = res.dblCz;
-        r.energy = res.dblEnergy;
-        if (!opt.traction && in.uFric == 0) {
-            // The engine gives the compliances along a and b; the window shows them along the
-            // x and y directions of the bodies.
-            double cx = res.dblComplX, cy = res.dblComplY;
-            if (!aAlongX(in))
-                std::swap(cx, cy);
-            r.tangentialStiffness[0] = cx > 0 ? 1 / cx : kNaN;
-            r.tangentialStiffness[1] = cy > 0 ? 1 / cy : kNaN;
-            if (!allFinite({r.tangentialStiffness[0], r.tangentialStiffness[1]}))
-                return failed(noValidResults());
-        }
-        if (c.maxima) {
-            r.shearMax[0] = res.dShearMax1;
-            r.shearMax[1] = res.dShearMax2;
-            r.misesMax[0] = res.dMisesMax1;
-            r.misesMax[1] = res.dMisesMax2;
-            // The depth text lists shear 1, shear 2, von Mises 1, von Mises 2.
-            r.shearDepth[0] = depth[0];
-            r.shearDepth[1] = depth[1];
-            r.misesDepth[0] = depth[2];
-            r.misesDepth[1] = depth[3];
-        }
-        // Without slip the stresses at the ends of b have no finite value; the end of a keeps
-        // its normal-load value.
-        const double unbounded = load.edgeUnbounded ? kNaN : 1.0;
-        r.tensile[0][0] = res.dblTensA1;
-        r.tensile[0][1] = res.dblTensB1 * unbounded;
-        r.tensile[1][0] = res.dblTensA2;
-        r.tensile[1][1] = res.dblTensB2 * unbounded;
-        r.slipRows = slipRows(load);
-        if (!allFinite({r.tensile[0][0], r.tensile[1][0]}) ||
-            (!load.edgeUnbounded && !allFinite({r.tensile[0][1], r.tensile[1][1]})))
-            return failed(noValidResults());
-        if (!allFinite({r.a, r.b, r.bOverA, r.p0, r.pMean, r.approach, r.stiffness, r.energy}) ||
-            (c.maxima && !allFinite({r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], depth[0], depth[1],
-                                     depth[2], depth[3]})))
-            return failed(noValidResults());
-        RunResults run;
-        run.contact = ContactKind::Point;
-        run.a = r.a;
-        run.b = r.b;
-        run.circular = r.circular;
-        run.maxima[0] = {{r.shearMax[0], r.shearDepth[0]}, {r.misesMax[0], r.misesDepth[0]}};
-        run.maxima[1] = {{r.shearMax[1], r.shearDepth[1]}, {r.misesMax[1], r.misesDepth[1]}};
-        r.film = filmOutcome(in, false, c.film, c.sigmaMax1, c.sigmaMax2, run, engine.state(), LineContactState(),
-                             r.warnings);
-        r.valid = true;
-        return r;
-    } catch (const std::exception& e) {
-        PointOutcome failed;
-        failed.message = noValidResults() + " (" + e.what() + ")";
-        return failed;
-    } catch (...) {
-        PointOutcome failed;
-        failed.message = noValidResults();
-        return failed;
-    }
+    return solveCase(c, pointInputProblem, pointOutcome);
 }
 
 LineOutcome solveLineContact(const LineCase& c) {
-    LineOutcome o;
-    try {
-        o.message = lineInputProblem(c);
-        if (!o.message.empty())
-            return o;
-
-        const bool haveD = !std::isnan(c.D1) && !std::isnan(c.D2);
-        CalculationOptions opt = caseOptions();
-        CalculationInputs in = lineInputs(c, opt);
-        const bool slipStage = c.slip != kSlipFull;
-        if (slipStage)
-            prepareEngineRun(c.slip, c.tangentialForce, in, opt);
-        LineContactEngine engine;
-        MemoryErrorLog log;
-        engine.host.errorLog = &log;
-        engine.host.languageLine = englishLine;
-        CalculationResults res;
-        bool ok = engine.calcLineHertz(in, opt, res);
-        TangentialLoad load;
-        std::string stageMessage;
-        if (ok && slipStage &&
-            !applyTangentialLoadLine(engine, in, opt, c.slip, c.tangentialForce, res, load, stageMessage,
-                                     engine.host)) {
-            ok = false;
-            res.strErrorMessage = stageMessage;
-        }
-
-        std::array<double, 11> lr = engine.state().dblLineResults;
-        // The stage's maxima and depths stand in the result texts.
-        if (load.computed) {
-            double stress[4], depth[4];
-            if (depthsFromText(res.sStressMaxLine, stress) && depthsFromText(res.sDepth, depth))
-                for (int i = 0; i < 4; ++i) {
-                    lr[i] = -stress[i];
-                    lr[4 + i] = -depth[i];
-                }
-        }
-        ValidityContext ctx;
-        ctx.lineContact = true;
-        ctx.hasSigmaMax1 = c.maxima && !std::isnan(c.sigmaMax1);
-        ctx.hasSigmaMax2 = c.maxima && !std::isnan(c.sigmaMax2);
-        ctx.sigmaMax1 = c.sigmaMax1;
-        ctx.sigmaMax2 = c.sigmaMax2;
-        ctx.misesMax1 = lr[2];
-        ctx.misesMax2 = lr[3];
-        ctx.partialSlipSlides =
-            load.computed && c.slip == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
-        o.warnings = validityWarnings(in, res, ctx, haveD);
-        auto failed = [&o](std::string message) {
-            o.message = std::move(message);
-            return o;
-        };
-        if (!ok || !log.entries.empty())
-            return failed(failureMessage(res.strErrorMessage, res.bBadRadii, log));
-
-        LineOutcome r;
-        r.warnings = o.warnings;
-        r.b = res.dblContactWidth;
-        r.p0 = res.dblSigmaMax;
-        // The stiffness model needs both distances; the driver does not apply it to a concave
-        // body. (Body 1 is never flat: the window's rules refuse that.)
-        const bool approachModel = haveD && c.R1 > 0 && c.R2 > 0;
-        if (approachModel) {
-            r.approach = res.dblDelta;
-            r.stiffness = res.dblCz;
-            r.energy = res.dblEnergy;
-        }
-        for (int body = 0; c.maxima && body < 2; ++body) {
-            r.shearMax[body] = lr[body];
-            r.misesMax[body] = lr[2 + body];
-            r.shearDepth[body] = lr[4 + body] == 0 ? 0.0 : -lr[4 + body];
-            r.misesDepth[body] = lr[6 + body] == 0 ? 0.0 : -lr[6 + body];
-        }
-        r.tensile = load.edgeUnbounded ? kNaN : res.dblTensLine;
-        r.slipRows = slipRows(load);
-        if (!allFinite({r.b, r.p0, load.edgeUnbounded ? 0.0 : r.tensile}) ||
-            (c.maxima && !allFinite({r.shearMax[0], r.shearMax[1], r.misesMax[0], r.misesMax[1], r.shearDepth[0],
-                                     r.shearDepth[1], r.misesDepth[0], r.misesDepth[1]})) ||
-            (approachModel && !allFinite({r.approach, r.stiffness, r.energy})))
-            return failed(noValidResults());
-        RunResults run;
-        run.contact = ContactKind::Line;
-        run.b = r.b;
-        for (int body = 0; body < 2; ++body)
-            run.maxima[body] = {{r.shearMax[body], r.shearDepth[body]}, {r.misesMax[body], r.misesDepth[body]}};
-        r.film = filmOutcome(in, haveD, c.film, c.sigmaMax1, c.sigmaMax2, run, PointContactState(), engine.state(),
-                             r.warnings);
-        r.valid = true;
-        return r;
-    } catch (const std::exception& e) {
-        LineOutcome failed;
-        failed.message = noValidResults() + " (" + e.what() + ")";
-        return failed;
-    } catch (...) {
-        LineOutcome failed;
-        failed.message = noValidResults();
-        return failed;
-    }
+    return solveCase(c, lineInputProblem, lineOutcome);
 }
 
 bool pointStressAt(double a, double b, double p0, double nu, double mu, bool circular, double x, double y, double z,

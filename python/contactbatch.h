@@ -1,9 +1,9 @@
 #pragma once
-// Contact calculations case by case for the Python module: one element of an array call
-// runs the point or line engine exactly as calvoro-cli does and is turned into plain
-// numbers (SI base units: m, N, Pa, J, N/m; depths positive below the surface). A case that
-// cannot be calculated gives valid = false, a message and NaN in every number. The warnings
-// are the window's validity texts, as calvoro-cli lists them. No Qt.
+// Contact calculations case by case for the Python module: one element of an array call is
+// one calculation run on fresh engines, turned into plain numbers (SI base units: m, N, Pa, J,
+// N/m; depths positive below the surface). A case that cannot be calculated gives valid =
+// false, a message and NaN in every number. The warnings are the window's validity texts, as
+// calvoro-cli lists them. No Qt.
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -116,17 +116,11 @@ struct LineOutcome {
     FilmOutcome film;
 };
 
-// The whole calculation of one case; never throws.
+// The whole calculation of one case; never throws. The numbers are checked first (not NaN,
+// finite, not negative where the window's box refuses the minus key and the engine has no check
+// of its own), then the run applies the window's rules with their English texts.
 PointOutcome solvePointContact(const PointCase& c);
 LineOutcome solveLineContact(const LineCase& c);
-
-// Rules on the inputs before a calculation: the numbers (not NaN, finite, not negative where
-// the window's box refuses the minus key and the engine has no check of its own), then the
-// window's own rules shared with calvoro-cli (the angle range, a contact type for the radii),
-// and for a line contact the length and the roughness of a concave contact. Empty when the
-// case may be calculated, else the message (the window's English text where it has one).
-std::string pointInputProblem(const PointCase& c);
-std::string lineInputProblem(const LineCase& c);
 
 // The six stress components sigma_x, sigma_y, sigma_z, tau_xy, tau_yz, tau_xz (Pa, tension
 // positive) at the point (x, y, z) (m, z >= 0 the depth) under a point contact with semi-axes

@@ -83,6 +83,8 @@ EngineRun engineRunOf(const RunInputs& ri) {
     // The results come from the results' grid; the graph window computes its own.
     opt.bGraphsOpen = false;
     opt.iResol = 0;
+    // Without the maxima the engines skip them (and the hardness), not only the results.
+    opt.subsurfaceMaxima = ri.maximaWanted;
     opt.dblLoadFactor1 = ri.loadCycles ? ri.loadCycles->body1 : 0.0;
     opt.dblLoadFactor2 = ri.loadCycles ? ri.loadCycles->body2 : 0.0;
     if (force) {

@@ -1,21 +1,15 @@
 // The run against calvoro-cli, run as a process on JSON lines over the named cases and a seeded
 // random sweep: every number the tool writes under its designed names equals the run's typed
 // results to the last bit, and its texts (depth and stress lists, hardness) are those formed
-// from them. Where the run unifies the drivers the check says so:
-// - a line contact without D1 and D2 has no approach model: the tool judges D1 = D2 = 0 and
-//   warns "too low"; the run gives no datum warning (as the module);
-// - a concave line contact is outside the stiffness model: the tool writes the engine's
-//   approach, the run none (as the window and the module);
-// - a force that is not above 0: the tool says "Normal force must be >0.", the run "No valid
-//   results." (as the window);
-// - a capped loop: the run warns (as the window), the tool does not.
+// from them. The tool refuses before a run what no calculation can start from, with the window's
+// texts; for a force that is not above 0 it says "Normal force must be >0." where the run (as
+// the window) says "No valid results.".
 #include "../cli/cli_process_helpers.h"
 #include "engine/calculation.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
 #include "run_sweep_helpers.h"
 
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -29,6 +23,15 @@ namespace {
 
 double cliRadius(double r) {
     return isFlatRadius(r) ? kInfiniteRadius : r;
+}
+
+// The case as the tool reads its line: a sliding force only in a static contact with a friction
+// coefficient (without one, or rolling, the engines apply none, and the contact keeps its
+// tangential stiffness).
+RunInputs cliView(RunInputs in) {
+    if (in.slip == SlipOption::Sliding && (in.friction == 0 || in.motion == Motion::Rolling))
+        in.slip = SlipOption::None;
+    return in;
 }
 
 json cliLine(const RunInputs& in) {
@@ -68,19 +71,13 @@ json cliLine(const RunInputs& in) {
     return j;
 }
 
-bool isDatumWarning(const std::string& text) {
-    for (int line : {193, 194, 209, 210})
-        if (text == englishLine(line))
-            return true;
-    return false;
-}
-
+// A loop stopped on its cap is warned of with the iteration text, as the window does.
 std::vector<std::string> warningTexts(const RunResults& r) {
     std::vector<std::string> texts;
     for (const RunWarning& w : r.warnings) {
-        if (w.kind == WarningKind::IterationLimit)
+        if (w.kind == WarningKind::IterationLimit || w.kind == WarningKind::LoopCap)
             texts.push_back(kIterationLimitText);
-        else if (w.kind != WarningKind::LoopCap)
+        else
             texts.push_back(englishLine(warningLanguageLine(w, true)));
     }
     return texts;
@@ -105,20 +102,12 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     const bool rule =
         r.outcome == CalculationOutcome::AngleOutOfRange || r.outcome == CalculationOutcome::InvalidCombination;
     const bool lengthRule = line && !(in.length > 0);
-    const bool concaveRoughness = line && (in.Ra1 > 0 || in.Ra2 > 0) && (in.R1x < 0 || in.R2x < 0);
-    // Unified: the run refuses these before the engine (as the window and the module); the tool
-    // calculates them.
-    if (lengthRule || concaveRoughness) {
-        EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
-        EXPECT_EQ(r.message, lengthRule ? std::string("Length must be >0.") : englishLine(224));
-        return;
-    }
     ASSERT_EQ(o.at("ok").get<bool>(), r.succeeded()) << o.dump();
     const std::string message = o.at("strErrorMessage").get<std::string>();
     if (!r.succeeded()) {
         // Both say why a calculation failed, "No valid results." where the engine gives no text of
-        // its own; the tool names a force that is not above 0.
-        if (!(in.Fn > 0) && !rule)
+        // its own; the tool names a force that is not above 0 (after the rules and the length).
+        if (!(in.Fn > 0) && !rule && !lengthRule)
             EXPECT_EQ(message, "Normal force must be >0.");
         else
             EXPECT_EQ(message, r.message);
@@ -133,10 +122,6 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     std::vector<std::string> warnings;
     for (const json& w : o.at("warnings"))
         warnings.push_back(w.get<std::string>());
-    if (line && !in.D1) {
-        // Unified: without D1 and D2 nothing is judged about them.
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(), isDatumWarning), warnings.end());
-    }
     EXPECT_EQ(warnings, warningTexts(r));
     if (rule || !r.succeeded())
         return;
@@ -164,6 +149,8 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
             EXPECT_SAME_NUMBER(number(o, "dblTensA2"), r.edgeTension[1].atA);
             EXPECT_SAME_NUMBER(number(o, "dblTensB2"), r.edgeTension[1].atB);
         }
+        // Where friction acts there is no tangential stiffness: the compliances are left out.
+        EXPECT_EQ(o.contains("dblComplX"), r.tangential.defined);
         if (r.tangential.defined) {
             EXPECT_SAME_NUMBER(number(o, "dblComplX"), r.tangential.complianceA);
             EXPECT_SAME_NUMBER(number(o, "dblComplY"), r.tangential.complianceB);
@@ -187,12 +174,10 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
                                r.maxima[1].mises.stress));
         EXPECT_EQ(o.at("sDepth").get<std::string>(),
                   lineListText(r.maxima[0].shear.z, r.maxima[1].shear.z, r.maxima[0].mises.z, r.maxima[1].mises.z));
-        // Unified: a concave line contact has no approach model; the tool writes the engine's.
-        if (r.approachDefined || !(in.R1x < 0 || in.R2x < 0)) {
-            EXPECT_SAME_NUMBER(number(o, "dblDelta"), r.approach);
-            EXPECT_SAME_NUMBER(number(o, "dblCz"), r.stiffness);
-            EXPECT_SAME_NUMBER(number(o, "dblEnergy"), r.energy);
-        }
+        // 0 without an approach model (no D1 and D2, or a concave body).
+        EXPECT_SAME_NUMBER(number(o, "dblDelta"), r.approach);
+        EXPECT_SAME_NUMBER(number(o, "dblCz"), r.stiffness);
+        EXPECT_SAME_NUMBER(number(o, "dblEnergy"), r.energy);
         if (!r.slip.edgeUnbounded) {
             EXPECT_SAME_NUMBER(number(o, "dblTensLine"), r.lineTension);
         }
@@ -232,12 +217,13 @@ TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
         SCOPED_TRACE(describe(row));
         std::string text;
         ASSERT_TRUE(std::getline(out, text));
-        compare(row, json::parse(text), runCalculation(row.in));
+        compare(row, json::parse(text), runCalculation(cliView(row.in)));
     }
 }
 
-// Where the tool differs, each row names the difference and checks the run's chosen behaviour.
-TEST(RunAgainstCli, WhereTheToolDiffersTheRunHasTheChosenBehaviour) {
+// Where the tool's own driver differed from the run, it now has the run's behaviour under both
+// sets of names; each row names the case and checks the tool's answers and the run.
+TEST(RunAgainstCli, WhereTheDriversDifferedTheToolHasTheRunsBehaviour) {
     RunInputs cylinders;
     cylinders.contact = ContactKind::Line;
     cylinders.R1x = 0.01;
@@ -252,51 +238,73 @@ TEST(RunAgainstCli, WhereTheToolDiffersTheRunHasTheChosenBehaviour) {
     struct Case {
         const char* name;
         std::function<void(RunInputs&)> change;
-        std::function<void(const json&, const RunResults&)> check;
+        // The designed answer, the friendly one and the run.
+        std::function<void(const json&, const json&, const RunResults&)> check;
     };
-    const std::string tooLow = englishLine(193);
     const Case cases[] = {
-        {"line contact without D1, D2: the tool warns D1 too low, the run judges nothing", [](RunInputs&) {},
-         [&](const json& o, const RunResults& r) {
-             EXPECT_NE(std::find(o.at("warnings").begin(), o.at("warnings").end(), tooLow), o.at("warnings").end());
+        {"line contact without D1, D2: nothing judged about them, no approach model", [](RunInputs&) {},
+         [](const json& o, const json& f, const RunResults& r) {
+             EXPECT_TRUE(o.at("warnings").empty());
              EXPECT_TRUE(r.warnings.empty());
              EXPECT_FALSE(r.approachDefined);
+             EXPECT_EQ(number(o, "dblDelta"), 0);
+             EXPECT_TRUE(f.at("approach").is_null() && f.at("stiffness").is_null() && f.at("energy").is_null());
          }},
-        {"concave line contact: the tool writes the engine's approach, the run has no approach model",
+        {"concave line contact: outside the stiffness model",
          [](RunInputs& in) {
              in.R2x = -0.05;
              in.D1 = in.D2 = 0.005;
          },
-         [](const json& o, const RunResults& r) {
-             EXPECT_GT(number(o, "dblDelta"), 0);
+         [](const json& o, const json& f, const RunResults& r) {
+             ASSERT_TRUE(r.succeeded());
              EXPECT_FALSE(r.approachDefined);
-             EXPECT_EQ(r.approach, 0);
-             EXPECT_EQ(r.stiffness, 0);
+             EXPECT_EQ(number(o, "dblDelta"), 0);
+             EXPECT_EQ(number(o, "dblCz"), 0);
+             EXPECT_TRUE(f.at("approach").is_null());
          }},
-        {"force of 0: the tool names it, the run says \"No valid results.\" as the window",
-         [](RunInputs& in) { in.Fn = 0; },
-         [](const json& o, const RunResults& r) {
-             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "Normal force must be >0.");
-             EXPECT_EQ(r.message, englishLine(39));
-         }},
-        {"concave line contact with roughness: the tool calculates, the run refuses as the module",
+        {"concave line contact with roughness: refused with the window's text",
          [](RunInputs& in) {
              in.R2x = -0.05;
              in.Ra1 = 0.1e-6;
          },
-         [](const json& o, const RunResults& r) {
-             EXPECT_TRUE(o.at("ok").get<bool>());
-             EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+         [](const json& o, const json& f, const RunResults& r) {
+             EXPECT_FALSE(o.at("ok").get<bool>());
+             EXPECT_FALSE(f.at("valid").get<bool>());
+             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), englishLine(224));
+             EXPECT_EQ(f.at("message").get<std::string>(), englishLine(224));
              EXPECT_EQ(r.message, englishLine(224));
+         }},
+        {"sliding: no tangential stiffness, so no compliances",
+         [](RunInputs& in) {
+             in.contact = ContactKind::Point;
+             in.R1y = 0.01;
+             in.R2y = 0.03;
+             in.slip = SlipOption::Sliding;
+             in.friction = 0.2;
+         },
+         [](const json& o, const json& f, const RunResults& r) {
+             ASSERT_TRUE(r.succeeded());
+             EXPECT_FALSE(r.tangential.defined);
+             EXPECT_FALSE(o.contains("dblComplX") || o.contains("dblComplY"));
+             EXPECT_TRUE(f.at("tangential_stiffness").at(0).is_null());
+         }},
+        {"force of 0: the tool names it before a run, the run says \"No valid results.\" as the window",
+         [](RunInputs& in) { in.Fn = 0; },
+         [](const json& o, const json&, const RunResults& r) {
+             EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "Normal force must be >0.");
+             EXPECT_EQ(r.message, englishLine(39));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RunInputs in = cylinders;
         c.change(in);
-        const CliRun run = runCli(CALVORO_CLI, {}, cliLine(in).dump() + "\n");
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        c.check(json::parse(run.out), runCalculation(in));
+        const std::string line = cliLine(in).dump() + "\n";
+        const CliRun designed = runCli(CALVORO_CLI, {}, line);
+        const CliRun friendly = runCli(CALVORO_CLI, {"--names", "friendly"}, line);
+        ASSERT_EQ(designed.exitCode, 0) << designed.err;
+        ASSERT_EQ(friendly.exitCode, 0) << friendly.err;
+        c.check(json::parse(designed.out), json::parse(friendly.out), runCalculation(in));
     }
 }
 

@@ -42,9 +42,9 @@ RunInputs moduleView(RunInputs in) {
 std::vector<std::string> warningTexts(const RunResults& r) {
     std::vector<std::string> texts;
     for (const RunWarning& w : r.warnings) {
-        if (w.kind == WarningKind::IterationLimit)
+        if (w.kind == WarningKind::IterationLimit || w.kind == WarningKind::LoopCap)
             texts.push_back(kIterationLimitText);
-        else if (w.kind != WarningKind::LoopCap) // the module does not report a capped loop
+        else
             texts.push_back(englishLine(warningLanguageLine(w, true)));
     }
     return texts;
