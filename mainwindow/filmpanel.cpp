@@ -233,7 +233,8 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
     cmdUseRegime->setObjectName(QStringLiteral("cmdUseRegime"));
     connect(cmdUseRegime, &QPushButton::clicked, this, [this] { useSuggestedRegime(); });
     auto* suggestion = new QHBoxLayout;
-    suggestion->addWidget(lblRegimeSuggested, 1);
+    suggestion->addWidget(lblRegimeSuggested);
+    suggestion->addStretch(1);
     suggestion->addWidget(cmdUseRegime);
     g->addLayout(suggestion, row++, 0, 1, 3);
     lblFilmMessage = makeLabel(prmFilm, "lblFilmMessage");

@@ -4,6 +4,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
+#include "mainwindow/widgetmaking.h"
 #include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
 #include "session/calculationsession.h"
@@ -116,9 +117,10 @@ void FilmPanel::paintResults() {
             message = line(problemLine);
     }
     const int regime = int(f.suggested);
-    lblRegimeSuggested->setText(f.computed && regime > 0
-                                    ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
-                                    : QString());
+    widgetmaking::setKeptSizeText(lblRegimeSuggested,
+                                  f.computed && regime > 0
+                                      ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
+                                      : QString());
     const QComboBox* lubrication = m_lubrication;
     cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
     if (m_list.problem != LubricantListProblem::None) {

@@ -1,6 +1,8 @@
 // Result number texts on labels.
 #include "mainwindow/showresults.h"
 
+#include "mainwindow/widgetmaking.h"
+
 #include <QLabel>
 
 namespace calvoro {
@@ -8,7 +10,7 @@ namespace calvoro {
 QString ShowResults(bool bSI, double value, const QString& unitKey, QLabel* unitLabel, QString* outText) {
     const ShownValue shown = formatResult(bSI, value, unitKey);
     if (unitLabel)
-        unitLabel->setText(shown.unit);
+        widgetmaking::setKeptSizeText(unitLabel, shown.unit);
     else if (outText)
         *outText = QStringLiteral(" ") + shown.unit;
     return shown.number;

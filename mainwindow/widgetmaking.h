@@ -30,6 +30,16 @@ inline QLabel* makeValue(QWidget* parent, const char* name) {
     return l;
 }
 
+// Sets a result label's text. The label keeps a fixed size, so that a new number lays out no
+// part of the window anew on each keystroke; a text that needs more room widens it once.
+inline void setKeptSizeText(QLabel* l, const QString& text) {
+    l->setText(text);
+    const bool fixed = l->minimumSize() == l->maximumSize();
+    const QSize need = l->sizeHint().expandedTo(l->minimumSize());
+    if (!fixed || need.width() > l->maximumWidth() || need.height() > l->maximumHeight())
+        l->setFixedSize(fixed ? need.expandedTo(l->maximumSize()) : need);
+}
+
 // A result row: caption, bold value and its unit label in three neighbouring cells.
 inline void addResultRow(QGridLayout* g, int row, int column, QWidget* parent, QLabel*& caption,
                          const QString& captionName, const QString& text, QLabel*& value, const QString& valueName,
