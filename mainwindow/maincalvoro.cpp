@@ -373,7 +373,7 @@ void MainCalvoro::iterationLimitWarning() {
 void MainCalvoro::loopCapWarning(const RunReport& run) {
     // Shown with the results it warns about: the report in the mail holds them.
     if (!run.loopCapped) {
-        if (m_session.results().bLoopsConverged) {
+        if (m_session.results().loopsConverged) {
             m_loopCapShown = false;
             sweepWarnings();
         }

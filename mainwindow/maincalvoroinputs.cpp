@@ -139,8 +139,8 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
 void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
-    RecheckValidity();
-    notifySweeps();
+    // The run judges the maximum stresses with the rest: its verdicts come with its results.
+    DoCalculations();
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {
