@@ -139,8 +139,10 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
 void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
-    // The run judges the maximum stresses with the rest: its verdicts come with its results.
-    DoCalculations();
+    // Judged against the results shown, without a calculation.
+    m_session.judgeAllowedStresses();
+    RecheckValidity();
+    notifySweeps();
 }
 
 void MainCalvoro::showHorizontalStiffnessRows(bool show) {

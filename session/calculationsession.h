@@ -199,6 +199,9 @@ public:
     // ---- validity ----
     // The verdicts of the last run that judged its results; the window paints them.
     const ValidityVerdicts& verdicts() const { return m_verdicts; }
+    // The maximum stresses as typed now, judged against the von Mises maxima of the shown
+    // results as a run judges them (by value), with the messages of the shown results.
+    void judgeAllowedStresses();
 
 signals:
     // A run starts (the samples of the graph window no longer belong to the results).

@@ -209,8 +209,6 @@ TEST_F(Session, RoughSurfacesMakeTheResultUnreliable) {
 
 // The maximum stress is judged by its value in the unit it is typed in, in both unit systems.
 TEST_F(Session, MaximumStressIsJudgedByItsValueInItsUnit) {
-    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
-    const double mises = session.results().maxima[0].mises.stress; // Pa
     struct Case {
         const char* name;
         bool si;
@@ -224,17 +222,35 @@ TEST_F(Session, MaximumStressIsJudgedByItsValueInItsUnit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The texts are read in the unit system: the calculation is another one in psi.
         session.setUnitsSI(c.si);
+        session.reconvertTexts();
+        ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+        const double mises = session.results().maxima[0].mises.stress; // Pa
         const double unit = c.si ? 1e6 : 6894.757293168361;
         type(InputField::SigmaMax1, QString::number(mises * c.factor / unit, 'g', 12).toLatin1().constData());
-        session.reconvertTexts();
         ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
         EXPECT_EQ(!session.verdicts().stressOK, c.exceeded);
         EXPECT_EQ(session.verdicts().sigmaExceeded,
                   c.exceeded ? std::vector<std::string>{"Sigma1"} : std::vector<std::string>{});
     }
+    // Typed without a calculation: judged against the shown maxima, its message with them.
+    const double mises = session.shownResults(false).maxima[0].mises.stress;
+    for (const double factor : {0.999, 1.001, 0.999}) {
+        SCOPED_TRACE(factor);
+        type(InputField::SigmaMax1,
+             QString::number(mises * factor / 6894.757293168361, 'g', 12).toLatin1().constData());
+        const int runs = session.calculationCount();
+        session.judgeAllowedStresses();
+        EXPECT_EQ(session.calculationCount(), runs);
+        EXPECT_EQ(session.verdicts().stressOK, factor > 1);
+        EXPECT_EQ(session.shownResults(false).verdicts.stressOK, factor > 1);
+        EXPECT_EQ(warned(session.shownResults(false), WarningKind::StressExceeded1), factor < 1);
+    }
     // An empty box judges nothing.
     type(InputField::SigmaMax1, "");
+    session.judgeAllowedStresses();
+    EXPECT_TRUE(session.verdicts().stressOK);
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
     EXPECT_TRUE(session.verdicts().stressOK);
 }
