@@ -206,8 +206,7 @@ bool GraphWindow::ensureData(const QString& key) {
             calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
     } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
         if (!data.bStressZline)
-            ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host,
-                                m_source.slipSolution());
+            ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("ForceDzLine")) {
         if (!data.bFdZCalcLine)
             calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
@@ -489,8 +488,8 @@ double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGr
 
 void GraphWindow::DrawTresca() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().maxima[0].mises.stress, 2, true, false), 1.2, data.StressesZ,
-                                   {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
+    const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().maxima[0].mises.stress, 2, true, false), 1.2,
+                                   data.StressesZ, {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
     axis.gridDiv = iGridDiv;
     // The principal stresses are mostly compressive: their curves need the negative side.
     const double p0 = m_source.results().p0;

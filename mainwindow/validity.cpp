@@ -115,7 +115,8 @@ DatumVerdict datumVerdictOf(int body, const CalculationInputs& in, const RunResu
     if (body == 1 ? v.d1OK : v.d2OK)
         return DatumVerdict::Acceptable;
     auto warned = [&r](WarningKind kind) {
-        return std::any_of(r.warnings.begin(), r.warnings.end(), [kind](const RunWarning& w) { return w.kind == kind; });
+        return std::any_of(r.warnings.begin(), r.warnings.end(),
+                           [kind](const RunWarning& w) { return w.kind == kind; });
     };
     if (warned(body == 1 ? WarningKind::D1TooLow : WarningKind::D2TooLow))
         return DatumVerdict::TooLow;
@@ -171,7 +172,7 @@ void MainCalvoro::ShowValidityMarksChecked() {
     unsetCursor();
 
     ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                                         : QStringLiteral("Invalid"));
+                                                                                        : QStringLiteral("Invalid"));
     SetR1xyR2xy();
     MarkRoughness();
     if (optLine->isChecked())

@@ -178,10 +178,10 @@ TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
         }
         // The depths (negative coordinates) lie in the range the maxima were sought in.
         for (const BodyMaxima& m : s.results().maxima) {
-          for (const double depth : {m.shear.depth(), m.mises.depth()}) {
-            EXPECT_GE(depth, t.depthFrom * (1 - 1e-12));
-            EXPECT_LE(depth, t.depthTo * (1 + 1e-12));
-          }
+            for (const double depth : {m.shear.depth(), m.mises.depth()}) {
+                EXPECT_GE(depth, t.depthFrom * (1 - 1e-12));
+                EXPECT_LE(depth, t.depthTo * (1 + 1e-12));
+            }
         }
         // No friction limit: the whole force sticks, whatever the friction box says.
         EXPECT_DOUBLE_EQ(t.solution.dblCtLoad, t.solution.dblCtNoSlip);

@@ -815,9 +815,9 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         EXPECT_FALSE(text(g, "lblXunit").contains(note)) << "the normal load";
         GraphData normal;
         const RunResults& res = s.results();
-        ASSERT_TRUE(line ? calcStressLine(normal, res.b, res.p0, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost())
-                         : calcStressesZ(normal, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2,
-                                         s.engineHost()));
+        ASSERT_TRUE(
+            line ? calcStressLine(normal, res.b, res.p0, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost())
+                 : calcStressesZ(normal, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
         EXPECT_EQ(g->data.maxima.dMisesMaxZ1, normal.maxima.dMisesMaxZ1);
         g->close();
     }

@@ -267,7 +267,8 @@ TEST_F(ValidityMarks, MaximumStressIsJudgedAgainstTheVonMisesMaximum) {
         const int body = QLatin1String(c.box) == QLatin1String("txtSigmaMax1") ? 0 : 1;
         const double mises = window.session().results().maxima[std::size_t(body)].mises.stress;
         const double unit = c.si ? 1e6 : 6894.757293168361;
-        child<QLineEdit>(c.box)->setText(QString::number(mises * c.factor / unit, 'E', 4)); // its change handler rechecks
+        child<QLineEdit>(c.box)->setText(
+            QString::number(mises * c.factor / unit, 'E', 4)); // its change handler rechecks
         EXPECT_EQ(colour(c.box), c.marked ? kRed : kWhite);
     }
     child<QLineEdit>("txtSigmaMax1")->setText(QString());
