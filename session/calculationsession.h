@@ -1,9 +1,9 @@
 #pragma once
 // The calculation session: everything one calculation is, without any window. The inputs as
 // typed (in the chosen unit system and locale) and as SI values, the options, the unit system
-// and the language of its texts, the chosen materials, the two engines with their last
-// results, the validity verdicts, and the driver that runs the engines. The main window is a
-// view of it; the command-line tool and case files can use it as it is.
+// and the language of its texts, the chosen materials, the one calculation run with the typed
+// results of each contact kind and their validity verdicts, and the driver that runs it. The
+// main window is a view of it; case files can use it as it is.
 #include "engine/calculation.h"
 #include "run/calculationrun.h"
 #include "run/rules/sessionoptions.h"
