@@ -76,8 +76,6 @@ void MainCalvoro::DoCalculations() {
                 graphs->clearGraph();
         }
         break;
-    case RunOutcome::Error:
-        break;
     }
     m_filmPanel->refresh();
     while (QApplication::overrideCursor())

@@ -47,14 +47,13 @@ constexpr int kInputFieldCount = 20;
 // What one run of the driver came to.
 enum class RunOutcome {
     Succeeded,
-    Failed,             // the engine found no valid results; message() says why
+    Failed,             // no valid results (a trapped run-time error too, logged); message says why
     AngleOutOfRange,    // a point contact's angle outside -360..360 degrees
     InvalidCombination, // the radii make no contact type
-    Error,              // a trapped run-time error
 };
 
 struct RunReport {
-    RunOutcome outcome = RunOutcome::Error;
+    RunOutcome outcome = RunOutcome::Failed;
     bool badRadii = false; // the engine's radius check failed in this run
     // A loop of the engine stopped on its cap, so the results are its last estimates; false
     // when the axis-ratio search's own iteration-limit warning already said so in this run.
@@ -212,8 +211,6 @@ signals:
     void iterationLimitExceeded();
     // A run finished with new results of the kind.
     void resultsChanged(bool line);
-    // A trapped run-time error: where and what.
-    void runtimeError(const QString& location, const QString& detail);
 
 private:
     // The radii whose "Infinite" box is ticked become the flat body's radius, whatever their text.

@@ -85,6 +85,26 @@ TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
     EXPECT_DOUBLE_EQ(session.results().p0, reference.dblSigmaMax);
 }
 
+// An input changed while a run is under way (the window handles a key between two progress
+// captions) starts the run again: the results shown are those of the inputs as they stand.
+TEST_F(Session, AnInputChangedDuringARunStartsItAgain) {
+    bool changed = false;
+    QObject::connect(&session, &CalculationSession::progress, [&] {
+        if (!changed) {
+            changed = true;
+            type(InputField::Fn, "60");
+        }
+    });
+    const int runs = session.calculationCount();
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(session.calculationCount(), runs + 2);
+    const RunResults fresh = runCalculation(session.runInputs());
+    ASSERT_TRUE(fresh.succeeded());
+    EXPECT_EQ(session.shownResults(false).p0, fresh.p0);
+    EXPECT_EQ(session.shownResults(false).maxima[0].mises.stress, fresh.maxima[0].mises.stress);
+}
+
 TEST_F(Session, ClassifiesFromTheSignsOfTheValuesAndTheInfiniteBoxes) {
     struct Case {
         const char* name;
