@@ -11,9 +11,13 @@
 #include "engine/partialslip.h"
 #include "engine/pointcontactstate.h"
 #include "graphs/graphexport.h"
+#include "graphs/sampling/pointsampling.h"
+#include "run/runresults.h"
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 namespace calvoro {
 
@@ -23,6 +27,19 @@ struct ValueText {
     QString unit;
 };
 
+// What the point sampling reads of typed results: the deepest of the four maxima by its depth.
+inline PointContactSize pointContactSize(const RunResults& r) {
+    PointContactSize c;
+    c.a = r.a;
+    c.b = r.b;
+    c.p0 = r.p0;
+    for (const BodyMaxima& m : r.maxima)
+        for (double z : {m.shear.z, m.mises.z})
+            if (std::isfinite(z))
+                c.deepest = std::max(c.deepest, std::abs(z));
+    return c;
+}
+
 class GraphSource : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +47,7 @@ public:
 
     // ---- the calculation (SI units) ----
     virtual const CalculationInputs& inputs() const = 0;
-    virtual const CalculationResults& results() const = 0;
+    virtual const RunResults& results() const = 0;
     // The point engine's state after its last run: the sampling and full-slip fields start from it.
     virtual const PointContactState& pointContactState() const = 0;
     // The line engine after its last run: its state, and its stages for the force-approach curve.

@@ -272,8 +272,7 @@ void GraphWindow::ContourClick(int component) {
 }
 
 ContourView GraphWindow::contourView() const {
-    const CalculationResults& res = m_source.results();
-    const double s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    const double s = m_source.results().b;
     const ContourView whole = ContourView::whole(s);
     const Zoom& z = m_contourZoom;
     const double w = whole.x1 - whole.x0, h = whole.z1 - whole.z0;
@@ -285,8 +284,7 @@ ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaptio
     f.field = b.field.get();
     f.component = b.component;
     f.ext = b.ext;
-    const CalculationResults& res = m_source.results();
-    f.s = lineContact() ? res.dblContactWidth : res.dblRadiusB;
+    f.s = m_source.results().b;
     f.view = contourView();
     f.units = ContourUnits::forSystem(si());
     f.xTitle = L(lines::kXPosition);

@@ -116,8 +116,8 @@ void GraphWindow::ShowGraph(bool contour, int component) {
                 ContourClick(component);
         } else if (!lineContact()) {
             pos = 20;
-            const CalculationResults& res = m_source.results();
-            data.bCircularGraph = res.dblRadiusB > 0 && res.dblRadiusA / res.dblRadiusB < 1.00005;
+            const RunResults& res = m_source.results();
+            data.bCircularGraph = res.b > 0 && res.a / res.b < 1.00005;
             // The curve boxes are set up anew for new samples; otherwise the user's choice stays.
             const QString kind = data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic");
             if (data.bStressesZCalc)
@@ -132,7 +132,9 @@ void GraphWindow::ShowGraph(bool contour, int component) {
         } else {
             pos = 30;
             SwitchLineEllipt(QStringLiteral("Line"));
-            const double delta = m_source.results().dblDelta;
+            // Outside the line stiffness model (D1 or D2 out of range) the approach has no meaning.
+            const RunResults& res = m_source.results();
+            const double delta = res.verdicts.d1OK && res.verdicts.d2OK ? res.approach : 0.0;
             optForceDzLine->setEnabled(delta != 0);
             if (optForceDzLine->isChecked() && delta == 0)
                 optStressLine->setChecked(true);
@@ -185,27 +187,27 @@ void GraphWindow::viewClicked(const QString& key) {
 
 bool GraphWindow::ensureData(const QString& key) {
     const CalculationInputs& in = m_source.inputs();
-    const CalculationResults& res = m_source.results();
+    const RunResults& res = m_source.results();
+    const PointContactSize size = pointContactSize(res);
     const EngineHost& host = m_source.engineHost();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
     if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
         if (!data.bStressesZCalc)
-            ok = calcStressesZ(data, res, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
+            ok = calcStressesZ(data, size, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("StressZ0")) {
         if (!data.bSxyZ0Calc)
-            ok = calcSxyZ0(data, res, in.dblNu1, in.dblNu2, host);
+            ok = calcSxyZ0(data, size, in.dblNu1, in.dblNu2, host);
         // The x-y view shows the maxima of neither view; its depth maxima come from the z samples.
     } else if (key == QLatin1String("Dz")) {
         if (!data.bDzCalc)
-            ok = calcDz(data, res, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
+            ok = calcDz(data, size, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
     } else if (key == QLatin1String("FdZ")) {
         if (!data.bFdZCalc)
             calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
     } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
         if (!data.bStressZline)
-            ok = calcStressLine(data, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, host,
-                                m_source.slipSolution());
+            ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("ForceDzLine")) {
         if (!data.bFdZCalcLine)
             calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
@@ -396,7 +398,7 @@ PlotCurve curve(const StressGrid& g, int xRow, int yRow, const QColor& colour, C
 
 void GraphWindow::DrawStressesZellipt() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double p0 = m_source.results().dblSigmaMax;
+    const double p0 = m_source.results().p0;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), RoundAxis(data.maxima.dTensMaxZ, 2, true, false), -data.dZmax,
                   0);
@@ -420,8 +422,8 @@ void GraphWindow::DrawStressesZellipt() {
 void GraphWindow::DrawSxyZ0() {
     const bool si = this->si();
     const int b = selectedBody() == 2 ? XYBody2 : 0;
-    const double a = m_source.results().dblRadiusA;
-    const double p0 = m_source.results().dblSigmaMax;
+    const double a = m_source.results().a;
+    const double p0 = m_source.results().p0;
     const StressGrid& g = data.StressesXY;
     double top = lastOf(g, XYSxAlongX1 + b);
     for (int r : {XYSyAlongY1 + b, XYSxAlongX1 + XYBody2, XYSyAlongY1 + XYBody2})
@@ -455,7 +457,7 @@ void GraphWindow::DrawSxyZ0() {
 void GraphWindow::DrawDz() {
     const bool si = this->si();
     const bool body2 = selectedBody() == 2;
-    const double a = m_source.results().dblRadiusA;
+    const double a = m_source.results().a;
     const StressGrid& g = data.dDzOut;
     const double d0 = g.cols > 0 ? g.at(body2 ? DzAlongX2 : DzAlongX1, 0) : 0;
     axis.gridDiv = iGridDiv;
@@ -488,11 +490,11 @@ double GraphWindow::trescaAxisEnd(double designed, double factor, const StressGr
 
 void GraphWindow::DrawTresca() {
     const int b = selectedBody() == 2 ? ZBody2 : 0;
-    const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.2, data.StressesZ,
-                                   {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
+    const double s = trescaAxisEnd(1.2 * RoundAxis(m_source.results().maxima[0].mises.stress, 2, true, false), 1.2,
+                                   data.StressesZ, {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2});
     axis.gridDiv = iGridDiv;
     // The principal stresses are mostly compressive: their curves need the negative side.
-    const double p0 = m_source.results().dblSigmaMax;
+    const double p0 = m_source.results().p0;
     const bool principal = chkS1->isChecked() || chkS2->isChecked() || chkS3->isChecked();
     axis.setScale(principal ? -1.01 * RoundAxis(p0, 2, true, false) : -0.01 * s, s, -data.dZmax, 0);
     namespace cc = curvecolour;
@@ -515,7 +517,7 @@ void GraphWindow::DrawFdZ() {
     const bool si = this->si();
     const double fn = m_source.inputs().dblFn;
     axis.gridDiv = iGridDiv;
-    axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().dblDelta, 2, true, false));
+    axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().approach, 2, true, false));
     // The force unit the number formatter picks for Fn, and its label divisor.
     const ValueText shown = m_source.formatValue(fn, QStringLiteral("N"));
     double divF = si ? 1.0 : kLbf;
@@ -543,7 +545,7 @@ void GraphWindow::DrawFdZ() {
 
 void GraphWindow::DrawStressesZline() {
     const bool body2 = selectedBody() == 2;
-    const double p0 = m_source.results().dblSigmaMax;
+    const double p0 = m_source.results().p0;
     axis.gridDiv = iGridDiv;
     axis.setScale(-1.01 * RoundAxis(p0, 2, true, false), 0, -data.dZmax, 0);
     namespace cc = curvecolour;
@@ -565,9 +567,9 @@ void GraphWindow::DrawStressesZline() {
 void GraphWindow::DrawTrescaLine() {
     const bool body2 = selectedBody() == 2;
     axis.gridDiv = iGridDiv;
-    const double s = trescaAxisEnd(1.1 * RoundAxis(m_source.results().dMisesMax1, 2, true, false), 1.1,
+    const double s = trescaAxisEnd(1.1 * RoundAxis(m_source.results().maxima[0].mises.stress, 2, true, false), 1.1,
                                    data.StressesLineZ, {LZTresca1, LZTresca2, LZMises1, LZMises2});
-    const double p0 = m_source.results().dblSigmaMax;
+    const double p0 = m_source.results().p0;
     const bool principal = chkS1Line->isChecked() || chkS2Line->isChecked() || chkS3Line->isChecked();
     axis.setScale(principal ? -1.01 * RoundAxis(p0, 2, true, false) : 0, s, -data.dZmax, 0);
     namespace cc = curvecolour;

@@ -30,7 +30,7 @@ public:
 
     // GraphSource
     const CalculationInputs& inputs() const override { return session().inputs(); }
-    const CalculationResults& results() const override { return session().results(); }
+    const RunResults& results() const override { return session().results(); }
     const PointContactState& pointContactState() const override { return session().pointEngine().state(); }
     const LineContactEngine& lineContactEngine() const override { return session().lineEngine(); }
     const EngineHost& engineHost() const override { return session().engineHost(); }

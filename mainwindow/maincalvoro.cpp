@@ -374,7 +374,7 @@ void MainCalvoro::iterationLimitWarning() {
 void MainCalvoro::loopCapWarning(const RunReport& run) {
     // Shown with the results it warns about: the report in the mail holds them.
     if (!run.loopCapped) {
-        if (m_session.results().bLoopsConverged) {
+        if (m_session.results().loopsConverged) {
             m_loopCapShown = false;
             sweepWarnings();
         }

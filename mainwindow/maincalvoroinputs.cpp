@@ -139,6 +139,8 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
 void MainCalvoro::sigmaMaxChanged() {
     if (!bCalcEnabled)
         return;
+    // Judged against the results shown, without a calculation.
+    m_session.judgeAllowedStresses();
     RecheckValidity();
     notifySweeps();
 }

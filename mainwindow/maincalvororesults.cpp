@@ -76,8 +76,6 @@ void MainCalvoro::DoCalculations() {
                 graphs->clearGraph();
         }
         break;
-    case RunOutcome::Error:
-        break;
     }
     m_filmPanel->refresh();
     while (QApplication::overrideCursor())
@@ -327,7 +325,7 @@ void MainCalvoro::setTresca(QLabel* value, QLabel* unit) {
 }
 
 void MainCalvoro::fillHardness(bool lineKind) {
-    const QString hardness = QString::fromStdString(m_session.results().strHardness);
+    const Hardness& hardness = m_session.shownResults(lineKind).hardness;
     QLabel* const pointVals[6] = {lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1,
                                   lblMinHardnessHB2, lblMinHardnessHV2, lblMinHardnessHRC2};
     QLabel* const pointUnits[6] = {lblHardnessHB1, lblHardnessHV1, lblHardnessHRC1,
@@ -338,23 +336,23 @@ void MainCalvoro::fillHardness(bool lineKind) {
     QLabel* const* vals = lineKind ? lineVals : pointVals;
     QLabel* const* units = lineKind ? lineUnits : pointUnits;
     QWidget* panel = lineKind ? prmHardnessResultLine : prmHardnessResult;
-    if (!lineKind && hardness == QLatin1String("Unrealistic")) {
+    // Beyond every hardness scale: a point panel shows zeros in the rows it shows.
+    if (!lineKind && hardness.state == HardnessState::Unrealistic) {
         for (int i = 0; i < 6; ++i)
             vals[i]->setText(QStringLiteral(" 0 "));
         return;
     }
-    if (hardness.isEmpty() || (lineKind && hardness.contains(QLatin1String("Unrealistic")))) {
+    if (hardness.state != HardnessState::Values) {
         panel->hide();
         return;
     }
-    const QStringList fields = hardness.split(QLatin1Char(','));
     for (int i = 0; i < 6; ++i) {
-        const QString f = i < fields.size() ? fields[i].trimmed() : QString();
-        bool ok = false;
-        const double v = f.toDouble(&ok);
-        const bool show = ok && v > 0;
+        const BodyHardness& body = hardness.body[std::size_t(i / 3)];
+        const int v = i % 3 == 0 ? body.HB : i % 3 == 1 ? body.HV : body.HRC;
+        // 0: the scale does not apply.
+        const bool show = v > 0;
         if (show)
-            vals[i]->setText(QLatin1Char(' ') + f + QLatin1Char(' '));
+            vals[i]->setText(QLatin1Char(' ') + QString::number(v) + QLatin1Char(' '));
         vals[i]->setVisible(show);
         units[i]->setVisible(show);
     }
@@ -362,9 +360,9 @@ void MainCalvoro::fillHardness(bool lineKind) {
 }
 
 void MainCalvoro::FillResults(const QString& kind) {
-    const CalculationResults& res = m_session.results();
     try {
         if (kind == QLatin1String("Point")) {
+            const RunResults& res = m_session.shownResults(false);
             // Legend and slip sketch.
             if ((m_session.inputs().dblR11 == m_session.inputs().dblR12 &&
                  m_session.inputs().dblR21 == m_session.inputs().dblR22) ||
@@ -387,61 +385,62 @@ void MainCalvoro::FillResults(const QString& kind) {
                 picSlipDir->hide();
             }
 
-            setValue(lblRadiusA, showValue(res.dblRadiusA / 1e-6, "um", lblContactRadUnitA));
-            setValue(lblRadiusB, showValue(res.dblRadiusB / 1e-6, "um", lblContactRadUnitB));
-            setValue(lblCxyzResult[0], showValue(res.dblDelta / 1e-6, "um", lbl_dZUnit));
+            setValue(lblRadiusA, showValue(res.a / 1e-6, "um", lblContactRadUnitA));
+            setValue(lblRadiusB, showValue(res.b / 1e-6, "um", lblContactRadUnitB));
+            setValue(lblCxyzResult[0], showValue(res.approach / 1e-6, "um", lbl_dZUnit));
 
             // Stresses, MPa.
-            setValue(lblSigmaMax, showValue(res.dblSigmaMax / 1e6, "MPa", lblMaxStressUnit));
+            setValue(lblSigmaMax, showValue(res.p0 / 1e6, "MPa", lblMaxStressUnit));
             {
                 QString unit;
                 const QString avg =
-                    ShowResults(m_session.unitsSI(), res.dblSigmaMax / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
+                    ShowResults(m_session.unitsSI(), res.p0 / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
                 lblSigmaMax->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
-            setValue(lblMaxShear1, showValue(res.dShearMax1 / 1e6, "MPa", lblShear1Unit));
+            setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblShear1Unit));
             setTresca(lblMaxShear1, lblShear1Unit);
-            setValue(lblMaxShear2, showValue(res.dShearMax2 / 1e6, "MPa", lblShear2Unit));
+            setValue(lblMaxShear2, showValue(res.maxima[1].shear.stress / 1e6, "MPa", lblShear2Unit));
             setTresca(lblMaxShear2, lblShear2Unit);
-            setValue(lblMaxVonMises1, showValue(res.dMisesMax1 / 1e6, "MPa", lblMaxVonMises1Unit));
-            setValue(lblMaxVonMises2, showValue(res.dMisesMax2 / 1e6, "MPa", lblMaxVonMises2Unit));
-            setValue(lblTensileA1, showValue(res.dblTensA1 / 1e6, "MPa", lblTensileA1_unit));
-            setValue(lblTensileB1, showValue(res.dblTensB1 / 1e6, "MPa", lblTensileB1_unit));
-            setValue(lblTensileA2, showValue(res.dblTensA2 / 1e6, "MPa", lblTensileA2_unit));
-            setValue(lblTensileB2, showValue(res.dblTensB2 / 1e6, "MPa", lblTensileB2_unit));
+            setValue(lblMaxVonMises1, showValue(res.maxima[0].mises.stress / 1e6, "MPa", lblMaxVonMises1Unit));
+            setValue(lblMaxVonMises2, showValue(res.maxima[1].mises.stress / 1e6, "MPa", lblMaxVonMises2Unit));
+            setValue(lblTensileA1, showValue(res.edgeTension[0].atA / 1e6, "MPa", lblTensileA1_unit));
+            setValue(lblTensileB1, showValue(res.edgeTension[0].atB / 1e6, "MPa", lblTensileB1_unit));
+            setValue(lblTensileA2, showValue(res.edgeTension[1].atA / 1e6, "MPa", lblTensileA2_unit));
+            setValue(lblTensileB2, showValue(res.edgeTension[1].atB / 1e6, "MPa", lblTensileB2_unit));
 
-            // Stiffness, N/m.
-            setValue(lblCz, showValue(res.dblCz, "N/m", lblCxyzUnit[0]));
-            if (res.dblComplX != 0)
-                setValue(lblCxyzResult[1], showValue(1 / res.dblComplX, "N/m", lblCxyzUnit[1]));
+            // Stiffness, N/m. The tangential stiffness is not defined with friction acting.
+            setValue(lblCz, showValue(res.stiffness, "N/m", lblCxyzUnit[0]));
+            const TangentialStiffness& t = res.tangential;
+            if (t.defined && t.stiffnessX != 0)
+                setValue(lblCxyzResult[1], showValue(t.stiffnessX, "N/m", lblCxyzUnit[1]));
             else
                 lblCxyzResult[1]->setText(QStringLiteral(" 0 "));
-            if (res.dblComplY != 0)
-                setValue(lblCxyzResult[2], showValue(1 / res.dblComplY, "N/m", lblCxyzUnit[2]));
+            if (t.defined && t.stiffnessY != 0)
+                setValue(lblCxyzResult[2], showValue(t.stiffnessY, "N/m", lblCxyzUnit[2]));
             else
                 lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
             showStiffnessCaptions();
-            setValue(lblCtX, showValue(res.dblCtX, "N/m", lblTractionStiffnessUnitX));
-            setValue(lblCtY, showValue(res.dblCtY, "N/m", lblTractionStiffnessUnitY));
-            setValue(lblEn, showValue(res.dblEnergy, "mJ", lblEnUnit));
+            // No stage computes a traction stiffness.
+            setValue(lblCtX, showValue(0.0, "N/m", lblTractionStiffnessUnitX));
+            setValue(lblCtY, showValue(0.0, "N/m", lblTractionStiffnessUnitY));
+            setValue(lblEn, showValue(res.energy, "mJ", lblEnUnit));
 
             fillHardness(false);
 
-            // Free rolling: the engine delivers the stresses divided by p0 at every free-rolling
-            // run; scale them once per run so a refill never scales twice. Tractive rolling
-            // computes none: no numbers of an earlier run are shown then.
+            // Free rolling along the bodies' x and y; tractive rolling computes none.
             picFreeRolling[0]->setVisible(optStatic[1]->isChecked() && optFree[0]->isChecked());
-            // The session scaled the free-rolling stresses once, when the run delivered them.
             const bool circular = m_session.circular();
             for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
                 w->setVisible(!circular);
-            lblTzxMax->setText(QStringLiteral(" +/- ") + showValue(res.dStressTzx / 1e6, "MPa", lblTzxUnit) +
+            const FreeRollingShear& tzx = res.freeRollingAlongX();
+            const FreeRollingShear& tzy = res.freeRollingAlongY();
+            lblTzxMax->setText(QStringLiteral(" +/- ") + showValue(tzx.stress / 1e6, "MPa", lblTzxUnit) +
                                QLatin1Char(' '));
-            lblTzxDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzxZ / 1e-6, "um", lblTzxDepthUnit) +
+            lblTzxDepthRes->setText(QStringLiteral(" -") + showValue(tzx.depth / 1e-6, "um", lblTzxDepthUnit) +
                                     QLatin1Char(' '));
-            lblTzyMax->setText(QStringLiteral(" +/- ") + showValue(res.dStressTzy / 1e6, "MPa", lblTzyUnit) +
+            lblTzyMax->setText(QStringLiteral(" +/- ") + showValue(tzy.stress / 1e6, "MPa", lblTzyUnit) +
                                QLatin1Char(' '));
-            lblTzyDepthRes->setText(QStringLiteral(" -") + showValue(res.dTzyZ / 1e-6, "um", lblTzyDepthUnit) +
+            lblTzyDepthRes->setText(QStringLiteral(" -") + showValue(tzy.depth / 1e-6, "um", lblTzyDepthUnit) +
                                     QLatin1Char(' '));
 
             fillSlipRows(false);
@@ -451,57 +450,50 @@ void MainCalvoro::FillResults(const QString& kind) {
             prmLine->hide();
             optBody12_Click(optBody12[2]->isChecked() ? 2 : 1);
         } else if (kind == QLatin1String("Line")) {
+            const RunResults& res = m_session.shownResults(true);
             if (m_session.inputs().uFric > 0 && chkTraction->isChecked()) {
                 picSlipDir->setPixmap(picture(QStringLiteral(":/legends/SLIPX.svg"), picSlipDir->size()));
                 picSlipDir->show();
             } else {
                 picSlipDir->hide();
             }
-            setValue(lblContactWidth, showValue(res.dblContactWidth / 1e-6, "um", lblContactWidthUnit));
-            setValue(lblDeltaLine, showValue(res.dblDelta / 1e-6, "um", lbl_dZLineUnit));
-            if (!res.sDepth.empty()) {
-                bool ok = false;
-                const QList<double> d = splitNumbers(res.sDepth, &ok);
-                if (ok && d.size() >= 4) {
-                    auto depthText = [this](const QString& caption, double z1, double z2) {
-                        QString u1, u2;
-                        const QString n1 =
-                            ShowResults(m_session.unitsSI(), z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
-                        const QString n2 =
-                            ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
-                        return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
-                    };
-                    lblDepthShearLine->setText(depthText(line(163), d[0], d[1]));
-                    lblDepthMisesLine->setText(depthText(line(164), d[2], d[3]));
-                }
+            setValue(lblContactWidth, showValue(res.b / 1e-6, "um", lblContactWidthUnit));
+            setValue(lblDeltaLine, showValue(res.approach / 1e-6, "um", lbl_dZLineUnit));
+            if (res.maximaComputed) {
+                // The depth coordinates as the engine gives them.
+                auto depthText = [this](const QString& caption, double z1, double z2) {
+                    QString u1, u2;
+                    const QString n1 = ShowResults(m_session.unitsSI(), z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
+                    const QString n2 = ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
+                    return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
+                };
+                lblDepthShearLine->setText(depthText(line(163), res.maxima[0].shear.z, res.maxima[1].shear.z));
+                lblDepthMisesLine->setText(depthText(line(164), res.maxima[0].mises.z, res.maxima[1].mises.z));
             }
-            setValue(lblSigmaMaxLine, showValue(res.dblSigmaMax / 1e6, "MPa", lblSigmaMaxLineUnit));
+            setValue(lblSigmaMaxLine, showValue(res.p0 / 1e6, "MPa", lblSigmaMaxLineUnit));
             {
                 QString unit;
-                const QString avg = ShowResults(m_session.unitsSI(), res.dblSigmaMax * 3.14159265358979 / 4000000,
+                const QString avg = ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4000000,
                                                 QStringLiteral("MPa"), nullptr, &unit);
                 lblSigmaMaxLine->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
-            if (!res.sStressMaxLine.empty()) {
-                bool ok = false;
-                const QList<double> s = splitNumbers(res.sStressMaxLine, &ok);
-                if (ok && s.size() >= 4) {
-                    setValue(lblMaxShearLine1, showValue(s[0] / 1e6, "MPa", lblMaxShearLineUnit1));
-                    setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
-                    setValue(lblMaxShearLine2, showValue(s[1] / 1e6, "MPa", lblMaxShearLineUnit2));
-                    setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
-                    setValue(lblMaxMisesLine1, showValue(s[2] / 1e6, "MPa", lblMaxMisesLineUnit1));
-                    setValue(lblMaxMisesLine2, showValue(s[3] / 1e6, "MPa", lblMaxMisesLineUnit2));
-                    setValue(lblTensileLine, showValue(res.dblTensLine / 1e6, "MPa", lblTensLineUnit));
-                }
+            if (res.maximaComputed) {
+                setValue(lblMaxShearLine1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblMaxShearLineUnit1));
+                setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
+                setValue(lblMaxShearLine2, showValue(res.maxima[1].shear.stress / 1e6, "MPa", lblMaxShearLineUnit2));
+                setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
+                setValue(lblMaxMisesLine1, showValue(res.maxima[0].mises.stress / 1e6, "MPa", lblMaxMisesLineUnit1));
+                setValue(lblMaxMisesLine2, showValue(res.maxima[1].mises.stress / 1e6, "MPa", lblMaxMisesLineUnit2));
+                setValue(lblTensileLine, showValue(res.lineTension / 1e6, "MPa", lblTensLineUnit));
             }
-            setValue(lblCzLine, showValue(res.dblCz, "N/m", lblStiffnessLineUnit));
-            setValue(lblEnLine, showValue(res.dblEnergy, "mJ", lblEnUnitLine));
+            setValue(lblCzLine, showValue(res.stiffness, "N/m", lblStiffnessLineUnit));
+            setValue(lblEnLine, showValue(res.energy, "mJ", lblEnUnitLine));
             fillHardness(true);
             lblTzxMaxLine[0]->setText(QStringLiteral(" +/- ") +
-                                      showValue(res.dStressTzxLine / 1e6, "MPa", lblTzxUnitLine[0]) + QLatin1Char(' '));
+                                      showValue(res.lineFreeRolling.stress / 1e6, "MPa", lblTzxUnitLine[0]) +
+                                      QLatin1Char(' '));
             lblTzxDepthResLine[0]->setText(QStringLiteral(" -") +
-                                           showValue(res.dTzxZLine / 1e-6, "um", lblTzxDepthUnitLine[0]) +
+                                           showValue(res.lineFreeRolling.depth / 1e-6, "um", lblTzxDepthUnitLine[0]) +
                                            QLatin1Char(' '));
             fillSlipRows(true);
             prmLine->show();
@@ -585,7 +577,7 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
 void MainCalvoro::showStiffnessCaptions() {
     // An ellipse turned against the bodies' axes has its stiffnesses along a and b; the first
     // row holds the one of the axis the window lays along x.
-    const bool semiAxes = stiffnessAlongSemiAxes(m_session.inputs(), m_session.results().bCircular);
+    const bool semiAxes = stiffnessAlongSemiAxes(m_session.inputs(), m_session.shownResults(false).circular);
     const bool aFirst = m_session.largerAxisAlongX();
     lblCxyz[1]->setText(line(!semiAxes ? 348 : aFirst ? kStiffnessAlongALine : kStiffnessAlongBLine));
     lblCxyz[2]->setText(line(!semiAxes ? 349 : aFirst ? kStiffnessAlongBLine : kStiffnessAlongALine));
@@ -594,18 +586,16 @@ void MainCalvoro::showStiffnessCaptions() {
 // ---------------------------------------------------------------- body selection
 
 void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
-    const CalculationResults& res = m_session.results();
-    if (!QString::fromStdString(res.sDepth).contains(QLatin1Char(';')))
+    const RunResults& res = m_session.shownResults(false);
+    if (!res.maximaComputed)
         return;
-    bool ok = false;
-    const QList<double> d = splitNumbers(res.sDepth, &ok);
-    if (!ok || d.size() < 4)
-        return;
+    const BodyMaxima& m = res.maxima[body2 ? 1 : 0];
+    // The depth coordinates as the engine gives them (negative below the surface).
     QString u;
-    const QString n1 = ShowResults(m_session.unitsSI(), d[body2 ? 1 : 0] / 1e-6, QStringLiteral("um"), nullptr, &u);
+    const QString n1 = ShowResults(m_session.unitsSI(), m.shear.z / 1e-6, QStringLiteral("um"), nullptr, &u);
     shear->setText(sDepthShearCaption + n1 + u);
     QString u2;
-    const QString n2 = ShowResults(m_session.unitsSI(), d[body2 ? 3 : 2] / 1e-6, QStringLiteral("um"), nullptr, &u2);
+    const QString n2 = ShowResults(m_session.unitsSI(), m.mises.z / 1e-6, QStringLiteral("um"), nullptr, &u2);
     mises->setText(sDepthMisesCaption + n2 + u2);
 }
 

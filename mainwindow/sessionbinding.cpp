@@ -62,8 +62,6 @@ void MainCalvoro::connectSession() {
             [this](bool line) { FillResults(line ? QStringLiteral("Line") : QStringLiteral("Point")); });
     connect(&m_session, &CalculationSession::progress, this, [this](const QString& t) { lblErrorMessage->setText(t); });
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });
-    connect(&m_session, &CalculationSession::runtimeError, this,
-            [this](const QString& where, const QString& what) { reportError(where, what); });
 }
 
 void MainCalvoro::optionsToSession() {

@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -107,10 +108,30 @@ QList<QLabel*> MainCalvoro::resultValueLabels() {
             lblFrettingEnergyLine};
 }
 
+namespace {
+
+// Why a datum distance of a line contact failed, as the run's warnings name it.
+DatumVerdict datumVerdictOf(int body, const CalculationInputs& in, const RunResults& r, const ValidityVerdicts& v) {
+    if (body == 1 ? v.d1OK : v.d2OK)
+        return DatumVerdict::Acceptable;
+    auto warned = [&r](WarningKind kind) {
+        return std::any_of(r.warnings.begin(), r.warnings.end(),
+                           [kind](const RunWarning& w) { return w.kind == kind; });
+    };
+    if (warned(body == 1 ? WarningKind::D1TooLow : WarningKind::D2TooLow))
+        return DatumVerdict::TooLow;
+    if (warned(body == 1 ? WarningKind::D1TooHigh : WarningKind::D2TooHigh))
+        return DatumVerdict::TooHigh;
+    if (!(in.dblR11 > 0 && in.dblR21 > 0))
+        return DatumVerdict::NegativeRadius;
+    return DatumVerdict::NoWidth;
+}
+
+} // namespace
+
 void MainCalvoro::CheckValidityChecked() {
     ValidityState& v = m_validity;
-    // The session judges; the window keeps the verdicts it paints.
-    session().checkValidity();
+    // The run judged; the window keeps the verdicts it paints.
     const ValidityVerdicts& verdicts = session().verdicts();
     auto joined = [](const std::vector<std::string>& names) {
         QStringList list;
@@ -150,8 +171,8 @@ void MainCalvoro::ShowValidityMarksChecked() {
         QApplication::restoreOverrideCursor();
     unsetCursor();
 
-    ColourResults(session().results().bResultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                                         : QStringLiteral("Invalid"));
+    ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
+                                                                                        : QStringLiteral("Invalid"));
     SetR1xyR2xy();
     MarkRoughness();
     if (optLine->isChecked())
@@ -218,7 +239,7 @@ void MainCalvoro::SetR1xyR2xyChecked() {
 
 void MainCalvoro::MarkRoughnessChecked() {
     ValidityState& v = m_validity;
-    if (session().results().bResultsValid) {
+    if (session().results().resultsValid) {
         paint({txtRa1, txtRa2}, inputColour());
         v.bRoughnessShown = false;
         return;
@@ -271,7 +292,7 @@ void MainCalvoro::SetD1D2Checked() {
                   {2, txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
     for (Datum& d : datums) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
-        const DatumVerdict verdict = datumVerdict(d.body, session().inputs(), session().results(), verdicts);
+        const DatumVerdict verdict = datumVerdictOf(d.body, session().inputs(), session().results(), verdicts);
         switch (verdict) {
         case DatumVerdict::Acceptable:
         case DatumVerdict::NoWidth:

@@ -9,6 +9,7 @@
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
 #include "graphs/figure.h"
+#include "graphs/graphsource.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
@@ -375,18 +376,20 @@ void ReportWriter::freeRollingRows(double lh) {
     if (!(o.rolling && o.freeRolling))
         return;
     const bool line = o.lineContact;
-    const CalculationResults& r = s.shownResults(line);
+    const RunResults& r = s.shownResults(line);
+    const FreeRollingShear& tzx = line ? r.lineFreeRolling : r.freeRollingAlongX();
+    const FreeRollingShear& tzy = r.freeRollingAlongY();
     const bool si = s.unitsSI();
     auto shown = [si](double v, const char* key) {
         const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
         return sv.number + QLatin1Char(' ') + withMicroSign(sv.unit);
     };
     QVector<QPair<QString, QString>> rows;
-    rows.append({L(309), QStringLiteral("+/- ") + shown((line ? r.dStressTzxLine : r.dStressTzx) / 1e6, "MPa")});
-    rows.append({L(310), QStringLiteral("-") + shown((line ? r.dTzxZLine : r.dTzxZ) / 1e-6, "um")});
+    rows.append({L(309), QStringLiteral("+/- ") + shown(tzx.stress / 1e6, "MPa")});
+    rows.append({L(310), QStringLiteral("-") + shown(tzx.depth / 1e-6, "um")});
     if (!line && !s.circular()) {
-        rows.append({L(313), QStringLiteral("+/- ") + shown(r.dStressTzy / 1e6, "MPa")});
-        rows.append({L(314), QStringLiteral("-") + shown(r.dTzyZ / 1e-6, "um")});
+        rows.append({L(313), QStringLiteral("+/- ") + shown(tzy.stress / 1e6, "MPa")});
+        rows.append({L(314), QStringLiteral("-") + shown(tzy.depth / 1e-6, "um")});
     }
     room(lh * 3);
     m_y += mm(1);
@@ -413,8 +416,11 @@ void ReportWriter::warnings() {
         return;
     heading(L(reportWarningsLine));
     const bool line = s.options().lineContact;
-    const std::vector<int> lines =
-        validityMessageLines(s.inputs(), s.shownResults(line), s.validityContext(), s.verdicts(), s.unitsSI());
+    // The warnings of the shown results, in the order the window shows them.
+    std::vector<int> lines;
+    for (const RunWarning& w : s.shownResults(line).warnings)
+        if (const int n = warningLanguageLine(w, s.unitsSI()); n >= 0)
+            lines.push_back(n);
     const QStringList texts = messageTexts(lines, s.languageIndex());
     if (texts.isEmpty()) {
         paragraph(font(9), L(reportNoWarningsLine));
@@ -537,22 +543,22 @@ void ReportWriter::stressDepthPlots() {
         return;
     const SessionOptions& o = s.options();
     const bool line = o.lineContact;
-    const CalculationResults& res = s.shownResults(line);
+    const RunResults& res = s.shownResults(line);
     const CalculationInputs& in = s.inputs();
     GraphData g;
     DepthData d;
     d.line = line;
-    d.p0 = res.dblSigmaMax;
+    d.p0 = res.p0;
     // Partial and no slip: the superposed field below the centre, as the graph window shows it.
     const TangentialLoad& tangential = s.tangentialLoad(line);
     const SlipSolution* slip = o.tangentialLoad && tangential.computed ? &tangential.solution : nullptr;
     d.superposed = slip != nullptr;
     bool ok;
     if (line) {
-        ok = calcStressLine(g, res.dblContactWidth, res.dblSigmaMax, in.dblNu1, in.dblNu2, s.engineHost(), slip);
+        ok = calcStressLine(g, res.b, res.p0, in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesLineZ;
     } else {
-        ok = calcStressesZ(g, res, in.dblNu1, in.dblNu2, s.engineHost(), slip);
+        ok = calcStressesZ(g, pointContactSize(res), in.dblNu1, in.dblNu2, s.engineHost(), slip);
         d.grid = &g.StressesZ;
     }
     d.depth = g.dZmax;
@@ -584,8 +590,7 @@ void ReportWriter::contours() {
     const int titleLine = verdict == SlipVerdict::PartialSlip ? reportContourPartialSlipLine
                           : verdict == SlipVerdict::NoSlip    ? reportContourNoSlipLine
                                                               : reportContourLine;
-    const CalculationResults& res = s.shownResults(line);
-    const double halfWidth = line ? res.dblContactWidth : res.dblRadiusB;
+    const double halfWidth = s.shownResults(line).b;
     constexpr int kMises = 7;
     constexpr int kResolution = 2;
     for (int body = 1; body <= 2; ++body) {

@@ -27,21 +27,15 @@ const QString kNone = QStringLiteral("-");
 RunResults sessionFilmResults(const CalculationSession& s, const std::optional<FilmInputs>& film) {
     RunInputs inputs = sessionRunInputs(s);
     inputs.film = film;
-    // The session's results as the run delivers them: what the film and the margins read.
-    RunResults r;
-    r.contact = inputs.contact;
-    if (!s.resultsCurrent())
-        return r;
-    const bool line = s.options().lineContact;
-    const CalculationResults& res = s.shownResults(line);
-    r.outcome = CalculationOutcome::Succeeded;
-    r.a = line ? 0.0 : res.dblRadiusA;
-    r.b = line ? res.dblContactWidth : res.dblRadiusB;
-    r.circular = !line && s.circular();
-    r.p0 = res.dblSigmaMax;
-    r.maximaComputed = true;
-    r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
-    r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};
+    if (!s.resultsCurrent()) {
+        RunResults none;
+        none.contact = inputs.contact;
+        return none;
+    }
+    // The shown results with the film of these inputs and the margins of their maxima.
+    RunResults r = s.shownResults(s.options().lineContact);
+    r.film = FilmResults();
+    r.margins = StrengthMargins();
     addFilmAndMargins(inputs, s.pointEngine().state(), s.lineEngine().state(), r);
     return r;
 }

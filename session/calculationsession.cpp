@@ -1,11 +1,10 @@
-// The session's state: inputs as typed and in SI units, options, units, language, materials,
-// the contact-type classification and the validity verdicts. The driver is in sessiondriver.cpp.
+// The session's state: inputs as typed and in SI units, options, units, language, materials
+// and the contact-type classification. The driver is in sessiondriver.cpp.
 #include "session/calculationsession.h"
 
 #include "engine/common.h"
 #include "language/languagetable.h"
 #include "session/numbertext.h"
-#include "session/resulttext.h"
 #include "run/rules/contactrules.h"
 #include "session/units.h"
 
@@ -65,29 +64,14 @@ FieldInfo fieldInfo(InputField f) {
     return {nullptr, Quantity::Plain};
 }
 
-// The number a result label shows for a value, read back as the user reads it: the maximum
-// stress check compares numbers as shown.
-double shownNumber(bool si, double value, const char* key, QString* unit) {
-    const ShownValue s = formatResult(si, value, QString::fromLatin1(key));
-    if (unit)
-        *unit = s.unit;
-    bool ok = false;
-    const double v = parseLocaleNumber(s.number, &ok);
-    return ok ? v : 0;
-}
-
 } // namespace
 
-CalculationSession::CalculationSession(QObject* parent) : QObject(parent) {
+CalculationSession::CalculationSession(QObject* parent)
+    : QObject(parent),
+      m_run(RunServices{&m_logSink, [this](int n) { return line(n).toStdString(); },
+                        [this](const std::string& text) { emit progress(QString::fromStdString(text)); },
+                        [this] { emit iterationLimitExceeded(); }}) {
     m_languageLines = LoadLanguageText(0);
-    for (EngineHost* host : {&m_pointEngine.host, &m_lineEngine.host}) {
-        host->languageLine = [this](int n) { return line(n).toStdString(); };
-        host->progress = [this](const std::string& text) { emit progress(QString::fromStdString(text)); };
-        host->iterationLimitExceeded = [this] {
-            m_axisRatioWarned = true;
-            emit iterationLimitExceeded();
-        };
-    }
 }
 
 // ---------------------------------------------------------------- inputs
@@ -295,15 +279,10 @@ void CalculationSession::setMaterial(int body, int index, const QString& name) {
     (body == 1 ? m_materialName1 : m_materialName2) = name;
 }
 
-void CalculationSession::setErrorLog(ErrorLogSink* sink) {
-    m_pointEngine.host.errorLog = sink;
-    m_lineEngine.host.errorLog = sink;
-}
-
 bool CalculationSession::checkModuli(QString& message) const {
     std::string text;
     const bool ok =
-        checkEmodNu(m_inputs.dblE1, m_inputs.dblE2, m_inputs.dblNu1, m_inputs.dblNu2, text, m_pointEngine.host);
+        checkEmodNu(m_inputs.dblE1, m_inputs.dblE2, m_inputs.dblNu1, m_inputs.dblNu2, text, m_run.engineHost());
     message = QString::fromStdString(text);
     return ok;
 }
@@ -336,45 +315,6 @@ bool CalculationSession::noteCircularGeometry() {
         return false;
     m_bCircular = 1 / in.dblR12 + 1 / in.dblR22 == 1 / in.dblR11 + 1 / in.dblR21;
     return true;
-}
-
-// ---------------------------------------------------------------- validity
-
-ValidityContext CalculationSession::validityContext() const {
-    ValidityContext ctx;
-    const bool line = m_options.lineContact;
-    ctx.lineContact = line;
-    ctx.semiAxisAlongX = m_bAdirX;
-    ctx.hardnessRequested = hardnessRequested();
-    const TangentialLoad& t = tangentialLoad(line);
-    ctx.partialSlipSlides =
-        t.computed && t.solution.mode == SlipMode::Partial && t.solution.verdict == SlipVerdict::FullSlip;
-    const CalculationResults& shown = shownResults(line);
-    const QString sigmaUnit = unitCaption(Quantity::Stress, m_bSI);
-    auto body = [&](const QString& sigmaText, double mises, bool& has, double& sigma, double& misesShown) {
-        has = !sigmaText.isEmpty();
-        QString misesUnit;
-        misesShown = shownNumber(m_bSI, mises / 1e6, "MPa", &misesUnit);
-        // A von Mises maximum shown in GPa is compared with a maximum stress typed in MPa.
-        const double scale = misesUnit == QLatin1String("GPa") && sigmaUnit == QLatin1String("MPa") ? 0.001 : 1.0;
-        bool ok = false;
-        const double typed = parseLocaleNumber(sigmaText.trimmed(), &ok);
-        sigma = (ok ? typed : 0) * scale;
-    };
-    body(text(InputField::SigmaMax1), shown.dMisesMax1, ctx.hasSigmaMax1, ctx.sigmaMax1, ctx.misesMax1);
-    body(text(InputField::SigmaMax2), shown.dMisesMax2, ctx.hasSigmaMax2, ctx.sigmaMax2, ctx.misesMax2);
-    return ctx;
-}
-
-void CalculationSession::checkValidity() {
-    const bool line = m_options.lineContact;
-    m_verdicts = checkValidityVerdicts(m_inputs, m_results, validityContext(), m_verdicts);
-    // Outside the line stiffness model approach, stiffness and energy have no meaning.
-    if (line && !(m_verdicts.d1OK && m_verdicts.d2OK)) {
-        m_results.dblDelta = 0;
-        m_results.dblCz = 0;
-        m_results.dblEnergy = 0;
-    }
 }
 
 } // namespace calvoro

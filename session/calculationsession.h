@@ -1,15 +1,12 @@
 #pragma once
 // The calculation session: everything one calculation is, without any window. The inputs as
 // typed (in the chosen unit system and locale) and as SI values, the options, the unit system
-// and the language of its texts, the chosen materials, the two engines with their last
-// results, the validity verdicts, and the driver that runs the engines. The main window is a
-// view of it; the command-line tool and case files can use it as it is.
+// and the language of its texts, the chosen materials, the one calculation run with the typed
+// results of each contact kind and their validity verdicts, and the driver that runs it. The
+// main window is a view of it; case files can use it as it is.
 #include "engine/calculation.h"
-#include "engine/linecontact.h"
-#include "engine/pointcontact.h"
+#include "run/calculationrun.h"
 #include "run/rules/sessionoptions.h"
-#include "run/rules/tangentialload.h"
-#include "run/rules/validityverdicts.h"
 #include "sweeps/model/sweepsettings.h"
 
 #include <QObject>
@@ -50,29 +47,18 @@ constexpr int kInputFieldCount = 20;
 // What one run of the driver came to.
 enum class RunOutcome {
     Succeeded,
-    Failed,             // the engine found no valid results; message() says why
+    Failed,             // no valid results (a trapped run-time error too, logged); message says why
     AngleOutOfRange,    // a point contact's angle outside -360..360 degrees
     InvalidCombination, // the radii make no contact type
-    Error,              // a trapped run-time error
 };
 
 struct RunReport {
-    RunOutcome outcome = RunOutcome::Error;
+    RunOutcome outcome = RunOutcome::Failed;
     bool badRadii = false; // the engine's radius check failed in this run
     // A loop of the engine stopped on its cap, so the results are its last estimates; false
     // when the axis-ratio search's own iteration-limit warning already said so in this run.
     bool loopCapped = false;
     QString message; // the text shown in place of the results
-};
-
-// A body's minimum hardness as the result panel shows it: HB, HV, HRC per body.
-struct HardnessShown {
-    std::array<QString, 6> values{};
-    std::array<bool, 6> shown{};
-    HardnessShown() {
-        values.fill(QStringLiteral("0"));
-        shown.fill(true);
-    }
 };
 
 class CalculationSession : public QObject {
@@ -173,22 +159,24 @@ public:
     bool noteCircularGeometry();
 
     // ---- driver ----
-    // Runs the engine of the chosen contact kind on the inputs. A run that only changed the
-    // normal force since the last full point run reuses its axis ratio (see noteForceOnly).
+    // Runs the calculation of the chosen contact kind on the inputs. A run that only changed
+    // the normal force since the last full point run reuses its axis ratio (see noteForceOnly).
     RunReport DoCalculations();
     // The next run changed only the normal force.
     void noteForceOnly() { m_bFnOnly = true; }
-    // Results computed elsewhere, taken as if the engine of the kind had just delivered them.
-    void adoptResults(const CalculationResults& results, bool line, bool adirX);
+    // The inputs of a run as the window's boxes and options hold them now.
+    RunInputs runInputs() const;
+    // Results computed elsewhere, taken as if a run of their kind had just delivered them.
+    void adoptResults(const RunResults& results);
 
     // ---- results ----
-    const CalculationResults& results() const { return m_results; }
+    // The results of the last run (of whatever outcome).
+    const RunResults& results() const { return m_last; }
     // The results the result panel of a kind shows: those of the last successful run of that kind.
-    const CalculationResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
-    const HardnessShown& hardnessShown(bool line) const { return line ? m_hardnessLine : m_hardnessPoint; }
+    const RunResults& shownResults(bool line) const { return line ? m_shownLine : m_shownPoint; }
     // The tangential force with partial or no slip of the shown results of a kind (not computed
     // for full slip and without a tangential force).
-    const TangentialLoad& tangentialLoad(bool line) const { return line ? m_tangentialLine : m_tangentialPoint; }
+    const TangentialLoad& tangentialLoad(bool line) const { return shownResults(line).slip; }
     // Partial or no slip is what the options ask for: the tangential-force stage runs.
     bool slipStageRequested() const;
     bool calcOK() const { return m_bCalcOK; }
@@ -199,21 +187,20 @@ public:
     bool largerAxisAlongX() const { return m_bAdirX; }
     bool circular() const { return m_bCircular; }
     int calculationCount() const { return m_calculationCount; }
-    const PointContactEngine& pointEngine() const { return m_pointEngine; }
-    const LineContactEngine& lineEngine() const { return m_lineEngine; }
-    EngineHost& engineHost() { return m_pointEngine.host; }
-    const EngineHost& engineHost() const { return m_pointEngine.host; }
-    // Where the engines log trapped errors (nullptr: nowhere).
-    void setErrorLog(ErrorLogSink* sink);
+    const PointContactEngine& pointEngine() const { return m_run.pointEngine(); }
+    const LineContactEngine& lineEngine() const { return m_run.lineEngine(); }
+    const EngineHost& engineHost() const { return m_run.engineHost(); }
+    // Where trapped run-time errors are logged (nullptr: nowhere).
+    void setErrorLog(ErrorLogSink* sink) { m_logSink.target = sink; }
     // The modulus and Poisson's ratio check of the last input: its message when it failed.
     bool checkModuli(QString& message) const;
 
     // ---- validity ----
-    // Judges the shown results against the limits of the theory; the window paints the verdicts.
-    void checkValidity();
+    // The verdicts of the last run that judged its results; the window paints them.
     const ValidityVerdicts& verdicts() const { return m_verdicts; }
-    // The maximum stress and the von Mises maximum of a body as shown, in one unit.
-    ValidityContext validityContext() const;
+    // The maximum stresses as typed now, judged against the von Mises maxima of the shown
+    // results as a run judges them (by value), with the messages of the shown results.
+    void judgeAllowedStresses();
 
 signals:
     // A run starts (the samples of the graph window no longer belong to the results).
@@ -224,17 +211,10 @@ signals:
     void iterationLimitExceeded();
     // A run finished with new results of the kind.
     void resultsChanged(bool line);
-    // A trapped run-time error: where and what.
-    void runtimeError(const QString& location, const QString& detail);
 
 private:
     // The radii whose "Infinite" box is ticked become the flat body's radius, whatever their text.
     void applyInfiniteRadii();
-    CalculationOptions engineOptions() const;
-    void finishPointResults(CalculationResults& r);
-    void finishLineResults(CalculationResults& r);
-    void updateHardness(bool line, const CalculationResults& r);
-
     // The text of an input read without a pinned value.
     double readText(InputField f, const QString& text, bool* ok) const;
 
@@ -261,30 +241,26 @@ private:
     QString m_notes;
     std::optional<SweepSettings> m_sweep;
 
-    PointContactEngine m_pointEngine;
-    LineContactEngine m_lineEngine;
-    CalculationResults m_results;
-    CalculationResults m_shownPoint, m_shownLine;
-    HardnessShown m_hardnessPoint, m_hardnessLine;
-    TangentialLoad m_tangential, m_tangentialPoint, m_tangentialLine;
+    // Hands the run's trapped errors on to the log set with setErrorLog.
+    class LogSink : public ErrorLogSink {
+    public:
+        ErrorLogSink* target = nullptr;
+        void writeErrorLog(const std::string& callerText) override {
+            if (target)
+                target->writeErrorLog(callerText);
+        }
+        std::string nowText() const override { return target ? target->nowText() : ErrorLogSink::nowText(); }
+    };
+    LogSink m_logSink;
+    CalculationRun m_run; // after the sink: its services refer to it
+    RunResults m_last, m_shownPoint, m_shownLine;
     ValidityVerdicts m_verdicts;
     bool m_bCalcOK = false;
     bool m_resultsCurrent = false;
     bool m_bAdirX = true;
     bool m_bCircular = false;
     bool m_bFnOnly = false;
-    bool m_axisRatioWarned = false; // the axis-ratio search ran out of steps in this run
     int m_calculationCount = 0;
-    // The engine wrote the free-rolling stresses of the last run, divided by p0.
-    bool m_tzFresh = false;
-    // m_results.dblComplX and dblComplY hold the engine's values exchanged for a along y.
-    bool m_complExchanged = false;
-    // Inputs of the last point run that solved the axis ratio (force-only runs reuse it).
-    CalculationInputs m_axisRatioInputs;
-    bool m_axisRatioSolved = false;
-    // That run's loops stopped on their cap; and the axis-ratio warning said so.
-    bool m_axisRatioCapped = false;
-    bool m_axisRatioCapWarned = false;
 };
 
 } // namespace calvoro

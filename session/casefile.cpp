@@ -237,9 +237,7 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
         s.setValue(InputField::Friction, 0);
     s.reconvertTexts();
     s.noteCircularGeometry();
-    RunReport report = s.DoCalculations();
-    s.checkValidity();
-    return report;
+    return s.DoCalculations();
 }
 
 QString caseName(const QString& path) {

@@ -95,22 +95,6 @@ double leadingNumber(const QString& text) {
     return vbVal(text.toLatin1().toStdString());
 }
 
-QList<double> splitNumbers(const std::string& text, bool* ok) {
-    QList<double> out;
-    *ok = true;
-    const QStringList parts = QString::fromStdString(text).split(QLatin1Char(';'));
-    for (const QString& p : parts) {
-        bool good = false;
-        const double v = p.trimmed().toDouble(&good);
-        if (!good || !std::isfinite(v)) {
-            *ok = false;
-            return {};
-        }
-        out.append(v);
-    }
-    return out;
-}
-
 QString shortestNumberText(double v, const QLocale& locale) {
     QLocale l = locale;
     l.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -30,10 +30,6 @@ int numberKey(const QString& text, qsizetype at, qsizetype length, int key, bool
 // rest ignored): settings values, material-list fields. 0 when there is none.
 double leadingNumber(const QString& text);
 
-// The numbers of a ";"-separated list written by the engines ("." separator). ok is false
-// (and the list empty) when a field is not a finite number.
-QList<double> splitNumbers(const std::string& text, bool* ok);
-
 // The shortest text that reads back as v, with the locale's decimal separator and no group
 // separators ("0,15" in Dutch, "0.15" in English).
 QString shortestNumberText(double v, const QLocale& locale = QLocale());

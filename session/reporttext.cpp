@@ -2,7 +2,6 @@
 // beside the boxes, and the results formatted as the result panels format them.
 #include "session/reporttext.h"
 
-#include "engine/textformat.h"
 #include "session/calculationsession.h"
 #include "run/rules/contactrules.h"
 #include "session/resulttext.h"
@@ -118,34 +117,31 @@ public:
         add(L(131) + kTab + s.loadCyclesText(1));
         add(L(132) + kTab + s.loadCyclesText(2));
     }
-    // Depth number `index` (0..3) of the result depths, m, as a length with its unit.
-    void depth(int labelLine, const QStringList& depths, int index) {
-        const double metres = index < depths.size() ? vbVal(depths[index].toStdString()) : 0;
+    // A depth coordinate of a maximum, m, as a length with its unit.
+    void depth(int labelLine, double metres) {
         const ShownValue v = formatResult(si, metres / 1e-6, QStringLiteral("um"));
         add(L(labelLine) + kTab + v.number + QLatin1Char(' ') + v.unit);
     }
     void force() { add(L(102) + kTab + s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si)); }
     // The shear maxima of both bodies with their depths, then the von Mises maxima with
-    // theirs; the depths only when the engine gave all four.
-    void subsurface(const CalculationResults& r, const QString& shearTail) {
-        const QString sDepth = QString::fromStdString(r.sDepth);
-        const bool depths = sDepth.contains(QLatin1Char(';'));
-        const QStringList z = sDepth.split(QLatin1Char(';'));
-        shown(112, r.dShearMax1 / 1e6, "MPa", shearTail);
-        shown(154, r.dShearMax2 / 1e6, "MPa", shearTail);
+    // theirs; the depths only when the maxima were computed.
+    void subsurface(const RunResults& r, const QString& shearTail) {
+        const bool depths = r.maximaComputed;
+        shown(112, r.maxima[0].shear.stress / 1e6, "MPa", shearTail);
+        shown(154, r.maxima[1].shear.stress / 1e6, "MPa", shearTail);
         if (depths) {
-            depth(170, z, 0);
-            depth(171, z, 1);
+            depth(170, r.maxima[0].shear.z);
+            depth(171, r.maxima[1].shear.z);
         }
-        shown(168, r.dMisesMax1 / 1e6, "MPa");
-        shown(169, r.dMisesMax2 / 1e6, "MPa");
+        shown(168, r.maxima[0].mises.stress / 1e6, "MPa");
+        shown(169, r.maxima[1].mises.stress / 1e6, "MPa");
         if (depths) {
-            depth(172, z, 2);
-            depth(173, z, 3);
+            depth(172, r.maxima[0].mises.z);
+            depth(173, r.maxima[1].mises.z);
         }
     }
     // The minimum hardness of both bodies, only with a lubrication regime.
-    void hardness(const HardnessShown& h) {
+    void hardness(const Hardness& h) {
         if (!lubricated())
             return;
         // Body 1 keeps one blank of a trailing separator, body 2 loses all of it.
@@ -158,22 +154,28 @@ public:
         add(line1);
         add(line2);
     }
-    // "HB<v> ;  HV<v> ;  HRC<v>", each part only when its row is shown.
-    static QString hardnessText(const HardnessShown& h, int first) {
+    // "HB<v> ;  HV<v> ;  HRC<v>", each part only when its row is shown (a value above 0);
+    // beyond every scale all three are 0, and without a value there is none.
+    static QString hardnessText(const Hardness& h, int first) {
         const QString separator = QStringLiteral(" ;  ");
+        if (h.state == HardnessState::Unrealistic)
+            return QStringLiteral("HB0") + separator + QStringLiteral("HV0") + separator + QStringLiteral("HRC0");
+        if (h.state != HardnessState::Values)
+            return QString();
+        const BodyHardness& b = h.body[first == 0 ? 0 : 1];
         QString text;
-        if (h.shown[first])
-            text += QStringLiteral("HB") + h.values[first] + separator;
-        if (h.shown[first + 1])
-            text += QStringLiteral("HV") + h.values[first + 1] + separator;
-        if (h.shown[first + 2])
-            text += QStringLiteral("HRC") + h.values[first + 2];
+        if (b.HB > 0)
+            text += QStringLiteral("HB") + QString::number(b.HB) + separator;
+        if (b.HV > 0)
+            text += QStringLiteral("HV") + QString::number(b.HV) + separator;
+        if (b.HRC > 0)
+            text += QStringLiteral("HRC") + QString::number(b.HRC);
         return text;
     }
-    // A tangential stiffness: 1 / compliance, or 0 without a compliance.
-    void stiffness(int labelLine, double compliance, const QString& unitOfZero) {
-        if (compliance != 0)
-            shown(labelLine, 1 / compliance, "N/m");
+    // A tangential stiffness, or 0 without one.
+    void stiffness(int labelLine, double stiffness, const QString& unitOfZero) {
+        if (stiffness != 0)
+            shown(labelLine, stiffness, "N/m");
         else
             add(L(labelLine) + kTab + QStringLiteral("0 ") + unitOfZero);
     }
@@ -189,7 +191,7 @@ private:
 void pointPart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
     const SessionOptions& o = s.options();
-    const CalculationResults& res = s.shownResults(false);
+    const RunResults& res = s.shownResults(false);
     r.add(r.L(100));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R12 ="), o.infinite12, InputField::R12);
@@ -202,41 +204,42 @@ void pointPart(ReportBuilder& r) {
     r.lubrication();
     r.add(QString());
     r.add(r.L(106));
-    r.shown(107, res.dblRadiusA / 1e-6, "um");
-    r.shown(108, res.dblRadiusB / 1e-6, "um");
-    r.shown(110, res.dblSigmaMax / 1e6, "MPa");
+    r.shown(107, res.a / 1e-6, "um");
+    r.shown(108, res.b / 1e-6, "um");
+    r.shown(110, res.p0 / 1e6, "MPa");
     r.subsurface(res, QStringLiteral(" "));
     const TangentialLoad& t = s.tangentialLoad(false);
     const bool edge = t.computed && t.edgeUnbounded;
     // Without slip only the ends of b are unbounded; the end of a keeps its normal-load value.
-    r.shownOrUnbounded(r.L(113), false, res.dblTensA1 / 1e6, "MPa");
-    r.shownOrUnbounded(r.L(114), edge, res.dblTensB1 / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(113), false, res.edgeTension[0].atA / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(114), edge, res.edgeTension[0].atB / 1e6, "MPa");
     // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
-    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), false, res.dblTensA2 / 1e6, "MPa");
-    r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.dblTensB2 / 1e6, "MPa");
-    r.shown(116, res.dblDelta / 1e-6, "um");
-    r.shown(117, res.dblCz, "N/m");
+    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), false, res.edgeTension[1].atA / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.edgeTension[1].atB / 1e6, "MPa");
+    r.shown(116, res.approach / 1e-6, "um");
+    r.shown(117, res.stiffness, "N/m");
     // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
     // of the axis laid along x).
-    const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.bCircular);
+    const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.circular);
+    const TangentialStiffness& ct = res.tangential;
     const bool aFirst = s.largerAxisAlongX();
     r.stiffness(!semiAxes ? 346
                 : aFirst  ? kStiffnessAlongAReportLine
                           : kStiffnessAlongBReportLine,
-                res.dblComplX, QString());
+                ct.defined ? ct.stiffnessX : 0.0, QString());
     r.stiffness(!semiAxes ? 347
                 : aFirst  ? kStiffnessAlongBReportLine
                           : kStiffnessAlongAReportLine,
-                res.dblComplY, QString());
-    r.shown(166, res.dblEnergy, "mJ");
+                ct.defined ? ct.stiffnessY : 0.0, QString());
+    r.shown(166, res.energy, "mJ");
     r.tangentialLoad(t, false);
-    r.hardness(s.hardnessShown(false));
+    r.hardness(res.hardness);
 }
 
 void linePart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
-    const CalculationResults& res = s.shownResults(true);
+    const RunResults& res = s.shownResults(true);
     r.add(r.L(103));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R21 ="), s.options().infinite21, InputField::R21);
@@ -248,16 +251,16 @@ void linePart(ReportBuilder& r) {
     r.slip(false);
     r.lubrication();
     r.add(QString());
-    r.shown(109, res.dblContactWidth / 1e-6, "um");
-    r.shown(110, res.dblSigmaMax / 1e6, "MPa");
+    r.shown(109, res.b / 1e-6, "um");
+    r.shown(110, res.p0 / 1e6, "MPa");
     r.subsurface(res, QString());
     const TangentialLoad& t = s.tangentialLoad(true);
-    r.shownOrUnbounded(r.L(308), t.computed && t.edgeUnbounded, res.dblTensLine / 1e6, "MPa");
-    r.shown(116, res.dblDelta / 1e-6, "um");
-    r.shown(117, res.dblCz, "N/m");
-    r.shown(166, res.dblEnergy, "mJ");
+    r.shownOrUnbounded(r.L(308), t.computed && t.edgeUnbounded, res.lineTension / 1e6, "MPa");
+    r.shown(116, res.approach / 1e-6, "um");
+    r.shown(117, res.stiffness, "N/m");
+    r.shown(166, res.energy, "mJ");
     r.tangentialLoad(t, true);
-    r.hardness(s.hardnessShown(true));
+    r.hardness(res.hardness);
 }
 
 } // namespace

@@ -46,17 +46,9 @@ double vonMises(double sx, double sy, double sz, double tau) {
         csqrt(((sx - sy) * (sx - sy) + (sy - sz) * (sy - sz) + (sz - sx) * (sz - sx) + 6 * tau * tau) / 2.0));
 }
 
-// Deepest of the four subsurface depths (m) of the results text, times five; `none` when they
-// are all 0.
-double depthRange(const std::string& sDepth, double none = 0.001) {
-    double range = 0;
-    std::stringstream text(sDepth);
-    std::string field;
-    for (int n = 0; n < 4 && std::getline(text, field, ';'); ++n) {
-        const double d = vbVal(field);
-        if (std::isfinite(d))
-            range = std::max(range, std::abs(5.0 * d));
-    }
+// Five times the deepest subsurface depth (m); `none` when there is none.
+double depthRange(double deepest, double none = 0.001) {
+    const double range = 5.0 * deepest;
     return range > 0 ? range : none;
 }
 
@@ -81,9 +73,38 @@ struct Tracked {
 
 } // namespace
 
+PointContactSize pointContactSize(const CalculationResults& res) {
+    PointContactSize c;
+    c.a = res.dblRadiusA;
+    c.b = res.dblRadiusB;
+    c.p0 = res.dblSigmaMax;
+    std::stringstream text(res.sDepth);
+    std::string field;
+    for (int n = 0; n < 4 && std::getline(text, field, ';'); ++n) {
+        const double d = vbVal(field);
+        if (std::isfinite(d))
+            c.deepest = std::max(c.deepest, std::abs(d));
+    }
+    return c;
+}
+
 bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host,
                    const SlipSolution* slip) {
-    const double a = res.dblRadiusA, b = res.dblRadiusB, p0 = res.dblSigmaMax;
+    return calcStressesZ(g, pointContactSize(res), nu1, nu2, host, slip);
+}
+
+bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host) {
+    return calcSxyZ0(g, pointContactSize(res), nu1, nu2, host);
+}
+
+bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, double nu1, double nu2,
+            const EngineHost& host) {
+    return calcDz(g, pointContactSize(res), E1, E2, nu1, nu2, host);
+}
+
+bool calcStressesZ(GraphData& g, const PointContactSize& size, double nu1, double nu2, const EngineHost& host,
+                   const SlipSolution* slip) {
+    const double a = size.a, b = size.b, p0 = size.p0;
     if (nu1 * nu2 == 0 || a * b == 0)
         return false;
     int pos = 2;
@@ -97,12 +118,12 @@ bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, doub
         StressGrid& s = g.StressesZ;
         s.resize(StressesZRows, kCurvePoints + 1);
         pos = 4;
-        g.dZmax = depthRange(res.sDepth);
+        g.dZmax = depthRange(size.deepest);
         // Under a large tangential force the maxima of partial and no slip lie at or near the
         // surface. The normal-load maxima lie 0.48 b (circle) to 0.79 b (line) deep: five times the
         // shallowest keeps them in view.
         if (slip)
-            g.dZmax = std::max(depthRange(res.sDepth, 0.0), 2.4 * b);
+            g.dZmax = std::max(depthRange(size.deepest, 0.0), 2.4 * b);
         g.maxima = ZMaxima{};
         Tracked tresca1, tresca2, mises1, mises2, tauA1, tauA2, tauB1, tauB2;
         Tracked tensX1{-p0, 0}, tensY1, tensX2{-p0, 0}, tensY2;
@@ -283,8 +304,8 @@ void FindMaxima(GraphData& g, const std::array<int, 8>& points, MaximaKind kind,
     }
 }
 
-bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host) {
-    const double a = res.dblRadiusA, b = res.dblRadiusB, p0 = res.dblSigmaMax;
+bool calcSxyZ0(GraphData& g, const PointContactSize& size, double nu1, double nu2, const EngineHost& host) {
+    const double a = size.a, b = size.b, p0 = size.p0;
     if (a * b == 0)
         return false;
     int pos = 0, i = 0;
@@ -354,9 +375,9 @@ bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double n
     }
 }
 
-bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, double nu1, double nu2,
+bool calcDz(GraphData& g, const PointContactSize& size, double E1, double E2, double nu1, double nu2,
             const EngineHost& host) {
-    const double a = res.dblRadiusA, b = res.dblRadiusB, p0 = res.dblSigmaMax;
+    const double a = size.a, b = size.b, p0 = size.p0;
     if (a * b == 0)
         return false;
     int pos = 0, i = 0;

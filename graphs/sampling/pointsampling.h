@@ -17,14 +17,25 @@ namespace calvoro {
 // Which depth sampling FindMaxima refines.
 enum class MaximaKind { Elliptical, Line };
 
+// What the point sampling reads of a point contact's results: the semi-axes a and b and the
+// maximum pressure p0 (SI units), and the deepest of the four subsurface maxima, m (0: none).
+struct PointContactSize {
+    double a = 0, b = 0, p0 = 0;
+    double deepest = 0;
+};
+// The size of an engine's results; the depths come from its depth list.
+PointContactSize pointContactSize(const CalculationResults& res);
+
 // Stresses along the depth axis below the centre for both bodies into StressesZ (61 points
-// down to dZmax, five times the deepest of the four depths in res.sDepth, or 1 mm when they
-// are all 0), with the refined maxima. False, and nothing sampled, when nu1 nu2 = 0 or a b = 0,
+// down to dZmax, five times the deepest of the four depths, or 1 mm when they are all 0), with
+// the refined maxima. False, and nothing sampled, when nu1 nu2 = 0 or a b = 0,
 // or after a logged run-time error. Sets bStressesZCalc on success.
 // With a partial-slip or no-slip solution the stresses are those of the superposed field
 // (normal load and the traction along b) below the centre: the b-z shear row holds the largest
 // shear of that plane, the Tresca row s1 - s3, von Mises and the principal stresses include the
 // traction's shear; the depth range is then at least 2.4 b.
+bool calcStressesZ(GraphData& g, const PointContactSize& c, double nu1, double nu2, const EngineHost& host,
+                   const SlipSolution* slip = nullptr);
 bool calcStressesZ(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host,
                    const SlipSolution* slip = nullptr);
 
@@ -34,10 +45,13 @@ double depthPlaneShear(double sz, double s, double tau);
 
 // Surface stresses along the x (a) and y (b) axes into StressesXY. False when a b = 0 or
 // after a logged error. Sets bSxyZ0Calc on success.
+bool calcSxyZ0(GraphData& g, const PointContactSize& c, double nu1, double nu2, const EngineHost& host);
 bool calcSxyZ0(GraphData& g, const CalculationResults& res, double nu1, double nu2, const EngineHost& host);
 
 // Surface deflection of both bodies along both axes into dDzOut (moduli E1, E2 in Pa). False
 // when a b = 0 or after a logged error. Sets bDzCalc on success.
+bool calcDz(GraphData& g, const PointContactSize& c, double E1, double E2, double nu1, double nu2,
+            const EngineHost& host);
 bool calcDz(GraphData& g, const CalculationResults& res, double E1, double E2, double nu1, double nu2,
             const EngineHost& host);
 

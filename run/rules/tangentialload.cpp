@@ -147,8 +147,18 @@ bool applyTangentialLoadLine(const LineContactEngine& engine, const CalculationI
         return false;
     out.solution = sol;
     out.computed = true;
-    if (sol.verdict == SlipVerdict::FullSlip || Q == 0)
+    if (sol.verdict == SlipVerdict::FullSlip)
         return true;
+    if (Q == 0) {
+        // No traction: the maxima are the normal load's, which the line engine keeps in its
+        // list only; the stage hands them on as it does its own.
+        const auto& lr = engine.state().dblLineResults;
+        res.dShearMax1 = lr[0];
+        res.dShearMax2 = lr[1];
+        res.dMisesMax1 = lr[2];
+        res.dMisesMax2 = lr[3];
+        return true;
+    }
     try {
         BodyMaxima m;
         if (!superposedMaxima(sol, in, m, out, host))

@@ -2,6 +2,7 @@
 // source holds in the source's units and texts, follows the source's signals only while it is
 // open, and gives back its open state, resolution and export folder through its signals.
 #include "engine/linecontact.h"
+#include "run/calculationrun.h"
 #include "engine/pointcontact.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
@@ -42,22 +43,21 @@ namespace {
 class TestSource : public GraphSource {
 public:
     CalculationInputs in = test::firstStartInputs(0);
-    CalculationResults res;
-    PointContactEngine point;
-    LineContactEngine line;
     MemoryErrorLog log;
+    CalculationRun run{RunServices{&log, {}, {}, {}}};
+    RunResults res;
     bool isLine = false, traction = false, si = true, valid = false;
     QString folder;
     QStringList table = LoadLanguageText(0);
 
-    TestSource() { point.host.errorLog = &log; }
-
     // The driver's part: tell the window that a run starts, run, and tell how it ended.
     bool calculate() {
         emit calculationStarting();
-        CalculationOptions opt;
-        opt.traction = traction;
-        const bool ok = isLine ? line.calcLineHertz(in, opt, res) : point.calcHertz(in, opt, res);
+        WindowOptions options;
+        options.lineContact = isLine;
+        options.tangentialLoad = traction;
+        res = run.run(runInputsFromWindow(in, options, std::nullopt, std::nullopt));
+        const bool ok = res.succeeded();
         valid = ok;
         if (ok)
             emit resultsChanged();
@@ -67,12 +67,12 @@ public:
     }
 
     const CalculationInputs& inputs() const override { return in; }
-    const CalculationResults& results() const override { return res; }
-    const PointContactState& pointContactState() const override { return point.state(); }
-    const LineContactEngine& lineContactEngine() const override { return line; }
-    const EngineHost& engineHost() const override { return point.host; }
+    const RunResults& results() const override { return res; }
+    const PointContactState& pointContactState() const override { return run.pointEngine().state(); }
+    const LineContactEngine& lineContactEngine() const override { return run.lineEngine(); }
+    const EngineHost& engineHost() const override { return run.engineHost(); }
     bool lineContact() const override { return isLine; }
-    bool circular() const override { return res.bCircular; }
+    bool circular() const override { return res.circular; }
     bool largerAxisAlongX() const override { return true; }
     bool tangentialLoad() const override { return traction; }
     bool body2Flat() const override { return false; }

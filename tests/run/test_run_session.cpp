@@ -1,9 +1,10 @@
-// The run against the window's calculation session over the named cases and a seeded random
+// The window's calculation session against the run over the named cases and a seeded random
 // sweep: each case typed into a fresh session as the window's boxes and options hold it, the
-// session's driver run, and the run given the session's inputs through runInputsFromWindow. The
-// results the panels show, the hardness, the slip stage, the validity verdicts and messages
-// equal the run's, to the last bit. A sequence of force-only changes gives the session's results
-// at each step. Where the run unifies the drivers the row says so.
+// session's driver run, and a run given the session's boxes and options through
+// runInputsFromWindow. The results the panels show, the hardness, the slip stage, the validity
+// verdicts and messages equal the run's, to the last bit. A sequence of force-only changes
+// gives the run's results at each step. Where the window once differed from the run the row
+// says what it does now.
 #include "run/calculationrun.h"
 #include "run_sweep_helpers.h"
 #include "session/calculationsession.h"
@@ -93,7 +94,8 @@ std::optional<double> allowedStress(const CalculationSession& s, InputField f) {
     return ok ? std::optional<double>(v * unitFactor(Quantity::Stress, true)) : std::nullopt;
 }
 
-// The run's inputs from what the session holds, as the window will hand them over.
+// The run's inputs from what the session holds, formed here from its boxes and options as a
+// caller outside the window would.
 RunInputs windowInputs(const CalculationSession& s) {
     const SessionOptions& o = s.options();
     WindowOptions w;
@@ -137,74 +139,47 @@ void compareVerdicts(const ValidityVerdicts& s, const ValidityVerdicts& r) {
     EXPECT_EQ(s.tangentialForceOK, r.tangentialForceOK);
 }
 
+void compareFreeRolling(const FreeRollingShear& s, const FreeRollingShear& r) {
+    EXPECT_EQ(s.computed, r.computed);
+    EXPECT_SAME_NUMBER(s.relative, r.relative);
+    EXPECT_SAME_NUMBER(s.stress, r.stress);
+    EXPECT_SAME_NUMBER(s.depth, r.depth);
+}
+
 void compareShown(const CalculationSession& s, const RunResults& r) {
     const bool line = r.contact == ContactKind::Line;
-    const CalculationResults& shown = s.shownResults(line);
-    EXPECT_SAME_NUMBER(shown.dblSigmaMax, r.p0);
-    EXPECT_SAME_NUMBER(shown.dShearMax1, r.maxima[0].shear.stress);
-    EXPECT_SAME_NUMBER(shown.dShearMax2, r.maxima[1].shear.stress);
-    EXPECT_SAME_NUMBER(shown.dMisesMax1, r.maxima[0].mises.stress);
-    EXPECT_SAME_NUMBER(shown.dMisesMax2, r.maxima[1].mises.stress);
-    bool ok = false;
-    const QList<double> depth = splitNumbers(shown.sDepth, &ok);
-    ASSERT_TRUE(ok && depth.size() == 4);
-    EXPECT_SAME_NUMBER(depth[0], r.maxima[0].shear.z);
-    EXPECT_SAME_NUMBER(depth[1], r.maxima[1].shear.z);
-    EXPECT_SAME_NUMBER(depth[2], r.maxima[0].mises.z);
-    EXPECT_SAME_NUMBER(depth[3], r.maxima[1].mises.z);
-    EXPECT_SAME_NUMBER(shown.dblDelta, r.approach);
-    EXPECT_SAME_NUMBER(shown.dblCz, r.stiffness);
-    EXPECT_SAME_NUMBER(shown.dblEnergy, r.energy);
-    if (line) {
-        EXPECT_SAME_NUMBER(shown.dblContactWidth, r.b);
-        EXPECT_SAME_NUMBER(shown.dblTensLine, r.lineTension);
-        EXPECT_SAME_NUMBER(shown.dStressTzxLine, r.lineFreeRolling.stress);
-        EXPECT_SAME_NUMBER(shown.dTzxZLine, r.lineFreeRolling.depth);
-    } else {
-        EXPECT_SAME_NUMBER(shown.dblRadiusA, r.a);
-        EXPECT_SAME_NUMBER(shown.dblRadiusB, r.b);
-        EXPECT_SAME_NUMBER(shown.dblTresca1, r.maxima[0].tresca());
-        EXPECT_SAME_NUMBER(shown.dblTresca2, r.maxima[1].tresca());
+    const RunResults& shown = s.shownResults(line);
+    EXPECT_EQ(shown.contact, r.contact);
+    EXPECT_EQ(shown.contactType, r.contactType);
+    EXPECT_SAME_NUMBER(shown.a, r.a);
+    EXPECT_SAME_NUMBER(shown.b, r.b);
+    EXPECT_SAME_NUMBER(shown.p0, r.p0);
+    EXPECT_SAME_NUMBER(shown.approach, r.approach);
+    EXPECT_SAME_NUMBER(shown.stiffness, r.stiffness);
+    EXPECT_SAME_NUMBER(shown.energy, r.energy);
+    for (std::size_t body = 0; body < 2; ++body) {
+        EXPECT_SAME_NUMBER(shown.maxima[body].shear.stress, r.maxima[body].shear.stress);
+        EXPECT_SAME_NUMBER(shown.maxima[body].shear.z, r.maxima[body].shear.z);
+        EXPECT_SAME_NUMBER(shown.maxima[body].mises.stress, r.maxima[body].mises.stress);
+        EXPECT_SAME_NUMBER(shown.maxima[body].mises.z, r.maxima[body].mises.z);
+        EXPECT_SAME_NUMBER(shown.edgeTension[body].atA, r.edgeTension[body].atA);
+        EXPECT_SAME_NUMBER(shown.edgeTension[body].atB, r.edgeTension[body].atB);
+        EXPECT_EQ(shown.hardness.body[body].HB, r.hardness.body[body].HB);
+        EXPECT_EQ(shown.hardness.body[body].HV, r.hardness.body[body].HV);
+        EXPECT_EQ(shown.hardness.body[body].HRC, r.hardness.body[body].HRC);
+    }
+    EXPECT_EQ(shown.hardness.state, r.hardness.state);
+    EXPECT_SAME_NUMBER(shown.lineTension, r.lineTension);
+    compareFreeRolling(shown.lineFreeRolling, r.lineFreeRolling);
+    compareFreeRolling(shown.freeRolling.alongA, r.freeRolling.alongA);
+    compareFreeRolling(shown.freeRolling.alongB, r.freeRolling.alongB);
+    if (!line) {
         EXPECT_EQ(s.circular(), r.circular);
         EXPECT_EQ(s.largerAxisAlongX(), r.aAlongX);
-        for (int body = 0; body < 2; ++body) {
-            const double atA = body == 0 ? shown.dblTensA1 : shown.dblTensA2;
-            const double atB = body == 0 ? shown.dblTensB1 : shown.dblTensB2;
-            EXPECT_SAME_NUMBER(atA, r.edgeTension[body].atA);
-            EXPECT_SAME_NUMBER(atB, r.edgeTension[body].atB);
-        }
-        // The window shows the compliances along the bodies' axes.
-        if (r.tangential.defined) {
-            EXPECT_SAME_NUMBER(shown.dblComplX, r.tangential.complianceX);
-            EXPECT_SAME_NUMBER(shown.dblComplY, r.tangential.complianceY);
-            if (shown.dblComplX != 0) {
-                EXPECT_SAME_NUMBER(1 / shown.dblComplX, r.tangential.stiffnessX);
-            }
-        }
-        if (r.freeRolling.computed) {
-            EXPECT_SAME_NUMBER(shown.dStressTzx, r.freeRollingAlongX().stress);
-            EXPECT_SAME_NUMBER(shown.dTzxZ, r.freeRollingAlongX().depth);
-            if (!r.circular) {
-                EXPECT_SAME_NUMBER(shown.dStressTzy, r.freeRollingAlongY().stress);
-                EXPECT_SAME_NUMBER(shown.dTzyZ, r.freeRollingAlongY().depth);
-            }
-        }
     }
-    // The hardness panel: each value shown when above 0; "Unrealistic" shows zeros (point).
-    const HardnessShown& h = s.hardnessShown(line);
-    if (r.hardness.state == HardnessState::Values) {
-        for (int i = 0; i < 6; ++i) {
-            const BodyHardness& b = r.hardness.body[i / 3];
-            const int v = (i % 3 == 0) ? b.HB : (i % 3 == 1) ? b.HV : b.HRC;
-            EXPECT_EQ(h.shown[i], v > 0) << i;
-            if (v > 0) {
-                EXPECT_EQ(h.values[i].toInt(), v) << i;
-            }
-        }
-    } else if (r.hardness.state == HardnessState::Unrealistic && !line) {
-        for (const QString& v : h.values)
-            EXPECT_EQ(v, QStringLiteral("0"));
-    }
+    EXPECT_EQ(shown.tangential.defined, r.tangential.defined);
+    EXPECT_SAME_NUMBER(shown.tangential.stiffnessX, r.tangential.stiffnessX);
+    EXPECT_SAME_NUMBER(shown.tangential.stiffnessY, r.tangential.stiffnessY);
     const TangentialLoad& t = s.tangentialLoad(line);
     EXPECT_EQ(t.computed, r.slip.computed);
     if (t.computed) {
@@ -221,13 +196,7 @@ void compareShown(const CalculationSession& s, const RunResults& r) {
     }
 }
 
-// The validity messages the report lists for the session, and those of the run.
-std::vector<int> sessionMessageLines(const CalculationSession& s) {
-    const bool line = s.options().lineContact;
-    return validityMessageLines(s.inputs(), s.shownResults(line), s.validityContext(), s.verdicts(), true);
-}
-
-std::vector<int> runMessageLines(const RunResults& r) {
+std::vector<int> messageLines(const RunResults& r) {
     std::vector<int> lines;
     for (const RunWarning& w : r.warnings)
         if (w.kind != WarningKind::IterationLimit && w.kind != WarningKind::LoopCap)
@@ -245,11 +214,10 @@ void compareRun(CalculationSession& s, const RunReport& report, const RunResults
     EXPECT_EQ(report.badRadii, r.badRadii);
     if (report.outcome != RunOutcome::Succeeded)
         return;
-    EXPECT_EQ(s.results().bLoopsConverged, r.loopsConverged);
+    EXPECT_EQ(s.results().loopsConverged, r.loopsConverged);
     compareShown(s, r);
-    s.checkValidity();
     compareVerdicts(s.verdicts(), r.verdicts);
-    EXPECT_EQ(sessionMessageLines(s), runMessageLines(r));
+    EXPECT_EQ(messageLines(s.shownResults(r.contact == ContactKind::Line)), messageLines(r));
 }
 
 TEST_F(RunAgainstSession, EveryCaseOfTheSweepGivesTheSessionsResultsVerdictsAndMessages) {
@@ -270,8 +238,8 @@ TEST_F(RunAgainstSession, EveryCaseOfTheSweepGivesTheSessionsResultsVerdictsAndM
     }
 }
 
-// Where the session's driver and the run part, the run's behaviour is the chosen one.
-TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
+// Where the window's driver once parted from the run, the session now has the run's behaviour.
+TEST_F(RunAgainstSession, WhereTheWindowOnceDifferedItHasTheRunsBehaviour) {
     struct Case {
         const char* name;
         std::function<void(CalculationSession&)> change;
@@ -299,7 +267,7 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
         {"a friction kept while the tangential load is off: neither the run nor the session takes it",
          [](CalculationSession& s) { s.setText(InputField::Friction, QStringLiteral("0.3")); },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             EXPECT_EQ(s.shownResults(false).dblTensB1, r.edgeTension[0].atB);
+             EXPECT_EQ(s.shownResults(false).edgeTension[0].atB, r.edgeTension[0].atB);
              EXPECT_EQ(r.slip.computed, false);
          }},
         {"tangential load ticked while rolling: neither the run nor the session slides",
@@ -309,18 +277,18 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
              s.setRolling(true);
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             EXPECT_EQ(s.shownResults(false).dMisesMax1, r.maxima[0].mises.stress);
+             EXPECT_EQ(s.shownResults(false).maxima[0].mises.stress, r.maxima[0].mises.stress);
              EXPECT_TRUE(r.freeRolling.computed);
          }},
-        {"no slip option chosen with the tangential load: the run slides, the session computes no maxima",
+        {"no slip option chosen with the tangential load: both slide, with maxima",
          [](CalculationSession& s) {
              s.setText(InputField::Friction, QStringLiteral("0.3"));
              s.setTangentialLoad(true);
              s.setSlipMode(-1);
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
-             EXPECT_EQ(s.shownResults(false).dMisesMax1, 0);
              EXPECT_GT(r.maxima[0].mises.stress, 0);
+             EXPECT_EQ(s.shownResults(false).maxima[0].mises.stress, r.maxima[0].mises.stress);
              RunInputs sliding = windowInputs(s);
              EXPECT_EQ(sliding.slip, SlipOption::Sliding);
          }},
@@ -340,12 +308,10 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
              ASSERT_FALSE(s.text(InputField::SigmaMax1).isEmpty());
-             CalculationSession& session = const_cast<CalculationSession&>(s);
-             session.checkValidity();
-             EXPECT_EQ(s.verdicts().sigmaExceeded, std::vector<std::string>{"Sigma1"});
+             EXPECT_TRUE(s.verdicts().sigmaExceeded.empty());
              EXPECT_TRUE(r.verdicts.sigmaExceeded.empty());
          }},
-        {"a line contact without length: the run gives the window's message, the session's engine none",
+        {"a line contact without length: both give the window's message",
          [](CalculationSession& s) {
              s.setLineContact(true);
              s.setInfinite(InputField::R12, true);
@@ -356,7 +322,7 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
              s.setText(InputField::Length, QStringLiteral("0"));
          },
          [](const CalculationSession&, const RunReport& report, const RunResults& r) {
-             EXPECT_EQ(report.message.toStdString(), "No valid results.");
+             EXPECT_EQ(report.message.toStdString(), "Length must be >0.");
              EXPECT_EQ(r.message, "Length must be >0.");
          }},
     };
@@ -371,7 +337,7 @@ TEST_F(RunAgainstSession, WhereTheSessionDiffersTheRunHasTheChosenBehaviour) {
     }
 }
 
-// The window's force-only changes: the session's driver and the run reuse the axis ratio alike,
+// The window's force-only changes: the session and a run of its own reuse the axis ratio alike,
 // step after step, a line contact and an angle out of range in between.
 TEST_F(RunAgainstSession, AForceOnlySequenceGivesTheSessionsResultsAtEachStep) {
     struct Step {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
     type(InputField::Fn, "60");
     session.noteForceOnly();
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
-    EXPECT_NEAR(session.results().dblRadiusA, fullRun(session.inputs()).dblRadiusA, 1e-9 * 1e-3);
+    EXPECT_NEAR(session.results().a, fullRun(session.inputs()).dblRadiusA, 1e-9 * 1e-3);
 
     // A line run in between changed a radius: the next force-only point run must solve anew.
     session.setLineContact(true);
@@ -79,9 +80,29 @@ TEST_F(Session, ForceOnlyRunsReuseTheAxisRatioOnlyOfTheSameGeometry) {
     session.noteForceOnly();
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
     const CalculationResults reference = fullRun(session.inputs());
-    EXPECT_DOUBLE_EQ(session.results().dblRadiusA, reference.dblRadiusA);
-    EXPECT_DOUBLE_EQ(session.results().dblRadiusB, reference.dblRadiusB);
-    EXPECT_DOUBLE_EQ(session.results().dblSigmaMax, reference.dblSigmaMax);
+    EXPECT_DOUBLE_EQ(session.results().a, reference.dblRadiusA);
+    EXPECT_DOUBLE_EQ(session.results().b, reference.dblRadiusB);
+    EXPECT_DOUBLE_EQ(session.results().p0, reference.dblSigmaMax);
+}
+
+// An input changed while a run is under way (the window handles a key between two progress
+// captions) starts the run again: the results shown are those of the inputs as they stand.
+TEST_F(Session, AnInputChangedDuringARunStartsItAgain) {
+    bool changed = false;
+    QObject::connect(&session, &CalculationSession::progress, [&] {
+        if (!changed) {
+            changed = true;
+            type(InputField::Fn, "60");
+        }
+    });
+    const int runs = session.calculationCount();
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(session.calculationCount(), runs + 2);
+    const RunResults fresh = runCalculation(session.runInputs());
+    ASSERT_TRUE(fresh.succeeded());
+    EXPECT_EQ(session.shownResults(false).p0, fresh.p0);
+    EXPECT_EQ(session.shownResults(false).maxima[0].mises.stress, fresh.maxima[0].mises.stress);
 }
 
 TEST_F(Session, ClassifiesFromTheSignsOfTheValuesAndTheInfiniteBoxes) {
@@ -149,106 +170,109 @@ TEST_F(Session, TheBadRadiiVerdictBelongsToItsOwnRun) {
     EXPECT_TRUE(session.calcOK());
 }
 
-TEST_F(Session, FreeRollingShearIsScaledOncePerRun) {
+TEST_F(Session, FreeRollingShearIsInPascalAndTheSameAtEveryRun) {
     session.setRolling(true);
     session.setFreeRolling(true);
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
-    const CalculationResults first = session.results();
-    EXPECT_GT(std::fabs(first.dStressTzx), 1e6) << "in Pa, not divided by p0";
-    // Taking the same results again (a refill) keeps them as they are.
-    session.adoptResults(first, false, session.largerAxisAlongX());
-    EXPECT_EQ(session.results().dStressTzx, first.dStressTzx);
-    EXPECT_EQ(session.results().dStressTzy, first.dStressTzy);
+    const RunResults first = session.results();
+    EXPECT_GT(std::fabs(first.freeRollingAlongX().stress), 1e6) << "in Pa, not divided by p0";
+    // A second run of the same inputs (the window's refill) gives the same values.
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    EXPECT_EQ(session.shownResults(false).freeRollingAlongX().stress, first.freeRollingAlongX().stress);
+    EXPECT_EQ(session.shownResults(false).freeRollingAlongY().stress, first.freeRollingAlongY().stress);
 }
 
-// The contact-size verdicts: the smallest radius over the larger semi-axis in five bands.
-TEST_F(Session, ContactSizeVerdictsFallInFiveBands) {
-    struct Case {
-        double ratio; // R1y (10 mm) / a, a along y
-        int band;
-    } cases[] = {{3.5, 0}, {2.5, 1}, {1.8, 2}, {1.2, 3}, {0.8, 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ratio);
-        CalculationResults r;
-        r.dblRadiusA = 10e-3 / c.ratio;
-        r.dblRadiusB = r.dblRadiusA / 2;
-        r.dblSigmaMax = 1e9;
-        session.adoptResults(r, false, false);
-        session.checkValidity();
-        const ValidityVerdicts& v = session.verdicts();
-        EXPECT_FALSE(v.pointRadiiOK);
-        EXPECT_NEAR(v.minRadiusRatio, c.ratio, 1e-9);
-        EXPECT_EQ(contactSizeBand(v.minRadiusRatio), c.band);
-        ASSERT_FALSE(v.radiiTooSmall.empty());
-        EXPECT_EQ(v.radiiTooSmall.front(), "R1y") << "the smallest radius the larger semi-axis faces";
-    }
-    // Radii large against the contact: no verdict against them.
-    CalculationResults small;
-    small.dblRadiusA = 1e-4;
-    small.dblRadiusB = 5e-5;
-    session.adoptResults(small, false, false);
-    session.checkValidity();
+bool warned(const RunResults& r, WarningKind kind) {
+    return std::any_of(r.warnings.begin(), r.warnings.end(), [kind](const RunWarning& w) { return w.kind == kind; });
+}
+
+// The window paints the verdicts of the run: a force that makes the contact large against the
+// radii gives the contact-size verdict and its message.
+TEST_F(Session, TheVerdictsAreThoseOfTheLastRun) {
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
     EXPECT_TRUE(session.verdicts().pointRadiiOK);
-    EXPECT_TRUE(session.verdicts().radiiTooSmall.empty());
+    type(InputField::Fn, "5000000");
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    const ValidityVerdicts& v = session.verdicts();
+    EXPECT_FALSE(v.pointRadiiOK);
+    EXPECT_GE(contactSizeBand(v.minRadiusRatio), 0);
+    EXPECT_FALSE(v.radiiTooSmall.empty());
+    EXPECT_TRUE(warned(session.results(), WarningKind::ContactSize));
+    // A failed radius check judges nothing: the verdicts stay those of the run before.
+    type(InputField::R22, "-5");
+    ASSERT_TRUE(session.DoCalculations().badRadii);
+    EXPECT_FALSE(session.verdicts().pointRadiiOK);
 }
 
-TEST_F(Session, DatumDistancesOutsideTheStiffnessModelDropApproachStiffnessAndEnergy) {
+TEST_F(Session, DatumDistancesOutsideTheStiffnessModelAreJudgedWithTheApproachShown) {
     session.setLineContact(true);
     type(InputField::D1, "0.01");
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
-    EXPECT_GT(session.shownResults(true).dblDelta, 0) << "the panel shows the approach as computed";
-    session.checkValidity();
+    EXPECT_GT(session.shownResults(true).approach, 0) << "the panel shows the approach as computed";
     EXPECT_FALSE(session.verdicts().d1OK);
     EXPECT_TRUE(session.verdicts().d2OK);
-    EXPECT_EQ(session.results().dblDelta, 0);
-    EXPECT_EQ(session.results().dblCz, 0);
-    EXPECT_EQ(session.results().dblEnergy, 0);
+    EXPECT_TRUE(warned(session.results(), WarningKind::D1TooLow));
 
     type(InputField::D1, "5");
     ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
-    session.checkValidity();
     EXPECT_TRUE(session.verdicts().d1OK);
-    EXPECT_GT(session.results().dblDelta, 0);
+    EXPECT_FALSE(warned(session.results(), WarningKind::D1TooLow));
 }
 
 TEST_F(Session, RoughSurfacesMakeTheResultUnreliable) {
     type(InputField::Ra1, "40");
     type(InputField::Ra2, "40");
     session.DoCalculations();
-    EXPECT_FALSE(session.results().bResultsValid);
-    session.checkValidity();
-    const std::vector<int> lines =
-        validityMessageLines(session.inputs(), session.results(), session.validityContext(), session.verdicts(), true);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), kRoughnessTooHighLine), lines.end());
+    EXPECT_FALSE(session.results().resultsValid);
+    EXPECT_TRUE(warned(session.results(), WarningKind::RoughnessTooHigh));
 }
 
-// The maximum stress is compared with the von Mises maximum as the panel shows it, also when
-// the panel shows GPa and the box holds MPa.
-TEST_F(Session, MaximumStressIsComparedWithTheShownVonMisesStress) {
+// The maximum stress is judged by its value in the unit it is typed in, in both unit systems.
+TEST_F(Session, MaximumStressIsJudgedByItsValueInItsUnit) {
     struct Case {
         const char* name;
-        double mises1; // Pa
-        const char* sigma1;
+        bool si;
+        double factor; // of the von Mises maximum typed as the maximum stress
         bool exceeded;
     } cases[] = {
-        {"MPa against MPa, above", 6.5e8, "600", true},          {"MPa against MPa, below", 6.5e8, "700", false},
-        {"GPa shown, MPa typed, below", 1.5e10, "20000", false}, {"GPa shown, MPa typed, above", 1.5e10, "14000", true},
-        {"no maximum stress typed", 6.5e8, "", false},
+        {"MPa, just below", true, 0.999, true},
+        {"MPa, just above", true, 1.001, false},
+        {"psi, just below", false, 0.999, true},
+        {"psi, just above", false, 1.001, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        type(InputField::SigmaMax1, c.sigma1);
-        CalculationResults r;
-        r.dblRadiusA = 1e-4;
-        r.dblRadiusB = 5e-5;
-        r.dMisesMax1 = c.mises1;
-        r.dMisesMax2 = 1e8;
-        session.adoptResults(r, false, false);
-        session.checkValidity();
+        // The texts are read in the unit system: the calculation is another one in psi.
+        session.setUnitsSI(c.si);
+        session.reconvertTexts();
+        ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+        const double mises = session.results().maxima[0].mises.stress; // Pa
+        const double unit = c.si ? 1e6 : 6894.757293168361;
+        type(InputField::SigmaMax1, QString::number(mises * c.factor / unit, 'g', 12).toLatin1().constData());
+        ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
         EXPECT_EQ(!session.verdicts().stressOK, c.exceeded);
         EXPECT_EQ(session.verdicts().sigmaExceeded,
                   c.exceeded ? std::vector<std::string>{"Sigma1"} : std::vector<std::string>{});
     }
+    // Typed without a calculation: judged against the shown maxima, its message with them.
+    const double mises = session.shownResults(false).maxima[0].mises.stress;
+    for (const double factor : {0.999, 1.001, 0.999}) {
+        SCOPED_TRACE(factor);
+        type(InputField::SigmaMax1,
+             QString::number(mises * factor / 6894.757293168361, 'g', 12).toLatin1().constData());
+        const int runs = session.calculationCount();
+        session.judgeAllowedStresses();
+        EXPECT_EQ(session.calculationCount(), runs);
+        EXPECT_EQ(session.verdicts().stressOK, factor > 1);
+        EXPECT_EQ(session.shownResults(false).verdicts.stressOK, factor > 1);
+        EXPECT_EQ(warned(session.shownResults(false), WarningKind::StressExceeded1), factor < 1);
+    }
+    // An empty box judges nothing.
+    type(InputField::SigmaMax1, "");
+    session.judgeAllowedStresses();
+    EXPECT_TRUE(session.verdicts().stressOK);
+    ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
+    EXPECT_TRUE(session.verdicts().stressOK);
 }
 
 TEST_F(Session, InputsFollowTheUnitSystem) {
@@ -271,25 +295,24 @@ TEST_F(Session, InputsFollowTheUnitSystem) {
 }
 
 TEST_F(Session, FirstStartReportEqualsTheWindowsReport) {
-    CalculationResults r;
-    r.dblRadiusA = 2.5e-4;
-    r.dblRadiusB = 1.5e-4;
-    r.dblSigmaMax = 1.2e9;
-    r.dShearMax1 = 3.75e8;
-    r.dShearMax2 = 3.7e8;
-    r.dMisesMax1 = 6.5e8;
-    r.dMisesMax2 = 6.4e8;
-    r.sDepth = " .00012; .00011; .00013; .000125";
-    r.dblTensA1 = 1e8;
-    r.dblTensB1 = 9.5e7;
-    r.dblTensA2 = 8e7;
-    r.dblTensB2 = 5e7;
-    r.dblDelta = 2.5e-6;
-    r.dblCz = 3.6e6;
-    r.dblComplX = 1e-7;
-    r.dblComplY = 2e-7;
-    r.dblEnergy = 1e-5;
-    session.adoptResults(r, false, false);
+    RunResults r;
+    r.outcome = CalculationOutcome::Succeeded;
+    r.aAlongX = false;
+    r.a = 2.5e-4;
+    r.b = 1.5e-4;
+    r.p0 = 1.2e9;
+    r.maximaComputed = true;
+    r.maxima[0] = {{3.75e8, .00012}, {6.5e8, .00013}};
+    r.maxima[1] = {{3.7e8, .00011}, {6.4e8, .000125}};
+    r.edgeTension[0] = {1e8, 9.5e7};
+    r.edgeTension[1] = {8e7, 5e7};
+    r.approach = 2.5e-6;
+    r.stiffness = 3.6e6;
+    r.tangential.defined = true;
+    r.tangential.stiffnessX = 1 / 1e-7;
+    r.tangential.stiffnessY = 1 / 2e-7;
+    r.energy = 1e-5;
+    session.adoptResults(r);
     QFile golden(QStringLiteral(CALVORO_TEST_DATA_DIR "/report_point_si_english.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(MakeTextString(session).toStdString(), QString::fromLatin1(golden.readAll()).toStdString());

@@ -192,7 +192,7 @@ TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
                 CalculationSession s;
                 const RunReport run = applyCaseToSession(s, d);
                 EXPECT_EQ(run.outcome, RunOutcome::Succeeded) << run.message.toStdString();
-                EXPECT_GT(s.shownResults(line).dblSigmaMax, 0);
+                EXPECT_GT(s.shownResults(line).p0, 0);
                 // SI values shown in inches come back to the last digit or two; what was shown
                 // once comes back exactly.
                 const CaseData out = caseFromSession(s);
@@ -200,7 +200,7 @@ TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
                 CalculationSession again;
                 applyCaseToSession(again, out);
                 EXPECT_EQ(text(caseFromSession(again)), text(out));
-                EXPECT_EQ(again.shownResults(line).dblSigmaMax, s.shownResults(line).dblSigmaMax);
+                EXPECT_EQ(again.shownResults(line).p0, s.shownResults(line).p0);
                 if (line)
                     EXPECT_EQ(s.inputs().dblR21, kInfiniteRadius);
                 else

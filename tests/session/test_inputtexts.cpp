@@ -153,7 +153,7 @@ TEST(InputTexts, ACaseKeepsItsExactValuesBehindShortTexts) {
     EXPECT_EQ(imperial.inputs().dblFn, 1000);
     EXPECT_EQ(imperial.inputs().dblR11, 0.015);
     EXPECT_EQ(imperial.inputs().dblE1, 210e9);
-    EXPECT_EQ(imperial.results().dblSigmaMax, metric.results().dblSigmaMax) << "the same calculation";
+    EXPECT_EQ(imperial.results().p0, metric.results().p0) << "the same calculation";
 
     const CaseData back = caseFromSession(imperial);
     EXPECT_EQ(caseBytes(back), caseBytes(d)) << "saved unchanged, the case writes the same numbers";

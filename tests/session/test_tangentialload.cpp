@@ -47,7 +47,7 @@ protected:
         typeContact(s, line);
         s.setSlipMode(slipMode);
         s.setText(InputField::Ftan, QString::number(force, 'g', 17));
-        ASSERT_EQ(s.DoCalculations().outcome, RunOutcome::Succeeded) << s.results().strErrorMessage;
+        ASSERT_EQ(s.DoCalculations().outcome, RunOutcome::Succeeded) << s.results().message;
     }
 
 private:
@@ -55,15 +55,22 @@ private:
 };
 
 // Maxima, their depths and the trailing-edge stresses of two runs, within tol x p0.
-void expectSameStresses(const CalculationResults& a, const CalculationResults& b, double tol) {
-    const double p0 = b.dblSigmaMax;
-    EXPECT_NEAR(a.dShearMax1, b.dShearMax1, tol * p0);
-    EXPECT_NEAR(a.dShearMax2, b.dShearMax2, tol * p0);
-    EXPECT_NEAR(a.dMisesMax1, b.dMisesMax1, tol * p0);
-    EXPECT_NEAR(a.dMisesMax2, b.dMisesMax2, tol * p0);
-    EXPECT_NEAR(a.dblTensB1, b.dblTensB1, tol * p0);
-    EXPECT_NEAR(a.dblTensB2, b.dblTensB2, tol * p0);
-    EXPECT_NEAR(a.dblTensLine, b.dblTensLine, tol * p0);
+void expectSameStresses(const RunResults& a, const RunResults& b, double tol) {
+    const double p0 = b.p0;
+    for (int body = 0; body < 2; ++body) {
+        EXPECT_NEAR(a.maxima[body].shear.stress, b.maxima[body].shear.stress, tol * p0);
+        EXPECT_NEAR(a.maxima[body].mises.stress, b.maxima[body].mises.stress, tol * p0);
+        EXPECT_NEAR(a.edgeTension[body].atB, b.edgeTension[body].atB, tol * p0);
+    }
+    EXPECT_NEAR(a.lineTension, b.lineTension, tol * p0);
+}
+
+// The depth coordinates of the four maxima of two runs are the same.
+void expectSameDepths(const RunResults& a, const RunResults& b) {
+    for (int body = 0; body < 2; ++body) {
+        EXPECT_EQ(a.maxima[body].shear.z, b.maxima[body].shear.z) << body;
+        EXPECT_EQ(a.maxima[body].mises.z, b.maxima[body].mises.z) << body;
+    }
 }
 
 TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
@@ -93,7 +100,7 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
             SCOPED_TRACE(c.name);
             CalculationSession s;
             run(s, line, kSlipPartial, c.force);
-            CalculationResults ref = c.reference.results();
+            RunResults ref = c.reference.results();
             if (&c.reference == &normal) {
                 // Without a force the trailing edge carries no traction.
                 CalculationSession frictionless;
@@ -101,17 +108,15 @@ TEST_F(Slip, PartialSlipMeetsTheNormalLoadAndFullSlipAtItsEnds) {
                 frictionless.setTangentialLoad(false);
                 frictionless.setText(InputField::Friction, QStringLiteral("0"));
                 ASSERT_EQ(frictionless.DoCalculations().outcome, RunOutcome::Succeeded);
-                ref.dblTensB1 = frictionless.results().dblTensB1;
-                ref.dblTensB2 = frictionless.results().dblTensB2;
+                ref.edgeTension[0].atB = frictionless.results().edgeTension[0].atB;
+                ref.edgeTension[1].atB = frictionless.results().edgeTension[1].atB;
             }
             expectSameStresses(s.results(), ref, c.tol);
-            if (c.slides || c.force == 0) {
-                EXPECT_EQ(s.results().sDepth, ref.sDepth);
-            }
+            if (c.slides || c.force == 0)
+                expectSameDepths(s.results(), ref);
             const TangentialLoad& t = s.tangentialLoad(line);
             ASSERT_TRUE(t.computed);
             EXPECT_EQ(t.solution.verdict == SlipVerdict::FullSlip, c.slides);
-            s.checkValidity();
             EXPECT_EQ(s.verdicts().tangentialForceOK, !c.slides);
         }
     }
@@ -124,10 +129,9 @@ TEST_F(Slip, LineTrailingEdgeStressFollowsItsClosedForm) {
         SCOPED_TRACE(ratio);
         CalculationSession s;
         run(s, true, kSlipPartial, ratio * 0.3 * 600);
-        const CalculationResults& r = s.results();
-        EXPECT_NEAR(r.dblTensLine, 2 * 0.3 * r.dblSigmaMax * std::sqrt(ratio), 1e-9 * r.dblSigmaMax);
-        EXPECT_NEAR(s.tangentialLoad(true).solution.dblStickHalfWidth, r.dblContactWidth * std::sqrt(1 - ratio),
-                    1e-12 * r.dblContactWidth);
+        const RunResults& r = s.results();
+        EXPECT_NEAR(r.lineTension, 2 * 0.3 * r.p0 * std::sqrt(ratio), 1e-9 * r.p0);
+        EXPECT_NEAR(s.tangentialLoad(true).solution.dblStickHalfWidth, r.b * std::sqrt(1 - ratio), 1e-12 * r.b);
     }
 }
 
@@ -143,8 +147,8 @@ TEST_F(Slip, NoSlipWithoutAForceIsTheNormalLoad) {
         ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
         EXPECT_FALSE(s.tangentialLoad(line).edgeUnbounded);
         expectSameStresses(s.results(), normal.results(), 0);
-        EXPECT_EQ(s.results().sDepth, normal.results().sDepth);
-        EXPECT_EQ(s.results().strHardness, normal.results().strHardness);
+        expectSameDepths(s.results(), normal.results());
+        EXPECT_EQ(s.results().hardness.state, normal.results().hardness.state);
     }
 }
 
@@ -158,9 +162,9 @@ TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
         EXPECT_TRUE(t.edgeUnbounded);
         EXPECT_EQ(t.solution.verdict, SlipVerdict::NoSlip);
         EXPECT_GT(t.depthFrom, 0);
-        EXPECT_EQ(s.results().dblTensB1, 0);
-        EXPECT_EQ(s.results().dblTensB2, 0);
-        EXPECT_EQ(s.results().dblTensLine, 0);
+        EXPECT_EQ(s.results().edgeTension[0].atB, 0);
+        EXPECT_EQ(s.results().edgeTension[1].atB, 0);
+        EXPECT_EQ(s.results().lineTension, 0);
         if (!line) {
             // The traction along b adds nothing to the stress along a on the a axis (the two
             // halves of the contact pull it opposite ways): the end of a keeps its normal-load value.
@@ -168,15 +172,16 @@ TEST_F(Slip, NoSlipHasAnUnboundedEdgeAndMaximaBelowIt) {
             typeContact(normal, false);
             normal.setTangentialLoad(false);
             ASSERT_EQ(normal.DoCalculations().outcome, RunOutcome::Succeeded);
-            EXPECT_NE(normal.results().dblTensA1, 0);
-            EXPECT_EQ(s.results().dblTensA1, normal.results().dblTensA1);
-            EXPECT_EQ(s.results().dblTensA2, normal.results().dblTensA2);
+            EXPECT_NE(normal.results().edgeTension[0].atA, 0);
+            EXPECT_EQ(s.results().edgeTension[0].atA, normal.results().edgeTension[0].atA);
+            EXPECT_EQ(s.results().edgeTension[1].atA, normal.results().edgeTension[1].atA);
         }
         // The depths (negative coordinates) lie in the range the maxima were sought in.
-        for (const QString& z : QString::fromStdString(s.results().sDepth).split(QLatin1Char(';'))) {
-            const double depth = -z.trimmed().toDouble();
-            EXPECT_GE(depth, t.depthFrom * (1 - 1e-12));
-            EXPECT_LE(depth, t.depthTo * (1 + 1e-12));
+        for (const BodyMaxima& m : s.results().maxima) {
+            for (const double depth : {m.shear.depth(), m.mises.depth()}) {
+                EXPECT_GE(depth, t.depthFrom * (1 - 1e-12));
+                EXPECT_LE(depth, t.depthTo * (1 + 1e-12));
+            }
         }
         // No friction limit: the whole force sticks, whatever the friction box says.
         EXPECT_DOUBLE_EQ(t.solution.dblCtLoad, t.solution.dblCtNoSlip);
@@ -231,10 +236,16 @@ TEST_F(Slip, HiddenOrFrictionlessTangentialForceChangesNothing) {
         without.setText(InputField::Friction, QStringLiteral("0"));
         ASSERT_EQ(with.DoCalculations().outcome, RunOutcome::Succeeded);
         ASSERT_EQ(without.DoCalculations().outcome, RunOutcome::Succeeded);
-        EXPECT_EQ(with.results().sDepth, without.results().sDepth);
-        EXPECT_EQ(with.results().dShearMax1, without.results().dShearMax1);
-        EXPECT_EQ(with.results().dMisesMax1, without.results().dMisesMax1);
-        EXPECT_EQ(with.results().dblTensB1, without.results().dblTensB1);
-        EXPECT_EQ(with.results().dblComplY, without.results().dblComplY);
+        expectSameDepths(with.results(), without.results());
+        EXPECT_EQ(with.results().maxima[0].shear.stress, without.results().maxima[0].shear.stress);
+        EXPECT_EQ(with.results().maxima[0].mises.stress, without.results().maxima[0].mises.stress);
+        EXPECT_EQ(with.results().edgeTension[0].atB, without.results().edgeTension[0].atB);
+        // A static tangential load, even of friction 0, leaves no tangential stiffness; a hidden
+        // one changes nothing of it.
+        if (c.rolling) {
+            EXPECT_EQ(with.results().tangential.complianceY, without.results().tangential.complianceY);
+        } else {
+            EXPECT_FALSE(with.results().tangential.defined);
+        }
     }
 }

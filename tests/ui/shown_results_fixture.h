@@ -43,11 +43,50 @@ protected:
         typeInto(child<QLineEdit>(box), text);
         window.setCalcEnabled(enabled);
     }
-    // Shows results as the calculation driver does after a "Point" or "Line" run.
-    // adirX, when set, says where the larger semi-axis lies; else the window's last run decides.
-    void show(const CalculationResults& r, const char* kind) {
+    // Shows results as the calculation driver does after a "Point" or "Line" run. adirX, when
+    // set, says where the larger semi-axis lies; else the window's last run decides, as it does
+    // whether the contact is circular. judged: the results get the verdicts and datum warnings
+    // the run's rules give them under the window's inputs; else they keep their own.
+    void show(RunResults r, const char* kind, bool judged = true) {
         const bool line = QLatin1String(kind) == QLatin1String("Line");
-        window.session().adoptResults(r, line, adirX.value_or(window.session().largerAxisAlongX()));
+        r.outcome = CalculationOutcome::Succeeded;
+        r.contact = line ? ContactKind::Line : ContactKind::Point;
+        r.maximaComputed = true;
+        if (!line) {
+            r.aAlongX = adirX.value_or(window.session().largerAxisAlongX());
+            r.circular = window.session().circular();
+        }
+        if (judged)
+            judge(r, line);
+        window.session().adoptResults(r);
+    }
+    void judge(RunResults& r, bool line) const {
+        const CalculationSession& s = window.session();
+        CalculationResults sizes;
+        sizes.dblRadiusA = line ? 0.0 : r.a;
+        sizes.dblRadiusB = line ? 0.0 : r.b;
+        sizes.dblContactWidth = line ? r.b : 0.0;
+        sizes.bResultsValid = r.resultsValid;
+        const RunInputs in = s.runInputs();
+        ValidityContext ctx;
+        ctx.lineContact = line;
+        ctx.semiAxisAlongX = line || r.aAlongX;
+        ctx.hardnessRequested = s.hardnessRequested();
+        ctx.hasSigmaMax1 = in.allowedStress1.has_value();
+        ctx.hasSigmaMax2 = in.allowedStress2.has_value();
+        ctx.sigmaMax1 = in.allowedStress1.value_or(0.0);
+        ctx.sigmaMax2 = in.allowedStress2.value_or(0.0);
+        ctx.misesMax1 = r.maxima[0].mises.stress;
+        ctx.misesMax2 = r.maxima[1].mises.stress;
+        r.verdicts = checkValidityVerdicts(s.inputs(), sizes, ctx, s.verdicts());
+        r.warnings.clear();
+        for (int body = 1; line && body <= 2; ++body) {
+            const DatumVerdict v = datumVerdict(body, s.inputs(), sizes, r.verdicts);
+            if (v == DatumVerdict::TooLow)
+                r.warnings.push_back({body == 1 ? WarningKind::D1TooLow : WarningKind::D2TooLow, -1});
+            else if (v == DatumVerdict::TooHigh)
+                r.warnings.push_back({body == 1 ? WarningKind::D1TooHigh : WarningKind::D2TooHigh, -1});
+        }
     }
     std::optional<bool> adirX;
 

@@ -2,6 +2,7 @@
 // window's numbers, and the printed report and calvoro --report hold the texts the window shows,
 // with the field and traction of the case's slip option.
 #include "case_window_fixture.h"
+#include "run/resulttexts.h"
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -19,22 +20,25 @@ TEST_F(CaseWindowTest, CalvoroCliReadsASavedCaseToTheWindowsNumbers) {
         MainCalvoro& w = start();
         const QString path = casePath(QString::fromLatin1(k.name) + ".calvoro");
         makeCase(w, line, false, 0, k.slip, path);
-        const CalculationResults& r = w.session().shownResults(line);
+        const RunResults& r = w.session().shownResults(line);
+        const BodyMaxima& m1 = r.maxima[0];
+        const BodyMaxima& m2 = r.maxima[1];
 
         const ProgramRun run = runProgram(CALVORO_CLI, {"--case", path});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const json::Json o = answer(run.out);
         EXPECT_TRUE(o.value("ok", false)) << run.out.toStdString();
         EXPECT_EQ(QString::fromStdString(o.value("case", "")), path);
-        EXPECT_EQ(o.value("dblSigmaMax", 0.0), r.dblSigmaMax);
-        EXPECT_EQ(o.value("sDepth", ""), r.sDepth);
-        EXPECT_EQ(o.value("strHardness", ""), r.strHardness);
+        EXPECT_EQ(o.value("dblSigmaMax", 0.0), r.p0);
+        EXPECT_EQ(o.value("sDepth", ""),
+                  line ? lineListText(m1.shear.z, m2.shear.z, m1.mises.z, m2.mises.z) : pointDepthText(r));
+        EXPECT_EQ(o.value("strHardness", ""), hardnessText(r.hardness));
         if (line) {
-            EXPECT_EQ(o.value("dblContactWidth", 0.0), r.dblContactWidth);
+            EXPECT_EQ(o.value("dblContactWidth", 0.0), r.b);
         } else {
-            EXPECT_EQ(o.value("dblRadiusA", 0.0), r.dblRadiusA);
-            EXPECT_EQ(o.value("dblRadiusB", 0.0), r.dblRadiusB);
-            EXPECT_EQ(o.value("dMisesMax1", 0.0), r.dMisesMax1);
+            EXPECT_EQ(o.value("dblRadiusA", 0.0), r.a);
+            EXPECT_EQ(o.value("dblRadiusB", 0.0), r.b);
+            EXPECT_EQ(o.value("dMisesMax1", 0.0), m1.mises.stress);
         }
 
         CaseData d;

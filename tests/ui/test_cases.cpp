@@ -30,8 +30,8 @@ TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult
         makeCase(w, r.line, r.si, r.language, r.slip, path);
         const QStringList shown = visibleCase(w);
         const std::string saved = caseJson(w);
-        const CalculationResults results = w.session().shownResults(r.line);
-        EXPECT_GT(results.dblSigmaMax, 0);
+        const RunResults results = w.session().shownResults(r.line);
+        EXPECT_GT(results.p0, 0);
         window.reset();
 
         MainCalvoro& fresh = start();
@@ -42,11 +42,16 @@ TEST_F(CaseWindowTest, SavedCaseOpensInAFreshWindowWithEveryInputOptionAndResult
         for (int i = 0; i < std::min(reopened.size(), shown.size()); ++i)
             EXPECT_EQ(reopened[i], shown[i]);
         EXPECT_EQ(caseJson(fresh), saved);
-        const CalculationResults& again = fresh.session().shownResults(r.line);
-        EXPECT_EQ(again.dblSigmaMax, results.dblSigmaMax);
-        EXPECT_EQ(again.dMisesMax1, results.dMisesMax1);
-        EXPECT_EQ(again.dblDelta, results.dblDelta);
-        EXPECT_EQ(again.strHardness, results.strHardness);
+        const RunResults& again = fresh.session().shownResults(r.line);
+        EXPECT_EQ(again.p0, results.p0);
+        EXPECT_EQ(again.maxima[0].mises.stress, results.maxima[0].mises.stress);
+        EXPECT_EQ(again.approach, results.approach);
+        EXPECT_EQ(again.hardness.state, results.hardness.state);
+        for (int body = 0; body < 2; ++body) {
+            EXPECT_EQ(again.hardness.body[body].HB, results.hardness.body[body].HB);
+            EXPECT_EQ(again.hardness.body[body].HV, results.hardness.body[body].HV);
+            EXPECT_EQ(again.hardness.body[body].HRC, results.hardness.body[body].HRC);
+        }
         settle();
         EXPECT_FALSE(fresh.isWindowModified());
         window.reset();
@@ -171,7 +176,7 @@ TEST_F(CaseWindowTest, OutOfRangeValuesInSettingsOrACaseStartNoErrors) {
     MainCalvoro& w = start();
     EXPECT_EQ(box("txtFn")->text(), "10");
     EXPECT_EQ(box("txtRa1")->text(), "0");
-    EXPECT_GT(w.session().shownResults(false).dblSigmaMax, 0);
+    EXPECT_GT(w.session().shownResults(false).p0, 0);
 
     const QString path = casePath("negative force.calvoro");
     writeBytes(path, R"({"format": "calvoro-case", "version": 1, "dblR11": 0.015, "dblR12": 0.01, "dblR21": 0.02,
@@ -399,8 +404,8 @@ TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
 
     MainCalvoro& w = start();
     ASSERT_TRUE(w.openCaseFile(siPath));
-    const CalculationResults metric = w.session().shownResults(false);
-    ASSERT_GT(metric.dblSigmaMax, 0);
+    const RunResults metric = w.session().shownResults(false);
+    ASSERT_GT(metric.p0, 0);
     ASSERT_TRUE(w.openCaseFile(path));
     const struct {
         const char* box;
@@ -411,9 +416,9 @@ TEST_F(CaseWindowTest, ImperialCaseShowsShortTextsAndKeepsItsExactValues) {
     EXPECT_EQ(w.session().inputs().dblFn, 1000);
     EXPECT_EQ(w.session().inputs().dblE1, 206842718795.3);
     EXPECT_EQ(w.session().inputs().dblR11, 0.015);
-    const CalculationResults& imperial = w.session().shownResults(false);
-    EXPECT_EQ(imperial.dblSigmaMax, metric.dblSigmaMax) << "the same calculation as in SI";
-    EXPECT_EQ(imperial.dblRadiusA, metric.dblRadiusA);
+    const RunResults& imperial = w.session().shownResults(false);
+    EXPECT_EQ(imperial.p0, metric.p0) << "the same calculation as in SI";
+    EXPECT_EQ(imperial.a, metric.a);
     const QString report = w.MakeTextString();
     EXPECT_TRUE(report.contains("224.81 Lbf")) << report.toStdString();
     EXPECT_FALSE(report.contains("224.808")) << report.toStdString();

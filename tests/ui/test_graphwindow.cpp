@@ -7,6 +7,7 @@
 #include "engine/principalstress.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
+#include "graphs/graphsource.h"
 #include "graphs/lineplot.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
@@ -261,10 +262,10 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     EXPECT_EQ(text(g, "lblMaxLine1"), QStringLiteral("von Mises maximum:"));
     EXPECT_GT(pixelsOf(g->plotImage(), curvecolour::red), 200);
 
-    // The force-approach view needs an approach: D1 = 0 gives none.
+    // The force-approach view needs an approach: D1 = 0 is outside the stiffness model.
     EXPECT_TRUE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     retype(box("txtD1"), QStringLiteral("0"));
-    ASSERT_EQ(w->session().results().dblDelta, 0);
+    ASSERT_FALSE(w->session().verdicts().d1OK);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
     EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
 }
@@ -489,7 +490,7 @@ TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
         double mn = 0, mx = 0;
         int pMax = 0, pMin = 0;
         if (!GetMinMaxVal(g->data.sMinMaxContour1, 3, mn, mx, pMax, pMin) ||
-            std::fabs(-mn / w->session().results().dblSigmaMax - 1) > 1e-9)
+            std::fabs(-mn / w->session().results().p0 - 1) > 1e-9)
             ++stale;
     });
     for (int i = 1; i <= 20; ++i)
@@ -519,11 +520,11 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
         get<QRadioButton>(line ? "optLine" : "optSpherical")->click();
         get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
-        const double slidingMises = w->session().results().dMisesMax1;
+        const double slidingMises = w->session().results().maxima[0].mises.stress;
         get<QRadioButton>("optSlip_1")->click();
         // Half the friction limit.
         retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
-        const double mises = w->session().results().dMisesMax1;
+        const double mises = w->session().results().maxima[0].mises.stress;
         ASSERT_GT(std::fabs(slidingMises - mises), 0.02 * mises) << "partial slip must differ from sliding";
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
@@ -777,11 +778,11 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
             const TangentialLoad& t = s.tangentialLoad(line);
             ASSERT_TRUE(t.computed);
             GraphData fresh;
-            const CalculationResults& res = s.results();
-            ASSERT_TRUE(
-                line ? calcStressLine(fresh, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1, s.inputs().dblNu2,
-                                      s.engineHost(), &t.solution)
-                     : calcStressesZ(fresh, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost(), &t.solution));
+            const RunResults& res = s.results();
+            ASSERT_TRUE(line ? calcStressLine(fresh, res.b, res.p0, s.inputs().dblNu1, s.inputs().dblNu2,
+                                              s.engineHost(), &t.solution)
+                             : calcStressesZ(fresh, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2,
+                                             s.engineHost(), &t.solution));
             const StressGrid& shown = line ? g->data.StressesLineZ : g->data.StressesZ;
             const StressGrid& expected = line ? fresh.StressesLineZ : fresh.StressesZ;
             ASSERT_EQ(shown.cols, expected.cols);
@@ -813,10 +814,10 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
         EXPECT_FALSE(text(g, "lblXunit").contains(note)) << "the normal load";
         GraphData normal;
-        const CalculationResults& res = s.results();
-        ASSERT_TRUE(line ? calcStressLine(normal, res.dblContactWidth, res.dblSigmaMax, s.inputs().dblNu1,
-                                          s.inputs().dblNu2, s.engineHost())
-                         : calcStressesZ(normal, res, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
+        const RunResults& res = s.results();
+        ASSERT_TRUE(
+            line ? calcStressLine(normal, res.b, res.p0, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost())
+                 : calcStressesZ(normal, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
         EXPECT_EQ(g->data.maxima.dMisesMaxZ1, normal.maxima.dMisesMaxZ1);
         g->close();
     }

@@ -214,17 +214,17 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
         if (!get<QCheckBox>("chkTraction")->isChecked())
             get<QCheckBox>("chkTraction")->click();
         retype(box("txtFriction"), QStringLiteral("0.3"));
-        const double mises = w->session().results().dMisesMax1;
-        const std::string depths = w->session().results().sDepth;
-        const double p0 = w->session().results().dblSigmaMax;
+        const double mises = w->session().results().maxima[0].mises.stress;
+        const double depth = w->session().results().maxima[0].mises.z;
+        const double p0 = w->session().results().p0;
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
         // The same inputs calculated again, now with the graph window open.
         const QString force = box("txtFn")->text();
         retype(box("txtFn"), force + QStringLiteral("1"));
         retype(box("txtFn"), force);
-        EXPECT_EQ(w->session().results().dMisesMax1, mises);
-        EXPECT_EQ(w->session().results().sDepth, depths);
+        EXPECT_EQ(w->session().results().maxima[0].mises.stress, mises);
+        EXPECT_EQ(w->session().results().maxima[0].mises.z, depth);
 
         double sigmaX = 0;
         for (int resolution : {2, 1, 3}) {

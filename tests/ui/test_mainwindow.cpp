@@ -7,6 +7,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/validity.h"
 #include "run/rules/tangentialload.h"
+#include "run/resulttexts.h"
 #include "mainwindow/showresults.h"
 #include "support/errorlog.h"
 
@@ -111,9 +112,9 @@ TEST_F(MainWindowTest, ForceChangeAfterOtherChangesSolvesTheGeometryAgain) {
         CalculationResults r;
         PointContactEngine engine;
         ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
-        EXPECT_DOUBLE_EQ(w->session().results().dblRadiusA, r.dblRadiusA);
-        EXPECT_DOUBLE_EQ(w->session().results().dblRadiusB, r.dblRadiusB);
-        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().a, r.dblRadiusA);
+        EXPECT_DOUBLE_EQ(w->session().results().b, r.dblRadiusB);
+        EXPECT_DOUBLE_EQ(w->session().results().p0, r.dblSigmaMax);
     }
 }
 
@@ -154,16 +155,17 @@ TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     ASSERT_NE(cx, cy);
     auto* traction = get<QCheckBox>("chkTraction");
     traction->click();
-    // Without friction the tangential force leaves the stiffness rows, and their values, as they were.
-    EXPECT_EQ(text("lblCxyzResult_1"), cx);
-    EXPECT_EQ(text("lblCxyzResult_2"), cy);
-    // Friction 0 carries no traction: a second run under the tangential force shows the
-    // stiffnesses of its force, in the same rows as without the force.
+    // Under a tangential force the run gives no tangential stiffness, with friction 0 too: the
+    // rows stay, with 0, and no value of an earlier run.
+    EXPECT_EQ(text("lblCxyzResult_1"), " 0 ");
+    EXPECT_EQ(text("lblCxyzResult_2"), " 0 ");
     retype(box("txtFn"), QStringLiteral("7"));
+    EXPECT_EQ(text("lblCxyzResult_1"), " 0 ");
+    // Without the force the rows show the stiffnesses of the new force, in the same rows.
+    traction->click();
     const std::string cx7 = text("lblCxyzResult_1");
     EXPECT_NE(cx7, cx);
-    traction->click();
-    EXPECT_EQ(text("lblCxyzResult_1"), cx7) << "a second run under the tangential force";
+    EXPECT_NE(cx7, " 0 ");
     traction->click();
     retype(box("txtFn"), QStringLiteral("6"));
     // Sliding is chosen at first; all three options are offered.
@@ -228,10 +230,11 @@ TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     EXPECT_TRUE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
     EXPECT_TRUE(w->session().calcOK());
     // The free-rolling stresses are shown in Pa and stay so when the panel is refilled.
-    const double tzx = w->session().results().dStressTzx;
+    const double tzx = w->session().results().freeRollingAlongX().stress;
     EXPECT_GT(std::fabs(tzx), 1e6);
+    const QString shownTzx = get<QLabel>("lblTzxMax")->text();
     w->FillResults(QStringLiteral("Point"));
-    EXPECT_EQ(w->session().results().dStressTzx, tzx);
+    EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), shownTzx);
     get<QRadioButton>("optStatic_0")->click();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));
     EXPECT_FALSE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
@@ -270,9 +273,9 @@ TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
         const double tzx = c.adirX ? r.dStressTzy * p0 : r.dStressTzx * p0;
         const double tzy = c.adirX ? r.dStressTzx * p0 : r.dStressTzy * p0;
         const double zx = c.adirX ? r.dTzyZ : r.dTzxZ;
-        EXPECT_DOUBLE_EQ(w->session().results().dStressTzx, tzx);
-        EXPECT_DOUBLE_EQ(w->session().results().dStressTzy, tzy);
-        EXPECT_DOUBLE_EQ(w->session().results().dTzxZ, zx);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().stress, tzx);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongY().stress, tzy);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().depth, zx);
         EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), QStringLiteral(" +/- ") +
                                                         formatResult(true, tzx / 1e6, QStringLiteral("MPa")).number +
                                                         QLatin1Char(' '));
@@ -292,9 +295,9 @@ TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
         PointContactEngine engine;
         ASSERT_TRUE(engine.calcHertz(w->session().inputs(), opt, r));
         ASSERT_FALSE(w->session().largerAxisAlongX()) << "first-start geometry: a along y, no exchange";
-        EXPECT_DOUBLE_EQ(w->session().results().dStressTzx, r.dStressTzx * r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->session().results().dStressTzy, r.dStressTzy * r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(w->session().results().dTzxZ, r.dTzxZ);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().stress, r.dStressTzx * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongY().stress, r.dStressTzy * r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().depth, r.dTzxZ);
         EXPECT_EQ(get<QLabel>("lblTzxMax")->text(),
                   QStringLiteral(" +/- ") + formatResult(true, r.dStressTzx * r.dblSigmaMax / 1e6, "MPa").number +
                       QLatin1Char(' '));
@@ -423,12 +426,12 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
         TangentialLoad load;
         const CalculationResults r = slipReference(w->session().inputs(), slip, load);
         ASSERT_TRUE(w->session().calcOK());
-        const CalculationResults& shownRes = w->session().results();
-        EXPECT_DOUBLE_EQ(shownRes.dblSigmaMax, r.dblSigmaMax);
-        EXPECT_DOUBLE_EQ(shownRes.dShearMax1, r.dShearMax1);
-        EXPECT_DOUBLE_EQ(shownRes.dMisesMax2, r.dMisesMax2);
-        EXPECT_DOUBLE_EQ(shownRes.dblTensB1, r.dblTensB1);
-        EXPECT_EQ(shownRes.sDepth, r.sDepth);
+        const RunResults& shownRes = w->session().results();
+        EXPECT_DOUBLE_EQ(shownRes.p0, r.dblSigmaMax);
+        EXPECT_DOUBLE_EQ(shownRes.maxima[0].shear.stress, r.dShearMax1);
+        EXPECT_DOUBLE_EQ(shownRes.maxima[1].mises.stress, r.dMisesMax2);
+        EXPECT_DOUBLE_EQ(shownRes.edgeTension[0].atB, r.dblTensB1);
+        EXPECT_EQ(pointDepthText(shownRes), r.sDepth);
         EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
         if (slip != kSlipFull) {
             EXPECT_EQ(get<QLabel>("lblStickA")->text(), shown(load.solution.dblStickA / 1e-6, "um"));
@@ -462,7 +465,7 @@ TEST_F(MainWindowTest, PartialSlipBeyondTheFrictionLimitShowsFullSlip) {
     EXPECT_EQ(get<QLabel>("lblStickA")->text(), QStringLiteral(" 0 "));
     EXPECT_TRUE(get<QLabel>("lblTangentialDisplacement")->text().endsWith(QStringLiteral("(at the onset of sliding)")));
     TangentialLoad load;
-    EXPECT_EQ(w->session().results().sDepth, slipReference(w->session().inputs(), kSlipFull, load).sDepth);
+    EXPECT_EQ(pointDepthText(w->session().results()), slipReference(w->session().inputs(), kSlipFull, load).sDepth);
 
     // Typed over the selected text: the force never passes below mu P on the way.
     sendKey(box("txtFtan"), Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
@@ -524,17 +527,19 @@ TEST_F(MainWindowTest, LoadCyclesNeedRegimeAndBothCounts) {
     EXPECT_FALSE(get<QWidget>("prmHardnessResult")->isVisibleTo(w.get()));
 }
 
-// The hardness text of the engines: six numbers, "Unrealistic" or empty.
-TEST_F(MainWindowTest, HardnessTextFillsOrHidesThePanels) {
+// The hardness: six numbers (0 where a scale does not apply), beyond every scale, or none.
+TEST_F(MainWindowTest, HardnessFillsOrHidesThePanels) {
     auto* panel = get<QWidget>("prmHardnessResult");
     auto* linePanel = get<QWidget>("prmHardnessResultLine");
-    // Results with a hardness text, shown as the driver shows a run's results.
-    auto showHardness = [this](const char* hardness, bool line) {
-        CalculationResults r = w->session().results();
-        r.strHardness = hardness;
-        w->session().adoptResults(r, line, w->session().largerAxisAlongX());
+    // Results with a hardness, shown as the driver shows a run's results.
+    auto showHardness = [this](HardnessState state, bool line) {
+        RunResults r = w->session().results();
+        r.contact = line ? ContactKind::Line : ContactKind::Point;
+        r.hardness.state = state;
+        r.hardness.body = {BodyHardness{100, 105, 0}, BodyHardness{120, 126, 20}};
+        w->session().adoptResults(r);
     };
-    showHardness("100, 105, 0, 120, 126, 20", false);
+    showHardness(HardnessState::Values, false);
     EXPECT_TRUE(panel->isVisibleTo(w.get()));
     EXPECT_EQ(get<QLabel>("lblMinHardnessHB1")->text(), QStringLiteral(" 100 "));
     EXPECT_FALSE(get<QLabel>("lblMinHardnessHRC1")->isVisibleTo(panel)) << "a zero field is hidden";
@@ -542,19 +547,22 @@ TEST_F(MainWindowTest, HardnessTextFillsOrHidesThePanels) {
     EXPECT_EQ(get<QLabel>("lblMinHardnessHRC2")->text(), QStringLiteral(" 20 "));
     EXPECT_TRUE(get<QLabel>("lblMinHardnessHRC2")->isVisibleTo(get<QWidget>("picHard2")));
 
-    showHardness("Unrealistic", false);
+    showHardness(HardnessState::Unrealistic, false);
     for (const char* name : {"lblMinHardnessHB1", "lblMinHardnessHV1", "lblMinHardnessHRC1", "lblMinHardnessHB2",
                              "lblMinHardnessHV2", "lblMinHardnessHRC2"})
         EXPECT_EQ(get<QLabel>(name)->text(), QStringLiteral(" 0 ")) << name;
 
     get<QRadioButton>("optLine")->click();
-    showHardness("100, 105, 0, 120, 126, 20", true);
+    showHardness(HardnessState::Values, true);
     EXPECT_TRUE(linePanel->isVisibleTo(w.get()));
     EXPECT_EQ(get<QLabel>("lblHV2Line")->text(), QStringLiteral(" 126 "));
-    showHardness("Unrealistic", true);
+    showHardness(HardnessState::Unrealistic, true);
     EXPECT_FALSE(linePanel->isVisibleTo(w.get()));
-    showHardness("", false);
-    EXPECT_FALSE(panel->isVisibleTo(w.get()));
+    for (const HardnessState none : {HardnessState::NotAsked, HardnessState::NoValue}) {
+        showHardness(HardnessState::Values, false);
+        showHardness(none, false);
+        EXPECT_FALSE(panel->isVisibleTo(w.get()));
+    }
 }
 
 TEST_F(MainWindowTest, LineContactShowsLineResults) {
@@ -564,9 +572,10 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     EXPECT_FALSE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
     EXPECT_TRUE(box("txtLength")->isVisibleTo(w.get()));
     EXPECT_FALSE(box("txtAngle")->isVisibleTo(w.get()));
-    EXPECT_GT(w->session().results().dblContactWidth, 0.0);
-    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->session().results().dblContactWidth / 1e-6, "um"));
-    EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(), shown(w->session().results().dShearMax1 / 1e6, "MPa"));
+    EXPECT_GT(w->session().results().b, 0.0);
+    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->session().results().b / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(),
+              shown(w->session().results().maxima[0].shear.stress / 1e6, "MPa"));
     // Roughness texts belong to the contact kind.
     retype(box("txtRa1"), QStringLiteral("2"));
     get<QRadioButton>("optSpherical")->click();
@@ -584,12 +593,12 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     EXPECT_EQ(w->session().inputs().dblRa1, 0.0);
     // The stiffness model needs convex bodies: approach, stiffness and energy become 0.
     ASSERT_TRUE(w->session().calcOK());
-    EXPECT_EQ(w->session().results().dblCz, 0.0);
-    EXPECT_EQ(w->session().results().dblEnergy, 0.0);
+    EXPECT_EQ(w->session().results().stiffness, 0.0);
+    EXPECT_EQ(w->session().results().energy, 0.0);
     EXPECT_EQ(get<QLabel>("lblCzLine")->text(), QStringLiteral(" 0 "));
     EXPECT_EQ(get<QLabel>("lblCzLine")->toolTip(), LoadLanguageText(0)[228]);
     retype(box("txtR21"), QStringLiteral("40"));
-    EXPECT_GT(w->session().results().dblCz, 0.0);
+    EXPECT_GT(w->session().results().stiffness, 0.0);
     EXPECT_EQ(get<QLabel>("lblDeltaLine")->toolTip(), LoadLanguageText(0)[227]);
 }
 

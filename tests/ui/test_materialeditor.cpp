@@ -558,7 +558,7 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
         for (const QString& b : boxes)
             before << w->findChild<QLineEdit*>(b)->text();
         ASSERT_EQ(before, (QStringList{"210", "0.3", "355", "200", "0.29", "1900"}));
-        const double p0 = w->session().results().dblSigmaMax;
+        const double p0 = w->session().results().p0;
 
         get<QPushButton>("cmdMaterial")->click();
         MaterialEditor* editor = testing::shownMaterialEditor(w.get());
@@ -574,7 +574,7 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
         EXPECT_EQ(after, before) << "the values stay";
         EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 210e9);
         EXPECT_DOUBLE_EQ(w->session().inputs().dblE2, 200e9);
-        EXPECT_DOUBLE_EQ(w->session().results().dblSigmaMax, p0);
+        EXPECT_DOUBLE_EQ(w->session().results().p0, p0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -37,35 +37,31 @@ void expectReport(const QString& actual, const QString& expected) {
     EXPECT_EQ(actual.toStdString(), expected.toStdString());
 }
 
-CalculationResults pointResults() {
-    CalculationResults r;
-    r.dblRadiusA = 2.54e-4;
-    r.dblRadiusB = 1.27e-4;
-    r.dblSigmaMax = 1.2e9;
-    r.dShearMax1 = 3.75e8;
-    r.dShearMax2 = 3.7e8;
-    r.dMisesMax1 = 6.5e8;
-    r.dMisesMax2 = 6.4e8;
-    r.sDepth = " .00012; .00011; .00013; .000125";
-    r.dblTensA1 = 1e8;
-    r.dblTensB1 = 9.5e7;
-    r.dblTensA2 = 8e7;
-    r.dblTensB2 = 5e7;
-    r.dblDelta = 2.5e-6;
-    r.dblCz = 3.6e6;
-    r.dblComplX = 1e-7;
-    r.dblComplY = 2e-7;
-    r.dblEnergy = 1e-5;
-    r.bResultsValid = true;
+RunResults pointResults() {
+    RunResults r;
+    r.a = 2.54e-4;
+    r.b = 1.27e-4;
+    r.p0 = 1.2e9;
+    r.maxima[0] = {{3.75e8, .00012}, {6.5e8, .00013}};
+    r.maxima[1] = {{3.7e8, .00011}, {6.4e8, .000125}};
+    r.edgeTension[0] = {1e8, 9.5e7};
+    r.edgeTension[1] = {8e7, 5e7};
+    r.approach = 2.5e-6;
+    r.stiffness = 3.6e6;
+    r.tangential.defined = true;
+    r.tangential.stiffnessX = 1 / 1e-7;
+    r.tangential.stiffnessY = 1 / 2e-7;
+    r.energy = 1e-5;
+    r.resultsValid = true;
     return r;
 }
 
 class Report : public calvoro::testing::ShownResultsTest {};
 
 TEST_F(Report, FirstStartPointContactInSiEnglish) {
-    CalculationResults r = pointResults();
-    r.dblRadiusA = 2.5e-4;
-    r.dblRadiusB = 1.5e-4;
+    RunResults r = pointResults();
+    r.a = 2.5e-4;
+    r.b = 1.5e-4;
     show(r, "Point");
     expectReport(window.MakeTextString(), golden("report_point_si_english.txt"));
 }
@@ -82,9 +78,10 @@ TEST_F(Report, PointContactWithInfiniteRadiusTractionAndLubricationInImperialDut
     child<QComboBox>("cboLoadCycles2")->setCurrentIndex(3);
 
     adirX = true; // a along x: the slip runs in y
-    CalculationResults r = pointResults();
+    RunResults r = pointResults();
     // Body 1 without HRC keeps one blank of its separator; body 2 with HV only loses all of it.
-    r.strHardness = "250, 265, 0, 0, 300, 0";
+    r.hardness.state = HardnessState::Values;
+    r.hardness.body = {BodyHardness{250, 265, 0}, BodyHardness{0, 300, 0}};
     show(r, "Point");
     expectReport(window.MakeTextString(), golden("report_point_imperial_dutch.txt"));
 }
@@ -93,15 +90,16 @@ TEST_F(Report, LineContactWithRoughness) {
     child<QRadioButton>("optLine")->click();
     typeQuietly("txtRa1", "0.4");
     typeQuietly("txtRa2", "0.8");
-    CalculationResults r;
-    r.dblContactWidth = 5e-5;
-    r.dblSigmaMax = 8e8;
-    r.sStressMaxLine = "240000000;230000000;450000000;440000000";
-    r.sDepth = "4E-05;3.9E-05;3.5E-05;3.6E-05";
-    r.dblTensLine = 0;
-    r.dblDelta = 1.2e-6;
-    r.dblCz = 5e8;
-    r.dblEnergy = 2.5e-3;
+    RunResults r;
+    r.b = 5e-5;
+    r.p0 = 8e8;
+    r.maxima[0] = {{2.4e8, 4e-5}, {4.5e8, 3.5e-5}};
+    r.maxima[1] = {{2.3e8, 3.9e-5}, {4.4e8, 3.6e-5}};
+    r.lineTension = 0;
+    r.approachDefined = true;
+    r.approach = 1.2e-6;
+    r.stiffness = 5e8;
+    r.energy = 2.5e-3;
     show(r, "Line");
     expectReport(window.MakeTextString(), golden("report_line_roughness.txt"));
 }

@@ -23,35 +23,34 @@ const QColor kWhite(255, 255, 255);
 
 // Results of a point contact that suit the first-start geometry (R1x 15, R1y 10,
 // R2x 20, R2y -22 mm): every radius well above 4 times the contact size.
-CalculationResults pointResults() {
-    CalculationResults r;
-    r.dblRadiusA = 0.25e-3;
-    r.dblRadiusB = 0.15e-3;
-    r.dblSigmaMax = 1.2e9;
-    r.dShearMax1 = 3.75e8;
-    r.dShearMax2 = 3.7e8;
-    r.dMisesMax1 = 2.5e8;
-    r.dMisesMax2 = 2.4e8;
-    r.sDepth = "1.2E-04;1.1E-04;1.3E-04;1.25E-04";
-    r.dblDelta = 2.5e-6;
-    r.dblCz = 3.6e6;
-    r.dblEnergy = 1e-5;
-    r.strHardness = "250, 265, 25, 240, 255, 24";
-    r.bResultsValid = true;
+RunResults pointResults() {
+    RunResults r;
+    r.a = 0.25e-3;
+    r.b = 0.15e-3;
+    r.p0 = 1.2e9;
+    r.maxima[0] = {{3.75e8, 1.2e-4}, {2.5e8, 1.3e-4}};
+    r.maxima[1] = {{3.7e8, 1.1e-4}, {2.4e8, 1.25e-4}};
+    r.approach = 2.5e-6;
+    r.stiffness = 3.6e6;
+    r.energy = 1e-5;
+    r.hardness.state = HardnessState::Values;
+    r.hardness.body = {BodyHardness{250, 265, 25}, BodyHardness{240, 255, 24}};
+    r.resultsValid = true;
     return r;
 }
 
 // A line contact of half width 50 um under the first-start radii (R1x 15, R2x 20 mm).
-CalculationResults lineResults() {
-    CalculationResults r;
-    r.dblContactWidth = 5e-5;
-    r.dblSigmaMax = 8e8;
-    r.sStressMaxLine = "2.4E8;2.3E8;2.5E8;2.4E8";
-    r.sDepth = "4E-05;3.9E-05;3.5E-05;3.6E-05";
-    r.dblDelta = 1.2e-6;
-    r.dblCz = 5e8;
-    r.dblEnergy = 2.5e-3;
-    r.bResultsValid = true;
+RunResults lineResults() {
+    RunResults r;
+    r.b = 5e-5;
+    r.p0 = 8e8;
+    r.maxima[0] = {{2.4e8, 4e-5}, {2.5e8, 3.5e-5}};
+    r.maxima[1] = {{2.3e8, 3.9e-5}, {2.4e8, 3.6e-5}};
+    r.approachDefined = true;
+    r.approach = 1.2e-6;
+    r.stiffness = 5e8;
+    r.energy = 2.5e-3;
+    r.resultsValid = true;
     return r;
 }
 
@@ -82,8 +81,8 @@ TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CalculationResults r = pointResults();
-        r.dblRadiusA = c.a;
+        RunResults r = pointResults();
+        r.a = c.a;
         show(r, "Point");
         show(r, "Point"); // a second fill of the same results does not repeat the message
         EXPECT_EQ(timesShown(QString::fromLatin1(c.message)), 1);
@@ -119,9 +118,9 @@ TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
         SCOPED_TRACE(c.name);
         child<QRadioButton>(QLatin1String(c.kind) == "Line" ? "optLine" : "optSpherical")->click();
         adirX = c.bAdirX;
-        CalculationResults r = QLatin1String(c.kind) == "Line" ? lineResults() : pointResults();
-        r.dblRadiusA = c.size;
-        r.dblContactWidth = c.size;
+        const bool line = QLatin1String(c.kind) == "Line";
+        RunResults r = line ? lineResults() : pointResults();
+        (line ? r.b : r.a) = c.size;
         show(r, c.kind);
         for (const char* box : {"txtR11", "txtR12", "txtR21", "txtR22"})
             EXPECT_EQ(colour(box), qstrcmp(box, c.red) == 0 ? kRed : kWhite) << box;
@@ -131,8 +130,8 @@ TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
 
 TEST_F(ValidityMarks, ContactSizeMarksClearWhenTheRadiiGrow) {
     adirX = true;
-    CalculationResults big = pointResults();
-    big.dblRadiusA = 6e-3; // R1x / a = 2.5
+    RunResults big = pointResults();
+    big.a = 6e-3; // R1x / a = 2.5
     const QString message = QStringLiteral("Contact area is high. Results less accurate. Expected error > 10%.");
     show(big, "Point");
     ASSERT_EQ(timesShown(message), 1);
@@ -196,9 +195,7 @@ TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
     show(lineResults(), "Line");
     show(lineResults(), "Line");
     EXPECT_EQ(timesShown(tooLow), 1);
-    EXPECT_EQ(window.session().results().dblDelta, 0);
-    EXPECT_EQ(window.session().results().dblCz, 0);
-    EXPECT_EQ(window.session().results().dblEnergy, 0);
+    EXPECT_FALSE(window.session().verdicts().d1OK);
     for (const char* label : {"lblDeltaLine", "lblCzLine", "lblEnLine", "txtD1"})
         EXPECT_EQ(colour(label), kRed) << label;
     EXPECT_EQ(colour("txtD2"), kWhite);
@@ -213,7 +210,7 @@ TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
     show(lineResults(), "Line");
     EXPECT_EQ(colour("txtD1"), kWhite);
     EXPECT_EQ(colour("lblDeltaLine"), kGrey);
-    EXPECT_EQ(window.session().results().dblDelta, 1.2e-6) << "approach kept inside the model";
+    EXPECT_TRUE(window.session().verdicts().d1OK) << "inside the model";
     EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(),
               QStringLiteral("Distance from datum to contact area, for calculation of stiffness and compression "
                              "(see help)."));
@@ -228,16 +225,17 @@ TEST_F(ValidityMarks, DatumTooSmallForTheApproachIsMarkedBesideAConcaveRadius) {
     typeQuietly("txtR21", "-21"); // a cylinder of 15 mm in a bore of 21 mm
     const QString tooLow = QStringLiteral("D1 too low. Requirement: D1/b > 2.5");
 
-    CalculationResults clamped = lineResults();
-    clamped.approachClamped1 = true;
-    show(clamped, "Line");
-    show(clamped, "Line");
+    // The run says so: D1 judged too low.
+    RunResults clamped = lineResults();
+    clamped.verdicts.d1OK = false;
+    clamped.warnings = {{WarningKind::D1TooLow, -1}};
+    show(clamped, "Line", false);
+    show(clamped, "Line", false);
     EXPECT_EQ(timesShown(tooLow), 1);
     for (const char* label : {"lblDeltaLine", "lblCzLine", "lblEnLine", "txtD1"})
         EXPECT_EQ(colour(label), kRed) << label;
     EXPECT_EQ(colour("txtD2"), kWhite);
     EXPECT_EQ(child<QLineEdit>("txtD1")->toolTip(), tooLow);
-    EXPECT_EQ(window.session().results().dblEnergy, 0);
 
     show(lineResults(), "Line");
     EXPECT_EQ(colour("txtD1"), kWhite);
@@ -245,45 +243,36 @@ TEST_F(ValidityMarks, DatumTooSmallForTheApproachIsMarkedBesideAConcaveRadius) {
     EXPECT_EQ(timesShown(tooLow), 1);
 }
 
-TEST_F(ValidityMarks, MaximumStressIsComparedWithTheShownVonMisesValue) {
-    CalculationResults r = pointResults();
-    r.dMisesMax1 = 1.2e10; // shown as 12.00 GPa against a maximum stress typed in MPa
-    r.dMisesMax2 = 3e8;    // 300.0 MPa
-    show(r, "Point");
+// A maximum stress typed is judged at once, by value against the von Mises maximum of the
+// calculation, in the unit of the unit system (MPa or psi, exponent form included).
+TEST_F(ValidityMarks, MaximumStressIsJudgedAgainstTheVonMisesMaximum) {
     struct Case {
         const char* name;
+        bool si;
         const char* box;
-        const char* text;
+        double factor; // of the body's von Mises maximum
         bool marked;
     } cases[] = {
-        {"300 MPa below 12 GPa", "txtSigmaMax1", "300", true},
-        {"11000 MPa below 12 GPa", "txtSigmaMax1", "11000", true},
-        {"13000 MPa above 12 GPa", "txtSigmaMax1", "13000", false},
-        {"no maximum stress typed", "txtSigmaMax1", "", false},
-        {"350 MPa above 300 MPa", "txtSigmaMax2", "350", false},
-        {"250 MPa below 300 MPa", "txtSigmaMax2", "250", true},
+        {"MPa, body 1, below", true, "txtSigmaMax1", 0.99, true},
+        {"MPa, body 1, above", true, "txtSigmaMax1", 1.01, false},
+        {"MPa, body 2, below", true, "txtSigmaMax2", 0.99, true},
+        {"MPa, body 2, above", true, "txtSigmaMax2", 1.01, false},
+        {"psi, body 1, below", false, "txtSigmaMax1", 0.99, true},
+        {"psi, body 1, above", false, "txtSigmaMax1", 1.01, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        child<QLineEdit>(c.box)->setText(QString::fromLatin1(c.text)); // its change handler rechecks
+        child<QRadioButton>(c.si ? "OptSI" : "OptImperial")->click();
+        ASSERT_TRUE(window.session().calcOK());
+        const int body = QLatin1String(c.box) == QLatin1String("txtSigmaMax1") ? 0 : 1;
+        const double mises = window.session().results().maxima[std::size_t(body)].mises.stress;
+        const double unit = c.si ? 1e6 : 6894.757293168361;
+        child<QLineEdit>(c.box)->setText(
+            QString::number(mises * c.factor / unit, 'E', 4)); // its change handler rechecks
         EXPECT_EQ(colour(c.box), c.marked ? kRed : kWhite);
     }
-}
-
-TEST_F(ValidityMarks, ImperialMaximumStressIsReadFromTheExponentForm) {
-    child<QRadioButton>("OptImperial")->click();
-    CalculationResults r = pointResults();
-    r.dMisesMax1 = 1e9; // 145038 psi, shown as 1.45E05
-    show(r, "Point");
-    struct Case {
-        const char* text;
-        bool marked;
-    } cases[] = {{"140000", true}, {"150000", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        child<QLineEdit>("txtSigmaMax1")->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(colour("txtSigmaMax1"), c.marked ? kRed : kWhite);
-    }
+    child<QLineEdit>("txtSigmaMax1")->setText(QString());
+    EXPECT_EQ(colour("txtSigmaMax1"), kWhite) << "no maximum stress typed";
 }
 
 TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
@@ -300,8 +289,8 @@ TEST_F(ValidityMarks, RoughnessTooHighMarksTheRougherSurface) {
         {"body 2 rougher", "1", "2", false, true, "", ">>>>>>>>>>>>>>Ra2"},
         {"equal", "1", "1", true, true, ">>>>>>>>>>>>>>Ra1, Ra2", ">>>>>>>>>>>>>>Ra1, Ra2"},
     };
-    CalculationResults rough = pointResults();
-    rough.bResultsValid = false;
+    RunResults rough = pointResults();
+    rough.resultsValid = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         typeQuietly("txtRa1", c.ra1);
@@ -328,9 +317,9 @@ TEST_F(ValidityMarks, DontShowAgainSilencesTheWarningsButKeepsTheMarks) {
     window.setDontShowAgain(true);
     adirX = true;
     typeQuietly("txtRa1", "2");
-    CalculationResults r = pointResults();
-    r.dblRadiusA = 6e-3;
-    r.bResultsValid = false;
+    RunResults r = pointResults();
+    r.a = 6e-3;
+    r.resultsValid = false;
     const qsizetype before = strip.shown.size();
     show(r, "Point");
     EXPECT_EQ(strip.shown.size(), before);

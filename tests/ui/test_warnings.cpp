@@ -314,12 +314,12 @@ TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
     get<QCheckBox>("chkInf12")->setChecked(true);
     get<QCheckBox>("chkInf21")->setChecked(true);
     retype(box("txtAngle"), QStringLiteral("80"));
-    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    ASSERT_TRUE(w->session().results().loopsConverged);
     ASSERT_EQ(timesShown(warning), 0);
 
     retype(box("txtAngle"), QStringLiteral("89.997"));
     ASSERT_TRUE(w->session().calcOK());
-    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    ASSERT_FALSE(w->session().results().loopsConverged);
     EXPECT_EQ(timesShown(warning), 1);
     EXPECT_TRUE(mailed.isEmpty()) << "no mail program opens while the user types";
     QLabel* link = nullptr;
@@ -331,11 +331,11 @@ TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
     ASSERT_EQ(mailed.size(), 1);
     EXPECT_TRUE(mailed[0].startsWith(QStringLiteral("mailto:"))) << mailed[0].toStdString();
     retype(box("txtFn"), QStringLiteral("7"));
-    ASSERT_FALSE(w->session().results().bLoopsConverged);
+    ASSERT_FALSE(w->session().results().loopsConverged);
     EXPECT_EQ(timesShown(warning), 1) << "shown once while the loops keep stopping on their cap";
 
     retype(box("txtAngle"), QStringLiteral("80"));
-    ASSERT_TRUE(w->session().results().bLoopsConverged);
+    ASSERT_TRUE(w->session().results().loopsConverged);
     EXPECT_FALSE(stripTexts().contains(warning));
     retype(box("txtAngle"), QStringLiteral("89.997"));
     EXPECT_EQ(timesShown(warning), 2) << "the converged run cleared it";
