@@ -183,8 +183,8 @@ Output, designed names (default): the result record of the calculation.
   dblTensA2 dblTensB2     the same for body 2
   dblComplX dblComplY     tangential compliance along a and along b, m/N; the
                           window's tangential stiffnesses are their inverses
-                          (left out where friction acts: sliding, partial
-                          slip)
+                          (the window hides them where friction acts:
+                          sliding, partial slip)
   dblCtX dblCtY           the traction stiffnesses of the result record; the
                           engine leaves them 0
   bCircular               true for a circular contact (a = b)

@@ -78,12 +78,10 @@ Json pointResults(const RunResults& r) {
         o["dblTensB1"] = num(r.edgeTension[0].atB);
         o["dblTensB2"] = num(r.edgeTension[1].atB);
     }
-    // The compliances along a and b, as the engine gives them; where friction acts the contact
-    // has none, and they are left out.
-    if (r.tangential.defined) {
-        o["dblComplX"] = num(r.tangential.complianceA);
-        o["dblComplY"] = num(r.tangential.complianceB);
-    }
+    // The compliances along a and b, as the engine gives them (also where friction acts, when the
+    // window hides them).
+    o["dblComplX"] = num(r.tangential.complianceA);
+    o["dblComplY"] = num(r.tangential.complianceB);
     // No stage computes a traction stiffness: always 0.
     o["dblCtX"] = 0.0;
     o["dblCtY"] = 0.0;

@@ -178,18 +178,19 @@ void fillPoint(const EngineRun& e, const CalculationResults& res, const PointCon
     r.stiffness = res.dblCz;
     r.energy = res.dblEnergy;
 
-    // The engine computes the compliances along a and b in a run without traction; friction
-    // acting (sliding, partial slip) leaves the contact without a tangential stiffness.
+    // The engine computes the contact's compliances along a and b in every run. They are its
+    // tangential stiffness only while no friction acts: a stuck contact (no slip) or none sliding;
+    // under a sliding or partially slipping friction the window hides them.
     TangentialStiffness& t = r.tangential;
-    t.defined = !e.opt.traction && in.uFric == 0;
-    if (t.defined) {
-        t.complianceA = res.dblComplX;
-        t.complianceB = res.dblComplY;
-        t.complianceX = r.aAlongX ? res.dblComplX : res.dblComplY;
-        t.complianceY = r.aAlongX ? res.dblComplY : res.dblComplX;
-        t.stiffnessX = t.complianceX != 0 ? 1 / t.complianceX : 0.0;
-        t.stiffnessY = t.complianceY != 0 ? 1 / t.complianceY : 0.0;
-    }
+    t.defined = in.uFric == 0;
+    t.complianceA = res.dblComplX;
+    t.complianceB = res.dblComplY;
+    t.complianceX = r.aAlongX ? res.dblComplX : res.dblComplY;
+    t.complianceY = r.aAlongX ? res.dblComplY : res.dblComplX;
+    t.stiffnessX = t.complianceX != 0 ? 1 / t.complianceX : 0.0;
+    t.stiffnessY = t.complianceY != 0 ? 1 / t.complianceY : 0.0;
+    if (!t.defined && !allFinite({t.complianceA, t.complianceB, t.stiffnessX, t.stiffnessY}))
+        t = TangentialStiffness();
 
     r.maxima[0] = {{res.dShearMax1, 0}, {res.dMisesMax1, 0}};
     r.maxima[1] = {{res.dShearMax2, 0}, {res.dMisesMax2, 0}};

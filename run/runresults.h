@@ -66,8 +66,10 @@ struct PointFreeRolling {
     FreeRollingShear alongA, alongB;
 };
 
-// Tangential (Mindlin) stiffness of a point contact without friction acting: under a sliding
-// force or partial slip it is not defined.
+// Tangential (Mindlin) compliance and stiffness of a point contact. They are the contact's
+// tangential stiffness only without friction acting (`defined`): under a sliding force or partial
+// slip the window hides them; the clipboard report and calvoro-cli's designed members still give
+// the contact's values.
 struct TangentialStiffness {
     bool defined = false;
     double complianceA = 0, complianceB = 0; // m/N along the semi-axes a and b

@@ -227,11 +227,11 @@ void pointPart(ReportBuilder& r) {
     r.stiffness(!semiAxes ? 346
                 : aFirst  ? kStiffnessAlongAReportLine
                           : kStiffnessAlongBReportLine,
-                ct.defined ? ct.stiffnessX : 0.0, QString());
+                ct.stiffnessX, QString());
     r.stiffness(!semiAxes ? 347
                 : aFirst  ? kStiffnessAlongBReportLine
                           : kStiffnessAlongAReportLine,
-                ct.defined ? ct.stiffnessY : 0.0, QString());
+                ct.stiffnessY, QString());
     r.shown(166, res.energy, "mJ");
     r.tangentialLoad(t, false);
     r.hardness(res.hardness);

@@ -293,7 +293,7 @@ class PointContactResult(_Result):
         stiffness: normal contact stiffness, N/m.
         energy: elastic energy stored in the contact, J.
         tangential_stiffness: (Cx, Cy), tangential stiffness along the x and y
-            directions of the bodies, N/m; NaN with friction (a sliding contact has none).
+            directions of the bodies, N/m; NaN where friction acts (sliding, partial slip).
         shear_max, shear_depth: per body, the largest shear stress below the surface, Pa,
             and its depth below the surface, m (NaN with ``maxima=False``).
         mises_max, mises_depth: per body, the largest von Mises stress, Pa, and its depth, m

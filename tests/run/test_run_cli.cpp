@@ -149,12 +149,9 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
             EXPECT_SAME_NUMBER(number(o, "dblTensA2"), r.edgeTension[1].atA);
             EXPECT_SAME_NUMBER(number(o, "dblTensB2"), r.edgeTension[1].atB);
         }
-        // Where friction acts there is no tangential stiffness: the compliances are left out.
-        EXPECT_EQ(o.contains("dblComplX"), r.tangential.defined);
-        if (r.tangential.defined) {
-            EXPECT_SAME_NUMBER(number(o, "dblComplX"), r.tangential.complianceA);
-            EXPECT_SAME_NUMBER(number(o, "dblComplY"), r.tangential.complianceB);
-        }
+        // The contact's compliances, also where friction acts and the window hides them.
+        EXPECT_SAME_NUMBER(number(o, "dblComplX"), r.tangential.complianceA);
+        EXPECT_SAME_NUMBER(number(o, "dblComplY"), r.tangential.complianceB);
         // The tool writes the free-rolling shear in Pa along the bodies' x and y, as the window
         // shows it: across b in x unless a lies along x; a circle has one value for both.
         if (r.freeRolling.computed) {
@@ -274,7 +271,7 @@ TEST(RunAgainstCli, WhereTheDriversDifferedTheToolHasTheRunsBehaviour) {
              EXPECT_EQ(f.at("message").get<std::string>(), englishLine(224));
              EXPECT_EQ(r.message, englishLine(224));
          }},
-        {"sliding: no tangential stiffness, so no compliances",
+        {"sliding: the window hides the tangential stiffness; the designed names keep the compliances",
          [](RunInputs& in) {
              in.contact = ContactKind::Point;
              in.R1y = 0.01;
@@ -285,7 +282,8 @@ TEST(RunAgainstCli, WhereTheDriversDifferedTheToolHasTheRunsBehaviour) {
          [](const json& o, const json& f, const RunResults& r) {
              ASSERT_TRUE(r.succeeded());
              EXPECT_FALSE(r.tangential.defined);
-             EXPECT_FALSE(o.contains("dblComplX") || o.contains("dblComplY"));
+             EXPECT_GT(o.at("dblComplX").get<double>(), 0);
+             EXPECT_GT(o.at("dblComplY").get<double>(), 0);
              EXPECT_TRUE(f.at("tangential_stiffness").at(0).is_null());
          }},
         {"force of 0: the tool names it before a run, the run says \"No valid results.\" as the window",

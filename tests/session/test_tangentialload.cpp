@@ -240,12 +240,9 @@ TEST_F(Slip, HiddenOrFrictionlessTangentialForceChangesNothing) {
         EXPECT_EQ(with.results().maxima[0].shear.stress, without.results().maxima[0].shear.stress);
         EXPECT_EQ(with.results().maxima[0].mises.stress, without.results().maxima[0].mises.stress);
         EXPECT_EQ(with.results().edgeTension[0].atB, without.results().edgeTension[0].atB);
-        // A static tangential load, even of friction 0, leaves no tangential stiffness; a hidden
-        // one changes nothing of it.
-        if (c.rolling) {
-            EXPECT_EQ(with.results().tangential.complianceY, without.results().tangential.complianceY);
-        } else {
-            EXPECT_FALSE(with.results().tangential.defined);
-        }
+        // Friction 0 carries no traction: the tangential stiffness stays that of the contact, and a
+        // hidden load changes nothing of it.
+        EXPECT_TRUE(with.results().tangential.defined);
+        EXPECT_EQ(with.results().tangential.complianceY, without.results().tangential.complianceY);
     }
 }

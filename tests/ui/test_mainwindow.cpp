@@ -155,17 +155,16 @@ TEST_F(MainWindowTest, TangentialForceOffersTheSlipOptionsWithFriction) {
     ASSERT_NE(cx, cy);
     auto* traction = get<QCheckBox>("chkTraction");
     traction->click();
-    // Under a tangential force the run gives no tangential stiffness, with friction 0 too: the
-    // rows stay, with 0, and no value of an earlier run.
-    EXPECT_EQ(text("lblCxyzResult_1"), " 0 ");
-    EXPECT_EQ(text("lblCxyzResult_2"), " 0 ");
+    // Without friction the tangential force leaves the stiffness rows, and their values, as they were.
+    EXPECT_EQ(text("lblCxyzResult_1"), cx);
+    EXPECT_EQ(text("lblCxyzResult_2"), cy);
+    // Friction 0 carries no traction: a second run under the tangential force shows the
+    // stiffnesses of its force, in the same rows as without the force.
     retype(box("txtFn"), QStringLiteral("7"));
-    EXPECT_EQ(text("lblCxyzResult_1"), " 0 ");
-    // Without the force the rows show the stiffnesses of the new force, in the same rows.
-    traction->click();
     const std::string cx7 = text("lblCxyzResult_1");
     EXPECT_NE(cx7, cx);
-    EXPECT_NE(cx7, " 0 ");
+    traction->click();
+    EXPECT_EQ(text("lblCxyzResult_1"), cx7) << "a second run under the tangential force";
     traction->click();
     retype(box("txtFn"), QStringLiteral("6"));
     // Sliding is chosen at first; all three options are offered.
