@@ -7,6 +7,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/showresults.h"
 #include "mainwindow/validity.h"
+#include "mainwindow/widgetmaking.h"
 #include "session/numbertext.h"
 #include "run/rules/contactrules.h"
 
@@ -313,7 +314,7 @@ QString MainCalvoro::showValue(double value, const char* unitKey, QLabel* unitLa
 
 namespace {
 void setValue(QLabel* l, const QString& number) {
-    l->setText(QLatin1Char(' ') + number + QLatin1Char(' '));
+    widgetmaking::setKeptSizeText(l, QLatin1Char(' ') + number + QLatin1Char(' '));
 }
 } // namespace
 
@@ -434,14 +435,16 @@ void MainCalvoro::FillResults(const QString& kind) {
                 w->setVisible(!circular);
             const FreeRollingShear& tzx = res.freeRollingAlongX();
             const FreeRollingShear& tzy = res.freeRollingAlongY();
-            lblTzxMax->setText(QStringLiteral(" +/- ") + showValue(tzx.stress / 1e6, "MPa", lblTzxUnit) +
-                               QLatin1Char(' '));
-            lblTzxDepthRes->setText(QStringLiteral(" -") + showValue(tzx.depth / 1e-6, "um", lblTzxDepthUnit) +
-                                    QLatin1Char(' '));
-            lblTzyMax->setText(QStringLiteral(" +/- ") + showValue(tzy.stress / 1e6, "MPa", lblTzyUnit) +
-                               QLatin1Char(' '));
-            lblTzyDepthRes->setText(QStringLiteral(" -") + showValue(tzy.depth / 1e-6, "um", lblTzyDepthUnit) +
-                                    QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(
+                lblTzxMax, QStringLiteral(" +/- ") + showValue(tzx.stress / 1e6, "MPa", lblTzxUnit) + QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzxDepthRes, QStringLiteral(" -") +
+                                                              showValue(tzx.depth / 1e-6, "um", lblTzxDepthUnit) +
+                                                              QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(
+                lblTzyMax, QStringLiteral(" +/- ") + showValue(tzy.stress / 1e6, "MPa", lblTzyUnit) + QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzyDepthRes, QStringLiteral(" -") +
+                                                              showValue(tzy.depth / 1e-6, "um", lblTzyDepthUnit) +
+                                                              QLatin1Char(' '));
 
             fillSlipRows(false);
 
@@ -467,8 +470,10 @@ void MainCalvoro::FillResults(const QString& kind) {
                     const QString n2 = ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
                     return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
                 };
-                lblDepthShearLine->setText(depthText(line(163), res.maxima[0].shear.z, res.maxima[1].shear.z));
-                lblDepthMisesLine->setText(depthText(line(164), res.maxima[0].mises.z, res.maxima[1].mises.z));
+                widgetmaking::setKeptSizeText(lblDepthShearLine,
+                                              depthText(line(163), res.maxima[0].shear.z, res.maxima[1].shear.z));
+                widgetmaking::setKeptSizeText(lblDepthMisesLine,
+                                              depthText(line(164), res.maxima[0].mises.z, res.maxima[1].mises.z));
             }
             setValue(lblSigmaMaxLine, showValue(res.p0 / 1e6, "MPa", lblSigmaMaxLineUnit));
             {
@@ -489,10 +494,12 @@ void MainCalvoro::FillResults(const QString& kind) {
             setValue(lblCzLine, showValue(res.stiffness, "N/m", lblStiffnessLineUnit));
             setValue(lblEnLine, showValue(res.energy, "mJ", lblEnUnitLine));
             fillHardness(true);
-            lblTzxMaxLine[0]->setText(QStringLiteral(" +/- ") +
-                                      showValue(res.lineFreeRolling.stress / 1e6, "MPa", lblTzxUnitLine[0]) +
-                                      QLatin1Char(' '));
-            lblTzxDepthResLine[0]->setText(QStringLiteral(" -") +
+            widgetmaking::setKeptSizeText(lblTzxMaxLine[0],
+                                          QStringLiteral(" +/- ") +
+                                              showValue(res.lineFreeRolling.stress / 1e6, "MPa", lblTzxUnitLine[0]) +
+                                              QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(
+                lblTzxDepthResLine[0], QStringLiteral(" -") +
                                            showValue(res.lineFreeRolling.depth / 1e-6, "um", lblTzxDepthUnitLine[0]) +
                                            QLatin1Char(' '));
             fillSlipRows(true);
@@ -593,10 +600,10 @@ void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
     // The depth coordinates as the engine gives them (negative below the surface).
     QString u;
     const QString n1 = ShowResults(m_session.unitsSI(), m.shear.z / 1e-6, QStringLiteral("um"), nullptr, &u);
-    shear->setText(sDepthShearCaption + n1 + u);
+    widgetmaking::setKeptSizeText(shear, sDepthShearCaption + n1 + u);
     QString u2;
     const QString n2 = ShowResults(m_session.unitsSI(), m.mises.z / 1e-6, QStringLiteral("um"), nullptr, &u2);
-    mises->setText(sDepthMisesCaption + n2 + u2);
+    widgetmaking::setKeptSizeText(mises, sDepthMisesCaption + n2 + u2);
 }
 
 void MainCalvoro::showBodyRows(int body) {
