@@ -3,7 +3,6 @@
 // no slip), the pictures kept per body, resolution and component, the surface traction plot
 // of partial and no slip, and the read-out of the field or the traction under the mouse.
 #include "engine/constants.h"
-#include "language/english/linenames.h"
 #include "graphs/colourscale.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
@@ -13,6 +12,7 @@
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
 #include "graphs/tractionfigure.h"
+#include "language/english/linenames.h"
 #include "run/rules/tangentialload.h"
 #include "session/units.h"
 #include "support/helpmode.h"

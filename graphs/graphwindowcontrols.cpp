@@ -3,11 +3,11 @@
 // resolution, maxima, read-out, export, help and close), their handlers and their texts in
 // the source's language.
 #include "graphs/colourscale.h"
-#include "language/english/linenames.h"
 #include "graphs/contourplot.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "run/rules/tangentialload.h"
 #include "support/helpwindow.h"

@@ -1,9 +1,9 @@
 // Export of the graph window's data: the folder box and its rules, and the data set of the
 // selected view written with the description of the inputs.
 #include "graphs/graphexport.h"
-#include "language/english/linenames.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "run/rules/tangentialload.h"
 #include "support/msgbox.h"

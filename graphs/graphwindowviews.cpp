@@ -2,11 +2,11 @@
 // with axis labels, legends and maxima, and the value read-out under the mouse. Values are
 // SI; the labels show MPa and um (psi and mil in imperial units).
 #include "graphs/graphsource.h"
-#include "language/english/linenames.h"
 #include "graphs/graphwindow.h"
 #include "graphs/graphwindowlayout.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "session/units.h"
 #include "support/helpmode.h"

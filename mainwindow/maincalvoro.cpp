@@ -3,9 +3,9 @@
 // the input handling in maincalvoroinputs.cpp, the driver and the result panels' filling in
 // maincalvororesults.cpp.
 #include "mainwindow/maincalvoro.h"
-#include "language/english/linenames.h"
 
 #include "calvoro_version.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"

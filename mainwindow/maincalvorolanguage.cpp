@@ -1,11 +1,12 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
-#include "language/english/linenames.h"
 #include "mainwindow/warningstrip.h"
+#include "mainwindow/widgetmaking.h"
 #include "sweeps/model/sweeplines.h"
 
 #include "calvoro_version.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
@@ -116,7 +117,7 @@ void MainCalvoro::SetLanguage() {
         auto relabel = [](QLabel* l, const QString& oldPrefix, const QString& newPrefix) {
             QString t = l->text();
             if (!oldPrefix.isEmpty() && t.startsWith(oldPrefix))
-                l->setText(newPrefix + t.mid(oldPrefix.size()));
+                widgetmaking::setKeptSizeText(l, newPrefix + t.mid(oldPrefix.size()));
         };
         relabel(lblDepthShear, oldShear, sDepthShearCaption);
         relabel(lblDepthMises, oldMises, sDepthMisesCaption);

@@ -562,12 +562,12 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
         // The surface stresses at the edge have no value to show.
         const QString unbounded = QLatin1Char(' ') + line(kUnboundedLine) + QLatin1Char(' ');
         if (lineKind) {
-            lblTensileLine->setText(unbounded);
+            widgetmaking::setKeptSizeText(lblTensileLine, unbounded);
             lblTensLineUnit->clear();
         } else {
             // The end of a keeps its normal-load value.
             for (QLabel* v : {lblTensileB1, lblTensileB2})
-                v->setText(unbounded);
+                widgetmaking::setKeptSizeText(v, unbounded);
             for (QLabel* u : {lblTensileB1_unit, lblTensileB2_unit})
                 u->clear();
         }

@@ -1,7 +1,7 @@
 // The two material boxes of the main window: filled from MatList.csv; a picked material is
 // copied into the body's input boxes in the selected unit system.
-#include "mainwindow/maincalvoro.h"
 #include "language/english/linenames.h"
+#include "mainwindow/maincalvoro.h"
 #include "materials/materiallist.h"
 #include "session/numbertext.h"
 #include "settings/settingsfile.h"

@@ -1,6 +1,6 @@
 #include "materials/materialeditor.h"
-#include "language/english/linenames.h"
 
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "materials/materiallist.h"
 #include "session/numbertext.h"

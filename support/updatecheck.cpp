@@ -1,7 +1,7 @@
 #include "support/updatecheck.h"
-#include "language/english/linenames.h"
 
 #include "calvoro_version.h"
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"

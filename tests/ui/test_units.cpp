@@ -2,10 +2,13 @@
 // material values, and the inputs stored in SI whatever the units shown.
 #include "test_mainwindow_fixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <cstring>
+#include <functional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -138,3 +141,46 @@ TEST_F(MainWindowTest, InvalidModulusShowsTheCheckMessage) {
 }
 
 } // namespace
+
+// The result labels keep their size between keystrokes, so that a new number lays out nothing
+// anew: whatever a step writes into them (another language, unit system, contact kind or slip
+// option, a larger number), each still shows its whole text.
+TEST_F(MainWindowTest, ResultLabelsShowTheirWholeTextAfterEveryChange) {
+    w->show();
+    auto cut = [this] {
+        QApplication::processEvents();
+        QStringList labels;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                labels << QStringLiteral("%1 '%2' (%3 < %4)")
+                              .arg(l->objectName(), l->text())
+                              .arg(l->width())
+                              .arg(l->sizeHint().width());
+        return labels.join(QStringLiteral("; ")).toStdString();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"first start", [] {}},
+        {"a large force", [this] { retype(box("txtFn"), QStringLiteral("1e5")); }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        {"partial slip",
+         [this] {
+             get<QCheckBox>("chkTraction")->click();
+             get<QRadioButton>("optSlip_1")->click();
+             retype(box("txtFriction"), QStringLiteral("0.3"));
+             retype(box("txtFtan"), QStringLiteral("1e4"));
+         }},
+        {"Dutch", [this] { get<QComboBox>("cboTaal")->setCurrentIndex(1); }},
+        {"imperial", [this] { get<QRadioButton>("OptImperial")->click(); }},
+        {"point contact", [this] { get<QRadioButton>("optSpherical")->click(); }},
+        {"no slip", [this] { get<QRadioButton>("optSlip_2")->click(); }},
+        {"English", [this] { get<QComboBox>("cboTaal")->setCurrentIndex(0); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(cut(), "");
+    }
+}
