@@ -2,6 +2,7 @@
 // engine with the window's inputs, the load options (tangential force, rolling,
 // lubrication and load cycles) and the two result panels.
 #include "engine/common.h"
+#include "language/english/linenames.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
@@ -396,7 +397,7 @@ void MainCalvoro::FillResults(const QString& kind) {
                 QString unit;
                 const QString avg =
                     ShowResults(m_session.unitsSI(), res.p0 / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
-                lblSigmaMax->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+                lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
             setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblShear1Unit));
             setTresca(lblMaxShear1, lblShear1Unit);
@@ -470,17 +471,20 @@ void MainCalvoro::FillResults(const QString& kind) {
                     const QString n2 = ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
                     return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
                 };
-                widgetmaking::setKeptSizeText(lblDepthShearLine,
-                                              depthText(line(163), res.maxima[0].shear.z, res.maxima[1].shear.z));
-                widgetmaking::setKeptSizeText(lblDepthMisesLine,
-                                              depthText(line(164), res.maxima[0].mises.z, res.maxima[1].mises.z));
+                widgetmaking::setKeptSizeText(
+                    lblDepthShearLine,
+                    depthText(line(lines::kMaxShearStressZ1), res.maxima[0].shear.z, res.maxima[1].shear.z));
+                widgetmaking::setKeptSizeText(
+                    lblDepthMisesLine,
+                    depthText(line(lines::kMaxVonMisesStressZ1), res.maxima[0].mises.z, res.maxima[1].mises.z));
             }
             setValue(lblSigmaMaxLine, showValue(res.p0 / 1e6, "MPa", lblSigmaMaxLineUnit));
             {
                 QString unit;
                 const QString avg = ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4000000,
                                                 QStringLiteral("MPa"), nullptr, &unit);
-                lblSigmaMaxLine->setToolTip(line(111) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+                lblSigmaMaxLine->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') +
+                                            unit);
             }
             if (res.maximaComputed) {
                 setValue(lblMaxShearLine1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblMaxShearLineUnit1));

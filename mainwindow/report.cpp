@@ -1,5 +1,6 @@
 // The clipboard report of the main window: the session's report text, put on the clipboard.
 #include "mainwindow/maincalvoro.h"
+#include "language/english/linenames.h"
 #include "session/reporttext.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -18,7 +19,8 @@ void MainCalvoro::picCopy_Click() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(report);
-    DisplayMessageBox(services(), line(123), false, false, QString(), QString(), false, false, this);
+    DisplayMessageBox(services(), line(lines::kDataCopiedToTheClipboard), false, false, QString(), QString(), false,
+                      false, this);
 }
 
 } // namespace calvoro

@@ -4,6 +4,7 @@
 #include "mainwindow/validity.h"
 
 #include "mainwindow/maincalvoro.h"
+#include "language/english/linenames.h"
 #include "run/rules/validityverdicts.h"
 #include "support/errorlog.h"
 #include "support/services.h"
@@ -269,8 +270,8 @@ void MainCalvoro::SetD1D2Checked() {
     if (v.bD1OK && v.bD2OK) {
         paint({txtD1, txtD2}, inputColour());
         v.bD1LowShown = v.bD1HighShown = v.bD2LowShown = v.bD2HighShown = false;
-        txtD1->setToolTip(line(181));
-        txtD2->setToolTip(line(182));
+        txtD1->setToolTip(line(lines::kDistanceFromDatumToContactArea_181));
+        txtD2->setToolTip(line(lines::kDistanceFromDatumToContactArea_182));
         return;
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the

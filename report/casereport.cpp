@@ -3,6 +3,7 @@
 // from the graph window's sampling, axes, curves and contour painting.
 #include "report/casereport.h"
 
+#include "language/english/linenames.h"
 #include "run/filmlanguagelines.h"
 
 #include "calvoro_version.h"
@@ -267,8 +268,9 @@ void ReportWriter::notes() {
 }
 
 void ReportWriter::noResults() {
-    heading(L(5));
-    paragraph(font(9, true), L(39) + (h.noResultsReason.isEmpty() ? QString() : QLatin1Char('\n') + h.noResultsReason));
+    heading(L(lines::kResults_5));
+    paragraph(font(9, true), L(lines::kNoValidResults_39) +
+                                 (h.noResultsReason.isEmpty() ? QString() : QLatin1Char('\n') + h.noResultsReason));
 }
 
 void ReportWriter::reportTable() {
@@ -291,7 +293,7 @@ void ReportWriter::reportTable() {
                     noResults();
                     return;
                 }
-                heading(L(5));
+                heading(L(lines::kResults_5));
             } else {
                 m_y += mm(1.5);
             }
@@ -309,7 +311,7 @@ void ReportWriter::reportTable() {
             if (emptyLines >= 2) {
                 // "Results:" stands under the report's own results heading; the other lines
                 // there are the notes the window shows under its results.
-                if (trimmed != L(106).trimmed()) {
+                if (trimmed != L(lines::kResults_106).trimmed()) {
                     m_y += mm(0.5);
                     paragraph(normal, withMicroSign(trimmed), mm(2));
                     m_y += mm(0.5);
@@ -324,11 +326,12 @@ void ReportWriter::reportTable() {
         }
         const QString label = withMicroSign(line.left(tab).trimmed());
         // A material's name stands as the user gave it; units take the micro sign.
-        const bool name = label == L(96).trimmed() || label == L(98).trimmed();
+        const bool name = label == L(lines::kMaterial1).trimmed() || label == L(lines::kMaterial2).trimmed();
         const QString value = name ? line.mid(tab + 1).trimmed() : withMicroSign(line.mid(tab + 1).trimmed());
         // Under a sliding friction the window hides the tangential stiffness rows: the engine
         // computes none then, and the numbers kept are those of an earlier calculation.
-        if (s.inputs().uFric != 0 && (label == L(346).trimmed() || label == L(347).trimmed()))
+        if (s.inputs().uFric != 0 && (label == L(lines::kTangentialStiffnessCx_346).trimmed() ||
+                                      label == L(lines::kTangentialStiffnessCy_347).trimmed()))
             continue;
         const double labelWidth = mm(95);
         const double valueWidth = right() - left() - labelWidth;
@@ -385,15 +388,15 @@ void ReportWriter::freeRollingRows(double lh) {
         return sv.number + QLatin1Char(' ') + withMicroSign(sv.unit);
     };
     QVector<QPair<QString, QString>> rows;
-    rows.append({L(309), QStringLiteral("+/- ") + shown(tzx.stress / 1e6, "MPa")});
-    rows.append({L(310), QStringLiteral("-") + shown(tzx.depth / 1e-6, "um")});
+    rows.append({L(lines::kStressTzx), QStringLiteral("+/- ") + shown(tzx.stress / 1e6, "MPa")});
+    rows.append({L(lines::kDepthTzx), QStringLiteral("-") + shown(tzx.depth / 1e-6, "um")});
     if (!line && !s.circular()) {
-        rows.append({L(313), QStringLiteral("+/- ") + shown(tzy.stress / 1e6, "MPa")});
-        rows.append({L(314), QStringLiteral("-") + shown(tzy.depth / 1e-6, "um")});
+        rows.append({L(lines::kStressTzy), QStringLiteral("+/- ") + shown(tzy.stress / 1e6, "MPa")});
+        rows.append({L(lines::kDepthTzy), QStringLiteral("-") + shown(tzy.depth / 1e-6, "um")});
     }
     room(lh * 3);
     m_y += mm(1);
-    text(QRectF(left(), m_y, right() - left(), lh), font(9.5, true), L(315).trimmed(),
+    text(QRectF(left(), m_y, right() - left(), lh), font(9.5, true), L(lines::kOrthogonalShearStress).trimmed(),
          Qt::AlignLeft | Qt::AlignVCenter);
     m_y += lh;
     bool shade = false;
@@ -624,7 +627,7 @@ void ReportWriter::contours() {
         f.s = halfWidth;
         f.view = ContourView::whole(halfWidth);
         f.units = ContourUnits::forSystem(s.unitsSI());
-        f.xTitle = L(332);
+        f.xTitle = L(lines::kXPosition);
         f.zTitle = QStringLiteral("Z");
         f.location = contourLabels(field, ext, f.units).location;
         const QFont title = font(9, true);
@@ -651,8 +654,8 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
         return;
     const bool si = s.unitsSI();
     TractionFigureTexts texts;
-    texts.xTitle =
-        L(332) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) + QLatin1Char(')');
+    texts.xTitle = L(lines::kXPosition) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
+                   QLatin1Char(')');
     texts.yTitle = unitCaption(Quantity::Stress, si);
     const ShownValue stick = formatResult(si, traction.stickEnd / 1e-6, QStringLiteral("um"));
     texts.stickName = QStringLiteral("\u00b1c = ") + stick.number + QLatin1Char(' ') + stick.unit;

@@ -2,6 +2,7 @@
 // beside the boxes, and the results formatted as the result panels format them.
 #include "session/reporttext.h"
 
+#include "language/english/linenames.h"
 #include "session/calculationsession.h"
 #include "run/rules/contactrules.h"
 #include "session/resulttext.h"
@@ -39,35 +40,35 @@ public:
     }
     void radius(const QString& label, bool infinite, InputField f) {
         if (infinite)
-            add(label + kTab + L(119));
+            add(label + kTab + L(lines::kInfinite_119));
         else
             input(label, f, Quantity::Length);
     }
     void material(int labelLine, int body) {
-        const QString name = s.materialIndex(body) > 0 ? oneLineText(s.materialName(body)) : L(118);
+        const QString name = s.materialIndex(body) > 0 ? oneLineText(s.materialName(body)) : L(lines::kManualInput);
         add(L(labelLine) + kTab + name);
     }
     void roughness() {
         add(kSeparator);
-        input(L(135), InputField::Ra1, Quantity::Roughness);
-        input(L(136), InputField::Ra2, Quantity::Roughness);
+        input(L(lines::kSurfaceRoughnessOfBody1), InputField::Ra1, Quantity::Roughness);
+        input(L(lines::kSurfaceRoughnessOfBody2), InputField::Ra2, Quantity::Roughness);
         add(kSeparator);
     }
     void slip(bool withDirection) {
         if (!s.options().tangentialLoad) {
-            add(L(126) + kTab + L(128));
+            add(L(lines::kSlip) + kTab + L(lines::kNo));
             return;
         }
-        QString yes = L(127);
+        QString yes = L(lines::kYes);
         if (withDirection)
-            yes += (s.largerAxisAlongX() ? QStringLiteral(" (Y-") : QStringLiteral(" (X-")) + L(365);
-        add(L(126) + kTab + yes);
+            yes += (s.largerAxisAlongX() ? QStringLiteral(" (Y-") : QStringLiteral(" (X-")) + L(lines::kDirection);
+        add(L(lines::kSlip) + kTab + yes);
         const int mode = s.options().slipMode;
         const bool slipStage = s.slipStageRequested();
         if (slipStage)
             add(L(kSlipOptionLine) + kTab + L(305 + mode));
         if (mode != kSlipNone)
-            add(L(129) + kTab + s.text(InputField::Friction));
+            add(L(lines::kCoefficientOfFriction_129) + kTab + s.text(InputField::Friction));
         if (slipStage)
             add(L(kTangentialForceLine) + kTab + s.text(InputField::Ftan) + QLatin1Char(' ') +
                 unitCaption(Quantity::Force, si));
@@ -113,28 +114,30 @@ public:
         if (!lubricated())
             return;
         add(kSeparator);
-        add(L(130) + kTab + L(85 + s.options().lubrication));
-        add(L(131) + kTab + s.loadCyclesText(1));
-        add(L(132) + kTab + s.loadCyclesText(2));
+        add(L(lines::kLubricationType) + kTab + L(85 + s.options().lubrication));
+        add(L(lines::kNrOfLoadCyclesBody1) + kTab + s.loadCyclesText(1));
+        add(L(lines::kNrOfLoadCyclesBody2) + kTab + s.loadCyclesText(2));
     }
     // A depth coordinate of a maximum, m, as a length with its unit.
     void depth(int labelLine, double metres) {
         const ShownValue v = formatResult(si, metres / 1e-6, QStringLiteral("um"));
         add(L(labelLine) + kTab + v.number + QLatin1Char(' ') + v.unit);
     }
-    void force() { add(L(102) + kTab + s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si)); }
+    void force() {
+        add(L(lines::kForceFn) + kTab + s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si));
+    }
     // The shear maxima of both bodies with their depths, then the von Mises maxima with
     // theirs; the depths only when the maxima were computed.
     void subsurface(const RunResults& r, const QString& shearTail) {
         const bool depths = r.maximaComputed;
-        shown(112, r.maxima[0].shear.stress / 1e6, "MPa", shearTail);
-        shown(154, r.maxima[1].shear.stress / 1e6, "MPa", shearTail);
+        shown(lines::kMaximumShearStressBody1, r.maxima[0].shear.stress / 1e6, "MPa", shearTail);
+        shown(lines::kMaximumShearStressBody2, r.maxima[1].shear.stress / 1e6, "MPa", shearTail);
         if (depths) {
             depth(170, r.maxima[0].shear.z);
             depth(171, r.maxima[1].shear.z);
         }
-        shown(168, r.maxima[0].mises.stress / 1e6, "MPa");
-        shown(169, r.maxima[1].mises.stress / 1e6, "MPa");
+        shown(lines::kMaximumVonMisesStressBody1, r.maxima[0].mises.stress / 1e6, "MPa");
+        shown(lines::kMaximumVonMisesStressBody2, r.maxima[1].mises.stress / 1e6, "MPa");
         if (depths) {
             depth(172, r.maxima[0].mises.z);
             depth(173, r.maxima[1].mises.z);
@@ -145,10 +148,10 @@ public:
         if (!lubricated())
             return;
         // Body 1 keeps one blank of a trailing separator, body 2 loses all of it.
-        QString line1 = L(133) + kTab + hardnessText(h, 0);
+        QString line1 = L(lines::kMinimumRequiredHardnessBody1) + kTab + hardnessText(h, 0);
         if (line1.endsWith(QLatin1String("  ")))
             line1.chop(3);
-        QString line2 = L(134) + kTab + hardnessText(h, 3);
+        QString line2 = L(lines::kMinimumRequiredHardnessBody2) + kTab + hardnessText(h, 3);
         if (line2.endsWith(QLatin1String("  ")))
             line2.chop(4);
         add(line1);
@@ -192,33 +195,35 @@ void pointPart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
     const SessionOptions& o = s.options();
     const RunResults& res = s.shownResults(false);
-    r.add(r.L(100));
+    r.add(r.L(lines::kPointContactDimensions));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R12 ="), o.infinite12, InputField::R12);
     r.radius(QStringLiteral("R21 ="), o.infinite21, InputField::R21);
     r.radius(QStringLiteral("R22 ="), o.infinite22, InputField::R22);
-    r.add(r.L(101) + kTab + s.text(InputField::Angle) + r.L(120));
+    r.add(r.L(lines::kAngle_101) + kTab + s.text(InputField::Angle) + r.L(lines::kDegrees_120));
     r.roughness();
     r.force();
     r.slip(true);
     r.lubrication();
     r.add(QString());
-    r.add(r.L(106));
-    r.shown(107, res.a / 1e-6, "um");
-    r.shown(108, res.b / 1e-6, "um");
-    r.shown(110, res.p0 / 1e6, "MPa");
+    r.add(r.L(lines::kResults_106));
+    r.shown(lines::kContactRadiusA_107, res.a / 1e-6, "um");
+    r.shown(lines::kContactRadiusB_108, res.b / 1e-6, "um");
+    r.shown(lines::kHertzContactStress_110, res.p0 / 1e6, "MPa");
     r.subsurface(res, QStringLiteral(" "));
     const TangentialLoad& t = s.tangentialLoad(false);
     const bool edge = t.computed && t.edgeUnbounded;
     // Without slip only the ends of b are unbounded; the end of a keeps its normal-load value.
-    r.shownOrUnbounded(r.L(113), false, res.edgeTension[0].atA / 1e6, "MPa");
-    r.shownOrUnbounded(r.L(114), edge, res.edgeTension[0].atB / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusA1_113), false, res.edgeTension[0].atA / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusB1_114), edge, res.edgeTension[0].atB / 1e6, "MPa");
     // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
-    r.shownOrUnbounded(r.L(113).replace(QLatin1Char('1'), body2), false, res.edgeTension[1].atA / 1e6, "MPa");
-    r.shownOrUnbounded(r.L(114).replace(QLatin1Char('1'), body2), edge, res.edgeTension[1].atB / 1e6, "MPa");
-    r.shown(116, res.approach / 1e-6, "um");
-    r.shown(117, res.stiffness, "N/m");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusA1_113).replace(QLatin1Char('1'), body2), false,
+                       res.edgeTension[1].atA / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusB1_114).replace(QLatin1Char('1'), body2), edge,
+                       res.edgeTension[1].atB / 1e6, "MPa");
+    r.shown(lines::kImpression_116, res.approach / 1e-6, "um");
+    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, "N/m");
     // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
     // of the axis laid along x).
     const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.circular);
@@ -232,7 +237,7 @@ void pointPart(ReportBuilder& r) {
                 : aFirst  ? kStiffnessAlongBReportLine
                           : kStiffnessAlongAReportLine,
                 ct.stiffnessY, QString());
-    r.shown(166, res.energy, "mJ");
+    r.shown(lines::kElasticEnergy_166, res.energy, "mJ");
     r.tangentialLoad(t, false);
     r.hardness(res.hardness);
 }
@@ -240,10 +245,10 @@ void pointPart(ReportBuilder& r) {
 void linePart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
     const RunResults& res = s.shownResults(true);
-    r.add(r.L(103));
+    r.add(r.L(lines::kLineContactDimensions));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R21 ="), s.options().infinite21, InputField::R21);
-    r.input(r.L(104), InputField::Length, Quantity::Length);
+    r.input(r.L(lines::kLength_104), InputField::Length, Quantity::Length);
     r.input(QStringLiteral("D1 ="), InputField::D1, Quantity::Length);
     r.input(QStringLiteral("D2 ="), InputField::D2, Quantity::Length);
     r.roughness();
@@ -251,14 +256,15 @@ void linePart(ReportBuilder& r) {
     r.slip(false);
     r.lubrication();
     r.add(QString());
-    r.shown(109, res.b / 1e-6, "um");
-    r.shown(110, res.p0 / 1e6, "MPa");
+    r.shown(lines::kHalfContactWidth, res.b / 1e-6, "um");
+    r.shown(lines::kHertzContactStress_110, res.p0 / 1e6, "MPa");
     r.subsurface(res, QString());
     const TangentialLoad& t = s.tangentialLoad(true);
-    r.shownOrUnbounded(r.L(308), t.computed && t.edgeUnbounded, res.lineTension / 1e6, "MPa");
-    r.shown(116, res.approach / 1e-6, "um");
-    r.shown(117, res.stiffness, "N/m");
-    r.shown(166, res.energy, "mJ");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtEdgeOfContact), t.computed && t.edgeUnbounded, res.lineTension / 1e6,
+                       "MPa");
+    r.shown(lines::kImpression_116, res.approach / 1e-6, "um");
+    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, "N/m");
+    r.shown(lines::kElasticEnergy_166, res.energy, "mJ");
     r.tangentialLoad(t, true);
     r.hardness(res.hardness);
 }
@@ -273,17 +279,17 @@ QString oneLineText(const QString& text) {
 
 QString MakeTextString(const CalculationSession& s) {
     ReportBuilder r(s);
-    r.add(r.L(94));
-    r.add(r.L(95));
-    r.material(96, 1);
+    r.add(r.L(lines::kINPUT));
+    r.add(r.L(lines::kMaterials));
+    r.material(lines::kMaterial1, 1);
     r.input(QStringLiteral("E1 ="), InputField::E1, Quantity::Modulus);
     r.add(QStringLiteral("Nu1 =") + kTab + s.text(InputField::Nu1));
-    r.input(r.L(97), InputField::SigmaMax1, Quantity::Stress);
+    r.input(r.L(lines::kSigmaMax1), InputField::SigmaMax1, Quantity::Stress);
     r.add(QString());
-    r.material(98, 2);
+    r.material(lines::kMaterial2, 2);
     r.input(QStringLiteral("E2 ="), InputField::E2, Quantity::Modulus);
     r.add(QStringLiteral("Nu2 =") + kTab + s.text(InputField::Nu2));
-    r.input(r.L(99), InputField::SigmaMax2, Quantity::Stress);
+    r.input(r.L(lines::kSigmaMax2), InputField::SigmaMax2, Quantity::Stress);
     r.add(kSeparator);
     if (s.options().lineContact)
         linePart(r);
