@@ -87,7 +87,6 @@ struct CalculationResults {
     double dblTensA2 = 0, dblTensB2 = 0;   // the same for body 2
     double dblTensLine = 0;                // line contact tensile stress under full sliding, Pa
     double dblComplX = 0, dblComplY = 0;   // tangential compliance, m/N
-    double dblCtX = 0, dblCtY = 0;         // traction stiffness, N/m (the engine leaves them 0)
     double dStressTzx = 0, dStressTzy = 0; // free rolling: orthogonal shear maxima / p0 (point engine)
     double dTzxZ = 0, dTzyZ = 0;           // depths of those maxima, m
     double dStressTzxLine = 0;             // free rolling of a line contact, Pa

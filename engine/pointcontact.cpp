@@ -298,8 +298,6 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         out.dblTensA2 = tensA2;
         out.dblTensB2 = tensB2;
         setHardness(out, s.hardness);
-        out.dblCtX = s.dblCtX;
-        out.dblCtY = s.dblCtY;
         out.bResultsValid = !(cdiv(s.dblSigmaMax, s.dblSigmaMaxRef) < kValidPressureRatio);
         out.bLoopsConverged = h.loopCapCount == capsBefore;
         return result;

@@ -33,7 +33,6 @@ struct PointContactState {
     bool bNearlyCircular = false;  // a/b below 1.00005
     int iIterCount = 0;            // bracketing steps of the axis-ratio search
     HardnessFigures hardness;      // of the last run that computed the maxima
-    double dblCtX = 0, dblCtY = 0; // traction stiffness: no stage computes them
     StressGrid CombiNT;            // working full-slip grid
     StressGrid CombiNT1, CombiNT2; // full-slip grid per body; empty after a run that needed no grid
     // Full-slip fields of earlier runs in units of p0, shared by every copy of this state.

@@ -91,8 +91,6 @@ inline bool finiteResults(const CalculationResults& r, std::string& bad) {
         {"dblTensLine", r.dblTensLine},
         {"dblComplX", r.dblComplX},
         {"dblComplY", r.dblComplY},
-        {"dblCtX", r.dblCtX},
-        {"dblCtY", r.dblCtY},
         {"dStressTzx", r.dStressTzx},
         {"dStressTzy", r.dStressTzy},
         {"dTzxZ", r.dTzxZ},
