@@ -62,12 +62,6 @@ bool hasLongWord(const QString& text) {
     return false;
 }
 
-// A number of the settings file ("."), as a box shows a value held exactly: its text as typed,
-// or five significant digits of a converted value. The session keeps the exact value behind it.
-QString settingsNumber(double v) {
-    return shownValueText(v, QLocale::c());
-}
-
 } // namespace
 
 CaseController::CaseController(MainCalvoro& window) : QObject(&window), w(window) {
@@ -136,83 +130,33 @@ void CaseController::showNotes(const QString& notes) {
 
 void CaseController::applyToWindow(const CaseData& d) {
     m_applying = true;
-    // The case as the lines of a settings file, before the window's own keys as they stand now
-    // (the reader takes the first line of a key): only the calculation changes.
-    const bool si = d.unitsSI;
+    // The case goes into the session as a stored calculation; the window's own state (its
+    // position, the settings it keeps, the release check) is no part of it.
     const SessionOptions& o = d.options;
-    auto shown = [si](double value, Quantity q) { return settingsNumber(value / unitFactor(q, si)); };
+    StoredCalculation stored = storedCalculationOfCase(d);
     auto material = [](QComboBox* box, const QString& name) {
         const int i = name.isEmpty() ? -1 : box->findText(name, Qt::MatchExactly);
-        return QString::number(i > 0 ? i - 1 : -1);
+        return i > 0 ? i - 1 : -1;
     };
-    const CalculationInputs& in = d.inputs;
-    QVector<QPair<QString, QString>> e;
-    auto add = [&e](const char* key, const QString& value) { e.append({QString::fromLatin1(key), value}); };
-    add("Language", QString::number(d.language));
-    add("SI", si ? QStringLiteral("True") : QStringLiteral("False"));
-    add("MatList1", material(w.cboMatList1, d.material1));
-    add("E1", shown(in.dblE1, Quantity::Modulus));
-    add("Nu1", settingsNumber(in.dblNu1));
-    add("SigmaMax1", shown(d.sigmaMax1, Quantity::Stress));
-    add("MatList2", material(w.cboMatList2, d.material2));
-    add("E2", shown(in.dblE2, Quantity::Modulus));
-    add("Nu2", settingsNumber(in.dblNu2));
-    add("SigmaMax2", shown(d.sigmaMax2, Quantity::Stress));
-    add("R11", shown(in.dblR11, Quantity::Length));
-    add("R12", shown(in.dblR12, Quantity::Length));
-    add("R21", shown(in.dblR21, Quantity::Length));
-    add("R22", shown(in.dblR22, Quantity::Length));
-    add("chkInf1", o.infinite12 ? QStringLiteral("1") : QStringLiteral("0"));
-    add("chkInf2", o.infinite21 ? QStringLiteral("1") : QStringLiteral("0"));
-    add("chkInf3", o.infinite22 ? QStringLiteral("1") : QStringLiteral("0"));
-    add("Length", shown(in.dblLength, Quantity::Length));
-    add("Angle", settingsNumber(in.dblAngle));
-    add("Fn", shown(in.dblFn, Quantity::Force));
-    add("Contact", o.lineContact ? QStringLiteral("Line") : QStringLiteral("Point"));
-    add("Rolling", o.rolling ? QStringLiteral("False") : QStringLiteral("True"));
-    add("FreeRolling", o.freeRolling ? QStringLiteral("True") : QStringLiteral("False"));
-    add("Traction", o.tangentialLoad ? QStringLiteral("1") : QStringLiteral("0"));
-    const char* const slips[] = {"Full", "Part", "Stick"};
-    add("Slip", o.slipMode >= 0 && o.slipMode < 3 ? QString::fromLatin1(slips[o.slipMode]) : QStringLiteral("None"));
-    add("Frictioncoef.", settingsNumber(in.uFric));
-    add("RoughnessRa1", shown(in.dblRa1, Quantity::Roughness));
-    add("RoughnessRa2", shown(in.dblRa2, Quantity::Roughness));
-    add("Lubricationtype", QString::number(o.lubrication));
-    add("LoadCycles1", QString::number(o.loadCycles1));
-    add("LoadCycles2", QString::number(o.loadCycles2));
-    add("D1", shown(in.dblD1, Quantity::Length));
-    add("D2", shown(in.dblD2, Quantity::Length));
-    add("Ftan", shown(in.dblFtan, Quantity::Force));
-    QStringList lines;
-    for (const auto& kv : e)
-        lines << kv.first + QLatin1Char('=') + kv.second;
-    lines += splitSettingsLines(w.SettingsText());
-
-    // What the settings lines set besides the calculation stays as it was.
-    const QStringList settingsLines = w.strSettingsLines;
-    const int left = w.lWindowLeft, top = w.lWindowTop;
-    const ReleaseState release = w.services().release();
-    const QString supportMail = w.services().errorLog().supportMailAddress;
-    w.applyCalculationSettings(lines);
-    w.strSettingsLines = settingsLines;
-    w.lWindowLeft = left;
-    w.lWindowTop = top;
-    w.services().release() = release;
-    w.services().errorLog().supportMailAddress = supportMail;
+    stored.material = {material(w.cboMatList1, d.material1), material(w.cboMatList2, d.material2)};
+    w.showStoredCalculation(stored);
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
     // boxes a line contact needs, which the user may have changed since.
     const struct {
         QCheckBox* box;
+        InputField radius;
         bool checked;
-    } boxes[] = {{w.chkInf12, o.infinite12}, {w.chkInf21, o.infinite21}, {w.chkInf22, o.infinite22}};
+    } boxes[] = {{w.chkInf12, InputField::R12, o.infinite12},
+                 {w.chkInf21, InputField::R21, o.infinite21},
+                 {w.chkInf22, InputField::R22, o.infinite22}};
     for (const auto& b : boxes) {
         const QSignalBlocker block(b.box);
         b.box->setChecked(b.checked);
+        w.session().setInfinite(b.radius, b.checked);
     }
-    // Set with their signals blocked: the session takes them here.
-    w.optionsToSession();
     // Behind the short texts the case's own values: it calculates, and saves unchanged, with them.
+    const CalculationInputs& in = d.inputs;
     const struct {
         InputField field;
         double value;
@@ -225,15 +169,14 @@ void CaseController::applyToWindow(const CaseData& d) {
         {InputField::D2, in.dblD2},           {InputField::Ftan, in.dblFtan}, {InputField::SigmaMax1, d.sigmaMax1},
         {InputField::SigmaMax2, d.sigmaMax2},
     };
-    for (const auto& x : exact)
+    for (const auto& x : exact) {
+        // A material box left empty means no maximum stress to check against: nothing behind it.
+        if ((x.field == InputField::SigmaMax1 && !d.hasSigmaMax1) || (x.field == InputField::SigmaMax2 && !d.hasSigmaMax2))
+            continue;
         w.session().pinValue(x.field, x.value);
+    }
     w.session().reconvertTexts();
 
-    // A material box left empty means no maximum stress to check against.
-    if (!d.hasSigmaMax1)
-        w.txtSigmaMax1->clear();
-    if (!d.hasSigmaMax2)
-        w.txtSigmaMax2->clear();
     showNotes(d.notes);
     w.session().setNotes(d.notes);
     w.session().setSweep(d.sweep);

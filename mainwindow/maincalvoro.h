@@ -118,6 +118,9 @@ public:
     bool openCaseFile(const QString& path);
     // Sets every calculation control from settings lines as at start-up, without calculating.
     void applyCalculationSettings(const QStringList& lines);
+    // Puts a stored calculation (a settings file's, a case's) into the session and shows it on
+    // every calculation control, without calculating; the window's own state stays as it is.
+    void showStoredCalculation(const StoredCalculation& stored);
     // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
     void recalculateAll();
 

@@ -193,14 +193,12 @@ bool MainCalvoro::ReadActivateAllSettingsPort() {
     return true;
 }
 
-void MainCalvoro::Pre_FillTextBoxes() {
-    SettingsReader r(strSettingsLines);
-    QString value;
+void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
+    bCalcEnabled = false;
     int position = 1;
     try {
-        // The file is read into the session; the controls then show what the session holds,
+        // The calculation goes into the session; the controls then show what the session holds,
         // and their handlers lay the window out as a click would.
-        const StoredCalculation stored = readStoredCalculation(strSettingsLines);
         CalculationSession& session = m_session;
         session.restore(stored);
         const SessionOptions o = session.options();
@@ -318,19 +316,6 @@ void MainCalvoro::Pre_FillTextBoxes() {
         show(txtRa1, InputField::Ra1, InputKind::Rough);
         show(txtRa2, InputField::Ra2, InputKind::Rough);
 
-        position = 90;
-        const bool hasX = r.get("WindowX-pos", value);
-        if (hasX)
-            lWindowLeft = settingsWholeNumber(value) / twipsPerPixel;
-        const bool hasY = r.get("WindowY-pos", value);
-        if (hasY)
-            lWindowTop = settingsWholeNumber(value) / twipsPerPixel;
-        centreWindow(!hasX, !hasY);
-        // A position off every screen (a monitor since removed, a hand-edited value)
-        // would open the window out of reach; it is centred as if none was saved.
-        if (!onAnyScreen())
-            centreWindow(true, true);
-
         position = 100;
         {
             // The load-cycle lists are filled for the regime right below.
@@ -347,6 +332,30 @@ void MainCalvoro::Pre_FillTextBoxes() {
         position = 110;
         show(txtD1, InputField::D1, InputKind::D1D2Ang);
         show(txtD2, InputField::D2, InputKind::D1D2Ang);
+    } catch (const std::exception& e) {
+        ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
+                    position);
+    }
+}
+
+void MainCalvoro::Pre_FillTextBoxes() {
+    showStoredCalculation(readStoredCalculation(strSettingsLines));
+    // The window's own keys.
+    SettingsReader r(strSettingsLines);
+    QString value;
+    int position = 90;
+    try {
+        const bool hasX = r.get("WindowX-pos", value);
+        if (hasX)
+            lWindowLeft = settingsWholeNumber(value) / twipsPerPixel;
+        const bool hasY = r.get("WindowY-pos", value);
+        if (hasY)
+            lWindowTop = settingsWholeNumber(value) / twipsPerPixel;
+        centreWindow(!hasX, !hasY);
+        // A position off every screen (a monitor since removed, a hand-edited value)
+        // would open the window out of reach; it is centred as if none was saved.
+        if (!onAnyScreen())
+            centreWindow(true, true);
 
         position = 120;
         sDataFolder = r.get("GraphExportFolder", value) ? value : MyDocs;

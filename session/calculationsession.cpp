@@ -66,6 +66,10 @@ FieldInfo fieldInfo(InputField f) {
 
 } // namespace
 
+Quantity inputQuantity(InputField f) {
+    return fieldInfo(f).quantity;
+}
+
 CalculationSession::CalculationSession(QObject* parent)
     : QObject(parent),
       m_run(RunServices{&m_logSink, [this](int n) { return line(n).toStdString(); },

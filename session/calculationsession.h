@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "run/calculationrun.h"
 #include "run/rules/sessionoptions.h"
+#include "session/units.h"
 #include "sweeps/model/sweepsettings.h"
 
 #include <QObject>
@@ -43,6 +44,9 @@ enum class InputField {
     Ftan, // the tangential force of partial slip and no slip
 };
 constexpr int kInputFieldCount = 20;
+
+// What a box's number is: its unit in each unit system.
+Quantity inputQuantity(InputField f);
 
 // What one run of the driver came to.
 enum class RunOutcome {

@@ -240,6 +240,29 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     return s.DoCalculations();
 }
 
+StoredCalculation storedCalculationOfCase(const CaseData& d) {
+    StoredCalculation st;
+    st.unitsSI = d.unitsSI;
+    st.language = d.language;
+    st.options = d.options;
+    SessionOptions& o = st.options;
+    // The window offers the tangential force only in a static contact.
+    o.tangentialLoad = o.tangentialLoad && !o.rolling;
+    fitLoadCycles(o, o.loadCycles1, o.loadCycles2);
+    // As a box shows a value held exactly (as typed when it is round in the unit, else five
+    // significant digits), with the locale's separator; the exact value is pinned behind it.
+    auto text = [&d](InputField f, double value) {
+        const QString shown = shownValueText(value / unitFactor(inputQuantity(f), d.unitsSI), QLocale::c());
+        return shortestNumberText(leadingNumber(shown));
+    };
+    for (const auto& f : kCaseFields)
+        st.texts[int(f.field)] = text(f.field, d.inputs.*f.member);
+    st.texts[int(InputField::SigmaMax1)] = d.hasSigmaMax1 ? text(InputField::SigmaMax1, d.sigmaMax1) : QString();
+    st.texts[int(InputField::SigmaMax2)] = d.hasSigmaMax2 ? text(InputField::SigmaMax2, d.sigmaMax2) : QString();
+    st.texts[int(InputField::Traction)] = QStringLiteral("0");
+    return st;
+}
+
 QString caseName(const QString& path) {
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(QLatin1String(".calvoro"), Qt::CaseInsensitive))

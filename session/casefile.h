@@ -6,6 +6,7 @@
 #include "engine/calculation.h"
 #include "session/calculationsession.h"
 #include "session/codec/casecodec.h"
+#include "session/storedcalculation.h"
 #include "sweeps/model/sweepsettings.h"
 
 #include <QByteArray>
@@ -66,6 +67,11 @@ CaseData caseFromSession(const CalculationSession& session);
 // Puts a case into a session without a window: the texts the boxes would show, the options,
 // units, language and material names, then one calculation and the validity verdicts.
 RunReport applyCaseToSession(CalculationSession& session, const CaseData& data);
+
+// A case's calculation as the window takes a stored one: each value as its shortest text in the
+// case's unit system and the locale, an empty maximum-stress box where the case has none, the
+// options as the window offers them. The materials are left to the window, which knows its lists.
+StoredCalculation storedCalculationOfCase(const CaseData& data);
 
 // The name of a case: its file name without the folder and ".calvoro".
 QString caseName(const QString& path);

@@ -21,6 +21,12 @@ int settingsWholeNumber(const QString& value) {
     return int(std::lround(v));
 }
 
+void fitLoadCycles(SessionOptions& o, int saved1, int saved2) {
+    const int entries = int(CalculationSession::loadCycleEntries(o.lubrication).size());
+    o.loadCycles1 = saved1 < entries ? std::max(saved1, -1) : -1;
+    o.loadCycles2 = saved2 < entries ? std::max(saved2, -1) : 0;
+}
+
 StoredCalculation readStoredCalculation(const QStringList& lines) {
     StoredCalculation st;
     QString value;
@@ -90,12 +96,9 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
         const int v = settingsWholeNumber(value);
         o.lubrication = v > -1 && v < 4 ? v : 0;
     }
-    const int entries = int(CalculationSession::loadCycleEntries(o.lubrication).size());
-    // A position beyond the list selects no entry for body 1 and the first for body 2.
-    o.loadCycles1 =
-        get("LoadCycles1") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : -1) : 0;
-    o.loadCycles2 =
-        get("LoadCycles2") ? (settingsWholeNumber(value) < entries ? std::max(settingsWholeNumber(value), -1) : 0) : 0;
+    const int cycles1 = get("LoadCycles1") ? settingsWholeNumber(value) : 0;
+    const int cycles2 = get("LoadCycles2") ? settingsWholeNumber(value) : 0;
+    fitLoadCycles(o, cycles1, cycles2);
     number(InputField::D1, "D1", st.texts[int(InputField::R11)], "dblD1");
     number(InputField::D2, "D2", st.texts[int(InputField::R21)], "dblD2");
     return st;

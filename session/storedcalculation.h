@@ -31,4 +31,8 @@ int settingsWholeNumber(const QString& value);
 // (their leading number) and shown as their shortest text in the locale.
 StoredCalculation readStoredCalculation(const QStringList& lines);
 
+// Saved load-cycle positions fitted to the lists of the options' lubrication regime: a position
+// beyond its list selects no entry for body 1 and the first entry for body 2.
+void fitLoadCycles(SessionOptions& options, int saved1, int saved2);
+
 } // namespace calvoro
