@@ -171,7 +171,8 @@ void CaseController::applyToWindow(const CaseData& d) {
     };
     for (const auto& x : exact) {
         // A material box left empty means no maximum stress to check against: nothing behind it.
-        if ((x.field == InputField::SigmaMax1 && !d.hasSigmaMax1) || (x.field == InputField::SigmaMax2 && !d.hasSigmaMax2))
+        if ((x.field == InputField::SigmaMax1 && !d.hasSigmaMax1) ||
+            (x.field == InputField::SigmaMax2 && !d.hasSigmaMax2))
             continue;
         w.session().pinValue(x.field, x.value);
     }
