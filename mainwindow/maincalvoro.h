@@ -479,11 +479,8 @@ private:
     // A framed panel whose title becomes lblPic(index).
     PanelFrame* makePanel(const char* name, int index, const QString& title, bool sub, QWidget* parent);
     // The session's signals: the busy pointer and message while it runs, progress, warnings;
-    // and the options pushed to the session as their controls change.
+    // and each option handed to the session as its control changes.
     void connectSession();
-    // Hands the window's options and chosen materials to the session. Runs at every change of
-    // an option control, and after code that sets controls with their signals blocked.
-    void optionsToSession();
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);

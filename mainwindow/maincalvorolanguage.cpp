@@ -249,7 +249,11 @@ void MainCalvoro::FirstStartDefaults() {
         QSignalBlocker b4(optBody12[1]);
         optBody12[1]->setChecked(true);
     }
-    optionsToSession();
+    // Chosen above without their signals: the session takes them here.
+    m_session.setLineContact(false);
+    m_session.setRolling(false);
+    m_session.setSlipMode(kSlipFull);
+    m_session.setLubrication(cboLubrication->currentIndex());
     for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();

@@ -45,13 +45,40 @@ void MainCalvoro::connectSession() {
         connect(b.box, &QLineEdit::textChanged, this,
                 [this, field](const QString& t) { m_session.keepText(field, t); });
     }
+    // Each control hands over its own option the moment it changes, and nothing else: a change
+    // never copies the other controls, which may be half-way through a change of their own.
     // Connected before the controls' handlers: a handler finds the session up to date.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             optSpherical, optLine, chkInf12, chkInf21, chkInf22, chkTraction, optSlip[0], optSlip[1], optSlip[2],
-             optStatic[0], optStatic[1], optFree[0], optFree[1]})
-        connect(b, &QAbstractButton::toggled, this, [this] { optionsToSession(); });
-    for (QComboBox* c : {cboLubrication, cboMatList1, cboMatList2})
-        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { optionsToSession(); });
+    CalculationSession& s = m_session;
+    for (QRadioButton* b : {optSpherical, optLine})
+        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setLineContact(optLine->isChecked()); });
+    const struct {
+        QCheckBox* box;
+        InputField radius;
+    } infinite[] = {{chkInf12, InputField::R12}, {chkInf21, InputField::R21}, {chkInf22, InputField::R22}};
+    for (const auto& i : infinite) {
+        const InputField radius = i.radius;
+        connect(i.box, &QAbstractButton::toggled, this, [&s, radius](bool on) { s.setInfinite(radius, on); });
+    }
+    connect(chkTraction, &QAbstractButton::toggled, this, [&s](bool on) { s.setTangentialLoad(on); });
+    for (QRadioButton* b : optSlip)
+        connect(b, &QAbstractButton::toggled, this, [this, &s] {
+            int slip = -1; // none chosen
+            for (int i = 0; i < 3; ++i)
+                if (optSlip[i]->isChecked())
+                    slip = i;
+            s.setSlipMode(slip);
+        });
+    for (QRadioButton* b : optStatic)
+        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setRolling(optStatic[1]->isChecked()); });
+    for (QRadioButton* b : optFree)
+        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setFreeRolling(optFree[0]->isChecked()); });
+    connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [&s](int regime) { s.setLubrication(regime); });
+    for (int body = 1; body <= 2; ++body) {
+        QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
+        connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [&s, body, list](int index) { s.setMaterial(body, index, list->currentText()); });
+    }
     connect(&m_session, &CalculationSession::calculationStarting, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
@@ -62,27 +89,6 @@ void MainCalvoro::connectSession() {
             [this](bool line) { FillResults(line ? QStringLiteral("Line") : QStringLiteral("Point")); });
     connect(&m_session, &CalculationSession::progress, this, [this](const QString& t) { lblErrorMessage->setText(t); });
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });
-}
-
-void MainCalvoro::optionsToSession() {
-    CalculationSession& s = m_session;
-    s.setLineContact(optLine->isChecked());
-    s.setInfinite(InputField::R12, chkInf12->isChecked());
-    s.setInfinite(InputField::R21, chkInf21->isChecked());
-    s.setInfinite(InputField::R22, chkInf22->isChecked());
-    s.setTangentialLoad(chkTraction->isChecked());
-    int slip = -1;
-    for (int i = 0; i < 3; ++i)
-        if (optSlip[i]->isChecked())
-            slip = i;
-    s.setSlipMode(slip);
-    s.setRolling(optStatic[1]->isChecked());
-    s.setFreeRolling(optFree[0]->isChecked());
-    s.setLubrication(cboLubrication->currentIndex());
-    for (int body = 1; body <= 2; ++body) {
-        const QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
-        s.setMaterial(body, list->currentIndex(), list->currentText());
-    }
 }
 
 } // namespace calvoro

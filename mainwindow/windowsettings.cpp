@@ -236,8 +236,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
                 int k = *saved < entries - 1 ? *saved + 1 : entries - 1;
                 if (k < 0 && entries > 0)
                     k = 0;
-                selectQuietly(box, k);
-                cboMatList_Click(body);
+                selectMaterialAndRun(body, k);
             }
             // The material's numbers give way to the ones the file kept.
             show(body == 1 ? txtE1 : txtE2, body == 1 ? InputField::E1 : InputField::E2, InputKind::EmodNu);
