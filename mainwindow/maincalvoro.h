@@ -214,8 +214,6 @@ private:
     void ShuffleTextBoxesEtc(const QString& type);
     void DoCalculations();
     void ShowTractionControls(bool panel);
-    // The slip option chosen (0 sliding, 1 partial slip, 2 no slip), -1 for none.
-    int selectedSlip() const;
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);

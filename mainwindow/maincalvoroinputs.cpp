@@ -78,7 +78,7 @@ void MainCalvoro::keyPressFor(QLineEdit* box, int& key) {
         CheckInputNumeric(box, key, false);
     } else if (box == txtRa1 || box == txtRa2) {
         CheckInputNumeric(box, key, true);
-        if (key != 0 && optLine->isChecked()) {
+        if (key != 0 && m_session.options().lineContact) {
             const bool negative = parseLocaleNumber(txtR11->text()) < 0 || parseLocaleNumber(txtR21->text()) < 0;
             if (negative) {
                 key = 0;
@@ -386,15 +386,15 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
             txtR21->hide();
             lblR21[1]->hide();
             placeAt(g2, chkInf21, 0, 1, 2);
-        } else if (chkInf21->isChecked()) {
+        } else if (m_session.options().infinite21) {
             inPlace(g2, chkInf21, 0, txtR21, lblR21[1]);
         } else {
             showBox(txtR21, lblR21[1]);
             beside(g2, chkInf21, 0);
         }
     } else {
-        const int inf =
-            (chkInf12->isChecked() ? 4 : 0) + (chkInf21->isChecked() ? 2 : 0) + (chkInf22->isChecked() ? 1 : 0);
+        const int inf = (m_session.options().infinite12 ? 4 : 0) + (m_session.options().infinite21 ? 2 : 0) +
+                        (m_session.options().infinite22 ? 1 : 0);
         if (inf != 5 && inf != 7) {
             showBox(txtR11, lblR11[1]);
             if (inf & 4)
@@ -419,7 +419,7 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     }
 
     if (m_session.noteCircularGeometry()) {
-        picTractContainer->setVisible(optStatic[0]->isChecked());
+        picTractContainer->setVisible(!m_session.options().rolling);
         chkTraction->show();
     }
     cmdWriteLog->hide();
@@ -479,10 +479,11 @@ void MainCalvoro::chkInf22_Click() {
 }
 
 void MainCalvoro::chkInf21_Click() {
-    if (chkInf12->isChecked() && chkInf21->isChecked() && chkInf22->isChecked())
+    if (m_session.options().infinite12 && m_session.options().infinite21 && m_session.options().infinite22)
         uncheckWithoutCalculation(chkInf22);
-    m_session.setValue(InputField::R21,
-                       chkInf21->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R21, txtR21));
+    m_session.setValue(InputField::R21, m_session.options().infinite21
+                                            ? kInfiniteRadius
+                                            : readRadius(m_session, InputField::R21, txtR21));
     classifyAfterInfiniteClick();
 }
 
@@ -506,8 +507,8 @@ void MainCalvoro::optLine_Click() {
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
     // The point contact's own R1y and R2y boxes come back when it is chosen again.
-    m_pointInf12 = chkInf12->isChecked();
-    m_pointInf22 = chkInf22->isChecked();
+    m_pointInf12 = m_session.options().infinite12;
+    m_pointInf22 = m_session.options().infinite22;
     // Setting a box that is already checked runs no handler: classify here as well.
     chkInf12->setChecked(true);
     chkInf22->setChecked(true);
@@ -540,11 +541,13 @@ void MainCalvoro::optSpherical_Click() {
     // The boxes as the point contact had them before the line contact checked both.
     chkInf12->setChecked(m_pointInf12);
     chkInf22->setChecked(m_pointInf22 && !m_pointInf12);
-    m_session.setValue(InputField::R12,
-                       chkInf12->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R12, txtR12));
-    m_session.setValue(InputField::R22,
-                       chkInf22->isChecked() ? kInfiniteRadius : readRadius(m_session, InputField::R22, txtR22));
-    if (chkInf21->isChecked())
+    m_session.setValue(InputField::R12, m_session.options().infinite12
+                                            ? kInfiniteRadius
+                                            : readRadius(m_session, InputField::R12, txtR12));
+    m_session.setValue(InputField::R22, m_session.options().infinite22
+                                            ? kInfiniteRadius
+                                            : readRadius(m_session, InputField::R22, txtR22));
+    if (m_session.options().infinite21)
         m_session.setValue(InputField::R21, kInfiniteRadius);
     ShowTractionControls(true);
     for (QWidget* w : {static_cast<QWidget*>(txtR12), static_cast<QWidget*>(txtR22), static_cast<QWidget*>(lblR12[1]),

@@ -89,7 +89,7 @@ void MainCalvoro::DoCalculations() {
 
 void MainCalvoro::ShowTractionControls(bool panel) {
     QString friction;
-    const bool rolling = optStatic[1]->isChecked();
+    const bool rolling = m_session.options().rolling;
     QWidget* slipAndFriction[] = {optSlip[0],  optSlip[1],       optSlip[2], lblFrictionCoef,
                                   txtFriction, lblTractionForce, txtFtan,    lblFtan};
     if (panel) {
@@ -98,14 +98,14 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             chkTraction->show();
         } else {
             chkTraction->hide();
-            if (chkTraction->isChecked()) {
+            if (m_session.options().tangentialLoad) {
                 QSignalBlocker b(chkTraction);
                 chkTraction->setChecked(false);
                 m_session.setTangentialLoad(false);
             }
             m_session.setValue(InputField::Friction, 0);
         }
-        if (!chkTraction->isChecked()) {
+        if (!m_session.options().tangentialLoad) {
             for (QWidget* w : slipAndFriction)
                 w->hide();
             m_session.setValue(InputField::Friction, 0);
@@ -113,7 +113,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         }
         // A tangential load always has a slip option: sliding when none is chosen (a settings
         // file without one).
-        if (selectedSlip() < 0) {
+        if (m_session.options().slipMode < 0) {
             QSignalBlocker b(optSlip[0]);
             optSlip[0]->setChecked(true);
             m_session.setSlipMode(kSlipFull);
@@ -122,7 +122,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             o->show();
         showSlipInputs();
         chkTraction->show();
-        friction = selectedSlip() == kSlipNone ? QStringLiteral("0") : txtFriction->text();
+        friction = m_session.options().slipMode == kSlipNone ? QStringLiteral("0") : txtFriction->text();
     } else {
         for (QWidget* w : slipAndFriction)
             w->hide();
@@ -132,18 +132,11 @@ void MainCalvoro::ShowTractionControls(bool panel) {
     ChangeInput(friction, InputKind::Friction, InputField::Friction);
 }
 
-int MainCalvoro::selectedSlip() const {
-    for (int i = 0; i < 3; ++i)
-        if (optSlip[i]->isChecked())
-            return i;
-    return -1;
-}
-
 // The inputs of the chosen slip option: a friction coefficient for sliding and partial slip,
 // the tangential force for partial slip and no slip.
 void MainCalvoro::showSlipInputs() {
-    const bool on = chkTraction->isChecked() && !optStatic[1]->isChecked();
-    const int slip = selectedSlip();
+    const bool on = m_session.options().tangentialLoad && !m_session.options().rolling;
+    const int slip = m_session.options().slipMode;
     const bool friction = on && (slip == kSlipFull || slip == kSlipPartial);
     const bool force = on && (slip == kSlipPartial || slip == kSlipNone);
     lblFrictionCoef->setVisible(friction);
@@ -164,7 +157,7 @@ void MainCalvoro::clearModulusMarks() {
 }
 
 void MainCalvoro::chkTraction_Click() {
-    if (chkTraction->isChecked()) {
+    if (m_session.options().tangentialLoad) {
         ShowTractionControls(true);
         if (m_session.inputs().uFric != 0)
             showHorizontalStiffnessRows(false);
@@ -183,8 +176,8 @@ void MainCalvoro::optStatic_Click(int index) {
         ShowTractionControls(true);
         for (QWidget* w : rollingRows)
             w->hide();
-        if (chkTraction->isChecked()) {
-            if (selectedSlip() != kSlipNone)
+        if (m_session.options().tangentialLoad) {
+            if (m_session.options().slipMode != kSlipNone)
                 ChangeInput(txtFriction->text(), InputKind::Friction, InputField::Friction);
             if (m_session.inputs().uFric != 0)
                 showHorizontalStiffnessRows(false);
@@ -207,11 +200,11 @@ void MainCalvoro::optSlip_Click(int index) {
         return;
     showSlipInputs();
     // No slip knows no friction limit; the other two take the friction box.
-    const bool friction = chkTraction->isChecked() && !optStatic[1]->isChecked() && index != kSlipNone;
+    const bool friction = m_session.options().tangentialLoad && !m_session.options().rolling && index != kSlipNone;
     ChangeInput(friction ? txtFriction->text() : QStringLiteral("0"), InputKind::Friction, InputField::Friction);
     showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
     // The option decides what is computed: results of another option must not stay.
-    if (bCalcEnabled && chkTraction->isChecked())
+    if (bCalcEnabled && m_session.options().tangentialLoad)
         DoCalculations();
 }
 
@@ -368,7 +361,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             // Legend and slip sketch.
             if ((m_session.inputs().dblR11 == m_session.inputs().dblR12 &&
                  m_session.inputs().dblR21 == m_session.inputs().dblR22) ||
-                (chkInf12->isChecked() && chkInf21->isChecked() &&
+                (m_session.options().infinite12 && m_session.options().infinite21 &&
                  m_session.inputs().dblR11 == m_session.inputs().dblR22 && m_session.inputs().dblAngle == 0)) {
                 picLegend->setPixmap(picture(QStringLiteral(":/legends/CircularContact.svg"), picLegend->size()));
             } else {
@@ -377,7 +370,7 @@ void MainCalvoro::FillResults(const QString& kind) {
                                                  : QStringLiteral(":/legends/EllipticContactYA.svg"),
                                              picLegend->size()));
             }
-            if (m_session.inputs().uFric > 0 && chkTraction->isChecked()) {
+            if (m_session.inputs().uFric > 0 && m_session.options().tangentialLoad) {
                 const QString name = m_session.circular()           ? QStringLiteral("SLIPX")
                                      : m_session.largerAxisAlongX() ? QStringLiteral("ELLIPTICSLIPY")
                                                                     : QStringLiteral("ELLIPTICSLIPX");
@@ -430,7 +423,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             fillHardness(false);
 
             // Free rolling along the bodies' x and y; tractive rolling computes none.
-            picFreeRolling[0]->setVisible(optStatic[1]->isChecked() && optFree[0]->isChecked());
+            picFreeRolling[0]->setVisible(m_session.options().rolling && m_session.options().freeRolling);
             const bool circular = m_session.circular();
             for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
                 w->setVisible(!circular);
@@ -455,7 +448,7 @@ void MainCalvoro::FillResults(const QString& kind) {
             optBody12_Click(optBody12[2]->isChecked() ? 2 : 1);
         } else if (kind == QLatin1String("Line")) {
             const RunResults& res = m_session.shownResults(true);
-            if (m_session.inputs().uFric > 0 && chkTraction->isChecked()) {
+            if (m_session.inputs().uFric > 0 && m_session.options().tangentialLoad) {
                 picSlipDir->setPixmap(picture(QStringLiteral(":/legends/SLIPX.svg"), picSlipDir->size()));
                 picSlipDir->show();
             } else {

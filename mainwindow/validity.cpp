@@ -176,7 +176,7 @@ void MainCalvoro::ShowValidityMarksChecked() {
                                                                                         : QStringLiteral("Invalid"));
     SetR1xyR2xy();
     MarkRoughness();
-    if (optLine->isChecked())
+    if (m_session.options().lineContact)
         SetD1D2();
     if (m_session.hardnessRequested()) {
         SetHardness();
