@@ -5,10 +5,10 @@
 // 0.5 s; a keystroke as fast as without a sweep (it never waits for the points).
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/sweepsourceadapter.h"
+#include "run/sweeps/sweepdata.h"
+#include "run/sweeps/sweepjob.h"
+#include "run/sweeps/sweeptables.h"
 #include "support/services.h"
-#include "sweeps/model/sweepdata.h"
-#include "sweeps/model/sweepjob.h"
-#include "sweeps/model/sweeptables.h"
 #include "sweeps/sweepwindow.h"
 
 #include <QApplication>

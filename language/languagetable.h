@@ -29,7 +29,7 @@ enum AddedLanguageLine {
 // stage (run/rules/tangentialload.h), which names them without Qt as well. Line 441, the
 // message of an ellipse too slender to resolve, belongs to the point engine; 442 to 445, the
 // captions of the tangential stiffnesses along a and b, to run/rules/contactrules.h. The
-// lines of the parameter sweeps are named in sweeps/model/sweeplines.h from kSweepFirstLine on;
+// lines of the parameter sweeps are named in run/sweeps/sweeplines.h from kSweepFirstLine on;
 // the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
 // kFilmFirstLine on; 540 to 542, of cases too large or out of range, below.
 

@@ -3,7 +3,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/warningstrip.h"
 #include "mainwindow/widgetmaking.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 
 #include "calvoro_version.h"
 #include "language/english/linenames.h"

@@ -7,8 +7,8 @@
 #include "engine/calculation.h"
 #include "run/calculationrun.h"
 #include "run/rules/sessionoptions.h"
+#include "run/sweeps/sweepsettings.h"
 #include "session/units.h"
-#include "sweeps/model/sweepsettings.h"
 
 #include <QObject>
 #include <QString>

@@ -4,10 +4,10 @@
 // the film included), with the texts in Qt's form and the messages in the window's language.
 // Members this version does not know are kept and written back on save.
 #include "engine/calculation.h"
+#include "run/sweeps/sweepsettings.h"
 #include "session/calculationsession.h"
 #include "session/codec/casecodec.h"
 #include "session/storedcalculation.h"
-#include "sweeps/model/sweepsettings.h"
 
 #include <QByteArray>
 #include <QString>

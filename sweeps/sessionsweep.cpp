@@ -2,7 +2,7 @@
 #include "sweeps/sessionsweep.h"
 
 #include "session/calculationsession.h"
-#include "sweeps/model/sweepjob.h"
+#include "run/sweeps/sweepjob.h"
 
 #include <memory>
 

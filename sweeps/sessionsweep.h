@@ -3,7 +3,7 @@
 // window and the report vary. SI units.
 #include "run/calculationrun.h"
 #include "run/runinputs.h"
-#include "sweeps/model/sweepdata.h"
+#include "run/sweeps/sweepdata.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #include "sweeps/sweepexport.h"
 
 #include "language/languagetable.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 #include "sweeps/sweeptexts.h"
 
 namespace calvoro {

@@ -4,7 +4,7 @@
 // naming the input and the results with their units and a last column saying why a point has
 // no values. SI values, shown in the units of the chosen unit system.
 #include "graphs/graphexport.h"
-#include "sweeps/model/sweepdata.h"
+#include "run/sweeps/sweepdata.h"
 
 #include <QLocale>
 #include <QString>

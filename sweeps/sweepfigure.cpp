@@ -3,7 +3,7 @@
 
 #include "graphs/lineplot.h"
 #include "language/languagetable.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 #include "sweeps/sweeptexts.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "graphs/figure.h"
 #include "graphs/graphexport.h"
 #include "graphs/plotzoom.h"
-#include "sweeps/model/sweepdata.h"
+#include "run/sweeps/sweepdata.h"
 
 #include <QStringList>
 #include <optional>

@@ -6,7 +6,7 @@
 // calculation may have changed.
 #include "graphs/graphexport.h"
 #include "run/runinputs.h"
-#include "sweeps/model/sweepsettings.h"
+#include "run/sweeps/sweepsettings.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 #include "sweeps/sweeptablemodel.h"
 
 #include "language/languagetable.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 #include "sweeps/sweepexport.h"
 #include "sweeps/sweeptexts.h"
 

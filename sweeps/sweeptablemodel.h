@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of a sweep as a table view's model: a row per point, the input's value and each
 // chosen result of the contact, and why a point has no values. Values in the chosen unit system.
-#include "sweeps/model/sweepdata.h"
+#include "run/sweeps/sweepdata.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

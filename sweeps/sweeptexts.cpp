@@ -2,7 +2,7 @@
 #include "sweeps/sweeptexts.h"
 
 #include "language/languagetable.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 
 #include <QLocale>
 #include <QRegularExpression>

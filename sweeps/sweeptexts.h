@@ -1,8 +1,8 @@
 #pragma once
 // The texts of a sweep in the language and unit system chosen: captions of inputs and results
 // from the language table, their units, the reasons of gaps, and a curve's name with its unit.
-#include "sweeps/model/sweepdata.h"
-#include "sweeps/model/sweeptables.h"
+#include "run/sweeps/sweepdata.h"
+#include "run/sweeps/sweeptables.h"
 
 #include <QString>
 #include <QStringList>

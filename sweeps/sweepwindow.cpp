@@ -3,10 +3,10 @@
 #include "sweeps/sweepwindow.h"
 
 #include "language/languagetable.h"
+#include "run/sweeps/sweeplines.h"
 #include "session/numbertext.h"
 #include "support/errorlog.h"
 #include "support/services.h"
-#include "sweeps/model/sweeplines.h"
 #include "sweeps/sessionsweep.h"
 #include "sweeps/sweepfigure.h"
 #include "sweeps/sweepsource.h"

@@ -9,8 +9,8 @@
 // kept as a picture, copied or printed, and its numbers are shown as a table and exported.
 // The class is defined in sweepwindow.cpp (the sweep and its points) and
 // sweepwindowcontrols.cpp (controls, texts, plot, read-out, pictures and export).
-#include "sweeps/model/sweepdata.h"
-#include "sweeps/model/sweepjob.h"
+#include "run/sweeps/sweepdata.h"
+#include "run/sweeps/sweepjob.h"
 #include "sweeps/sweepplot.h"
 
 #include <QStringList>

@@ -1,11 +1,11 @@
 // The sweep window's controls and texts, its plot and read-out, the table view, and the
 // pictures and table it keeps.
 #include "language/languagetable.h"
+#include "run/sweeps/sweeplines.h"
 #include "session/numbertext.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/services.h"
-#include "sweeps/model/sweeplines.h"
 #include "sweeps/sweepexport.h"
 #include "sweeps/sweepfigure.h"
 #include "sweeps/sweepsource.h"

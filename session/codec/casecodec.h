@@ -7,10 +7,10 @@
 // this version does not know are kept and written back.
 #include "engine/calculation.h"
 #include "run/film.h"
-#include "session/codec/jsoncodec.h"
 #include "run/rules/inputvalues.h"
 #include "run/rules/sessionoptions.h"
-#include "sweeps/model/sweepsettings.h"
+#include "run/sweeps/sweepsettings.h"
+#include "session/codec/jsoncodec.h"
 
 #include <cstddef>
 #include <optional>

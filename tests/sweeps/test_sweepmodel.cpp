@@ -2,11 +2,11 @@
 // worker threads against closed forms, against one run per point, across an invalid region and
 // when cancelled.
 #include "engine/constants.h"
-#include "sweeps/model/sweepdata.h"
-#include "sweeps/model/sweepjob.h"
-#include "sweeps/model/sweeplines.h"
-#include "sweeps/model/sweepsettings.h"
-#include "sweeps/model/sweeptables.h"
+#include "run/sweeps/sweepdata.h"
+#include "run/sweeps/sweepjob.h"
+#include "run/sweeps/sweeplines.h"
+#include "run/sweeps/sweepsettings.h"
+#include "run/sweeps/sweeptables.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
 #include "run/filmlanguagelines.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/rules/tangentialload.h"
+#include "run/sweeps/sweeplines.h"
 #include "session/calculationsession.h"
 #include "session/casefile.h"
 #include "session/reporttext.h"
-#include "run/rules/tangentialload.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QFile>

@@ -8,11 +8,11 @@
 #include "mainwindow/sweepsourceadapter.h"
 #include "report/casereport.h"
 #include "run/calculationrun.h"
+#include "run/sweeps/sweeplines.h"
 #include "session/casefile.h"
 #include "session/numbertext.h"
-#include "sweeps/model/sweeplines.h"
-#include "sweeps/sweepwindow.h"
 #include "sweeps/sweeptexts.h"
+#include "sweeps/sweepwindow.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 

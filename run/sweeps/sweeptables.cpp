@@ -1,9 +1,9 @@
 // The tables of a sweep's inputs and results (SI units), and the value of a result at a point.
-#include "sweeps/model/sweeptables.h"
+#include "run/sweeps/sweeptables.h"
 
 #include "run/filmlanguagelines.h"
 #include "run/rules/contactrules.h"
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // input and the results of each point computed so far. SI units.
 #include "run/runinputs.h"
 #include "run/runresults.h"
-#include "sweeps/model/sweepsettings.h"
-#include "sweeps/model/sweeptables.h"
+#include "run/sweeps/sweepsettings.h"
+#include "run/sweeps/sweeptables.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,7 +1,7 @@
 // The points of a sweep's range (SI values).
-#include "sweeps/model/sweepsettings.h"
+#include "run/sweeps/sweepsettings.h"
 
-#include "sweeps/model/sweeplines.h"
+#include "run/sweeps/sweeplines.h"
 
 #include <cmath>
 

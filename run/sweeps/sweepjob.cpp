@@ -1,5 +1,5 @@
 // Worker threads of a sweep: one fresh calculation run per point.
-#include "sweeps/model/sweepjob.h"
+#include "run/sweeps/sweepjob.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // unit and the contacts it belongs to. Adding an input or a result is one entry. SI units.
 #include "run/runinputs.h"
 #include "run/runresults.h"
-#include "sweeps/model/sweepunits.h"
+#include "run/sweeps/sweepunits.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // The points of a sweep and their values (SI).
-#include "sweeps/model/sweepdata.h"
+#include "run/sweeps/sweepdata.h"
 
 namespace calvoro {
 
