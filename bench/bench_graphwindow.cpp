@@ -102,7 +102,7 @@ double median(std::vector<double> v) {
 void typeForce(benchmark::State& state, bool untilContour, bool graphsOpen = true, Slip slip = Full,
                bool newForces = false) {
     OpenGraphs o(graphsOpen, slip);
-    if (graphsOpen && (!o.graphs || !o.graphs->bContour)) {
+    if (graphsOpen && (!o.graphs || !o.graphs->contourShown())) {
         state.SkipWithError("no contour shown");
         return;
     }

@@ -53,6 +53,87 @@ public:
 
     // Loads the window when it is closed, shows it and makes the graph of the current results.
     void showGraphs();
+
+    // ---- what the window shows ----
+    // Contour plots are shown (else line graphs).
+    bool contourShown() const { return bContour; }
+    // A graph has been made since the last calculation.
+    bool graphMade() const { return bGraphMade; }
+    // The contour resolution chosen: 1 high, 2 standard, 3 low.
+    int resolution() const { return iResol; }
+    // Key of the line view drawn last ("Zellipt", "StressZ0", ...).
+    QString shownView() const { return currentView; }
+    // The scale of the line graph shown.
+    const AxisScale& lineAxis() const { return axis; }
+    // A contour kept for body x 100 + resolution x 10 + component (components 2 to 8).
+    bool hasContourBuffer(int element) const {
+        return hasContourBuffer(element / 100, element / 10 % 10, element % 10);
+    }
+    bool hasContourBuffer(int body, int resolution, int component) const {
+        return m_contourBuffers.contains(contourKey(body, resolution, component));
+    }
+    // The shown line graph or contour picture (for tests and the read-out).
+    QImage plotImage() const { return m_plotImage; }
+    // The curves of the line graph shown (SI values), as drawn on `lineAxis()`.
+    const std::vector<PlotCurve>& shownCurves() const { return m_curves; }
+    QImage contourImage() const { return m_contourImage; }
+    // Where the field of the shown contour picture lies in it, and the part of the section shown.
+    ContourLayout contourLayout() const { return m_contourLayout; }
+    ContourView contourView() const;
+    // The grid point under a pixel of the contour picture.
+    ContourPoint contourPointAtPixel(QPointF pixel) const;
+    // The field behind the contour picture shown (SI values, the rows of the full-slip grid);
+    // nullptr while none is shown (line graphs, a blank picture, the surface traction).
+    const StressGrid* shownField() const;
+
+    // ---- pictures to keep ----
+    // The lines under a kept picture: the case (contact, radii, materials, force, friction)
+    // and what is shown (body, component or view).
+    QStringList figureCaption() const;
+    // Size and painting of the shown plot as a picture with its caption (empty size: none).
+    QSize figureSize() const;
+    void paintFigure(QPainter& p, QSizeF size, bool vector) const;
+    // Saves the shown plot (format by suffix); false, with a message, when it cannot.
+    bool saveFigureAs(const QString& path);
+    void copyFigure();
+    bool printFigure(QPrinter& printer);
+    // Writes the grid of the shown contour (x, z, value) as a semicolon-separated file in the
+    // export folder; the path written, empty on failure.
+    QString exportContourGrid();
+    // The save dialog; replaceable so that a test can answer it. Gets the folder and the filter
+    // of the last format, returns the chosen path (empty: cancelled).
+    using SavePathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
+    void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+    // The grid of a contour is computed off the user-interface thread after each calculation;
+    // meanwhile the window shows the picture it had, with a small busy sign. A calculation while
+    // a grid is computed makes that grid's result void: only the latest is painted.
+    bool fieldWorkPending() const;
+    // Waits for the grid work in progress (and any queued after it) and paints its picture.
+    void finishFieldWork();
+    // Zoom of the shown plot: factor > 1 zooms in about the pixel; reset shows the whole plot.
+    void zoomAt(QPointF pixel, double factor);
+    void panBy(QPointF pixels);
+    void resetZoom();
+
+signals:
+    // The window was loaded and shown (true), or closed (false).
+    void openChanged(bool open);
+    // The contour resolution chosen (1 high, 2 standard, 3 low): the engines' full-slip grids follow it.
+    void resolutionChanged(int resolution);
+    // The export folder to keep: the one an export used, or the folder box's text on closing.
+    void exportFolderChanged(const QString& folder);
+    // The picture format saved last ("PNG", "SVG" or "PDF").
+    void pictureFormatChanged(const QString& format);
+    // A contour picture was painted (a new field or a restored one).
+    void contourPainted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // What the source's signals start while the window is open.
     // Erases the plots and disables the views (no valid results).
     void clearGraph();
@@ -87,55 +168,9 @@ public:
     bool GetActivePlot(int& component, int& resolution, int& body) const;
     int selectedBody() const;
     int selectedComponent() const;
-    // A contour kept for body x 100 + resolution x 10 + component (components 2 to 8).
-    bool hasContourBuffer(int element) const {
-        return hasContourBuffer(element / 100, element / 10 % 10, element % 10);
-    }
-    bool hasContourBuffer(int body, int resolution, int component) const {
-        return m_contourBuffers.contains(contourKey(body, resolution, component));
-    }
     static int contourKey(int body, int resolution, int component) {
         return body * 1000 + resolution * 100 + component;
     }
-    // The shown line graph or contour picture (for tests and the read-out).
-    QImage plotImage() const { return m_plotImage; }
-    // The curves of the line graph shown (SI values), as drawn on `axis`.
-    const std::vector<PlotCurve>& shownCurves() const { return m_curves; }
-    QImage contourImage() const { return m_contourImage; }
-    // Where the field of the shown contour picture lies in it, and the part of the section shown.
-    ContourLayout contourLayout() const { return m_contourLayout; }
-    ContourView contourView() const;
-    // The grid point under a pixel of the contour picture.
-    ContourPoint contourPointAtPixel(QPointF pixel) const;
-
-    // ---- pictures to keep ----
-    // The lines under a kept picture: the case (contact, radii, materials, force, friction)
-    // and what is shown (body, component or view).
-    QStringList figureCaption() const;
-    // Size and painting of the shown plot as a picture with its caption (empty size: none).
-    QSize figureSize() const;
-    void paintFigure(QPainter& p, QSizeF size, bool vector) const;
-    // Saves the shown plot (format by suffix); false, with a message, when it cannot.
-    bool saveFigureAs(const QString& path);
-    void copyFigure();
-    bool printFigure(QPrinter& printer);
-    // Writes the grid of the shown contour (x, z, value) as a semicolon-separated file in the
-    // export folder; the path written, empty on failure.
-    QString exportContourGrid();
-    // The save dialog; replaceable so that a test can answer it. Gets the folder and the filter
-    // of the last format, returns the chosen path (empty: cancelled).
-    using SavePathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
-    void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
-    // The grid of a contour is computed off the user-interface thread after each calculation;
-    // meanwhile the window shows the picture it had, with a small busy sign. A calculation while
-    // a grid is computed makes that grid's result void: only the latest is painted.
-    bool fieldWorkPending() const;
-    // Waits for the grid work in progress (and any queued after it) and paints its picture.
-    void finishFieldWork();
-    // Zoom of the shown plot: factor > 1 zooms in about the pixel; reset shows the whole plot.
-    void zoomAt(QPointF pixel, double factor);
-    void panBy(QPointF pixels);
-    void resetZoom();
 
     // ---- controls (objectName = member name; arrays name_i) ----
     QLabel *picSxyz, *picContour, *picColorScale;
@@ -174,25 +209,6 @@ public:
     QLabel *lblCalculating, *lblMaxPosition, *picStress, *picContactType, *picXYCoord;
     QLabel* lblBusy; // the small busy sign while a grid is computed
 
-signals:
-    // The window was loaded and shown (true), or closed (false).
-    void openChanged(bool open);
-    // The contour resolution chosen (1 high, 2 standard, 3 low): the engines' full-slip grids follow it.
-    void resolutionChanged(int resolution);
-    // The export folder to keep: the one an export used, or the folder box's text on closing.
-    void exportFolderChanged(const QString& folder);
-    // The picture format saved last ("PNG", "SVG" or "PDF").
-    void pictureFormatChanged(const QString& format);
-    // A contour picture was painted (a new field or a restored one).
-    void contourPainted();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // A contour made once per body, resolution and component: its field and extremes, from
     // which the picture is painted at any size and zoom.
     struct ContourBuffer {

@@ -319,6 +319,13 @@ void GraphWindow::paintContourElement(int key) {
     emit contourPainted();
 }
 
+const StressGrid* GraphWindow::shownField() const {
+    if (!bContour)
+        return nullptr;
+    const auto it = m_contourBuffers.constFind(m_shownElement);
+    return it == m_contourBuffers.constEnd() ? nullptr : it->field.get();
+}
+
 void GraphWindow::CopyPic2Buffer(int element) {
     // The contour is kept as its field and extremes when it is made (ContourClick): a picture
     // is painted from them at whatever size and zoom the window has.

@@ -186,31 +186,37 @@ void GraphWindow::viewClicked(const QString& key) {
 }
 
 bool GraphWindow::ensureData(const QString& key) {
+    const bool depth = key == QLatin1String("Zellipt") || key == QLatin1String("Tresca");
+    const bool lineDepth = key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine");
+    // Samples that belong to the calculation are drawn as they are: the source is not asked again.
+    const bool current = depth                                 ? data.bStressesZCalc
+                         : key == QLatin1String("StressZ0")    ? data.bSxyZ0Calc
+                         : key == QLatin1String("Dz")          ? data.bDzCalc
+                         : key == QLatin1String("FdZ")         ? data.bFdZCalc
+                         : lineDepth                           ? data.bStressZline
+                         : key == QLatin1String("ForceDzLine") ? data.bFdZCalcLine
+                                                               : true;
+    if (current)
+        return true;
     const CalculationInputs& in = m_source.inputs();
     const RunResults& res = m_source.results();
     const PointContactSize size = pointContactSize(res);
     const EngineHost& host = m_source.engineHost();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = true;
-    if (key == QLatin1String("Zellipt") || key == QLatin1String("Tresca")) {
-        if (!data.bStressesZCalc)
-            ok = calcStressesZ(data, size, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
+    if (depth) {
+        ok = calcStressesZ(data, size, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
     } else if (key == QLatin1String("StressZ0")) {
-        if (!data.bSxyZ0Calc)
-            ok = calcSxyZ0(data, size, in.dblNu1, in.dblNu2, host);
         // The x-y view shows the maxima of neither view; its depth maxima come from the z samples.
+        ok = calcSxyZ0(data, size, in.dblNu1, in.dblNu2, host);
     } else if (key == QLatin1String("Dz")) {
-        if (!data.bDzCalc)
-            ok = calcDz(data, size, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
+        ok = calcDz(data, size, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
     } else if (key == QLatin1String("FdZ")) {
-        if (!data.bFdZCalc)
-            calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
-    } else if (key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine")) {
-        if (!data.bStressZline)
-            ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
-    } else if (key == QLatin1String("ForceDzLine")) {
-        if (!data.bFdZCalcLine)
-            calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
+        calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
+    } else if (lineDepth) {
+        ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
+    } else {
+        calcFdZline(data, m_source.lineContactEngine(), in, lineContact(), m_source.body2Flat(), host);
     }
     QApplication::restoreOverrideCursor();
     return ok;

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -39,7 +40,8 @@ namespace {
 
 // A calculation held in plain members, as a session would hold it. Values are formatted in a
 // way of its own ("<value> <key>", "psi" and "mil" in imperial units) so that the window's
-// texts show whose formatter they came from.
+// texts show whose formatter they came from. It counts what the window asks of the engines and
+// their host, which it does only to sample or to compute a field.
 class TestSource : public GraphSource {
 public:
     CalculationInputs in = test::firstStartInputs(0);
@@ -68,9 +70,19 @@ public:
 
     const CalculationInputs& inputs() const override { return in; }
     const RunResults& results() const override { return res; }
-    const PointContactState& pointContactState() const override { return run.pointEngine().state(); }
-    const LineContactEngine& lineContactEngine() const override { return run.lineEngine(); }
-    const EngineHost& engineHost() const override { return run.engineHost(); }
+    const PointContactState& pointContactState() const override {
+        ++engineReads;
+        return run.pointEngine().state();
+    }
+    const LineContactEngine& lineContactEngine() const override {
+        ++engineReads;
+        return run.lineEngine();
+    }
+    const EngineHost& engineHost() const override {
+        ++engineReads;
+        return run.engineHost();
+    }
+    mutable int engineReads = 0;
     bool lineContact() const override { return isLine; }
     bool circular() const override { return res.circular; }
     bool largerAxisAlongX() const override { return true; }
@@ -188,7 +200,7 @@ TEST_F(GraphWindowSourceTest, OpensOnTheSourceAndAnswersThroughItsSignals) {
         EXPECT_EQ(get<QLineEdit>("txtMap")->text(), source.folder);
         EXPECT_TRUE(shown(c.viewPanel));
         EXPECT_FALSE(shown(c.otherPanel));
-        EXPECT_EQ(window->currentView, QLatin1String(c.view));
+        EXPECT_EQ(window->shownView(), QLatin1String(c.view));
         EXPECT_GT(pixelsOf(window->plotImage(), curvecolour::black), 200);
 
         // Closing hands the folder box's text back before saying that the window is closed.
@@ -205,10 +217,11 @@ TEST_F(GraphWindowSourceTest, FollowsTheSourceOnlyWhileOpen) {
     const QString before = text("LabMaxValue2");
     // The maxima are in the source's own number format.
     EXPECT_TRUE(before.contains(QStringLiteral(" MPa,  -"))) << before.toStdString();
+    int reads = source.engineReads;
     source.in.dblFn = 600;
     ASSERT_TRUE(source.calculate());
-    EXPECT_TRUE(window->data.bStressesZCalc);
-    EXPECT_TRUE(window->bGraphMade);
+    EXPECT_GT(source.engineReads, reads) << "sampled for the new calculation";
+    EXPECT_TRUE(window->graphMade());
     EXPECT_NE(text("LabMaxValue2"), before);
 
     // Imperial units: captions and read-out follow at the next calculation.
@@ -222,23 +235,24 @@ TEST_F(GraphWindowSourceTest, FollowsTheSourceOnlyWhileOpen) {
     // No valid results: nothing drawn, the views disabled.
     source.in.dblNu1 = 0.6;
     ASSERT_FALSE(source.calculate());
-    EXPECT_FALSE(window->bGraphMade);
+    EXPECT_FALSE(window->graphMade());
     EXPECT_FALSE(get<QWidget>("picViewPoint")->isEnabled());
     EXPECT_EQ(pixelsOf(window->plotImage(), curvecolour::black), 0);
 
     // Closed, the window leaves the calculations alone; opened again it draws the latest.
     window->close();
+    reads = source.engineReads;
     source.in.dblNu1 = 0.29;
     source.si = true;
     ASSERT_TRUE(source.calculate());
     source.table = LoadLanguageText(1);
     emit source.languageChanged();
-    EXPECT_FALSE(window->bGraphMade);
-    EXPECT_FALSE(window->data.bStressesZCalc);
+    EXPECT_FALSE(window->graphMade());
+    EXPECT_EQ(source.engineReads, reads) << "nothing sampled while closed";
     EXPECT_NE(window->windowTitle(), QStringLiteral("Calvoro - ") + source.text(275));
     window->showGraphs();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Calvoro - ") + source.text(275));
-    EXPECT_TRUE(window->data.bStressesZCalc);
+    EXPECT_GT(source.engineReads, reads) << "the latest calculation sampled on opening";
     EXPECT_GT(pixelsOf(window->plotImage(), curvecolour::black), 200);
 }
 
@@ -247,7 +261,7 @@ TEST_F(GraphWindowSourceTest, ContourResolutionGoesBackThroughItsSignal) {
     source.in.uFric = 0.3;
     ASSERT_TRUE(source.calculate());
     window->showGraphs();
-    ASSERT_TRUE(window->bContour);
+    ASSERT_TRUE(window->contourShown());
     EXPECT_TRUE(window->hasContourBuffer(127));
     answers.resolutions.clear();
     get<QRadioButton>("optResolution_3")->click();
@@ -306,7 +320,7 @@ TEST_F(GraphWindowSourceTest, SavesTheShownPlotAsPngSvgAndPdfWithItsCaption) {
         source.in.uFric = c.traction ? 0.3 : 0;
         ASSERT_TRUE(source.calculate());
         window->showGraphs();
-        ASSERT_EQ(window->bContour, c.traction);
+        ASSERT_EQ(window->contourShown(), c.traction);
         const QStringList caption = window->figureCaption();
         ASSERT_EQ(caption.size(), 4);
         EXPECT_EQ(caption[0], QStringLiteral("Elliptical contact;E1=210 [GPa];E2=200 [GPa];Nu1=0.29;Nu2=0.3"));
@@ -329,9 +343,9 @@ TEST_F(GraphWindowSourceTest, SavesTheShownPlotAsPngSvgAndPdfWithItsCaption) {
             const QPointF at = l.field.topLeft() + QPointF(0.37 * l.field.width(), 0.55 * l.field.height());
             const ContourPoint pt = window->contourPointAtPixel(at);
             ASSERT_TRUE(pt.found);
+            ASSERT_NE(window->shownField(), nullptr);
             ContourExtremes ext;
-            ASSERT_TRUE(
-                GetMinMaxVal(window->data.sMinMaxContour1, 7, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint));
+            ASSERT_TRUE(gridRowExtremes(*window->shownField(), 7, ext));
             const QColor expected = contourColours()[contourColourIndex(pt.value, ext)];
             EXPECT_EQ(QColor(png.pixel(at.toPoint())).rgb(), expected.rgb());
             EXPECT_EQ(QColor(window->contourImage().pixel(at.toPoint())).rgb(), expected.rgb());
@@ -424,7 +438,8 @@ TEST_F(GraphWindowSourceTest, ContourGridExportWritesTheGridShown) {
     QFile file(dir.path() + QStringLiteral("/Contour Tmax 0.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-    const StressGrid& g = window->data.CombiNT1;
+    ASSERT_NE(window->shownField(), nullptr);
+    const StressGrid& g = *window->shownField();
     ASSERT_EQ(lines.size(), 3 + g.cols);
     EXPECT_EQ(lines[2], QStringLiteral("X [\u00b5m];Z [\u00b5m];Tmax [MPa]")); // a new export: the micro sign
     const int n = g.cols / 3;
@@ -442,22 +457,27 @@ TEST_F(GraphWindowSourceTest, ContourGridExportWritesTheGridShown) {
 // The read-out names each curve's value at the cursor: on the depth view at the cursor's depth.
 TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
     window->showGraphs();
-    ASSERT_EQ(window->currentView, QStringLiteral("Zellipt"));
-    const AxisScale& a = window->axis;
+    ASSERT_EQ(window->shownView(), QStringLiteral("Zellipt"));
+    const AxisScale& a = window->lineAxis();
+    // The sigma_z curve drawn: stress across, depth down.
+    const QString szName = get<QCheckBox>("chkSz")->text().remove(QLatin1Char('&'));
+    const std::vector<PlotCurve>& curves = window->shownCurves();
+    const auto s = std::find_if(curves.begin(), curves.end(), [&](const PlotCurve& c) { return c.name == szName; });
+    ASSERT_NE(s, curves.end());
+    ASSERT_GT(s->y.size(), 21u);
     // The depth of the 20th sample: the curves' values there are the samples themselves.
-    const double z = window->data.StressesZ.at(ZCoord, 20);
+    const double z = s->y[20];
     const int row = static_cast<int>(std::lround(a.pixelY(z)));
     pressAt(get<QLabel>("picSxyz"), QPoint(200, row));
     const double atRow = a.valueY(row);
     const QStringList lines = text("lblCurveValues").split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2); // Sz(z) and Tbz(z) are checked at the start
     // sigma_z interpolated at the row's depth, in the source's own format.
-    const StressGrid& s = window->data.StressesZ;
-    int i = 0;
-    while (i + 1 < s.cols && !(s.at(ZCoord, i + 1) <= atRow && atRow <= s.at(ZCoord, i)))
+    std::size_t i = 0;
+    while (i + 1 < s->y.size() && !(s->y[i + 1] <= atRow && atRow <= s->y[i]))
         ++i;
-    const double t = (atRow - s.at(ZCoord, i)) / (s.at(ZCoord, i + 1) - s.at(ZCoord, i));
-    const double sz = s.at(ZSz, i) + t * (s.at(ZSz, i + 1) - s.at(ZSz, i));
+    const double t = (atRow - s->y[i]) / (s->y[i + 1] - s->y[i]);
+    const double sz = s->x[i] + t * (s->x[i + 1] - s->x[i]);
     EXPECT_EQ(lines[0], get<QCheckBox>("chkSz")->text() + QStringLiteral(": ") + QString::number(sz / 1e6, 'g', 4) +
                             QStringLiteral(" MPa"));
 }
@@ -466,11 +486,12 @@ TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
 // scale in x and z. The window grows and the plots with it.
 TEST_F(GraphWindowSourceTest, ZoomPanResetAndResize) {
     window->showGraphs();
-    const AxisScale whole = window->axis;
+    const AxisScale whole = window->lineAxis();
     window->zoomAt(QPointF(whole.width / 2.0, whole.height / 2.0), 2);
-    EXPECT_NEAR(window->axis.xMax - window->axis.xMin, (whole.xMax - whole.xMin) / 2, 1e-9 * whole.xMax);
-    EXPECT_NEAR(window->axis.yMax - window->axis.yMin, (whole.yMax - whole.yMin) / 2, 1e-9 * std::fabs(whole.yMin));
-    const double xMin = window->axis.xMin;
+    EXPECT_NEAR(window->lineAxis().xMax - window->lineAxis().xMin, (whole.xMax - whole.xMin) / 2, 1e-9 * whole.xMax);
+    EXPECT_NEAR(window->lineAxis().yMax - window->lineAxis().yMin, (whole.yMax - whole.yMin) / 2,
+                1e-9 * std::fabs(whole.yMin));
+    const double xMin = window->lineAxis().xMin;
     QLabel* plot = get<QLabel>("picSxyz");
     auto mouse = [plot](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent e(type, QPointF(at), plot->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -478,10 +499,10 @@ TEST_F(GraphWindowSourceTest, ZoomPanResetAndResize) {
     };
     mouse(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
     mouse(QEvent::MouseMove, QPoint(150, 200), Qt::LeftButton);
-    EXPECT_GT(window->axis.xMin, xMin) << "dragged left shows what lies to the right";
+    EXPECT_GT(window->lineAxis().xMin, xMin) << "dragged left shows what lies to the right";
     mouse(QEvent::MouseButtonDblClick, QPoint(150, 200), Qt::LeftButton);
-    EXPECT_EQ(window->axis.xMin, whole.xMin);
-    EXPECT_EQ(window->axis.xMax, whole.xMax);
+    EXPECT_EQ(window->lineAxis().xMin, whole.xMin);
+    EXPECT_EQ(window->lineAxis().xMax, whole.xMax);
 
     window->resize(window->width() + 300, window->height() + 200);
     EXPECT_EQ(plot->width(), whole.width + 300);
@@ -491,7 +512,7 @@ TEST_F(GraphWindowSourceTest, ZoomPanResetAndResize) {
     source.traction = true;
     source.in.uFric = 0.3;
     ASSERT_TRUE(source.calculate());
-    ASSERT_TRUE(window->bContour);
+    ASSERT_TRUE(window->contourShown());
     const ContourLayout l = window->contourLayout();
     EXPECT_NEAR(l.field.width() / l.field.height(), 2.2, 1e-9);
     EXPECT_EQ(window->contourImage().size(), get<QLabel>("picContour")->size());

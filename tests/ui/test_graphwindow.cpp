@@ -63,11 +63,11 @@ TEST_F(GraphWindowTest, OpensFromTheMainWindowAndClosesStoringTheFolder) {
     GraphWindow* again = open();
     EXPECT_EQ(again, g);
     EXPECT_EQ(in<QLineEdit>(g, "txtMap")->text(), dir.path() + QLatin1Char('/'));
-    EXPECT_TRUE(g->bGraphMade);
+    EXPECT_TRUE(g->graphMade());
 }
 
 TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
-    GraphWindow* g = open();
+    GraphWindow* g = openCounted();
     ASSERT_NE(g, nullptr);
     struct Case {
         const char* option;
@@ -88,7 +88,7 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         in<QRadioButton>(g, c.option)->click();
-        EXPECT_EQ(g->currentView, QLatin1String(c.view));
+        EXPECT_EQ(g->shownView(), QLatin1String(c.view));
         for (const char* s : strips)
             EXPECT_EQ(shown(g, s), c.strip && QLatin1String(s) == QLatin1String(c.strip)) << s;
         EXPECT_EQ(shown(g, "picMaxValues"), c.maxima);
@@ -97,7 +97,11 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
         EXPECT_NE(g->plotImage(), previous);
         previous = g->plotImage();
     }
-    EXPECT_TRUE(g->data.bSxyZ0Calc && g->data.bDzCalc && g->data.bFdZCalc && g->data.bStressesZCalc);
+    // Each view has its samples of this calculation: showing them again samples nothing.
+    const int reads = counting->engineReads();
+    for (const Case& c : cases)
+        in<QRadioButton>(g, c.option)->click();
+    EXPECT_EQ(counting->engineReads(), reads);
 
     // A curve the user unchecked stays unchecked through other views.
     in<QRadioButton>(g, "optSxyZ0")->click();
@@ -124,20 +128,20 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
 TEST_F(GraphWindowTest, BodySwitchRedrawsTheSameViewFromTheSameSamples) {
     // The first-start materials have Poisson ratios 0.29 and 0.3, so the bodies' curves differ.
     ASSERT_NE(w->session().inputs().dblNu1, w->session().inputs().dblNu2);
-    GraphWindow* g = open();
+    GraphWindow* g = openCounted();
     ASSERT_NE(g, nullptr);
     const QImage body1 = g->plotImage();
     const QString max1 = text(g, "LabMaxValue2");
-    // A mark in the samples: a resampling would remove it.
-    const double marked = g->data.StressesZ.at(ZTauB1 + ZBody2, 0) + 1;
-    g->data.StressesZ.at(ZTauB1 + ZBody2, 0) = marked;
+    // A sampling asks the source for the engines: a body switch must not.
+    const int reads = counting->engineReads();
     in<QRadioButton>(g, "optBody2")->click();
-    EXPECT_EQ(g->currentView, QStringLiteral("Zellipt"));
+    EXPECT_EQ(g->shownView(), QStringLiteral("Zellipt"));
     EXPECT_NE(g->plotImage(), body1);
     EXPECT_NE(text(g, "LabMaxValue2"), max1);
-    EXPECT_EQ(g->data.StressesZ.at(ZTauB1 + ZBody2, 0), marked);
+    EXPECT_EQ(counting->engineReads(), reads);
     in<QRadioButton>(g, "optBody1")->click();
     EXPECT_EQ(g->plotImage(), body1);
+    EXPECT_EQ(counting->engineReads(), reads);
 }
 
 TEST_F(GraphWindowTest, ClickShowsTheValuesUnderThePointerWithOneCrossHair) {
@@ -149,9 +153,9 @@ TEST_F(GraphWindowTest, ClickShowsTheValuesUnderThePointerWithOneCrossHair) {
     pressAt(plot, at);
     EXPECT_TRUE(shown(g, "picClickValue"));
     QString unit;
-    const QString stress = ShowResults(true, g->axis.valueX(at.x()) / 1e6, QStringLiteral("MPa"), nullptr, &unit);
+    const QString stress = ShowResults(true, g->lineAxis().valueX(at.x()) / 1e6, QStringLiteral("MPa"), nullptr, &unit);
     EXPECT_EQ(text(g, "lblHorValue"), stress + unit);
-    const QString depth = ShowResults(true, g->axis.valueY(at.y()) / 1e-6, QStringLiteral("um"), nullptr, &unit);
+    const QString depth = ShowResults(true, g->lineAxis().valueY(at.y()) / 1e-6, QStringLiteral("um"), nullptr, &unit);
     EXPECT_EQ(text(g, "lblVertValue"), depth + unit);
     EXPECT_TRUE(text(g, "lblVertValue").startsWith(QLatin1Char('-'))) << "below the surface";
 
@@ -166,31 +170,39 @@ TEST_F(GraphWindowTest, ClickShowsTheValuesUnderThePointerWithOneCrossHair) {
     pressAt(plot, QPoint(100, 400));
     EXPECT_LT(redInRow(g->plotImage(), 250), 5);
     EXPECT_GT(redInRow(g->plotImage(), 400), 100);
-    EXPECT_LT(redInRow(g->picLinBuffer, 400), 5) << "the buffer keeps no cross-hair";
+    // The plot is restored from a copy without cross-hair: a third click leaves no trace of the second.
+    pressAt(plot, QPoint(300, 150));
+    EXPECT_LT(redInRow(g->plotImage(), 400), 5) << "the buffer keeps no cross-hair";
+    EXPECT_GT(redInRow(g->plotImage(), 150), 100);
 }
 
 TEST_F(GraphWindowTest, NewCalculationSamplesTheSelectedViewAgain) {
-    GraphWindow* g = open();
+    GraphWindow* g = openCounted();
     ASSERT_NE(g, nullptr);
     const QString before = text(g, "LabMaxValue2");
-    const QImage depthView = g->plotImage();
+    int reads = counting->engineReads();
     retype(box("txtFn"), QStringLiteral("60"));
-    EXPECT_TRUE(g->data.bStressesZCalc);
+    EXPECT_GT(counting->engineReads(), reads) << "sampled for the new force";
     EXPECT_NE(text(g, "LabMaxValue2"), before);
     EXPECT_FALSE(shown(g, "lblCalculating"));
-    EXPECT_TRUE(g->bGraphMade);
+    EXPECT_TRUE(g->graphMade());
 
-    // Another view stays selected through a calculation and is sampled for it.
+    // Another view stays selected through a calculation and is sampled for it: the deflection
+    // at the centre grows with the force.
     in<QRadioButton>(g, "optDz")->click();
-    ASSERT_TRUE(g->data.bDzCalc);
-    ASSERT_GT(g->data.dDzOut.cols, 0);
-    const double centre = g->data.dDzOut.at(DzAlongX1, 0);
+    const QString dzAlongX = in<QCheckBox>(g, "chkDzx")->text();
+    const PlotCurve* dz = shownCurve(g, dzAlongX);
+    ASSERT_TRUE(dz && !dz->y.empty());
+    const double centre = dz->y.front();
     retype(box("txtFn"), QStringLiteral("600"));
-    EXPECT_EQ(g->currentView, QStringLiteral("Dz"));
-    ASSERT_TRUE(g->data.bDzCalc);
-    ASSERT_GT(g->data.dDzOut.cols, 0);
-    EXPECT_GT(g->data.dDzOut.at(DzAlongX1, 0), centre);
-    EXPECT_FALSE(g->data.bStressesZCalc) << "the depth samples of the old force are stale";
+    EXPECT_EQ(g->shownView(), QStringLiteral("Dz"));
+    dz = shownCurve(g, dzAlongX);
+    ASSERT_TRUE(dz && !dz->y.empty());
+    EXPECT_GT(dz->y.front(), centre);
+    // The depth samples of the old force are stale: the depth view samples anew.
+    reads = counting->engineReads();
+    in<QRadioButton>(g, "optSxyzt")->click();
+    EXPECT_GT(counting->engineReads(), reads) << "the depth samples of the old force are stale";
 }
 
 TEST_F(GraphWindowTest, FailedCalculationLeavesNoMaximaCaptionBehind) {
@@ -199,7 +211,7 @@ TEST_F(GraphWindowTest, FailedCalculationLeavesNoMaximaCaptionBehind) {
     ASSERT_FALSE(text(g, "lblMax2").isEmpty());
     // A concave radius smaller than the convex one it touches: no valid contact.
     retype(box("txtR22"), QStringLiteral("-9"));
-    ASSERT_FALSE(g->bGraphMade);
+    ASSERT_FALSE(g->graphMade());
     for (const char* label : {"lblMax1", "lblMax2", "LabMaxValue1", "LabMaxValue2"}) {
         SCOPED_TRACE(label);
         EXPECT_TRUE(!shown(g, label) || text(g, label).isEmpty());
@@ -230,7 +242,7 @@ TEST_F(GraphWindowTest, OpensEmptyWhileTheInputsGiveNoValidResults) {
             GraphWindow* g = open();
             ASSERT_NE(g, nullptr);
             EXPECT_TRUE(g->isVisible());
-            EXPECT_FALSE(g->bGraphMade);
+            EXPECT_FALSE(g->graphMade());
             EXPECT_EQ(pixelsOf(g->plotImage(), c.curve), 0);
             EXPECT_FALSE(in<QWidget>(g, "picViewPoint")->isEnabled() && in<QWidget>(g, "picViewLine")->isEnabled());
             EXPECT_FALSE(in<QWidget>(g, "picBodies")->isEnabled());
@@ -238,7 +250,7 @@ TEST_F(GraphWindowTest, OpensEmptyWhileTheInputsGiveNoValidResults) {
         // Valid again: the graph of the new results.
         retype(box(c.box), QString::fromLatin1(c.valid));
         GraphWindow* g = w->findChild<GraphWindow*>(QStringLiteral("frmGraphs"));
-        EXPECT_TRUE(g->bGraphMade);
+        EXPECT_TRUE(g->graphMade());
         EXPECT_GT(pixelsOf(g->plotImage(), c.curve), 200);
         g->close();
     }
@@ -250,7 +262,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     ASSERT_NE(g, nullptr);
     get<QRadioButton>("optLine")->click();
     ASSERT_TRUE(w->session().options().lineContact);
-    EXPECT_EQ(g->currentView, QStringLiteral("StressesZline"));
+    EXPECT_EQ(g->shownView(), QStringLiteral("StressesZline"));
     EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
     EXPECT_TRUE(shown(g, "picViewLine"));
     EXPECT_FALSE(shown(g, "picViewPoint"));
@@ -267,7 +279,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     retype(box("txtD1"), QStringLiteral("0"));
     ASSERT_FALSE(w->session().verdicts().d1OK);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
-    EXPECT_EQ(g->currentView, QStringLiteral("TrescaLine"));
+    EXPECT_EQ(g->shownView(), QStringLiteral("TrescaLine"));
 }
 
 TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
@@ -387,7 +399,7 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
     // Equal radii in both directions of each body: a circular contact.
     retype(box("txtR12"), QStringLiteral("15"));
     retype(box("txtR22"), QStringLiteral("20"));
-    ASSERT_TRUE(g->data.bCircularGraph);
+    ASSERT_TRUE(w->session().circular());
     struct Case {
         const char* box;
         const char* circular; // caption, or nullptr when the box is hidden
@@ -414,7 +426,7 @@ TEST_F(GraphWindowTest, CircularContactRelabelsAndHidesTheCurveBoxes) {
         EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Trz(z) maximum:"));
     }
     retype(box("txtR12"), QStringLiteral("10"));
-    ASSERT_FALSE(g->data.bCircularGraph);
+    ASSERT_FALSE(w->session().circular());
     SCOPED_TRACE("elliptic");
     check(false);
     EXPECT_EQ(text(g, "lblMax2"), QStringLiteral("Tbz(z) maximum:"));
@@ -429,11 +441,10 @@ TEST_F(GraphWindowTest, TrescaAxisCoversTheCurvesOfBothBodies) {
         const char* name;
         bool line;
         const char* option;
-        int rows[4]; // Tresca and von Mises of body 1, then of body 2
+        const char* boxes[2]; // the Tresca and von Mises curves
     };
-    const Case cases[] = {
-        {"point contact", false, "optTresca", {ZTresca1, ZMises1, ZTresca1 + ZBody2, ZMises1 + ZBody2}},
-        {"line contact", true, "optTrescaLine", {LZTresca1, LZMises1, LZTresca2, LZMises2}}};
+    const Case cases[] = {{"point contact", false, "optTresca", {"chkTresca", "chkMises"}},
+                          {"line contact", true, "optTrescaLine", {"chkTrescaLine", "chkMisesLine"}}};
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     for (const Case& c : cases) {
@@ -443,14 +454,16 @@ TEST_F(GraphWindowTest, TrescaAxisCoversTheCurvesOfBothBodies) {
         for (int body : {1, 2}) {
             SCOPED_TRACE(body);
             in<QRadioButton>(g, body == 1 ? "optBody1" : "optBody2")->click();
-            const StressGrid& samples = c.line ? g->data.StressesLineZ : g->data.StressesZ;
             double largest = 0;
-            for (int k = 0; k < 2; ++k)
-                for (int i = 0; i < samples.cols; ++i)
-                    largest = std::max(largest, samples.at(c.rows[2 * (body - 1) + k], i));
+            for (const char* box : c.boxes) {
+                const PlotCurve* curve = shownCurve(g, in<QCheckBox>(g, box)->text());
+                ASSERT_NE(curve, nullptr) << box;
+                for (double stress : curve->x)
+                    largest = std::max(largest, stress);
+            }
             ASSERT_GT(largest, 0);
-            EXPECT_GE(g->axis.xMax, largest);
-            EXPECT_LE(g->axis.xMin, 0);
+            EXPECT_GE(g->lineAxis().xMax, largest);
+            EXPECT_LE(g->lineAxis().xMin, 0);
         }
     }
 }
@@ -479,18 +492,17 @@ TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
     retype(box("txtFriction"), QStringLiteral("0.3"));
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
+    ASSERT_TRUE(g->contourShown());
     in<QRadioButton>(g, "optResolution_1")->click();
-    ASSERT_EQ(g->iResol, 1);
+    ASSERT_EQ(g->resolution(), 1);
     // On every paint the field shown is the one of the results then shown: the centre of the
     // surface carries sigma_z = -p0.
     int paints = 0, stale = 0;
     QObject::connect(g, &GraphWindow::contourPainted, g, [&] {
         ++paints;
-        double mn = 0, mx = 0;
-        int pMax = 0, pMin = 0;
-        if (!GetMinMaxVal(g->data.sMinMaxContour1, 3, mn, mx, pMax, pMin) ||
-            std::fabs(-mn / w->session().results().p0 - 1) > 1e-9)
+        ContourExtremes sigmaZ;
+        if (!g->shownField() || !gridRowExtremes(*g->shownField(), 3, sigmaZ) ||
+            std::fabs(-sigmaZ.minimum / w->session().results().p0 - 1) > 1e-9)
             ++stale;
     });
     for (int i = 1; i <= 20; ++i)
@@ -506,7 +518,8 @@ TEST_F(GraphWindowTest, BurstOfKeystrokesPaintsOnlyTheLatestField) {
     ASSERT_TRUE(calcBodyI(last, s.pointEngine().state(), s.inputs().dblNu1, s.inputs().uFric, 1, 1, s.circular(),
                           s.engineHost()));
     EXPECT_EQ(s.inputs().dblFn, 740);
-    EXPECT_EQ(g->data.sMinMaxContour1, last.sMinMaxContour1);
+    ASSERT_NE(g->shownField(), nullptr);
+    EXPECT_EQ(g->shownField()->data, last.CombiNT1.data);
     EXPECT_TRUE(g->hasContourBuffer(117));
 }
 
@@ -528,11 +541,8 @@ TEST_F(GraphWindowTest, PartialSlipContoursAndSurfaceTraction) {
         ASSERT_GT(std::fabs(slidingMises - mises), 0.02 * mises) << "partial slip must differ from sliding";
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
-        double mn = 0, mx = 0;
-        int pMax = 0, pMin = 0;
-        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
         // The picture's grid is not the results' grid: they agree to its spacing.
-        EXPECT_NEAR(mx, mises, 5e-3 * mises);
+        EXPECT_NEAR(shownFieldExtremes(g, 7).maximum, mises, 5e-3 * mises);
 
         auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
         ASSERT_TRUE(traction->isVisibleTo(g));
@@ -652,7 +662,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
     retype(box("txtFriction"), QStringLiteral("0.3"));
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
+    ASSERT_TRUE(g->contourShown());
     const CalculationSession& s = w->session();
     const double Fn = s.inputs().dblFn;
     const struct {
@@ -676,7 +686,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
         bool superposed = false;
         if (t.computed && s.resultsCurrent()) {
             SlipField f;
-            ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->iResol, f, s.engineHost()));
+            ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->resolution(), f, s.engineHost()));
             fresh.sMinMaxContour1 = f.extremes;
             fresh.CombiNT1 = f.grid;
             superposed = t.solution.verdict != SlipVerdict::FullSlip;
@@ -684,12 +694,23 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
             // A state of its own: nothing kept from an earlier run.
             PointContactState own = s.pointEngine().state();
             own.fullSlipCache = std::make_shared<FullSlipCache>();
-            ASSERT_TRUE(calcBodyI(fresh, own, nu, s.inputs().uFric, 1, g->iResol, s.circular(), s.engineHost()));
+            ASSERT_TRUE(calcBodyI(fresh, own, nu, s.inputs().uFric, 1, g->resolution(), s.circular(), s.engineHost()));
         }
-        EXPECT_EQ(g->data.sMinMaxContour1, fresh.sMinMaxContour1);
-        const StressGrid& shown = g->data.CombiNT1;
+        ASSERT_NE(g->shownField(), nullptr);
+        const StressGrid& shown = *g->shownField();
         ASSERT_EQ(shown.rows, GridRowsWithPrincipal);
         ASSERT_EQ(shown.cols, fresh.CombiNT1.cols);
+        // The extremes of the designed components, as the scale labels take them.
+        for (int row = 2; row <= 8; ++row) {
+            SCOPED_TRACE(row);
+            ContourExtremes got, want;
+            ASSERT_TRUE(gridRowExtremes(shown, row, got));
+            ASSERT_TRUE(gridRowExtremes(fresh.CombiNT1, row, want));
+            EXPECT_DOUBLE_EQ(got.minimum, want.minimum);
+            EXPECT_DOUBLE_EQ(got.maximum, want.maximum);
+            EXPECT_EQ(got.minPoint, want.minPoint);
+            EXPECT_EQ(got.maxPoint, want.maxPoint);
+        }
         for (int n = 0; n < shown.cols; n += 37) {
             EXPECT_DOUBLE_EQ(shown.at(GridRowMaxShear, n), fresh.CombiNT1.at(GridRowMaxShear, n));
             EXPECT_DOUBLE_EQ(shown.at(GridRowS1, n), fresh.CombiNT1.at(GridRowS1, n));
@@ -756,8 +777,30 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         const CalculationSession& s = w->session();
         const double Fn = s.inputs().dblFn;
         const QString note = s.line(depthWithTangentialForceLine);
-        const int mises1 = line ? int(LZMises1) : int(ZMises1);
-        const int tresca2 = line ? int(LZTresca2) : int(ZTresca1 + ZBody2);
+        // The von Mises and Tresca curves of each body drawn from the rows of `samples`, and the
+        // von Mises maximum of body 1 shown: those of these samples.
+        auto showsSamples = [&](const GraphData& samples) {
+            const StressGrid& expected = line ? samples.StressesLineZ : samples.StressesZ;
+            for (const int body : {2, 1}) {
+                SCOPED_TRACE(body);
+                in<QRadioButton>(g, body == 1 ? "optBody1" : "optBody2")->click();
+                const int misesRow = line ? int(body == 1 ? LZMises1 : LZMises2) : int(ZMises1) + (body - 1) * ZBody2;
+                const int trescaRow =
+                    line ? int(body == 1 ? LZTresca1 : LZTresca2) : int(ZTresca1) + (body - 1) * ZBody2;
+                for (const auto& [box, row] : {std::pair{line ? "chkMisesLine" : "chkMises", misesRow},
+                                               std::pair{line ? "chkTrescaLine" : "chkTresca", trescaRow}}) {
+                    const PlotCurve* curve = shownCurve(g, in<QCheckBox>(g, box)->text());
+                    ASSERT_NE(curve, nullptr) << box;
+                    ASSERT_EQ(static_cast<int>(curve->x.size()), expected.cols) << box;
+                    for (int i = 0; i < expected.cols; ++i)
+                        ASSERT_EQ(curve->x[i], expected.at(row, i)) << box << " " << i;
+                }
+            }
+            const ShownValue v = formatResult(s.unitsSI(), samples.maxima.dMisesMaxZ1 / 1e6, QStringLiteral("MPa"));
+            const QString maximum = v.number + QLatin1Char(' ') + v.unit;
+            EXPECT_TRUE(text(g, line ? "LabMaxValueLine1" : "LabMaxValue1").startsWith(maximum))
+                << maximum.toStdString();
+        };
         const struct {
             const char* option; // nullptr: the force box only
             double share;       // of mu Fn; 0: the tangential force switched off
@@ -774,7 +817,7 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
                 in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
                 first = false;
             }
-            ASSERT_FALSE(g->bContour) << "the line graph stays through the calculation";
+            ASSERT_FALSE(g->contourShown()) << "the line graph stays through the calculation";
             const TangentialLoad& t = s.tangentialLoad(line);
             ASSERT_TRUE(t.computed);
             GraphData fresh;
@@ -783,18 +826,7 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
                                               s.engineHost(), &t.solution)
                              : calcStressesZ(fresh, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2,
                                              s.engineHost(), &t.solution));
-            const StressGrid& shown = line ? g->data.StressesLineZ : g->data.StressesZ;
-            const StressGrid& expected = line ? fresh.StressesLineZ : fresh.StressesZ;
-            ASSERT_EQ(shown.cols, expected.cols);
-            for (int i = 0; i < shown.cols; ++i) {
-                ASSERT_EQ(shown.at(mises1, i), expected.at(mises1, i)) << i;
-                ASSERT_EQ(shown.at(tresca2, i), expected.at(tresca2, i)) << i;
-            }
-            EXPECT_EQ(g->data.maxima.dMisesMaxZ1, fresh.maxima.dMisesMaxZ1);
-            const ShownValue v = formatResult(s.unitsSI(), fresh.maxima.dMisesMaxZ1 / 1e6, QStringLiteral("MPa"));
-            const QString maximum = v.number + QLatin1Char(' ') + v.unit;
-            EXPECT_TRUE(text(g, line ? "LabMaxValueLine1" : "LabMaxValue1").startsWith(maximum))
-                << maximum.toStdString();
+            showsSamples(fresh);
             EXPECT_TRUE(text(g, "lblXunit").contains(note));
         }
 
@@ -807,10 +839,10 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         EXPECT_FALSE(traction->isVisibleTo(g));
 
         get<QRadioButton>("optSlip_0")->click();
-        EXPECT_TRUE(g->bContour) << "sliding";
+        EXPECT_TRUE(g->contourShown()) << "sliding";
         EXPECT_FALSE(lineGraphs->isEnabled());
         get<QCheckBox>("chkTraction")->click();
-        ASSERT_FALSE(g->bContour);
+        ASSERT_FALSE(g->contourShown());
         in<QRadioButton>(g, line ? "optTrescaLine" : "optTresca")->click();
         EXPECT_FALSE(text(g, "lblXunit").contains(note)) << "the normal load";
         GraphData normal;
@@ -818,7 +850,7 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         ASSERT_TRUE(
             line ? calcStressLine(normal, res.b, res.p0, s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost())
                  : calcStressesZ(normal, pointContactSize(res), s.inputs().dblNu1, s.inputs().dblNu2, s.engineHost()));
-        EXPECT_EQ(g->data.maxima.dMisesMaxZ1, normal.maxima.dMisesMaxZ1);
+        showsSamples(normal);
         g->close();
     }
 }

@@ -26,9 +26,9 @@ using namespace calvoro::testing;
 TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.3"));
-    GraphWindow* g = open();
+    GraphWindow* g = openCounted();
     ASSERT_NE(g, nullptr);
-    EXPECT_TRUE(g->bContour);
+    EXPECT_TRUE(g->contourShown());
     EXPECT_FALSE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
     EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
     EXPECT_TRUE(in<QRadioButton>(g, "optContour_7")->isChecked());
@@ -37,7 +37,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_FALSE(shown(g, "picSxyz"));
     EXPECT_FALSE(shown(g, "cmdExport"));
 
-    // The scale labels against the field's extremes text: von Mises is positive, so the top
+    // The scale labels against the extremes of the field shown: von Mises is positive, so the top
     // label shows the minimum and the bottom the maximum (dark red).
     struct Case {
         const char* option;
@@ -48,9 +48,8 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         in<QRadioButton>(g, c.option)->click();
-        double mn = 0, mx = 0;
-        int pMax = 0, pMin = 0;
-        ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, c.component, mn, mx, pMax, pMin));
+        const ContourExtremes ext = shownFieldExtremes(g, c.component);
+        const double mn = ext.minimum, mx = ext.maximum;
         const QString top = ContourFormat((c.negative ? mx : mn) / 1e6, false) + QStringLiteral(" MPa");
         const QString bottom = ContourFormat((c.negative ? mn : mx) / 1e6, false) + QStringLiteral(" MPa");
         EXPECT_EQ(text(g, "lblLeft_2"), top);
@@ -61,14 +60,15 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     }
 
     // Body 2 makes its own picture; back to body 1 shows the stored one without a new field.
+    // A field asks the source for the engines: the count shows each one computed.
     const QImage body1 = g->contourImage();
+    int reads = counting->engineReads();
     in<QRadioButton>(g, "optBody2")->click();
     EXPECT_TRUE(g->hasContourBuffer(223));
-    EXPECT_TRUE(g->data.bBody2Done);
-    const std::string field1 = g->data.sMinMaxContour1;
-    g->data.bBody1Done = false; // a recomputation would run and set it again
+    EXPECT_GT(counting->engineReads(), reads) << "body 2's field";
+    reads = counting->engineReads();
     in<QRadioButton>(g, "optBody1")->click();
-    EXPECT_FALSE(g->data.bBody1Done);
+    EXPECT_EQ(counting->engineReads(), reads) << "no new field";
     EXPECT_EQ(g->contourImage(), body1);
 
     // A click reads the value at the pointer and draws a cross-hair on the stored picture.
@@ -78,9 +78,10 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
     EXPECT_NE(g->contourImage(), body1);
 
     // Another resolution recomputes the field; the pictures of the old one stay stored.
+    reads = counting->engineReads();
     in<QRadioButton>(g, "optResolution_3")->click();
-    EXPECT_EQ(g->iResol, 3);
-    EXPECT_TRUE(g->data.bBody1Done);
+    EXPECT_EQ(g->resolution(), 3);
+    EXPECT_GT(counting->engineReads(), reads);
     EXPECT_TRUE(g->hasContourBuffer(133));
     EXPECT_TRUE(g->hasContourBuffer(123));
     // A new calculation discards them all.
@@ -91,7 +92,7 @@ TEST_F(GraphWindowTest, TangentialForceShowsContoursWithScaleAndBuffers) {
 
     // Without the tangential force the window returns to the line graphs.
     get<QCheckBox>("chkTraction")->click();
-    EXPECT_FALSE(g->bContour);
+    EXPECT_FALSE(g->contourShown());
     EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isEnabled());
     EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_0")->isChecked());
     EXPECT_TRUE(shown(g, "picSxyz"));
@@ -110,7 +111,7 @@ TEST_F(GraphWindowTest, ContourKeepsBodyChoiceAndRoomForItsReadOut) {
     EXPECT_FALSE(shown(g, "picBodies"));
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.3"));
-    ASSERT_TRUE(g->bContour);
+    ASSERT_TRUE(g->contourShown());
     EXPECT_TRUE(shown(g, "picBodies"));
 
     // The read-out box must not squeeze the option column (the window grows with it).
@@ -130,15 +131,15 @@ TEST_F(GraphWindowTest, ContourFollowsANewCalculationAndReadsOutBelowTheSurface)
     retype(box("txtFriction"), QStringLiteral("0.3"));
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
+    ASSERT_TRUE(g->contourShown());
     const QString bottom = text(g, "lblLeft_4");
-    const std::string extremes = g->data.sMinMaxContour1;
+    const double mises = shownFieldExtremes(g, 7).maximum;
     // A hundred times the force: the field is computed again (off the user-interface thread,
     // the old picture shown meanwhile), its scale labels change.
     retype(box("txtFn"), QStringLiteral("600"));
     EXPECT_EQ(text(g, "lblLeft_4"), bottom) << "the last finished picture until the new one is there";
     g->finishFieldWork();
-    EXPECT_NE(g->data.sMinMaxContour1, extremes);
+    EXPECT_NE(shownFieldExtremes(g, 7).maximum, mises);
     EXPECT_NE(text(g, "lblLeft_4"), bottom);
 
     // A click left of the centre and below the surface reads a negative X and a negative Z.
@@ -155,7 +156,7 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
     retype(box("txtFriction"), QStringLiteral("0.3"));
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
-    ASSERT_TRUE(g->bContour);
+    ASSERT_TRUE(g->contourShown());
     auto readOut = [](const ContourPoint& pt) {
         QString u1, u2, u3;
         const QString s = ShowResults(true, pt.value / 1e6, QStringLiteral("MPa"), nullptr, &u1);
@@ -177,7 +178,7 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
         SCOPED_TRACE(c.name);
         in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.away)))->click();
         in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(c.back)))->click();
-        ASSERT_EQ(g->iResol, c.back);
+        ASSERT_EQ(g->resolution(), c.back);
         // The field of the resolution shown, computed on its own.
         GraphData shownField;
         ASSERT_TRUE(calcBodyI(shownField, w->session().pointEngine().state(), w->session().inputs().dblNu1,
@@ -230,16 +231,14 @@ TEST_F(GraphWindowTest, ContourMaximaAgreeWithTheResultsAtEveryResolution) {
         for (int resolution : {2, 1, 3}) {
             SCOPED_TRACE(resolution);
             in<QRadioButton>(g, qPrintable(QStringLiteral("optResolution_%1").arg(resolution)))->click();
-            double mn = 0, mx = 0;
-            int pMax = 0, pMin = 0;
-            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 2, mn, mx, pMax, pMin));
+            double mx = shownFieldExtremes(g, 2).maximum;
             if (c.line) {
                 EXPECT_NEAR(mx, 2 * 0.3 * p0, 1e-7 * p0);
             } else if (sigmaX != 0) {
                 EXPECT_NEAR(mx, sigmaX, 1e-7 * p0);
             }
             sigmaX = mx;
-            ASSERT_TRUE(GetMinMaxVal(g->data.sMinMaxContour1, 7, mn, mx, pMax, pMin));
+            mx = shownFieldExtremes(g, 7).maximum;
             EXPECT_NEAR(mx, mises, c.misesTolerance * mises);
         }
         g->close();

@@ -154,11 +154,11 @@ TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         in<QRadioButton>(g, "optGraphType_1")->click();
-        ASSERT_TRUE(g->bContour);
+        ASSERT_TRUE(g->contourShown());
         retype(box("txtFtan"), QStringLiteral("1.2"));
         g->finishFieldWork();
         in<QRadioButton>(g, way.option)->click();
-        ASSERT_FALSE(g->bContour);
+        ASSERT_FALSE(g->contourShown());
         EXPECT_TRUE(exportButton->isVisibleTo(g));
         EXPECT_TRUE(exportButton->isEnabled());
     }
@@ -185,7 +185,7 @@ namespace {
 // only an axis that ends at 0 may be met by its values (curves that fall to zero).
 QStringList pointsOutside(const GraphWindow* g, bool valuesAlongX) {
     QStringList out;
-    const AxisScale& a = g->axis;
+    const AxisScale& a = g->lineAxis();
     for (const PlotCurve& c : g->shownCurves())
         for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
             if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i]))
