@@ -9,7 +9,9 @@
 #include <pybind11/stl.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace py = pybind11;
@@ -40,24 +42,49 @@ py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
     return py::array_t<double>(shape);
 }
 
-// Texts of all cases; the (many) empty ones share one Python string.
-py::list textList(const std::vector<std::string>& texts) {
-    py::list list(texts.size());
-    const py::str empty("");
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        list[i] = texts[i].empty() ? empty : py::str(texts[i]);
-    return list;
+// Texts of all cases as numpy makes them of a list of str (np.array(texts, dtype=str): as wide
+// as the longest, at least one character), without a Python string per case: most texts are
+// empty, the others a handful of distinct ones. Each case gets the code of its text among
+// the distinct texts, and numpy expands them.
+py::array textArray(const std::vector<std::string>& texts) {
+    std::unordered_map<std::string, std::uint32_t> codeOf;
+    py::list distinct;
+    distinct.append(py::str(""));
+    py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(texts.size()));
+    std::uint32_t* code = codes.mutable_data();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty()) {
+            code[i] = 0;
+            continue;
+        }
+        const auto [it, added] = codeOf.try_emplace(texts[i], static_cast<std::uint32_t>(distinct.size()));
+        if (added)
+            distinct.append(py::str(texts[i]));
+        code[i] = it->second;
+    }
+    py::array table = py::module_::import("numpy").attr("array")(distinct, py::arg("dtype") = "str");
+    return table.attr("take")(codes);
 }
 
-py::list warningLists(const std::vector<std::vector<std::string>>& warnings) {
-    py::list list(warnings.size());
+// The warnings of all cases: an object array holding a list of texts per case (each case its
+// own list; the texts, a handful of distinct ones, are shared).
+py::array warningArray(const std::vector<std::vector<std::string>>& warnings) {
+    py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(warnings.size())});
+    auto** slot = static_cast<PyObject**>(out.mutable_data());
+    std::unordered_map<std::string, py::str> textOf;
     for (std::size_t i = 0; i < warnings.size(); ++i) {
-        py::list w;
-        for (const std::string& t : warnings[i])
-            w.append(py::str(t));
-        list[i] = w;
+        py::list list(warnings[i].size());
+        for (std::size_t k = 0; k < warnings[i].size(); ++k) {
+            auto it = textOf.find(warnings[i][k]);
+            if (it == textOf.end())
+                it = textOf.emplace(warnings[i][k], py::str(warnings[i][k])).first;
+            list[k] = it->second;
+        }
+        // numpy fills a new object array with None (or leaves NULL); the list takes its place.
+        Py_XDECREF(slot[i]);
+        slot[i] = list.release().ptr();
     }
-    return list;
+    return out;
 }
 
 // The rows of partial slip and no slip, one column each (NaN for sliding).
@@ -126,8 +153,8 @@ public:
         if (line)
             out["film_min_dh"] = m_minimumDH;
         out["film_lambda"] = m_lambda;
-        out["film_regime"] = textList(m_regime);
-        out["film_message"] = textList(m_message);
+        out["film_regime"] = textArray(m_regime);
+        out["film_message"] = textArray(m_message);
         out["safety_factor"] = m_factor;
         out["force_at_allowed"] = m_force;
         out["safety_factor_tresca"] = m_factorTresca;
@@ -256,8 +283,8 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["circular"] = circular;
     slipRows.put(out);
     filmColumns.put(out, false);
-    out["message"] = textList(messages);
-    out["warnings"] = warningLists(warnings);
+    out["message"] = textArray(messages);
+    out["warnings"] = warningArray(warnings);
     return out;
 }
 
@@ -349,8 +376,8 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["valid"] = valid;
     slipRows.put(out);
     filmColumns.put(out, true);
-    out["message"] = textList(messages);
-    out["warnings"] = warningLists(warnings);
+    out["message"] = textArray(messages);
+    out["warnings"] = warningArray(warnings);
     return out;
 }
 

@@ -160,13 +160,14 @@ def _calculate(function, flat, options, masked):
     kept = np.flatnonzero(keep)
     full = {}
     for key, values in data.items():
-        if isinstance(values, np.ndarray):
+        if values.dtype.kind not in "OU":
             filler = False if values.dtype == bool else np.nan
             column = np.full((n,) + values.shape[1:], filler, dtype=values.dtype)
             column[keep] = values
         else:
+            # Texts and warning lists: a list here, made an array once the masked messages are in.
             column = [[] if key == "warnings" else "" for _ in range(n)]
-            for i, item in zip(kept, values):
+            for i, item in zip(kept, values.tolist() if key != "warnings" else values):
                 column[i] = item
             if key == "message":
                 for i, text in masked.items():
@@ -224,14 +225,22 @@ def _shaped(values, shape, tail=()):
 
 
 def _texts(texts, shape):
+    """The texts of a call (an array of str, or a list after masking) in its shape; a str for
+    a scalar call."""
     if shape == ():
-        return texts[0]
-    return np.array(texts, dtype=str).reshape(shape)
+        return texts[0] if isinstance(texts, list) else texts.item()
+    if not isinstance(texts, np.ndarray):
+        texts = np.array(texts, dtype=str)
+    return texts.reshape(shape)
 
 
 def _warning_lists(lists, shape):
+    """The warning lists of a call (an object array of lists, or a list of them after
+    masking) in its shape; the one list for a scalar call."""
     if shape == ():
         return lists[0]
+    if isinstance(lists, np.ndarray):
+        return lists.reshape(shape)
     array = np.empty(len(lists), dtype=object)
     for i, warnings in enumerate(lists):
         array[i] = warnings
