@@ -162,7 +162,7 @@ def _calculate(function, flat, options, masked):
     keep = np.ones(n, dtype=bool)
     keep[list(masked)] = False
     kept = np.flatnonzero(keep)
-    data = function(*(f[keep] if len(f) == n else f[: min(1, kept.size)] for f in flat), *options)
+    data = function(*(f[keep] if len(f) == n else f for f in flat), *options)
     full = {}
     for key, values in data.items():
         if values.dtype.kind not in "OU":
