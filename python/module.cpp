@@ -1,6 +1,7 @@
-// The extension module calvoro._calvoro: flat float64 arrays in, one contact case per
-// element, flat arrays out. Broadcasting, shapes and the result objects are the package's
-// Python side (calvoro/__init__.py). The calculations run without the GIL on all cores.
+// The extension module calvoro._calvoro: flat float64 arrays in (for a contact call, an array
+// of one element stands for every case), one contact case per element, flat arrays out. Broadcasting, shapes and the
+// result objects are the package's Python side (calvoro/__init__.py). The calculations run without the GIL on all
+// cores.
 #include "calvoro_version.h"
 #include "python/contactbatch.h"
 
@@ -75,11 +76,10 @@ py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
     return py::array_t<double>(shape);
 }
 
-// Texts of all cases as numpy makes them of a list of str (np.array(texts, dtype=str): as wide
-// as the longest, at least one character), without a Python string per case: most texts are
-// empty, the others a handful of distinct ones. Each case gets the code of its text among
-// the distinct texts, and numpy expands them.
-// texts: empty for n empty texts.
+// The texts of n cases (texts empty: all are "") as numpy makes them of a list of str
+// (np.array(texts, dtype=str): as wide as the longest, at least one character), without a Python
+// string per case: most texts are empty, the others a handful of distinct ones. Each case gets
+// the code of its text among the distinct texts, and numpy expands them.
 py::array textArray(const std::vector<std::string>& texts, std::size_t n) {
     std::unordered_map<std::string, std::uint32_t> codeOf;
     py::list distinct;
