@@ -79,8 +79,14 @@ py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
 // The texts of n cases (texts empty: all are "") as numpy makes them of a list of str
 // (np.array(texts, dtype=str): as wide as the longest, at least one character), without a Python
 // string per case: most texts are empty, the others a handful of distinct ones. Each case gets
-// the code of its text among the distinct texts, and numpy expands them.
-py::array textArray(const std::vector<std::string>& texts, std::size_t n) {
+// the code of its text among the distinct texts, and numpy expands them. One case (a scalar
+// call, which wants the str itself) gets a list of its one text, without numpy's calls.
+py::object textArray(const std::vector<std::string>& texts, std::size_t n) {
+    if (n == 1) {
+        py::list one;
+        one.append(py::str(texts.empty() ? std::string() : texts[0]));
+        return std::move(one);
+    }
     std::unordered_map<std::string, std::uint32_t> codeOf;
     py::list distinct;
     distinct.append(py::str(""));
@@ -100,8 +106,13 @@ py::array textArray(const std::vector<std::string>& texts, std::size_t n) {
 }
 
 // The warnings of all cases: an object array holding a list of texts per case (each case its
-// own list; the texts, a handful of distinct ones, are shared).
-py::array warningArray(const std::vector<std::vector<std::string>>& warnings) {
+// own list; the texts, a handful of distinct ones, are shared). One case: a list of its list.
+py::object warningArray(const std::vector<std::vector<std::string>>& warnings) {
+    if (warnings.size() == 1) {
+        py::list one;
+        one.append(py::cast(warnings[0]));
+        return std::move(one);
+    }
     py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(warnings.size())});
     auto** slot = static_cast<PyObject**>(out.mutable_data());
     std::unordered_map<std::string, py::str> textOf;

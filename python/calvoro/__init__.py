@@ -165,14 +165,15 @@ def _calculate(function, flat, options, masked):
     data = function(*(f[keep] if len(f) == n else f for f in flat), *options)
     full = {}
     for key, values in data.items():
-        if values.dtype.kind not in "OU":
+        if isinstance(values, np.ndarray) and values.dtype.kind not in "OU":
             filler = False if values.dtype == bool else np.nan
             column = np.full((n,) + values.shape[1:], filler, dtype=values.dtype)
             column[keep] = values
         else:
             # Texts and warning lists: a list here, made an array once the masked messages are in.
             column = [[] if key == "warnings" else "" for _ in range(n)]
-            for i, item in zip(kept, values.tolist() if key != "warnings" else values):
+            items = values.tolist() if isinstance(values, np.ndarray) and key != "warnings" else values
+            for i, item in zip(kept, items):
                 column[i] = item
             if key == "message":
                 for i, text in masked.items():
@@ -236,8 +237,8 @@ def _shaped(values, shape, tail=()):
 
 
 def _texts(texts, shape):
-    """The texts of a call (an array of str, or a list after masking) in its shape; a str for
-    a scalar call."""
+    """The texts of a call (an array of str, or a list for one case or after masking) in its
+    shape; a str for a scalar call."""
     if shape == ():
         return texts[0] if isinstance(texts, list) else texts.item()
     if not isinstance(texts, np.ndarray):
@@ -246,8 +247,8 @@ def _texts(texts, shape):
 
 
 def _warning_lists(lists, shape):
-    """The warning lists of a call (an object array of lists, or a list of them after
-    masking) in its shape; the one list for a scalar call."""
+    """The warning lists of a call (an object array of lists, or a list of them for one case
+    or after masking) in its shape; the one list for a scalar call."""
     if shape == ():
         return lists[0]
     if isinstance(lists, np.ndarray):
