@@ -257,9 +257,20 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         }
 
         double tensA1 = 0, tensB1 = 0, tensA2 = 0, tensB2 = 0;
+        const int trappedAtTension = h.trappedErrorCount, capsAtTension = h.loopCapCount;
         // Body 1's flag is not tested: it fails only on a trapped error, which fails the run below.
-        (void)calcTensileStress(s, in.dblNu1, mu, tensA1, tensB1, h);
-        bool flag = calcTensileStress(s, in.dblNu2, mu, tensA2, tensB2, h);
+        const bool tension1 = calcTensileStress(s, in.dblNu1, mu, tensA1, tensB1, h);
+        bool flag = true;
+        // The edge stresses depend on the contact and the body's Poisson's ratio alone: a body 2 of
+        // body 1's ratio has body 1's, unless body 1's reported an error or a capped loop, which
+        // body 2's would report again.
+        if (tension1 && in.dblNu2 == in.dblNu1 && std::signbit(in.dblNu2) == std::signbit(in.dblNu1) &&
+            h.trappedErrorCount == trappedAtTension && h.loopCapCount == capsAtTension) {
+            tensA2 = tensA1;
+            tensB2 = tensB1;
+        } else {
+            flag = calcTensileStress(s, in.dblNu2, mu, tensA2, tensB2, h);
+        }
         if (opt.rolling && opt.freeRolling) {
             flag = calcFreeRolElliptic(s, out, h);
             marker = kHardness;

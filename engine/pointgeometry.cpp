@@ -42,14 +42,37 @@ double sgn(double v) {
     return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
 }
 
-// Size of the terms of the axis-ratio equation at x: both are equal at the root.
-double residualScale(const PointContactState& s, double x) {
+// tan^2(omega / 2), the divisor of the axis-ratio equation's first term.
+double tanHalfOmegaSquared(const PointContactState& s) {
     const double th = std::tan(s.dblOmega / 2.0);
-    const double t = th * th;
+    return th * th;
+}
+
+// Size of the terms of the axis-ratio equation at x, with t = tanHalfOmegaSquared: both are
+// equal at the root.
+double residualScale(double t, double x) {
     if (t == 0.0)
         return 1.0;
     const double v = std::fabs(x * x * x / t);
     return std::isfinite(v) ? v : 1.0;
+}
+
+// calcRootFunc after its divisor t = tanHalfOmegaSquared (finite, not 0): the axis-ratio search
+// evaluates the residual at many x on one omega and works t out once.
+bool rootResidual(const PointContactState& s, double t, double x, double& residual, const EngineHost& host) {
+    try {
+        // Exact to rounding, where the quadratures of the integrals stop at their tolerance.
+        double I = 0.0, J = 0.0;
+        if (!quarterPeriodIntegrals(x, I, J, host) || I == 0.0) {
+            residual = kResidualFailed;
+            return false;
+        }
+        residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(J, I));
+        return true;
+    } catch (const EngineError& e) {
+        logStage(host, "calcRootFunc", e, {"dblOmega= " + vbStr(s.dblOmega), "dblX= " + vbStr(x)});
+        return false;
+    }
 }
 
 } // namespace
@@ -211,36 +234,37 @@ bool Estimate_BA_ratioK(double R11, double R12, double R21, double R22, double p
 }
 
 bool calcRootFunc(const PointContactState& s, double x, double& residual, float tolerance, const EngineHost& host) {
+    (void)tolerance;
+    double t = 0.0;
     try {
-        const double th = std::tan(s.dblOmega / 2.0);
-        const double t = cmul(th, th);
-        if (t == 0.0) {
-            residual = kResidualFailed;
-            return false;
-        }
-        // Exact to rounding, where the quadratures of the integrals stop at their tolerance.
-        (void)tolerance;
-        double I = 0.0, J = 0.0;
-        if (!quarterPeriodIntegrals(x, I, J, host) || I == 0.0) {
-            residual = kResidualFailed;
-            return false;
-        }
-        residual = csub(cdiv(cmul(cmul(x, x), x), t), cdiv(J, I));
-        return true;
+        t = checked(tanHalfOmegaSquared(s));
     } catch (const EngineError& e) {
         logStage(host, "calcRootFunc", e, {"dblOmega= " + vbStr(s.dblOmega), "dblX= " + vbStr(x)});
         return false;
     }
+    if (t == 0.0) {
+        residual = kResidualFailed;
+        return false;
+    }
+    return rootResidual(s, t, x, residual, host);
 }
 
 bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
     double x0 = Beta, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+    // Omega stays as it is during the search: its divisor is worked out once (calcRootFunc
+    // itself where it has none).
+    const double t = tanHalfOmegaSquared(s);
+    const bool tUsable = std::isfinite(t) && t != 0.0;
+    auto rootFunc = [&](double x, double& residual) {
+        return tUsable ? rootResidual(s, t, x, residual, host)
+                       : calcRootFunc(s, x, residual, kQuadratureTolerance, host);
+    };
     try {
-        if (!calcRootFunc(s, x0, y0, kQuadratureTolerance, host))
+        if (!rootFunc(x0, y0))
             return false;
         // The residual's terms shrink like x^3, so an absolute acceptance would let b/a drift
         // far from the root for slender ellipses: accept relative to their size.
-        if (std::fabs(y0) < kAxisRatioResidualTolerance * residualScale(s, x0)) {
+        if (std::fabs(y0) < kAxisRatioResidualTolerance * residualScale(t, x0)) {
             Beta = x0;
             return true;
         }
@@ -249,7 +273,7 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
             x1 = x0 / 2.0;
         // The residuals of the trial points are used as they come: a failed one is -9999 (or,
         // after a trapped error, the previous one), which the bracketing moves on from.
-        (void)calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+        (void)rootFunc(x1, y1);
         s.iIterCount = 0;
         while (y0 * y1 > 0.0) {
             x0 = x1;
@@ -257,9 +281,11 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
             x1 = x1 - sgn(y1) * x1 * 0.2;
             if (x1 < 0.0)
                 x1 = x0 / 2.0;
-            (void)calcRootFunc(s, x1, y1, kQuadratureTolerance, host);
+            (void)rootFunc(x1, y1);
             ++s.iIterCount;
-            host.report("C A L C U L A T I N G . . .  " + std::to_string(s.iIterCount));
+            // The caption is formed only for a host that shows it.
+            if (host.progress)
+                host.report("C A L C U L A T I N G . . .  " + std::to_string(s.iIterCount));
             if (s.iIterCount > kMaxBracketSteps) {
                 if (host.iterationLimitExceeded)
                     host.iterationLimitExceeded();
@@ -267,16 +293,17 @@ bool calcBAratio(PointContactState& s, double& Beta, const EngineHost& host) {
                 break;
             }
         }
-        host.report("L A S T   STEP . . .");
+        if (host.progress)
+            host.report("L A S T   STEP . . .");
         double r = 0.0;
         bool countReached = false;
         Beta = RegulaFalsi(
             x0, x1, y0, y1, kRootSearchMaxCount, kRootSearchTolerance,
-            [&](double x, double tol) {
-                (void)calcRootFunc(s, x, r, static_cast<float>(tol), host);
+            [&](double x, double) {
+                (void)rootFunc(x, r);
                 return r;
             },
-            [&](double x, double rx) { return std::fabs(rx) <= kAxisRatioResidualTolerance * residualScale(s, x); },
+            [&](double x, double rx) { return std::fabs(rx) <= kAxisRatioResidualTolerance * residualScale(t, x); },
             &countReached);
         if (countReached)
             host.reportLoopCap("FunctionsBas.RegulaFalsi");

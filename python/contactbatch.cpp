@@ -24,6 +24,8 @@ namespace {
 // of its own.
 constexpr int kNoValidResultsLine = 39;
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
 std::string noValidResults() {
     return englishLine(kNoValidResultsLine);
 }
@@ -84,6 +86,16 @@ std::string slipProblem(int slip, double force) {
 // The numbers of a case; the window's rules on them (the angle range, a contact type for the
 // radii, a length, no roughness in a concave line contact) are the run's, with its texts.
 std::string pointInputProblem(const PointCase& c) {
+    // Nearly every case has none: tell so without forming the texts of sixteen checks.
+    const bool plain = !std::isnan(c.R1x) && !std::isnan(c.R1y) && !std::isnan(c.R2x) && !std::isnan(c.R2y) &&
+                       c.R1x != -kInf && c.R1y != -kInf && c.R2x != -kInf && c.R2y != -kInf &&
+                       allFinite({c.E1, c.nu1, c.E2, c.nu2, c.Fn, c.angle, c.Ra1, c.Ra2, c.friction}) && c.Fn >= 0 &&
+                       c.Ra1 >= 0 && c.Ra2 >= 0 && c.friction >= 0 && (std::isnan(c.sigmaMax1) || c.sigmaMax1 > 0) &&
+                       (std::isnan(c.sigmaMax2) || c.sigmaMax2 > 0) && c.sigmaMax1 != kInf && c.sigmaMax2 != kInf &&
+                       c.slip >= kSlipFull && c.slip <= kSlipNone && std::isfinite(c.tangentialForce) &&
+                       c.tangentialForce >= 0;
+    if (plain)
+        return {};
     return firstProblem(
         {radiusProblem("R1x", c.R1x), radiusProblem("R1y", c.R1y), radiusProblem("R2x", c.R2x),
          radiusProblem("R2y", c.R2y), numberProblem("E1", c.E1, true), numberProblem("nu1", c.nu1, true),

@@ -1,6 +1,7 @@
-// The extension module calvoro._calvoro: flat float64 arrays in, one contact case per
-// element, flat arrays out. Broadcasting, shapes and the result objects are the package's
-// Python side (calvoro/__init__.py). The calculations run without the GIL on all cores.
+// The extension module calvoro._calvoro: flat float64 arrays in (for a contact call, an array
+// of one element stands for every case), one contact case per element, flat arrays out. Broadcasting, shapes and the
+// result objects are the package's Python side (calvoro/__init__.py). The calculations run without the GIL on all
+// cores.
 #include "calvoro_version.h"
 #include "python/contactbatch.h"
 
@@ -9,7 +10,9 @@
 #include <pybind11/stl.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace py = pybind11;
@@ -34,45 +37,118 @@ std::size_t commonLength(std::initializer_list<const Input*> inputs) {
     return n;
 }
 
+// The number of cases of a contact call: its inputs are vectors of one length, or of one
+// element that stands for every case (a scalar argument, not spread out to all of them).
+std::size_t caseCount(std::initializer_list<const Input*> inputs) {
+    std::size_t n = 1;
+    bool empty = false;
+    for (const Input* a : inputs) {
+        if (a->ndim() != 1)
+            throw py::value_error("all inputs must be one-dimensional arrays");
+        const auto size = static_cast<std::size_t>(a->size());
+        if (size == 0)
+            empty = true;
+        else if (size != 1 && n != 1 && size != n)
+            throw py::value_error("all inputs must be of one length, or of one element");
+        else if (size != 1)
+            n = size;
+    }
+    if (empty && n != 1)
+        throw py::value_error("all inputs must be of one length, or of one element");
+    return empty ? 0 : n;
+}
+
+// An input of a contact call as it reads for case i: its element i, or its one element.
+class CaseInput {
+public:
+    CaseInput(const Input& a, std::size_t n)
+        : m_data(a.data()), m_step(static_cast<std::size_t>(a.size()) == n ? 1 : 0) {}
+    double operator[](std::size_t i) const { return m_data[i * m_step]; }
+
+private:
+    const double* m_data;
+    std::size_t m_step;
+};
+
 py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
     std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(n)};
     shape.insert(shape.end(), tail.begin(), tail.end());
     return py::array_t<double>(shape);
 }
 
-// Texts of all cases; the (many) empty ones share one Python string.
-py::list textList(const std::vector<std::string>& texts) {
-    py::list list(texts.size());
-    const py::str empty("");
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        list[i] = texts[i].empty() ? empty : py::str(texts[i]);
-    return list;
+// The texts of n cases (texts empty: all are "") as numpy makes them of a list of str
+// (np.array(texts, dtype=str): as wide as the longest, at least one character), without a Python
+// string per case: most texts are empty, the others a handful of distinct ones. Each case gets
+// the code of its text among the distinct texts, and numpy expands them. One case (a scalar
+// call, which wants the str itself) gets a list of its one text, without numpy's calls.
+py::object textArray(const std::vector<std::string>& texts, std::size_t n) {
+    if (n == 1) {
+        py::list one;
+        one.append(py::str(texts.empty() ? std::string() : texts[0]));
+        return std::move(one);
+    }
+    std::unordered_map<std::string, std::uint32_t> codeOf;
+    py::list distinct;
+    distinct.append(py::str(""));
+    py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(n));
+    std::uint32_t* code = codes.mutable_data();
+    std::fill(code, code + n, 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].empty())
+            continue;
+        const auto [it, added] = codeOf.try_emplace(texts[i], static_cast<std::uint32_t>(distinct.size()));
+        if (added)
+            distinct.append(py::str(texts[i]));
+        code[i] = it->second;
+    }
+    py::array table = py::module_::import("numpy").attr("array")(distinct, py::arg("dtype") = "str");
+    return table.attr("take")(codes);
 }
 
-py::list warningLists(const std::vector<std::vector<std::string>>& warnings) {
-    py::list list(warnings.size());
-    for (std::size_t i = 0; i < warnings.size(); ++i) {
-        py::list w;
-        for (const std::string& t : warnings[i])
-            w.append(py::str(t));
-        list[i] = w;
+// The warnings of all cases: an object array holding a list of texts per case (each case its
+// own list; the texts, a handful of distinct ones, are shared). One case: a list of its list.
+py::object warningArray(const std::vector<std::vector<std::string>>& warnings) {
+    if (warnings.size() == 1) {
+        py::list one;
+        one.append(py::cast(warnings[0]));
+        return std::move(one);
     }
-    return list;
+    py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(warnings.size())});
+    auto** slot = static_cast<PyObject**>(out.mutable_data());
+    std::unordered_map<std::string, py::str> textOf;
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
+        py::list list(warnings[i].size());
+        for (std::size_t k = 0; k < warnings[i].size(); ++k) {
+            auto it = textOf.find(warnings[i][k]);
+            if (it == textOf.end())
+                it = textOf.emplace(warnings[i][k], py::str(warnings[i][k])).first;
+            list[k] = it->second;
+        }
+        // numpy fills a new object array with None (or leaves NULL); the list takes its place.
+        Py_XDECREF(slot[i]);
+        slot[i] = list.release().ptr();
+    }
+    return out;
 }
 
 // The rows of partial slip and no slip, one column each (NaN for sliding).
 class SlipColumns {
 public:
     SlipColumns(std::size_t n, bool line)
-        : m_line(line), m_stickA(perCase(n)), m_stickB(perCase(n)), m_stickHalfWidth(perCase(n)),
-          m_displacement(perCase(n)), m_stiffness(perCase(n)), m_energy(perCase(n)), m_a(m_stickA.mutable_data()),
-          m_b(m_stickB.mutable_data()), m_w(m_stickHalfWidth.mutable_data()), m_d(m_displacement.mutable_data()),
-          m_s(m_stiffness.mutable_data()), m_e(m_energy.mutable_data()) {}
+        : m_line(line), m_stickA(perCase(line ? 0 : n)), m_stickB(perCase(line ? 0 : n)),
+          m_stickHalfWidth(perCase(line ? n : 0)), m_displacement(perCase(n)), m_stiffness(perCase(n)),
+          m_energy(perCase(n)), m_a(m_stickA.mutable_data()), m_b(m_stickB.mutable_data()),
+          m_w(m_stickHalfWidth.mutable_data()), m_d(m_displacement.mutable_data()), m_s(m_stiffness.mutable_data()),
+          m_e(m_energy.mutable_data()) {}
     // From the workers: each writes its own element.
     void set(std::size_t i, const SlipRows& r) {
-        m_a[i] = r.stickA;
-        m_b[i] = r.stickB;
-        m_w[i] = r.stickHalfWidth;
+        // Only the kind of contact's own stick zone has a column.
+        if (m_line) {
+            m_w[i] = r.stickHalfWidth;
+        } else {
+            m_a[i] = r.stickA;
+            m_b[i] = r.stickB;
+        }
         m_d[i] = r.tangentialDisplacement;
         m_s[i] = r.tangentialStiffnessAtLoad;
         m_e[i] = r.frettingEnergy;
@@ -98,18 +174,21 @@ private:
 // The film and the strength margins, one column each (NaN where there is no value).
 class FilmColumns {
 public:
-    explicit FilmColumns(std::size_t n)
-        : m_central(perCase(n)), m_minimum(perCase(n)), m_minimumDH(perCase(n)), m_lambda(perCase(n)),
-          m_factor(perCase(n, {2})), m_force(perCase(n, {2})), m_factorTresca(perCase(n, {2})),
-          m_forceTresca(perCase(n, {2})), m_regime(n), m_message(n), m_c(m_central.mutable_data()),
-          m_m(m_minimum.mutable_data()), m_dh(m_minimumDH.mutable_data()), m_l(m_lambda.mutable_data()),
-          m_s(m_factor.mutable_data()), m_f(m_force.mutable_data()), m_st(m_factorTresca.mutable_data()),
-          m_ft(m_forceTresca.mutable_data()) {}
+    // line: with the Dowson-Higginson film. wanted: the call asks for the film; without it every
+    // case's regime and message are "" and are not kept.
+    FilmColumns(std::size_t n, bool line, bool wanted)
+        : m_n(n), m_line(line), m_wanted(wanted), m_central(perCase(n)), m_minimum(perCase(n)),
+          m_minimumDH(perCase(line ? n : 0)), m_lambda(perCase(n)), m_factor(perCase(n, {2})), m_force(perCase(n, {2})),
+          m_factorTresca(perCase(n, {2})), m_forceTresca(perCase(n, {2})), m_regime(wanted ? n : 0),
+          m_message(wanted ? n : 0), m_c(m_central.mutable_data()), m_m(m_minimum.mutable_data()),
+          m_dh(m_minimumDH.mutable_data()), m_l(m_lambda.mutable_data()), m_s(m_factor.mutable_data()),
+          m_f(m_force.mutable_data()), m_st(m_factorTresca.mutable_data()), m_ft(m_forceTresca.mutable_data()) {}
     // From the workers: each writes its own element.
     void set(std::size_t i, FilmOutcome& o) {
         m_c[i] = o.central;
         m_m[i] = o.minimum;
-        m_dh[i] = o.minimumDowsonHigginson;
+        if (m_line)
+            m_dh[i] = o.minimumDowsonHigginson;
         m_l[i] = o.lambda;
         for (int k = 0; k < 2; ++k) {
             m_s[2 * i + k] = o.safetyFactor[k];
@@ -117,17 +196,19 @@ public:
             m_st[2 * i + k] = o.safetyFactorTresca[k];
             m_ft[2 * i + k] = o.forceAtAllowedTresca[k];
         }
-        m_regime[i] = std::move(o.regime);
-        m_message[i] = std::move(o.message);
+        if (m_wanted) {
+            m_regime[i] = std::move(o.regime);
+            m_message[i] = std::move(o.message);
+        }
     }
-    void put(py::dict& out, bool line) const {
+    void put(py::dict& out) const {
         out["film_central"] = m_central;
         out["film_min"] = m_minimum;
-        if (line)
+        if (m_line)
             out["film_min_dh"] = m_minimumDH;
         out["film_lambda"] = m_lambda;
-        out["film_regime"] = textList(m_regime);
-        out["film_message"] = textList(m_message);
+        out["film_regime"] = textArray(m_regime, m_n);
+        out["film_message"] = textArray(m_message, m_n);
         out["safety_factor"] = m_factor;
         out["force_at_allowed"] = m_force;
         out["safety_factor_tresca"] = m_factorTresca;
@@ -135,13 +216,15 @@ public:
     }
 
 private:
+    std::size_t m_n;
+    bool m_line, m_wanted;
     py::array_t<double> m_central, m_minimum, m_minimumDH, m_lambda, m_factor, m_force, m_factorTresca, m_forceTresca;
     std::vector<std::string> m_regime, m_message;
     double *m_c, *m_m, *m_dh, *m_l, *m_s, *m_f, *m_st, *m_ft;
 };
 
 // The film's inputs of element i; the film is asked for the whole call or not at all.
-FilmCase filmCase(const double* const in[6], std::size_t i, bool wanted, bool alongA) {
+FilmCase filmCase(const CaseInput* in, std::size_t i, bool wanted, bool alongA) {
     FilmCase f;
     f.wanted = wanted;
     if (!wanted)
@@ -163,13 +246,12 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                       const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
                       bool maxima, bool film, bool alongA) {
     const std::size_t n =
-        commonLength({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
-                      &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
-                      &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
+        caseCount({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
+                   &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
+                   &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, false);
-    FilmColumns filmColumns(n);
-    const double* const filmIn[6] = {speed1.data(), speed2.data(),  eta0.data(),
-                                     alpha.data(),  filmRa1.data(), filmRa2.data()};
+    FilmColumns filmColumns(n, false, film);
+    const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
@@ -178,10 +260,10 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     std::vector<std::string> messages(n);
     std::vector<std::vector<std::string>> warnings(n);
 
-    const double* in[15] = {R1x.data(), R1y.data(), R2x.data(),      R2y.data(),       E1.data(),
-                            nu1.data(), E2.data(),  nu2.data(),      Fn.data(),        angle.data(),
-                            Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
-    const double* force = tangentialForce.data();
+    const CaseInput in[15] = {{R1x, n}, {R1y, n}, {R2x, n},      {R2y, n},       {E1, n},
+                              {nu1, n}, {E2, n},  {nu2, n},      {Fn, n},        {angle, n},
+                              {Ra1, n}, {Ra2, n}, {friction, n}, {sigmaMax1, n}, {sigmaMax2, n}};
+    const CaseInput force(tangentialForce, n);
     double *oa = a.mutable_data(), *ob = b.mutable_data(), *oba = bOverA.mutable_data(), *op0 = p0.mutable_data(),
            *opm = pMean.mutable_data(), *oap = approach.mutable_data(), *ost = stiffness.mutable_data(),
            *oen = energy.mutable_data(), *otg = tangential.mutable_data(), *osm = shearMax.mutable_data(),
@@ -255,9 +337,9 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["valid"] = valid;
     out["circular"] = circular;
     slipRows.put(out);
-    filmColumns.put(out, false);
-    out["message"] = textList(messages);
-    out["warnings"] = warningLists(warnings);
+    filmColumns.put(out);
+    out["message"] = textArray(messages, n);
+    out["warnings"] = warningArray(warnings);
     return out;
 }
 
@@ -268,13 +350,12 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
                      bool maxima, bool film) {
     const std::size_t n =
-        commonLength({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
-                      &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
-                      &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
+        caseCount({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
+                   &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
+                   &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, true);
-    FilmColumns filmColumns(n);
-    const double* const filmIn[6] = {speed1.data(), speed2.data(),  eta0.data(),
-                                     alpha.data(),  filmRa1.data(), filmRa2.data()};
+    FilmColumns filmColumns(n, true, film);
+    const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
@@ -283,10 +364,10 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     std::vector<std::string> messages(n);
     std::vector<std::vector<std::string>> warnings(n);
 
-    const double* in[15] = {R1.data(),  R2.data(),  E1.data(),       nu1.data(),       E2.data(),
-                            nu2.data(), Fn.data(),  length.data(),   D1.data(),        D2.data(),
-                            Ra1.data(), Ra2.data(), friction.data(), sigmaMax1.data(), sigmaMax2.data()};
-    const double* force = tangentialForce.data();
+    const CaseInput in[15] = {{R1, n},  {R2, n},  {E1, n},       {nu1, n},       {E2, n},
+                              {nu2, n}, {Fn, n},  {length, n},   {D1, n},        {D2, n},
+                              {Ra1, n}, {Ra2, n}, {friction, n}, {sigmaMax1, n}, {sigmaMax2, n}};
+    const CaseInput force(tangentialForce, n);
     double *ob = b.mutable_data(), *op0 = p0.mutable_data(), *oap = approach.mutable_data(),
            *ost = stiffness.mutable_data(), *oen = energy.mutable_data(), *ote = tensile.mutable_data(),
            *osm = shearMax.mutable_data(), *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(),
@@ -348,9 +429,9 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["tensile"] = tensile;
     out["valid"] = valid;
     slipRows.put(out);
-    filmColumns.put(out, true);
-    out["message"] = textList(messages);
-    out["warnings"] = warningLists(warnings);
+    filmColumns.put(out);
+    out["message"] = textArray(messages, n);
+    out["warnings"] = warningArray(warnings);
     return out;
 }
 

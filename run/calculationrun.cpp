@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <utility>
 
 namespace calvoro {
 
@@ -459,8 +460,8 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
             v.d1OK = v.d2OK = true;
         for (const RunWarning& w : warningsOfLines(validityMessageLines(e.in, res, ctx, v, true)))
             r.warnings.push_back(w);
-        m_verdicts = v;
         r.verdicts = v;
+        m_verdicts = std::move(v);
     }
 
     r.errors = m_log.errors;

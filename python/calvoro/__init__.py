@@ -128,8 +128,12 @@ def _flat_inputs(names, values):
     # cost little more than its calculation.
     shape = shapes.pop() if len(shapes) == 1 else np.broadcast_shapes(*shapes)
     n = math.prod(shape)
+    # An argument of one element (a number, most often) goes as that one element, which the
+    # module takes for every case, rather than spread out to a vector of n.
     flat = [
-        np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n) for a in arrays
+        a.reshape(1) if a.size == 1 and n > 0
+        else np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n)
+        for a in arrays
     ]
     masks = [(name, np.broadcast_to(m, shape).reshape(n)) for name, (_, m) in zip(names, checked) if m is not None]
     if not masks:
@@ -149,24 +153,27 @@ def _flat_inputs(names, values):
 
 def _calculate(function, flat, options, masked):
     """The engine's results of every element; masked elements are left out of the
-    calculation and get NaN, valid False and their message. options: the call's own options
-    after the arrays."""
+    calculation and get NaN, valid False and their message. flat: one vector per argument, of
+    one element where it stands for every case. options: the call's own options after the
+    arrays."""
     if not masked:
         return function(*flat, *options)
-    n = len(flat[0])
+    n = max(len(f) for f in flat)
     keep = np.ones(n, dtype=bool)
     keep[list(masked)] = False
-    data = function(*(f[keep] for f in flat), *options)
     kept = np.flatnonzero(keep)
+    data = function(*(f[keep] if len(f) == n else f for f in flat), *options)
     full = {}
     for key, values in data.items():
-        if isinstance(values, np.ndarray):
+        if isinstance(values, np.ndarray) and values.dtype.kind not in "OU":
             filler = False if values.dtype == bool else np.nan
             column = np.full((n,) + values.shape[1:], filler, dtype=values.dtype)
             column[keep] = values
         else:
+            # Texts and warning lists: a list here, made an array once the masked messages are in.
             column = [[] if key == "warnings" else "" for _ in range(n)]
-            for i, item in zip(kept, values):
+            items = values.tolist() if isinstance(values, np.ndarray) and key != "warnings" else values
+            for i, item in zip(kept, items):
                 column[i] = item
             if key == "message":
                 for i, text in masked.items():
@@ -216,6 +223,12 @@ def _along_a(entrainment):
     raise ValueError('entrainment must be "b" (across the long axis of the ellipse) or "a"')
 
 
+def _per_case(values, n):
+    """A vector of the module's inputs with one element per case (a read-only view where one
+    element stands for all)."""
+    return values if len(values) == n else np.broadcast_to(values, (n,))
+
+
 def _shaped(values, shape, tail=()):
     """A flat result array in the call's shape; a plain number for a scalar call."""
     if not shape and not tail:
@@ -224,14 +237,22 @@ def _shaped(values, shape, tail=()):
 
 
 def _texts(texts, shape):
+    """The texts of a call (an array of str, or a list for one case or after masking) in its
+    shape; a str for a scalar call."""
     if shape == ():
-        return texts[0]
-    return np.array(texts, dtype=str).reshape(shape)
+        return texts[0] if isinstance(texts, list) else texts.item()
+    if not isinstance(texts, np.ndarray):
+        texts = np.array(texts, dtype=str)
+    return texts.reshape(shape)
 
 
 def _warning_lists(lists, shape):
+    """The warning lists of a call (an object array of lists, or a list of them for one case
+    or after masking) in its shape; the one list for a scalar call."""
     if shape == ():
         return lists[0]
+    if isinstance(lists, np.ndarray):
+        return lists.reshape(shape)
     array = np.empty(len(lists), dtype=object)
     for i, warnings in enumerate(lists):
         array[i] = warnings
@@ -545,7 +566,11 @@ def point_contact(
         + film_values,
     )
     data = _calculate(_calvoro.point_contact, flat, (mode, bool(maxima), film, along_a), masked)
-    stress_inputs = (data["a"], data["b"], data["p0"], (flat[5], flat[7]), flat[12], data["circular"])
+    n = len(data["a"])
+    stress_inputs = (
+        data["a"], data["b"], data["p0"], (_per_case(flat[5], n), _per_case(flat[7], n)), _per_case(flat[12], n),
+        data["circular"],
+    )
     result = PointContactResult(shape, data, stress_inputs)
     result._slip = slip
     return result
@@ -623,7 +648,8 @@ def line_contact(
         + film_values,
     )
     data = _calculate(_calvoro.line_contact, flat, (mode, bool(maxima), film), masked)
-    stress_inputs = (data["b"], data["p0"], (flat[3], flat[5]), flat[12])
+    n = len(data["b"])
+    stress_inputs = (data["b"], data["p0"], (_per_case(flat[3], n), _per_case(flat[5], n)), _per_case(flat[12], n))
     result = LineContactResult(shape, data, stress_inputs)
     result._slip = slip
     return result

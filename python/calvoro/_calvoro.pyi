@@ -1,5 +1,6 @@
-# The extension module behind the calvoro package: flat float64 vectors of one length in,
-# one case (or point) per element. Use the calvoro package; these are its building blocks.
+# The extension module behind the calvoro package: flat float64 vectors of one length in (for
+# point_contact and line_contact, a vector of one element stands for every case), one case (or
+# point) per element. Use the calvoro package; these are its building blocks.
 from typing import Any
 
 import numpy as np

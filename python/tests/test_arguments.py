@@ -125,6 +125,19 @@ def test_a_masked_scalar_leaves_nothing_to_calculate(value):
     assert math.isnan(r.p0)
 
 
+@pytest.mark.parametrize("kind", ["point", "line"])
+def test_an_array_call_whose_every_element_is_masked_calculates_none(kind):
+    # The other arguments are numbers, which stand for every element.
+    base = FIRST_START if kind == "point" else STEEL_CYLINDERS
+    call = calvoro.point_contact if kind == "point" else calvoro.line_contact
+    r = call(**dict(base, Fn=np.ma.array([6.0, 60.0], mask=True)))
+    assert r.valid.tolist() == [False, False]
+    assert r.message.tolist() == ["Not calculated: Fn is masked."] * 2
+    assert r.warnings.tolist() == [[], []]
+    assert np.isnan(r.p0).all() and np.isnan(r.shear_max).all()
+    assert np.isnan(calvoro.stress(r, 0.0, 0.0, 1e-5).sigma_z).all()
+
+
 def test_a_mask_without_masked_elements_changes_nothing():
     force = np.ma.array([6.0, 60.0], mask=False)
     r = calvoro.point_contact(**dict(FIRST_START, Fn=force))

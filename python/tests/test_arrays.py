@@ -235,3 +235,29 @@ def test_random_inputs_give_finite_numbers_or_nan_with_a_message():
     assert np.isfinite(r.tangential_stiffness[r.valid & (friction == 0)]).all()
     assert np.isnan(r.tangential_stiffness[friction > 0]).all()
     assert (r.b[r.valid] <= r.a[r.valid]).all() and (r.p0[r.valid] > 0).all()
+
+
+@pytest.mark.parametrize("kind", ["point", "line"])
+def test_texts_and_warnings_of_an_array_call_are_those_of_its_scalar_calls(kind):
+    # Valid cases, failed ones (no force, a negative one), warnings, and film regimes and film
+    # messages (a viscosity of 0 has no film): every text as its scalar call gives it, the texts as
+    # numpy makes an array of them, and each case a list of its own.
+    base = FIRST_START if kind == "point" else STEEL_CYLINDERS
+    call = calvoro.point_contact if kind == "point" else calvoro.line_contact
+    forces = [base["Fn"], 0.0, -1.0, base["Fn"], 50 * base["Fn"]]
+    eta0 = [0.04, 0.04, 0.04, 0.0, 0.04]
+    args = dict(base, sigma_max1=600e6, speed=1.0, alpha=2e-8, film_Ra1=0.1e-6)
+    r = call(**dict(args, Fn=forces, eta0=eta0))
+    singles = [call(**dict(args, Fn=f, eta0=e)) for f, e in zip(forces, eta0)]
+    for name in ("message", "film_regime", "film_message"):
+        texts = [getattr(s, name) for s in singles]
+        column = getattr(r, name)
+        assert column.dtype == np.array(texts, dtype=str).dtype, name
+        assert column.tolist() == texts, name
+    assert len({column.dtype.itemsize for column in (r.message, r.film_regime, r.film_message)}) > 1
+    assert r.warnings.dtype == object and r.warnings.shape == (5,)
+    assert r.warnings.tolist() == [s.warnings for s in singles]
+    assert any(r.warnings[i] for i in range(5)) and not all(r.warnings[i] for i in range(5))
+    # A list changed by the caller is that case's alone.
+    r.warnings[1].append("mine")
+    assert all("mine" not in r.warnings[i] for i in (0, 2, 3, 4))

@@ -222,6 +222,40 @@ TEST(PointContact, SwappingBodiesOrRotatingBothChangesNothing) {
     }
 }
 
+TEST(PointContact, EachBodyHasTheEdgeStressesOfItsOwnPoissonsRatio) {
+    // Same moduli and the two ratios swapped: the same contact, so body 2 of the first run must
+    // have body 1's edge stresses of the second, and the two bodies of a run differ; with one
+    // ratio for both, both bodies have the same. Frictionless and sliding (the end of b).
+    struct Case {
+        const char* name;
+        bool sliding;
+    };
+    for (const Case& c : {Case{"frictionless", false}, Case{"sliding", true}}) {
+        SCOPED_TRACE(c.name);
+        CalculationOptions opt;
+        opt.traction = c.sliding;
+        opt.subsurfaceMaxima = false;
+        auto run = [&](double nu1, double nu2) {
+            CalculationInputs in = inputs({0.015, 0.010, 210e9, nu1}, {0.020, 0.030, 210e9, nu2}, 30, 60);
+            in.uFric = c.sliding ? 0.3 : 0.0;
+            PointContactEngine engine;
+            CalculationResults out;
+            EXPECT_TRUE(engine.calcHertz(in, opt, out));
+            return out;
+        };
+        const CalculationResults mixed = run(0.2, 0.35), swapped = run(0.35, 0.2), same = run(0.35, 0.35);
+        ASSERT_EQ(mixed.dblSigmaMax, swapped.dblSigmaMax);
+        EXPECT_EQ(mixed.dblTensA2, swapped.dblTensA1);
+        EXPECT_EQ(mixed.dblTensB2, swapped.dblTensB1);
+        EXPECT_EQ(mixed.dblTensA1, swapped.dblTensA2);
+        EXPECT_EQ(mixed.dblTensB1, swapped.dblTensB2);
+        EXPECT_NE(mixed.dblTensA1, mixed.dblTensA2);
+        EXPECT_NE(mixed.dblTensB1, mixed.dblTensB2);
+        EXPECT_EQ(same.dblTensA1, same.dblTensA2);
+        EXPECT_EQ(same.dblTensB1, same.dblTensB2);
+    }
+}
+
 TEST(PointContact, RadiusCheck) {
     const std::string L149 = "Negative radius too small", L150 = "Wrong combination";
     struct Case {
