@@ -450,7 +450,9 @@ bool carlsonRD3Pair(double x, double y, double z, double& first, double& second,
             a1 = (x + y + 3.0 * z) / 5.0;
             a2 = (z + y + 3.0 * x) / 5.0;
             const double spread = maxAbs3(x - y, y - z, z - x);
-            if (spread <= kCarlsonRdTolerance * std::fmin(a1, a2))
+            // The means are positive and finite here: the smaller of the two without the call
+            // std::fmin costs (it must treat NaN).
+            if (spread <= kCarlsonRdTolerance * (a2 < a1 ? a2 : a1))
                 break;
             const double sx = std::sqrt(x), sy = std::sqrt(y), sz = std::sqrt(z);
             const double lambda = sx * (sy + sz) + sy * sz;
