@@ -89,16 +89,6 @@ RunInputs runInputsOf(const InputLine& input, bool maxima) {
     return r;
 }
 
-// The warnings of a run as the window's English texts, in its order.
-std::vector<std::string> warningTexts(const RunResults& r) {
-    std::vector<std::string> texts;
-    for (const RunWarning& w : r.warnings) {
-        const int line = warningLanguageLine(w, true);
-        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
-    }
-    return texts;
-}
-
 // Why the tool does not calculate a line: the window's rules, its length box and its roughness
 // boxes of a concave line contact, and a force in its manner. Empty when it calculates.
 std::string refusal(const InputLine& input) {
@@ -161,7 +151,7 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         errors.push_back(e.entry);
     out["errors"] = texts(errors);
     addFilmAndMarginsOutput(out, r, friendly);
-    out["warnings"] = texts(warningTexts(r));
+    out["warnings"] = texts(englishWarningTexts(r));
     if (!maxima)
         dropMaxima(out, friendly);
     return out;

@@ -7,6 +7,7 @@
 #include "engine/stressfield.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
+#include "run/resulttexts.h"
 #include "run/rules/tangentialload.h"
 
 #include <algorithm>
@@ -190,17 +191,6 @@ RunInputs runInputsOf(const LineCase& c) {
     return in;
 }
 
-// The warnings of a run as the window's English texts, in its order; a loop stopped on its cap
-// has the axis-ratio search's text, as in the window.
-std::vector<std::string> warningTexts(const RunResults& r) {
-    std::vector<std::string> texts;
-    for (const RunWarning& w : r.warnings) {
-        const int line = warningLanguageLine(w, true);
-        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
-    }
-    return texts;
-}
-
 // Why a run failed: its message, and after "No valid results." the trapped run-time error, if
 // any, so that a script can tell what happened.
 std::string failureMessage(const RunResults& r) {
@@ -284,7 +274,7 @@ template <class Outcome> Outcome failedOutcome(std::string message) {
 PointOutcome pointOutcome(const RunResults& r, bool filmWanted) {
     PointOutcome o;
     // The window shows the warnings with a failed run as well, and so do we.
-    o.warnings = warningTexts(r);
+    o.warnings = englishWarningTexts(r);
     if (!r.succeeded()) {
         o.message = failureMessage(r);
         return o;
@@ -321,7 +311,7 @@ PointOutcome pointOutcome(const RunResults& r, bool filmWanted) {
 
 LineOutcome lineOutcome(const RunResults& r, bool filmWanted) {
     LineOutcome o;
-    o.warnings = warningTexts(r);
+    o.warnings = englishWarningTexts(r);
     if (!r.succeeded()) {
         o.message = failureMessage(r);
         return o;

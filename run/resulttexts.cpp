@@ -2,6 +2,7 @@
 #include "run/resulttexts.h"
 
 #include "engine/textformat.h"
+#include "language/english/englishtexts.h"
 
 namespace calvoro {
 
@@ -24,6 +25,15 @@ std::string hardnessText(const Hardness& h) {
         for (int v : {b.HB, b.HV, b.HRC})
             text += (text.empty() ? "" : ",") + vbStr(v);
     return text;
+}
+
+std::vector<std::string> englishWarningTexts(const RunResults& r) {
+    std::vector<std::string> texts;
+    for (const RunWarning& w : r.warnings) {
+        const int line = warningLanguageLine(w, true);
+        texts.push_back(line >= 0 ? englishLine(line) : std::string(kIterationLimitText));
+    }
+    return texts;
 }
 
 } // namespace calvoro

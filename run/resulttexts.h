@@ -1,10 +1,12 @@
 #pragma once
 // The designed result texts, formed from the typed results where they are shown or written
 // (calvoro-cli's designed members, the settings report): the point engine's depth list, a line
-// contact's lists of four and the hardness list. Nothing reads them back into numbers.
+// contact's lists of four and the hardness list, and the warnings in English. Nothing reads them
+// back into numbers.
 #include "run/runresults.h"
 
 #include <string>
+#include <vector>
 
 namespace calvoro {
 
@@ -17,5 +19,9 @@ std::string lineListText(double a, double b, double c, double d);
 
 // "HB1,HV1,HRC1,HB2,HV2,HRC2", "Unrealistic", or empty when there is no value.
 std::string hardnessText(const Hardness& h);
+
+// The run's warnings as calvoro-cli and the Python module write them: each in its English line
+// with SI units, a loop stopped on its cap in the window's own words.
+std::vector<std::string> englishWarningTexts(const RunResults& r);
 
 } // namespace calvoro
