@@ -27,11 +27,11 @@ struct Column {
 double divisor(ExportQuantity q, bool si) {
     switch (q) {
     case ExportQuantity::Length:
-        return si ? 1e-6 : kMetresPerMil;
+        return displayDivisor(DisplayQuantity::SmallLength, si);
     case ExportQuantity::Stress:
-        return si ? 1e6 : kPascalsPerPsi;
+        return displayDivisor(DisplayQuantity::Stress, si);
     case ExportQuantity::Force:
-        return si ? 1.0 : kNewtonsPerLbf;
+        return displayDivisor(DisplayQuantity::Force, si);
     }
     return 1.0;
 }

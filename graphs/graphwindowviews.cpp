@@ -29,11 +29,12 @@ using namespace graphlayout;
 namespace {
 
 // Label divisors of the axes: MPa or psi, um or mil.
-constexpr double kStressDivSI = 1e6;
-constexpr double kStressDivImp = kPascalsPerPsi;
-constexpr double kLengthDivSI = 1e-6;
-constexpr double kLengthDivImp = kMetresPerMil;
-constexpr double kLbf = kNewtonsPerLbf;
+double stressDivisor(bool si) {
+    return displayDivisor(DisplayQuantity::Stress, si);
+}
+double lengthDivisor(bool si) {
+    return displayDivisor(DisplayQuantity::SmallLength, si);
+}
 
 std::vector<double> rowOf(const StressGrid& g, int row) {
     std::vector<double> v;
@@ -98,7 +99,7 @@ void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e6;
     m_readDivY = 1e-6;
-    finishPlot(si ? kStressDivSI : kStressDivImp, si ? kLengthDivSI : kLengthDivImp, curves, true);
+    finishPlot(stressDivisor(si), lengthDivisor(si), curves, true);
 }
 
 // ---------------------------------------------------------------- ShowGraph and views
@@ -457,7 +458,7 @@ void GraphWindow::DrawSxyZ0() {
     m_unitY = QStringLiteral("MPa");
     m_readDivX = 1e-6;
     m_readDivY = 1e6;
-    finishPlot(si ? kLengthDivSI : kLengthDivImp, si ? kStressDivSI : kStressDivImp, curves);
+    finishPlot(lengthDivisor(si), stressDivisor(si), curves);
 }
 
 void GraphWindow::DrawDz() {
@@ -479,7 +480,7 @@ void GraphWindow::DrawDz() {
     m_unitY = QStringLiteral("um");
     m_readDivX = 1e-6;
     m_readDivY = 1e-6;
-    const double ld = si ? kLengthDivSI : kLengthDivImp;
+    const double ld = lengthDivisor(si);
     finishPlot(ld, ld, curves);
 }
 
@@ -526,7 +527,7 @@ void GraphWindow::DrawFdZ() {
     axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().approach, 2, true, false));
     // The force unit the number formatter picks for Fn, and its label divisor.
     const ValueText shown = m_source.formatValue(fn, QStringLiteral("N"));
-    double divF = si ? 1.0 : kLbf;
+    double divF = displayDivisor(DisplayQuantity::Force, si);
     if (si) {
         if (shown.unit == QLatin1String("mN"))
             divF = 1e-3;
@@ -546,7 +547,7 @@ void GraphWindow::DrawFdZ() {
     m_unitY = QStringLiteral("um");
     m_readDivX = 1;
     m_readDivY = 1e-6;
-    finishPlot(divF, si ? kLengthDivSI : kLengthDivImp, curves);
+    finishPlot(divF, lengthDivisor(si), curves);
 }
 
 void GraphWindow::DrawStressesZline() {

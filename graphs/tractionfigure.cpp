@@ -59,8 +59,8 @@ LineFigure surfaceTractionFigure(const SurfaceTraction& t, bool si, int gridDiv,
                                  double u0, double u1, double v0, double v1) {
     LineFigure f;
     f.curves = t.curves;
-    f.divX = si ? 1e-6 : kMetresPerMil;
-    f.divY = si ? 1e6 : kPascalsPerPsi;
+    f.divX = displayDivisor(DisplayQuantity::SmallLength, si);
+    f.divY = displayDivisor(DisplayQuantity::Stress, si);
     const double x0 = -t.halfRange, w = 2 * t.halfRange, h = 1.1 * t.top;
     f.axis.gridDiv = gridDiv;
     f.axis.setScale(x0 + u0 * w, x0 + u1 * w, v0 * h, v1 * h);

@@ -87,8 +87,8 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     }
     f.axis.gridDiv = 8;
     f.axis.setScale(-1.01 * RoundAxis(d.p0, 2, true, false), top > 0 ? RoundAxis(top, 2, true, false) : 0, -d.depth, 0);
-    f.divX = si ? 1e6 : kPascalsPerPsi;
-    f.divY = si ? 1e-6 : kMetresPerMil;
+    f.divX = displayDivisor(DisplayQuantity::Stress, si);
+    f.divY = displayDivisor(DisplayQuantity::SmallLength, si);
     f.xTitle = unitCaption(Quantity::Stress, si);
     f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
                QLatin1Char(')');
