@@ -3,6 +3,7 @@
 #include "mainwindow/filmpanel.h"
 
 #include "language/languagetable.h"
+#include "language/linegroups.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
@@ -331,7 +332,7 @@ void FilmPanel::setLanguage() {
     cmdUseRegime->setText(line(kFilmUseRegimeLine));
     cmdUseRegime->setToolTip(line(kFilmUseRegimeTipLine));
     for (int body = 0; body < 2; ++body)
-        lblMarginBody[body]->setText(line(9 + body)); // "Body 1", "Body 2"
+        lblMarginBody[body]->setText(line(lines::kBodies[body]));
     lblSafetyMisesCaption->setText(line(kFilmSafetyMisesLine));
     lblSafetyTrescaCaption->setText(line(kFilmSafetyTrescaLine));
     lblForceMisesCaption->setText(line(kFilmForceMisesLine));

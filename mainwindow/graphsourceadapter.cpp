@@ -3,9 +3,10 @@
 #include "mainwindow/graphsourceadapter.h"
 
 #include "graphs/graphwindow.h"
+#include "language/linegroups.h"
+#include "run/rules/tangentialload.h"
 #include "session/reporttext.h"
 #include "session/resulttext.h"
-#include "run/rules/tangentialload.h"
 #include "session/units.h"
 
 namespace calvoro {
@@ -59,10 +60,11 @@ ExportDescription exportDescriptionOf(const CalculationSession& s) {
     d.friction = s.text(InputField::Friction);
     d.tangentialLoad = s.options().tangentialLoad;
     if (s.options().tangentialLoad && s.slipStageRequested()) {
-        d.slip = s.line(kSlipOptionLine).trimmed() + QLatin1Char(' ') + s.line(305 + s.options().slipMode).trimmed() +
-                 QStringLiteral(";  ") + s.line(kTangentialForceLine).trimmed() + QLatin1Char(' ') +
-                 s.text(InputField::Ftan) + QLatin1Char(' ') + unitCaption(Quantity::Force, si);
-        d.slipOption = s.line(305 + s.options().slipMode).trimmed();
+        d.slip = s.line(kSlipOptionLine).trimmed() + QLatin1Char(' ') +
+                 s.line(lines::slipOptionLine(s.options().slipMode)).trimmed() + QStringLiteral(";  ") +
+                 s.line(kTangentialForceLine).trimmed() + QLatin1Char(' ') + s.text(InputField::Ftan) +
+                 QLatin1Char(' ') + unitCaption(Quantity::Force, si);
+        d.slipOption = s.line(lines::slipOptionLine(s.options().slipMode)).trimmed();
         d.Ftan = s.text(InputField::Ftan);
     }
     return d;

@@ -8,6 +8,7 @@
 #include "calvoro_version.h"
 #include "language/english/linenames.h"
 #include "language/languagetable.h"
+#include "language/linegroups.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
@@ -83,7 +84,7 @@ void MainCalvoro::SetLanguage() {
             const int sel = cboLubrication->currentIndex();
             QSignalBlocker block(cboLubrication);
             cboLubrication->clear();
-            for (int n = 85; n <= 88; ++n)
+            for (int n : lines::kLubricationRegimes)
                 cboLubrication->addItem(L(n));
             cboLubrication->setCurrentIndex(sel < 0 ? 0 : sel);
             m_session.setLubrication(cboLubrication->currentIndex());
@@ -225,7 +226,7 @@ void MainCalvoro::FirstStartDefaults() {
     {
         QSignalBlocker b(cboLubrication);
         cboLubrication->clear();
-        for (int n = 85; n <= 88; ++n)
+        for (int n : lines::kLubricationRegimes)
             cboLubrication->addItem(line(n));
         cboLubrication->setCurrentIndex(0);
     }

@@ -2,6 +2,7 @@
 
 #include "language/english/linenames.h"
 #include "language/languagetable.h"
+#include "language/linegroups.h"
 #include "materials/materiallist.h"
 #include "session/numbertext.h"
 #include "session/units.h"
@@ -226,8 +227,8 @@ void MaterialEditor::SetLanguage() {
     cmdChange->setText(line(lines::kChange));
     cmdRemove->setText(line(lines::kRemove));
     cmdAdd->setText(line(lines::kAdd));
-    for (int i = 0; i < 5; ++i)
-        lblTekst[i]->setText(line(200 + i));
+    for (int i = 0; i < int(lines::kMaterialColumns.size()); ++i)
+        lblTekst[i]->setText(line(lines::kMaterialColumns[i]));
     cmdChange->setToolTip(line(lines::kChangeMaterialProperties));
     cmdRemove->setToolTip(line(lines::kRemoveMaterialProperties));
     cmdAdd->setToolTip(line(lines::kAddMaterialProperties));

@@ -3,8 +3,9 @@
 #include "session/reporttext.h"
 
 #include "language/english/linenames.h"
-#include "session/calculationsession.h"
+#include "language/linegroups.h"
 #include "run/rules/contactrules.h"
+#include "session/calculationsession.h"
 #include "session/resulttext.h"
 #include "session/units.h"
 
@@ -66,7 +67,7 @@ public:
         const int mode = s.options().slipMode;
         const bool slipStage = s.slipStageRequested();
         if (slipStage)
-            add(L(kSlipOptionLine) + kTab + L(305 + mode));
+            add(L(kSlipOptionLine) + kTab + L(lines::slipOptionLine(mode)));
         if (mode != kSlipNone)
             add(L(lines::kCoefficientOfFriction_129) + kTab + s.text(InputField::Friction));
         if (slipStage)
@@ -114,7 +115,7 @@ public:
         if (!lubricated())
             return;
         add(kSeparator);
-        add(L(lines::kLubricationType) + kTab + L(85 + s.options().lubrication));
+        add(L(lines::kLubricationType) + kTab + L(lines::lubricationRegimeLine(s.options().lubrication)));
         add(L(lines::kNrOfLoadCyclesBody1) + kTab + s.loadCyclesText(1));
         add(L(lines::kNrOfLoadCyclesBody2) + kTab + s.loadCyclesText(2));
     }
