@@ -9,7 +9,6 @@
 #include "run/filmlanguagelines.h"
 #include "session/calculationsession.h"
 #include "session/resulttext.h"
-#include "sweeps/sessionsweep.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +49,7 @@ void FilmPanel::refresh() {
 void FilmPanel::compute() {
     if (m_filling)
         return;
-    m_inputs = sessionRunInputs(m_session);
+    m_inputs = m_session.runInputs();
     m_inputs.film = filmInputs();
     m_results = sessionFilmResults(m_session, m_inputs.film);
     paintResults();

@@ -4,7 +4,6 @@
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
-#include "sweeps/sessionsweep.h"
 
 namespace calvoro {
 
@@ -21,7 +20,7 @@ SweepSourceAdapter::~SweepSourceAdapter() {
 }
 
 RunInputs SweepSourceAdapter::runInputs() const {
-    RunInputs in = sessionRunInputs(m_main.session());
+    RunInputs in = m_main.session().runInputs();
     // The film is computed at every point while its panel is open, as the panel shows it.
     if (m_main.filmPanel().isOpen())
         in.film = m_main.filmPanel().filmInputs();

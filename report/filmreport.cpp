@@ -8,7 +8,6 @@
 #include "session/filmunits.h"
 #include "session/numbertext.h"
 #include "session/resulttext.h"
-#include "sweeps/sessionsweep.h"
 
 #include <QLocale>
 #include <cmath>
@@ -25,7 +24,7 @@ const QString kNone = QStringLiteral("-");
 } // namespace
 
 RunResults sessionFilmResults(const CalculationSession& s, const std::optional<FilmInputs>& film) {
-    RunInputs inputs = sessionRunInputs(s);
+    RunInputs inputs = s.runInputs();
     inputs.film = film;
     if (!s.resultsCurrent()) {
         RunResults none;

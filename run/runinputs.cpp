@@ -15,8 +15,8 @@ std::optional<LoadCycleFactors> loadCycleFactorsOf(int regime, int cycles1, int 
     return LoadCycleFactors{casefile::loadCycleFactor(regime, cycles1), casefile::loadCycleFactor(regime, cycles2)};
 }
 
-RunInputs runInputsFromWindow(const CalculationInputs& in, const WindowOptions& o, std::optional<double> allowedStress1,
-                              std::optional<double> allowedStress2) {
+RunInputs runInputsFromWindow(const CalculationInputs& in, const SessionOptions& o,
+                              std::optional<double> allowedStress1, std::optional<double> allowedStress2) {
     RunInputs r;
     const bool line = o.lineContact;
     r.contact = line ? ContactKind::Line : ContactKind::Point;

@@ -6,6 +6,7 @@
 // controls keep their values, become these inputs in one function, runInputsFromWindow.
 #include "engine/calculation.h"
 #include "run/film.h"
+#include "run/rules/sessionoptions.h"
 
 #include <limits>
 #include <optional>
@@ -63,25 +64,13 @@ struct RunInputs {
     std::optional<FilmInputs> film;
 };
 
-// The window's options as its controls hold them, hidden ones included.
-struct WindowOptions {
-    bool lineContact = false;
-    bool infinite12 = false, infinite21 = false, infinite22 = false; // "Infinite" boxes of R1y, R2x, R2y
-    bool tangentialLoad = false;
-    int slipMode = 0; // 0 sliding, 1 partial slip, 2 no slip, -1 none chosen
-    bool rolling = false;
-    bool freeRolling = true;
-    int lubrication = 0;                  // regime 0 (none) .. 3
-    int loadCycles1 = 0, loadCycles2 = 0; // positions in the load-cycle lists
-};
-
 // The window's inputs (SI values as CalculationInputs holds them) and options as the inputs of a
 // run: a checked "Infinite" box makes its radius flat (a line contact's R1y and R2y are always
 // flat); the tangential load counts only in a static contact, with the friction only for sliding
 // and partial slip and the force only for partial and no slip; a slip option of -1 is sliding,
 // as the case files read it; the free/tractive choice counts only while rolling. The window
 // always has D1 and D2 (an empty box is 0).
-RunInputs runInputsFromWindow(const CalculationInputs& in, const WindowOptions& options,
+RunInputs runInputsFromWindow(const CalculationInputs& in, const SessionOptions& options,
                               std::optional<double> allowedStress1, std::optional<double> allowedStress2);
 
 } // namespace calvoro

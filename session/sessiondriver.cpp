@@ -47,18 +47,6 @@ bool hasWarning(const RunResults& r, WarningKind kind) {
 } // namespace
 
 RunInputs CalculationSession::runInputs() const {
-    WindowOptions w;
-    w.lineContact = m_options.lineContact;
-    w.infinite12 = m_options.infinite12;
-    w.infinite21 = m_options.infinite21;
-    w.infinite22 = m_options.infinite22;
-    w.tangentialLoad = m_options.tangentialLoad;
-    w.slipMode = m_options.slipMode;
-    w.rolling = m_options.rolling;
-    w.freeRolling = m_options.freeRolling;
-    w.lubrication = m_options.lubrication;
-    w.loadCycles1 = m_options.loadCycles1;
-    w.loadCycles2 = m_options.loadCycles2;
     // A maximum stress is judged by its value (the exact one behind a text shown for a value
     // held exactly); an empty or bad box judges nothing.
     auto allowed = [this](InputField f) -> std::optional<double> {
@@ -66,7 +54,7 @@ RunInputs CalculationSession::runInputs() const {
         const double v = valueOfText(f, text(f).trimmed(), &ok);
         return ok ? std::optional<double>(v) : std::nullopt;
     };
-    return runInputsFromWindow(m_inputs, w, allowed(InputField::SigmaMax1), allowed(InputField::SigmaMax2));
+    return runInputsFromWindow(m_inputs, m_options, allowed(InputField::SigmaMax1), allowed(InputField::SigmaMax2));
 }
 
 RunReport CalculationSession::DoCalculations() {

@@ -1,6 +1,6 @@
 #pragma once
-// A session's calculation as the inputs of a run, and its sweep computed: what the sweep
-// window and the report vary. SI units.
+// A session's sweep computed: what the sweep window and the report vary (the session's own
+// inputs of a run are CalculationSession::runInputs). SI units.
 #include "run/calculationrun.h"
 #include "run/runinputs.h"
 #include "run/sweeps/sweepdata.h"
@@ -10,10 +10,6 @@
 namespace calvoro {
 
 class CalculationSession;
-
-// The session's inputs and options as one run takes them, with the materials' maximum stresses
-// where their boxes hold one.
-RunInputs sessionRunInputs(const CalculationSession& session);
 
 // What the runs of a sweep's points need: the messages of the language table given (copied, so
 // that the workers read it while the window may change its own).

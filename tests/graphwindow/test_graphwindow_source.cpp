@@ -55,7 +55,7 @@ public:
     // The driver's part: tell the window that a run starts, run, and tell how it ended.
     bool calculate() {
         emit calculationStarting();
-        WindowOptions options;
+        SessionOptions options;
         options.lineContact = isLine;
         options.tangentialLoad = traction;
         res = run.run(runInputsFromWindow(in, options, std::nullopt, std::nullopt));

@@ -69,13 +69,13 @@ void expectSameResults(const RunResults& expected, const RunResults& actual) {
 }
 
 TEST(CalculationRun, AnOptionTheWindowHidesChangesNoResult) {
-    using Change = std::function<void(CalculationInputs&, WindowOptions&)>;
-    const Change nothing = [](CalculationInputs&, WindowOptions&) {};
-    const Change sliding = [](CalculationInputs& in, WindowOptions& o) {
+    using Change = std::function<void(CalculationInputs&, SessionOptions&)>;
+    const Change nothing = [](CalculationInputs&, SessionOptions&) {};
+    const Change sliding = [](CalculationInputs& in, SessionOptions& o) {
         o.tangentialLoad = true;
         in.uFric = 0.2;
     };
-    const Change noSlip = [](CalculationInputs& in, WindowOptions& o) {
+    const Change noSlip = [](CalculationInputs& in, SessionOptions& o) {
         o.tangentialLoad = true;
         o.slipMode = 2;
         in.dblFtan = 1;
@@ -88,33 +88,33 @@ TEST(CalculationRun, AnOptionTheWindowHidesChangesNoResult) {
     };
     const Case cases[] = {
         {"a friction kept while the tangential load is off", false, nothing,
-         [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.4; }},
+         [](CalculationInputs& in, SessionOptions&) { in.uFric = 0.4; }},
         {"a tangential force kept while sliding", false, sliding,
-         [](CalculationInputs& in, WindowOptions&) { in.dblFtan = 3; }},
+         [](CalculationInputs& in, SessionOptions&) { in.dblFtan = 3; }},
         {"the tangential load ticked while rolling", false,
-         [](CalculationInputs&, WindowOptions& o) { o.rolling = true; },
-         [](CalculationInputs& in, WindowOptions& o) {
+         [](CalculationInputs&, SessionOptions& o) { o.rolling = true; },
+         [](CalculationInputs& in, SessionOptions& o) {
              o.tangentialLoad = true;
              in.uFric = 0.2;
          }},
         {"tractive rolling chosen in a static contact", false, nothing,
-         [](CalculationInputs&, WindowOptions& o) { o.freeRolling = false; }},
+         [](CalculationInputs&, SessionOptions& o) { o.freeRolling = false; }},
         {"D1 and D2 of a point contact", false, nothing,
-         [](CalculationInputs& in, WindowOptions&) { in.dblD1 = in.dblD2 = 0.1 * mm; }},
+         [](CalculationInputs& in, SessionOptions&) { in.dblD1 = in.dblD2 = 0.1 * mm; }},
         {"the angle and R1y, R2y of a line contact", true, nothing,
-         [](CalculationInputs& in, WindowOptions&) {
+         [](CalculationInputs& in, SessionOptions&) {
              in.dblAngle = 500;
              in.dblR12 = -3 * mm;
              in.dblR22 = 0;
          }},
-        {"a friction kept with no slip", false, noSlip, [](CalculationInputs& in, WindowOptions&) { in.uFric = 0.5; }},
+        {"a friction kept with no slip", false, noSlip, [](CalculationInputs& in, SessionOptions&) { in.uFric = 0.5; }},
         {"load cycles without a regime", false, nothing,
-         [](CalculationInputs&, WindowOptions& o) { o.loadCycles1 = o.loadCycles2 = 3; }},
+         [](CalculationInputs&, SessionOptions& o) { o.loadCycles1 = o.loadCycles2 = 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalculationInputs in = firstStart();
-        WindowOptions o;
+        SessionOptions o;
         o.lineContact = c.line;
         o.infinite12 = o.infinite22 = c.line;
         c.visible(in, o);
@@ -126,7 +126,7 @@ TEST(CalculationRun, AnOptionTheWindowHidesChangesNoResult) {
 }
 
 TEST(CalculationRun, WithoutD1AndD2ALineContactHasNoApproachModelAndNothingToJudge) {
-    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{true, true, false, true}, {}, {});
+    RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{true, true, false, true}, {}, {});
     ASSERT_EQ(in.contact, ContactKind::Line);
     in.D1.reset();
     in.D2.reset();
@@ -201,7 +201,7 @@ TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+        RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
         c.change(in);
         const RunResults r = runCalculation(in);
         EXPECT_EQ(r.outcome, c.outcome);
@@ -214,7 +214,7 @@ TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
 
 TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame) {
     CalculationRun run;
-    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+    RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
     in.angle = 25;
     ASSERT_TRUE(run.run(in).succeeded());
     const double beta = run.pointEngine().state().dBeta;
@@ -249,7 +249,7 @@ TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame
 TEST(CalculationRun, WithoutMaximaTheRestStaysAndNoHardnessIsMade) {
     CalculationInputs win = firstStart();
     win.dblFn = 600;
-    WindowOptions o;
+    SessionOptions o;
     o.lubrication = 3;
     o.loadCycles1 = o.loadCycles2 = 2;
     RunInputs in = runInputsFromWindow(win, o, 300e6, {});
@@ -292,7 +292,7 @@ TEST(CalculationRun, MessagesComeInTheCallersLanguageAndTrappedErrorsReachItsLog
     services.languageLine = [](int n) { return "line " + std::to_string(n); };
     MemoryErrorLog log;
     services.errorLog = &log;
-    RunInputs in = runInputsFromWindow(firstStart(), WindowOptions{}, {}, {});
+    RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
     in.R1x = -in.R1x;
     in.R2x = -in.R2x;
     EXPECT_EQ(runCalculation(in, services).message, "line 152");

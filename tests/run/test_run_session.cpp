@@ -98,7 +98,7 @@ std::optional<double> allowedStress(const CalculationSession& s, InputField f) {
 // caller outside the window would.
 RunInputs windowInputs(const CalculationSession& s) {
     const SessionOptions& o = s.options();
-    WindowOptions w;
+    SessionOptions w;
     w.lineContact = o.lineContact;
     w.infinite12 = o.infinite12;
     w.infinite21 = o.infinite21;

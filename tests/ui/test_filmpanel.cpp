@@ -149,7 +149,7 @@ TEST_F(FilmPanelTest, BothUnitSystemsShowTheSameFilm) {
     EXPECT_EQ(s.inputs.eta0, 0.04);
     // The window reads its radii again in inches (as designed): the film of that contact, in
     // microinches.
-    RunInputs in = runInputsFromWindow(w->session().inputs(), WindowOptions{}, {}, {});
+    RunInputs in = runInputsFromWindow(w->session().inputs(), SessionOptions{}, {}, {});
     in.film = s.inputs;
     const RunResults imperial = runCalculation(in);
     ASSERT_TRUE(imperial.film.computed);
