@@ -5,37 +5,28 @@
 
 #include "calvoro_version.h"
 #include "language/languagetable.h"
+#include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/sweepsourceadapter.h"
-#include "mainwindow/panelframe.h"
 #include "report/casereport.h"
-#include "settings/diskrw.h"
 #include "session/numbertext.h"
 #include "session/units.h"
+#include "settings/diskrw.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
 #include "support/services.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTextOption>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 #include <algorithm>
 
@@ -64,10 +55,10 @@ bool hasLongWord(const QString& text) {
 
 } // namespace
 
-CaseController::CaseController(MainCalvoro& window) : QObject(&window), w(window) {
+CaseController::CaseController(MainCalvoro& window, CaseBar& bar) : QObject(&window), w(window), m_bar(bar) {
     chooseFile = [this](bool save) {
         const QString filter = w.line(caseFileFilterLine);
-        const QString folder = m_path.isEmpty() ? w.MyDocs : QFileInfo(m_path).absolutePath();
+        const QString folder = m_path.isEmpty() ? w.documentsFolder() : QFileInfo(m_path).absolutePath();
         if (!save)
             return QFileDialog::getOpenFileName(&w, w.line(openCaseTipLine), folder, filter);
         const QString suggested = m_path.isEmpty() ? folder : m_path;
@@ -76,6 +67,14 @@ CaseController::CaseController(MainCalvoro& window) : QObject(&window), w(window
     m_recentMenu = new QMenu(&w);
     m_recentMenu->setObjectName(QStringLiteral("recentCasesMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+    connect(&m_bar, &CaseBar::openRequested, this, &CaseController::openCaseDialog);
+    connect(&m_bar, &CaseBar::saveRequested, this, [this] { save(); });
+    connect(&m_bar, &CaseBar::saveAsRequested, this, [this] { saveAs(); });
+    connect(&m_bar, &CaseBar::printRequested, this, &CaseController::printWithPreview);
+    connect(&m_bar, &CaseBar::notesEdited, this, [this](const QString& notes) {
+        w.session().setNotes(notes);
+        scheduleModifiedCheck();
+    });
 }
 
 void CaseController::windowLoaded() {
@@ -83,10 +82,10 @@ void CaseController::windowLoaded() {
     m_recent.clear();
     for (int i = 1; i <= kRecentCount; ++i) {
         QString value;
-        if (GetSettingValue(w.strSettingsLines, kRecentKey + QString::number(i), value) && !value.isEmpty())
+        if (GetSettingValue(w.settingsLines(), kRecentKey + QString::number(i), value) && !value.isEmpty())
             m_recent << QUrl::fromPercentEncoding(value.toLatin1());
     }
-    w.recentCasesButton->setMenu(m_recentMenu);
+    m_bar.setRecentMenu(m_recentMenu);
     fillRecentMenu();
     updateTitle();
 }
@@ -95,7 +94,7 @@ void CaseController::windowLoaded() {
 
 CaseData CaseController::currentCase() {
     if (!m_notesHidden)
-        w.session().setNotes(w.caseNotes->toPlainText());
+        w.session().setNotes(m_bar.notes());
     CaseData d = caseFromSession(w.session());
     // The film is part of a case while its panel is open, or when the case came with one; a case
     // without it (an older one) is saved as it was.
@@ -118,14 +117,11 @@ void CaseController::setBaseline(const CaseData& data) {
 }
 
 void CaseController::showNotes(const QString& notes) {
-    const QSignalBlocker block(w.caseNotes);
     m_notesHidden = notes.size() > kShownNotesLimit;
-    w.caseNotes->setReadOnly(m_notesHidden);
-    // The wrap mode before the text: each lays the text out anew.
-    w.caseNotes->setWordWrapMode(!m_notesHidden && hasLongWord(notes) ? QTextOption::WrapAnywhere
-                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    w.caseNotes->setPlainText(m_notesHidden ? w.line(caseNotesTooLongLine).arg(QLocale().toString(notes.size()))
-                                            : notes);
+    if (m_notesHidden)
+        m_bar.showNotes(w.line(caseNotesTooLongLine).arg(QLocale().toString(notes.size())), true, false);
+    else
+        m_bar.showNotes(notes, false, hasLongWord(notes));
 }
 
 void CaseController::applyToWindow(const CaseData& d) {
@@ -134,27 +130,12 @@ void CaseController::applyToWindow(const CaseData& d) {
     // position, the settings it keeps, the release check) is no part of it.
     const SessionOptions& o = d.options;
     StoredCalculation stored = storedCalculationOfCase(d);
-    auto material = [](QComboBox* box, const QString& name) {
-        const int i = name.isEmpty() ? -1 : box->findText(name, Qt::MatchExactly);
-        return i > 0 ? i - 1 : -1;
-    };
-    stored.material = {material(w.cboMatList1, d.material1), material(w.cboMatList2, d.material2)};
+    stored.material = {w.materialPosition(d.material1), w.materialPosition(d.material2)};
     w.showStoredCalculation(stored);
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
     // boxes a line contact needs, which the user may have changed since.
-    const struct {
-        QCheckBox* box;
-        InputField radius;
-        bool checked;
-    } boxes[] = {{w.chkInf12, InputField::R12, o.infinite12},
-                 {w.chkInf21, InputField::R21, o.infinite21},
-                 {w.chkInf22, InputField::R22, o.infinite22}};
-    for (const auto& b : boxes) {
-        const QSignalBlocker block(b.box);
-        b.box->setChecked(b.checked);
-        w.session().setInfinite(b.radius, b.checked);
-    }
+    w.restoreInfiniteBoxes(o.infinite12, o.infinite21, o.infinite22);
     // Behind the short texts the case's own values: it calculates, and saves unchanged, with them.
     const CalculationInputs& in = d.inputs;
     const struct {
@@ -265,7 +246,7 @@ bool CaseController::maybeSave() {
     checkModified();
     // Notes typed while no case is open are kept nowhere else (the settings keep the inputs, not
     // free text): they are not dropped without a question either.
-    const bool unsavedNotes = m_path.isEmpty() && !w.caseNotes->toPlainText().trimmed().isEmpty();
+    const bool unsavedNotes = m_path.isEmpty() && !m_bar.notes().trimmed().isEmpty();
     if (!m_modified && !unsavedNotes)
         return true;
     MsgBox box(w.services(), &w);
@@ -311,9 +292,8 @@ void CaseController::updateTitle() {
         w.setWindowTitle(caseName(m_path) + QStringLiteral("[*] \u2013 ") + m_baseTitle);
     }
     w.setWindowModified(m_modified);
-    w.saveCaseButton->setToolTip(
-        w.line(saveCaseTipLine) +
-        (m_path.isEmpty() ? QString() : QStringLiteral("\n") + QDir::toNativeSeparators(m_path)));
+    m_bar.setSaveTip(w.line(saveCaseTipLine) +
+                     (m_path.isEmpty() ? QString() : QStringLiteral("\n") + QDir::toNativeSeparators(m_path)));
 }
 
 // ---------------------------------------------------------------- recent cases
@@ -339,7 +319,7 @@ void CaseController::storeRecentList() {
     // list waits for the settings written at exit (a file of recent cases alone would make the
     // next start take its defaults for a missing key instead of the first-start ones).
     bool read = false;
-    const QString text = ReadSettingsFile(w.services(), w.sSettingsPath, read);
+    const QString text = ReadSettingsFile(w.services(), w.settingsPath(), read);
     if (!read)
         return;
     QStringList lines = splitSettingsLines(text);
@@ -357,7 +337,7 @@ void CaseController::storeRecentList() {
     int at = static_cast<int>(std::find_if(lines.begin(), lines.end(), byHand) - lines.begin());
     for (const auto& kv : recentSettingsEntries())
         lines.insert(at++, kv.first + QLatin1Char('=') + kv.second);
-    WriteSettingsFile(w.services(), w.sSettingsPath, lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    WriteSettingsFile(w.services(), w.settingsPath(), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void CaseController::fillRecentMenu() {
@@ -386,12 +366,12 @@ void CaseController::fillRecentMenu() {
 
 void CaseController::print(QPrinter& printer) {
     if (!m_notesHidden)
-        w.session().setNotes(w.caseNotes->toPlainText());
+        w.session().setNotes(m_bar.notes());
     ReportHeader header;
     header.caseName = m_path.isEmpty() ? QString() : caseName(m_path);
     header.printed = QDateTime::currentDateTime();
     if (!w.session().resultsCurrent())
-        header.noResultsReason = w.lblErrorMessage->text();
+        header.noResultsReason = w.noResultsMessage();
     header.film = w.filmPanel().reportRows();
     header.filmInputs = w.filmPanel().filmInputs();
     paintCaseReport(printer, w.session(), header);
@@ -410,22 +390,10 @@ void CaseController::printWithPreview() {
 // ---------------------------------------------------------------- language
 
 void CaseController::setLanguage() {
-    const struct {
-        QWidget* widget;
-        int line;
-    } tips[] = {
-        {w.openCaseButton, openCaseTipLine},       {w.saveCaseButton, saveCaseTipLine},
-        {w.saveCaseAsButton, saveCaseAsTipLine},   {w.recentCasesButton, recentCasesLine},
-        {w.printReportButton, printReportTipLine}, {w.caseNotes, notesTipLine},
-    };
-    for (const auto& t : tips)
-        t.widget->setToolTip(w.line(t.line));
+    m_bar.setTexts({w.line(openCaseTipLine), w.line(saveCaseTipLine), w.line(saveCaseAsTipLine),
+                    w.line(recentCasesLine), w.line(printReportTipLine), w.line(notesTipLine), w.line(notesLine)});
     if (m_notesHidden)
         showNotes(w.session().notes());
-    if (QLabel* title = w.prmNotes->titleLabel()) {
-        title->setText(QLatin1Char(' ') + w.line(notesLine) + QLatin1Char(' '));
-        title->adjustSize();
-    }
     updateTitle();
 }
 

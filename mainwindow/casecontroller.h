@@ -15,12 +15,16 @@ class QPrinter;
 
 namespace calvoro {
 
+class CaseBar;
 class MainCalvoro;
 
+// It works through the window's public procedures and its own case bar; the window's controls
+// are no business of it.
 class CaseController : public QObject {
     Q_OBJECT
 public:
-    explicit CaseController(MainCalvoro& window);
+    // The bar's buttons and notes are wired to the controller here.
+    CaseController(MainCalvoro& window, CaseBar& bar);
 
     // Reads the recent cases from the settings lines the window loaded; takes the window's title
     // as the program's own. Called once the window has loaded.
@@ -82,6 +86,7 @@ private:
     void setBaseline(const CaseData& data);
 
     MainCalvoro& w;
+    CaseBar& m_bar;
     QString m_path;
     QString m_baseline; // the case as last opened or saved, without its notes
     QString m_baselineNotes;

@@ -8,6 +8,7 @@
 #include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "mainwindow/captions.h"
+#include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/sweepsourceadapter.h"
@@ -25,7 +26,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -56,7 +56,7 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     m_session.setErrorLog(m_errorSink.get());
     buildControls();
     buildWarningStrip();
-    m_cases = new CaseController(*this);
+    m_cases = new CaseController(*this, *m_caseBar);
     connectSession();
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
@@ -148,10 +148,6 @@ void MainCalvoro::connectHandlers() {
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
-    connect(openCaseButton, &QToolButton::clicked, m_cases, &CaseController::openCaseDialog);
-    connect(saveCaseButton, &QToolButton::clicked, m_cases, [this] { m_cases->save(); });
-    connect(saveCaseAsButton, &QToolButton::clicked, m_cases, [this] { m_cases->saveAs(); });
-    connect(printReportButton, &QToolButton::clicked, m_cases, &CaseController::printWithPreview);
     const struct {
         QKeySequence keys;
         std::function<void()> action;
@@ -174,10 +170,6 @@ void MainCalvoro::connectHandlers() {
             connect(b, &QAbstractButton::toggled, m_cases, &CaseController::scheduleModifiedCheck);
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), m_cases, &CaseController::scheduleModifiedCheck);
-    connect(caseNotes, &QPlainTextEdit::textChanged, m_cases, [this] {
-        m_session.setNotes(caseNotes->toPlainText());
-        m_cases->scheduleModifiedCheck();
-    });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
@@ -202,22 +194,17 @@ void MainCalvoro::Form_Load() {
         const struct {
             QToolButton* b;
             const char* name;
-        } icons[] = {{picHelp, "help"},
-                     {picMail, "mail"},
-                     {picCopy, "copy"},
-                     {picExit, "exit"},
-                     {picGraphs, "graphs"},
-                     {picSweeps, "sweeps"},
-                     {picRelNotes, "relnotes"},
-                     {picCopyRight, "copyright"},
-                     {picWWW, "www"},
-                     {openCaseButton, "open"},
-                     {saveCaseButton, "save"},
-                     {saveCaseAsButton, "saveas"},
-                     {recentCasesButton, "recent"},
-                     {printReportButton, "print"}};
+        } icons[] = {{picHelp, "help"},         {picMail, "mail"},           {picCopy, "copy"},
+                     {picExit, "exit"},         {picGraphs, "graphs"},       {picSweeps, "sweeps"},
+                     {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
+        // The case bar's buttons, in its order.
+        const char* const caseIcons[] = {"open", "save", "saveas", "recent", "print"};
+        const QList<QToolButton*> caseButtons = m_caseBar->buttons();
+        for (int i = 0; i < caseButtons.size(); ++i)
+            caseButtons[i]->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(caseIcons[i])),
+                                                  caseButtons[i]->iconSize())));
 
         SetProgramPaths();
         CheckFileLocations();
@@ -302,6 +289,10 @@ void MainCalvoro::nativeWindowDestroyed() {
 
 bool MainCalvoro::openCaseFile(const QString& path) {
     return m_cases->openCase(path);
+}
+
+QString MainCalvoro::noResultsMessage() const {
+    return lblErrorMessage->text();
 }
 
 void MainCalvoro::applyCalculationSettings(const QStringList& lines) {

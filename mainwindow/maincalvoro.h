@@ -36,7 +36,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -44,6 +43,7 @@ class QVBoxLayout;
 
 namespace calvoro {
 
+class CaseBar;
 class CaseController;
 class FilmPanel;
 class MaterialEditor;
@@ -123,6 +123,14 @@ public:
     void showStoredCalculation(const StoredCalculation& stored);
     // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
     void recalculateAll();
+    // The "Infinite" boxes of R1y, R2x and R2y as given, into the session too, without running
+    // their handlers: a stored calculation's own boxes after its contact kind was chosen.
+    void restoreInfiniteBoxes(bool inf12, bool inf21, bool inf22);
+    // The list position of the material named `name` (as a stored calculation keeps it); -1 for
+    // none and for a name the list does not have.
+    int materialPosition(const QString& name) const;
+    // The message shown in place of the results (while there are none).
+    QString noResultsMessage() const;
 
     // ---- what the program, the graph window's adapter and the tests ask of the window ----
     // The position the loading settled on (pixels); showing the window may move it.
@@ -152,6 +160,8 @@ public:
 
     // Program folders and files (set while the window loads; a test may point them elsewhere).
     QString settingsPath() const { return sSettingsPath; }
+    // The lines of the settings file as the window loaded them.
+    const QStringList& settingsLines() const { return strSettingsLines; }
     QString materialListPath() const { return sMatListPath; }
     QString documentsFolder() const { return MyDocs; }
     void setDocumentsFolder(const QString& folder) { MyDocs = folder; }
@@ -204,10 +214,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The case controller is the window's own part for case files: it sets and reads the
-    // window's controls as the settings file does.
-    friend class CaseController;
-
     // ---- procedures ----
     bool ChangeInput(const QString& text, InputKind kind, InputField field);
     bool DetermineContactType(QString& type);
@@ -398,13 +404,9 @@ private:
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
     QToolButton* picSweeps; // the sweep window
     QLabel* lblTamrik;
-    // Case files and the report: open (Ctrl+O), save (Ctrl+S), save as (Ctrl+Shift+S), the
-    // recent cases, print (Ctrl+P).
-    QToolButton *openCaseButton, *saveCaseButton, *saveCaseAsButton, *recentCasesButton, *printReportButton;
-
-    // Notes of the case
-    PanelFrame* prmNotes;
-    QPlainTextEdit* caseNotes;
+    // Case files, the report and the notes: their buttons in the button strip (open Ctrl+O,
+    // save Ctrl+S, save as Ctrl+Shift+S, the recent cases, print Ctrl+P) and the notes panel.
+    CaseBar* m_caseBar = nullptr;
 
     // No valid results
     QLabel* lblErrorMessage;

@@ -2,13 +2,14 @@
 // load options, the sketch, lifetime and settings panels and the button strip. The result
 // panels are built in maincalvororesultpanels.cpp.
 #include "mainwindow/maincalvoro.h"
+
+#include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace calvoro {
@@ -324,17 +325,8 @@ void MainCalvoro::buildControls() {
     }
     right->addWidget(prmSettings);
 
-    // Notes of the case: free text kept in the case file and printed in the report.
-    prmNotes = new PanelFrame(QStringLiteral("prmNotes"), 14, QStringLiteral("Notes"), false, this);
-    {
-        auto* v = column(prmNotes);
-        caseNotes = new QPlainTextEdit(prmNotes);
-        caseNotes->setObjectName(QStringLiteral("caseNotes"));
-        caseNotes->setTabChangesFocus(true);
-        caseNotes->setFixedHeight(caseNotes->fontMetrics().lineSpacing() * 4 + 12);
-        v->addWidget(caseNotes);
-    }
-    right->addWidget(prmNotes);
+    m_caseBar = new CaseBar(this);
+    right->addWidget(m_caseBar->makeNotesPanel(this));
 
     prmButton = makePlain(this, "prmButton");
     {
@@ -348,14 +340,9 @@ void MainCalvoro::buildControls() {
         picSweeps = makePicButton(prmButton, "picSweeps");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
-        openCaseButton = makePicButton(prmButton, "openCaseButton");
-        saveCaseButton = makePicButton(prmButton, "saveCaseButton");
-        saveCaseAsButton = makePicButton(prmButton, "saveCaseAsButton");
-        recentCasesButton = makePicButton(prmButton, "recentCasesButton");
-        recentCasesButton->setPopupMode(QToolButton::InstantPopup);
-        printReportButton = makePicButton(prmButton, "printReportButton");
-        for (QToolButton* b : {openCaseButton, saveCaseButton, saveCaseAsButton, recentCasesButton, printReportButton,
-                               picHelp, picCopy, picGraphs, picSweeps, picRelNotes})
+        QList<QToolButton*> strip = m_caseBar->makeButtons(prmButton);
+        strip << picHelp << picCopy << picGraphs << picSweeps << picRelNotes;
+        for (QToolButton* b : strip)
             h->addWidget(b);
         h->addStretch(1);
         h->addWidget(picExit);

@@ -20,6 +20,12 @@ QComboBox* MainCalvoro::materialBox(int body) const {
     return body == 1 ? cboMatList1 : cboMatList2;
 }
 
+int MainCalvoro::materialPosition(const QString& name) const {
+    // Entry 0 is " Select material"; the list's positions count from the entry after it.
+    const int entry = name.isEmpty() ? -1 : cboMatList1->findText(name, Qt::MatchExactly);
+    return entry > 0 ? entry - 1 : -1;
+}
+
 void MainCalvoro::setMaterialLines(const QString& strMatList) {
     m_materialLines = splitMaterialLines(strMatList);
 }
