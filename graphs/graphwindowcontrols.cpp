@@ -10,6 +10,7 @@
 #include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "run/rules/tangentialload.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 
 #include <QCheckBox>
@@ -502,7 +503,7 @@ void GraphWindow::connectHandlers() {
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
-        ShowHelpFile(m_services, m_source.helpFilePath(), 20, this, L(lines::kCouldNotFindTheHelpFile));
+        ShowHelpFile(m_services, m_source.helpFilePath(), kHelpGraphWindow, this, L(lines::kCouldNotFindTheHelpFile));
     });
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(txtMap, &QLineEdit::textChanged, this, [this] { txtMap_Change(); });

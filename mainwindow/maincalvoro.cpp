@@ -15,6 +15,7 @@
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
 #include "support/errorlog.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -147,7 +148,7 @@ void MainCalvoro::connectHandlers() {
     connect(picSweeps, &QToolButton::clicked, this, [this] { picSweeps_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
     connect(picHelp, &QToolButton::clicked, this,
-            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, kHelpContents, this, strCouldNotFindHelpFile); });
     const struct {
         QKeySequence keys;
         std::function<void()> action;
@@ -172,7 +173,7 @@ void MainCalvoro::connectHandlers() {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), m_cases, &CaseController::scheduleModifiedCheck);
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this,
-            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, 0, this, strCouldNotFindHelpFile); });
+            [this] { ShowHelpFile(m_services, HTMLHelpFilePath, kHelpContents, this, strCouldNotFindHelpFile); });
 }
 
 void MainCalvoro::Form_Load() {

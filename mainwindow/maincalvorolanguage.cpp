@@ -69,9 +69,9 @@ void MainCalvoro::SetLanguage() {
                 b->setText(text);
             }
         }
-        for (int i = 1; i <= 13; ++i)
+        for (int i = 1; i <= int(lines::kPanelTitles.size()); ++i)
             if (lblPic[i]) {
-                lblPic[i]->setText(QLatin1Char(' ') + L(i + 1) + QLatin1Char(' '));
+                lblPic[i]->setText(QLatin1Char(' ') + L(lines::kPanelTitles[i - 1]) + QLatin1Char(' '));
                 lblPic[i]->adjustSize();
             }
         lblTensilePuntA2->setText(L(lines::kTensileStressAtRadiusA1_48).replace(QLatin1Char('1'), QLatin1Char('2')));

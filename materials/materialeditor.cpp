@@ -8,6 +8,7 @@
 #include "session/units.h"
 #include "settings/diskrw.h"
 #include "support/errorlog.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -556,9 +557,9 @@ void MaterialEditor::setImperial(bool imperial) {
 
 void MaterialEditor::cmdHelp_Click() {
     if (m_host.showHelp)
-        m_host.showHelp(40);
+        m_host.showHelp(kHelpMaterials);
     else
-        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(LanguageEnglish)), 40, this,
+        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(LanguageEnglish)), kHelpMaterials, this,
                      line(lines::kCouldNotFindTheHelpFile));
 }
 

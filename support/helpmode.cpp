@@ -1,5 +1,6 @@
 #include "support/helpmode.h"
 
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/services.h"
 
@@ -20,46 +21,51 @@ namespace {
 
 // Topics of the main window's controls; array names stand for all their elements.
 const struct {
-    int topic;
+    HelpTopic topic;
     const char* names;
 } topicTable[] = {
-    {40, "cmdMaterial"},
-    {50, "lblFrictionCoef lblLength lblMat_0 lblMat_1 lblMat_3 lblMat_4 lblNormalForce lblR11 lblR12 lblR21 lblR22 "
-         "lblTractionForce txtAngle txtFn txtFriction txtLength txtR11 txtR12 txtR21 txtR22 txtTraction"},
-    {60, "lblApproachLijn lblCzLine lblD1 lblD2 lblDeltaLine lblStiffnessLijn txtD1 txtD2"},
-    {65, "lblMat_8 lblMat_9 txtSigmaMax1 txtSigmaMax2"},
-    {110, "lbl_dZUnit lblContactRadiusA lblContactRadiusB lblContactWidth lblCxyz lblCxyzResult lblDepthMises "
-          "lblDepthMisesLine lblDepthShear lblDepthShearLine lblHertzStress lblHertzStressLijn lblMaxMisesLine1 "
-          "lblMaxMisesLine2 lblMaxMisesStressLijn1 lblMaxMisesStressLijn2 lblMaxShear1 lblMaxShear2 "
-          "lblMaxShearLine1 lblMaxShearLine2 lblMaxShearStressLijn1 lblMaxShearStressLijn2 lblMaxVonMises1 "
-          "lblMaxVonMises2 lblRadiusA lblRadiusB lblShear1 lblShear2 lblSigmaMax lblSigmaMaxLine lblVonMises1 "
-          "lblVonMises2 lblWidthB prmCircular prmHardnessResult"},
-    {120, "lblRa1 lblRa2 txtRa1 txtRa2"},
-    {130, "lblHardness1 lblHardness2 lblHB1Line lblHB2Line lblHRC1Line lblHRC2Line lblHV1Line lblHV2Line "
-          "lblLoadCyclesBody1 lblLoadCyclesBody2 lblMinHardness1Text lblMinHardness2Text lblMinHardnessHB1 "
-          "lblMinHardnessHB2 lblMinHardnessHRC1 lblMinHardnessHRC2 lblMinHardnessHV1 lblMinHardnessHV2 prmHardness"},
-    {150, "lblCz lblStiffnessPunt"},
-    {160, "lblEn lblEnergy lblEnergyLine lblEnLine"},
-    {180, "chkTraction"},
-    {185, "optSlip txtFtan lblFtan picSlipResults picSlipResultsLine lblStickZoneA lblStickA lblStickZoneB lblStickB "
-          "lblStickBand lblStickHalfWidth lblTangentialDisplacement lblDeltaT lblTangentialDisplacementLine "
-          "lblDeltaTLine lblTangentialStiffnessLoad lblCtLoad lblTangentialStiffnessLoadLine lblCtLoadLine "
-          "lblDissipatedEnergy lblFrettingEnergy lblDissipatedEnergyLine lblFrettingEnergyLine lblSlipNote "
-          "lblSlipNoteLine"},
-    {190, "picContact"},
-    {200, "lblOrthoStress lblTzx lblTzxDepth lblTzxDepthRes lblTzxMax lblTzy lblTzyDepth"},
+    {kHelpMaterials, "cmdMaterial"},
+    {kHelpDimensions,
+     "lblFrictionCoef lblLength lblMat_0 lblMat_1 lblMat_3 lblMat_4 lblNormalForce lblR11 lblR12 lblR21 lblR22 "
+     "lblTractionForce txtAngle txtFn txtFriction txtLength txtR11 txtR12 txtR21 txtR22 txtTraction"},
+    {kHelpLineDistances, "lblApproachLijn lblCzLine lblD1 lblD2 lblDeltaLine lblStiffnessLijn txtD1 txtD2"},
+    {kHelpMaximumStress, "lblMat_8 lblMat_9 txtSigmaMax1 txtSigmaMax2"},
+    {kHelpResults,
+     "lbl_dZUnit lblContactRadiusA lblContactRadiusB lblContactWidth lblCxyz lblCxyzResult lblDepthMises "
+     "lblDepthMisesLine lblDepthShear lblDepthShearLine lblHertzStress lblHertzStressLijn lblMaxMisesLine1 "
+     "lblMaxMisesLine2 lblMaxMisesStressLijn1 lblMaxMisesStressLijn2 lblMaxShear1 lblMaxShear2 "
+     "lblMaxShearLine1 lblMaxShearLine2 lblMaxShearStressLijn1 lblMaxShearStressLijn2 lblMaxVonMises1 "
+     "lblMaxVonMises2 lblRadiusA lblRadiusB lblShear1 lblShear2 lblSigmaMax lblSigmaMaxLine lblVonMises1 "
+     "lblVonMises2 lblWidthB prmCircular prmHardnessResult"},
+    {kHelpRoughness, "lblRa1 lblRa2 txtRa1 txtRa2"},
+    {kHelpLifetime,
+     "lblHardness1 lblHardness2 lblHB1Line lblHB2Line lblHRC1Line lblHRC2Line lblHV1Line lblHV2Line "
+     "lblLoadCyclesBody1 lblLoadCyclesBody2 lblMinHardness1Text lblMinHardness2Text lblMinHardnessHB1 "
+     "lblMinHardnessHB2 lblMinHardnessHRC1 lblMinHardnessHRC2 lblMinHardnessHV1 lblMinHardnessHV2 prmHardness"},
+    {kHelpStiffness, "lblCz lblStiffnessPunt"},
+    {kHelpEnergy, "lblEn lblEnergy lblEnergyLine lblEnLine"},
+    {kHelpTangentialLoad, "chkTraction"},
+    {kHelpPartialSlip,
+     "optSlip txtFtan lblFtan picSlipResults picSlipResultsLine lblStickZoneA lblStickA lblStickZoneB lblStickB "
+     "lblStickBand lblStickHalfWidth lblTangentialDisplacement lblDeltaT lblTangentialDisplacementLine "
+     "lblDeltaTLine lblTangentialStiffnessLoad lblCtLoad lblTangentialStiffnessLoadLine lblCtLoadLine "
+     "lblDissipatedEnergy lblFrettingEnergy lblDissipatedEnergyLine lblFrettingEnergyLine lblSlipNote "
+     "lblSlipNoteLine"},
+    {kHelpContactTypes, "picContact"},
+    {kHelpRolling, "lblOrthoStress lblTzx lblTzxDepth lblTzxDepthRes lblTzxMax lblTzy lblTzyDepth"},
     // Added since: case files and the printed report.
-    {210, "openCaseButton saveCaseButton saveCaseAsButton recentCasesButton caseNotes lblPic_14"},
-    {220, "printReportButton"},
+    {kHelpCases, "openCaseButton saveCaseButton saveCaseAsButton recentCasesButton caseNotes lblPic_14"},
+    {kHelpReport, "printReportButton"},
     // The lubricant film, the lubricant list and the strength margins.
-    {230, "cmdFilm prmFilm lblPic_15 lblSpeed1 lblSpeed2 txtSpeed1 txtSpeed2 lblEntrainment optEntrain "
-          "lblMeanSpeedCaption lblMeanSpeed lblEta0 txtEta0 lblAlpha txtAlpha lblFilmRa1 lblFilmRa2 txtFilmRa1 "
-          "txtFilmRa2 lblFilmKCaption lblFilmK lblFilmCentralCaption lblFilmCentral lblFilmMinCaption lblFilmMin "
-          "lblFilmMinDHCaption lblFilmMinDH lblLambdaCaption lblLambda lblRegimeSuggested lblFilmMessage"},
-    {235, "lblLubricant cboLubricant cmdEditLubricants lblFilmTemp txtFilmTemp lblGradeState"},
-    {240, "prmMargins lblPic_16 lblMarginBody lblSafetyMisesCaption lblSafetyTrescaCaption lblForceMisesCaption "
-          "lblForceTrescaCaption lblSafetyMises1 lblSafetyMises2 lblSafetyTresca1 lblSafetyTresca2 lblForceMises1 "
-          "lblForceMises2 lblForceTresca1 lblForceTresca2"},
+    {kHelpFilm, "cmdFilm prmFilm lblPic_15 lblSpeed1 lblSpeed2 txtSpeed1 txtSpeed2 lblEntrainment optEntrain "
+                "lblMeanSpeedCaption lblMeanSpeed lblEta0 txtEta0 lblAlpha txtAlpha lblFilmRa1 lblFilmRa2 txtFilmRa1 "
+                "txtFilmRa2 lblFilmKCaption lblFilmK lblFilmCentralCaption lblFilmCentral lblFilmMinCaption lblFilmMin "
+                "lblFilmMinDHCaption lblFilmMinDH lblLambdaCaption lblLambda lblRegimeSuggested lblFilmMessage"},
+    {kHelpLubricantList, "lblLubricant cboLubricant cmdEditLubricants lblFilmTemp txtFilmTemp lblGradeState"},
+    {kHelpMargins,
+     "prmMargins lblPic_16 lblMarginBody lblSafetyMisesCaption lblSafetyTrescaCaption lblForceMisesCaption "
+     "lblForceTrescaCaption lblSafetyMises1 lblSafetyMises2 lblSafetyTresca1 lblSafetyTresca2 lblForceMises1 "
+     "lblForceMises2 lblForceTresca1 lblForceTresca2"},
 };
 
 const QHash<QString, int>& topics() {

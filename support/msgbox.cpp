@@ -6,6 +6,7 @@
 
 #include "language/languagetable.h"
 #include "support/errorlog.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/services.h"
 #include "support/shell.h"
@@ -198,7 +199,7 @@ MyMsgbox::MyMsgbox(Services& services, QWidget* owner)
             return;
         }
         const int language = currentLanguage(m_services);
-        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(language)), 30, this,
+        ShowHelpFile(m_services, helpFilePathForLanguage(languageName(language)), kHelpMessages, this,
                      languageLine(language, 124));
     });
     connect(chkDontShowAgain, &QCheckBox::clicked, this, [this](bool checked) {

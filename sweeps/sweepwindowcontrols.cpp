@@ -3,6 +3,7 @@
 #include "language/languagetable.h"
 #include "run/sweeps/sweeplines.h"
 #include "session/numbertext.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -51,7 +52,6 @@ constexpr int kZoomTipLine = 434;      // how to zoom, pan and reset a plot
 constexpr int kPictureNotSavedLine = 435;
 constexpr int kPrintingFailedLine = 436;
 // The help topic of the sweeps.
-constexpr int kSweepHelpTopic = 250;
 
 const QColor kWindowColour(216, 228, 248);
 
@@ -178,7 +178,7 @@ void SweepWindow::connectHandlers() {
     connect(cmdPrint, &QPushButton::clicked, this, [this] { printClicked(); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { exportClicked(); });
     connect(cmdHelp, &QPushButton::clicked, this,
-            [this] { ShowHelpFile(m_services, m_source.helpFilePath(), kSweepHelpTopic, this); });
+            [this] { ShowHelpFile(m_services, m_source.helpFilePath(), kHelpSweeps, this); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 }
 

@@ -1,6 +1,7 @@
 // Help files and the help viewer: every topic the windows open exists in both languages,
 // the viewer opens at the topic's anchor, a missing file gives the language's message.
 #include "language/languagetable.h"
+#include "support/helptopics.h"
 #include "support/helpwindow.h"
 #include "support/msgbox.h"
 #include "support/services.h"
@@ -25,10 +26,6 @@ using namespace calvoro;
 namespace {
 
 const QString sourceFolder = QStringLiteral(CALVORO_SOURCE_DIR);
-
-// Context numbers of the windows' help targets.
-const int helpTopics[] = {20,  30,  40,  50,  60,  65,  110, 120, 130, 150, 160,
-                          180, 185, 190, 200, 210, 220, 230, 235, 240, 250};
 
 // Top of the line holding a named anchor, in document coordinates; -1 when absent.
 qreal anchorTop(QTextDocument* document, const QString& name) {
@@ -79,7 +76,7 @@ TEST(HelpFiles, EveryTopicHasAnAnchorAndText) {
         QFile f(helpFilePathFor(sourceFolder, QString::fromLatin1(language)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(f.readAll());
-        for (int topic : helpTopics) {
+        for (int topic : calvoro::kHelpTopics) {
             const QString anchor = QStringLiteral("<a name=\"topic-%1\"></a>").arg(topic);
             const qsizetype at = html.indexOf(anchor);
             ASSERT_GE(at, 0) << "topic " << topic;
@@ -182,7 +179,7 @@ TEST_F(HelpViewer, OpensAtTheTopicOfTheLanguage) {
         EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 
         // Every topic starts at the top of the viewer, also the last ones of the file.
-        for (int topic : helpTopics) {
+        for (int topic : calvoro::kHelpTopics) {
             SCOPED_TRACE(topic);
             ASSERT_TRUE(ShowHelpFile(services, path, topic));
             const qreal top = anchorTop(browser->document(), QStringLiteral("topic-%1").arg(topic));
