@@ -135,7 +135,10 @@ void CaseController::applyToWindow(const CaseData& d) {
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
     // boxes a line contact needs, which the user may have changed since.
-    w.restoreInfiniteBoxes(o.infinite12, o.infinite21, o.infinite22);
+    // The boxes follow the session.
+    w.session().setInfinite(InputField::R12, o.infinite12);
+    w.session().setInfinite(InputField::R21, o.infinite21);
+    w.session().setInfinite(InputField::R22, o.infinite22);
     // Behind the short texts the case's own values: it calculates, and saves unchanged, with them.
     const CalculationInputs& in = d.inputs;
     const struct {

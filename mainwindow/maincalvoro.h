@@ -123,9 +123,6 @@ public:
     void showStoredCalculation(const StoredCalculation& stored);
     // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
     void recalculateAll();
-    // The "Infinite" boxes of R1y, R2x and R2y as given, into the session too, without running
-    // their handlers: a stored calculation's own boxes after its contact kind was chosen.
-    void restoreInfiniteBoxes(bool inf12, bool inf21, bool inf22);
     // The list position of the material named `name` (as a stored calculation keeps it); -1 for
     // none and for a name the list does not have.
     int materialPosition(const QString& name) const;
@@ -481,6 +478,8 @@ private:
     // The session's signals: the busy pointer and message while it runs, progress, warnings;
     // and each option handed to the session as its control changes.
     void connectSession();
+    // Shows an option the session took on its control, quietly (sessionbinding.cpp).
+    void showOption(SessionOption option);
     void buildLayout();
     void connectHandlers();
     void keyPressFor(QLineEdit* box, int& keyAscii);

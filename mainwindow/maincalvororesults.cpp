@@ -98,11 +98,8 @@ void MainCalvoro::ShowTractionControls(bool panel) {
             chkTraction->show();
         } else {
             chkTraction->hide();
-            if (m_session.options().tangentialLoad) {
-                QSignalBlocker b(chkTraction);
-                chkTraction->setChecked(false);
-                m_session.setTangentialLoad(false);
-            }
+            // Quietly: the box shows the session's option without running its handler.
+            m_session.setTangentialLoad(false);
             m_session.setValue(InputField::Friction, 0);
         }
         if (!m_session.options().tangentialLoad) {
@@ -113,11 +110,8 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         }
         // A tangential load always has a slip option: sliding when none is chosen (a settings
         // file without one).
-        if (m_session.options().slipMode < 0) {
-            QSignalBlocker b(optSlip[0]);
-            optSlip[0]->setChecked(true);
+        if (m_session.options().slipMode < 0)
             m_session.setSlipMode(kSlipFull);
-        }
         for (QRadioButton* o : optSlip)
             o->show();
         showSlipInputs();

@@ -10,6 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace calvoro {
 
@@ -79,6 +83,9 @@ void MainCalvoro::connectSession() {
         connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [&s, body, list](int index) { s.setMaterial(body, index, list->currentText()); });
     }
+    // And back: an option the session takes from elsewhere (a case, a rule of another option)
+    // shows on its control.
+    connect(&m_session, &CalculationSession::optionChanged, this, &MainCalvoro::showOption);
     connect(&m_session, &CalculationSession::calculationStarting, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
@@ -89,6 +96,73 @@ void MainCalvoro::connectSession() {
             [this](bool line) { FillResults(line ? QStringLiteral("Line") : QStringLiteral("Point")); });
     connect(&m_session, &CalculationSession::progress, this, [this](const QString& t) { lblErrorMessage->setText(t); });
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });
+}
+
+namespace {
+
+// Checks the one button of an exclusive group that shows `index` (none for an index outside
+// the group) without the signals of any of them: the session already holds the option.
+template <std::size_t N> void showChoice(const std::array<QRadioButton*, N>& group, int index) {
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QRadioButton* b : group)
+        if (b)
+            quiet.push_back(std::make_unique<QSignalBlocker>(b));
+    for (std::size_t i = 0; i < N; ++i) {
+        QRadioButton* b = group[i];
+        if (!b || b->isChecked() == (int(i) == index))
+            continue;
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(int(i) == index);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+void showCheck(QCheckBox* box, bool on) {
+    if (box->isChecked() == on)
+        return;
+    const QSignalBlocker quiet(box);
+    box->setChecked(on);
+}
+
+} // namespace
+
+void MainCalvoro::showOption(SessionOption option) {
+    // Only the control: a handler's work (laying the boxes out, calculating) is done by whoever
+    // changed the option.
+    const SessionOptions& o = m_session.options();
+    switch (option) {
+    case SessionOption::LineContact:
+        showChoice(std::array<QRadioButton*, 2>{optSpherical, optLine}, o.lineContact ? 1 : 0);
+        break;
+    case SessionOption::Infinite12:
+        showCheck(chkInf12, o.infinite12);
+        break;
+    case SessionOption::Infinite21:
+        showCheck(chkInf21, o.infinite21);
+        break;
+    case SessionOption::Infinite22:
+        showCheck(chkInf22, o.infinite22);
+        break;
+    case SessionOption::TangentialLoad:
+        showCheck(chkTraction, o.tangentialLoad);
+        break;
+    case SessionOption::SlipMode:
+        showChoice(optSlip, o.slipMode);
+        break;
+    case SessionOption::Rolling:
+        showChoice(optStatic, o.rolling ? 1 : 0);
+        break;
+    case SessionOption::FreeRolling:
+        showChoice(optFree, o.freeRolling ? 0 : 1);
+        break;
+    case SessionOption::Lubrication:
+        if (cboLubrication->currentIndex() != o.lubrication && o.lubrication < cboLubrication->count()) {
+            const QSignalBlocker quiet(cboLubrication);
+            cboLubrication->setCurrentIndex(o.lubrication);
+        }
+        break;
+    }
 }
 
 } // namespace calvoro

@@ -193,20 +193,6 @@ bool MainCalvoro::ReadActivateAllSettingsPort() {
     return true;
 }
 
-void MainCalvoro::restoreInfiniteBoxes(bool inf12, bool inf21, bool inf22) {
-    const struct {
-        QCheckBox* box;
-        InputField radius;
-        bool checked;
-    } boxes[] = {
-        {chkInf12, InputField::R12, inf12}, {chkInf21, InputField::R21, inf21}, {chkInf22, InputField::R22, inf22}};
-    for (const auto& b : boxes) {
-        const QSignalBlocker block(b.box);
-        b.box->setChecked(b.checked);
-        m_session.setInfinite(b.radius, b.checked);
-    }
-}
-
 void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
     bCalcEnabled = false;
     int position = 1;

@@ -183,20 +183,27 @@ void CalculationSession::keepRoughnessTexts(bool line, const QString& ra1, const
 
 // ---------------------------------------------------------------- options
 
+template <class T> void CalculationSession::changeOption(T& member, T value, SessionOption option) {
+    if (member == value)
+        return;
+    member = value;
+    emit optionChanged(option);
+}
+
 void CalculationSession::setLineContact(bool line) {
-    m_options.lineContact = line;
+    changeOption(m_options.lineContact, line, SessionOption::LineContact);
 }
 
 void CalculationSession::setInfinite(InputField radius, bool infinite) {
     switch (radius) {
     case InputField::R12:
-        m_options.infinite12 = infinite;
+        changeOption(m_options.infinite12, infinite, SessionOption::Infinite12);
         break;
     case InputField::R21:
-        m_options.infinite21 = infinite;
+        changeOption(m_options.infinite21, infinite, SessionOption::Infinite21);
         break;
     case InputField::R22:
-        m_options.infinite22 = infinite;
+        changeOption(m_options.infinite22, infinite, SessionOption::Infinite22);
         break;
     default:
         break;
@@ -204,11 +211,11 @@ void CalculationSession::setInfinite(InputField radius, bool infinite) {
 }
 
 void CalculationSession::setTangentialLoad(bool on) {
-    m_options.tangentialLoad = on;
+    changeOption(m_options.tangentialLoad, on, SessionOption::TangentialLoad);
 }
 
 void CalculationSession::setSlipMode(int mode) {
-    m_options.slipMode = mode;
+    changeOption(m_options.slipMode, mode, SessionOption::SlipMode);
 }
 
 bool CalculationSession::slipStageRequested() const {
@@ -217,15 +224,15 @@ bool CalculationSession::slipStageRequested() const {
 }
 
 void CalculationSession::setRolling(bool rolling) {
-    m_options.rolling = rolling;
+    changeOption(m_options.rolling, rolling, SessionOption::Rolling);
 }
 
 void CalculationSession::setFreeRolling(bool freeRolling) {
-    m_options.freeRolling = freeRolling;
+    changeOption(m_options.freeRolling, freeRolling, SessionOption::FreeRolling);
 }
 
 void CalculationSession::setLubrication(int regime) {
-    m_options.lubrication = regime;
+    changeOption(m_options.lubrication, regime, SessionOption::Lubrication);
 }
 
 void CalculationSession::setLoadCycles(int body, int index) {

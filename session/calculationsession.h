@@ -65,6 +65,19 @@ struct RunReport {
     QString message; // the text shown in place of the results
 };
 
+// The options a control of the window shows.
+enum class SessionOption {
+    LineContact,
+    Infinite12,
+    Infinite21,
+    Infinite22,
+    TangentialLoad,
+    SlipMode,
+    Rolling,
+    FreeRolling,
+    Lubrication
+};
+
 class CalculationSession : public QObject {
     Q_OBJECT
 public:
@@ -108,6 +121,8 @@ public:
     void restore(const StoredCalculation& stored);
 
     // ---- options ----
+    // Each setter that changes its option says so (optionChanged); restore does not, as the window
+    // shows a restored calculation as a whole.
     const SessionOptions& options() const { return m_options; }
     void setLineContact(bool line);
     // The "Infinite" box of R12, R21 or R22; the value itself is set with setValue (a line
@@ -215,8 +230,12 @@ signals:
     void iterationLimitExceeded();
     // A run finished with new results of the kind.
     void resultsChanged(bool line);
+    // An option changed through its setter: the controls that show it follow.
+    void optionChanged(calvoro::SessionOption option);
 
 private:
+    // Stores an option and says so when it changed.
+    template <class T> void changeOption(T& member, T value, SessionOption option);
     // The radii whose "Infinite" box is ticked become the flat body's radius, whatever their text.
     void applyInfiniteRadii();
     // The text of an input read without a pinned value.

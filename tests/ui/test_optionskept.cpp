@@ -1,13 +1,17 @@
 // Options the user chose stay as chosen: the point contact's geometry through a line
 // contact and back, exactly one of Static and Rolling selected whatever is clicked, and the
-// free or tractive rolling choice through a restart.
+// free or tractive rolling choice through a restart; and the controls show the options the
+// session holds, whoever changed them.
 #include "engine/common.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <functional>
+#include <string>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -156,3 +160,85 @@ TEST_F(RestartTest, TractiveRollingSurvivesARestart) {
 }
 
 } // namespace
+
+namespace {
+
+// The options as the controls show them, in the session's terms.
+SessionOptions optionsShown(MainCalvoro& w) {
+    SessionOptions o;
+    auto checked = [&w](const char* name) { return w.findChild<QAbstractButton*>(name)->isChecked(); };
+    o.lineContact = checked("optLine");
+    EXPECT_NE(checked("optSpherical"), o.lineContact) << "exactly one contact kind";
+    o.infinite12 = checked("chkInf12");
+    o.infinite21 = checked("chkInf21");
+    o.infinite22 = checked("chkInf22");
+    o.tangentialLoad = checked("chkTraction");
+    o.slipMode = -1;
+    for (int i = 0; i < 3; ++i)
+        if (checked(qPrintable(QStringLiteral("optSlip_%1").arg(i)))) {
+            EXPECT_EQ(o.slipMode, -1) << "two slip options";
+            o.slipMode = i;
+        }
+    o.rolling = checked("optStatic_1");
+    EXPECT_NE(checked("optStatic_0"), o.rolling);
+    o.freeRolling = checked("optFree_0");
+    EXPECT_NE(checked("optFree_1"), o.freeRolling);
+    o.lubrication = w.findChild<QComboBox*>("cboLubrication")->currentIndex();
+    return o;
+}
+
+// The options a control shows, as one text ("line 1 inf 0 1 1 ...").
+std::string optionText(const SessionOptions& o) {
+    return QStringLiteral("line %1 inf %2 %3 %4 tangential %5 slip %6 rolling %7 free %8 lubrication %9")
+        .arg(o.lineContact)
+        .arg(o.infinite12)
+        .arg(o.infinite21)
+        .arg(o.infinite22)
+        .arg(o.tangentialLoad)
+        .arg(o.slipMode)
+        .arg(o.rolling)
+        .arg(o.freeRolling)
+        .arg(o.lubrication)
+        .toStdString();
+}
+
+void expectShown(MainCalvoro& w) {
+    EXPECT_EQ(optionText(optionsShown(w)), optionText(w.session().options()));
+}
+
+// An option the session takes from code (a case, a rule of another option) shows on its control
+// at once and quietly: no handler runs, nothing is calculated. A click afterwards still hands
+// the control's option to the session.
+} // namespace
+
+TEST_F(MainWindowTest, ControlsShowTheOptionsTheSessionTakes) {
+    const struct {
+        const char* name;
+        std::function<void(CalculationSession&)> change;
+        const char* clickBack; // a control whose click changes the option again
+    } cases[] = {
+        {"line contact", [](CalculationSession& s) { s.setLineContact(true); }, "optSpherical"},
+        {"R1y infinite", [](CalculationSession& s) { s.setInfinite(InputField::R12, true); }, "chkInf12"},
+        {"R2x infinite", [](CalculationSession& s) { s.setInfinite(InputField::R21, true); }, "chkInf21"},
+        {"tangential load", [](CalculationSession& s) { s.setTangentialLoad(true); }, "chkTraction"},
+        {"no slip", [](CalculationSession& s) { s.setSlipMode(kSlipNone); }, "optSlip_1"},
+        {"no slip option at all", [](CalculationSession& s) { s.setSlipMode(-1); }, "optSlip_0"},
+        {"rolling", [](CalculationSession& s) { s.setRolling(true); }, "optStatic_0"},
+        {"tractive rolling", [](CalculationSession& s) { s.setFreeRolling(false); }, "optFree_0"},
+        {"mixed lubrication", [](CalculationSession& s) { s.setLubrication(2); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        const std::string before = optionText(w->session().options());
+        const int runs = w->session().calculationCount();
+        c.change(w->session());
+        EXPECT_NE(optionText(w->session().options()), before) << "the case changes nothing";
+        expectShown(*w);
+        EXPECT_EQ(w->session().calculationCount(), runs) << "a handler ran";
+        if (c.clickBack) {
+            get<QAbstractButton>(c.clickBack)->click();
+            expectShown(*w);
+        }
+    }
+}
