@@ -2,6 +2,7 @@
 // release check, the maker's links and the context help.
 #include "language/languagetable.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/settingspanel.h"
 #include "materials/materialeditor.h"
 #include "settings/settingsfile.h"
 #include "support/helpmode.h"
@@ -55,11 +56,11 @@ void MainCalvoro::SetupExtras() {
     Services& services = m_services;
     // Runs after the material boxes' own handler, which stores both positions.
     connect(cmdMaterial, &QPushButton::clicked, this, [this] { showMaterialEditor(); });
-    connect(OptSI, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_settingsPanel, &SettingsPanel::unitsChosen, this, [this](bool si) {
         if (MaterialEditor* e = openMaterialEditor())
-            e->setImperial(!on);
+            e->setImperial(!si);
     });
-    connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    connect(m_settingsPanel, &SettingsPanel::languageChosen, this, [this] {
         if (MaterialEditor* e = openMaterialEditor()) {
             e->SetLanguage();
             e->LoadMaterialList();
@@ -70,7 +71,7 @@ void MainCalvoro::SetupExtras() {
     QString server;
     if (GetSettingValue(strSettingsLines, QStringLiteral("UpdateServer"), server) && !server.trimmed().isEmpty())
         services.releaseCheck().serverBase = server;
-    m_updateCheck = new UpdateCheck(services, UpdateCheckControls{this, chkAutoUpdateCheck, cmdCheckUpdates, cboTaal});
+    m_updateCheck = new UpdateCheck(services, m_settingsPanel->updateCheckControls(this));
 
     LinkControls links;
     links.window = this;
@@ -80,7 +81,7 @@ void MainCalvoro::SetupExtras() {
     links.picRelNotes = picRelNotes;
     links.lblTamrik = lblTamrik;
     QPointer<MainCalvoro> p(this);
-    links.dutch = [p] { return p && languageIndexForName(p->cboTaal->currentText()) == LanguageNederlands; };
+    links.dutch = [p] { return p && languageIndexForName(p->m_settingsPanel->languageName()) == LanguageNederlands; };
     SetupLinks(services, links);
 
     HelpModeServices help;
@@ -95,7 +96,7 @@ void MainCalvoro::StartupUpdateCheck() {
     // start with two messages. The update button still checks on request.
     if (services().releaseCheck().serverBase.trimmed().isEmpty())
         return;
-    if (chkAutoUpdateCheck->isChecked() && m_updateCheck)
+    if (m_settingsPanel->autoUpdateCheck() && m_updateCheck)
         m_updateCheck->cmdCheckUpdates_Click(true);
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/settingspanel.h"
 #include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
 #include "materials/materialeditor.h"
@@ -62,7 +63,7 @@ MainCalvoro::MainCalvoro(Services& services, QWidget* parent) : QWidget(parent),
     // The message windows follow this window's language and warning switch.
     MessageBoxServices& box = m_services.messageBox();
     box.owner = this;
-    box.languageIndex = [this] { return cboTaal->currentIndex(); };
+    box.languageIndex = [this] { return m_settingsPanel->language(); };
     box.dontShowAgainChanged = [this](bool dontShow) { setDontShowAgain(dontShow); };
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
@@ -128,21 +129,14 @@ void MainCalvoro::connectHandlers() {
             if (on)
                 optBody12_Click(i);
         });
-    connect(OptSI, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            unitSwitch(true);
-    });
-    connect(OptImperial, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            unitSwitch(false);
-    });
+    connect(m_settingsPanel, &SettingsPanel::unitsChosen, this, [this](bool si) { unitSwitch(si); });
     connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLubrication_Click(); });
     connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
     connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
-    connect(cboTaal, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboTaal_Click(); });
+    connect(m_settingsPanel, &SettingsPanel::languageChosen, this, [this] { cboTaal_Click(); });
     connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
     connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
-    connect(cmdReset, &QPushButton::clicked, this, [this] { setDontShowAgain(false); });
+    connect(m_settingsPanel, &SettingsPanel::resetPopUpsClicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
     connect(picSweeps, &QToolButton::clicked, this, [this] { picSweeps_Click(); });

@@ -47,6 +47,7 @@ class CaseBar;
 class CaseController;
 class FilmPanel;
 class MaterialEditor;
+class SettingsPanel;
 class SweepSourceAdapter;
 class PanelFrame;
 struct ErrorLogInputs;
@@ -241,9 +242,10 @@ private:
     void cboLubrication_Click();
     void cboLoadCycles1_Click();
     void cboLoadCycles2_Click();
+    // cboTaal_Click: a language chosen in the settings panel.
     void cboTaal_Click();
     void optBody12_Click(int index);
-    void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click
+    void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click: units chosen in the settings panel
     void picExit_Click();
     void picGraphs_Click();
     void picCopy_Click();
@@ -389,13 +391,10 @@ private:
     QComboBox *cboLubrication, *cboLoadCycles1, *cboLoadCycles2;
     QLabel *lblLoadCycles, *lblLoadCyclesBody1, *lblLoadCyclesBody2;
 
-    // Settings
-    QLabel *lblUnits, *lblLang;
-    QRadioButton *OptSI, *OptImperial;
-    QComboBox* cboTaal;
-    QCheckBox *chkSaveSettingsOnExit, *chkAutoUpdateCheck;
-    QPushButton *cmdCheckUpdates, *cmdDonate, *cmdWriteLog;
-    QPushButton* cmdReset; // "Reset pop-ups": shown while bDontShowAgain is on
+    // Settings: units, language, saving on exit, the release check, "Reset pop-ups" (shown while
+    // bDontShowAgain is on).
+    SettingsPanel* m_settingsPanel = nullptr;
+    QPushButton *cmdDonate, *cmdWriteLog;
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;

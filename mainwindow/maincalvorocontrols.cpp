@@ -6,6 +6,7 @@
 #include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/panelframe.h"
+#include "mainwindow/settingspanel.h"
 #include "mainwindow/widgetmaking.h"
 
 #include <QButtonGroup>
@@ -298,31 +299,8 @@ void MainCalvoro::buildControls() {
     right->addWidget(prmHardness);
 
     prmSettings = makePanel("prmSettings", 3, QStringLiteral("Settings"), false, this);
-    {
-        QGridLayout* g = grid(prmSettings);
-        lblUnits = makeLabel(prmSettings, "lblUnits", QStringLiteral("Units"));
-        OptSI = makeRadio(prmSettings, QStringLiteral("OptSI"), QStringLiteral("SI"));
-        OptImperial = makeRadio(prmSettings, QStringLiteral("OptImperial"), QStringLiteral("Imperial"));
-        lblLang = makeLabel(prmSettings, "lblLang", QStringLiteral("Language"));
-        cboTaal = makeCombo(prmSettings, "cboTaal");
-        chkSaveSettingsOnExit = makeCheck(prmSettings, "chkSaveSettingsOnExit", QStringLiteral("Save"));
-        chkAutoUpdateCheck = makeCheck(prmSettings, "chkAutoUpdateCheck", QStringLiteral("Auto update check"));
-        cmdCheckUpdates = new QPushButton(QStringLiteral("Update check"), prmSettings);
-        cmdCheckUpdates->setObjectName(QStringLiteral("cmdCheckUpdates"));
-        g->addWidget(lblUnits, 0, 0);
-        g->addWidget(OptSI, 0, 1);
-        g->addWidget(OptImperial, 0, 2);
-        g->addWidget(lblLang, 1, 0);
-        g->addWidget(cboTaal, 1, 1, 1, 2);
-        g->addWidget(chkSaveSettingsOnExit, 2, 0);
-        g->addWidget(chkAutoUpdateCheck, 2, 1, 1, 2);
-        g->addWidget(cmdCheckUpdates, 3, 1, 1, 2);
-        cmdReset = new QPushButton(QStringLiteral("Reset pop-ups"), prmSettings);
-        cmdReset->setObjectName(QStringLiteral("cmdReset"));
-        cmdReset->hide();
-        g->addWidget(cmdReset, 4, 1, 1, 2);
-        g->setColumnStretch(3, 1);
-    }
+    m_settingsPanel = new SettingsPanel(this);
+    m_settingsPanel->build(prmSettings);
     right->addWidget(prmSettings);
 
     m_caseBar = new CaseBar(this);

@@ -14,6 +14,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/panelframe.h"
+#include "mainwindow/settingspanel.h"
 #include "materials/materialeditor.h"
 #include "support/errorlog.h"
 #include "support/helpwindow.h"
@@ -51,8 +52,8 @@ void MainCalvoro::SetLanguage() {
     bCalcEnabled = false;
     const QString oldShear = sDepthShearCaption;
     const QString oldMises = sDepthMisesCaption;
-    m_session.setLanguage(cboTaal->currentIndex(),
-                          LoadLanguageText(cboTaal->currentIndex() < 0 ? -1 : cboTaal->currentIndex()));
+    const int language = m_settingsPanel->language();
+    m_session.setLanguage(language, LoadLanguageText(language < 0 ? -1 : language));
     auto L = [this](int n) { return line(n); };
 
     try {
@@ -141,7 +142,7 @@ void MainCalvoro::SetLanguage() {
         fillSlipRows(true);
         showStiffnessCaptions();
 
-        HTMLHelpFilePath = helpFilePathForLanguage(languageName(cboTaal->currentIndex()));
+        HTMLHelpFilePath = helpFilePathForLanguage(languageName(m_settingsPanel->language()));
 
         // Material boxes: refill in the new language; each body keeps its material by name.
         LoadMaterialLists();
@@ -162,7 +163,7 @@ void MainCalvoro::cboTaal_Click() {
     if (!bCalcEnabled)
         return;
     bLanguageChanging = true;
-    iLangNr = cboTaal->currentIndex();
+    iLangNr = m_settingsPanel->language();
     SetLanguage();
     // The new captions of the message and sketch areas are the general ones; an invalid
     // combination of radii keeps saying so, in the new language.
@@ -178,13 +179,10 @@ void MainCalvoro::cboTaal_Click() {
 // ---------------------------------------------------------------- start-up
 
 void MainCalvoro::FirstStartDefaults() {
-    {
-        QSignalBlocker b(OptSI);
-        OptSI->setChecked(true);
-    }
+    m_settingsPanel->showUnits(true);
     m_session.setUnitsSI(true);
     SetUnitCaptions(QStringLiteral("SI"));
-    chkSaveSettingsOnExit->setChecked(true);
+    m_settingsPanel->setSaveOnExit(true);
     struct Default {
         QLineEdit* box;
         const char* text;
@@ -231,14 +229,8 @@ void MainCalvoro::FirstStartDefaults() {
         cboLubrication->setCurrentIndex(0);
     }
     FillLoadCycleLists(0, QString(), QString());
-    {
-        QSignalBlocker b(cboTaal);
-        cboTaal->clear();
-        cboTaal->addItem(QStringLiteral("English"));
-        cboTaal->addItem(QStringLiteral("Nederlands"));
-        cboTaal->setCurrentIndex(languageIndexForLocale(QLocale()));
-    }
-    iLangNr = cboTaal->currentIndex();
+    m_settingsPanel->showLanguages(languageIndexForLocale(QLocale()));
+    iLangNr = m_settingsPanel->language();
     SetLanguage();
     {
         QSignalBlocker b1(optSpherical);
@@ -259,7 +251,7 @@ void MainCalvoro::FirstStartDefaults() {
                        static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
         w->hide();
     ShowTractionControls(true);
-    chkAutoUpdateCheck->setChecked(true);
+    m_settingsPanel->setAutoUpdateCheck(true);
     picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));
 
     // Centred on the screen, not above or left of its origin.

@@ -3,6 +3,7 @@
 // acknowledge still come in message boxes.
 #include "language/languagetable.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/settingspanel.h"
 #include "mainwindow/warningstrip.h"
 
 #include <QBoxLayout>
@@ -51,7 +52,7 @@ void MainCalvoro::sweepWarnings() {
 
 void MainCalvoro::setDontShowAgain(bool dontShowAgain) {
     bDontShowAgain = dontShowAgain;
-    cmdReset->setVisible(dontShowAgain);
+    m_settingsPanel->showResetPopUps(dontShowAgain);
     // The warnings shown were seen; the strip goes with them.
     if (dontShowAgain && m_warningStrip)
         m_warningStrip->dismiss();

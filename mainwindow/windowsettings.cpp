@@ -4,6 +4,7 @@
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/settingspanel.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
 #include "session/numbertext.h"
@@ -39,10 +40,6 @@ const QString kFalse = QStringLiteral("False");
 
 QString boolText(bool b) {
     return b ? kTrue : kFalse;
-}
-
-QString stateText(const QCheckBox* box) {
-    return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString flagText(bool on) {
@@ -210,18 +207,12 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         };
 
         // Language first: every text below is shown in it.
-        {
-            const QSignalBlocker block(cboTaal);
-            cboTaal->clear();
-            cboTaal->addItem(languageName(LanguageEnglish));
-            cboTaal->addItem(languageName(LanguageNederlands));
-            cboTaal->setCurrentIndex(stored.language);
-        }
+        m_settingsPanel->showLanguages(stored.language);
         SetLanguage();
-        iLangNr = cboTaal->currentIndex();
+        iLangNr = m_settingsPanel->language();
 
         position = 10;
-        setRadio(stored.unitsSI ? OptSI : OptImperial);
+        m_settingsPanel->chooseUnits(stored.unitsSI);
         session.setUnitsSI(stored.unitsSI);
         SetUnitCaptions(stored.unitsSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
         lblFtan->setText(lblForce->text());
@@ -358,7 +349,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
 
         position = 120;
         sDataFolder = r.get("GraphExportFolder", value) ? value : MyDocs;
-        chkSaveSettingsOnExit->setChecked(!r.get("SaveSettings", value) || value == kTrue);
+        m_settingsPanel->setSaveOnExit(!r.get("SaveSettings", value) || value == kTrue);
 
         position = 130;
         ReleaseState& release = services().release();
@@ -366,7 +357,7 @@ void MainCalvoro::Pre_FillTextBoxes() {
         if (r.get("LatestRelNr", value) && !value.isEmpty())
             release.strLatestRelNr = value;
         release.bNewReleaseAvailable = r.get("UpdatePresent", value) && value == kTrue;
-        chkAutoUpdateCheck->setChecked(!r.get("AutoCheckUpdates", value) || value == QLatin1String("1"));
+        m_settingsPanel->setAutoUpdateCheck(!r.get("AutoCheckUpdates", value) || value == QLatin1String("1"));
         // An administrator may point the error mail elsewhere (kept in the file at exit).
         if (r.get("SupportMail", value) && !value.isEmpty())
             services().errorLog().supportMailAddress = value;
@@ -427,7 +418,7 @@ QString MainCalvoro::SettingsText() {
     add("D1", s.text(InputField::D1));
     add("D2", s.text(InputField::D2));
     add("GraphExportFolder", storableExportFolder(sDataFolder, MyDocs));
-    add("AutoCheckUpdates", stateText(chkAutoUpdateCheck));
+    add("AutoCheckUpdates", m_settingsPanel->autoUpdateCheck() ? QStringLiteral("1") : QStringLiteral("0"));
     const ReleaseState& release = services().release();
     add("UpdatePresent", boolText(release.bNewReleaseAvailable));
     add("LatestRelNr", release.strLatestRelNr);
@@ -447,7 +438,7 @@ QString MainCalvoro::SettingsText() {
 void MainCalvoro::SaveSettingsPort() {
     int position = 20;
     try {
-        if (chkSaveSettingsOnExit->isChecked()) {
+        if (m_settingsPanel->saveOnExit()) {
             const QString text = SettingsText();
             position = 100;
             WriteSettingsFile(services(), sSettingsPath, text);
