@@ -246,7 +246,7 @@ void MainCalvoro::MarkRoughnessChecked() {
         return;
     }
     paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
-    showWarningOnce(v.bRoughnessShown, 229, WarningGroup::Roughness);
+    showWarningOnce(v.bRoughnessShown, lines::kSurfaceRoughnessTooHigh, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");

@@ -453,7 +453,7 @@ void MaterialEditor::cmdAdd_Click() {
         const bool written = writeList();
         position = 120;
         LoadMaterialList();
-        showResult(written, 214);
+        showResult(written, lines::kNewMaterialHasBeenAdded);
     } catch (const std::exception& e) {
         logError("frmMat.AddMat", position, QString::fromLocal8Bit(e.what()));
     }
@@ -496,11 +496,13 @@ void MaterialEditor::cmdChange_Click() {
                 }
                 listMat_Click();
             }
-            showResult(written, 215);
+            showResult(written, lines::kMaterialChanged);
         } else {
             position = 20;
-            DisplayMessageBox(m_services, line(newLine == strSelectedLine ? 216 : 217), false, false, QString(),
-                              QString(), false, false, this);
+            DisplayMessageBox(
+                m_services,
+                line(newLine == strSelectedLine ? lines::kMaterialNotChanged : lines::kMaterialChangeDidNotSucceed),
+                false, false, QString(), QString(), false, false, this);
         }
     } catch (const std::exception& e) {
         logError("frmMat.cmdChange_Click", position, QString::fromLocal8Bit(e.what()),
@@ -528,7 +530,7 @@ void MaterialEditor::cmdRemove_Click() {
             position = 30;
             for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
                 e->clear();
-            showResult(written, 218);
+            showResult(written, lines::kMaterialRemoved);
         } else {
             position = 40;
             DisplayMessageBox(m_services, line(lines::kMaterialRemovalDidNotSucceed), false, false, QString(),

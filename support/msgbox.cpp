@@ -4,6 +4,7 @@
 // frameWidthTwips and frameHeightTwips.
 #include "support/msgbox.h"
 
+#include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "support/errorlog.h"
 #include "support/helptopics.h"
@@ -195,12 +196,12 @@ MyMsgbox::MyMsgbox(Services& services, QWidget* owner)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdHelp, &QPushButton::clicked, this, [this] {
         if (const auto& help = m_services.messageBox().showHelpTopic) {
-            help(30);
+            help(kHelpMessages);
             return;
         }
         const int language = currentLanguage(m_services);
         ShowHelpFile(m_services, helpFilePathForLanguage(languageName(language)), kHelpMessages, this,
-                     languageLine(language, 124));
+                     languageLine(language, lines::kCouldNotFindTheHelpFile));
     });
     connect(chkDontShowAgain, &QCheckBox::clicked, this, [this](bool checked) {
         if (const auto& changed = m_services.messageBox().dontShowAgainChanged)
