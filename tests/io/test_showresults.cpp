@@ -188,6 +188,30 @@ TEST(ShowResults, NothingThatIsNotANumberReachesTheScreen) {
     checkCases(cases, std::size(cases));
 }
 
+// The imperial base units of the result rows against the definitions 1 in = 25.4 mm and
+// 1 lbf = 4.4482216152605 N: a mistyped digit in a stated constant shows on every panel.
+TEST(ShowResults, ImperialBaseUnitsFollowTheInchAndThePoundForce) {
+    const double inch = 0.0254, lbf = 4.4482216152605;
+    const struct {
+        DisplayQuantity q;
+        double divisor;
+        const char* caption;
+    } units[] = {
+        {DisplayQuantity::SmallLength, inch / 1000, "mil"},
+        {DisplayQuantity::Stress, lbf / (inch * inch), "psi"},
+        {DisplayQuantity::Stiffness, lbf / inch, "lbf/in"},
+        {DisplayQuantity::Force, lbf, "lbf"},
+        {DisplayQuantity::Energy, 1, "J"},
+    };
+    for (const auto& u : units) {
+        const calvoro::ResultBaseUnit base = calvoro::resultBaseUnit(u.q, false);
+        EXPECT_NEAR(base.divisor, u.divisor, 1e-15 * u.divisor) << u.caption;
+        EXPECT_EQ(base.caption, u.caption);
+    }
+    EXPECT_EQ(calvoro::resultBaseUnit(DisplayQuantity::Modulus, true).divisor, 0)
+        << "no prefix rows for a quantity the panels show as typed";
+}
+
 TEST(ShowResults, FollowsTheLocaleDecimalSeparatorWithoutGroups) {
     LocaleGuard dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
     const Case cases[] = {
