@@ -12,6 +12,7 @@
 #include "engine/pointcontactstate.h"
 #include "graphs/graphexport.h"
 #include "graphs/sampling/pointsampling.h"
+#include "run/displayunits.h"
 #include "run/runresults.h"
 
 #include <QObject>
@@ -72,9 +73,9 @@ public:
     virtual bool unitsSI() const = 0;
     // Line n of the language table applied last (empty when out of range).
     virtual QString text(int line) const = 0;
-    // A value scaled to the base of its unit key ("um", "MPa", "N"), as the result panels show
-    // it: prefix and pattern by magnitude, imperial units when those are chosen.
-    virtual ValueText formatValue(double value, const QString& unitKey) const = 0;
+    // A value in SI base units as the result panels show it: prefix and pattern by magnitude,
+    // imperial units when those are chosen.
+    virtual ValueText formatValue(double siValue, DisplayQuantity q) const = 0;
     // The inputs as typed, with their unit captions, for the description lines of an export.
     virtual ExportDescription exportDescription() const = 0;
 

@@ -78,8 +78,8 @@ bool GraphWindow::si() const {
     return m_source.unitsSI();
 }
 
-QString GraphWindow::valueText(double value, const QString& unitKey) const {
-    const ValueText v = m_source.formatValue(value, unitKey);
+QString GraphWindow::valueText(double siValue, DisplayQuantity q) const {
+    const ValueText v = m_source.formatValue(siValue, q);
     return v.number + QLatin1Char(' ') + v.unit;
 }
 

@@ -21,6 +21,7 @@
 #include "graphs/plotzoom.h"
 #include "graphs/sampling/graphdata.h"
 #include "graphs/tractionfigure.h"
+#include "run/displayunits.h"
 
 #include <QFutureWatcher>
 #include <QHash>
@@ -255,7 +256,7 @@ private:
     bool lineGraphsOffered() const;
     bool si() const;
     // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
-    QString valueText(double value, const QString& unitKey) const;
+    QString valueText(double siValue, DisplayQuantity q) const;
     // The sketch of the contact kind beside the plot.
     void showContactSketch(const QString& name);
 
@@ -378,8 +379,8 @@ private:
     int m_shownElement = 0; // buffer element of the contour picture shown, 0 for none
     std::vector<CurveBox> m_curveBoxes;
     double m_divX = 1, m_divY = 1; // label divisors of the graph shown
-    QString m_unitX, m_unitY;      // read-out unit keys of the graph shown
-    double m_readDivX = 1, m_readDivY = 1;
+    // The quantities of the graph shown along its axes, for the read-out.
+    DisplayQuantity m_quantityX = DisplayQuantity::Plain, m_quantityY = DisplayQuantity::Plain;
     bool m_loaded = false;
     int m_plotLeft = graphlayout::kPlotLeft; // the line graph's left edge in the window
     bool m_fittingLabels = false;            // the plot is moved for its labels: the caller draws it

@@ -408,10 +408,10 @@ void GraphWindow::contourMouseDown(QPoint at) {
     const ContourPoint pt = contourPointAtPixel(at);
     if (!pt.found)
         return;
-    auto text = [this](double value, const QString& key) { return valueText(value, key); };
-    picStress->setText(QStringLiteral("Stress = ") + text(pt.value / 1e6, QStringLiteral("MPa")) +
-                       QStringLiteral("\n         X = ") + text(pt.x * 1e6, QStringLiteral("um")) +
-                       QStringLiteral("\n         Z = ") + text(-pt.z * 1e6, QStringLiteral("um")));
+    auto text = [this](double value, DisplayQuantity q) { return valueText(value, q); };
+    picStress->setText(QStringLiteral("Stress = ") + text(pt.value, DisplayQuantity::Stress) +
+                       QStringLiteral("\n         X = ") + text(pt.x, DisplayQuantity::SmallLength) +
+                       QStringLiteral("\n         Z = ") + text(-pt.z, DisplayQuantity::SmallLength));
     picStress->show();
     // The read-out box lengthens the option column: let the window grow with it.
     arrangeLayout();
@@ -443,7 +443,7 @@ LineFigure GraphWindow::tractionFigure(bool withCaption) const {
     TractionFigureTexts texts;
     texts.xTitle = L(lines::kXPosition) + QStringLiteral("   ") + (si ? L(lines::kUm) : QStringLiteral("mil"));
     texts.yTitle = si ? L(lines::kStressMPa) : L(lines::kStressPsi);
-    texts.stickName = QStringLiteral("\u00b1c = ") + valueText(m_traction.stickEnd / 1e-6, QStringLiteral("um"));
+    texts.stickName = QStringLiteral("\u00b1c = ") + valueText(m_traction.stickEnd, DisplayQuantity::SmallLength);
     const Zoom& z = m_tractionZoom;
     LineFigure f = surfaceTractionFigure(m_traction, si, iGridDiv, texts, z.u0, z.u1, z.v0, z.v1);
     if (withCaption)
@@ -481,11 +481,11 @@ void GraphWindow::tractionMouseDown(QPoint at) {
     a.height = static_cast<int>(m_tractionPlot.height());
     a.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
     const double x = a.valueX(at.x() - m_tractionPlot.left());
-    QString text = QStringLiteral("X = ") + valueText(x / 1e-6, QStringLiteral("um"));
+    QString text = QStringLiteral("X = ") + valueText(x, DisplayQuantity::SmallLength);
     for (const PlotCurve& c : m_traction.curves) {
         double v = 0;
         if (curveValueAt(c, x, false, v))
-            text += QStringLiteral("\n") + c.name + QStringLiteral(" = ") + valueText(v / 1e6, QStringLiteral("MPa"));
+            text += QStringLiteral("\n") + c.name + QStringLiteral(" = ") + valueText(v, DisplayQuantity::Stress);
     }
     picStress->setText(text);
     picStress->show();

@@ -95,10 +95,8 @@ void GraphWindow::finishStressDepthPlot(const std::vector<PlotCurve>& curves) {
     if (m_source.slipSolution())
         stress += QStringLiteral("   ") + L(depthWithTangentialForceLine);
     setCaptions(stress, depthCaption());
-    m_unitX = QStringLiteral("MPa");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e6;
-    m_readDivY = 1e-6;
+    m_quantityX = DisplayQuantity::Stress;
+    m_quantityY = DisplayQuantity::SmallLength;
     finishPlot(stressDivisor(si), lengthDivisor(si), curves, true);
 }
 
@@ -454,10 +452,8 @@ void GraphWindow::DrawSxyZ0() {
         curves.push_back(curve(g, XYy, XYSyAlongY1 + b, cc::blue, CurvePattern::Solid, chkSyy));
     if (chkSzy->isChecked() && chkSzy->isVisible())
         curves.push_back(curve(g, XYy, XYSzAlongY, cc::grey, CurvePattern::Solid, chkSzy));
-    m_unitX = QStringLiteral("um");
-    m_unitY = QStringLiteral("MPa");
-    m_readDivX = 1e-6;
-    m_readDivY = 1e6;
+    m_quantityX = DisplayQuantity::SmallLength;
+    m_quantityY = DisplayQuantity::Stress;
     finishPlot(lengthDivisor(si), stressDivisor(si), curves);
 }
 
@@ -476,10 +472,8 @@ void GraphWindow::DrawDz() {
         curves.push_back(curve(g, DzX, body2 ? DzAlongX2 : DzAlongX1, cc::lightBlue, CurvePattern::Dashed, chkDzx));
     if (chkDzy->isChecked())
         curves.push_back(curve(g, DzY, body2 ? DzAlongY2 : DzAlongY1, cc::green, CurvePattern::Solid, chkDzy));
-    m_unitX = QStringLiteral("um");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1e-6;
-    m_readDivY = 1e-6;
+    m_quantityX = DisplayQuantity::SmallLength;
+    m_quantityY = DisplayQuantity::SmallLength;
     const double ld = lengthDivisor(si);
     finishPlot(ld, ld, curves);
 }
@@ -526,7 +520,7 @@ void GraphWindow::DrawFdZ() {
     axis.gridDiv = iGridDiv;
     axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().approach, 2, true, false));
     // The force unit the number formatter picks for Fn, and its label divisor.
-    const ValueText shown = m_source.formatValue(fn, QStringLiteral("N"));
+    const ValueText shown = m_source.formatValue(fn, DisplayQuantity::Force);
     double divF = displayDivisor(DisplayQuantity::Force, si);
     if (si) {
         if (shown.unit == QLatin1String("mN"))
@@ -543,10 +537,8 @@ void GraphWindow::DrawFdZ() {
     std::vector<PlotCurve> curves;
     curves.push_back(curve(data.ForceDz, FdzForce, FdzApproach, curvecolour::red, CurvePattern::Solid));
     curves.back().name = L(lines::kForceImpression_185).remove(QLatin1Char('&'));
-    m_unitX = QStringLiteral("N");
-    m_unitY = QStringLiteral("um");
-    m_readDivX = 1;
-    m_readDivY = 1e-6;
+    m_quantityX = DisplayQuantity::Force;
+    m_quantityY = DisplayQuantity::SmallLength;
     finishPlot(divF, lengthDivisor(si), curves);
 }
 
@@ -620,8 +612,8 @@ void GraphWindow::ShowMaxValues(const QString& key) {
     const bool body2 = selectedBody() == 2;
     const ZMaxima& m = data.maxima;
     auto text = [this](double stress, double depth) {
-        return valueText(stress / 1e6, QStringLiteral("MPa")) + QStringLiteral(",  ") +
-               valueText(depth * 1e6, QStringLiteral("um"));
+        return valueText(stress, DisplayQuantity::Stress) + QStringLiteral(",  ") +
+               valueText(depth, DisplayQuantity::SmallLength);
     };
     auto set = [](QLabel* caption, QLabel* value, bool show, const QString& c, const QString& v) {
         caption->setVisible(show);
@@ -662,11 +654,9 @@ void GraphWindow::plotMouseDown(QPoint at) {
 void GraphWindow::showLineReadOut(QPoint at) {
     const double h = axis.valueX(at.x());
     const double v = axis.valueY(at.y());
-    auto text = [this](double value, double divisor, const QString& key) {
-        return valueText(divisor == 0 ? 0 : value / divisor, key);
-    };
-    lblHorValue->setText(text(h, m_readDivX, m_unitX));
-    lblVertValue->setText(text(v, m_readDivY, m_unitY));
+    auto text = [this](double value, DisplayQuantity q) { return valueText(value, q); };
+    lblHorValue->setText(text(h, m_quantityX));
+    lblVertValue->setText(text(v, m_quantityY));
     // Each curve's value where the cursor stands: at its depth for the curves drawn against the
     // depth, at its horizontal position for the others.
     const bool alongDepth = currentView == QLatin1String("Zellipt") || currentView == QLatin1String("Tresca") ||
@@ -676,8 +666,7 @@ void GraphWindow::showLineReadOut(QPoint at) {
         double value = 0;
         if (!curveValueAt(c, alongDepth ? v : h, alongDepth, value))
             continue;
-        lines << c.name + QStringLiteral(": ") +
-                     (alongDepth ? text(value, m_readDivX, m_unitX) : text(value, m_readDivY, m_unitY));
+        lines << c.name + QStringLiteral(": ") + (alongDepth ? text(value, m_quantityX) : text(value, m_quantityY));
     }
     lblCurveValues->setText(lines.join(QLatin1Char('\n')));
     lblCurveValues->setVisible(!lines.isEmpty());

@@ -157,7 +157,7 @@ void FilmPanel::paintMargins() {
             const QColor colour = r.margin.safetyFactor < 1 ? invalidColour() : validResultColour();
             setValue(r.safety, filmNumberText(r.margin.safetyFactor, 3), colour);
             if (r.margin.forceDefined) {
-                const ShownValue v = formatResult(m_si, r.margin.forceAtAllowed, QStringLiteral("N"));
+                const ShownValue v = formatResult(m_si, r.margin.forceAtAllowed, DisplayQuantity::Force);
                 setValue(r.force, v.number, colour);
                 r.unit->setText(v.unit);
             } else {

@@ -26,8 +26,8 @@ GraphSourceAdapter::~GraphSourceAdapter() {
     delete m_window;
 }
 
-ValueText GraphSourceAdapter::formatValue(double value, const QString& unitKey) const {
-    const ShownValue shown = formatResult(session().unitsSI(), value, unitKey);
+ValueText GraphSourceAdapter::formatValue(double siValue, DisplayQuantity q) const {
+    const ShownValue shown = formatResult(session().unitsSI(), siValue, q);
     return {shown.number, shown.unit};
 }
 

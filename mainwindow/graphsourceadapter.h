@@ -46,7 +46,7 @@ public:
     bool resultsValid() const override { return session().resultsCurrent(); }
     bool unitsSI() const override { return session().unitsSI(); }
     QString text(int line) const override { return session().line(line); }
-    ValueText formatValue(double value, const QString& unitKey) const override;
+    ValueText formatValue(double siValue, DisplayQuantity q) const override;
     ExportDescription exportDescription() const override;
     QString dataFolder() const override { return m_main.graphExportFolder(); }
     QString helpFilePath() const override { return m_main.helpFilePath(); }

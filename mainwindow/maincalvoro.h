@@ -226,7 +226,7 @@ private:
     void ShowBody1Results();
     void ShowBody2Results();
     // Number text of a result with its unit; see ShowResults.
-    QString showValue(double value, const char* unitKey, QLabel* unitLabel);
+    QString showValue(double siValue, DisplayQuantity q, QLabel* unitLabel);
     // Sketch or picture from the resources (neutral placeholder when missing).
     QPixmap picture(const QString& resource, const QSize& size);
 

@@ -296,8 +296,8 @@ void MainCalvoro::cboLoadCycles2_Click() {
 
 // ---------------------------------------------------------------- results
 
-QString MainCalvoro::showValue(double value, const char* unitKey, QLabel* unitLabel) {
-    return ShowResults(m_session.unitsSI(), value, QString::fromLatin1(unitKey), unitLabel);
+QString MainCalvoro::showValue(double siValue, DisplayQuantity q, QLabel* unitLabel) {
+    return ShowResults(m_session.unitsSI(), siValue, q, unitLabel);
 }
 
 namespace {
@@ -374,45 +374,47 @@ void MainCalvoro::FillResults(const QString& kind) {
                 picSlipDir->hide();
             }
 
-            setValue(lblRadiusA, showValue(res.a / 1e-6, "um", lblContactRadUnitA));
-            setValue(lblRadiusB, showValue(res.b / 1e-6, "um", lblContactRadUnitB));
-            setValue(lblCxyzResult[0], showValue(res.approach / 1e-6, "um", lbl_dZUnit));
+            setValue(lblRadiusA, showValue(res.a, DisplayQuantity::SmallLength, lblContactRadUnitA));
+            setValue(lblRadiusB, showValue(res.b, DisplayQuantity::SmallLength, lblContactRadUnitB));
+            setValue(lblCxyzResult[0], showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZUnit));
 
             // Stresses, MPa.
-            setValue(lblSigmaMax, showValue(res.p0 / 1e6, "MPa", lblMaxStressUnit));
+            setValue(lblSigmaMax, showValue(res.p0, DisplayQuantity::Stress, lblMaxStressUnit));
             {
                 QString unit;
                 const QString avg =
-                    ShowResults(m_session.unitsSI(), res.p0 / 1.5e6, QStringLiteral("MPa"), nullptr, &unit);
+                    ShowResults(m_session.unitsSI(), res.p0 / 1.5, DisplayQuantity::Stress, nullptr, &unit);
                 lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
             }
-            setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblShear1Unit));
+            setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblShear1Unit));
             setTresca(lblMaxShear1, lblShear1Unit);
-            setValue(lblMaxShear2, showValue(res.maxima[1].shear.stress / 1e6, "MPa", lblShear2Unit));
+            setValue(lblMaxShear2, showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblShear2Unit));
             setTresca(lblMaxShear2, lblShear2Unit);
-            setValue(lblMaxVonMises1, showValue(res.maxima[0].mises.stress / 1e6, "MPa", lblMaxVonMises1Unit));
-            setValue(lblMaxVonMises2, showValue(res.maxima[1].mises.stress / 1e6, "MPa", lblMaxVonMises2Unit));
-            setValue(lblTensileA1, showValue(res.edgeTension[0].atA / 1e6, "MPa", lblTensileA1_unit));
-            setValue(lblTensileB1, showValue(res.edgeTension[0].atB / 1e6, "MPa", lblTensileB1_unit));
-            setValue(lblTensileA2, showValue(res.edgeTension[1].atA / 1e6, "MPa", lblTensileA2_unit));
-            setValue(lblTensileB2, showValue(res.edgeTension[1].atB / 1e6, "MPa", lblTensileB2_unit));
+            setValue(lblMaxVonMises1,
+                     showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxVonMises1Unit));
+            setValue(lblMaxVonMises2,
+                     showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxVonMises2Unit));
+            setValue(lblTensileA1, showValue(res.edgeTension[0].atA, DisplayQuantity::Stress, lblTensileA1_unit));
+            setValue(lblTensileB1, showValue(res.edgeTension[0].atB, DisplayQuantity::Stress, lblTensileB1_unit));
+            setValue(lblTensileA2, showValue(res.edgeTension[1].atA, DisplayQuantity::Stress, lblTensileA2_unit));
+            setValue(lblTensileB2, showValue(res.edgeTension[1].atB, DisplayQuantity::Stress, lblTensileB2_unit));
 
             // Stiffness, N/m. The tangential stiffness is not defined with friction acting.
-            setValue(lblCz, showValue(res.stiffness, "N/m", lblCxyzUnit[0]));
+            setValue(lblCz, showValue(res.stiffness, DisplayQuantity::Stiffness, lblCxyzUnit[0]));
             const TangentialStiffness& t = res.tangential;
             if (t.defined && t.stiffnessX != 0)
-                setValue(lblCxyzResult[1], showValue(t.stiffnessX, "N/m", lblCxyzUnit[1]));
+                setValue(lblCxyzResult[1], showValue(t.stiffnessX, DisplayQuantity::Stiffness, lblCxyzUnit[1]));
             else
                 lblCxyzResult[1]->setText(QStringLiteral(" 0 "));
             if (t.defined && t.stiffnessY != 0)
-                setValue(lblCxyzResult[2], showValue(t.stiffnessY, "N/m", lblCxyzUnit[2]));
+                setValue(lblCxyzResult[2], showValue(t.stiffnessY, DisplayQuantity::Stiffness, lblCxyzUnit[2]));
             else
                 lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
             showStiffnessCaptions();
             // No stage computes a traction stiffness.
-            setValue(lblCtX, showValue(0.0, "N/m", lblTractionStiffnessUnitX));
-            setValue(lblCtY, showValue(0.0, "N/m", lblTractionStiffnessUnitY));
-            setValue(lblEn, showValue(res.energy, "mJ", lblEnUnit));
+            setValue(lblCtX, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitX));
+            setValue(lblCtY, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitY));
+            setValue(lblEn, showValue(res.energy, DisplayQuantity::Energy, lblEnUnit));
 
             fillHardness(false);
 
@@ -423,16 +425,20 @@ void MainCalvoro::FillResults(const QString& kind) {
                 w->setVisible(!circular);
             const FreeRollingShear& tzx = res.freeRollingAlongX();
             const FreeRollingShear& tzy = res.freeRollingAlongY();
-            widgetmaking::setKeptSizeText(
-                lblTzxMax, QStringLiteral(" +/- ") + showValue(tzx.stress / 1e6, "MPa", lblTzxUnit) + QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(lblTzxDepthRes, QStringLiteral(" -") +
-                                                              showValue(tzx.depth / 1e-6, "um", lblTzxDepthUnit) +
-                                                              QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(
-                lblTzyMax, QStringLiteral(" +/- ") + showValue(tzy.stress / 1e6, "MPa", lblTzyUnit) + QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(lblTzyDepthRes, QStringLiteral(" -") +
-                                                              showValue(tzy.depth / 1e-6, "um", lblTzyDepthUnit) +
-                                                              QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzxMax, QStringLiteral(" +/- ") +
+                                                         showValue(tzx.stress, DisplayQuantity::Stress, lblTzxUnit) +
+                                                         QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzxDepthRes,
+                                          QStringLiteral(" -") +
+                                              showValue(tzx.depth, DisplayQuantity::SmallLength, lblTzxDepthUnit) +
+                                              QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzyMax, QStringLiteral(" +/- ") +
+                                                         showValue(tzy.stress, DisplayQuantity::Stress, lblTzyUnit) +
+                                                         QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzyDepthRes,
+                                          QStringLiteral(" -") +
+                                              showValue(tzy.depth, DisplayQuantity::SmallLength, lblTzyDepthUnit) +
+                                              QLatin1Char(' '));
 
             fillSlipRows(false);
 
@@ -448,14 +454,14 @@ void MainCalvoro::FillResults(const QString& kind) {
             } else {
                 picSlipDir->hide();
             }
-            setValue(lblContactWidth, showValue(res.b / 1e-6, "um", lblContactWidthUnit));
-            setValue(lblDeltaLine, showValue(res.approach / 1e-6, "um", lbl_dZLineUnit));
+            setValue(lblContactWidth, showValue(res.b, DisplayQuantity::SmallLength, lblContactWidthUnit));
+            setValue(lblDeltaLine, showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZLineUnit));
             if (res.maximaComputed) {
                 // The depth coordinates as the engine gives them.
                 auto depthText = [this](const QString& caption, double z1, double z2) {
                     QString u1, u2;
-                    const QString n1 = ShowResults(m_session.unitsSI(), z1 / 1e-6, QStringLiteral("um"), nullptr, &u1);
-                    const QString n2 = ShowResults(m_session.unitsSI(), z2 / 1e-6, QStringLiteral("um"), nullptr, &u2);
+                    const QString n1 = ShowResults(m_session.unitsSI(), z1, DisplayQuantity::SmallLength, nullptr, &u1);
+                    const QString n2 = ShowResults(m_session.unitsSI(), z2, DisplayQuantity::SmallLength, nullptr, &u2);
                     return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
                 };
                 widgetmaking::setKeptSizeText(
@@ -465,34 +471,39 @@ void MainCalvoro::FillResults(const QString& kind) {
                     lblDepthMisesLine,
                     depthText(line(lines::kMaxVonMisesStressZ1), res.maxima[0].mises.z, res.maxima[1].mises.z));
             }
-            setValue(lblSigmaMaxLine, showValue(res.p0 / 1e6, "MPa", lblSigmaMaxLineUnit));
+            setValue(lblSigmaMaxLine, showValue(res.p0, DisplayQuantity::Stress, lblSigmaMaxLineUnit));
             {
                 QString unit;
-                const QString avg = ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4000000,
-                                                QStringLiteral("MPa"), nullptr, &unit);
+                const QString avg = ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4,
+                                                DisplayQuantity::Stress, nullptr, &unit);
                 lblSigmaMaxLine->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') +
                                             unit);
             }
             if (res.maximaComputed) {
-                setValue(lblMaxShearLine1, showValue(res.maxima[0].shear.stress / 1e6, "MPa", lblMaxShearLineUnit1));
+                setValue(lblMaxShearLine1,
+                         showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit1));
                 setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
-                setValue(lblMaxShearLine2, showValue(res.maxima[1].shear.stress / 1e6, "MPa", lblMaxShearLineUnit2));
+                setValue(lblMaxShearLine2,
+                         showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit2));
                 setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
-                setValue(lblMaxMisesLine1, showValue(res.maxima[0].mises.stress / 1e6, "MPa", lblMaxMisesLineUnit1));
-                setValue(lblMaxMisesLine2, showValue(res.maxima[1].mises.stress / 1e6, "MPa", lblMaxMisesLineUnit2));
-                setValue(lblTensileLine, showValue(res.lineTension / 1e6, "MPa", lblTensLineUnit));
+                setValue(lblMaxMisesLine1,
+                         showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit1));
+                setValue(lblMaxMisesLine2,
+                         showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit2));
+                setValue(lblTensileLine, showValue(res.lineTension, DisplayQuantity::Stress, lblTensLineUnit));
             }
-            setValue(lblCzLine, showValue(res.stiffness, "N/m", lblStiffnessLineUnit));
-            setValue(lblEnLine, showValue(res.energy, "mJ", lblEnUnitLine));
+            setValue(lblCzLine, showValue(res.stiffness, DisplayQuantity::Stiffness, lblStiffnessLineUnit));
+            setValue(lblEnLine, showValue(res.energy, DisplayQuantity::Energy, lblEnUnitLine));
             fillHardness(true);
-            widgetmaking::setKeptSizeText(lblTzxMaxLine[0],
-                                          QStringLiteral(" +/- ") +
-                                              showValue(res.lineFreeRolling.stress / 1e6, "MPa", lblTzxUnitLine[0]) +
-                                              QLatin1Char(' '));
+            widgetmaking::setKeptSizeText(lblTzxMaxLine[0], QStringLiteral(" +/- ") +
+                                                                showValue(res.lineFreeRolling.stress,
+                                                                          DisplayQuantity::Stress, lblTzxUnitLine[0]) +
+                                                                QLatin1Char(' '));
             widgetmaking::setKeptSizeText(
-                lblTzxDepthResLine[0], QStringLiteral(" -") +
-                                           showValue(res.lineFreeRolling.depth / 1e-6, "um", lblTzxDepthUnitLine[0]) +
-                                           QLatin1Char(' '));
+                lblTzxDepthResLine[0],
+                QStringLiteral(" -") +
+                    showValue(res.lineFreeRolling.depth, DisplayQuantity::SmallLength, lblTzxDepthUnitLine[0]) +
+                    QLatin1Char(' '));
             fillSlipRows(true);
             prmLine->show();
             prmNoValidResults->hide();
@@ -519,7 +530,8 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
     energyCaption->setText(line(kDissipatedEnergyLine) + onset);
     QStringList notes;
     if (lineKind) {
-        setValue(lblStickHalfWidth, showValue(sol.dblStickHalfWidth / 1e-6, "um", lblStickHalfWidthUnit));
+        setValue(lblStickHalfWidth,
+                 showValue(sol.dblStickHalfWidth, DisplayQuantity::SmallLength, lblStickHalfWidthUnit));
         // The displacement is measured against the datum points D1 and D2.
         const bool datum = sol.displacementDefined;
         for (QWidget* w :
@@ -528,25 +540,26 @@ void MainCalvoro::fillSlipRows(bool lineKind) {
               static_cast<QWidget*>(lblCtLoadLine), static_cast<QWidget*>(lblCtLoadLineUnit)})
             w->setVisible(datum);
         if (datum) {
-            setValue(lblDeltaTLine, showValue(sol.dblDeltaT / 1e-6, "um", lblDeltaTLineUnit));
-            setValue(lblCtLoadLine, showValue(sol.dblCtLoad, "N/m", lblCtLoadLineUnit));
+            setValue(lblDeltaTLine, showValue(sol.dblDeltaT, DisplayQuantity::SmallLength, lblDeltaTLineUnit));
+            setValue(lblCtLoadLine, showValue(sol.dblCtLoad, DisplayQuantity::Stiffness, lblCtLoadLineUnit));
         } else {
             notes << line(kDisplacementNeedsDatumLine);
         }
-        setValue(lblFrettingEnergyLine, showValue(sol.dblFrettingEnergy, "mJ", lblFrettingEnergyLineUnit));
+        setValue(lblFrettingEnergyLine,
+                 showValue(sol.dblFrettingEnergy, DisplayQuantity::Energy, lblFrettingEnergyLineUnit));
     } else {
-        setValue(lblStickA, showValue(sol.dblStickA / 1e-6, "um", lblStickAUnit));
-        setValue(lblStickB, showValue(sol.dblStickB / 1e-6, "um", lblStickBUnit));
-        setValue(lblDeltaT, showValue(sol.dblDeltaT / 1e-6, "um", lblDeltaTUnit));
-        setValue(lblCtLoad, showValue(sol.dblCtLoad, "N/m", lblCtLoadUnit));
-        setValue(lblFrettingEnergy, showValue(sol.dblFrettingEnergy, "mJ", lblFrettingEnergyUnit));
+        setValue(lblStickA, showValue(sol.dblStickA, DisplayQuantity::SmallLength, lblStickAUnit));
+        setValue(lblStickB, showValue(sol.dblStickB, DisplayQuantity::SmallLength, lblStickBUnit));
+        setValue(lblDeltaT, showValue(sol.dblDeltaT, DisplayQuantity::SmallLength, lblDeltaTUnit));
+        setValue(lblCtLoad, showValue(sol.dblCtLoad, DisplayQuantity::Stiffness, lblCtLoadUnit));
+        setValue(lblFrettingEnergy, showValue(sol.dblFrettingEnergy, DisplayQuantity::Energy, lblFrettingEnergyUnit));
     }
     if (sol.mode == SlipMode::Partial && sol.verdict == SlipVerdict::FullSlip)
         notes << line(kFullSlipLine);
     if (t.edgeUnbounded) {
         auto depth = [this](double z) {
             QString unit;
-            const QString n = ShowResults(m_session.unitsSI(), z / 1e-6, QStringLiteral("um"), nullptr, &unit);
+            const QString n = ShowResults(m_session.unitsSI(), z, DisplayQuantity::SmallLength, nullptr, &unit);
             return n + unit;
         };
         notes << line(kNoSlipEdgeLine).arg(depth(t.depthFrom), depth(t.depthTo));
@@ -590,10 +603,10 @@ void MainCalvoro::setDepthLabels(QLabel* shear, QLabel* mises, bool body2) {
     const BodyMaxima& m = res.maxima[body2 ? 1 : 0];
     // The depth coordinates as the engine gives them (negative below the surface).
     QString u;
-    const QString n1 = ShowResults(m_session.unitsSI(), m.shear.z / 1e-6, QStringLiteral("um"), nullptr, &u);
+    const QString n1 = ShowResults(m_session.unitsSI(), m.shear.z, DisplayQuantity::SmallLength, nullptr, &u);
     widgetmaking::setKeptSizeText(shear, sDepthShearCaption + n1 + u);
     QString u2;
-    const QString n2 = ShowResults(m_session.unitsSI(), m.mises.z / 1e-6, QStringLiteral("um"), nullptr, &u2);
+    const QString n2 = ShowResults(m_session.unitsSI(), m.mises.z, DisplayQuantity::SmallLength, nullptr, &u2);
     widgetmaking::setKeptSizeText(mises, sDepthMisesCaption + n2 + u2);
 }
 

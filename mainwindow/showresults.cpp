@@ -7,8 +7,8 @@
 
 namespace calvoro {
 
-QString ShowResults(bool bSI, double value, const QString& unitKey, QLabel* unitLabel, QString* outText) {
-    const ShownValue shown = formatResult(bSI, value, unitKey);
+QString ShowResults(bool bSI, double siValue, DisplayQuantity q, QLabel* unitLabel, QString* outText) {
+    const ShownValue shown = formatResult(bSI, siValue, q);
     if (unitLabel)
         widgetmaking::setKeptSizeText(unitLabel, shown.unit);
     else if (outText)

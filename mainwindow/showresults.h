@@ -11,7 +11,7 @@ namespace calvoro {
 
 // Returns the number text. When unitLabel is given its text becomes the unit;
 // otherwise outText (when given) receives a blank followed by the unit.
-QString ShowResults(bool bSI, double value, const QString& unitKey, QLabel* unitLabel = nullptr,
+QString ShowResults(bool bSI, double siValue, DisplayQuantity q, QLabel* unitLabel = nullptr,
                     QString* outText = nullptr);
 
 } // namespace calvoro

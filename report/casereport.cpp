@@ -260,16 +260,16 @@ void ReportWriter::freeRollingRows(double lh) {
     const FreeRollingShear& tzx = line ? r.lineFreeRolling : r.freeRollingAlongX();
     const FreeRollingShear& tzy = r.freeRollingAlongY();
     const bool si = s.unitsSI();
-    auto shown = [si](double v, const char* key) {
-        const ShownValue sv = formatResult(si, v, QString::fromLatin1(key));
+    auto shown = [si](double v, DisplayQuantity q) {
+        const ShownValue sv = formatResult(si, v, q);
         return sv.number + QLatin1Char(' ') + withMicroSign(sv.unit);
     };
     QVector<QPair<QString, QString>> rows;
-    rows.append({L(lines::kStressTzx), QStringLiteral("+/- ") + shown(tzx.stress / 1e6, "MPa")});
-    rows.append({L(lines::kDepthTzx), QStringLiteral("-") + shown(tzx.depth / 1e-6, "um")});
+    rows.append({L(lines::kStressTzx), QStringLiteral("+/- ") + shown(tzx.stress, DisplayQuantity::Stress)});
+    rows.append({L(lines::kDepthTzx), QStringLiteral("-") + shown(tzx.depth, DisplayQuantity::SmallLength)});
     if (!line && !s.circular()) {
-        rows.append({L(lines::kStressTzy), QStringLiteral("+/- ") + shown(tzy.stress / 1e6, "MPa")});
-        rows.append({L(lines::kDepthTzy), QStringLiteral("-") + shown(tzy.depth / 1e-6, "um")});
+        rows.append({L(lines::kStressTzy), QStringLiteral("+/- ") + shown(tzy.stress, DisplayQuantity::Stress)});
+        rows.append({L(lines::kDepthTzy), QStringLiteral("-") + shown(tzy.depth, DisplayQuantity::SmallLength)});
     }
     room(lh * 3);
     m_y += mm(1);

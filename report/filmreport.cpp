@@ -143,7 +143,7 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
             if (margin.defined && !force) {
                 v = filmNumberText(margin.safetyFactor, 3);
             } else if (margin.defined && margin.forceDefined) {
-                const ShownValue shown = formatResult(si, margin.forceAtAllowed, QStringLiteral("N"));
+                const ShownValue shown = formatResult(si, margin.forceAtAllowed, DisplayQuantity::Force);
                 v = shown.number + QLatin1Char(' ') + shown.unit;
             }
             parts << L(kBody1Line + body) + QStringLiteral(": ") + v;

@@ -224,7 +224,7 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
     texts.xTitle = L(lines::kXPosition) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
                    QLatin1Char(')');
     texts.yTitle = unitCaption(Quantity::Stress, si);
-    const ShownValue stick = formatResult(si, traction.stickEnd / 1e-6, QStringLiteral("um"));
+    const ShownValue stick = formatResult(si, traction.stickEnd, DisplayQuantity::SmallLength);
     texts.stickName = QStringLiteral("\u00b1c = ") + stick.number + QLatin1Char(' ') + stick.unit;
     const LineFigure f = surfaceTractionFigure(traction, si, 8, texts);
     const QFont title = font(9, true);

@@ -64,4 +64,21 @@ std::string displayCaption(DisplayQuantity q, bool si) {
     return si ? unitsOf(q).siCaption : unitsOf(q).imperialCaption;
 }
 
+ResultBaseUnit resultBaseUnit(DisplayQuantity q, bool si) {
+    switch (q) {
+    case DisplayQuantity::SmallLength:
+    case DisplayQuantity::Stress:
+        return {displayDivisor(q, si), displayCaption(q, si)};
+    case DisplayQuantity::Stiffness:
+        return si ? ResultBaseUnit{1.0, "N/m"} : ResultBaseUnit{kNewtonsPerMetrePerLbfPerInch, "lbf/in"};
+    case DisplayQuantity::Force:
+        return si ? ResultBaseUnit{displayDivisor(q, si), displayCaption(q, si)}
+                  : ResultBaseUnit{kNewtonsPerLbf, "lbf"};
+    case DisplayQuantity::Energy:
+        return {1.0, "J"};
+    default:
+        return {0.0, std::string()};
+    }
+}
+
 } // namespace calvoro

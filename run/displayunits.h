@@ -53,4 +53,15 @@ double siValueOfDisplayed(DisplayQuantity q, double shown, bool si);
 // The unit's caption, UTF-8 ("mm", "N/um", "Pa·s", "°C"); empty for plain numbers.
 std::string displayCaption(DisplayQuantity q, bool si);
 
+// The result panels, the reports and the graph read-outs pick a prefix by magnitude (um to nm,
+// mm or m; MPa to GPa; N to mN or kN) around a base unit of their own: the table's unit above
+// for small lengths, stresses and SI forces, and N/m and lbf/in for stiffness, lbf for the
+// imperial force and J for energy, where the sweeps show N/um, Lbf/mil, Lbf and mJ. The
+// divisor is 0 for a quantity those panels do not show with prefixes.
+struct ResultBaseUnit {
+    double divisor; // SI value per base unit
+    std::string caption;
+};
+ResultBaseUnit resultBaseUnit(DisplayQuantity q, bool si);
+
 } // namespace calvoro

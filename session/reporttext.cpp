@@ -26,12 +26,12 @@ public:
     QString L(int n) const { return s.line(n); }
     void add(const QString& line) { m_text += line + QStringLiteral("\r\n"); }
     // Label, tab, the value as shown, blank, its unit.
-    void shown(const QString& label, double value, const char* key, const QString& tail = QString()) {
-        const ShownValue v = formatResult(si, value, QString::fromLatin1(key));
+    void shown(const QString& label, double value, DisplayQuantity q, const QString& tail = QString()) {
+        const ShownValue v = formatResult(si, value, q);
         add(label + kTab + v.number + QLatin1Char(' ') + v.unit + tail);
     }
-    void shown(int labelLine, double value, const char* key, const QString& tail = QString()) {
-        shown(L(labelLine), value, key, tail);
+    void shown(int labelLine, double value, DisplayQuantity q, const QString& tail = QString()) {
+        shown(L(labelLine), value, q, tail);
     }
     // Label, tab, the text as typed, blank, its unit.
     void input(const QString& label, InputField f, Quantity q) {
@@ -75,11 +75,11 @@ public:
                 unitCaption(Quantity::Force, si));
     }
     // A result without a finite value (the no-slip edge stresses), or the value as shown.
-    void shownOrUnbounded(const QString& label, bool unbounded, double value, const char* key) {
+    void shownOrUnbounded(const QString& label, bool unbounded, double value, DisplayQuantity q) {
         if (unbounded)
             add(label + kTab + L(kUnboundedLine));
         else
-            shown(label, value, key);
+            shown(label, value, q);
     }
     // The rows of the tangential force with partial or no slip, and its notes.
     void tangentialLoad(const TangentialLoad& t, bool line) {
@@ -89,23 +89,23 @@ public:
         const QString equals = QStringLiteral(" =");
         const QString onset = sol.onsetValues ? QLatin1Char(' ') + L(kOnsetOfSlidingLine) : QString();
         if (line) {
-            shown(L(kStickHalfWidthLine) + equals, sol.dblStickHalfWidth / 1e-6, "um");
+            shown(L(kStickHalfWidthLine) + equals, sol.dblStickHalfWidth, DisplayQuantity::SmallLength);
         } else {
-            shown(L(kStickZoneALine) + equals, sol.dblStickA / 1e-6, "um");
-            shown(L(kStickZoneBLine) + equals, sol.dblStickB / 1e-6, "um");
+            shown(L(kStickZoneALine) + equals, sol.dblStickA, DisplayQuantity::SmallLength);
+            shown(L(kStickZoneBLine) + equals, sol.dblStickB, DisplayQuantity::SmallLength);
         }
         if (sol.displacementDefined) {
-            shown(L(kTangentialDisplacementLine) + equals, sol.dblDeltaT / 1e-6, "um", onset);
-            shown(L(kTangentialStiffnessLoadLine) + equals, sol.dblCtLoad, "N/m");
+            shown(L(kTangentialDisplacementLine) + equals, sol.dblDeltaT, DisplayQuantity::SmallLength, onset);
+            shown(L(kTangentialStiffnessLoadLine) + equals, sol.dblCtLoad, DisplayQuantity::Stiffness);
         } else {
             add(L(kTangentialDisplacementLine) + equals + kTab + L(kDisplacementNeedsDatumLine));
         }
-        shown(L(kDissipatedEnergyLine) + equals, sol.dblFrettingEnergy, "mJ", onset);
+        shown(L(kDissipatedEnergyLine) + equals, sol.dblFrettingEnergy, DisplayQuantity::Energy, onset);
         if (sol.mode == SlipMode::Partial && sol.verdict == SlipVerdict::FullSlip)
             add(L(kFullSlipLine));
         if (t.edgeUnbounded) {
-            const ShownValue from = formatResult(si, t.depthFrom / 1e-6, QStringLiteral("um"));
-            const ShownValue to = formatResult(si, t.depthTo / 1e-6, QStringLiteral("um"));
+            const ShownValue from = formatResult(si, t.depthFrom, DisplayQuantity::SmallLength);
+            const ShownValue to = formatResult(si, t.depthTo, DisplayQuantity::SmallLength);
             add(L(kNoSlipEdgeLine)
                     .arg(from.number + QLatin1Char(' ') + from.unit, to.number + QLatin1Char(' ') + to.unit));
         }
@@ -121,7 +121,7 @@ public:
     }
     // A depth coordinate of a maximum, m, as a length with its unit.
     void depth(int labelLine, double metres) {
-        const ShownValue v = formatResult(si, metres / 1e-6, QStringLiteral("um"));
+        const ShownValue v = formatResult(si, metres, DisplayQuantity::SmallLength);
         add(L(labelLine) + kTab + v.number + QLatin1Char(' ') + v.unit);
     }
     void force() {
@@ -131,14 +131,14 @@ public:
     // theirs; the depths only when the maxima were computed.
     void subsurface(const RunResults& r, const QString& shearTail) {
         const bool depths = r.maximaComputed;
-        shown(lines::kMaximumShearStressBody1, r.maxima[0].shear.stress / 1e6, "MPa", shearTail);
-        shown(lines::kMaximumShearStressBody2, r.maxima[1].shear.stress / 1e6, "MPa", shearTail);
+        shown(lines::kMaximumShearStressBody1, r.maxima[0].shear.stress, DisplayQuantity::Stress, shearTail);
+        shown(lines::kMaximumShearStressBody2, r.maxima[1].shear.stress, DisplayQuantity::Stress, shearTail);
         if (depths) {
             depth(170, r.maxima[0].shear.z);
             depth(171, r.maxima[1].shear.z);
         }
-        shown(lines::kMaximumVonMisesStressBody1, r.maxima[0].mises.stress / 1e6, "MPa");
-        shown(lines::kMaximumVonMisesStressBody2, r.maxima[1].mises.stress / 1e6, "MPa");
+        shown(lines::kMaximumVonMisesStressBody1, r.maxima[0].mises.stress, DisplayQuantity::Stress);
+        shown(lines::kMaximumVonMisesStressBody2, r.maxima[1].mises.stress, DisplayQuantity::Stress);
         if (depths) {
             depth(172, r.maxima[0].mises.z);
             depth(173, r.maxima[1].mises.z);
@@ -179,7 +179,7 @@ public:
     // A tangential stiffness, or 0 without one.
     void stiffness(int labelLine, double stiffness, const QString& unitOfZero) {
         if (stiffness != 0)
-            shown(labelLine, stiffness, "N/m");
+            shown(labelLine, stiffness, DisplayQuantity::Stiffness);
         else
             add(L(labelLine) + kTab + QStringLiteral("0 ") + unitOfZero);
     }
@@ -208,23 +208,24 @@ void pointPart(ReportBuilder& r) {
     r.lubrication();
     r.add(QString());
     r.add(r.L(lines::kResults_106));
-    r.shown(lines::kContactRadiusA_107, res.a / 1e-6, "um");
-    r.shown(lines::kContactRadiusB_108, res.b / 1e-6, "um");
-    r.shown(lines::kHertzContactStress_110, res.p0 / 1e6, "MPa");
+    r.shown(lines::kContactRadiusA_107, res.a, DisplayQuantity::SmallLength);
+    r.shown(lines::kContactRadiusB_108, res.b, DisplayQuantity::SmallLength);
+    r.shown(lines::kHertzContactStress_110, res.p0, DisplayQuantity::Stress);
     r.subsurface(res, QStringLiteral(" "));
     const TangentialLoad& t = s.tangentialLoad(false);
     const bool edge = t.computed && t.edgeUnbounded;
     // Without slip only the ends of b are unbounded; the end of a keeps its normal-load value.
-    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusA1_113), false, res.edgeTension[0].atA / 1e6, "MPa");
-    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusB1_114), edge, res.edgeTension[0].atB / 1e6, "MPa");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusA1_113), false, res.edgeTension[0].atA,
+                       DisplayQuantity::Stress);
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusB1_114), edge, res.edgeTension[0].atB, DisplayQuantity::Stress);
     // Body 2's tensile lines are body 1's labels with every "1" made "2".
     const QString body2 = QStringLiteral("2");
     r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusA1_113).replace(QLatin1Char('1'), body2), false,
-                       res.edgeTension[1].atA / 1e6, "MPa");
+                       res.edgeTension[1].atA, DisplayQuantity::Stress);
     r.shownOrUnbounded(r.L(lines::kTensileStressAtRadiusB1_114).replace(QLatin1Char('1'), body2), edge,
-                       res.edgeTension[1].atB / 1e6, "MPa");
-    r.shown(lines::kImpression_116, res.approach / 1e-6, "um");
-    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, "N/m");
+                       res.edgeTension[1].atB, DisplayQuantity::Stress);
+    r.shown(lines::kImpression_116, res.approach, DisplayQuantity::SmallLength);
+    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, DisplayQuantity::Stiffness);
     // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
     // of the axis laid along x).
     const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.circular);
@@ -238,7 +239,7 @@ void pointPart(ReportBuilder& r) {
                 : aFirst  ? kStiffnessAlongBReportLine
                           : kStiffnessAlongAReportLine,
                 ct.stiffnessY, QString());
-    r.shown(lines::kElasticEnergy_166, res.energy, "mJ");
+    r.shown(lines::kElasticEnergy_166, res.energy, DisplayQuantity::Energy);
     r.tangentialLoad(t, false);
     r.hardness(res.hardness);
 }
@@ -257,15 +258,15 @@ void linePart(ReportBuilder& r) {
     r.slip(false);
     r.lubrication();
     r.add(QString());
-    r.shown(lines::kHalfContactWidth, res.b / 1e-6, "um");
-    r.shown(lines::kHertzContactStress_110, res.p0 / 1e6, "MPa");
+    r.shown(lines::kHalfContactWidth, res.b, DisplayQuantity::SmallLength);
+    r.shown(lines::kHertzContactStress_110, res.p0, DisplayQuantity::Stress);
     r.subsurface(res, QString());
     const TangentialLoad& t = s.tangentialLoad(true);
-    r.shownOrUnbounded(r.L(lines::kTensileStressAtEdgeOfContact), t.computed && t.edgeUnbounded, res.lineTension / 1e6,
-                       "MPa");
-    r.shown(lines::kImpression_116, res.approach / 1e-6, "um");
-    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, "N/m");
-    r.shown(lines::kElasticEnergy_166, res.energy, "mJ");
+    r.shownOrUnbounded(r.L(lines::kTensileStressAtEdgeOfContact), t.computed && t.edgeUnbounded, res.lineTension,
+                       DisplayQuantity::Stress);
+    r.shown(lines::kImpression_116, res.approach, DisplayQuantity::SmallLength);
+    r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, DisplayQuantity::Stiffness);
+    r.shown(lines::kElasticEnergy_166, res.energy, DisplayQuantity::Energy);
     r.tangentialLoad(t, true);
     r.hardness(res.hardness);
 }

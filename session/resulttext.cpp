@@ -1,9 +1,7 @@
-// Number texts with automatic unit prefixes for lengths (key "um"), stresses
-// ("MPa"), stiffness ("N/m"), forces ("N", "Lbf") and energy ("mJ"). Fixed
-// patterns round to their decimals; the exponent patterns keep two decimals.
+// Number texts with automatic unit prefixes for small lengths (around um), stresses
+// (MPa), stiffness (N/m), forces (N) and energy (J). Fixed patterns round to their
+// decimals; the exponent patterns keep two decimals.
 #include "session/resulttext.h"
-
-#include "session/units.h"
 
 #include <QLocale>
 #include <cmath>
@@ -50,6 +48,10 @@ QString applyPattern(double x, Pattern p) {
     return text;
 }
 
+QString caption(DisplayQuantity q, bool si) {
+    return QString::fromStdString(displayCaption(q, si));
+}
+
 struct Row {
     QString unit;
     double number;
@@ -57,21 +59,22 @@ struct Row {
 };
 
 Row siLength(double v) {
+    const QString mm = caption(DisplayQuantity::Length, true), um = caption(DisplayQuantity::SmallLength, true);
     const double a = std::fabs(v);
     if (a >= 1e6)
         return {"m", v * 1e-6, a > 1e8 ? expMinus : fixed(2)};
     if (a >= 1e5)
-        return {"mm", v / 1000, fixed(1)};
+        return {mm, v / 1000, fixed(1)};
     if (a >= 1e4)
-        return {"mm", v / 1000, fixed(2)};
+        return {mm, v / 1000, fixed(2)};
     if (a >= 1000)
-        return {"mm", v / 1000, fixed(3)};
+        return {mm, v / 1000, fixed(3)};
     if (a >= 100)
-        return {"um", v, fixed(1)};
+        return {um, v, fixed(1)};
     if (a >= 10)
-        return {"um", v, fixed(2)};
+        return {um, v, fixed(2)};
     if (a >= 1)
-        return {"um", v, fixed(3)};
+        return {um, v, fixed(3)};
     if (a >= 0.1)
         return {"nm", v * 1000, fixed(1)};
     if (a >= 0.01)
@@ -80,7 +83,7 @@ Row siLength(double v) {
         return {"nm", v * 1000, fixed(3)};
     if (a >= 1e-5)
         return {"nm", v * 1000, fixed(4)};
-    return {"um", v, fixed(3)};
+    return {um, v, fixed(3)};
 }
 
 // SI stress in MPa and stiffness in N/m share their rows; only the top row differs.
@@ -90,7 +93,7 @@ Row siStressOrStiffness(double v, const QString& key) {
         if (key == QLatin1String("N/m"))
             return {key, v, expMinus};
         const Pattern p = a > 1e7 ? expMinus : a > 1e6 ? fixed(0) : a > 1e5 ? fixed(1) : fixed(2);
-        return {"GPa", v / 1000, p};
+        return {caption(DisplayQuantity::Modulus, true), v / 1000, p};
     }
     if (a >= 1000)
         return {key, v, fixed(0)};
@@ -106,6 +109,7 @@ Row siStressOrStiffness(double v, const QString& key) {
 }
 
 Row siForce(double v) {
+    const QString newton = caption(DisplayQuantity::Force, true);
     const double a = std::fabs(v);
     if (a >= 1e6)
         return {"kN", v / 1000, a > 1e8 ? expMinus : fixed(2)};
@@ -114,11 +118,11 @@ Row siForce(double v) {
     if (a >= 1e4)
         return {"kN", v / 1000, fixed(2)};
     if (a >= 100)
-        return {"N", v, fixed(1)};
+        return {newton, v, fixed(1)};
     if (a >= 10)
-        return {"N", v, fixed(2)};
+        return {newton, v, fixed(2)};
     if (a >= 1)
-        return {"N", v, fixed(3)};
+        return {newton, v, fixed(3)};
     if (a >= 0.1)
         return {"mN", v * 1000, fixed(1)};
     if (a >= 0.01)
@@ -130,33 +134,37 @@ Row siForce(double v) {
     return {"uN", v * 1e6, fixed(3)};
 }
 
-Row imperialLength(double v) {
-    const double m = v * 1e-6;
-    const double s = std::fabs(m) / kMetresPerMil; // size in mil
-    const double inch = m / kMetresPerInch, mil = m / kMetresPerMil, uin = m / kMetresPerMicroinch;
+// m in metres: inches, mil and microinches as the inputs and the sweeps have them.
+Row imperialLength(double m) {
+    const double perMil = displayDivisor(DisplayQuantity::SmallLength, false);
+    const double s = std::fabs(m) / perMil; // size in mil
+    const double inch = m / displayDivisor(DisplayQuantity::Length, false), mil = m / perMil,
+                 uin = m / displayDivisor(DisplayQuantity::Roughness, false);
+    const QString in = caption(DisplayQuantity::Length, false), milUnit = caption(DisplayQuantity::SmallLength, false),
+                  uinUnit = caption(DisplayQuantity::Roughness, false);
     if (s >= 1e7)
-        return {"in", inch, expMinus};
+        return {in, inch, expMinus};
     if (s >= 1e6)
-        return {"in", inch, fixed(0)};
+        return {in, inch, fixed(0)};
     if (s >= 1e5)
-        return {"in", inch, fixed(1)};
+        return {in, inch, fixed(1)};
     if (s >= 1e4)
-        return {"in", inch, fixed(2)};
+        return {in, inch, fixed(2)};
     if (s >= 1000)
-        return {"in", inch, fixed(3)};
+        return {in, inch, fixed(3)};
     if (s >= 100)
-        return {"mil", mil, fixed(1)};
+        return {milUnit, mil, fixed(1)};
     if (s >= 10)
-        return {"mil", mil, fixed(2)};
+        return {milUnit, mil, fixed(2)};
     if (s >= 0.1)
-        return {"mil", mil, fixed(3)};
+        return {milUnit, mil, fixed(3)};
     if (s >= 0.01)
-        return {"uin", uin, fixed(2)};
+        return {uinUnit, uin, fixed(2)};
     if (s >= 0.001)
-        return {"uin", uin, fixed(3)};
+        return {uinUnit, uin, fixed(3)};
     if (s >= 1e-5)
-        return {"uin", uin, fixed(4)};
-    return {"mil", mil, fixed(3)};
+        return {uinUnit, uin, fixed(4)};
+    return {milUnit, mil, fixed(3)};
 }
 
 // Imperial stress (psi), stiffness (lbf/in) and force (lbf), already converted.
@@ -186,7 +194,7 @@ Row energy(double v) {
     if (a < 0.001)
         return {"uJ", v * 1e6, fixed(3)};
     if (a < 1)
-        return {"mJ", v * 1000, fixed(2)};
+        return {caption(DisplayQuantity::Energy, true), v * 1000, fixed(2)};
     if (a < 1000)
         return {"J", v, fixed(2)};
     if (a < 1e6)
@@ -194,35 +202,43 @@ Row energy(double v) {
     return {"J", v, expPlus};
 }
 
-bool pickRow(bool bSI, double v, const QString& key, Row& row) {
-    if (key == QLatin1String("mJ")) {
+// v is the value in the quantity's SI base unit of the result rows (um, MPa, N/m, N, J).
+// An imperial value goes back to SI and then into its unit, in these steps, so that the
+// texts keep every digit they had when the callers passed the base-unit value.
+bool pickRow(bool bSI, double v, DisplayQuantity q, Row& row) {
+    const ResultBaseUnit base = resultBaseUnit(q, true);
+    const ResultBaseUnit imperial = resultBaseUnit(q, false);
+    const QString unit = QString::fromStdString(bSI ? base.caption : imperial.caption);
+    switch (q) {
+    case DisplayQuantity::Energy:
         row = energy(v);
-    } else if (key == QLatin1String("um")) {
-        row = bSI ? siLength(v) : imperialLength(v);
-    } else if (key == QLatin1String("MPa")) {
-        row = bSI ? siStressOrStiffness(v, key) : imperialScaled(v * 1e6 / kPascalsPerPsi, "psi");
-    } else if (key == QLatin1String("N/m")) {
-        row = bSI ? siStressOrStiffness(v, key) : imperialScaled(v / kNewtonsPerMetrePerLbfPerInch, "lbf/in");
-    } else if (key == QLatin1String("N")) {
+        return true;
+    case DisplayQuantity::SmallLength:
+        row = bSI ? siLength(v) : imperialLength(v * base.divisor);
+        return true;
+    case DisplayQuantity::Stress:
+    case DisplayQuantity::Stiffness:
+        row = bSI ? siStressOrStiffness(v, unit) : imperialScaled(v * base.divisor / imperial.divisor, unit);
+        return true;
+    case DisplayQuantity::Force:
         // Imperial forces are shown in lbf with the rows of the other imperial quantities.
-        row = bSI ? siForce(v) : imperialScaled(v / kNewtonsPerLbf, "lbf");
-    } else if (key == QLatin1String("Lbf")) {
-        // The graph window passes forces already in lbf.
-        row = imperialScaled(v, "lbf");
-    } else {
+        row = bSI ? siForce(v) : imperialScaled(v * base.divisor / imperial.divisor, unit);
+        return true;
+    default:
         return false;
     }
-    return true;
 }
 
 } // namespace
 
-ShownValue formatResult(bool bSI, double value, const QString& unitKey) {
+ShownValue formatResult(bool bSI, double siValue, DisplayQuantity q) {
+    const double divisor = resultBaseUnit(q, true).divisor;
+    const double value = divisor == 0 ? siValue : siValue / divisor;
     // Nothing that is not a number may reach the screen.
     if (!std::isfinite(value))
         return {};
     Row row;
-    if (!pickRow(bSI, value, unitKey, row))
+    if (!pickRow(bSI, value, q, row))
         return {value == 0 ? QStringLiteral("0") : QString(), QString()};
     if (value == 0)
         return {QStringLiteral("0"), row.unit};

@@ -1,8 +1,9 @@
 #pragma once
 // Number texts of the result panels, the report and the graph window: picks the
-// unit prefix and the number pattern by magnitude, in SI or imperial units.
-// The caller scales the value to the base of its unit key: micrometres for "um",
-// MPa for "MPa", N/m for "N/m", N for "N", J for "mJ" (and lbf for "Lbf").
+// unit prefix and the number pattern by magnitude, in SI or imperial units, around
+// the base unit the table of display units gives the quantity (resultBaseUnit).
+#include "run/displayunits.h"
+
 #include <QString>
 
 namespace calvoro {
@@ -13,7 +14,9 @@ struct ShownValue {
     QString unit;
 };
 
-// An unknown key or a value that is not finite gives an empty number and unit.
-ShownValue formatResult(bool bSI, double value, const QString& unitKey);
+// siValue is in SI base units (m, Pa, N/m, N, J). The result rows are those of
+// small lengths, stresses, stiffnesses, forces and energies; any other quantity, or
+// a value that is not finite, gives an empty number and unit ("0" for zero).
+ShownValue formatResult(bool bSI, double siValue, DisplayQuantity q);
 
 } // namespace calvoro

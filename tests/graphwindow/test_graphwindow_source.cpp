@@ -39,7 +39,7 @@ using namespace calvoro;
 namespace {
 
 // A calculation held in plain members, as a session would hold it. Values are formatted in a
-// way of its own ("<value> <key>", "psi" and "mil" in imperial units) so that the window's
+// way of its own ("<value> <base unit>", "psi" and "mil" in imperial units) so that the window's
 // texts show whose formatter they came from. It counts what the window asks of the engines and
 // their host, which it does only to sample or to compute a field.
 class TestSource : public GraphSource {
@@ -91,11 +91,12 @@ public:
     bool resultsValid() const override { return valid; }
     bool unitsSI() const override { return si; }
     QString text(int n) const override { return languageLine(table, n); }
-    ValueText formatValue(double value, const QString& unitKey) const override {
-        QString unit = unitKey;
+    ValueText formatValue(double siValue, DisplayQuantity q) const override {
+        const ResultBaseUnit base = resultBaseUnit(q, true);
+        QString unit = QString::fromStdString(base.caption);
         if (!si)
-            unit = unitKey == QLatin1String("MPa") ? QStringLiteral("psi") : QStringLiteral("mil");
-        return {QString::number(value, 'g', 4), unit};
+            unit = q == DisplayQuantity::Stress ? QStringLiteral("psi") : QStringLiteral("mil");
+        return {QString::number(siValue / base.divisor, 'g', 4), unit};
     }
     ExportDescription exportDescription() const override {
         ExportDescription d;

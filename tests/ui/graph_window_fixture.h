@@ -101,9 +101,7 @@ public:
     bool resultsValid() const override { return m_real.resultsValid(); }
     bool unitsSI() const override { return m_real.unitsSI(); }
     QString text(int line) const override { return m_real.text(line); }
-    ValueText formatValue(double value, const QString& unitKey) const override {
-        return m_real.formatValue(value, unitKey);
-    }
+    ValueText formatValue(double siValue, DisplayQuantity q) const override { return m_real.formatValue(siValue, q); }
     ExportDescription exportDescription() const override { return m_real.exportDescription(); }
     QString dataFolder() const override { return m_real.dataFolder(); }
     QString helpFilePath() const override { return m_real.helpFilePath(); }

@@ -238,7 +238,7 @@ TEST_F(FilmPanelTest, MarginsFollowTheMaximumStressWithoutACalculation) {
     EXPECT_LT(m.safetyFactor, 1);
     EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(m.safetyFactor, 3));
     EXPECT_EQ(background(get<QLabel>("lblSafetyMises1")), invalidColour());
-    const ShownValue force = formatResult(true, m.forceAtAllowed, QStringLiteral("N"));
+    const ShownValue force = formatResult(true, m.forceAtAllowed, DisplayQuantity::Force);
     EXPECT_EQ(shown("lblForceMises1"), force.number);
     // No maximum stress: no margin.
     clearBox(box("txtSigmaMax2"));

@@ -153,9 +153,9 @@ TEST_F(GraphWindowTest, ClickShowsTheValuesUnderThePointerWithOneCrossHair) {
     pressAt(plot, at);
     EXPECT_TRUE(shown(g, "picClickValue"));
     QString unit;
-    const QString stress = ShowResults(true, g->lineAxis().valueX(at.x()) / 1e6, QStringLiteral("MPa"), nullptr, &unit);
+    const QString stress = ShowResults(true, g->lineAxis().valueX(at.x()), DisplayQuantity::Stress, nullptr, &unit);
     EXPECT_EQ(text(g, "lblHorValue"), stress + unit);
-    const QString depth = ShowResults(true, g->lineAxis().valueY(at.y()) / 1e-6, QStringLiteral("um"), nullptr, &unit);
+    const QString depth = ShowResults(true, g->lineAxis().valueY(at.y()), DisplayQuantity::SmallLength, nullptr, &unit);
     EXPECT_EQ(text(g, "lblVertValue"), depth + unit);
     EXPECT_TRUE(text(g, "lblVertValue").startsWith(QLatin1Char('-'))) << "below the surface";
 
@@ -796,7 +796,7 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
                         ASSERT_EQ(curve->x[i], expected.at(row, i)) << box << " " << i;
                 }
             }
-            const ShownValue v = formatResult(s.unitsSI(), samples.maxima.dMisesMaxZ1 / 1e6, QStringLiteral("MPa"));
+            const ShownValue v = formatResult(s.unitsSI(), samples.maxima.dMisesMaxZ1, DisplayQuantity::Stress);
             const QString maximum = v.number + QLatin1Char(' ') + v.unit;
             EXPECT_TRUE(text(g, line ? "LabMaxValueLine1" : "LabMaxValue1").startsWith(maximum))
                 << maximum.toStdString();

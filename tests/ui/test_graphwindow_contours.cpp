@@ -159,9 +159,9 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
     ASSERT_TRUE(g->contourShown());
     auto readOut = [](const ContourPoint& pt) {
         QString u1, u2, u3;
-        const QString s = ShowResults(true, pt.value / 1e6, QStringLiteral("MPa"), nullptr, &u1);
-        const QString x = ShowResults(true, pt.x * 1e6, QStringLiteral("um"), nullptr, &u2);
-        const QString z = ShowResults(true, -pt.z * 1e6, QStringLiteral("um"), nullptr, &u3);
+        const QString s = ShowResults(true, pt.value, DisplayQuantity::Stress, nullptr, &u1);
+        const QString x = ShowResults(true, pt.x, DisplayQuantity::SmallLength, nullptr, &u2);
+        const QString z = ShowResults(true, -pt.z, DisplayQuantity::SmallLength, nullptr, &u3);
         return QStringLiteral("Stress = ") + s + u1 + QStringLiteral("\n         X = ") + x + u2 +
                QStringLiteral("\n         Z = ") + z + u3;
     };

@@ -24,8 +24,8 @@ using namespace calvoro::testing;
 
 namespace {
 
-QString shown(double value, const char* key) {
-    return QLatin1Char(' ') + formatResult(true, value, QString::fromLatin1(key)).number + QLatin1Char(' ');
+QString shown(double siValue, DisplayQuantity q) {
+    return QLatin1Char(' ') + formatResult(true, siValue, q).number + QLatin1Char(' ');
 }
 
 TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
@@ -48,21 +48,22 @@ TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     ASSERT_GT(r.dblRadiusA, r.dblRadiusB);
 
     ASSERT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
-    EXPECT_EQ(get<QLabel>("lblRadiusA")->text(), shown(r.dblRadiusA / 1e-6, "um"));
-    EXPECT_EQ(get<QLabel>("lblRadiusB")->text(), shown(r.dblRadiusB / 1e-6, "um"));
-    EXPECT_EQ(get<QLabel>("lblContactRadUnitA")->text(), formatResult(true, r.dblRadiusA / 1e-6, "um").unit);
-    EXPECT_EQ(get<QLabel>("lblSigmaMax")->text(), shown(r.dblSigmaMax / 1e6, "MPa"));
-    EXPECT_EQ(get<QLabel>("lblMaxShear1")->text(), shown(r.dShearMax1 / 1e6, "MPa"));
-    EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
-    EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
-    EXPECT_EQ(get<QLabel>("lblCxyzResult_0")->text(), shown(r.dblDelta / 1e-6, "um"));
-    EXPECT_EQ(get<QLabel>("lblCz")->text(), shown(r.dblCz, "N/m"));
-    EXPECT_EQ(get<QLabel>("lblEn")->text(), shown(r.dblEnergy, "mJ"));
+    EXPECT_EQ(get<QLabel>("lblRadiusA")->text(), shown(r.dblRadiusA, DisplayQuantity::SmallLength));
+    EXPECT_EQ(get<QLabel>("lblRadiusB")->text(), shown(r.dblRadiusB, DisplayQuantity::SmallLength));
+    EXPECT_EQ(get<QLabel>("lblContactRadUnitA")->text(),
+              formatResult(true, r.dblRadiusA, DisplayQuantity::SmallLength).unit);
+    EXPECT_EQ(get<QLabel>("lblSigmaMax")->text(), shown(r.dblSigmaMax, DisplayQuantity::Stress));
+    EXPECT_EQ(get<QLabel>("lblMaxShear1")->text(), shown(r.dShearMax1, DisplayQuantity::Stress));
+    EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1, DisplayQuantity::Stress));
+    EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1, DisplayQuantity::Stress));
+    EXPECT_EQ(get<QLabel>("lblCxyzResult_0")->text(), shown(r.dblDelta, DisplayQuantity::SmallLength));
+    EXPECT_EQ(get<QLabel>("lblCz")->text(), shown(r.dblCz, DisplayQuantity::Stiffness));
+    EXPECT_EQ(get<QLabel>("lblEn")->text(), shown(r.dblEnergy, DisplayQuantity::Energy));
     // Tooltips: the mean pressure p0 / 1.5, and the Tresca stress as twice the shown shear stress.
-    const ShownValue mean = formatResult(true, r.dblSigmaMax / 1.5e6, QStringLiteral("MPa"));
+    const ShownValue mean = formatResult(true, r.dblSigmaMax / 1.5, DisplayQuantity::Stress);
     EXPECT_EQ(get<QLabel>("lblSigmaMax")->toolTip(),
               QStringLiteral("Average stress = ") + mean.number + QStringLiteral("  ") + mean.unit);
-    const double shear = formatResult(true, r.dShearMax1 / 1e6, QStringLiteral("MPa")).number.toDouble();
+    const double shear = formatResult(true, r.dShearMax1, DisplayQuantity::Stress).number.toDouble();
     EXPECT_EQ(get<QLabel>("lblMaxShear1")->toolTip(),
               QStringLiteral("Tresca: ") + QString::number(2 * shear, 'g', 15) + QStringLiteral(" MPa"));
     EXPECT_TRUE(get<QLabel>("lblDepthShear")->text().startsWith(QStringLiteral("Max. shear stress: Z1= ")));
@@ -71,7 +72,7 @@ TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     get<QRadioButton>("optBody12_2")->click();
     EXPECT_FALSE(get<QLabel>("lblMaxShear1")->isVisibleTo(w.get()));
     EXPECT_TRUE(get<QLabel>("lblMaxShear2")->isVisibleTo(w.get()));
-    EXPECT_EQ(get<QLabel>("lblMaxShear2")->text(), shown(r.dShearMax2 / 1e6, "MPa"));
+    EXPECT_EQ(get<QLabel>("lblMaxShear2")->text(), shown(r.dShearMax2, DisplayQuantity::Stress));
     EXPECT_TRUE(get<QLabel>("lblDepthShear")->text().startsWith(QStringLiteral("Max. shear stress: Z2= ")));
     EXPECT_TRUE(get<QLabel>("lblPic_12")->font().bold());
     EXPECT_FALSE(get<QLabel>("lblPic_11")->font().bold());
@@ -275,9 +276,8 @@ TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
         EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().stress, tzx);
         EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongY().stress, tzy);
         EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().depth, zx);
-        EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), QStringLiteral(" +/- ") +
-                                                        formatResult(true, tzx / 1e6, QStringLiteral("MPa")).number +
-                                                        QLatin1Char(' '));
+        EXPECT_EQ(get<QLabel>("lblTzxMax")->text(),
+                  QStringLiteral(" +/- ") + formatResult(true, tzx, DisplayQuantity::Stress).number + QLatin1Char(' '));
     }
 }
 
@@ -298,10 +298,12 @@ TEST_F(MainWindowTest, FreeRollingStressesBelongToTheCurrentRun) {
         EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongY().stress, r.dStressTzy * r.dblSigmaMax);
         EXPECT_DOUBLE_EQ(w->session().results().freeRollingAlongX().depth, r.dTzxZ);
         EXPECT_EQ(get<QLabel>("lblTzxMax")->text(),
-                  QStringLiteral(" +/- ") + formatResult(true, r.dStressTzx * r.dblSigmaMax / 1e6, "MPa").number +
+                  QStringLiteral(" +/- ") +
+                      formatResult(true, r.dStressTzx * r.dblSigmaMax, DisplayQuantity::Stress).number +
                       QLatin1Char(' '));
         EXPECT_EQ(get<QLabel>("lblTzyDepthRes")->text(),
-                  QStringLiteral(" -") + formatResult(true, r.dTzyZ / 1e-6, "um").number + QLatin1Char(' '));
+                  QStringLiteral(" -") + formatResult(true, r.dTzyZ, DisplayQuantity::SmallLength).number +
+                      QLatin1Char(' '));
     };
     get<QRadioButton>("optStatic_1")->click();
     ASSERT_TRUE(rows->isVisibleTo(w.get()));
@@ -431,16 +433,16 @@ TEST_F(MainWindowTest, TangentialLoadComputesTheChosenSlipOption) {
         EXPECT_DOUBLE_EQ(shownRes.maxima[1].mises.stress, r.dMisesMax2);
         EXPECT_DOUBLE_EQ(shownRes.edgeTension[0].atB, r.dblTensB1);
         EXPECT_EQ(pointDepthText(shownRes), r.sDepth);
-        EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1 / 1e6, "MPa"));
+        EXPECT_EQ(get<QLabel>("lblMaxVonMises1")->text(), shown(r.dMisesMax1, DisplayQuantity::Stress));
         if (slip != kSlipFull) {
-            EXPECT_EQ(get<QLabel>("lblStickA")->text(), shown(load.solution.dblStickA / 1e-6, "um"));
-            EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT / 1e-6, "um"));
-            EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, "N/m"));
+            EXPECT_EQ(get<QLabel>("lblStickA")->text(), shown(load.solution.dblStickA, DisplayQuantity::SmallLength));
+            EXPECT_EQ(get<QLabel>("lblDeltaT")->text(), shown(load.solution.dblDeltaT, DisplayQuantity::SmallLength));
+            EXPECT_EQ(get<QLabel>("lblCtLoad")->text(), shown(load.solution.dblCtLoad, DisplayQuantity::Stiffness));
         }
         // Without slip the edge stresses at the ends of b have no value to show; the end of a
         // keeps its normal-load value.
         EXPECT_EQ(get<QLabel>("lblTensileB1")->text() == QStringLiteral(" unbounded "), slip == kSlipNone);
-        EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1 / 1e6, "MPa"));
+        EXPECT_EQ(get<QLabel>("lblTensileA1")->text(), shown(r.dblTensA1, DisplayQuantity::Stress));
         EXPECT_NE(r.dblTensA1, 0);
     }
 }
@@ -572,9 +574,9 @@ TEST_F(MainWindowTest, LineContactShowsLineResults) {
     EXPECT_TRUE(box("txtLength")->isVisibleTo(w.get()));
     EXPECT_FALSE(box("txtAngle")->isVisibleTo(w.get()));
     EXPECT_GT(w->session().results().b, 0.0);
-    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->session().results().b / 1e-6, "um"));
+    EXPECT_EQ(get<QLabel>("lblContactWidth")->text(), shown(w->session().results().b, DisplayQuantity::SmallLength));
     EXPECT_EQ(get<QLabel>("lblMaxShearLine1")->text(),
-              shown(w->session().results().maxima[0].shear.stress / 1e6, "MPa"));
+              shown(w->session().results().maxima[0].shear.stress, DisplayQuantity::Stress));
     // Roughness texts belong to the contact kind.
     retype(box("txtRa1"), QStringLiteral("2"));
     get<QRadioButton>("optSpherical")->click();
