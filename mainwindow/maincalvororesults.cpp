@@ -590,8 +590,12 @@ void MainCalvoro::showStiffnessCaptions() {
     // row holds the one of the axis the window lays along x.
     const bool semiAxes = stiffnessAlongSemiAxes(m_session.inputs(), m_session.shownResults(false).circular);
     const bool aFirst = m_session.largerAxisAlongX();
-    lblCxyz[1]->setText(line(!semiAxes ? 348 : aFirst ? kStiffnessAlongALine : kStiffnessAlongBLine));
-    lblCxyz[2]->setText(line(!semiAxes ? 349 : aFirst ? kStiffnessAlongBLine : kStiffnessAlongALine));
+    lblCxyz[1]->setText(line(!semiAxes ? lines::kTangentialStiffnessCx_348
+                             : aFirst  ? kStiffnessAlongALine
+                                       : kStiffnessAlongBLine));
+    lblCxyz[2]->setText(line(!semiAxes ? lines::kTangentialStiffnessCy_349
+                             : aFirst  ? kStiffnessAlongBLine
+                                       : kStiffnessAlongALine));
 }
 
 // ---------------------------------------------------------------- body selection
