@@ -11,6 +11,7 @@
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
@@ -124,11 +125,7 @@ void MainCalvoro::connectHandlers() {
         if (bCalcEnabled)
             DoCalculations();
     });
-    for (int i = 1; i <= 2; ++i)
-        connect(optBody12[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                optBody12_Click(i);
-        });
+    connect(m_results, &ResultPanels::bodyChosen, this, [this](int body) { showBodyInTitles(body); });
     connect(m_settingsPanel, &SettingsPanel::unitsChosen, this, [this](bool si) { unitSwitch(si); });
     connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLubrication_Click(); });
     connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
@@ -287,7 +284,7 @@ bool MainCalvoro::openCaseFile(const QString& path) {
 }
 
 QString MainCalvoro::noResultsMessage() const {
-    return lblErrorMessage->text();
+    return m_results->message();
 }
 
 void MainCalvoro::applyCalculationSettings(const QStringList& lines) {

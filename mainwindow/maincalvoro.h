@@ -47,6 +47,7 @@ class CaseBar;
 class CaseController;
 class FilmPanel;
 class MaterialEditor;
+class ResultPanels;
 class SettingsPanel;
 class SweepSourceAdapter;
 class PanelFrame;
@@ -223,10 +224,6 @@ private:
     void SetInput2SI_Imperial(const QString& units);
     void SetLanguage();
     void FirstStartDefaults();
-    void ShowBody1Results();
-    void ShowBody2Results();
-    // Number text of a result with its unit; see ShowResults.
-    QString showValue(double siValue, DisplayQuantity q, QLabel* unitLabel);
     // Sketch or picture from the resources (neutral placeholder when missing).
     QPixmap picture(const QString& resource, const QSize& size);
 
@@ -244,7 +241,6 @@ private:
     void cboLoadCycles2_Click();
     // cboTaal_Click: a language chosen in the settings panel.
     void cboTaal_Click();
-    void optBody12_Click(int index);
     void unitSwitch(bool toSI); // OptSI_Click / OptImperial_Click: units chosen in the settings panel
     void picExit_Click();
     void picGraphs_Click();
@@ -254,6 +250,8 @@ private:
     void notifySweeps();
     // Shows `message` in place of the results.
     void showNoValidResults(const QString& message);
+    // The body whose results are shown has its panels' titles in bold.
+    void showBodyInTitles(int body);
     // A warning shown in the warning strip at most once until `shown` is cleared, and not at all
     // while "Don't show again" is on. The strip takes no keyboard focus, so a warning that arises
     // between two keystrokes never takes the next key. A warning already shown only follows the
@@ -295,7 +293,6 @@ private:
     void SetD1D2Checked();
     void SetHardnessChecked();
     void MarkMaxStressChecked();
-    QList<QLabel*> resultValueLabels();
     // A trapped error is reported with the procedure's name and leaves the window as far as it got.
     template <class F> void guarded(const char* location, F&& body);
 
@@ -347,11 +344,10 @@ private:
 
     // ---- controls ----
     // Panels (framed picture boxes) and their titles lblPic(1..13).
-    PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmNoValidResults, *prmLine, *prmHardness, *prmMaterial,
-        *prmBodyMat1, *prmBodyMat2, *prmPunt, *prmBody1, *prmBody2, *prmCircular;
+    PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmHardness, *prmMaterial, *prmBodyMat1, *prmBodyMat2,
+        *prmPunt, *prmBody1, *prmBody2;
     std::array<QLabel*, 14> lblPic{};
     QWidget* prmButton;
-    QWidget* resultsArea; // holds prmCircular, prmLine and prmNoValidResults in one place
 
     // Materials
     QComboBox *cboMatList1, *cboMatList2;
@@ -404,74 +400,11 @@ private:
     // save Ctrl+S, save as Ctrl+Shift+S, the recent cases, print Ctrl+P) and the notes panel.
     CaseBar* m_caseBar = nullptr;
 
-    // No valid results
-    QLabel* lblErrorMessage;
-
-    // Point results
-    QLabel* lblBodySelect;
-    std::array<QRadioButton*, 3> optBody12{}; // 1 and 2
-    QLabel *lblContactRadiusA, *lblRadiusA, *lblContactRadUnitA;
-    QLabel *lblContactRadiusB, *lblRadiusB, *lblContactRadUnitB;
-    QLabel *lblHertzStress, *lblSigmaMax, *lblMaxStressUnit;
-    QLabel *lblShear1, *lblMaxShear1, *lblShear1Unit, *lblShear2, *lblMaxShear2, *lblShear2Unit;
-    QLabel *lblVonMises1, *lblMaxVonMises1, *lblMaxVonMises1Unit;
-    QLabel *lblVonMises2, *lblMaxVonMises2, *lblMaxVonMises2Unit;
-    QLabel *lblTensilePuntA1, *lblTensileA1, *lblTensileA1_unit, *lblTensilePuntB1, *lblTensileB1, *lblTensileB1_unit;
-    QLabel *lblTensilePuntA2, *lblTensileA2, *lblTensileA2_unit, *lblTensilePuntB2, *lblTensileB2, *lblTensileB2_unit;
-    QWidget* picImprStifEner;
-    std::array<QLabel*, 3> lblCxyz{}, lblCxyzResult{}, lblCxyzUnit{};
-    QLabel *lbl_dZUnit, *lblStiffnessPunt, *lblCz;
-    QLabel *lblEnergy, *lblEn, *lblEnUnit;
-    QWidget* Picture1; // traction stiffness rows (kept hidden)
-    QLabel *lblTractionStiffnessPuntX, *lblCtX, *lblTractionStiffnessUnitX;
-    QLabel *lblTractionStiffnessPuntY, *lblCtY, *lblTractionStiffnessUnitY;
-    QLabel *lblDepthShear, *lblDepthMises;
-    // Tangential force with partial or no slip: stick zone, displacement, stiffness at the
-    // load, energy dissipated per cycle, and a note (full slip, or the unbounded edge).
-    QWidget* picSlipResults;
-    QLabel *lblStickZoneA, *lblStickA, *lblStickAUnit, *lblStickZoneB, *lblStickB, *lblStickBUnit;
-    QLabel *lblTangentialDisplacement, *lblDeltaT, *lblDeltaTUnit;
-    QLabel *lblTangentialStiffnessLoad, *lblCtLoad, *lblCtLoadUnit;
-    QLabel *lblDissipatedEnergy, *lblFrettingEnergy, *lblFrettingEnergyUnit;
-    QLabel* lblSlipNote;
-    std::array<QWidget*, 2> picFreeRolling{};
-    std::array<QLabel*, 2> lblOrthoStress{};
-    QLabel *lblTzx, *lblTzxMax, *lblTzxUnit, *lblTzxDepth, *lblTzxDepthRes, *lblTzxDepthUnit;
-    QLabel *lblTzy, *lblTzyMax, *lblTzyUnit, *lblTzyDepth, *lblTzyDepthRes, *lblTzyDepthUnit;
-    QWidget *prmHardnessResult, *picHard1, *picHard2;
-    QLabel *lblHardness, *lblMinHardness1Text, *lblMinHardness2Text;
-    QLabel *lblMinHardnessHB1, *lblMinHardnessHV1, *lblMinHardnessHRC1;
-    QLabel *lblMinHardnessHB2, *lblMinHardnessHV2, *lblMinHardnessHRC2;
-    QLabel *lblHardnessHB1, *lblHardnessHV1, *lblHardnessHRC1, *lblHardnessHB2, *lblHardnessHV2, *lblHardnessHRC2;
-
-    // Line results
-    QLabel *lblWidthB, *lblContactWidth, *lblContactWidthUnit;
-    QLabel *lblHertzStressLijn, *lblSigmaMaxLine, *lblSigmaMaxLineUnit;
-    QLabel *lblMaxShearStressLijn1, *lblMaxShearLine1, *lblMaxShearLineUnit1;
-    QLabel *lblMaxShearStressLijn2, *lblMaxShearLine2, *lblMaxShearLineUnit2;
-    QLabel *lblMaxMisesStressLijn1, *lblMaxMisesLine1, *lblMaxMisesLineUnit1;
-    QLabel *lblMaxMisesStressLijn2, *lblMaxMisesLine2, *lblMaxMisesLineUnit2;
-    QLabel *lblTensileLineText, *lblTensileLine, *lblTensLineUnit;
-    QLabel *lblApproachLijn, *lblDeltaLine, *lbl_dZLineUnit;
-    QLabel *lblStiffnessLijn, *lblCzLine, *lblStiffnessLineUnit;
-    QLabel *lblEnergyLine, *lblEnLine, *lblEnUnitLine;
-    QLabel *lblDepthShearLine, *lblDepthMisesLine;
-    QWidget* picSlipResultsLine;
-    QLabel *lblStickBand, *lblStickHalfWidth, *lblStickHalfWidthUnit;
-    QLabel *lblTangentialDisplacementLine, *lblDeltaTLine, *lblDeltaTLineUnit;
-    QLabel *lblTangentialStiffnessLoadLine, *lblCtLoadLine, *lblCtLoadLineUnit;
-    QLabel *lblDissipatedEnergyLine, *lblFrettingEnergyLine, *lblFrettingEnergyLineUnit;
-    QLabel* lblSlipNoteLine;
-    std::array<QLabel*, 1> lblTzxLine{}, lblTzxMaxLine{}, lblTzxUnitLine{}, lblTzxDepthLine{}, lblTzxDepthResLine{},
-        lblTzxDepthUnitLine{};
-    QWidget* prmHardnessResultLine;
-    QLabel *lblHardnessLine, *lblHardness1, *lblHardness2;
-    QLabel *lblHB1Line, *lblHV1Line, *lblHRC1Line, *lblHB2Line, *lblHV2Line, *lblHRC2Line;
-    QLabel *lblHB1LineUnit, *lblHV1LineUnit, *lblHRC1LineUnit, *lblHB2LineUnit, *lblHV2LineUnit, *lblHRC2LineUnit;
+    // The result panels, point and line, and the message in place of results.
+    ResultPanels* m_results = nullptr;
 
     // ---- construction and the rest ----
     void buildControls();
-    void buildResultPanels(QVBoxLayout* left);
     // A framed panel whose title becomes lblPic(index).
     PanelFrame* makePanel(const char* name, int index, const QString& title, bool sub, QWidget* parent);
     // The session's signals: the busy pointer and message while it runs, progress, warnings;
@@ -491,19 +424,9 @@ private:
     void uncheckWithoutCalculation(QCheckBox* box);
     void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member);
     void classifyAfterInfiniteClick();
-    void showHorizontalStiffnessRows(bool show);
     void storeRoughnessTexts();
-    void fillHardness(bool line);
-    void showBodyRows(int body);
     void showSlipInputs();
-    // The rows of the tangential force of the shown results of a kind, in the current language.
-    void fillSlipRows(bool line);
-    // The captions of the tangential stiffnesses: x and y, or a and b for an ellipse turned against
-    // the bodies' axes.
-    void showStiffnessCaptions();
     void clearModulusMarks();
-    void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
-    void setTresca(QLabel* value, QLabel* unit);
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail (a link
     // in the warning strip).
@@ -545,7 +468,6 @@ private:
     ValidityState m_validity;
 
     // ---- texts kept from the language table ----
-    QString sDepthShearCaption, sDepthMisesCaption;
     QString sTractionCaption;
     QString sInvalCombi, sInvalCombiRadii;
     QString sInvalidYoungsMod, sInvalidPoisson;

@@ -6,6 +6,7 @@
 #include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/panelframe.h"
+#include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/widgetmaking.h"
 
@@ -170,7 +171,10 @@ void MainCalvoro::buildControls() {
     puntBox->addLayout(lenRow);
     left->addWidget(prmPunt);
 
-    buildResultPanels(left);
+    m_results = new ResultPanels(m_session, this);
+    m_results->build(left, this, [this](const char* name, int index, const QString& title, bool sub, QWidget* parent) {
+        return makePanel(name, index, title, sub, parent);
+    });
 
     // ---------------- right column ----------------
     cmdMaterial = new QPushButton(QStringLiteral("Edit &material..."), this);

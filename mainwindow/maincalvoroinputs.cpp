@@ -4,6 +4,7 @@
 #include "engine/common.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/resultpanels.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
 #include "run/rules/contactrules.h"
@@ -122,7 +123,7 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         const bool ok = ChangeInput(box->text(), h.kind, h.field);
         const bool changed = m_session.value(h.field) != before;
         if (h.kind == InputKind::Friction)
-            showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
+            m_results->showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
         // A rejected modulus, length or radius combination produces no calculation: its
         // message stays until a valid input follows (the engine would replace it).
         if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius || h.kind == InputKind::Length) && !ok)
@@ -145,22 +146,11 @@ void MainCalvoro::sigmaMaxChanged() {
     notifySweeps();
 }
 
-void MainCalvoro::showHorizontalStiffnessRows(bool show) {
-    for (int i = 1; i <= 2; ++i) {
-        lblCxyz[i]->setVisible(show);
-        lblCxyzResult[i]->setVisible(show);
-        lblCxyzUnit[i]->setVisible(show);
-    }
-}
-
 // ---------------------------------------------------------------- ChangeInput
 
 void MainCalvoro::showNoValidResults(const QString& message) {
     m_session.invalidateResults();
-    prmLine->hide();
-    prmCircular->hide();
-    lblErrorMessage->setText(message);
-    prmNoValidResults->show();
+    m_results->showMessage(message);
     m_filmPanel->refresh();
     notifySweeps();
 }

@@ -14,6 +14,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/panelframe.h"
+#include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "materials/materialeditor.h"
 #include "support/errorlog.h"
@@ -50,8 +51,6 @@ namespace calvoro {
 void MainCalvoro::SetLanguage() {
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
-    const QString oldShear = sDepthShearCaption;
-    const QString oldMises = sDepthMisesCaption;
     const int language = m_settingsPanel->language();
     m_session.setLanguage(language, LoadLanguageText(language < 0 ? -1 : language));
     auto L = [this](int n) { return line(n); };
@@ -75,10 +74,6 @@ void MainCalvoro::SetLanguage() {
                 lblPic[i]->setText(QLatin1Char(' ') + L(lines::kPanelTitles[i - 1]) + QLatin1Char(' '));
                 lblPic[i]->adjustSize();
             }
-        lblTensilePuntA2->setText(L(lines::kTensileStressAtRadiusA1_48).replace(QLatin1Char('1'), QLatin1Char('2')));
-        lblTensilePuntB2->setText(L(lines::kTensileStressAtRadiusB1_49).replace(QLatin1Char('1'), QLatin1Char('2')));
-        lblTensileLineText->setText(
-            L(lines::kTensileStressAtEdgeOfContact).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
 
         // Lubrication entries: same selection, refilled without running the handler.
         {
@@ -108,28 +103,6 @@ void MainCalvoro::SetLanguage() {
         strMatListText = L(lines::kSelectMaterial_225);
         sTractionCaption = L(lines::kTangentialLoad);
 
-        // Depth captions keep the body chosen; the numbers after the prefix stay.
-        const bool body2 = optBody12[2]->isChecked();
-        sDepthShearCaption = L(lines::kMaxShearStressZ1);
-        sDepthMisesCaption = L(lines::kMaxVonMisesStressZ1);
-        if (body2) {
-            sDepthShearCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
-            sDepthMisesCaption.replace(QStringLiteral("Z1"), QStringLiteral("Z2"));
-        }
-        auto relabel = [](QLabel* l, const QString& oldPrefix, const QString& newPrefix) {
-            QString t = l->text();
-            if (!oldPrefix.isEmpty() && t.startsWith(oldPrefix))
-                widgetmaking::setKeptSizeText(l, newPrefix + t.mid(oldPrefix.size()));
-        };
-        relabel(lblDepthShear, oldShear, sDepthShearCaption);
-        relabel(lblDepthMises, oldMises, sDepthMisesCaption);
-        QString oldShearLine = oldShear, oldMisesLine = oldMises;
-        oldShearLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
-        oldMisesLine.replace(QStringLiteral("Z2"), QStringLiteral("Z1"));
-        relabel(lblDepthShearLine, oldShearLine, L(lines::kMaxShearStressZ1));
-        relabel(lblDepthMisesLine, oldMisesLine, L(lines::kMaxVonMisesStressZ1));
-
-        lblBodySelect->setText(L(lines::kResultsForBody));
         picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(lines::kGraphsAreDisabledBecauseTheTraction)
                                                           : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
@@ -137,10 +110,9 @@ void MainCalvoro::SetLanguage() {
         chkTraction->setText(sTractionCaption +
                              (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
-        // The rows of the tangential force carry texts of the language in their values too.
-        fillSlipRows(false);
-        fillSlipRows(true);
-        showStiffnessCaptions();
+        // The result panels' captions that carry the body or a number, and the rows of the
+        // tangential force, whose values carry texts of the language too.
+        m_results->setLanguage();
 
         HTMLHelpFilePath = helpFilePathForLanguage(languageName(m_settingsPanel->language()));
 
@@ -239,17 +211,16 @@ void MainCalvoro::FirstStartDefaults() {
         optStatic[0]->setChecked(true);
         QSignalBlocker b3(optSlip[0]);
         optSlip[0]->setChecked(true);
-        QSignalBlocker b4(optBody12[1]);
-        optBody12[1]->setChecked(true);
     }
     // Chosen above without their signals: the session takes them here.
     m_session.setLineContact(false);
     m_session.setRolling(false);
     m_session.setSlipMode(kSlipFull);
     m_session.setLubrication(cboLubrication->currentIndex());
-    for (QWidget* w : {picFreeRolling[0], picFreeRolling[1], static_cast<QWidget*>(lblOrthoStress[0]),
-                       static_cast<QWidget*>(lblOrthoStress[1]), picRolling})
+    m_results->selectFirstBodyQuietly();
+    for (QWidget* w : m_results->freeRollingRows())
         w->hide();
+    picRolling->hide();
     ShowTractionControls(true);
     m_settingsPanel->setAutoUpdateCheck(true);
     picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));

@@ -2,6 +2,7 @@
 // handed to the session the moment a control changes, and the session's signals shown on the
 // window.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/resultpanels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -88,13 +89,14 @@ void MainCalvoro::connectSession() {
     connect(&m_session, &CalculationSession::optionChanged, this, &MainCalvoro::showOption);
     connect(&m_session, &CalculationSession::calculationStarting, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        lblErrorMessage->setText(QStringLiteral("C A L C U L A T I N G . . .  "));
+        m_results->setMessageText(QStringLiteral("C A L C U L A T I N G . . .  "));
         if (m_session.graphsOpen() && !bLanguageChanging && graphs)
             graphs->resetBeforeCalculation();
     });
     connect(&m_session, &CalculationSession::resultsChanged, this,
             [this](bool line) { FillResults(line ? QStringLiteral("Line") : QStringLiteral("Point")); });
-    connect(&m_session, &CalculationSession::progress, this, [this](const QString& t) { lblErrorMessage->setText(t); });
+    connect(&m_session, &CalculationSession::progress, this,
+            [this](const QString& t) { m_results->setMessageText(t); });
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });
 }
 

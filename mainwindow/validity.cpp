@@ -4,6 +4,7 @@
 #include "mainwindow/validity.h"
 
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/resultpanels.h"
 #include "language/english/linenames.h"
 #include "run/rules/validityverdicts.h"
 #include "support/errorlog.h"
@@ -27,6 +28,11 @@ namespace calvoro {
 namespace {
 
 void paint(std::initializer_list<QWidget*> widgets, const QColor& colour) {
+    for (QWidget* widget : widgets)
+        setBackground(widget, colour);
+}
+
+void paint(const QList<QWidget*>& widgets, const QColor& colour) {
     for (QWidget* widget : widgets)
         setBackground(widget, colour);
 }
@@ -63,50 +69,6 @@ QColor background(const QWidget* widget) {
     if (qobject_cast<const QLineEdit*>(widget))
         return widget->palette().color(QPalette::Base);
     return widget->palette().color(QPalette::Window);
-}
-
-QList<QLabel*> MainCalvoro::resultValueLabels() {
-    return {lblRadiusA,
-            lblRadiusB,
-            lblSigmaMax,
-            lblCxyzResult[0],
-            lblMaxShear1,
-            lblMaxShear2,
-            lblCz,
-            lblCtX,
-            lblCtY,
-            lblMaxVonMises1,
-            lblMaxVonMises2,
-            lblTensileA1,
-            lblTensileB1,
-            lblTensileA2,
-            lblTensileB2,
-            lblEn,
-            lblContactWidth,
-            lblSigmaMaxLine,
-            lblMaxShearLine1,
-            lblMaxShearLine2,
-            lblMaxMisesLine1,
-            lblMaxMisesLine2,
-            lblMinHardnessHB1,
-            lblMinHardnessHB2,
-            lblMinHardnessHV1,
-            lblMinHardnessHV2,
-            lblMinHardnessHRC1,
-            lblMinHardnessHRC2,
-            lblHB1Line,
-            lblHB2Line,
-            lblHV1Line,
-            lblHV2Line,
-            lblHRC1Line,
-            lblHRC2Line,
-            lblStickA,
-            lblStickB,
-            lblDeltaT,
-            lblCtLoad,
-            lblFrettingEnergy,
-            lblStickHalfWidth,
-            lblFrettingEnergyLine};
 }
 
 namespace {
@@ -197,11 +159,11 @@ void MainCalvoro::RecheckValidity() {
 }
 
 void MainCalvoro::ColourResultsChecked(const QString& state) {
-    const QList<QLabel*> values = resultValueLabels();
+    const QList<QLabel*> values = m_results->valueLabels();
     if (state == QLatin1String("Valid")) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
-        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, lineModelColour());
+        paint(m_results->lineModelLabels(), lineModelColour());
         paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, txtFn, txtE1, txtE2, txtSigmaMax1,
                txtSigmaMax2},
               inputColour());
@@ -212,7 +174,7 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
     } else {
         for (QLabel* label : values)
             setBackground(label, invalidColour());
-        paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
+        paint(m_results->lineModelLabels(), invalidColour());
     }
 }
 
@@ -245,7 +207,7 @@ void MainCalvoro::MarkRoughnessChecked() {
         v.bRoughnessShown = false;
         return;
     }
-    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
+    paint(m_results->lineModelLabels(), invalidColour());
     showWarningOnce(v.bRoughnessShown, lines::kSurfaceRoughnessTooHigh, WarningGroup::Roughness);
     // Mark the rougher surface, or both when they are equal.
     const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
@@ -276,7 +238,7 @@ void MainCalvoro::SetD1D2Checked() {
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
     // session no longer counts them).
-    paint({lblDeltaLine, lblCzLine, lblEnLine, lblDeltaTLine, lblCtLoadLine}, invalidColour());
+    paint(m_results->lineModelLabels(), invalidColour());
 
     ValidityVerdicts verdicts;
     verdicts.d1OK = v.bD1OK;
@@ -318,8 +280,7 @@ void MainCalvoro::SetD1D2Checked() {
         case DatumVerdict::NegativeRadius:
             setBackground(d.box, invalidColour());
             d.box->setToolTip(sNegRadiusLineStiff);
-            lblDeltaLine->setToolTip(sNegRadiusLineStiff);
-            lblCzLine->setToolTip(sNegRadiusLineStiff);
+            m_results->setLineStiffnessTip(sNegRadiusLineStiff);
             break;
         }
     }
@@ -335,14 +296,12 @@ void MainCalvoro::SetHardnessChecked() {
     showWarningOnce(v.bEmodShown, modulusMessageLine(session().unitsSI()), WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
-        paint({txtE1, lblMinHardnessHB1, lblMinHardnessHV1, lblMinHardnessHRC1, lblHB1Line, lblHV1Line, lblHRC1Line},
-              invalidColour());
+        paint(QList<QWidget*>{txtE1} + m_results->hardnessLabels(1), invalidColour());
     } else {
         setBackground(txtE1, inputColour());
     }
     if (low.contains(QLatin1String("E2"))) {
-        paint({txtE2, lblMinHardnessHB2, lblMinHardnessHV2, lblMinHardnessHRC2, lblHB2Line, lblHV2Line, lblHRC2Line},
-              invalidColour());
+        paint(QList<QWidget*>{txtE2} + m_results->hardnessLabels(2), invalidColour());
     } else {
         setBackground(txtE2, inputColour());
     }

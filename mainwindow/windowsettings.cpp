@@ -4,6 +4,7 @@
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
@@ -271,7 +272,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
 
         position = 60;
         setRadio(optStatic[o.rolling ? 1 : 0]);
-        QWidget* const freeRollingRows[] = {picFreeRolling[0], picFreeRolling[1], lblOrthoStress[0], lblOrthoStress[1]};
+        const QList<QWidget*> freeRollingRows = m_results->freeRollingRows();
         if (o.rolling) {
             ShowTractionControls(false);
             chkTraction->setChecked(false);
@@ -300,7 +301,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         else
             session.setValue(InputField::Friction, 0);
         // As while the program runs: the horizontal stiffnesses only without a friction.
-        showHorizontalStiffnessRows(session.inputs().uFric == 0);
+        m_results->showHorizontalStiffnessRows(session.inputs().uFric == 0);
 
         position = 80;
         show(txtRa1, InputField::Ra1, InputKind::Rough);
