@@ -4,6 +4,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
+#include "mainwindow/valuelabel.h"
 #include "mainwindow/widgetmaking.h"
 #include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
@@ -24,13 +25,11 @@ namespace {
 constexpr int kRegimeLine = 85;
 const QString kNone = QStringLiteral(" - ");
 
-// Only what changes is set: every keystroke comes here, and a new palette repaints the label.
+// Only what changes is set: every keystroke comes here.
 void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString()) {
-    label->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    static_cast<ValueLabel*>(label)->setValue(QLatin1Char(' ') + text + QLatin1Char(' '), colour);
     if (label->toolTip() != tip)
         label->setToolTip(tip);
-    if (!label->autoFillBackground() || background(label) != colour)
-        setBackground(label, colour);
 }
 
 } // namespace
