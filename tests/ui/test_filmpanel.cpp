@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <functional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -398,6 +399,45 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+// The panel's values keep their size between keystrokes; a number wider than the first one
+// (a thin film in imperial units, a large force, a large margin) is still shown whole.
+TEST_F(FilmPanelTest, ValuesShowTheirWholeTextAfterEveryChange) {
+    w->show();
+    open();
+    auto cut = [this] {
+        // A longer caption widens its frame, the panel and the window, each in a later pass of
+        // the loop: settled as the idle loop settles them.
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        QStringList labels;
+        for (QLabel* l : get<QWidget>("filmPanel")->findChildren<QLabel*>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                labels << QStringLiteral("%1 '%2' (%3 < %4)")
+                              .arg(l->objectName(), l->text())
+                              .arg(l->width())
+                              .arg(l->sizeHint().width());
+        return labels.join(QStringLiteral("; ")).toStdString();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"first start", [] {}},
+        {"a slow speed", [this] { retype(box("txtSpeed1"), QStringLiteral("0.00001")); }},
+        {"imperial", [this] { get<QRadioButton>("OptImperial")->click(); }},
+        {"a large force", [this] { retype(box("txtFn"), QStringLiteral("1e7")); }},
+        {"Dutch", [this] { get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands); }},
+        {"a large allowed stress", [this] { retype(box("txtSigmaMax1"), QStringLiteral("9e9")); }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        {"a fast speed", [this] { retype(box("txtSpeed1"), QStringLiteral("1e5")); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(cut(), "");
     }
 }
 
