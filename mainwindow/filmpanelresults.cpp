@@ -46,7 +46,8 @@ void FilmPanel::refresh() {
 }
 
 void FilmPanel::compute() {
-    if (m_filling)
+    // Closed, the panel shows nothing: opening it computes.
+    if (m_filling || !m_open)
         return;
     m_inputs = m_session.runInputs();
     m_inputs.film = filmInputs();
@@ -115,10 +116,8 @@ void FilmPanel::paintResults() {
             message = line(problemLine);
     }
     const int regime = int(f.suggested);
-    widgetmaking::setKeptSizeText(lblRegimeSuggested,
-                                  f.computed && regime > 0
-                                      ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
-                                      : QString());
+    // Sized for every suggestion of the language: a new one lays nothing out anew.
+    lblRegimeSuggested->setText(f.computed && regime > 0 ? suggestionText(regime) : QString());
     const QComboBox* lubrication = m_lubrication;
     cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
     if (m_list.problem != LubricantListProblem::None) {
@@ -132,6 +131,10 @@ void FilmPanel::paintResults() {
     lblFilmMessage->setText(message);
     lblFilmMessage->setVisible(!message.isEmpty());
     paintMargins();
+}
+
+QString FilmPanel::suggestionText(int regime) const {
+    return line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime);
 }
 
 void FilmPanel::paintMargins() {
