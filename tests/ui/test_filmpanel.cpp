@@ -8,6 +8,7 @@
 #include "mainwindow/casecontroller.h"
 #include "run/filmlanguagelines.h"
 #include "report/casereport.h"
+#include "report/filmreport.h"
 #include "session/casefile.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
@@ -129,6 +130,24 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     clearBox(box("txtEta0"));
     EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmViscosityProblemLine));
+}
+
+TEST_F(FilmPanelTest, OpenedAgainThePanelShowsWhatWasTypedWhileItWasClosed) {
+    open();
+    const QString before = shown("lblFilmMin");
+    const QString margin = shown("lblSafetyMises1");
+    get<QPushButton>("cmdFilm")->click();
+    ASSERT_FALSE(w->filmPanel().isOpen());
+    retype(box("txtFn"), QStringLiteral("65"));
+    retype(box("txtSigmaMax1"), QStringLiteral("250"));
+    QApplication::processEvents();
+    open();
+    const RunResults r = sessionFilmResults(w->session(), w->filmPanel().filmInputs());
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+    EXPECT_NE(shown("lblFilmMin"), before);
+    EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(r.margins.body[0].vonMises.safetyFactor, 3));
+    EXPECT_NE(shown("lblSafetyMises1"), margin);
 }
 
 TEST_F(FilmPanelTest, BothUnitSystemsShowTheSameFilm) {
