@@ -56,11 +56,11 @@ bool ValueLabel::layOut() const {
     positions.reserve(t.size());
     qreal x = 0;
     for (const QChar c : t) {
-        // Digits, signs, separators and the exponent: characters that shape one glyph each, as
-        // they stand, without kerning. Any other text is laid out by the label.
+        // Digits, signs ("+/-" too), separators and the exponent: characters that shape one
+        // glyph each, as they stand, without kerning. Any other text is laid out by the label.
         const char16_t u = c.unicode();
-        const bool plain =
-            (u >= '0' && u <= '9') || u == ' ' || u == '.' || u == ',' || u == '-' || u == '+' || u == 'e' || u == 'E';
+        const bool plain = (u >= '0' && u <= '9') || u == ' ' || u == '.' || u == ',' || u == '-' || u == '+' ||
+                           u == '/' || u == 'e' || u == 'E';
         if (!plain)
             return false;
         auto it = m_glyphs.find(u);

@@ -23,9 +23,9 @@ void setUp(QLabel& l, bool bold) {
     l.setFixedSize(l.minimumWidth(), l.sizeHint().height());
 }
 
-const char* const kTexts[] = {" 0 ",       " 1.234 ", " -0.00012 ", " 12345.6 ", " 0,0123 ",    " 1.5e-05 ",
-                              " 2.2E+08 ", " - ",     " 0.1 ",      " 987 ",     " 4,56 ",      " 3.14159 ",
-                              " µm ",      " 1 000 ", "42",         " -7 ",      " 0.0000011 ", " 1,234,567.8 "};
+const char* const kTexts[] = {" 0 ", " 1.234 ", " -0.00012 ",  " 12345.6 ",     " 0,0123 ",    " 1.5e-05 ", " 2.2E+08 ",
+                              " - ", " 0.1 ",   " 987 ",       " 4,56 ",        " 3.14159 ",   " µm ",      " 1 000 ",
+                              "42",  " -7 ",    " 0.0000011 ", " 1,234,567.8 ", " +/- 10.21 ", " +/- 0 "};
 
 QImage pixels(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
