@@ -88,22 +88,40 @@ bool ValueLabel::layOut() const {
 }
 
 void ValueLabel::paintEvent(QPaintEvent* event) {
+    // Once the label has a solid background of its own, it fills it here, with the painter of
+    // its text: the window then spares it a painter for the background alone.
+    const bool ownBackground = testAttribute(Qt::WA_OpaquePaintEvent);
     if (!isEnabled() || frameShape() != QFrame::NoFrame || !layOut()) {
+        if (ownBackground) {
+            QPainter p(this);
+            p.fillRect(rect(), palette().brush(backgroundRole()));
+        }
         QLabel::paintEvent(event);
-        return;
+    } else {
+        // Placed as a label places its line: right-aligned with its trailing blanks, centred on
+        // the height of the font's line.
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const qreal height = m_font.ascent() + m_font.descent();
+        const qreal x = r.x() + r.width() - m_width;
+        const qreal y = r.y() + (r.height() - height) / 2 + m_font.ascent();
+        QPainter p(this);
+        if (ownBackground)
+            p.fillRect(rect(), palette().brush(backgroundRole()));
+        p.setPen(palette().color(foregroundRole()));
+        p.drawGlyphRun(QPointF(x, y), m_run);
     }
-    // Placed as a label places its line: right-aligned with its trailing blanks, centred on the
-    // height of the font's line.
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const qreal height = m_font.ascent() + m_font.descent();
-    const qreal x = r.x() + r.width() - m_width;
-    const qreal y = r.y() + (r.height() - height) / 2 + m_font.ascent();
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    p.drawGlyphRun(QPointF(x, y), m_run);
+    keepOwnBackground();
+}
+
+void ValueLabel::keepOwnBackground() {
+    const bool own = autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
+    if (own != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, own);
 }
 
 void ValueLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        keepOwnBackground();
     if (event->type() == QEvent::FontChange) {
         m_font = QRawFont();
         m_glyphs.clear();

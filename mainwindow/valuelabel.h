@@ -27,6 +27,8 @@ protected:
 private:
     // Lays the label's text out from the kept glyphs; false for a text they cannot give.
     bool layOut() const;
+    // Paints its own background while it has a solid one (opaque paint events).
+    void keepOwnBackground();
 
     struct Glyph {
         quint32 index = 0;
