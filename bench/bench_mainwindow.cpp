@@ -1,6 +1,7 @@
 // The main window driven offscreen: one keystroke in the normal-force box until the
 // result labels show the new value (engine, result fill and repaint included), for
-// the first-start point contact and for a line contact, with the film panel closed and open;
+// the first-start point contact and for a line contact, with the film panel closed and open,
+// and the same until the results are set (painting not timed);
 // a keystroke in the film panel; and start-up to the first calculated window.
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
@@ -44,8 +45,9 @@ std::unique_ptr<MainCalvoro> shownWindow() {
 }
 
 // Alternately types "5" after the force and deletes it again: every stroke changes the
-// force, so every stroke recalculates.
-void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
+// force, so every stroke recalculates. `untilSet`: timed until the results are set on the
+// labels, their layout and painting not timed.
+void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result, bool untilSet = false) {
     QLineEdit* fn = w.findChild<QLineEdit*>(QStringLiteral("txtFn"));
     fn->setCursorPosition(static_cast<int>(fn->text().size()));
     bool append = true;
@@ -58,7 +60,11 @@ void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result) {
         else
             sendKey(fn, Qt::Key_Backspace, QStringLiteral("\b"));
         append = !append;
+        if (untilSet)
+            state.PauseTiming();
         QApplication::processEvents(); // layout and repaint of the new labels
+        if (untilSet)
+            state.ResumeTiming();
         if (result->text() == last)
             ++unchanged;
         last = result->text();
@@ -102,6 +108,39 @@ void BM_KeystrokeForceLineFilmOpen(benchmark::State& state) {
     typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")));
 }
 BENCHMARK(BM_KeystrokeForceLineFilmOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same four, timed until the results are set: what the painting adds is the difference.
+void BM_KeystrokeForcePointUntilSet(benchmark::State& state) {
+    auto w = shownWindow();
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMax")), true);
+}
+BENCHMARK(BM_KeystrokeForcePointUntilSet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForcePointFilmOpenUntilSet(benchmark::State& state) {
+    auto w = windowWithFilm(false);
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")), true);
+}
+BENCHMARK(BM_KeystrokeForcePointFilmOpenUntilSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForceLineUntilSet(benchmark::State& state) {
+    auto w = shownWindow();
+    w->findChild<QRadioButton*>(QStringLiteral("optLine"))->click();
+    QApplication::processEvents();
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMaxLine")), true);
+}
+BENCHMARK(BM_KeystrokeForceLineUntilSet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForceLineFilmOpenUntilSet(benchmark::State& state) {
+    auto w = windowWithFilm(true);
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")), true);
+}
+BENCHMARK(BM_KeystrokeForceLineFilmOpenUntilSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A keystroke in the film panel itself: the closed forms alone, no engine run.
 void BM_KeystrokeFilmSpeed(benchmark::State& state) {

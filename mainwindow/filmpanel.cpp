@@ -230,6 +230,8 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
               "lblFilmMinDHUnit");
     resultRow(lblLambdaCaption, "lblLambdaCaption", lblLambda, "lblLambda", nullptr, nullptr);
     lblRegimeSuggested = makeLabel(prmFilm, "lblRegimeSuggested");
+    // Opaque in the frame's colour: a new suggestion repaints itself, not the frame beneath it.
+    lblRegimeSuggested->setAutoFillBackground(true);
     cmdUseRegime = new QPushButton(prmFilm);
     cmdUseRegime->setObjectName(QStringLiteral("cmdUseRegime"));
     connect(cmdUseRegime, &QPushButton::clicked, this, [this] { useSuggestedRegime(); });
@@ -329,6 +331,9 @@ void FilmPanel::setLanguage() {
     lblFilmMinDHCaption->setText(line(kFilmMinimumDHLine));
     lblLambdaCaption->setText(line(kFilmLambdaLine));
     lblLambdaCaption->setToolTip(line(kFilmLambdaTipLine));
+    // The suggestion keeps a size that holds each regime's text.
+    for (int regime = 1; regime <= 3; ++regime)
+        widgetmaking::setKeptSizeText(lblRegimeSuggested, suggestionText(regime));
     cmdUseRegime->setText(line(kFilmUseRegimeLine));
     cmdUseRegime->setToolTip(line(kFilmUseRegimeTipLine));
     for (int body = 0; body < 2; ++body)

@@ -115,6 +115,8 @@ private:
     void compute();
     void paintResults();
     void paintMargins();
+    // "Suggested:" and a regime (1 to 3) of the window's lubrication list.
+    QString suggestionText(int regime) const;
     QString line(int n) const;
     const LubricantGrade* chosenGrade() const;
 

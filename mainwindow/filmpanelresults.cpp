@@ -4,6 +4,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
+#include "mainwindow/valuelabel.h"
 #include "mainwindow/widgetmaking.h"
 #include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
@@ -24,13 +25,11 @@ namespace {
 constexpr int kRegimeLine = 85;
 const QString kNone = QStringLiteral(" - ");
 
-// Only what changes is set: every keystroke comes here, and a new palette repaints the label.
+// Only what changes is set: every keystroke comes here.
 void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString()) {
-    label->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+    static_cast<ValueLabel*>(label)->setValue(QLatin1Char(' ') + text + QLatin1Char(' '), colour);
     if (label->toolTip() != tip)
         label->setToolTip(tip);
-    if (!label->autoFillBackground() || background(label) != colour)
-        setBackground(label, colour);
 }
 
 } // namespace
@@ -47,7 +46,8 @@ void FilmPanel::refresh() {
 }
 
 void FilmPanel::compute() {
-    if (m_filling)
+    // Closed, the panel shows nothing: opening it computes.
+    if (m_filling || !m_open)
         return;
     m_inputs = m_session.runInputs();
     m_inputs.film = filmInputs();
@@ -116,10 +116,8 @@ void FilmPanel::paintResults() {
             message = line(problemLine);
     }
     const int regime = int(f.suggested);
-    widgetmaking::setKeptSizeText(lblRegimeSuggested,
-                                  f.computed && regime > 0
-                                      ? line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime)
-                                      : QString());
+    // Sized for every suggestion of the language: a new one lays nothing out anew.
+    lblRegimeSuggested->setText(f.computed && regime > 0 ? suggestionText(regime) : QString());
     const QComboBox* lubrication = m_lubrication;
     cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
     if (m_list.problem != LubricantListProblem::None) {
@@ -133,6 +131,10 @@ void FilmPanel::paintResults() {
     lblFilmMessage->setText(message);
     lblFilmMessage->setVisible(!message.isEmpty());
     paintMargins();
+}
+
+QString FilmPanel::suggestionText(int regime) const {
+    return line(kFilmSuggestedLine) + QLatin1Char(' ') + line(kRegimeLine + regime);
 }
 
 void FilmPanel::paintMargins() {

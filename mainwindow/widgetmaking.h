@@ -1,6 +1,8 @@
 #pragma once
 // Small makers of the main window's controls: each child gets its objectName, and the panels
 // their layouts inside frame and title. Used by the files that build the window.
+#include "mainwindow/valuelabel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,7 +23,9 @@ inline QLabel* makeLabel(QWidget* parent, const char* name, const QString& text 
 
 // Value labels of the result panels: the number is followed directly by its unit label.
 inline QLabel* makeValue(QWidget* parent, const char* name) {
-    QLabel* l = makeLabel(parent, name, QStringLiteral(" 0 "));
+    QLabel* l = new ValueLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setText(QStringLiteral(" 0 "));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" -0.00000 ")));
     QFont f = l->font();

@@ -8,6 +8,7 @@
 #include "mainwindow/casecontroller.h"
 #include "run/filmlanguagelines.h"
 #include "report/casereport.h"
+#include "report/filmreport.h"
 #include "session/casefile.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <functional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -128,6 +130,24 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     clearBox(box("txtEta0"));
     EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmViscosityProblemLine));
+}
+
+TEST_F(FilmPanelTest, OpenedAgainThePanelShowsWhatWasTypedWhileItWasClosed) {
+    open();
+    const QString before = shown("lblFilmMin");
+    const QString margin = shown("lblSafetyMises1");
+    get<QPushButton>("cmdFilm")->click();
+    ASSERT_FALSE(w->filmPanel().isOpen());
+    retype(box("txtFn"), QStringLiteral("65"));
+    retype(box("txtSigmaMax1"), QStringLiteral("250"));
+    QApplication::processEvents();
+    open();
+    const RunResults r = sessionFilmResults(w->session(), w->filmPanel().filmInputs());
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+    EXPECT_NE(shown("lblFilmMin"), before);
+    EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(r.margins.body[0].vonMises.safetyFactor, 3));
+    EXPECT_NE(shown("lblSafetyMises1"), margin);
 }
 
 TEST_F(FilmPanelTest, BothUnitSystemsShowTheSameFilm) {
@@ -398,6 +418,45 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+// The panel's values keep their size between keystrokes; a number wider than the first one
+// (a thin film in imperial units, a large force, a large margin) is still shown whole.
+TEST_F(FilmPanelTest, ValuesShowTheirWholeTextAfterEveryChange) {
+    w->show();
+    open();
+    auto cut = [this] {
+        // A longer caption widens its frame, the panel and the window, each in a later pass of
+        // the loop: settled as the idle loop settles them.
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        QStringList labels;
+        for (QLabel* l : get<QWidget>("filmPanel")->findChildren<QLabel*>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                labels << QStringLiteral("%1 '%2' (%3 < %4)")
+                              .arg(l->objectName(), l->text())
+                              .arg(l->width())
+                              .arg(l->sizeHint().width());
+        return labels.join(QStringLiteral("; ")).toStdString();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"first start", [] {}},
+        {"a slow speed", [this] { retype(box("txtSpeed1"), QStringLiteral("0.00001")); }},
+        {"imperial", [this] { get<QRadioButton>("OptImperial")->click(); }},
+        {"a large force", [this] { retype(box("txtFn"), QStringLiteral("1e7")); }},
+        {"Dutch", [this] { get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands); }},
+        {"a large allowed stress", [this] { retype(box("txtSigmaMax1"), QStringLiteral("9e9")); }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        {"a fast speed", [this] { retype(box("txtSpeed1"), QStringLiteral("1e5")); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        EXPECT_EQ(cut(), "");
     }
 }
 
