@@ -250,17 +250,17 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
 
 void FilmPanel::connectWindow() {
     m_window.installEventFilter(this);
-    if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
-        connect(si, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
-    for (const char* name : {"txtSigmaMax1", "txtSigmaMax2"})
-        if (auto* box = m_window.findChild<QLineEdit*>(QString::fromLatin1(name)))
-            connect(box, &QLineEdit::textChanged, this, [this] {
-                // The session keeps the box's text before this runs (connected first).
-                QTimer::singleShot(0, this, [this] { refresh(); });
-            });
-    m_lubrication = m_window.findChild<QComboBox*>(QStringLiteral("cboLubrication"));
-    if (QComboBox* regime = m_lubrication)
-        connect(regime, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { paintResults(); });
+    // The panel follows the session: its unit system, the allowed stresses as typed (they start
+    // no calculation of their own) and the lubrication regime beside the suggested one.
+    connect(&m_session, &CalculationSession::unitsChanged, this, [this](bool si) { setUnits(si); });
+    connect(&m_session, &CalculationSession::inputTextChanged, this, [this](InputField field) {
+        if (field == InputField::SigmaMax1 || field == InputField::SigmaMax2)
+            QTimer::singleShot(0, this, [this] { refresh(); });
+    });
+    connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption option) {
+        if (option == SessionOption::Lubrication)
+            paintResults();
+    });
 }
 
 void FilmPanel::setOpen(bool open) {
@@ -305,9 +305,7 @@ void FilmPanel::keepWindowOnScreen() {
 }
 
 void FilmPanel::setLanguage() {
-    int index = 0;
-    if (auto* language = m_window.findChild<QComboBox*>(QStringLiteral("cboTaal")))
-        index = languageIndexForName(language->currentText());
+    const int index = m_session.languageIndex() == LanguageNederlands ? LanguageNederlands : LanguageEnglish;
     m_lines = LoadLanguageText(index);
     m_toggle->setText(line(kFilmTitleLine) + (m_open ? QStringLiteral(" <<") : QStringLiteral(" >>")));
     m_toggle->setToolTip(line(kFilmReportTitleLine));
@@ -581,8 +579,7 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
 
 void FilmPanel::applySettings(const QStringList& lines) {
     // The window has applied its unit system and language: the numbers are in that system.
-    if (auto* si = m_window.findChild<QRadioButton*>(QStringLiteral("OptSI")))
-        m_si = si->isChecked();
+    m_si = m_session.unitsSI();
     FilmPanelState s = state();
     bool found = false;
     double* targets[BoxCount] = {&s.inputs.speed1,      &s.inputs.speed2, &s.inputs.eta0, &s.inputs.alpha,

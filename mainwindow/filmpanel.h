@@ -42,11 +42,14 @@ struct FilmPanelState {
 class FilmPanel : public QWidget {
     Q_OBJECT
 public:
-    // `window` holds the controls the panel follows by objectName (OptSI, cboTaal,
-    // txtSigmaMax1/2, cboLubrication); `listPath` gives the lubricant list's path.
+    // The panel follows the session (units, language, the allowed stresses, the lubrication
+    // regime); `window` is the one it widens when it opens; `listPath` gives the lubricant list's
+    // path.
     FilmPanel(CalculationSession& session, Services& services, QWidget& window, std::function<QString()> listPath,
               QWidget* parent);
 
+    // "Use" chooses the suggested regime (1 to 3) as the window's lubrication list does.
+    void setRegimeChooser(std::function<void(int regime)> choose) { m_chooseRegime = std::move(choose); }
     // The button that opens and closes the panel (cmdFilm), for the window to place.
     QPushButton* toggleButton() const { return m_toggle; }
     bool isOpen() const { return m_open; }
@@ -135,7 +138,7 @@ private:
     QLabel *lblEntrainment = nullptr, *lblLubricant = nullptr, *lblGradeState = nullptr;
     std::array<QRadioButton*, 2> optEntrain{};
     QComboBox* cboLubricant = nullptr;
-    QComboBox* m_lubrication = nullptr; // the window's lubrication regime box, found once
+    std::function<void(int regime)> m_chooseRegime;
     QPushButton* cmdEditLubricants = nullptr;
     QLabel *lblMeanSpeedCaption = nullptr, *lblMeanSpeed = nullptr, *lblMeanSpeedUnit = nullptr;
     QLabel *lblFilmKCaption = nullptr, *lblFilmK = nullptr;

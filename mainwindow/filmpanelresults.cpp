@@ -118,8 +118,7 @@ void FilmPanel::paintResults() {
     const int regime = int(f.suggested);
     // Sized for every suggestion of the language: a new one lays nothing out anew.
     lblRegimeSuggested->setText(f.computed && regime > 0 ? suggestionText(regime) : QString());
-    const QComboBox* lubrication = m_lubrication;
-    cmdUseRegime->setEnabled(f.computed && regime > 0 && lubrication && lubrication->currentIndex() != regime);
+    cmdUseRegime->setEnabled(f.computed && regime > 0 && m_session.options().lubrication != regime);
     if (m_list.problem != LubricantListProblem::None) {
         const QString list =
             m_list.problem == LubricantListProblem::TooLarge ? line(kFilmListTooLargeLine)
@@ -190,8 +189,8 @@ QList<QPair<QString, QString>> FilmPanel::reportRows() const {
 
 void FilmPanel::useSuggestedRegime() {
     const int regime = int(m_results.film.suggested);
-    if (QComboBox* lubrication = m_lubrication; lubrication && regime > 0 && regime < lubrication->count())
-        lubrication->setCurrentIndex(regime);
+    if (regime > 0 && m_chooseRegime)
+        m_chooseRegime(regime);
 }
 
 } // namespace calvoro

@@ -350,6 +350,10 @@ void MainCalvoro::buildControls() {
         // The film panel opens as a third column; closed, the window is as designed.
         m_filmPanel = new FilmPanel(
             m_session, m_services, *this, [this] { return lubricantListPath(sMatListPath); }, this);
+        m_filmPanel->setRegimeChooser([this](int regime) {
+            if (regime < cboLubrication->count())
+                cboLubrication->setCurrentIndex(regime);
+        });
         h2->addWidget(m_filmPanel->toggleButton());
         // A sweep computes the film while the panel is open: it follows the panel's inputs.
         connect(m_filmPanel, &FilmPanel::openChanged, this, [this] { notifySweeps(); });

@@ -123,19 +123,24 @@ void CalculationSession::pinValue(InputField f, double siValue) {
 
 void CalculationSession::keepText(InputField f, const QString& text) {
     // Another text is the user's own number: the exact value behind the old one is gone.
-    if (text != m_texts[int(f)])
-        m_pins[int(f)].valid = false;
+    if (text == m_texts[int(f)])
+        return;
+    m_pins[int(f)].valid = false;
     m_texts[int(f)] = text;
+    emit inputTextChanged(f);
 }
 
 bool CalculationSession::setText(InputField f, const QString& text) {
-    if (text != m_texts[int(f)])
+    const bool changed = text != m_texts[int(f)];
+    if (changed)
         m_pins[int(f)].valid = false;
     m_texts[int(f)] = text;
     bool ok = false;
     const double v = valueOfText(f, text, &ok);
     if (const FieldInfo info = fieldInfo(f); info.member)
         m_inputs.*info.member = v;
+    if (changed)
+        emit inputTextChanged(f);
     return ok;
 }
 
@@ -188,6 +193,13 @@ template <class T> void CalculationSession::changeOption(T& member, T value, Ses
         return;
     member = value;
     emit optionChanged(option);
+}
+
+void CalculationSession::setUnitsSI(bool si) {
+    if (si == m_bSI)
+        return;
+    m_bSI = si;
+    emit unitsChanged(si);
 }
 
 void CalculationSession::setLineContact(bool line) {

@@ -149,7 +149,8 @@ public:
 
     // ---- units, language, materials ----
     bool unitsSI() const { return m_bSI; }
-    void setUnitsSI(bool si) { m_bSI = si; }
+    // Says so when the unit system changes (unitsChanged).
+    void setUnitsSI(bool si);
     int languageIndex() const { return m_language; }
     void setLanguage(int index, const QStringList& lines);
     // Line n of the language table (empty when out of range).
@@ -232,6 +233,10 @@ signals:
     void resultsChanged(bool line);
     // An option changed through its setter: the controls that show it follow.
     void optionChanged(calvoro::SessionOption option);
+    // The unit system changed (also through restore): the views that show numbers convert them.
+    void unitsChanged(bool si);
+    // The text of an input changed, typed or set.
+    void inputTextChanged(calvoro::InputField field);
 
 private:
     // Stores an option and says so when it changed.

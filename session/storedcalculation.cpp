@@ -105,6 +105,7 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
 }
 
 void CalculationSession::restore(const StoredCalculation& st) {
+    const bool unitsChange = m_bSI != st.unitsSI;
     m_bSI = st.unitsSI;
     m_language = st.language;
     m_options = st.options;
@@ -119,6 +120,8 @@ void CalculationSession::restore(const StoredCalculation& st) {
     applyInfiniteRadii();
     setLoadCycles(1, m_options.loadCycles1);
     setLoadCycles(2, m_options.loadCycles2);
+    if (unitsChange)
+        emit unitsChanged(m_bSI);
 }
 
 } // namespace calvoro
