@@ -11,6 +11,7 @@
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/sweepsourceadapter.h"
@@ -127,9 +128,8 @@ void MainCalvoro::connectHandlers() {
     });
     connect(m_results, &ResultPanels::bodyChosen, this, [this](int body) { showBodyInTitles(body); });
     connect(m_settingsPanel, &SettingsPanel::unitsChosen, this, [this](bool si) { unitSwitch(si); });
-    connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLubrication_Click(); });
-    connect(cboLoadCycles1, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles1_Click(); });
-    connect(cboLoadCycles2, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboLoadCycles2_Click(); });
+    connect(m_lifetime, &LifetimePanel::regimeChosen, this, [this] { cboLubrication_Click(); });
+    connect(m_lifetime, &LifetimePanel::loadCyclesChosen, this, [this](int body) { loadCycleClick(body); });
     connect(m_settingsPanel, &SettingsPanel::languageChosen, this, [this] { cboTaal_Click(); });
     connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
     connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });

@@ -52,6 +52,7 @@ class SettingsPanel;
 class SweepSourceAdapter;
 class PanelFrame;
 struct ErrorLogInputs;
+class LifetimePanel;
 class MainCalvoro;
 class Services;
 class UpdateCheck;
@@ -383,9 +384,8 @@ private:
     // Contact sketch
     QLabel *picContact, *lblPictureNotPresent, *picLegend, *picXYlegend, *picSlipDir;
 
-    // Lifetime: lubrication and load cycles
-    QComboBox *cboLubrication, *cboLoadCycles1, *cboLoadCycles2;
-    QLabel *lblLoadCycles, *lblLoadCyclesBody1, *lblLoadCyclesBody2;
+    // Lifetime: the lubrication regime and the load cycles of each body.
+    LifetimePanel* m_lifetime = nullptr;
 
     // Settings: units, language, saving on exit, the release check, "Reset pop-ups" (shown while
     // bDontShowAgain is on).

@@ -5,6 +5,7 @@
 
 #include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
@@ -280,26 +281,8 @@ void MainCalvoro::buildControls() {
     right->addWidget(prmSelectedContact);
 
     prmHardness = makePanel("prmHardness", 6, QStringLiteral("Lifetime"), false, this);
-    {
-        QGridLayout* g = grid(prmHardness);
-        cboLubrication = makeCombo(prmHardness, "cboLubrication");
-        lblLoadCycles = makeLabel(prmHardness, "lblLoadCycles", QStringLiteral("Nr. of load cycles"));
-        lblLoadCyclesBody1 = makeLabel(prmHardness, "lblLoadCyclesBody1", QStringLiteral("Body 1"));
-        lblLoadCyclesBody2 = makeLabel(prmHardness, "lblLoadCyclesBody2", QStringLiteral("Body 2"));
-        cboLoadCycles1 = makeCombo(prmHardness, "cboLoadCycles1");
-        cboLoadCycles2 = makeCombo(prmHardness, "cboLoadCycles2");
-        for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
-            c->setMinimumContentsLength(5);
-            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        }
-        g->addWidget(cboLubrication, 0, 0, 1, 4);
-        g->addWidget(lblLoadCycles, 1, 0, 1, 4);
-        g->addWidget(lblLoadCyclesBody1, 2, 0);
-        g->addWidget(cboLoadCycles1, 2, 1);
-        g->addWidget(lblLoadCyclesBody2, 2, 2);
-        g->addWidget(cboLoadCycles2, 2, 3);
-        g->setColumnStretch(4, 1);
-    }
+    m_lifetime = new LifetimePanel(this);
+    m_lifetime->build(prmHardness);
     right->addWidget(prmHardness);
 
     prmSettings = makePanel("prmSettings", 3, QStringLiteral("Settings"), false, this);
@@ -350,10 +333,7 @@ void MainCalvoro::buildControls() {
         // The film panel opens as a third column; closed, the window is as designed.
         m_filmPanel = new FilmPanel(
             m_session, m_services, *this, [this] { return lubricantListPath(sMatListPath); }, this);
-        m_filmPanel->setRegimeChooser([this](int regime) {
-            if (regime < cboLubrication->count())
-                cboLubrication->setCurrentIndex(regime);
-        });
+        m_filmPanel->setRegimeChooser([this](int regime) { m_lifetime->chooseRegime(regime); });
         h2->addWidget(m_filmPanel->toggleButton());
         // A sweep computes the film while the panel is open: it follows the panel's inputs.
         connect(m_filmPanel, &FilmPanel::openChanged, this, [this] { notifySweeps(); });

@@ -4,6 +4,7 @@
 #include "engine/common.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
@@ -197,8 +198,8 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField fi
         }
         break;
     case InputKind::Rough:
-        if (in.dblRa1 > 0 && in.dblRa2 > 0 && cboLubrication->currentIndex() > 0)
-            cboLubrication->setCurrentIndex(0);
+        if (in.dblRa1 > 0 && in.dblRa2 > 0 && m_lifetime->regime() > 0)
+            m_lifetime->chooseRegime(0);
         result = true;
         break;
     case InputKind::EmodNu: {

@@ -13,6 +13,7 @@
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/graphsourceadapter.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
@@ -77,13 +78,12 @@ void MainCalvoro::SetLanguage() {
 
         // Lubrication entries: same selection, refilled without running the handler.
         {
-            const int sel = cboLubrication->currentIndex();
-            QSignalBlocker block(cboLubrication);
-            cboLubrication->clear();
+            const int sel = m_lifetime->regime();
+            QStringList regimes;
             for (int n : lines::kLubricationRegimes)
-                cboLubrication->addItem(L(n));
-            cboLubrication->setCurrentIndex(sel < 0 ? 0 : sel);
-            m_session.setLubrication(cboLubrication->currentIndex());
+                regimes << L(n);
+            m_lifetime->fillRegimes(regimes, sel < 0 ? 0 : sel);
+            m_session.setLubrication(m_lifetime->regime());
         }
 
         // Texts kept for messages and the result panels.
@@ -194,11 +194,10 @@ void MainCalvoro::FirstStartDefaults() {
     m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
 
     {
-        QSignalBlocker b(cboLubrication);
-        cboLubrication->clear();
+        QStringList regimes;
         for (int n : lines::kLubricationRegimes)
-            cboLubrication->addItem(line(n));
-        cboLubrication->setCurrentIndex(0);
+            regimes << line(n);
+        m_lifetime->fillRegimes(regimes, 0);
     }
     FillLoadCycleLists(0, QString(), QString());
     m_settingsPanel->showLanguages(languageIndexForLocale(QLocale()));
@@ -216,7 +215,7 @@ void MainCalvoro::FirstStartDefaults() {
     m_session.setLineContact(false);
     m_session.setRolling(false);
     m_session.setSlipMode(kSlipFull);
-    m_session.setLubrication(cboLubrication->currentIndex());
+    m_session.setLubrication(m_lifetime->regime());
     m_results->selectFirstBodyQuietly();
     for (QWidget* w : m_results->freeRollingRows())
         w->hide();

@@ -4,6 +4,7 @@
 #include "engine/common.h"
 #include "language/english/linenames.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
@@ -203,51 +204,38 @@ void MainCalvoro::optSlip_Click(int index) {
         DoCalculations();
 }
 
-namespace {
-// Selects an entry without the signal; the caller runs the handler itself, so the
-// handler runs also when the entry was already selected.
-void selectQuietly(QComboBox* c, int index) {
-    QSignalBlocker b(c);
-    c->setCurrentIndex(index);
-}
-} // namespace
-
 void MainCalvoro::FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2) {
-    for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
-        QSignalBlocker b(c);
-        c->clear();
-        c->addItem(QStringLiteral("0"));
+    LifetimePanel& p = *m_lifetime;
+    QStringList entries{QStringLiteral("0")};
+    if (regime > 0 && regime <= 3) {
+        const QStringList all = CalculationSession::loadCycleEntries(regime);
+        for (int i = 1; i < all.size(); ++i)
+            entries << all[i];
     }
+    p.fillLoadCycleLists(entries);
     if (regime <= 0 || regime > 3) {
         const bool saved = bCalcEnabled;
         bCalcEnabled = false;
-        selectQuietly(cboLoadCycles1, 0);
+        p.selectLoadCyclesQuietly(1, 0);
         cboLoadCycles1_Click();
-        selectQuietly(cboLoadCycles2, 0);
+        p.selectLoadCyclesQuietly(2, 0);
         cboLoadCycles2_Click();
         bCalcEnabled = saved;
         return;
     }
-    for (QComboBox* c : {cboLoadCycles1, cboLoadCycles2}) {
-        QSignalBlocker b(c);
-        const QStringList entries = CalculationSession::loadCycleEntries(regime);
-        for (int i = 1; i < entries.size(); ++i)
-            c->addItem(entries[i]);
-    }
-    const int i1 = std::max(0, cboLoadCycles1->findText(keep1));
-    selectQuietly(cboLoadCycles1, i1);
+    p.selectLoadCyclesQuietly(1, std::max(0, p.findLoadCycles(1, keep1)));
     cboLoadCycles1_Click();
-    const int i2 = std::max(0, cboLoadCycles2->findText(keep2));
-    selectQuietly(cboLoadCycles2, i2);
+    p.selectLoadCyclesQuietly(2, std::max(0, p.findLoadCycles(2, keep2)));
     cboLoadCycles2_Click();
 }
 
 void MainCalvoro::cboLubrication_Click() {
-    const int regime = cboLubrication->currentIndex();
-    const QString t1 = cboLoadCycles1->currentText();
-    const QString t2 = cboLoadCycles2->currentText();
+    LifetimePanel& p = *m_lifetime;
+    const int regime = p.regime();
+    const QString t1 = p.loadCyclesText(1);
+    const QString t2 = p.loadCyclesText(2);
     const bool saved = bCalcEnabled;
-    if (regime <= 0 || cboLoadCycles1->currentIndex() <= 0 || cboLoadCycles2->currentIndex() <= 0)
+    if (regime <= 0 || p.loadCycles(1) <= 0 || p.loadCycles(2) <= 0)
         bCalcEnabled = false;
     FillLoadCycleLists(regime, t1, t2);
     bCalcEnabled = saved;
@@ -256,9 +244,9 @@ void MainCalvoro::cboLubrication_Click() {
         clearModulusMarks();
         return;
     }
-    selectQuietly(cboLoadCycles1, std::min(m_session.options().loadCycles1, cboLoadCycles1->count() - 1));
+    p.selectLoadCyclesQuietly(1, std::min(m_session.options().loadCycles1, p.loadCycleCount(1) - 1));
     cboLoadCycles1_Click();
-    selectQuietly(cboLoadCycles2, std::min(m_session.options().loadCycles2, cboLoadCycles2->count() - 1));
+    p.selectLoadCyclesQuietly(2, std::min(m_session.options().loadCycles2, p.loadCycleCount(2) - 1));
     cboLoadCycles2_Click();
     // A lubrication regime and roughness exclude each other.
     txtRa1->setText(QStringLiteral("0"));
@@ -268,15 +256,14 @@ void MainCalvoro::cboLubrication_Click() {
 }
 
 void MainCalvoro::loadCycleClick(int body) {
-    QComboBox* c = body == 1 ? cboLoadCycles1 : cboLoadCycles2;
-    m_session.setLubrication(cboLubrication->currentIndex());
-    m_session.setLoadCycles(body, c->currentIndex());
-    if (c->currentIndex() <= 0) {
+    const LifetimePanel& p = *m_lifetime;
+    m_session.setLubrication(p.regime());
+    m_session.setLoadCycles(body, p.loadCycles(body));
+    if (p.loadCycles(body) <= 0) {
         m_results->hideHardness();
     }
     const bool saved = bCalcEnabled;
-    if (cboLubrication->currentIndex() <= 0 || cboLoadCycles1->currentIndex() <= 0 ||
-        cboLoadCycles2->currentIndex() <= 0) {
+    if (p.regime() <= 0 || p.loadCycles(1) <= 0 || p.loadCycles(2) <= 0) {
         bCalcEnabled = false;
         clearModulusMarks();
     }

@@ -2,6 +2,7 @@
 // handed to the session the moment a control changes, and the session's signals shown on the
 // window.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
 
 #include <QAbstractButton>
@@ -77,8 +78,7 @@ void MainCalvoro::connectSession() {
         connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setRolling(optStatic[1]->isChecked()); });
     for (QRadioButton* b : optFree)
         connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setFreeRolling(optFree[0]->isChecked()); });
-    connect(cboLubrication, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [&s](int regime) { s.setLubrication(regime); });
+    connect(m_lifetime, &LifetimePanel::regimeChosen, this, [&s](int regime) { s.setLubrication(regime); });
     for (int body = 1; body <= 2; ++body) {
         QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
         connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -159,10 +159,7 @@ void MainCalvoro::showOption(SessionOption option) {
         showChoice(optFree, o.freeRolling ? 0 : 1);
         break;
     case SessionOption::Lubrication:
-        if (cboLubrication->currentIndex() != o.lubrication && o.lubrication < cboLubrication->count()) {
-            const QSignalBlocker quiet(cboLubrication);
-            cboLubrication->setCurrentIndex(o.lubrication);
-        }
+        m_lifetime->showRegime(o.lubrication);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/lifetimepanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
@@ -45,13 +46,6 @@ QString boolText(bool b) {
 
 QString flagText(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// Selects an entry by code; the caller runs the control's handler once, also
-// when the position did not change.
-void selectQuietly(QComboBox* box, int index) {
-    const QSignalBlocker block(box);
-    box->setCurrentIndex(index);
 }
 
 void setRadio(QRadioButton* button) {
@@ -308,16 +302,13 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         show(txtRa2, InputField::Ra2, InputKind::Rough);
 
         position = 100;
-        {
-            // The load-cycle lists are filled for the regime right below.
-            const QSignalBlocker block(cboLubrication);
-            cboLubrication->setCurrentIndex(o.lubrication);
-        }
+        // The load-cycle lists are filled for the regime right below.
+        m_lifetime->showRegime(o.lubrication);
         cboLubrication_Click();
-        FillLoadCycleLists(cboLubrication->currentIndex(), QString(), QString());
-        selectQuietly(cboLoadCycles1, o.loadCycles1);
+        FillLoadCycleLists(m_lifetime->regime(), QString(), QString());
+        m_lifetime->selectLoadCyclesQuietly(1, o.loadCycles1);
         cboLoadCycles1_Click();
-        selectQuietly(cboLoadCycles2, o.loadCycles2);
+        m_lifetime->selectLoadCyclesQuietly(2, o.loadCycles2);
         cboLoadCycles2_Click();
 
         position = 110;
