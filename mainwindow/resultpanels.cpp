@@ -38,6 +38,16 @@ void setValue(QLabel* l, const QString& number) {
 }
 } // namespace
 
+void ResultPanels::showFreeRolling(const FreeRollingShear& shear, QLabel* stress, QLabel* stressUnit, QLabel* depth,
+                                   QLabel* depthUnit) {
+    widgetmaking::setKeptSizeText(stress, QStringLiteral(" +/- ") +
+                                              showValue(shear.stress, DisplayQuantity::Stress, stressUnit) +
+                                              QLatin1Char(' '));
+    widgetmaking::setKeptSizeText(depth, QStringLiteral(" -") +
+                                             showValue(shear.depth, DisplayQuantity::SmallLength, depthUnit) +
+                                             QLatin1Char(' '));
+}
+
 void ResultPanels::setTresca(QLabel* value, QLabel* unit) {
     bool ok = false;
     const double shown = parseLocaleNumber(value->text(), &ok);
@@ -135,20 +145,8 @@ void ResultPanels::fill(bool lineKind) {
                 w->setVisible(!circular);
             const FreeRollingShear& tzx = res.freeRollingAlongX();
             const FreeRollingShear& tzy = res.freeRollingAlongY();
-            widgetmaking::setKeptSizeText(lblTzxMax, QStringLiteral(" +/- ") +
-                                                         showValue(tzx.stress, DisplayQuantity::Stress, lblTzxUnit) +
-                                                         QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(lblTzxDepthRes,
-                                          QStringLiteral(" -") +
-                                              showValue(tzx.depth, DisplayQuantity::SmallLength, lblTzxDepthUnit) +
-                                              QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(lblTzyMax, QStringLiteral(" +/- ") +
-                                                         showValue(tzy.stress, DisplayQuantity::Stress, lblTzyUnit) +
-                                                         QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(lblTzyDepthRes,
-                                          QStringLiteral(" -") +
-                                              showValue(tzy.depth, DisplayQuantity::SmallLength, lblTzyDepthUnit) +
-                                              QLatin1Char(' '));
+            showFreeRolling(tzx, lblTzxMax, lblTzxUnit, lblTzxDepthRes, lblTzxDepthUnit);
+            showFreeRolling(tzy, lblTzyMax, lblTzyUnit, lblTzyDepthRes, lblTzyDepthUnit);
 
             fillSlipRows(false);
 
@@ -199,15 +197,8 @@ void ResultPanels::fill(bool lineKind) {
             setValue(lblCzLine, showValue(res.stiffness, DisplayQuantity::Stiffness, lblStiffnessLineUnit));
             setValue(lblEnLine, showValue(res.energy, DisplayQuantity::Energy, lblEnUnitLine));
             fillHardness(true);
-            widgetmaking::setKeptSizeText(lblTzxMaxLine[0], QStringLiteral(" +/- ") +
-                                                                showValue(res.lineFreeRolling.stress,
-                                                                          DisplayQuantity::Stress, lblTzxUnitLine[0]) +
-                                                                QLatin1Char(' '));
-            widgetmaking::setKeptSizeText(
-                lblTzxDepthResLine[0],
-                QStringLiteral(" -") +
-                    showValue(res.lineFreeRolling.depth, DisplayQuantity::SmallLength, lblTzxDepthUnitLine[0]) +
-                    QLatin1Char(' '));
+            showFreeRolling(res.lineFreeRolling, lblTzxMaxLine[0], lblTzxUnitLine[0], lblTzxDepthResLine[0],
+                            lblTzxDepthUnitLine[0]);
             fillSlipRows(true);
             prmLine->show();
             prmNoValidResults->hide();

@@ -19,6 +19,7 @@ class QWidget;
 namespace calvoro {
 
 class CalculationSession;
+struct FreeRollingShear;
 class PanelFrame;
 
 class ResultPanels : public QObject {
@@ -76,6 +77,9 @@ private:
     void fillHardness(bool line);
     void setDepthLabels(QLabel* shear, QLabel* mises, bool body2);
     void setTresca(QLabel* value, QLabel* unit);
+    // The largest orthogonal shear of free rolling, +/-, and its depth below the surface.
+    void showFreeRolling(const FreeRollingShear& shear, QLabel* stress, QLabel* stressUnit, QLabel* depth,
+                         QLabel* depthUnit);
     void showBodyRows(int body);
 
     CalculationSession& m_session;

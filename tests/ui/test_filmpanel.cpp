@@ -431,14 +431,7 @@ TEST_F(FilmPanelTest, ValuesShowTheirWholeTextAfterEveryChange) {
         // the loop: settled as the idle loop settles them.
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
-        QStringList labels;
-        for (QLabel* l : get<QWidget>("filmPanel")->findChildren<QLabel*>())
-            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
-                labels << QStringLiteral("%1 '%2' (%3 < %4)")
-                              .arg(l->objectName(), l->text())
-                              .arg(l->width())
-                              .arg(l->sizeHint().width());
-        return labels.join(QStringLiteral("; ")).toStdString();
+        return labelsNarrowerThanTheirText(get<QWidget>("filmPanel"));
     };
     const struct {
         const char* step;

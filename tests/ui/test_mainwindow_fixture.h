@@ -13,13 +13,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace calvoro::testing {
 
@@ -81,6 +84,19 @@ QStringList controlStates(const QWidget& w, const char* const (&texts)[T], const
                  .arg(w.findChild<QComboBox*>(n)->currentIndex())
                  .arg(w.findChild<QComboBox*>(n)->currentText());
     return s;
+}
+
+// The visible one-line labels under `root` narrower than their text, each with its widths; empty
+// when every text shows whole.
+inline std::string labelsNarrowerThanTheirText(const QWidget* root) {
+    QStringList labels;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+            labels << QStringLiteral("%1 '%2' (%3 < %4)")
+                          .arg(l->objectName(), l->text())
+                          .arg(l->width())
+                          .arg(l->sizeHint().width());
+    return labels.join(QStringLiteral("; ")).toStdString();
 }
 
 inline void retype(QLineEdit* e, const QString& s) {

@@ -149,14 +149,7 @@ TEST_F(MainWindowTest, ResultLabelsShowTheirWholeTextAfterEveryChange) {
     w->show();
     auto cut = [this] {
         QApplication::processEvents();
-        QStringList labels;
-        for (QLabel* l : w->findChildren<QLabel*>())
-            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
-                labels << QStringLiteral("%1 '%2' (%3 < %4)")
-                              .arg(l->objectName(), l->text())
-                              .arg(l->width())
-                              .arg(l->sizeHint().width());
-        return labels.join(QStringLiteral("; ")).toStdString();
+        return labelsNarrowerThanTheirText(w.get());
     };
     const struct {
         const char* step;
