@@ -91,120 +91,119 @@ void ResultPanels::fillHardness(bool lineKind) {
 }
 
 void ResultPanels::fill(bool lineKind) {
+    if (lineKind)
+        fillLine();
+    else
+        fillPoint();
+}
+
+void ResultPanels::fillPoint() {
+    const RunResults& res = m_session.shownResults(false);
+    setValue(lblRadiusA, showValue(res.a, DisplayQuantity::SmallLength, lblContactRadUnitA));
+    setValue(lblRadiusB, showValue(res.b, DisplayQuantity::SmallLength, lblContactRadUnitB));
+    setValue(lblCxyzResult[0], showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZUnit));
+
+    // Stresses, MPa.
+    setValue(lblSigmaMax, showValue(res.p0, DisplayQuantity::Stress, lblMaxStressUnit));
     {
-        if (!lineKind) {
-            const RunResults& res = m_session.shownResults(false);
-            setValue(lblRadiusA, showValue(res.a, DisplayQuantity::SmallLength, lblContactRadUnitA));
-            setValue(lblRadiusB, showValue(res.b, DisplayQuantity::SmallLength, lblContactRadUnitB));
-            setValue(lblCxyzResult[0], showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZUnit));
-
-            // Stresses, MPa.
-            setValue(lblSigmaMax, showValue(res.p0, DisplayQuantity::Stress, lblMaxStressUnit));
-            {
-                QString unit;
-                const QString avg =
-                    ShowResults(m_session.unitsSI(), res.p0 / 1.5, DisplayQuantity::Stress, nullptr, &unit);
-                lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
-            }
-            setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblShear1Unit));
-            setTresca(lblMaxShear1, lblShear1Unit);
-            setValue(lblMaxShear2, showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblShear2Unit));
-            setTresca(lblMaxShear2, lblShear2Unit);
-            setValue(lblMaxVonMises1,
-                     showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxVonMises1Unit));
-            setValue(lblMaxVonMises2,
-                     showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxVonMises2Unit));
-            setValue(lblTensileA1, showValue(res.edgeTension[0].atA, DisplayQuantity::Stress, lblTensileA1_unit));
-            setValue(lblTensileB1, showValue(res.edgeTension[0].atB, DisplayQuantity::Stress, lblTensileB1_unit));
-            setValue(lblTensileA2, showValue(res.edgeTension[1].atA, DisplayQuantity::Stress, lblTensileA2_unit));
-            setValue(lblTensileB2, showValue(res.edgeTension[1].atB, DisplayQuantity::Stress, lblTensileB2_unit));
-
-            // Stiffness, N/m. The tangential stiffness is not defined with friction acting.
-            setValue(lblCz, showValue(res.stiffness, DisplayQuantity::Stiffness, lblCxyzUnit[0]));
-            const TangentialStiffness& t = res.tangential;
-            if (t.defined && t.stiffnessX != 0)
-                setValue(lblCxyzResult[1], showValue(t.stiffnessX, DisplayQuantity::Stiffness, lblCxyzUnit[1]));
-            else
-                lblCxyzResult[1]->setText(QStringLiteral(" 0 "));
-            if (t.defined && t.stiffnessY != 0)
-                setValue(lblCxyzResult[2], showValue(t.stiffnessY, DisplayQuantity::Stiffness, lblCxyzUnit[2]));
-            else
-                lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
-            showStiffnessCaptions();
-            // No stage computes a traction stiffness.
-            setValue(lblCtX, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitX));
-            setValue(lblCtY, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitY));
-            setValue(lblEn, showValue(res.energy, DisplayQuantity::Energy, lblEnUnit));
-
-            fillHardness(false);
-
-            // Free rolling along the bodies' x and y; tractive rolling computes none.
-            picFreeRolling[0]->setVisible(m_session.options().rolling && m_session.options().freeRolling);
-            const bool circular = m_session.circular();
-            for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
-                w->setVisible(!circular);
-            const FreeRollingShear& tzx = res.freeRollingAlongX();
-            const FreeRollingShear& tzy = res.freeRollingAlongY();
-            showFreeRolling(tzx, lblTzxMax, lblTzxUnit, lblTzxDepthRes, lblTzxDepthUnit);
-            showFreeRolling(tzy, lblTzyMax, lblTzyUnit, lblTzyDepthRes, lblTzyDepthUnit);
-
-            fillSlipRows(false);
-
-            prmCircular->show();
-            prmNoValidResults->hide();
-            prmLine->hide();
-            showBody(shownBody());
-        } else {
-            const RunResults& res = m_session.shownResults(true);
-            setValue(lblContactWidth, showValue(res.b, DisplayQuantity::SmallLength, lblContactWidthUnit));
-            setValue(lblDeltaLine, showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZLineUnit));
-            if (res.maximaComputed) {
-                // The depth coordinates as the engine gives them.
-                auto depthText = [this](const QString& caption, double z1, double z2) {
-                    QString u1, u2;
-                    const QString n1 = ShowResults(m_session.unitsSI(), z1, DisplayQuantity::SmallLength, nullptr, &u1);
-                    const QString n2 = ShowResults(m_session.unitsSI(), z2, DisplayQuantity::SmallLength, nullptr, &u2);
-                    return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
-                };
-                widgetmaking::setKeptSizeText(
-                    lblDepthShearLine,
-                    depthText(line(lines::kMaxShearStressZ1), res.maxima[0].shear.z, res.maxima[1].shear.z));
-                widgetmaking::setKeptSizeText(
-                    lblDepthMisesLine,
-                    depthText(line(lines::kMaxVonMisesStressZ1), res.maxima[0].mises.z, res.maxima[1].mises.z));
-            }
-            setValue(lblSigmaMaxLine, showValue(res.p0, DisplayQuantity::Stress, lblSigmaMaxLineUnit));
-            {
-                QString unit;
-                const QString avg = ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4,
-                                                DisplayQuantity::Stress, nullptr, &unit);
-                lblSigmaMaxLine->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') +
-                                            unit);
-            }
-            if (res.maximaComputed) {
-                setValue(lblMaxShearLine1,
-                         showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit1));
-                setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
-                setValue(lblMaxShearLine2,
-                         showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit2));
-                setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
-                setValue(lblMaxMisesLine1,
-                         showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit1));
-                setValue(lblMaxMisesLine2,
-                         showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit2));
-                setValue(lblTensileLine, showValue(res.lineTension, DisplayQuantity::Stress, lblTensLineUnit));
-            }
-            setValue(lblCzLine, showValue(res.stiffness, DisplayQuantity::Stiffness, lblStiffnessLineUnit));
-            setValue(lblEnLine, showValue(res.energy, DisplayQuantity::Energy, lblEnUnitLine));
-            fillHardness(true);
-            showFreeRolling(res.lineFreeRolling, lblTzxMaxLine[0], lblTzxUnitLine[0], lblTzxDepthResLine[0],
-                            lblTzxDepthUnitLine[0]);
-            fillSlipRows(true);
-            prmLine->show();
-            prmNoValidResults->hide();
-            prmCircular->hide();
-        }
+        QString unit;
+        const QString avg = ShowResults(m_session.unitsSI(), res.p0 / 1.5, DisplayQuantity::Stress, nullptr, &unit);
+        lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
     }
+    setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblShear1Unit));
+    setTresca(lblMaxShear1, lblShear1Unit);
+    setValue(lblMaxShear2, showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblShear2Unit));
+    setTresca(lblMaxShear2, lblShear2Unit);
+    setValue(lblMaxVonMises1, showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxVonMises1Unit));
+    setValue(lblMaxVonMises2, showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxVonMises2Unit));
+    setValue(lblTensileA1, showValue(res.edgeTension[0].atA, DisplayQuantity::Stress, lblTensileA1_unit));
+    setValue(lblTensileB1, showValue(res.edgeTension[0].atB, DisplayQuantity::Stress, lblTensileB1_unit));
+    setValue(lblTensileA2, showValue(res.edgeTension[1].atA, DisplayQuantity::Stress, lblTensileA2_unit));
+    setValue(lblTensileB2, showValue(res.edgeTension[1].atB, DisplayQuantity::Stress, lblTensileB2_unit));
+
+    // Stiffness, N/m. The tangential stiffness is not defined with friction acting.
+    setValue(lblCz, showValue(res.stiffness, DisplayQuantity::Stiffness, lblCxyzUnit[0]));
+    const TangentialStiffness& t = res.tangential;
+    if (t.defined && t.stiffnessX != 0)
+        setValue(lblCxyzResult[1], showValue(t.stiffnessX, DisplayQuantity::Stiffness, lblCxyzUnit[1]));
+    else
+        lblCxyzResult[1]->setText(QStringLiteral(" 0 "));
+    if (t.defined && t.stiffnessY != 0)
+        setValue(lblCxyzResult[2], showValue(t.stiffnessY, DisplayQuantity::Stiffness, lblCxyzUnit[2]));
+    else
+        lblCxyzResult[2]->setText(QStringLiteral(" 0 "));
+    showStiffnessCaptions();
+    // No stage computes a traction stiffness.
+    setValue(lblCtX, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitX));
+    setValue(lblCtY, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitY));
+    setValue(lblEn, showValue(res.energy, DisplayQuantity::Energy, lblEnUnit));
+
+    fillHardness(false);
+
+    // Free rolling along the bodies' x and y; tractive rolling computes none.
+    picFreeRolling[0]->setVisible(m_session.options().rolling && m_session.options().freeRolling);
+    const bool circular = m_session.circular();
+    for (QWidget* w : {lblTzy, lblTzyMax, lblTzyUnit, lblTzyDepth, lblTzyDepthRes, lblTzyDepthUnit})
+        w->setVisible(!circular);
+    const FreeRollingShear& tzx = res.freeRollingAlongX();
+    const FreeRollingShear& tzy = res.freeRollingAlongY();
+    showFreeRolling(tzx, lblTzxMax, lblTzxUnit, lblTzxDepthRes, lblTzxDepthUnit);
+    showFreeRolling(tzy, lblTzyMax, lblTzyUnit, lblTzyDepthRes, lblTzyDepthUnit);
+
+    fillSlipRows(false);
+
+    prmCircular->show();
+    prmNoValidResults->hide();
+    prmLine->hide();
+    showBody(shownBody());
+}
+
+void ResultPanels::fillLine() {
+    const RunResults& res = m_session.shownResults(true);
+    setValue(lblContactWidth, showValue(res.b, DisplayQuantity::SmallLength, lblContactWidthUnit));
+    setValue(lblDeltaLine, showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZLineUnit));
+    if (res.maximaComputed) {
+        // The depth coordinates as the engine gives them.
+        auto depthText = [this](const QString& caption, double z1, double z2) {
+            QString u1, u2;
+            const QString n1 = ShowResults(m_session.unitsSI(), z1, DisplayQuantity::SmallLength, nullptr, &u1);
+            const QString n2 = ShowResults(m_session.unitsSI(), z2, DisplayQuantity::SmallLength, nullptr, &u2);
+            return caption + n1 + u1 + QStringLiteral(" ;  Z2= ") + n2 + u2;
+        };
+        widgetmaking::setKeptSizeText(
+            lblDepthShearLine, depthText(line(lines::kMaxShearStressZ1), res.maxima[0].shear.z, res.maxima[1].shear.z));
+        widgetmaking::setKeptSizeText(lblDepthMisesLine, depthText(line(lines::kMaxVonMisesStressZ1),
+                                                                   res.maxima[0].mises.z, res.maxima[1].mises.z));
+    }
+    setValue(lblSigmaMaxLine, showValue(res.p0, DisplayQuantity::Stress, lblSigmaMaxLineUnit));
+    {
+        QString unit;
+        const QString avg =
+            ShowResults(m_session.unitsSI(), res.p0 * 3.14159265358979 / 4, DisplayQuantity::Stress, nullptr, &unit);
+        lblSigmaMaxLine->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+    }
+    if (res.maximaComputed) {
+        setValue(lblMaxShearLine1,
+                 showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit1));
+        setTresca(lblMaxShearLine1, lblMaxShearLineUnit1);
+        setValue(lblMaxShearLine2,
+                 showValue(res.maxima[1].shear.stress, DisplayQuantity::Stress, lblMaxShearLineUnit2));
+        setTresca(lblMaxShearLine2, lblMaxShearLineUnit2);
+        setValue(lblMaxMisesLine1,
+                 showValue(res.maxima[0].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit1));
+        setValue(lblMaxMisesLine2,
+                 showValue(res.maxima[1].mises.stress, DisplayQuantity::Stress, lblMaxMisesLineUnit2));
+        setValue(lblTensileLine, showValue(res.lineTension, DisplayQuantity::Stress, lblTensLineUnit));
+    }
+    setValue(lblCzLine, showValue(res.stiffness, DisplayQuantity::Stiffness, lblStiffnessLineUnit));
+    setValue(lblEnLine, showValue(res.energy, DisplayQuantity::Energy, lblEnUnitLine));
+    fillHardness(true);
+    showFreeRolling(res.lineFreeRolling, lblTzxMaxLine[0], lblTzxUnitLine[0], lblTzxDepthResLine[0],
+                    lblTzxDepthUnitLine[0]);
+    fillSlipRows(true);
+    prmLine->show();
+    prmNoValidResults->hide();
+    prmCircular->hide();
 }
 
 void ResultPanels::fillSlipRows(bool lineKind) {

@@ -72,6 +72,8 @@ signals:
 
 private:
     QString line(int n) const;
+    void fillPoint();
+    void fillLine();
     // Number text of a result with its unit; see ShowResults.
     QString showValue(double siValue, DisplayQuantity q, QLabel* unitLabel);
     void fillHardness(bool line);

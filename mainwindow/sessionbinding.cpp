@@ -2,6 +2,7 @@
 // handed to the session the moment a control changes, and the session's signals shown on the
 // window.
 #include "mainwindow/maincalvoro.h"
+
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
 
@@ -14,8 +15,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace calvoro {
 
@@ -105,14 +104,12 @@ namespace {
 // Checks the one button of an exclusive group that shows `index` (none for an index outside
 // the group) without the signals of any of them: the session already holds the option.
 template <std::size_t N> void showChoice(const std::array<QRadioButton*, N>& group, int index) {
-    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QRadioButton* b : group)
-        if (b)
-            quiet.push_back(std::make_unique<QSignalBlocker>(b));
     for (std::size_t i = 0; i < N; ++i) {
         QRadioButton* b = group[i];
         if (!b || b->isChecked() == (int(i) == index))
             continue;
+        // Without exclusivity, so that unchecking the others needs no signal of theirs either.
+        const QSignalBlocker quiet(b);
         const bool exclusive = b->autoExclusive();
         b->setAutoExclusive(false);
         b->setChecked(int(i) == index);

@@ -3,9 +3,9 @@
 // maximum-stress check compares the numbers as shown, in the shown units.
 #include "mainwindow/validity.h"
 
+#include "language/english/linenames.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/resultpanels.h"
-#include "language/english/linenames.h"
 #include "run/rules/validityverdicts.h"
 #include "support/errorlog.h"
 #include "support/services.h"
