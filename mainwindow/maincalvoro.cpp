@@ -10,6 +10,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
@@ -110,19 +111,11 @@ void MainCalvoro::connectHandlers() {
         if (on)
             optLine_Click();
     });
-    connect(chkTraction, &QCheckBox::toggled, this, [this] { chkTraction_Click(); });
-    for (int i = 0; i < 2; ++i)
-        connect(optStatic[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                optStatic_Click(i);
-        });
-    for (int i = 0; i < 3; ++i)
-        connect(optSlip[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                optSlip_Click(i);
-        });
+    connect(m_force, &ForcePanel::tangentialLoadToggled, this, [this] { chkTraction_Click(); });
+    connect(m_force, &ForcePanel::rollingChosen, this, [this](int index) { optStatic_Click(index); });
+    connect(m_force, &ForcePanel::slipChosen, this, [this](int mode) { optSlip_Click(mode); });
     // The point engine reads the free/tractive rolling choice: the results must follow it.
-    connect(optFree[0], &QRadioButton::toggled, this, [this] {
+    connect(m_force, &ForcePanel::freeRollingToggled, this, [this] {
         if (bCalcEnabled)
             DoCalculations();
     });
@@ -236,15 +229,15 @@ void MainCalvoro::picGraphs_Click() {
     if (!graphs)
         graphs = new GraphSourceAdapter(m_services, *this); // deleted by this window's destructor
     m_session.setGraphs(true, m_session.graphResolution());
-    txtTraction->setEnabled(false);
+    inputBox(InputField::Traction)->setEnabled(false);
     graphs->showGraphs();
 }
 
 void MainCalvoro::graphWindowOpenChanged(bool open) {
     m_session.setGraphs(open, m_session.graphResolution());
-    txtTraction->setEnabled(!open);
+    inputBox(InputField::Traction)->setEnabled(!open);
     if (!open)
-        txtFriction->setEnabled(true);
+        inputBox(InputField::Friction)->setEnabled(true);
 }
 
 void MainCalvoro::closeEvent(QCloseEvent* event) {

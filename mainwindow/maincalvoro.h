@@ -46,6 +46,7 @@ namespace calvoro {
 class CaseBar;
 class CaseController;
 class FilmPanel;
+class ForcePanel;
 class MaterialEditor;
 class ResultPanels;
 class SettingsPanel;
@@ -369,17 +370,8 @@ private:
     QLabel *lblAngle, *lblAngleUnit, *PicAngle;
     QLineEdit* txtAngle;
 
-    // Force and load options
-    QLabel *lblNormalForce, *lblForce;
-    QLineEdit* txtFn;
-    QWidget* picTractContainer;
-    QCheckBox* chkTraction;
-    std::array<QRadioButton*, 3> optSlip{};
-    QLabel *lblFrictionCoef, *lblFtan, *lblTractionForce;
-    QLineEdit *txtFriction, *txtFtan, *txtTraction;
-    std::array<QRadioButton*, 2> optStatic{};
-    QWidget* picRolling;
-    std::array<QRadioButton*, 2> optFree{};
+    // The force and its load options: static or rolling, the tangential load and its slip.
+    ForcePanel* m_force = nullptr;
 
     // Contact sketch
     QLabel *picContact, *lblPictureNotPresent, *picLegend, *picXYlegend, *picSlipDir;
@@ -410,6 +402,8 @@ private:
     // The session's signals: the busy pointer and message while it runs, progress, warnings;
     // and each option handed to the session as its control changes.
     void connectSession();
+    // The input box of a field, on whichever panel it sits.
+    QLineEdit* inputBox(InputField field) const;
     // Shows an option the session took on its control, quietly (sessionbinding.cpp).
     void showOption(SessionOption option);
     void buildLayout();
@@ -425,7 +419,6 @@ private:
     void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member);
     void classifyAfterInfiniteClick();
     void storeRoughnessTexts();
-    void showSlipInputs();
     void clearModulusMarks();
     void reportError(const QString& location, const QString& detail = QString());
     // The point engine's axis-ratio search ran out of steps: warn and offer the error mail (a link

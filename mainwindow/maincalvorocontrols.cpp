@@ -5,13 +5,13 @@
 
 #include "mainwindow/casebar.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/widgetmaking.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -183,71 +183,8 @@ void MainCalvoro::buildControls() {
     right->addWidget(cmdMaterial);
 
     prmForce = makePanel("prmForce", 2, QStringLiteral("Force"), false, this);
-    {
-        auto* v = column(prmForce);
-        auto* fr = new QHBoxLayout;
-        lblNormalForce = makeLabel(prmForce, "lblNormalForce", QStringLiteral("Normal (Fz)"));
-        txtFn = makeEdit(prmForce, "txtFn", 9);
-        lblForce = makeLabel(prmForce, "lblForce", QStringLiteral("Newton"));
-        fr->addWidget(lblNormalForce);
-        fr->addWidget(txtFn);
-        fr->addWidget(lblForce);
-        fr->addStretch(1);
-        v->addLayout(fr);
-        auto* sr = new QHBoxLayout;
-        optStatic[0] = makeRadio(prmForce, QStringLiteral("optStatic_0"), QStringLiteral("Static"));
-        optStatic[1] = makeRadio(prmForce, QStringLiteral("optStatic_1"), QStringLiteral("Rolling"));
-        sr->addWidget(optStatic[0]);
-        sr->addWidget(optStatic[1]);
-        sr->addStretch(1);
-        v->addLayout(sr);
-
-        picTractContainer = makePlain(prmForce, "picTractContainer");
-        auto* tv = new QGridLayout(picTractContainer);
-        tv->setContentsMargins(0, 0, 0, 0);
-        tv->setVerticalSpacing(2);
-        chkTraction = makeCheck(picTractContainer, "chkTraction", QStringLiteral("Tangential load (Fx)"));
-        tv->addWidget(chkTraction, 0, 0, 1, 3);
-        const char* slipText[3] = {"Sliding", "Partial slip", "No slip"};
-        for (int i = 0; i < 3; ++i) {
-            optSlip[i] = makeRadio(picTractContainer, arrayName("optSlip", i), QString::fromLatin1(slipText[i]));
-            tv->addWidget(optSlip[i], 1 + i, 0, 1, 3);
-        }
-        lblFrictionCoef = makeLabel(picTractContainer, "lblFrictionCoef", QStringLiteral("Friction coef."));
-        txtFriction = makeEdit(picTractContainer, "txtFriction");
-        tv->addWidget(lblFrictionCoef, 4, 0);
-        tv->addWidget(txtFriction, 4, 1);
-        lblTractionForce = makeLabel(picTractContainer, "lblTractionForce", QStringLiteral("Traction"));
-        txtFtan = makeEdit(picTractContainer, "txtFtan");
-        lblFtan = makeLabel(picTractContainer, "lblFtan", QStringLiteral("Newton"));
-        txtTraction = makeEdit(picTractContainer, "txtTraction");
-        tv->addWidget(lblTractionForce, 5, 0);
-        tv->addWidget(txtFtan, 5, 1);
-        tv->addWidget(lblFtan, 5, 2);
-        tv->addWidget(txtTraction, 6, 1);
-        lblTractionForce->hide();
-        txtTraction->hide();
-        txtTraction->setText(QStringLiteral("0"));
-        tv->setColumnStretch(3, 1);
-        v->addWidget(picTractContainer);
-
-        picRolling = makePlain(prmForce, "picRolling");
-        auto* rv = new QHBoxLayout(picRolling);
-        rv->setContentsMargins(0, 0, 0, 0);
-        optFree[0] = makeRadio(picRolling, QStringLiteral("optFree_0"), QStringLiteral("Free rolling"));
-        optFree[1] = makeRadio(picRolling, QStringLiteral("optFree_1"), QStringLiteral("Tractive rolling"));
-        rv->addWidget(optFree[0]);
-        rv->addWidget(optFree[1]);
-        rv->addStretch(1);
-        optFree[0]->setChecked(true);
-        v->addWidget(picRolling);
-        // Static and Rolling are one choice of their own. Left to their parent, radio buttons
-        // exclude every radio button below it, the slip and free-rolling options too: a click on
-        // the selected one would then clear it, as another option counts as the selected one.
-        auto* staticRolling = new QButtonGroup(prmForce);
-        staticRolling->addButton(optStatic[0], 0);
-        staticRolling->addButton(optStatic[1], 1);
-    }
+    m_force = new ForcePanel(m_session, this);
+    m_force->build(prmForce);
     right->addWidget(prmForce);
 
     prmSelectedContact = makePanel("prmSelectedContact", 1, QStringLiteral("Contact"), false, this);
@@ -346,9 +283,26 @@ void MainCalvoro::buildControls() {
     top->addWidget(m_filmPanel, 0, Qt::AlignTop);
 
     // Numeric boxes get the key filter.
-    m_numericBoxes = {txtR11,      txtR12,    txtR21, txtR22, txtAngle,     txtFn,        txtTraction,
-                      txtFriction, txtLength, txtD1,  txtD2,  txtSigmaMax1, txtSigmaMax2, txtE1,
-                      txtE2,       txtNu1,    txtNu2, txtRa1, txtRa2,       txtFtan};
+    m_numericBoxes = {txtR11,
+                      txtR12,
+                      txtR21,
+                      txtR22,
+                      txtAngle,
+                      inputBox(InputField::Fn),
+                      inputBox(InputField::Traction),
+                      inputBox(InputField::Friction),
+                      txtLength,
+                      txtD1,
+                      txtD2,
+                      txtSigmaMax1,
+                      txtSigmaMax2,
+                      txtE1,
+                      txtE2,
+                      txtNu1,
+                      txtNu2,
+                      txtRa1,
+                      txtRa2,
+                      inputBox(InputField::Ftan)};
     for (QLineEdit* e : m_numericBoxes) {
         e->installEventFilter(this);
         // A text pasted or dropped with the mouse comes without a key release: store it

@@ -3,6 +3,7 @@
 // classification with its sketch and the "Infinite" and contact-kind handlers.
 #include "engine/common.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
@@ -101,20 +102,28 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         InputField field;
     };
     const Handler handlers[] = {
-        {txtR11, InputKind::Radius, InputField::R11},       {txtR12, InputKind::Radius, InputField::R12},
-        {txtR21, InputKind::Radius, InputField::R21},       {txtR22, InputKind::Radius, InputField::R22},
-        {txtD1, InputKind::D1D2Ang, InputField::D1},        {txtD2, InputKind::D1D2Ang, InputField::D2},
-        {txtLength, InputKind::Length, InputField::Length}, {txtAngle, InputKind::D1D2Ang, InputField::Angle},
-        {txtFn, InputKind::Force, InputField::Fn},          {txtE1, InputKind::EmodNu, InputField::E1},
-        {txtE2, InputKind::EmodNu, InputField::E2},         {txtNu1, InputKind::EmodNu, InputField::Nu1},
-        {txtNu2, InputKind::EmodNu, InputField::Nu2},       {txtRa1, InputKind::Rough, InputField::Ra1},
-        {txtRa2, InputKind::Rough, InputField::Ra2},        {txtFriction, InputKind::Friction, InputField::Friction},
-        {txtFtan, InputKind::Other, InputField::Ftan},
+        {txtR11, InputKind::Radius, InputField::R11},
+        {txtR12, InputKind::Radius, InputField::R12},
+        {txtR21, InputKind::Radius, InputField::R21},
+        {txtR22, InputKind::Radius, InputField::R22},
+        {txtD1, InputKind::D1D2Ang, InputField::D1},
+        {txtD2, InputKind::D1D2Ang, InputField::D2},
+        {txtLength, InputKind::Length, InputField::Length},
+        {txtAngle, InputKind::D1D2Ang, InputField::Angle},
+        {inputBox(InputField::Fn), InputKind::Force, InputField::Fn},
+        {txtE1, InputKind::EmodNu, InputField::E1},
+        {txtE2, InputKind::EmodNu, InputField::E2},
+        {txtNu1, InputKind::EmodNu, InputField::Nu1},
+        {txtNu2, InputKind::EmodNu, InputField::Nu2},
+        {txtRa1, InputKind::Rough, InputField::Ra1},
+        {txtRa2, InputKind::Rough, InputField::Ra2},
+        {inputBox(InputField::Friction), InputKind::Friction, InputField::Friction},
+        {inputBox(InputField::Ftan), InputKind::Other, InputField::Ftan},
     };
-    if (box == txtTraction) {
+    if (box == inputBox(InputField::Traction)) {
         // The tangential force is not offered: the box always holds 0.
-        txtTraction->setText(QStringLiteral("0"));
-        ChangeInput(txtTraction->text(), InputKind::Traction, InputField::Traction);
+        inputBox(InputField::Traction)->setText(QStringLiteral("0"));
+        ChangeInput(inputBox(InputField::Traction)->text(), InputKind::Traction, InputField::Traction);
         return;
     }
     for (const Handler& h : handlers) {
@@ -241,7 +250,7 @@ void MainCalvoro::SetUnitCaptions(const QString& units) {
     lblMat[5]->setText(unitCaption(Quantity::Modulus, si));
     lblMat[10]->setText(unitCaption(Quantity::Stress, si));
     lblMat[11]->setText(unitCaption(Quantity::Stress, si));
-    lblForce->setText(unitCaption(Quantity::Force, si));
+    m_force->setForceUnit(unitCaption(Quantity::Force, si));
     for (QLabel* l : {lblR11[1], lblR12[1], lblR21[1], lblR22[1], lblLen_mm[0], lblLen_mm[1], lblLen_mm[2]})
         l->setText(unitCaption(Quantity::Length, si));
     lblRa1Unit->setText(unitCaption(Quantity::Roughness, si));
@@ -297,7 +306,6 @@ void MainCalvoro::unitSwitch(bool toSI) {
         }
     }
     SetUnitCaptions(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
-    lblFtan->setText(lblForce->text());
     SetInput2SI_Imperial(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
     bCalcEnabled = saved;
     if (saved)
@@ -409,10 +417,7 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
         }
     }
 
-    if (m_session.noteCircularGeometry()) {
-        picTractContainer->setVisible(!m_session.options().rolling);
-        chkTraction->show();
-    }
+    m_session.noteCircularGeometry();
     cmdWriteLog->hide();
 }
 

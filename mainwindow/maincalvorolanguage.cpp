@@ -12,6 +12,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/panelframe.h"
@@ -107,8 +108,8 @@ void MainCalvoro::SetLanguage() {
                                                           : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
-        chkTraction->setText(sTractionCaption +
-                             (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        m_force->tangentialLoadBox()->setText(
+            sTractionCaption + (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         // The average-stress tooltips follow the language at the next fill.
         // The result panels' captions that carry the body or a number, and the rows of the
         // tangential force, whose values carry texts of the language too.
@@ -171,15 +172,15 @@ void MainCalvoro::FirstStartDefaults() {
         {txtR21, "20", InputKind::Radius, InputField::R21},
         {txtR22, "-22", InputKind::Radius, InputField::R22},
         {txtLength, "15", InputKind::Length, InputField::Length},
-        {txtFn, "6", InputKind::Force, InputField::Fn},
+        {inputBox(InputField::Fn), "6", InputKind::Force, InputField::Fn},
         {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
-        {txtTraction, "0", InputKind::Traction, InputField::Traction},
-        {txtFriction, "0", InputKind::Friction, InputField::Friction},
+        {inputBox(InputField::Traction), "0", InputKind::Traction, InputField::Traction},
+        {inputBox(InputField::Friction), "0", InputKind::Friction, InputField::Friction},
         {txtRa1, "0", InputKind::Rough, InputField::Ra1},
         {txtRa2, "0", InputKind::Rough, InputField::Ra2},
         {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
         {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
-        {txtFtan, "0", InputKind::Other, InputField::Ftan},
+        {inputBox(InputField::Ftan), "0", InputKind::Other, InputField::Ftan},
     };
     for (const Default& d : defaults) {
         // Numbers in the program's own texts use "."; the box shows the locale's separator.
@@ -203,23 +204,16 @@ void MainCalvoro::FirstStartDefaults() {
     m_settingsPanel->showLanguages(languageIndexForLocale(QLocale()));
     iLangNr = m_settingsPanel->language();
     SetLanguage();
-    {
-        QSignalBlocker b1(optSpherical);
-        optSpherical->setChecked(true);
-        QSignalBlocker b2(optStatic[0]);
-        optStatic[0]->setChecked(true);
-        QSignalBlocker b3(optSlip[0]);
-        optSlip[0]->setChecked(true);
-    }
-    // Chosen above without their signals: the session takes them here.
     m_session.setLineContact(false);
     m_session.setRolling(false);
     m_session.setSlipMode(kSlipFull);
     m_session.setLubrication(m_lifetime->regime());
+    // Shown without their handlers, also where the session had them already.
+    for (SessionOption o : {SessionOption::LineContact, SessionOption::Rolling, SessionOption::SlipMode})
+        showOption(o);
     m_results->selectFirstBodyQuietly();
     for (QWidget* w : m_results->freeRollingRows())
         w->hide();
-    picRolling->hide();
     ShowTractionControls(true);
     m_settingsPanel->setAutoUpdateCheck(true);
     picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));

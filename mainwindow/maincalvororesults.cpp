@@ -4,6 +4,7 @@
 #include "engine/common.h"
 #include "language/english/linenames.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
@@ -55,8 +56,8 @@ void MainCalvoro::DoCalculations() {
                                                                                                   : sSeeHelpLineStiff;
             m_results->setLineStiffnessTip(note);
         } else {
-            chkTraction->setText(sTractionCaption +
-                                 (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+            m_force->tangentialLoadBox()->setText(
+                sTractionCaption + (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         }
         if (run.outcome == RunOutcome::Succeeded) {
             // The session's resultsChanged filled the result panel.
@@ -88,57 +89,31 @@ void MainCalvoro::DoCalculations() {
 
 // ---------------------------------------------------------------- load options
 
+// The session's side of the tangential load; the force panel shows the controls that belong to
+// the options. `panel` is false where the load is switched off or the contact rolls.
 void MainCalvoro::ShowTractionControls(bool panel) {
-    QString friction;
     const bool rolling = m_session.options().rolling;
-    QWidget* slipAndFriction[] = {optSlip[0],  optSlip[1],       optSlip[2], lblFrictionCoef,
-                                  txtFriction, lblTractionForce, txtFtan,    lblFtan};
+    QString friction = QStringLiteral("0");
     if (panel) {
-        picTractContainer->show();
-        if (!rolling) {
-            chkTraction->show();
-        } else {
-            chkTraction->hide();
-            // Quietly: the box shows the session's option without running its handler.
+        if (rolling) {
+            // A rolling contact takes no tangential load.
             m_session.setTangentialLoad(false);
             m_session.setValue(InputField::Friction, 0);
         }
         if (!m_session.options().tangentialLoad) {
-            for (QWidget* w : slipAndFriction)
-                w->hide();
             m_session.setValue(InputField::Friction, 0);
+            m_force->layOut();
             return;
         }
         // A tangential load always has a slip option: sliding when none is chosen (a settings
         // file without one).
         if (m_session.options().slipMode < 0)
             m_session.setSlipMode(kSlipFull);
-        for (QRadioButton* o : optSlip)
-            o->show();
-        showSlipInputs();
-        chkTraction->show();
-        friction = m_session.options().slipMode == kSlipNone ? QStringLiteral("0") : txtFriction->text();
-    } else {
-        for (QWidget* w : slipAndFriction)
-            w->hide();
-        chkTraction->setVisible(!rolling);
-        friction = QStringLiteral("0");
+        if (m_session.options().slipMode != kSlipNone)
+            friction = inputBox(InputField::Friction)->text();
     }
+    m_force->layOut();
     ChangeInput(friction, InputKind::Friction, InputField::Friction);
-}
-
-// The inputs of the chosen slip option: a friction coefficient for sliding and partial slip,
-// the tangential force for partial slip and no slip.
-void MainCalvoro::showSlipInputs() {
-    const bool on = m_session.options().tangentialLoad && !m_session.options().rolling;
-    const int slip = m_session.options().slipMode;
-    const bool friction = on && (slip == kSlipFull || slip == kSlipPartial);
-    const bool force = on && (slip == kSlipPartial || slip == kSlipNone);
-    lblFrictionCoef->setVisible(friction);
-    txtFriction->setVisible(friction);
-    for (QWidget* w :
-         {static_cast<QWidget*>(lblTractionForce), static_cast<QWidget*>(txtFtan), static_cast<QWidget*>(lblFtan)})
-        w->setVisible(force);
 }
 
 // Without a full set of lifetime inputs there is no hardness, so no modulus mark either.
@@ -166,15 +141,14 @@ void MainCalvoro::chkTraction_Click() {
 }
 
 void MainCalvoro::optStatic_Click(int index) {
-    QList<QWidget*> rollingRows = m_results->freeRollingRows();
-    rollingRows << picRolling;
+    const QList<QWidget*> rollingRows = m_results->freeRollingRows();
     if (index == 0) {
         ShowTractionControls(true);
         for (QWidget* w : rollingRows)
             w->hide();
         if (m_session.options().tangentialLoad) {
             if (m_session.options().slipMode != kSlipNone)
-                ChangeInput(txtFriction->text(), InputKind::Friction, InputField::Friction);
+                ChangeInput(inputBox(InputField::Friction)->text(), InputKind::Friction, InputField::Friction);
             if (m_session.inputs().uFric != 0)
                 m_results->showHorizontalStiffnessRows(false);
         } else {
@@ -194,10 +168,10 @@ void MainCalvoro::optStatic_Click(int index) {
 void MainCalvoro::optSlip_Click(int index) {
     if (index < 0 || index > 2)
         return;
-    showSlipInputs();
     // No slip knows no friction limit; the other two take the friction box.
     const bool friction = m_session.options().tangentialLoad && !m_session.options().rolling && index != kSlipNone;
-    ChangeInput(friction ? txtFriction->text() : QStringLiteral("0"), InputKind::Friction, InputField::Friction);
+    ChangeInput(friction ? inputBox(InputField::Friction)->text() : QStringLiteral("0"), InputKind::Friction,
+                InputField::Friction);
     m_results->showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
     // The option decides what is computed: results of another option must not stay.
     if (bCalcEnabled && m_session.options().tangentialLoad)

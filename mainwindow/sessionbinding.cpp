@@ -3,7 +3,9 @@
 // window.
 #include "mainwindow/maincalvoro.h"
 
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
+#include "mainwindow/widgetmaking.h"
 #include "mainwindow/resultpanels.h"
 
 #include <QAbstractButton>
@@ -19,36 +21,12 @@
 namespace calvoro {
 
 void MainCalvoro::connectSession() {
-    const struct {
-        QLineEdit* box;
-        InputField field;
-    } boxes[] = {
-        {txtR11, InputField::R11},
-        {txtR12, InputField::R12},
-        {txtR21, InputField::R21},
-        {txtR22, InputField::R22},
-        {txtD1, InputField::D1},
-        {txtD2, InputField::D2},
-        {txtLength, InputField::Length},
-        {txtAngle, InputField::Angle},
-        {txtFn, InputField::Fn},
-        {txtTraction, InputField::Traction},
-        {txtE1, InputField::E1},
-        {txtE2, InputField::E2},
-        {txtNu1, InputField::Nu1},
-        {txtNu2, InputField::Nu2},
-        {txtRa1, InputField::Ra1},
-        {txtRa2, InputField::Ra2},
-        {txtFriction, InputField::Friction},
-        {txtSigmaMax1, InputField::SigmaMax1},
-        {txtSigmaMax2, InputField::SigmaMax2},
-        {txtFtan, InputField::Ftan},
-    };
     // The session always knows what the boxes show; their values follow through ChangeInput.
-    for (const auto& b : boxes) {
-        const InputField field = b.field;
-        connect(b.box, &QLineEdit::textChanged, this,
-                [this, field](const QString& t) { m_session.keepText(field, t); });
+    for (int f = 0; f < kInputFieldCount; ++f) {
+        const auto field = InputField(f);
+        if (QLineEdit* box = inputBox(field))
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, field](const QString& t) { m_session.keepText(field, t); });
     }
     // Each control hands over its own option the moment it changes, and nothing else: a change
     // never copies the other controls, which may be half-way through a change of their own.
@@ -64,19 +42,7 @@ void MainCalvoro::connectSession() {
         const InputField radius = i.radius;
         connect(i.box, &QAbstractButton::toggled, this, [&s, radius](bool on) { s.setInfinite(radius, on); });
     }
-    connect(chkTraction, &QAbstractButton::toggled, this, [&s](bool on) { s.setTangentialLoad(on); });
-    for (QRadioButton* b : optSlip)
-        connect(b, &QAbstractButton::toggled, this, [this, &s] {
-            int slip = -1; // none chosen
-            for (int i = 0; i < 3; ++i)
-                if (optSlip[i]->isChecked())
-                    slip = i;
-            s.setSlipMode(slip);
-        });
-    for (QRadioButton* b : optStatic)
-        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setRolling(optStatic[1]->isChecked()); });
-    for (QRadioButton* b : optFree)
-        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setFreeRolling(optFree[0]->isChecked()); });
+    // The force panel hands over its own options.
     connect(m_lifetime, &LifetimePanel::regimeChosen, this, [&s](int regime) { s.setLubrication(regime); });
     for (int body = 1; body <= 2; ++body) {
         QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
@@ -99,34 +65,47 @@ void MainCalvoro::connectSession() {
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });
 }
 
-namespace {
-
-// Checks the one button of an exclusive group that shows `index` (none for an index outside
-// the group) without the signals of any of them: the session already holds the option.
-template <std::size_t N> void showChoice(const std::array<QRadioButton*, N>& group, int index) {
-    for (std::size_t i = 0; i < N; ++i) {
-        QRadioButton* b = group[i];
-        if (!b || b->isChecked() == (int(i) == index))
-            continue;
-        // Without exclusivity, so that unchecking the others needs no signal of theirs either.
-        const QSignalBlocker quiet(b);
-        const bool exclusive = b->autoExclusive();
-        b->setAutoExclusive(false);
-        b->setChecked(int(i) == index);
-        b->setAutoExclusive(exclusive);
+QLineEdit* MainCalvoro::inputBox(InputField field) const {
+    switch (field) {
+    case InputField::R11:
+        return txtR11;
+    case InputField::R12:
+        return txtR12;
+    case InputField::R21:
+        return txtR21;
+    case InputField::R22:
+        return txtR22;
+    case InputField::D1:
+        return txtD1;
+    case InputField::D2:
+        return txtD2;
+    case InputField::Length:
+        return txtLength;
+    case InputField::Angle:
+        return txtAngle;
+    case InputField::E1:
+        return txtE1;
+    case InputField::E2:
+        return txtE2;
+    case InputField::Nu1:
+        return txtNu1;
+    case InputField::Nu2:
+        return txtNu2;
+    case InputField::Ra1:
+        return txtRa1;
+    case InputField::Ra2:
+        return txtRa2;
+    case InputField::SigmaMax1:
+        return txtSigmaMax1;
+    case InputField::SigmaMax2:
+        return txtSigmaMax2;
+    default:
+        return m_force->box(field);
     }
 }
 
-void showCheck(QCheckBox* box, bool on) {
-    if (box->isChecked() == on)
-        return;
-    const QSignalBlocker quiet(box);
-    box->setChecked(on);
-}
-
-} // namespace
-
 void MainCalvoro::showOption(SessionOption option) {
+    using namespace widgetmaking;
     // Only the control: a handler's work (laying the boxes out, calculating) is done by whoever
     // changed the option.
     const SessionOptions& o = m_session.options();
@@ -144,16 +123,10 @@ void MainCalvoro::showOption(SessionOption option) {
         showCheck(chkInf22, o.infinite22);
         break;
     case SessionOption::TangentialLoad:
-        showCheck(chkTraction, o.tangentialLoad);
-        break;
     case SessionOption::SlipMode:
-        showChoice(optSlip, o.slipMode);
-        break;
     case SessionOption::Rolling:
-        showChoice(optStatic, o.rolling ? 1 : 0);
-        break;
     case SessionOption::FreeRolling:
-        showChoice(optFree, o.freeRolling ? 0 : 1);
+        m_force->showOption(option);
         break;
     case SessionOption::Lubrication:
         m_lifetime->showRegime(o.lubrication);

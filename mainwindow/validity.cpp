@@ -119,11 +119,11 @@ void MainCalvoro::CheckValidityChecked() {
 void MainCalvoro::MarkTangentialForce() {
     ValidityState& v = m_validity;
     if (v.bTangentialForceOK) {
-        setBackground(txtFtan, inputColour());
+        setBackground(inputBox(InputField::Ftan), inputColour());
         v.bFullSlipShown = false;
         return;
     }
-    setBackground(txtFtan, invalidColour());
+    setBackground(inputBox(InputField::Ftan), invalidColour());
     showWarningOnce(v.bFullSlipShown, kFullSlipLine, WarningGroup::TangentialForce);
 }
 
@@ -164,8 +164,8 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
         paint(m_results->lineModelLabels(), lineModelColour());
-        paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, txtFn, txtE1, txtE2, txtSigmaMax1,
-               txtSigmaMax2},
+        paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, inputBox(InputField::Fn), txtE1, txtE2,
+               txtSigmaMax1, txtSigmaMax2},
               inputColour());
         txtRa1->setToolTip(QString());
         txtRa2->setToolTip(QString());
@@ -181,7 +181,7 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
 void MainCalvoro::SetR1xyR2xyChecked() {
     ValidityState& v = m_validity;
     if (v.bLineRadiiOK && v.bPointRadiiOK) {
-        setBackground(txtFn, inputColour());
+        setBackground(inputBox(InputField::Fn), inputColour());
         for (bool& shown : v.bSizeShown)
             shown = false;
     } else {
@@ -189,7 +189,7 @@ void MainCalvoro::SetR1xyR2xyChecked() {
         const int band = contactSizeBand(v.dblMinRadiusRatio);
         if (band >= 0)
             showWarningOnce(v.bSizeShown[band], contactSizeMessageLine(band), WarningGroup::ContactSize);
-        setBackground(txtFn, invalidColour());
+        setBackground(inputBox(InputField::Fn), invalidColour());
     }
     const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const struct {

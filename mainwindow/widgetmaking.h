@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <QWidget>
+#include <array>
 
 namespace calvoro::widgetmaking {
 
@@ -116,6 +118,30 @@ inline QVBoxLayout* column(QWidget* panel, int spacing = 3) {
 
 inline QString arrayName(const char* name, int i) {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+// Checks the one button of an exclusive group that shows `index` (none for an index outside
+// the group) without the signals of any of them: the session already holds the option.
+template <std::size_t N> void showChoice(const std::array<QRadioButton*, N>& group, int index) {
+    for (std::size_t i = 0; i < N; ++i) {
+        QRadioButton* b = group[i];
+        if (!b || b->isChecked() == (int(i) == index))
+            continue;
+        // Without exclusivity, so that unchecking the others needs no signal of theirs either.
+        const QSignalBlocker quiet(b);
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(int(i) == index);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+// Shows a box's option without its signals.
+inline void showCheck(QCheckBox* box, bool on) {
+    if (box->isChecked() == on)
+        return;
+    const QSignalBlocker quiet(box);
+    box->setChecked(on);
 }
 
 } // namespace calvoro::widgetmaking

@@ -3,6 +3,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/resultpanels.h"
@@ -50,14 +51,6 @@ QString flagText(bool on) {
 
 void setRadio(QRadioButton* button) {
     button->setChecked(true);
-}
-
-// Clears a radio button of an exclusive group (nothing selected).
-void clearRadio(QRadioButton* button) {
-    const bool exclusive = button->autoExclusive();
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(exclusive);
 }
 
 class SettingsReader {
@@ -210,7 +203,6 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         m_settingsPanel->chooseUnits(stored.unitsSI);
         session.setUnitsSI(stored.unitsSI);
         SetUnitCaptions(stored.unitsSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
-        lblFtan->setText(lblForce->text());
 
         position = 20;
         for (int body = 1; body <= 2; ++body) {
@@ -243,7 +235,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         position = 40;
         show(txtLength, InputField::Length, InputKind::Length);
         show(txtAngle, InputField::Angle, InputKind::D1D2Ang);
-        show(txtFn, InputField::Fn, InputKind::Force);
+        show(inputBox(InputField::Fn), InputField::Fn, InputKind::Force);
 
         position = 50;
         if (!o.lineContact) {
@@ -265,32 +257,30 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
 
         position = 60;
-        setRadio(optStatic[o.rolling ? 1 : 0]);
+        m_force->chooseRolling(o.rolling);
         const QList<QWidget*> freeRollingRows = m_results->freeRollingRows();
         if (o.rolling) {
             ShowTractionControls(false);
-            chkTraction->setChecked(false);
+            m_force->chooseTangentialLoad(false);
         }
         for (QWidget* row : freeRollingRows)
             row->setVisible(o.rolling);
-        setRadio(optFree[o.freeRolling ? 0 : 1]);
+        m_force->chooseFreeRolling(o.freeRolling);
 
         position = 70;
-        chkTraction->setChecked(o.tangentialLoad);
-        if (o.slipMode >= 0)
-            setRadio(optSlip[o.slipMode]);
-        else
-            clearRadio(optSlip[0]);
-        txtTraction->setText(stored.texts[int(InputField::Traction)]);
+        m_force->chooseTangentialLoad(o.tangentialLoad);
+        m_force->chooseSlip(o.slipMode);
+        inputBox(InputField::Traction)->setText(stored.texts[int(InputField::Traction)]);
         session.setValue(InputField::Traction, 0);
         // The tangential force of partial slip and no slip, in the unit system saved.
-        show(txtFtan, InputField::Ftan, InputKind::Other);
+        show(inputBox(InputField::Ftan), InputField::Ftan, InputKind::Other);
         const QString& friction = stored.texts[int(InputField::Friction)];
-        txtFriction->setText(friction);
+        inputBox(InputField::Friction)->setText(friction);
         // After the slip option: selecting it shows its boxes, which only a checked
         // tangential-force box may keep visible.
         ShowTractionControls(o.tangentialLoad);
-        if ((optSlip[0]->isChecked() || optSlip[1]->isChecked()) && chkTraction->isChecked())
+        const SessionOptions& now = session.options();
+        if ((now.slipMode == kSlipFull || now.slipMode == kSlipPartial) && now.tangentialLoad)
             ChangeInput(friction, InputKind::Friction, InputField::Friction);
         else
             session.setValue(InputField::Friction, 0);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -240,5 +241,71 @@ TEST_F(MainWindowTest, ControlsShowTheOptionsTheSessionTakes) {
             get<QAbstractButton>(c.clickBack)->click();
             expectShown(*w);
         }
+    }
+}
+
+namespace {
+
+// The force panel's controls that show, by name.
+QStringList forceControlsShown(MainCalvoro& w) {
+    QStringList s;
+    for (const char* name : {"picTractContainer", "chkTraction", "optSlip_0", "optSlip_1", "optSlip_2",
+                             "lblFrictionCoef", "txtFriction", "lblTractionForce", "txtFtan", "lblFtan", "picRolling"})
+        if (w.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&w))
+            s << QString::fromLatin1(name);
+    return s;
+}
+
+} // namespace
+
+// Which of the force panel's controls show follows from the options alone, however they were
+// reached: by a click, from code through the session, or with other changes in between.
+TEST_F(MainWindowTest, TheForcePanelShowsTheControlsOfItsOptionsHoweverTheyWereReached) {
+    const QStringList sliding{"picTractContainer", "chkTraction",     "optSlip_0",  "optSlip_1",
+                              "optSlip_2",         "lblFrictionCoef", "txtFriction"};
+    const QStringList partial = sliding + QStringList{"lblTractionForce", "txtFtan", "lblFtan"};
+    const QStringList noSlip{"picTractContainer", "chkTraction",      "optSlip_0", "optSlip_1",
+                             "optSlip_2",         "lblTractionForce", "txtFtan",   "lblFtan"};
+    const QStringList rolling{"picRolling"};
+    using Step = std::function<void()>;
+    auto click = [this](const char* name) -> Step { return [this, name] { get<QAbstractButton>(name)->click(); }; };
+    auto session = [this](std::function<void(CalculationSession&)> change) -> Step {
+        return [this, change] { change(w->session()); };
+    };
+    const Step typeRadius = [this] { retype(box("txtR11"), QStringLiteral("16")); };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        QStringList shown;
+    } cases[] = {
+        {"tangential load clicked", {click("chkTraction")}, sliding},
+        {"tangential load from the session",
+         {session([](CalculationSession& s) { s.setTangentialLoad(true); })},
+         sliding},
+        {"partial slip clicked", {click("chkTraction"), click("optSlip_1")}, partial},
+        {"no slip from the session",
+         {click("chkTraction"), session([](CalculationSession& s) { s.setSlipMode(kSlipNone); })},
+         noSlip},
+        {"rolling clicked under partial slip",
+         {click("chkTraction"), click("optSlip_1"), click("optStatic_1")},
+         rolling},
+        {"rolling, then a radius typed",
+         {click("chkTraction"), click("optSlip_1"), click("optStatic_1"), typeRadius},
+         rolling},
+        {"rolling from the session", {session([](CalculationSession& s) { s.setRolling(true); })}, rolling},
+        {"rolling and back to static",
+         {click("chkTraction"), click("optSlip_2"), click("optStatic_1"), click("optStatic_0")},
+         noSlip},
+        {"line contact, rolling and back",
+         {click("optLine"), click("chkTraction"), click("optStatic_1"), click("optStatic_0")},
+         sliding},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        for (const Step& step : c.steps)
+            step();
+        EXPECT_EQ(forceControlsShown(*w).join(QLatin1Char(' ')).toStdString(),
+                  c.shown.join(QLatin1Char(' ')).toStdString());
     }
 }
