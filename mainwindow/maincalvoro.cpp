@@ -10,6 +10,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/graphsourceadapter.h"
 #include "mainwindow/lifetimepanel.h"
@@ -100,16 +101,19 @@ QPixmap MainCalvoro::picture(const QString& resource, const QSize& size) {
 }
 
 void MainCalvoro::connectHandlers() {
-    connect(chkInf12, &QCheckBox::toggled, this, [this] { chkInf12_Click(); });
-    connect(chkInf21, &QCheckBox::toggled, this, [this] { chkInf21_Click(); });
-    connect(chkInf22, &QCheckBox::toggled, this, [this] { chkInf22_Click(); });
-    connect(optSpherical, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            optSpherical_Click();
+    connect(m_dims, &DimensionsPanel::infiniteToggled, this, [this](InputField radius) {
+        if (radius == InputField::R12)
+            chkInf12_Click();
+        else if (radius == InputField::R21)
+            chkInf21_Click();
+        else
+            chkInf22_Click();
     });
-    connect(optLine, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
+    connect(m_dims, &DimensionsPanel::contactKindChosen, this, [this](bool line) {
+        if (line)
             optLine_Click();
+        else
+            optSpherical_Click();
     });
     connect(m_force, &ForcePanel::tangentialLoadToggled, this, [this] { chkTraction_Click(); });
     connect(m_force, &ForcePanel::rollingChosen, this, [this](int index) { optStatic_Click(index); });
@@ -174,7 +178,7 @@ void MainCalvoro::Form_Load() {
                            .arg(CALVORO_VERSION_REVISION)
                            .arg(QStringLiteral(CALVORO_VERSION_COMMENTS)));
         ColourWindow(this);
-        PicAngle->setPixmap(picture(QStringLiteral(":/legends/Angle.svg"), PicAngle->size()));
+        m_dims->angleSketch()->setPixmap(picture(QStringLiteral(":/legends/Angle.svg"), m_dims->angleSketch()->size()));
         picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
         const struct {
             QToolButton* b;

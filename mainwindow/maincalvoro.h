@@ -45,6 +45,7 @@ namespace calvoro {
 
 class CaseBar;
 class CaseController;
+class DimensionsPanel;
 class FilmPanel;
 class ForcePanel;
 class MaterialEditor;
@@ -347,7 +348,7 @@ private:
     // ---- controls ----
     // Panels (framed picture boxes) and their titles lblPic(1..13).
     PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmHardness, *prmMaterial, *prmBodyMat1, *prmBodyMat2,
-        *prmPunt, *prmBody1, *prmBody2;
+        *prmPunt;
     std::array<QLabel*, 14> lblPic{};
     QWidget* prmButton;
 
@@ -357,18 +358,9 @@ private:
     std::array<QLabel*, 12> lblMat{}; // 0..2 E1 caption/unit, 1 nu1, 3..5 body 2, 8..11 maximum stress
     QLineEdit *txtE1, *txtE2, *txtNu1, *txtNu2, *txtSigmaMax1, *txtSigmaMax2;
 
-    // Dimensions and contact type
-    QRadioButton *optSpherical, *optLine;
-    std::array<QLabel*, 2> lblR11{}, lblR12{}, lblR21{}, lblR22{}; // (0) caption, (1) unit
-    QLineEdit *txtR11, *txtR12, *txtR21, *txtR22;
-    QCheckBox *chkInf12, *chkInf21, *chkInf22;
-    QLabel *lblRa1, *lblRa2, *lblRa1Unit, *lblRa2Unit;
-    QLineEdit *txtRa1, *txtRa2;
-    QLabel *lblD1, *lblD2, *lblLength;
-    std::array<QLabel*, 3> lblLen_mm{};
-    QLineEdit *txtD1, *txtD2, *txtLength;
-    QLabel *lblAngle, *lblAngleUnit, *PicAngle;
-    QLineEdit* txtAngle;
+    // Dimensions and contact type: the kind, the radii and their "Infinite" boxes, roughness,
+    // a line contact's length and datums, a point contact's angle.
+    DimensionsPanel* m_dims = nullptr;
 
     // The force and its load options: static or rolling, the tangential load and its slip.
     ForcePanel* m_force = nullptr;
@@ -415,8 +407,8 @@ private:
     void showInvalidCombination();
     // The "Infinite" handlers: a box unchecked by code, the shared R1y/R2y rule, and the
     // classification that follows every click.
-    void uncheckWithoutCalculation(QCheckBox* box);
-    void yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member);
+    void uncheckWithoutCalculation(InputField radius);
+    void yRadiusInfiniteClick(InputField radius, InputField other);
     void classifyAfterInfiniteClick();
     void storeRoughnessTexts();
     void clearModulusMarks();

@@ -4,6 +4,7 @@
 #include "mainwindow/maincalvoro.h"
 
 #include "mainwindow/casebar.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
@@ -86,90 +87,10 @@ void MainCalvoro::buildControls() {
 
     // ---------------- dimensions and contact type ----------------
     prmPunt = makePanel("prmPunt", 10, QStringLiteral("Dimensions and contact type"), false, this);
-    auto* puntBox = column(prmPunt, 4);
-    auto* kindRow = new QHBoxLayout;
-    optSpherical = makeRadio(prmPunt, QStringLiteral("optSpherical"), QStringLiteral("Circular/elliptical contact"));
-    optLine = makeRadio(prmPunt, QStringLiteral("optLine"), QStringLiteral("Line contact"));
-    kindRow->addWidget(optSpherical);
-    kindRow->addWidget(optLine);
-    kindRow->addStretch(1);
-    puntBox->addLayout(kindRow);
-    auto* bodyRow = new QHBoxLayout;
-    prmBody1 = makePanel("prmBody1", 11, QStringLiteral("Body 1"), true, prmPunt);
-    prmBody2 = makePanel("prmBody2", 12, QStringLiteral("Body 2"), true, prmPunt);
-    bodyRow->addWidget(prmBody1);
-    bodyRow->addWidget(prmBody2);
-    puntBox->addLayout(bodyRow);
-    // Body b: rows R<b>x and R<b>y with their "Infinite" boxes, roughness, and the datum
-    // D<b> of a line contact.
-    for (int body = 1; body <= 2; ++body) {
-        PanelFrame* p = body == 1 ? prmBody1 : prmBody2;
-        QGridLayout* g = grid(p);
-        const QString b = QString::number(body);
-        std::array<QLabel*, 2>* captionUnit[2] = {body == 1 ? &lblR11 : &lblR21, body == 1 ? &lblR12 : &lblR22};
-        QLineEdit** radius[2] = {body == 1 ? &txtR11 : &txtR21, body == 1 ? &txtR12 : &txtR22};
-        for (int row = 0; row < 2; ++row) {
-            const QString name = b + QLatin1Char(row == 0 ? '1' : '2');
-            std::array<QLabel*, 2>& lbl = *captionUnit[row];
-            lbl[0] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_0").arg(name)),
-                               QStringLiteral("Radius ") + b + QLatin1Char(row == 0 ? 'x' : 'y'));
-            lbl[1] = makeLabel(p, qPrintable(QStringLiteral("lblR%1_1").arg(name)), QStringLiteral("mm"));
-            *radius[row] = makeEdit(p, qPrintable(QStringLiteral("txtR") + name));
-            g->addWidget(lbl[0], row, 0);
-            g->addWidget(*radius[row], row, 1);
-            g->addWidget(lbl[1], row, 2);
-        }
-        // R1x has no "Infinite" box.
-        if (body == 1) {
-            chkInf12 = makeCheck(p, "chkInf12", QStringLiteral("Infinite"));
-            g->addWidget(chkInf12, 1, 3);
-        } else {
-            chkInf21 = makeCheck(p, "chkInf21", QStringLiteral("Infinite"));
-            chkInf22 = makeCheck(p, "chkInf22", QStringLiteral("Infinite"));
-            g->addWidget(chkInf21, 0, 3);
-            g->addWidget(chkInf22, 1, 3);
-        }
-        QLabel*& ra = body == 1 ? lblRa1 : lblRa2;
-        QLineEdit*& raBox = body == 1 ? txtRa1 : txtRa2;
-        QLabel*& raUnit = body == 1 ? lblRa1Unit : lblRa2Unit;
-        ra = makeLabel(p, qPrintable(QStringLiteral("lblRa") + b), QStringLiteral("Roughness"));
-        raBox = makeEdit(p, qPrintable(QStringLiteral("txtRa") + b));
-        raUnit = makeLabel(p, qPrintable(QStringLiteral("lblRa%1Unit").arg(b)), QStringLiteral("um"));
-        g->addWidget(ra, 2, 0);
-        g->addWidget(raBox, 2, 1);
-        g->addWidget(raUnit, 2, 2);
-        QLabel*& d = body == 1 ? lblD1 : lblD2;
-        QLineEdit*& dBox = body == 1 ? txtD1 : txtD2;
-        d = makeLabel(p, qPrintable(QStringLiteral("lblD") + b), QStringLiteral("D") + b);
-        dBox = makeEdit(p, qPrintable(QStringLiteral("txtD") + b));
-        lblLen_mm[body] = makeLabel(p, qPrintable(QStringLiteral("lblLen_mm_") + b), QStringLiteral("mm"));
-        g->addWidget(d, 3, 0);
-        g->addWidget(dBox, 3, 1);
-        g->addWidget(lblLen_mm[body], 3, 2);
-        g->setColumnStretch(4, 1);
-    }
-    // The "Infinite" boxes take the place of hidden radius boxes: keep the widest layout's
-    // width, so that the window's columns do not shift with the contact type.
-    for (PanelFrame* p : {prmBody1, prmBody2})
-        p->setMinimumWidth(p->sizeHint().width());
-    auto* lenRow = new QHBoxLayout;
-    lblLength = makeLabel(prmPunt, "lblLength", QStringLiteral("Length"));
-    txtLength = makeEdit(prmPunt, "txtLength");
-    lblLen_mm[0] = makeLabel(prmPunt, "lblLen_mm_0", QStringLiteral("mm"));
-    lblAngle = makeLabel(prmPunt, "lblAngle", QStringLiteral("Angle"));
-    txtAngle = makeEdit(prmPunt, "txtAngle");
-    lblAngleUnit = makeLabel(prmPunt, "lblAngleUnit", QStringLiteral("degrees"));
-    PicAngle = makeLabel(prmPunt, "PicAngle");
-    PicAngle->setFixedSize(64, 40);
-    lenRow->addWidget(lblLength);
-    lenRow->addWidget(txtLength);
-    lenRow->addWidget(lblLen_mm[0]);
-    lenRow->addWidget(lblAngle);
-    lenRow->addWidget(txtAngle);
-    lenRow->addWidget(lblAngleUnit);
-    lenRow->addStretch(1);
-    lenRow->addWidget(PicAngle);
-    puntBox->addLayout(lenRow);
+    m_dims = new DimensionsPanel(m_session, this);
+    m_dims->build(prmPunt, [this](const char* name, int index, const QString& title, QWidget* parent) {
+        return makePanel(name, index, title, true, parent);
+    });
     left->addWidget(prmPunt);
 
     m_results = new ResultPanels(m_session, this);
@@ -283,26 +204,10 @@ void MainCalvoro::buildControls() {
     top->addWidget(m_filmPanel, 0, Qt::AlignTop);
 
     // Numeric boxes get the key filter.
-    m_numericBoxes = {txtR11,
-                      txtR12,
-                      txtR21,
-                      txtR22,
-                      txtAngle,
-                      inputBox(InputField::Fn),
-                      inputBox(InputField::Traction),
-                      inputBox(InputField::Friction),
-                      txtLength,
-                      txtD1,
-                      txtD2,
-                      txtSigmaMax1,
-                      txtSigmaMax2,
-                      txtE1,
-                      txtE2,
-                      txtNu1,
-                      txtNu2,
-                      txtRa1,
-                      txtRa2,
-                      inputBox(InputField::Ftan)};
+    // In the order of the fields; each field has its box on one of the panels.
+    for (int f = 0; f < kInputFieldCount; ++f)
+        if (QLineEdit* e = inputBox(InputField(f)))
+            m_numericBoxes << e;
     for (QLineEdit* e : m_numericBoxes) {
         e->installEventFilter(this);
         // A text pasted or dropped with the mouse comes without a key release: store it

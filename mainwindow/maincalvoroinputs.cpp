@@ -5,6 +5,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/panelframe.h"
@@ -77,15 +78,17 @@ bool MainCalvoro::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainCalvoro::keyPressFor(QLineEdit* box, int& key) {
-    if (box == txtR11 || box == txtR12 || box == txtR21 || box == txtR22 || box == txtAngle) {
+    if (box == inputBox(InputField::R11) || box == inputBox(InputField::R12) || box == inputBox(InputField::R21) ||
+        box == inputBox(InputField::R22) || box == inputBox(InputField::Angle)) {
         CheckInputNumeric(box, key, false);
-    } else if (box == txtRa1 || box == txtRa2) {
+    } else if (box == inputBox(InputField::Ra1) || box == inputBox(InputField::Ra2)) {
         CheckInputNumeric(box, key, true);
         if (key != 0 && m_session.options().lineContact) {
-            const bool negative = parseLocaleNumber(txtR11->text()) < 0 || parseLocaleNumber(txtR21->text()) < 0;
+            const bool negative = parseLocaleNumber(inputBox(InputField::R11)->text()) < 0 ||
+                                  parseLocaleNumber(inputBox(InputField::R21)->text()) < 0;
             if (negative) {
                 key = 0;
-                const bool first = box == txtRa1;
+                const bool first = box == inputBox(InputField::Ra1);
                 showWarningOnce(first ? bRoughLineMsgShown1 : bRoughLineMsgShown2, sNoRoughnessLine,
                                 first ? WarningGroup::RoughnessLine1 : WarningGroup::RoughnessLine2);
             }
@@ -102,21 +105,21 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         InputField field;
     };
     const Handler handlers[] = {
-        {txtR11, InputKind::Radius, InputField::R11},
-        {txtR12, InputKind::Radius, InputField::R12},
-        {txtR21, InputKind::Radius, InputField::R21},
-        {txtR22, InputKind::Radius, InputField::R22},
-        {txtD1, InputKind::D1D2Ang, InputField::D1},
-        {txtD2, InputKind::D1D2Ang, InputField::D2},
-        {txtLength, InputKind::Length, InputField::Length},
-        {txtAngle, InputKind::D1D2Ang, InputField::Angle},
+        {inputBox(InputField::R11), InputKind::Radius, InputField::R11},
+        {inputBox(InputField::R12), InputKind::Radius, InputField::R12},
+        {inputBox(InputField::R21), InputKind::Radius, InputField::R21},
+        {inputBox(InputField::R22), InputKind::Radius, InputField::R22},
+        {inputBox(InputField::D1), InputKind::D1D2Ang, InputField::D1},
+        {inputBox(InputField::D2), InputKind::D1D2Ang, InputField::D2},
+        {inputBox(InputField::Length), InputKind::Length, InputField::Length},
+        {inputBox(InputField::Angle), InputKind::D1D2Ang, InputField::Angle},
         {inputBox(InputField::Fn), InputKind::Force, InputField::Fn},
         {txtE1, InputKind::EmodNu, InputField::E1},
         {txtE2, InputKind::EmodNu, InputField::E2},
         {txtNu1, InputKind::EmodNu, InputField::Nu1},
         {txtNu2, InputKind::EmodNu, InputField::Nu2},
-        {txtRa1, InputKind::Rough, InputField::Ra1},
-        {txtRa2, InputKind::Rough, InputField::Ra2},
+        {inputBox(InputField::Ra1), InputKind::Rough, InputField::Ra1},
+        {inputBox(InputField::Ra2), InputKind::Rough, InputField::Ra2},
         {inputBox(InputField::Friction), InputKind::Friction, InputField::Friction},
         {inputBox(InputField::Ftan), InputKind::Other, InputField::Ftan},
     };
@@ -181,8 +184,8 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField fi
                                  ? in.dblR11 < 0 || in.dblR21 < 0
                                  : in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0;
         if (concave) {
-            txtRa1->setText(QStringLiteral("0"));
-            txtRa2->setText(QStringLiteral("0"));
+            inputBox(InputField::Ra1)->setText(QStringLiteral("0"));
+            inputBox(InputField::Ra2)->setText(QStringLiteral("0"));
             m_session.setValue(InputField::Ra1, 0);
             m_session.setValue(InputField::Ra2, 0);
         }
@@ -251,10 +254,7 @@ void MainCalvoro::SetUnitCaptions(const QString& units) {
     lblMat[10]->setText(unitCaption(Quantity::Stress, si));
     lblMat[11]->setText(unitCaption(Quantity::Stress, si));
     m_force->setForceUnit(unitCaption(Quantity::Force, si));
-    for (QLabel* l : {lblR11[1], lblR12[1], lblR21[1], lblR22[1], lblLen_mm[0], lblLen_mm[1], lblLen_mm[2]})
-        l->setText(unitCaption(Quantity::Length, si));
-    lblRa1Unit->setText(unitCaption(Quantity::Roughness, si));
-    lblRa2Unit->setText(unitCaption(Quantity::Roughness, si));
+    m_dims->setUnits(unitCaption(Quantity::Length, si), unitCaption(Quantity::Roughness, si));
 }
 
 void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
@@ -315,12 +315,6 @@ void MainCalvoro::unitSwitch(bool toSI) {
 // ---------------------------------------------------------------- classification
 
 bool MainCalvoro::DetermineContactType(QString& type) {
-    if (!m_session.options().lineContact) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
-              static_cast<QWidget*>(lblLen_mm[1]), static_cast<QWidget*>(lblLen_mm[2])})
-            w->hide();
-    }
     type = m_session.contactType();
     return !type.isEmpty();
 }
@@ -335,14 +329,6 @@ void MainCalvoro::showInvalidCombination() {
         graphs->clearGraph();
 }
 
-namespace {
-// Moves a widget to another cell of its grid.
-void placeAt(QGridLayout* g, QWidget* w, int row, int col, int colSpan = 1) {
-    g->removeWidget(w);
-    g->addWidget(w, row, col, 1, colSpan);
-}
-} // namespace
-
 void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     if (!type.isEmpty()) {
         picContact->setPixmap(picture(QStringLiteral(":/sketches/%1.svg").arg(type), picContact->size()));
@@ -352,71 +338,8 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     } else {
         showInvalidCombination();
     }
-    const bool point = !m_session.options().lineContact;
-    for (QWidget* w : {static_cast<QWidget*>(txtR12), static_cast<QWidget*>(txtR22), static_cast<QWidget*>(lblR12[1]),
-                       static_cast<QWidget*>(lblR22[1])})
-        w->setVisible(point);
-    for (QWidget* w :
-         {static_cast<QWidget*>(lblLength), static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLen_mm[0]),
-          static_cast<QWidget*>(lblD1), static_cast<QWidget*>(txtD1), static_cast<QWidget*>(lblLen_mm[1]),
-          static_cast<QWidget*>(lblD2), static_cast<QWidget*>(txtD2), static_cast<QWidget*>(lblLen_mm[2])})
-        w->setVisible(!point);
-    for (QWidget* w :
-         {static_cast<QWidget*>(lblAngle), static_cast<QWidget*>(txtAngle), static_cast<QWidget*>(lblAngleUnit)})
-        w->setVisible(point);
-
-    // "Infinite" boxes: beside the unit (column 3) or in place of the hidden box (column 1).
-    auto* g1 = static_cast<QGridLayout*>(prmBody1->layout());
-    auto* g2 = static_cast<QGridLayout*>(prmBody2->layout());
-    auto beside = [](QGridLayout* g, QCheckBox* c, int row) { placeAt(g, c, row, 3); };
-    auto inPlace = [](QGridLayout* g, QCheckBox* c, int row, QLineEdit* box, QLabel* unit) {
-        box->hide();
-        unit->hide();
-        placeAt(g, c, row, 1, 2);
-    };
-    auto showBox = [](QLineEdit* box, QLabel* unit) {
-        box->show();
-        unit->show();
-    };
-    if (m_session.options().lineContact) {
-        inPlace(g1, chkInf12, 1, txtR12, lblR12[1]);
-        inPlace(g2, chkInf22, 1, txtR22, lblR22[1]);
-        if (type == QLatin1String("CilPlat")) {
-            txtR21->hide();
-            lblR21[1]->hide();
-            placeAt(g2, chkInf21, 0, 1, 2);
-        } else if (m_session.options().infinite21) {
-            inPlace(g2, chkInf21, 0, txtR21, lblR21[1]);
-        } else {
-            showBox(txtR21, lblR21[1]);
-            beside(g2, chkInf21, 0);
-        }
-    } else {
-        const int inf = (m_session.options().infinite12 ? 4 : 0) + (m_session.options().infinite21 ? 2 : 0) +
-                        (m_session.options().infinite22 ? 1 : 0);
-        if (inf != 5 && inf != 7) {
-            showBox(txtR11, lblR11[1]);
-            if (inf & 4)
-                inPlace(g1, chkInf12, 1, txtR12, lblR12[1]);
-            else {
-                showBox(txtR12, lblR12[1]);
-                beside(g1, chkInf12, 1);
-            }
-            if (inf & 2)
-                inPlace(g2, chkInf21, 0, txtR21, lblR21[1]);
-            else {
-                showBox(txtR21, lblR21[1]);
-                beside(g2, chkInf21, 0);
-            }
-            if (inf & 1)
-                inPlace(g2, chkInf22, 1, txtR22, lblR22[1]);
-            else {
-                showBox(txtR22, lblR22[1]);
-                beside(g2, chkInf22, 1);
-            }
-        }
-    }
-
+    // The dimensions panel shows the boxes of the kind and the "Infinite" boxes itself.
+    m_dims->layOut();
     m_session.noteCircularGeometry();
     cmdWriteLog->hide();
 }
@@ -433,10 +356,10 @@ double readRadius(const CalculationSession& session, InputField field, const QLi
 }
 } // namespace
 
-void MainCalvoro::uncheckWithoutCalculation(QCheckBox* box) {
+void MainCalvoro::uncheckWithoutCalculation(InputField radius) {
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
-    box->setChecked(false);
+    m_dims->chooseInfinite(radius, false);
     bCalcEnabled = saved;
 }
 
@@ -453,50 +376,49 @@ void MainCalvoro::classifyAfterInfiniteClick() {
 }
 
 // R1y and R2y: in a point contact at most one of them is infinite.
-void MainCalvoro::yRadiusInfiniteClick(QCheckBox* box, QCheckBox* other, QLineEdit* text, InputField member) {
+void MainCalvoro::yRadiusInfiniteClick(InputField radius, InputField other) {
     if (!m_session.options().lineContact) {
-        if (box->isChecked()) {
-            if (other->isChecked())
+        if (m_session.infinite(radius)) {
+            if (m_session.infinite(other))
                 uncheckWithoutCalculation(other);
-            m_session.setValue(member, kInfiniteRadius);
+            m_session.setValue(radius, kInfiniteRadius);
         } else {
-            m_session.setValue(member, readRadius(m_session, member, text));
+            m_session.setValue(radius, readRadius(m_session, radius, inputBox(radius)));
         }
     }
     classifyAfterInfiniteClick();
 }
 
 void MainCalvoro::chkInf12_Click() {
-    yRadiusInfiniteClick(chkInf12, chkInf22, txtR12, InputField::R12);
+    yRadiusInfiniteClick(InputField::R12, InputField::R22);
 }
 
 void MainCalvoro::chkInf22_Click() {
-    yRadiusInfiniteClick(chkInf22, chkInf12, txtR22, InputField::R22);
+    yRadiusInfiniteClick(InputField::R22, InputField::R12);
 }
 
 void MainCalvoro::chkInf21_Click() {
     if (m_session.options().infinite12 && m_session.options().infinite21 && m_session.options().infinite22)
-        uncheckWithoutCalculation(chkInf22);
+        uncheckWithoutCalculation(InputField::R22);
     m_session.setValue(InputField::R21, m_session.options().infinite21
                                             ? kInfiniteRadius
-                                            : readRadius(m_session, InputField::R21, txtR21));
+                                            : readRadius(m_session, InputField::R21, inputBox(InputField::R21)));
     classifyAfterInfiniteClick();
 }
 
 void MainCalvoro::storeRoughnessTexts() {
-    ChangeInput(txtRa1->text(), InputKind::Other, InputField::Ra1);
-    ChangeInput(txtRa2->text(), InputKind::Other, InputField::Ra2);
+    ChangeInput(inputBox(InputField::Ra1)->text(), InputKind::Other, InputField::Ra1);
+    ChangeInput(inputBox(InputField::Ra2)->text(), InputKind::Other, InputField::Ra2);
 }
 
 void MainCalvoro::optLine_Click() {
     ShowTractionControls(true);
-    m_session.keepRoughnessTexts(false, txtRa1->text(), txtRa2->text());
-    txtRa1->setText(m_session.roughnessTextOf(true, 1));
-    txtRa2->setText(m_session.roughnessTextOf(true, 2));
+    m_session.keepRoughnessTexts(false, inputBox(InputField::Ra1)->text(), inputBox(InputField::Ra2)->text());
+    inputBox(InputField::Ra1)->setText(m_session.roughnessTextOf(true, 1));
+    inputBox(InputField::Ra2)->setText(m_session.roughnessTextOf(true, 2));
     storeRoughnessTexts();
     m_session.setLineContact(true);
     ShuffleTextBoxesEtc(QString());
-    PicAngle->hide();
     picLegend->setPixmap(picture(QStringLiteral(":/legends/LineContact.svg"), picLegend->size()));
     lblPictureNotPresent->hide();
     picLegend->show();
@@ -506,10 +428,8 @@ void MainCalvoro::optLine_Click() {
     m_pointInf12 = m_session.options().infinite12;
     m_pointInf22 = m_session.options().infinite22;
     // Setting a box that is already checked runs no handler: classify here as well.
-    chkInf12->setChecked(true);
-    chkInf22->setChecked(true);
-    chkInf12->setEnabled(false);
-    chkInf22->setEnabled(false);
+    m_dims->chooseInfinite(InputField::R12, true);
+    m_dims->chooseInfinite(InputField::R22, true);
     QString type;
     DetermineContactType(type); // an invalid combination leaves the name empty
     ShuffleTextBoxesEtc(type);
@@ -519,10 +439,9 @@ void MainCalvoro::optLine_Click() {
 }
 
 void MainCalvoro::optSpherical_Click() {
-    PicAngle->show();
-    m_session.keepRoughnessTexts(true, txtRa1->text(), txtRa2->text());
-    txtRa1->setText(m_session.roughnessTextOf(false, 1));
-    txtRa2->setText(m_session.roughnessTextOf(false, 2));
+    m_session.keepRoughnessTexts(true, inputBox(InputField::Ra1)->text(), inputBox(InputField::Ra2)->text());
+    inputBox(InputField::Ra1)->setText(m_session.roughnessTextOf(false, 1));
+    inputBox(InputField::Ra2)->setText(m_session.roughnessTextOf(false, 2));
     storeRoughnessTexts();
     lblPictureNotPresent->hide();
     picLegend->show();
@@ -530,25 +449,20 @@ void MainCalvoro::optSpherical_Click() {
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
     m_session.setLineContact(false);
-    chkInf12->setChecked(false);
-    chkInf22->setChecked(false);
-    chkInf12->setEnabled(true);
-    chkInf22->setEnabled(true);
+    m_dims->chooseInfinite(InputField::R12, false);
+    m_dims->chooseInfinite(InputField::R22, false);
     // The boxes as the point contact had them before the line contact checked both.
-    chkInf12->setChecked(m_pointInf12);
-    chkInf22->setChecked(m_pointInf22 && !m_pointInf12);
+    m_dims->chooseInfinite(InputField::R12, m_pointInf12);
+    m_dims->chooseInfinite(InputField::R22, m_pointInf22 && !m_pointInf12);
     m_session.setValue(InputField::R12, m_session.options().infinite12
                                             ? kInfiniteRadius
-                                            : readRadius(m_session, InputField::R12, txtR12));
+                                            : readRadius(m_session, InputField::R12, inputBox(InputField::R12)));
     m_session.setValue(InputField::R22, m_session.options().infinite22
                                             ? kInfiniteRadius
-                                            : readRadius(m_session, InputField::R22, txtR22));
+                                            : readRadius(m_session, InputField::R22, inputBox(InputField::R22)));
     if (m_session.options().infinite21)
         m_session.setValue(InputField::R21, kInfiniteRadius);
     ShowTractionControls(true);
-    for (QWidget* w : {static_cast<QWidget*>(txtR12), static_cast<QWidget*>(txtR22), static_cast<QWidget*>(lblR12[1]),
-                       static_cast<QWidget*>(lblR22[1])})
-        w->show();
     QString type;
     DetermineContactType(type); // an invalid combination leaves the name empty
     ShuffleTextBoxesEtc(type);

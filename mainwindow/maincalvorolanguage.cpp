@@ -1,6 +1,7 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/warningstrip.h"
 #include "mainwindow/widgetmaking.h"
 #include "run/sweeps/sweeplines.h"
@@ -167,19 +168,19 @@ void MainCalvoro::FirstStartDefaults() {
         {txtE2, "200", InputKind::EmodNu, InputField::E2},
         {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
         {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
-        {txtR11, "15", InputKind::Radius, InputField::R11},
-        {txtR12, "10", InputKind::Radius, InputField::R12},
-        {txtR21, "20", InputKind::Radius, InputField::R21},
-        {txtR22, "-22", InputKind::Radius, InputField::R22},
-        {txtLength, "15", InputKind::Length, InputField::Length},
+        {inputBox(InputField::R11), "15", InputKind::Radius, InputField::R11},
+        {inputBox(InputField::R12), "10", InputKind::Radius, InputField::R12},
+        {inputBox(InputField::R21), "20", InputKind::Radius, InputField::R21},
+        {inputBox(InputField::R22), "-22", InputKind::Radius, InputField::R22},
+        {inputBox(InputField::Length), "15", InputKind::Length, InputField::Length},
         {inputBox(InputField::Fn), "6", InputKind::Force, InputField::Fn},
-        {txtAngle, "0", InputKind::D1D2Ang, InputField::Angle},
+        {inputBox(InputField::Angle), "0", InputKind::D1D2Ang, InputField::Angle},
         {inputBox(InputField::Traction), "0", InputKind::Traction, InputField::Traction},
         {inputBox(InputField::Friction), "0", InputKind::Friction, InputField::Friction},
-        {txtRa1, "0", InputKind::Rough, InputField::Ra1},
-        {txtRa2, "0", InputKind::Rough, InputField::Ra2},
-        {txtD1, "5", InputKind::D1D2Ang, InputField::D1},
-        {txtD2, "5", InputKind::D1D2Ang, InputField::D2},
+        {inputBox(InputField::Ra1), "0", InputKind::Rough, InputField::Ra1},
+        {inputBox(InputField::Ra2), "0", InputKind::Rough, InputField::Ra2},
+        {inputBox(InputField::D1), "5", InputKind::D1D2Ang, InputField::D1},
+        {inputBox(InputField::D2), "5", InputKind::D1D2Ang, InputField::D2},
         {inputBox(InputField::Ftan), "0", InputKind::Other, InputField::Ftan},
     };
     for (const Default& d : defaults) {

@@ -3,6 +3,7 @@
 // lubrication and load cycles) and the two result panels.
 #include "engine/common.h"
 #include "language/english/linenames.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
@@ -223,8 +224,8 @@ void MainCalvoro::cboLubrication_Click() {
     p.selectLoadCyclesQuietly(2, std::min(m_session.options().loadCycles2, p.loadCycleCount(2) - 1));
     cboLoadCycles2_Click();
     // A lubrication regime and roughness exclude each other.
-    txtRa1->setText(QStringLiteral("0"));
-    txtRa2->setText(QStringLiteral("0"));
+    inputBox(InputField::Ra1)->setText(QStringLiteral("0"));
+    inputBox(InputField::Ra2)->setText(QStringLiteral("0"));
     m_session.setValue(InputField::Ra1, 0);
     m_session.setValue(InputField::Ra2, 0);
 }
@@ -300,9 +301,9 @@ void MainCalvoro::FillResults(const QString& kind) {
 
 void MainCalvoro::showBodyInTitles(int body) {
     const bool body2 = body == 2;
-    prmBody1->setTitleBold(!body2);
+    m_dims->bodyFrame(1)->setTitleBold(!body2);
     prmBodyMat1->setTitleBold(!body2);
-    prmBody2->setTitleBold(body2);
+    m_dims->bodyFrame(2)->setTitleBold(body2);
     prmBodyMat2->setTitleBold(body2);
 }
 

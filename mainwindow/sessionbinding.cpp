@@ -3,9 +3,9 @@
 // window.
 #include "mainwindow/maincalvoro.h"
 
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
-#include "mainwindow/widgetmaking.h"
 #include "mainwindow/resultpanels.h"
 
 #include <QAbstractButton>
@@ -30,19 +30,9 @@ void MainCalvoro::connectSession() {
     }
     // Each control hands over its own option the moment it changes, and nothing else: a change
     // never copies the other controls, which may be half-way through a change of their own.
-    // Connected before the controls' handlers: a handler finds the session up to date.
+    // Connected before the controls' handlers: a handler finds the session up to date. (The
+    // dimensions panel and the force panel hand over their own options.)
     CalculationSession& s = m_session;
-    for (QRadioButton* b : {optSpherical, optLine})
-        connect(b, &QAbstractButton::toggled, this, [this, &s] { s.setLineContact(optLine->isChecked()); });
-    const struct {
-        QCheckBox* box;
-        InputField radius;
-    } infinite[] = {{chkInf12, InputField::R12}, {chkInf21, InputField::R21}, {chkInf22, InputField::R22}};
-    for (const auto& i : infinite) {
-        const InputField radius = i.radius;
-        connect(i.box, &QAbstractButton::toggled, this, [&s, radius](bool on) { s.setInfinite(radius, on); });
-    }
-    // The force panel hands over its own options.
     connect(m_lifetime, &LifetimePanel::regimeChosen, this, [&s](int regime) { s.setLubrication(regime); });
     for (int body = 1; body <= 2; ++body) {
         QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
@@ -67,22 +57,6 @@ void MainCalvoro::connectSession() {
 
 QLineEdit* MainCalvoro::inputBox(InputField field) const {
     switch (field) {
-    case InputField::R11:
-        return txtR11;
-    case InputField::R12:
-        return txtR12;
-    case InputField::R21:
-        return txtR21;
-    case InputField::R22:
-        return txtR22;
-    case InputField::D1:
-        return txtD1;
-    case InputField::D2:
-        return txtD2;
-    case InputField::Length:
-        return txtLength;
-    case InputField::Angle:
-        return txtAngle;
     case InputField::E1:
         return txtE1;
     case InputField::E2:
@@ -91,36 +65,27 @@ QLineEdit* MainCalvoro::inputBox(InputField field) const {
         return txtNu1;
     case InputField::Nu2:
         return txtNu2;
-    case InputField::Ra1:
-        return txtRa1;
-    case InputField::Ra2:
-        return txtRa2;
     case InputField::SigmaMax1:
         return txtSigmaMax1;
     case InputField::SigmaMax2:
         return txtSigmaMax2;
     default:
+        if (QLineEdit* box = m_dims->box(field))
+            return box;
         return m_force->box(field);
     }
 }
 
 void MainCalvoro::showOption(SessionOption option) {
-    using namespace widgetmaking;
-    // Only the control: a handler's work (laying the boxes out, calculating) is done by whoever
-    // changed the option.
+    // Only the control (the panels lay their boxes out for the options themselves): a handler's
+    // work, such as calculating, is done by whoever changed the option.
     const SessionOptions& o = m_session.options();
     switch (option) {
     case SessionOption::LineContact:
-        showChoice(std::array<QRadioButton*, 2>{optSpherical, optLine}, o.lineContact ? 1 : 0);
-        break;
     case SessionOption::Infinite12:
-        showCheck(chkInf12, o.infinite12);
-        break;
     case SessionOption::Infinite21:
-        showCheck(chkInf21, o.infinite21);
-        break;
     case SessionOption::Infinite22:
-        showCheck(chkInf22, o.infinite22);
+        m_dims->showOption(option);
         break;
     case SessionOption::TangentialLoad:
     case SessionOption::SlipMode:

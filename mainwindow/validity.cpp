@@ -164,11 +164,13 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
         paint(m_results->lineModelLabels(), lineModelColour());
-        paint({txtRa1, txtRa2, txtR11, txtR12, txtR21, txtR22, txtD1, txtD2, inputBox(InputField::Fn), txtE1, txtE2,
-               txtSigmaMax1, txtSigmaMax2},
+        paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2), inputBox(InputField::R11),
+               inputBox(InputField::R12), inputBox(InputField::R21), inputBox(InputField::R22),
+               inputBox(InputField::D1), inputBox(InputField::D2), inputBox(InputField::Fn), txtE1, txtE2, txtSigmaMax1,
+               txtSigmaMax2},
               inputColour());
-        txtRa1->setToolTip(QString());
-        txtRa2->setToolTip(QString());
+        inputBox(InputField::Ra1)->setToolTip(QString());
+        inputBox(InputField::Ra2)->setToolTip(QString());
         bRoughLineMsgShown1 = false;
         bRoughLineMsgShown2 = false;
     } else {
@@ -195,7 +197,10 @@ void MainCalvoro::SetR1xyR2xyChecked() {
     const struct {
         QLineEdit* box;
         const char* name;
-    } radii[] = {{txtR11, "R1x"}, {txtR12, "R1y"}, {txtR21, "R2x"}, {txtR22, "R2y"}};
+    } radii[] = {{inputBox(InputField::R11), "R1x"},
+                 {inputBox(InputField::R12), "R1y"},
+                 {inputBox(InputField::R21), "R2x"},
+                 {inputBox(InputField::R22), "R2y"}};
     for (const auto& r : radii)
         setBackground(r.box, tooSmall.contains(QLatin1String(r.name)) ? invalidColour() : inputColour());
 }
@@ -203,7 +208,7 @@ void MainCalvoro::SetR1xyR2xyChecked() {
 void MainCalvoro::MarkRoughnessChecked() {
     ValidityState& v = m_validity;
     if (session().results().resultsValid) {
-        paint({txtRa1, txtRa2}, inputColour());
+        paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2)}, inputColour());
         v.bRoughnessShown = false;
         return;
     }
@@ -213,27 +218,27 @@ void MainCalvoro::MarkRoughnessChecked() {
     const double ra1 = session().inputs().dblRa1, ra2 = session().inputs().dblRa2;
     const QString arrows = QStringLiteral(">>>>>>>>>>>>>>");
     if (ra1 > ra2) {
-        setBackground(txtRa1, invalidColour());
-        txtRa1->setToolTip(arrows + "Ra1");
-        setBackground(txtRa2, inputColour());
+        setBackground(inputBox(InputField::Ra1), invalidColour());
+        inputBox(InputField::Ra1)->setToolTip(arrows + "Ra1");
+        setBackground(inputBox(InputField::Ra2), inputColour());
     } else if (ra1 < ra2) {
-        setBackground(txtRa2, invalidColour());
-        txtRa2->setToolTip(arrows + "Ra2");
-        setBackground(txtRa1, inputColour());
+        setBackground(inputBox(InputField::Ra2), invalidColour());
+        inputBox(InputField::Ra2)->setToolTip(arrows + "Ra2");
+        setBackground(inputBox(InputField::Ra1), inputColour());
     } else {
-        paint({txtRa1, txtRa2}, invalidColour());
-        txtRa1->setToolTip(arrows + "Ra1, Ra2");
-        txtRa2->setToolTip(arrows + "Ra1, Ra2");
+        paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2)}, invalidColour());
+        inputBox(InputField::Ra1)->setToolTip(arrows + "Ra1, Ra2");
+        inputBox(InputField::Ra2)->setToolTip(arrows + "Ra1, Ra2");
     }
 }
 
 void MainCalvoro::SetD1D2Checked() {
     ValidityState& v = m_validity;
     if (v.bD1OK && v.bD2OK) {
-        paint({txtD1, txtD2}, inputColour());
+        paint({inputBox(InputField::D1), inputBox(InputField::D2)}, inputColour());
         v.bD1LowShown = v.bD1HighShown = v.bD2LowShown = v.bD2HighShown = false;
-        txtD1->setToolTip(line(lines::kDistanceFromDatumToContactArea_181));
-        txtD2->setToolTip(line(lines::kDistanceFromDatumToContactArea_182));
+        inputBox(InputField::D1)->setToolTip(line(lines::kDistanceFromDatumToContactArea_181));
+        inputBox(InputField::D2)->setToolTip(line(lines::kDistanceFromDatumToContactArea_182));
         return;
     }
     // Outside the line stiffness model: approach, stiffness and energy have no meaning (the
@@ -251,8 +256,8 @@ void MainCalvoro::SetD1D2Checked() {
         bool setsTooltip;   // the D2 messages leave the tooltip of its box alone
         bool highClearsLow; // so does only D2's "too high" case clear its "too low" flag
         WarningGroup group;
-    } datums[] = {{1, txtD1, v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
-                  {2, txtD2, v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
+    } datums[] = {{1, inputBox(InputField::D1), v.bD1LowShown, v.bD1HighShown, true, false, WarningGroup::D1},
+                  {2, inputBox(InputField::D2), v.bD2LowShown, v.bD2HighShown, false, true, WarningGroup::D2}};
     for (Datum& d : datums) {
         // A distance too small for the approach formula is "too low" also beside a concave radius.
         const DatumVerdict verdict = datumVerdictOf(d.body, session().inputs(), session().results(), verdicts);

@@ -2,6 +2,7 @@
 // live, reading settings.ini at start-up into the session and the window, writing it on exit.
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
@@ -47,10 +48,6 @@ QString boolText(bool b) {
 
 QString flagText(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-void setRadio(QRadioButton* button) {
-    button->setChecked(true);
 }
 
 class SettingsReader {
@@ -224,27 +221,26 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         }
 
         position = 30;
-        show(txtR11, InputField::R11, InputKind::Radius);
-        show(txtR12, InputField::R12, InputKind::Radius);
-        show(txtR21, InputField::R21, InputKind::Radius);
-        show(txtR22, InputField::R22, InputKind::Radius);
-        chkInf12->setChecked(o.infinite12);
-        chkInf21->setChecked(o.infinite21);
-        chkInf22->setChecked(o.infinite22);
+        show(inputBox(InputField::R11), InputField::R11, InputKind::Radius);
+        show(inputBox(InputField::R12), InputField::R12, InputKind::Radius);
+        show(inputBox(InputField::R21), InputField::R21, InputKind::Radius);
+        show(inputBox(InputField::R22), InputField::R22, InputKind::Radius);
+        m_dims->chooseInfinite(InputField::R12, o.infinite12);
+        m_dims->chooseInfinite(InputField::R21, o.infinite21);
+        m_dims->chooseInfinite(InputField::R22, o.infinite22);
 
         position = 40;
-        show(txtLength, InputField::Length, InputKind::Length);
-        show(txtAngle, InputField::Angle, InputKind::D1D2Ang);
+        show(inputBox(InputField::Length), InputField::Length, InputKind::Length);
+        show(inputBox(InputField::Angle), InputField::Angle, InputKind::D1D2Ang);
         show(inputBox(InputField::Fn), InputField::Fn, InputKind::Force);
 
         position = 50;
         if (!o.lineContact) {
             // The window starts as a point contact: selecting it quietly keeps the
             // "Infinite" boxes restored above, which the option's handler would clear.
-            const QSignalBlocker block(optSpherical);
-            optSpherical->setChecked(true);
+            m_dims->showOption(SessionOption::LineContact);
         } else {
-            setRadio(optLine);
+            m_dims->chooseLineContact(true);
         }
         session.setLineContact(o.lineContact);
         // A line contact from the file says nothing of a point contact's R1y and R2y boxes.
@@ -288,8 +284,8 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         m_results->showHorizontalStiffnessRows(session.inputs().uFric == 0);
 
         position = 80;
-        show(txtRa1, InputField::Ra1, InputKind::Rough);
-        show(txtRa2, InputField::Ra2, InputKind::Rough);
+        show(inputBox(InputField::Ra1), InputField::Ra1, InputKind::Rough);
+        show(inputBox(InputField::Ra2), InputField::Ra2, InputKind::Rough);
 
         position = 100;
         // The load-cycle lists are filled for the regime right below.
@@ -302,8 +298,11 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         cboLoadCycles2_Click();
 
         position = 110;
-        show(txtD1, InputField::D1, InputKind::D1D2Ang);
-        show(txtD2, InputField::D2, InputKind::D1D2Ang);
+        show(inputBox(InputField::D1), InputField::D1, InputKind::D1D2Ang);
+        show(inputBox(InputField::D2), InputField::D2, InputKind::D1D2Ang);
+        // Whatever handlers the restored options ran, the panels show their boxes.
+        m_dims->layOut();
+        m_force->layOut();
     } catch (const std::exception& e) {
         ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);

@@ -206,6 +206,19 @@ void CalculationSession::setLineContact(bool line) {
     changeOption(m_options.lineContact, line, SessionOption::LineContact);
 }
 
+bool CalculationSession::infinite(InputField radius) const {
+    switch (radius) {
+    case InputField::R12:
+        return m_options.infinite12;
+    case InputField::R21:
+        return m_options.infinite21;
+    case InputField::R22:
+        return m_options.infinite22;
+    default:
+        return false;
+    }
+}
+
 void CalculationSession::setInfinite(InputField radius, bool infinite) {
     switch (radius) {
     case InputField::R12:

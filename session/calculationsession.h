@@ -128,6 +128,7 @@ public:
     // The "Infinite" box of R12, R21 or R22; the value itself is set with setValue (a line
     // contact keeps the typed R1y and R2y behind its checked boxes).
     void setInfinite(InputField radius, bool infinite);
+    bool infinite(InputField radius) const;
     void setTangentialLoad(bool on);
     void setSlipMode(int mode);
     void setRolling(bool rolling);

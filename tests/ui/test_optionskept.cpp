@@ -309,3 +309,64 @@ TEST_F(MainWindowTest, TheForcePanelShowsTheControlsOfItsOptionsHoweverTheyWereR
                   c.shown.join(QLatin1Char(' ')).toStdString());
     }
 }
+
+namespace {
+
+// The dimensions panel's boxes that show, by name, and whether R1y's and R2y's "Infinite" boxes
+// can be clicked.
+QStringList dimensionControlsShown(MainCalvoro& w) {
+    QStringList s;
+    for (const char* name : {"txtR12", "lblR12_1", "txtR21", "lblR21_1", "txtR22", "lblR22_1", "lblLength", "txtLength",
+                             "lblD1", "txtD1", "txtD2", "lblAngle", "txtAngle", "PicAngle"})
+        if (w.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&w))
+            s << QString::fromLatin1(name);
+    for (const char* name : {"chkInf12", "chkInf22"})
+        if (!w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled())
+            s << QStringLiteral("%1 disabled").arg(QLatin1String(name));
+    return s;
+}
+
+} // namespace
+
+// Which boxes of the dimensions panel show follows from the contact kind and the "Infinite" boxes
+// alone, whether a click or code changed them.
+TEST_F(MainWindowTest, TheDimensionsPanelShowsTheBoxesOfItsOptionsHoweverTheyWereReached) {
+    const QStringList point{"txtR12",   "lblR12_1", "txtR21",   "lblR21_1", "txtR22",
+                            "lblR22_1", "lblAngle", "txtAngle", "PicAngle"};
+    const QStringList r1yInfinite{"txtR21", "lblR21_1", "txtR22", "lblR22_1", "lblAngle", "txtAngle", "PicAngle"};
+    const QStringList line{"txtR21", "lblR21_1", "lblLength",         "txtLength",        "lblD1",
+                           "txtD1",  "txtD2",    "chkInf12 disabled", "chkInf22 disabled"};
+    const QStringList lineOnAFlat{"lblLength",         "txtLength",        "lblD1", "txtD1", "txtD2",
+                                  "chkInf12 disabled", "chkInf22 disabled"};
+    using Step = std::function<void()>;
+    auto click = [this](const char* name) -> Step { return [this, name] { get<QAbstractButton>(name)->click(); }; };
+    auto session = [this](std::function<void(CalculationSession&)> change) -> Step {
+        return [this, change] { change(w->session()); };
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        QStringList shown;
+    } cases[] = {
+        {"first start", {}, point},
+        {"R1y infinite clicked", {click("chkInf12")}, r1yInfinite},
+        {"R1y infinite from the session",
+         {session([](CalculationSession& s) { s.setInfinite(InputField::R12, true); })},
+         r1yInfinite},
+        {"line contact clicked", {click("optLine")}, line},
+        {"line contact from the session", {session([](CalculationSession& s) { s.setLineContact(true); })}, line},
+        {"line contact on a flat", {click("optLine"), click("chkInf21")}, lineOnAFlat},
+        {"line contact on a flat from the session",
+         {click("optLine"), session([](CalculationSession& s) { s.setInfinite(InputField::R21, true); })},
+         lineOnAFlat},
+        {"line contact and back", {click("optLine"), click("optSpherical")}, point},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        for (const Step& step : c.steps)
+            step();
+        EXPECT_EQ(dimensionControlsShown(*w).join(QLatin1Char(' ')).toStdString(),
+                  c.shown.join(QLatin1Char(' ')).toStdString());
+    }
+}
