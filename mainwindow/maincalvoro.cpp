@@ -128,8 +128,8 @@ void MainCalvoro::connectHandlers() {
     connect(m_lifetime, &LifetimePanel::regimeChosen, this, [this] { cboLubrication_Click(); });
     connect(m_lifetime, &LifetimePanel::loadCyclesChosen, this, [this](int body) { loadCycleClick(body); });
     connect(m_settingsPanel, &SettingsPanel::languageChosen, this, [this] { cboTaal_Click(); });
-    connect(txtSigmaMax1, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
-    connect(txtSigmaMax2, &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
+    connect(inputBox(InputField::SigmaMax1), &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
+    connect(inputBox(InputField::SigmaMax2), &QLineEdit::textChanged, this, [this] { sigmaMaxChanged(); });
     connect(m_settingsPanel, &SettingsPanel::resetPopUpsClicked, this, [this] { setDontShowAgain(false); });
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });

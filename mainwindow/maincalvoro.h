@@ -49,6 +49,7 @@ class DimensionsPanel;
 class FilmPanel;
 class ForcePanel;
 class MaterialEditor;
+class MaterialPanel;
 class ResultPanels;
 class SettingsPanel;
 class SweepSourceAdapter;
@@ -347,16 +348,13 @@ private:
 
     // ---- controls ----
     // Panels (framed picture boxes) and their titles lblPic(1..13).
-    PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmHardness, *prmMaterial, *prmBodyMat1, *prmBodyMat2,
-        *prmPunt;
+    PanelFrame *prmSelectedContact, *prmForce, *prmSettings, *prmHardness, *prmMaterial, *prmPunt;
     std::array<QLabel*, 14> lblPic{};
     QWidget* prmButton;
 
-    // Materials
-    QComboBox *cboMatList1, *cboMatList2;
+    // Materials: each body's list, modulus, ratio and maximum stress; the editor's button.
+    MaterialPanel* m_materials = nullptr;
     QPushButton* cmdMaterial;
-    std::array<QLabel*, 12> lblMat{}; // 0..2 E1 caption/unit, 1 nu1, 3..5 body 2, 8..11 maximum stress
-    QLineEdit *txtE1, *txtE2, *txtNu1, *txtNu2, *txtSigmaMax1, *txtSigmaMax2;
 
     // Dimensions and contact type: the kind, the radii and their "Infinite" boxes, roughness,
     // a line contact's length and datums, a point contact's angle.
@@ -433,7 +431,7 @@ private:
     QString convertedUnitText(QLineEdit* box, UnitSwitchText& memory, double factor, bool emptyIsZero);
 
     WarningStrip* m_warningStrip = nullptr;          // the validity warnings, below the button strip
-    std::array<UnitSwitchText, 4> m_unitSwitchTexts; // txtE1, txtE2, txtSigmaMax1, txtSigmaMax2
+    std::array<UnitSwitchText, 4> m_unitSwitchTexts; // E1, E2, SigmaMax1, SigmaMax2
 
     // ---- flags ----
     bool bCalcEnabled = false;

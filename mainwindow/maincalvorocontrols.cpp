@@ -8,6 +8,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
+#include "mainwindow/materialpanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
@@ -39,50 +40,10 @@ void MainCalvoro::buildControls() {
 
     // ---------------- materials ----------------
     prmMaterial = makePanel("prmMaterial", 7, QStringLiteral("Material properties"), false, this);
-    auto* matRow = new QHBoxLayout(prmMaterial);
-    matRow->setContentsMargins(prmMaterial->contentsMargins());
-    prmBodyMat1 = makePanel("prmBodyMat1", 8, QStringLiteral("Body 1"), true, prmMaterial);
-    prmBodyMat2 = makePanel("prmBodyMat2", 9, QStringLiteral("Body 2"), true, prmMaterial);
-    matRow->addWidget(prmBodyMat1);
-    matRow->addWidget(prmBodyMat2);
-    for (int body = 1; body <= 2; ++body) {
-        PanelFrame* p = body == 1 ? prmBodyMat1 : prmBodyMat2;
-        QGridLayout* g = grid(p);
-        const int o = body == 1 ? 0 : 3;
-        QComboBox* cbo = makeCombo(p, body == 1 ? "cboMatList1" : "cboMatList2");
-        cbo->setMinimumContentsLength(16);
-        cbo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        lblMat[o] = makeLabel(p, qPrintable(arrayName("lblMat", o)), QStringLiteral("Young's modulus"));
-        lblMat[o + 1] = makeLabel(p, qPrintable(arrayName("lblMat", o + 1)), QStringLiteral("Poisson's ratio"));
-        lblMat[o + 2] = makeLabel(p, qPrintable(arrayName("lblMat", o + 2)), QStringLiteral("GPa"));
-        lblMat[8 + body - 1] =
-            makeLabel(p, qPrintable(arrayName("lblMat", 8 + body - 1)), QStringLiteral("Maximum stress"));
-        lblMat[10 + body - 1] = makeLabel(p, qPrintable(arrayName("lblMat", 10 + body - 1)), QStringLiteral("MPa"));
-        QLineEdit* e = makeEdit(p, body == 1 ? "txtE1" : "txtE2");
-        QLineEdit* nu = makeEdit(p, body == 1 ? "txtNu1" : "txtNu2");
-        QLineEdit* sm = makeEdit(p, body == 1 ? "txtSigmaMax1" : "txtSigmaMax2");
-        g->addWidget(cbo, 0, 0, 1, 3);
-        g->addWidget(lblMat[o], 1, 0);
-        g->addWidget(e, 1, 1);
-        g->addWidget(lblMat[o + 2], 1, 2);
-        g->addWidget(lblMat[o + 1], 2, 0);
-        g->addWidget(nu, 2, 1);
-        g->addWidget(lblMat[8 + body - 1], 3, 0);
-        g->addWidget(sm, 3, 1);
-        g->addWidget(lblMat[10 + body - 1], 3, 2);
-        g->setColumnStretch(2, 1);
-        if (body == 1) {
-            cboMatList1 = cbo;
-            txtE1 = e;
-            txtNu1 = nu;
-            txtSigmaMax1 = sm;
-        } else {
-            cboMatList2 = cbo;
-            txtE2 = e;
-            txtNu2 = nu;
-            txtSigmaMax2 = sm;
-        }
-    }
+    m_materials = new MaterialPanel(m_session, this);
+    m_materials->build(prmMaterial, [this](const char* name, int index, const QString& title, QWidget* parent) {
+        return makePanel(name, index, title, true, parent);
+    });
     left->addWidget(prmMaterial);
 
     // ---------------- dimensions and contact type ----------------
@@ -203,21 +164,22 @@ void MainCalvoro::buildControls() {
     right->addStretch(1);
     top->addWidget(m_filmPanel, 0, Qt::AlignTop);
 
-    // Numeric boxes get the key filter.
-    // In the order of the fields; each field has its box on one of the panels.
-    for (int f = 0; f < kInputFieldCount; ++f)
-        if (QLineEdit* e = inputBox(InputField(f)))
-            m_numericBoxes << e;
-    for (QLineEdit* e : m_numericBoxes) {
+    // Numeric boxes get the key filter; each field has its box on one of the panels.
+    for (int f = 0; f < kInputFieldCount; ++f) {
+        const auto field = InputField(f);
+        QLineEdit* e = inputBox(field);
+        if (!e)
+            continue;
+        m_numericBoxes << e;
         e->installEventFilter(this);
         // A text pasted or dropped with the mouse comes without a key release: store it
         // as soon as it is edited, so the results never belong to a text no longer shown.
         // Only a change of the text makes a modulus or ratio the user's own: moving through
         // the boxes with Tab or the arrow keys keeps the selected material.
-        connect(e, &QLineEdit::textEdited, this, [this, e] {
-            if (e == txtE1 || e == txtNu1)
+        connect(e, &QLineEdit::textEdited, this, [this, e, field] {
+            if (field == InputField::E1 || field == InputField::Nu1)
                 bMat1Edited = true;
-            else if (e == txtE2 || e == txtNu2)
+            else if (field == InputField::E2 || field == InputField::Nu2)
                 bMat2Edited = true;
             keyUpFor(e);
         });

@@ -7,6 +7,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/lifetimepanel.h"
+#include "mainwindow/materialpanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
@@ -114,10 +115,10 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         {inputBox(InputField::Length), InputKind::Length, InputField::Length},
         {inputBox(InputField::Angle), InputKind::D1D2Ang, InputField::Angle},
         {inputBox(InputField::Fn), InputKind::Force, InputField::Fn},
-        {txtE1, InputKind::EmodNu, InputField::E1},
-        {txtE2, InputKind::EmodNu, InputField::E2},
-        {txtNu1, InputKind::EmodNu, InputField::Nu1},
-        {txtNu2, InputKind::EmodNu, InputField::Nu2},
+        {inputBox(InputField::E1), InputKind::EmodNu, InputField::E1},
+        {inputBox(InputField::E2), InputKind::EmodNu, InputField::E2},
+        {inputBox(InputField::Nu1), InputKind::EmodNu, InputField::Nu1},
+        {inputBox(InputField::Nu2), InputKind::EmodNu, InputField::Nu2},
         {inputBox(InputField::Ra1), InputKind::Rough, InputField::Ra1},
         {inputBox(InputField::Ra2), InputKind::Rough, InputField::Ra2},
         {inputBox(InputField::Friction), InputKind::Friction, InputField::Friction},
@@ -215,12 +216,12 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField fi
         result = true;
         break;
     case InputKind::EmodNu: {
-        if (bMat1Edited && cboMatList1->count() > 0) {
-            cboMatList1->setCurrentIndex(0);
+        if (bMat1Edited && m_materials->list(1)->count() > 0) {
+            m_materials->list(1)->setCurrentIndex(0);
             bMat1Edited = false;
         }
-        if (bMat2Edited && cboMatList2->count() > 0) {
-            cboMatList2->setCurrentIndex(0);
+        if (bMat2Edited && m_materials->list(2)->count() > 0) {
+            m_materials->list(2)->setCurrentIndex(0);
             bMat2Edited = false;
         }
         result = m_session.checkModuli(strErrorMessage);
@@ -249,10 +250,7 @@ void MainCalvoro::SetUnitCaptions(const QString& units) {
     else
         return;
     m_session.setUnitsSI(si);
-    lblMat[2]->setText(unitCaption(Quantity::Modulus, si));
-    lblMat[5]->setText(unitCaption(Quantity::Modulus, si));
-    lblMat[10]->setText(unitCaption(Quantity::Stress, si));
-    lblMat[11]->setText(unitCaption(Quantity::Stress, si));
+    m_materials->setUnits(unitCaption(Quantity::Modulus, si), unitCaption(Quantity::Stress, si));
     m_force->setForceUnit(unitCaption(Quantity::Force, si));
     m_dims->setUnits(unitCaption(Quantity::Length, si), unitCaption(Quantity::Roughness, si));
 }
@@ -289,9 +287,9 @@ void MainCalvoro::unitSwitch(bool toSI) {
     bCalcEnabled = false;
     const double ksi = kPascalsPerKsi, psi = kPascalsPerPsi;
     for (int body = 1; body <= 2; ++body) {
-        QComboBox* cbo = body == 1 ? cboMatList1 : cboMatList2;
-        QLineEdit* e = body == 1 ? txtE1 : txtE2;
-        QLineEdit* sm = body == 1 ? txtSigmaMax1 : txtSigmaMax2;
+        QComboBox* cbo = body == 1 ? m_materials->list(1) : m_materials->list(2);
+        QLineEdit* e = body == 1 ? inputBox(InputField::E1) : inputBox(InputField::E2);
+        QLineEdit* sm = body == 1 ? inputBox(InputField::SigmaMax1) : inputBox(InputField::SigmaMax2);
         const InputField member = body == 1 ? InputField::E1 : InputField::E2;
         UnitSwitchText& eMemory = m_unitSwitchTexts[body - 1];
         UnitSwitchText& smMemory = m_unitSwitchTexts[body + 1];

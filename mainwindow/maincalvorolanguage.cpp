@@ -1,7 +1,6 @@
 // The main window's texts in the chosen language (captions from the caption table, texts kept
 // for messages) and the first-start defaults.
 #include "mainwindow/maincalvoro.h"
-#include "mainwindow/dimensionspanel.h"
 #include "mainwindow/warningstrip.h"
 #include "mainwindow/widgetmaking.h"
 #include "run/sweeps/sweeplines.h"
@@ -164,10 +163,10 @@ void MainCalvoro::FirstStartDefaults() {
         InputField field;
     };
     const Default defaults[] = {
-        {txtE1, "210", InputKind::EmodNu, InputField::E1},
-        {txtE2, "200", InputKind::EmodNu, InputField::E2},
-        {txtNu1, "0.29", InputKind::EmodNu, InputField::Nu1},
-        {txtNu2, "0.3", InputKind::EmodNu, InputField::Nu2},
+        {inputBox(InputField::E1), "210", InputKind::EmodNu, InputField::E1},
+        {inputBox(InputField::E2), "200", InputKind::EmodNu, InputField::E2},
+        {inputBox(InputField::Nu1), "0.29", InputKind::EmodNu, InputField::Nu1},
+        {inputBox(InputField::Nu2), "0.3", InputKind::EmodNu, InputField::Nu2},
         {inputBox(InputField::R11), "15", InputKind::Radius, InputField::R11},
         {inputBox(InputField::R12), "10", InputKind::Radius, InputField::R12},
         {inputBox(InputField::R21), "20", InputKind::Radius, InputField::R21},
@@ -191,8 +190,8 @@ void MainCalvoro::FirstStartDefaults() {
         d.box->setText(text);
         ChangeInput(text, d.kind, d.field);
     }
-    txtSigmaMax1->setText(QStringLiteral("300"));
-    txtSigmaMax2->setText(QStringLiteral("350"));
+    inputBox(InputField::SigmaMax1)->setText(QStringLiteral("300"));
+    inputBox(InputField::SigmaMax2)->setText(QStringLiteral("350"));
     m_session.keepRoughnessTexts(false, QStringLiteral("0"), QStringLiteral("0"));
 
     {

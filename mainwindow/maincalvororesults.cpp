@@ -7,6 +7,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
+#include "mainwindow/materialpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
@@ -119,7 +120,7 @@ void MainCalvoro::ShowTractionControls(bool panel) {
 
 // Without a full set of lifetime inputs there is no hardness, so no modulus mark either.
 void MainCalvoro::clearModulusMarks() {
-    for (QLineEdit* e : {txtE1, txtE2}) {
+    for (QLineEdit* e : {inputBox(InputField::E1), inputBox(InputField::E2)}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Base, Qt::white);
         e->setPalette(p);
@@ -302,9 +303,9 @@ void MainCalvoro::FillResults(const QString& kind) {
 void MainCalvoro::showBodyInTitles(int body) {
     const bool body2 = body == 2;
     m_dims->bodyFrame(1)->setTitleBold(!body2);
-    prmBodyMat1->setTitleBold(!body2);
+    m_materials->bodyFrame(1)->setTitleBold(!body2);
     m_dims->bodyFrame(2)->setTitleBold(body2);
-    prmBodyMat2->setTitleBold(body2);
+    m_materials->bodyFrame(2)->setTitleBold(body2);
 }
 
 } // namespace calvoro

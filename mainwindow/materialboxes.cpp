@@ -2,6 +2,7 @@
 // copied into the body's input boxes in the selected unit system.
 #include "language/english/linenames.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/materialpanel.h"
 #include "materials/materiallist.h"
 #include "session/numbertext.h"
 #include "settings/settingsfile.h"
@@ -17,12 +18,12 @@
 namespace calvoro {
 
 QComboBox* MainCalvoro::materialBox(int body) const {
-    return body == 1 ? cboMatList1 : cboMatList2;
+    return m_materials->list(body);
 }
 
 int MainCalvoro::materialPosition(const QString& name) const {
     // Entry 0 is " Select material"; the list's positions count from the entry after it.
-    const int entry = name.isEmpty() ? -1 : cboMatList1->findText(name, Qt::MatchExactly);
+    const int entry = name.isEmpty() ? -1 : m_materials->list(1)->findText(name, Qt::MatchExactly);
     return entry > 0 ? entry - 1 : -1;
 }
 
@@ -94,13 +95,13 @@ void MainCalvoro::LoadMaterialLists() {
     try {
         // A language switch while the editor is open may find another list: a body that has a
         // material keeps it by name. The first filling at start-up takes the stored positions.
-        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
-                                materialLineOfEntry(2, cboMatList2->currentIndex())};
+        const QString kept[] = {materialLineOfEntry(1, m_materials->list(1)->currentIndex()),
+                                materialLineOfEntry(2, m_materials->list(2)->currentIndex())};
         QString list;
         const QString first = line(lines::kSelectMaterial_225);
-        calvoro::LoadMaterialLists(services(), cboMatList1, list, first, false, sMatListPath);
+        calvoro::LoadMaterialLists(services(), m_materials->list(1), list, first, false, sMatListPath);
         position = 5;
-        calvoro::LoadMaterialLists(services(), cboMatList2, list, first, true, QString());
+        calvoro::LoadMaterialLists(services(), m_materials->list(2), list, first, true, QString());
         position = 6;
         setMaterialLines(list);
         position = 10;
@@ -125,8 +126,8 @@ void MainCalvoro::FillMatProperties() {
         // Each body keeps its material by name, not its position in the list: the editor may have
         // added or removed lines above it. A body whose material is gone keeps its values as
         // manual input.
-        const QString kept[] = {materialLineOfEntry(1, cboMatList1->currentIndex()),
-                                materialLineOfEntry(2, cboMatList2->currentIndex())};
+        const QString kept[] = {materialLineOfEntry(1, m_materials->list(1)->currentIndex()),
+                                materialLineOfEntry(2, m_materials->list(2)->currentIndex())};
         for (int body = 1; body <= 2; ++body) {
             QComboBox* box = materialBox(body);
             // Each box reads the file again; the window's language text stays untouched.
@@ -160,9 +161,9 @@ void MainCalvoro::cboMatList_Click(int body) {
             }
         } else {
             position = 5;
-            QLineEdit* e = body == 1 ? txtE1 : txtE2;
-            QLineEdit* nu = body == 1 ? txtNu1 : txtNu2;
-            QLineEdit* sigma = body == 1 ? txtSigmaMax1 : txtSigmaMax2;
+            QLineEdit* e = body == 1 ? inputBox(InputField::E1) : inputBox(InputField::E2);
+            QLineEdit* nu = body == 1 ? inputBox(InputField::Nu1) : inputBox(InputField::Nu2);
+            QLineEdit* sigma = body == 1 ? inputBox(InputField::SigmaMax1) : inputBox(InputField::SigmaMax2);
             position = session().unitsSI() ? 10 : 15;
             const double modulus = materialNumber(line, session().unitsSI() ? MatEmodGPa : MatEmodKsi);
             const double maxStress = materialNumber(line, session().unitsSI() ? MatSigmaMPa : MatSigmaPsi);
@@ -191,8 +192,8 @@ void MainCalvoro::cboMatList_Click(int body) {
 }
 
 void MainCalvoro::cmdMaterial_Click() {
-    iSelectedMaterial1 = cboMatList1->currentIndex();
-    iSelectedMaterial2 = cboMatList2->currentIndex();
+    iSelectedMaterial1 = m_materials->list(1)->currentIndex();
+    iSelectedMaterial2 = m_materials->list(2)->currentIndex();
 }
 
 } // namespace calvoro

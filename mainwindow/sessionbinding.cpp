@@ -6,6 +6,7 @@
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
+#include "mainwindow/materialpanel.h"
 #include "mainwindow/resultpanels.h"
 
 #include <QAbstractButton>
@@ -31,14 +32,9 @@ void MainCalvoro::connectSession() {
     // Each control hands over its own option the moment it changes, and nothing else: a change
     // never copies the other controls, which may be half-way through a change of their own.
     // Connected before the controls' handlers: a handler finds the session up to date. (The
-    // dimensions panel and the force panel hand over their own options.)
+    // material, dimensions and force panels hand over their own.)
     CalculationSession& s = m_session;
     connect(m_lifetime, &LifetimePanel::regimeChosen, this, [&s](int regime) { s.setLubrication(regime); });
-    for (int body = 1; body <= 2; ++body) {
-        QComboBox* list = body == 1 ? cboMatList1 : cboMatList2;
-        connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [&s, body, list](int index) { s.setMaterial(body, index, list->currentText()); });
-    }
     // And back: an option the session takes from elsewhere (a case, a rule of another option)
     // shows on its control.
     connect(&m_session, &CalculationSession::optionChanged, this, &MainCalvoro::showOption);
@@ -56,24 +52,11 @@ void MainCalvoro::connectSession() {
 }
 
 QLineEdit* MainCalvoro::inputBox(InputField field) const {
-    switch (field) {
-    case InputField::E1:
-        return txtE1;
-    case InputField::E2:
-        return txtE2;
-    case InputField::Nu1:
-        return txtNu1;
-    case InputField::Nu2:
-        return txtNu2;
-    case InputField::SigmaMax1:
-        return txtSigmaMax1;
-    case InputField::SigmaMax2:
-        return txtSigmaMax2;
-    default:
-        if (QLineEdit* box = m_dims->box(field))
-            return box;
-        return m_force->box(field);
-    }
+    if (QLineEdit* box = m_dims->box(field))
+        return box;
+    if (QLineEdit* box = m_materials->box(field))
+        return box;
+    return m_force->box(field);
 }
 
 void MainCalvoro::showOption(SessionOption option) {

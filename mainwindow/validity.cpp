@@ -143,10 +143,10 @@ void MainCalvoro::ShowValidityMarksChecked() {
     if (m_session.hardnessRequested()) {
         SetHardness();
     } else {
-        paint({txtE1, txtE2}, inputColour());
+        paint({inputBox(InputField::E1), inputBox(InputField::E2)}, inputColour());
     }
     if (v.bStressOK)
-        paint({txtSigmaMax1, txtSigmaMax2}, inputColour());
+        paint({inputBox(InputField::SigmaMax1), inputBox(InputField::SigmaMax2)}, inputColour());
     else
         MarkMaxStress();
     MarkTangentialForce();
@@ -166,8 +166,8 @@ void MainCalvoro::ColourResultsChecked(const QString& state) {
         paint(m_results->lineModelLabels(), lineModelColour());
         paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2), inputBox(InputField::R11),
                inputBox(InputField::R12), inputBox(InputField::R21), inputBox(InputField::R22),
-               inputBox(InputField::D1), inputBox(InputField::D2), inputBox(InputField::Fn), txtE1, txtE2, txtSigmaMax1,
-               txtSigmaMax2},
+               inputBox(InputField::D1), inputBox(InputField::D2), inputBox(InputField::Fn), inputBox(InputField::E1),
+               inputBox(InputField::E2), inputBox(InputField::SigmaMax1), inputBox(InputField::SigmaMax2)},
               inputColour());
         inputBox(InputField::Ra1)->setToolTip(QString());
         inputBox(InputField::Ra2)->setToolTip(QString());
@@ -295,27 +295,29 @@ void MainCalvoro::SetHardnessChecked() {
     ValidityState& v = m_validity;
     if (v.sEmodTooLow.isEmpty()) {
         v.bEmodShown = false;
-        paint({txtE1, txtE2}, inputColour());
+        paint({inputBox(InputField::E1), inputBox(InputField::E2)}, inputColour());
         return;
     }
     showWarningOnce(v.bEmodShown, modulusMessageLine(session().unitsSI()), WarningGroup::Modulus);
     const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (low.contains(QLatin1String("E1"))) {
-        paint(QList<QWidget*>{txtE1} + m_results->hardnessLabels(1), invalidColour());
+        paint(QList<QWidget*>{inputBox(InputField::E1)} + m_results->hardnessLabels(1), invalidColour());
     } else {
-        setBackground(txtE1, inputColour());
+        setBackground(inputBox(InputField::E1), inputColour());
     }
     if (low.contains(QLatin1String("E2"))) {
-        paint(QList<QWidget*>{txtE2} + m_results->hardnessLabels(2), invalidColour());
+        paint(QList<QWidget*>{inputBox(InputField::E2)} + m_results->hardnessLabels(2), invalidColour());
     } else {
-        setBackground(txtE2, inputColour());
+        setBackground(inputBox(InputField::E2), inputColour());
     }
 }
 
 void MainCalvoro::MarkMaxStressChecked() {
     const QStringList exceeded = m_validity.sSigmaExceeded.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    setBackground(txtSigmaMax1, exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
-    setBackground(txtSigmaMax2, exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
+    setBackground(inputBox(InputField::SigmaMax1),
+                  exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
+    setBackground(inputBox(InputField::SigmaMax2),
+                  exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
 }
 
 // A trapped error is reported with the procedure's name and leaves the window as far as it got.

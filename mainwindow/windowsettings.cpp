@@ -7,6 +7,7 @@
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/materialpanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
 #include "settings/diskrw.h"
@@ -204,7 +205,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         position = 20;
         for (int body = 1; body <= 2; ++body) {
             if (const std::optional<int> saved = stored.material[body - 1]) {
-                QComboBox* box = body == 1 ? cboMatList1 : cboMatList2;
+                QComboBox* box = body == 1 ? m_materials->list(1) : m_materials->list(2);
                 const int entries = box->count();
                 // A saved position beyond the list selects the last material; one below
                 // " Select material" (never written by the program) selects that entry.
@@ -214,10 +215,12 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
                 selectMaterialAndRun(body, k);
             }
             // The material's numbers give way to the ones the file kept.
-            show(body == 1 ? txtE1 : txtE2, body == 1 ? InputField::E1 : InputField::E2, InputKind::EmodNu);
-            show(body == 1 ? txtNu1 : txtNu2, body == 1 ? InputField::Nu1 : InputField::Nu2, InputKind::EmodNu);
-            show(body == 1 ? txtSigmaMax1 : txtSigmaMax2, body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2,
-                 InputKind::Other);
+            show(body == 1 ? inputBox(InputField::E1) : inputBox(InputField::E2),
+                 body == 1 ? InputField::E1 : InputField::E2, InputKind::EmodNu);
+            show(body == 1 ? inputBox(InputField::Nu1) : inputBox(InputField::Nu2),
+                 body == 1 ? InputField::Nu1 : InputField::Nu2, InputKind::EmodNu);
+            show(body == 1 ? inputBox(InputField::SigmaMax1) : inputBox(InputField::SigmaMax2),
+                 body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2, InputKind::Other);
         }
 
         position = 30;
