@@ -128,7 +128,7 @@ public:
         return true;
     }
     bool end_object() override {
-        const Frame frame = std::move(m_frames.back());
+        const Frame& frame = m_frames.back();
         if (frame.twice)
             return fail("member \"" + frame.twiceName + "\" appears twice", frame.twiceAt);
         return close();
@@ -195,8 +195,9 @@ private:
         return true;
     }
 
-    // The parser's own words, should the text from the last token on show no fault (which the
-    // two readings of the grammar agree it must).
+    // The parser's own words, kept for a refusal in which the text from the last token on shows
+    // no fault to the program's reading of the grammar; the two readings agree, so this is a
+    // safeguard.
     bool libraryFault(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& ex) {
         // position counts the characters the lexer took, the end of the text as one.
         const std::size_t last = position > 0 ? position - 1 : 0;
