@@ -76,6 +76,9 @@ public:
     // A value in SI base units as the result panels show it: prefix and pattern by magnitude,
     // imperial units when those are chosen.
     virtual ValueText formatValue(double siValue, DisplayQuantity q) const = 0;
+    // A length in metres for the contour read-out and the depths of the maxima, brought to um by
+    // multiplying as those read-outs always did, so that they keep their last digit.
+    virtual ValueText formatReadOutLength(double metres) const = 0;
     // The inputs as typed, with their unit captions, for the description lines of an export.
     virtual ExportDescription exportDescription() const = 0;
 

@@ -83,6 +83,11 @@ QString GraphWindow::valueText(double siValue, DisplayQuantity q) const {
     return v.number + QLatin1Char(' ') + v.unit;
 }
 
+QString GraphWindow::readOutLengthText(double metres) const {
+    const ValueText v = m_source.formatReadOutLength(metres);
+    return v.number + QLatin1Char(' ') + v.unit;
+}
+
 void GraphWindow::showContactSketch(const QString& name) {
     picContactType->setPixmap(m_pictures.picture(QStringLiteral(":/legends/%1.svg").arg(name),
                                                  picContactType->size() - QSize(8, 8), devicePixelRatioF()));

@@ -257,6 +257,8 @@ private:
     bool si() const;
     // Number text and unit of a value scaled to its unit key, as one text ("12.5 MPa").
     QString valueText(double siValue, DisplayQuantity q) const;
+    // The same for a length of the contour read-out or a depth of the maxima.
+    QString readOutLengthText(double metres) const;
     // The sketch of the contact kind beside the plot.
     void showContactSketch(const QString& name);
 

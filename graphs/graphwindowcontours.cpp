@@ -408,10 +408,9 @@ void GraphWindow::contourMouseDown(QPoint at) {
     const ContourPoint pt = contourPointAtPixel(at);
     if (!pt.found)
         return;
-    auto text = [this](double value, DisplayQuantity q) { return valueText(value, q); };
-    picStress->setText(QStringLiteral("Stress = ") + text(pt.value, DisplayQuantity::Stress) +
-                       QStringLiteral("\n         X = ") + text(pt.x, DisplayQuantity::SmallLength) +
-                       QStringLiteral("\n         Z = ") + text(-pt.z, DisplayQuantity::SmallLength));
+    picStress->setText(QStringLiteral("Stress = ") + valueText(pt.value, DisplayQuantity::Stress) +
+                       QStringLiteral("\n         X = ") + readOutLengthText(pt.x) + QStringLiteral("\n         Z = ") +
+                       readOutLengthText(-pt.z));
     picStress->show();
     // The read-out box lengthens the option column: let the window grow with it.
     arrangeLayout();

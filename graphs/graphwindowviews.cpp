@@ -612,8 +612,7 @@ void GraphWindow::ShowMaxValues(const QString& key) {
     const bool body2 = selectedBody() == 2;
     const ZMaxima& m = data.maxima;
     auto text = [this](double stress, double depth) {
-        return valueText(stress, DisplayQuantity::Stress) + QStringLiteral(",  ") +
-               valueText(depth, DisplayQuantity::SmallLength);
+        return valueText(stress, DisplayQuantity::Stress) + QStringLiteral(",  ") + readOutLengthText(depth);
     };
     auto set = [](QLabel* caption, QLabel* value, bool show, const QString& c, const QString& v) {
         caption->setVisible(show);

@@ -31,6 +31,11 @@ ValueText GraphSourceAdapter::formatValue(double siValue, DisplayQuantity q) con
     return {shown.number, shown.unit};
 }
 
+ValueText GraphSourceAdapter::formatReadOutLength(double metres) const {
+    const ShownValue shown = calvoro::formatReadOutLength(session().unitsSI(), metres);
+    return {shown.number, shown.unit};
+}
+
 ExportDescription GraphSourceAdapter::exportDescription() const {
     return exportDescriptionOf(session());
 }

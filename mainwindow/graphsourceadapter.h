@@ -47,6 +47,7 @@ public:
     bool unitsSI() const override { return session().unitsSI(); }
     QString text(int line) const override { return session().line(line); }
     ValueText formatValue(double siValue, DisplayQuantity q) const override;
+    ValueText formatReadOutLength(double metres) const override;
     ExportDescription exportDescription() const override;
     QString dataFolder() const override { return m_main.graphExportFolder(); }
     QString helpFilePath() const override { return m_main.helpFilePath(); }

@@ -106,9 +106,9 @@ void ResultPanels::fillPoint() {
     // Stresses, MPa.
     setValue(lblSigmaMax, showValue(res.p0, DisplayQuantity::Stress, lblMaxStressUnit));
     {
-        QString unit;
-        const QString avg = ShowResults(m_session.unitsSI(), res.p0 / 1.5, DisplayQuantity::Stress, nullptr, &unit);
-        lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg + QLatin1Char(' ') + unit);
+        const ShownValue avg = formatMeanPressure(m_session.unitsSI(), res.p0);
+        lblSigmaMax->setToolTip(line(lines::kAverageStress) + QLatin1Char(' ') + avg.number + QStringLiteral("  ") +
+                                avg.unit);
     }
     setValue(lblMaxShear1, showValue(res.maxima[0].shear.stress, DisplayQuantity::Stress, lblShear1Unit));
     setTresca(lblMaxShear1, lblShear1Unit);

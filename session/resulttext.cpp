@@ -229,11 +229,8 @@ bool pickRow(bool bSI, double v, DisplayQuantity q, Row& row) {
     }
 }
 
-} // namespace
-
-ShownValue formatResult(bool bSI, double siValue, DisplayQuantity q) {
-    const double divisor = resultBaseUnit(q, true).divisor;
-    const double value = divisor == 0 ? siValue : siValue / divisor;
+// value is in the base unit of the quantity's result rows (um, MPa, N/m, N, J).
+ShownValue formatBaseValue(bool bSI, double value, DisplayQuantity q) {
     // Nothing that is not a number may reach the screen.
     if (!std::isfinite(value))
         return {};
@@ -243,6 +240,21 @@ ShownValue formatResult(bool bSI, double siValue, DisplayQuantity q) {
     if (value == 0)
         return {QStringLiteral("0"), row.unit};
     return {applyPattern(row.number, row.pattern), row.unit};
+}
+
+} // namespace
+
+ShownValue formatResult(bool bSI, double siValue, DisplayQuantity q) {
+    const double divisor = resultBaseUnit(q, true).divisor;
+    return formatBaseValue(bSI, divisor == 0 ? siValue : siValue / divisor, q);
+}
+
+ShownValue formatReadOutLength(bool bSI, double metres) {
+    return formatBaseValue(bSI, metres * 1e6, DisplayQuantity::SmallLength);
+}
+
+ShownValue formatMeanPressure(bool bSI, double p0) {
+    return formatBaseValue(bSI, p0 / 1.5e6, DisplayQuantity::Stress);
 }
 
 } // namespace calvoro

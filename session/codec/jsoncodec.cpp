@@ -4,12 +4,13 @@
 // and the case files have always had.
 #include "session/codec/jsoncodec.h"
 
+#include "session/codec/jsonfault.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -72,74 +73,145 @@ std::string shownNumber(std::string_view text) {
 }
 
 // Builds the document from the parser's events; refuses a member named twice, nesting beyond the
-// limit and numbers that only read as zero because they are too small for a double.
+// limit and numbers that only read as zero because they are too small for a double. It follows
+// where the parser stands (the end of the last token it took, and what the grammar wants next),
+// so that a refusal is told in the program's words at the place of the fault.
 class Builder : public nlohmann::json_sax<Json> {
 public:
     Builder(std::string_view text, const std::size_t& taken, const Limits& limits, ParseError& error)
-        : m_text(text), m_taken(taken), m_limits(limits), m_error(error) {}
+        : m_text(text), m_taken(taken), m_limits(limits), m_error(error) {
+        // The parser passes over a byte-order mark before the value.
+        if (m_text.substr(0, 3) == "\xEF\xBB\xBF")
+            m_resume = 3;
+    }
 
     Json& root() { return m_root; }
 
-    bool null() override { return add(nullptr); }
-    bool boolean(bool val) override { return add(val); }
-    bool number_integer(number_integer_t val) override { return add(val); }
-    bool number_unsigned(number_unsigned_t val) override { return add(val); }
+    // The parser takes a NUL byte for the end of the text: whatever follows the value must still
+    // be white space alone.
+    bool finish() {
+        if (const std::optional<Fault> fault = findFault(m_text, m_resume, Due::End, m_afterNumber))
+            return fail(fault->message, fault->at);
+        return true;
+    }
+
+    bool null() override { return scalar(nullptr); }
+    bool boolean(bool val) override { return scalar(val); }
+    bool number_integer(number_integer_t val) override { return number(val); }
+    bool number_unsigned(number_unsigned_t val) override { return number(val); }
     bool number_float(number_float_t val, const string_t& s) override {
         if (val == 0 && nonzeroMantissa(s)) {
-            // The lexer has read one character past the number unless the text ended with it.
-            const std::size_t end = m_taken == m_text.size() && isDigit(m_text.back()) ? m_taken : m_taken - 1;
-            const std::size_t start = end - s.size();
-            return fail("the number " + shownNumber(m_text.substr(start, s.size())) +
+            const std::size_t start = nextTokenStart(m_text, m_resume, due());
+            return fail("the number " + shownNumber(m_text.substr(start, numberEnd(m_text, start) - start)) +
                             " is outside the range of a double",
                         start);
         }
-        return add(val);
+        return number(val);
     }
-    bool string(string_t& val) override { return add(std::move(val)); }
-    bool binary(binary_t& val) override { return add(std::move(val)); }
+    bool string(string_t& val) override { return scalar(std::move(val)); }
+    bool binary(binary_t& val) override { return scalar(std::move(val)); }
     bool start_object(std::size_t) override { return open(Json::object()); }
     bool key(string_t& val) override {
-        Json& object = *m_stack.back();
-        if (object.contains(val))
-            return fail("member \"" + val + "\" appears twice", stringStart(m_taken - 1));
+        Frame& frame = m_frames.back();
+        Json& object = *frame.container;
+        // A name given twice is told once the object is read, and the first of such names in
+        // name order, so that a fault of the grammar further on in the object comes first.
+        if (object.contains(val) && (!frame.twice || val < frame.twiceName)) {
+            frame.twice = true;
+            frame.twiceName = val;
+            frame.twiceAt = nextTokenStart(m_text, m_resume, due());
+        }
         m_element = &object[val];
+        frame.after = After::Key;
+        m_resume = m_taken;
+        m_afterNumber = false;
         return true;
     }
     bool end_object() override {
-        m_stack.pop_back();
-        return true;
+        const Frame& frame = m_frames.back();
+        if (frame.twice)
+            return fail("member \"" + frame.twiceName + "\" appears twice", frame.twiceAt);
+        return close();
     }
     bool start_array(std::size_t) override { return open(Json::array()); }
-    bool end_array() override {
-        m_stack.pop_back();
-        return true;
-    }
+    bool end_array() override { return close(); }
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception& ex) override {
+        if (const std::optional<Fault> fault = findFault(m_text, m_resume, due(), m_afterNumber))
+            return fail(fault->message, fault->at);
+        return libraryFault(position, lastToken, ex);
+    }
+
+private:
+    enum class After { Opened, Key, Value };
+    struct Frame {
+        explicit Frame(Json* c) : container(c) {}
+        Json* container;
+        After after = After::Opened;
+        // The member named twice that is told, if any.
+        bool twice = false;
+        std::string twiceName;
+        std::size_t twiceAt = 0;
+    };
+
+    Due due() const {
+        if (m_frames.empty())
+            return m_rootRead ? Due::End : Due::Document;
+        const Frame& frame = m_frames.back();
+        if (frame.container->is_array())
+            return frame.after == After::Opened ? Due::FirstItem : Due::NextItem;
+        switch (frame.after) {
+        case After::Opened:
+            return Due::FirstMember;
+        case After::Key:
+            return Due::Colon;
+        case After::Value:
+            break;
+        }
+        return Due::NextMember;
+    }
+
+    // A value is read whole, its last character at `end - 1`.
+    void valueRead(std::size_t end, bool isNumber) {
+        m_resume = end;
+        m_afterNumber = isNumber;
+        if (m_frames.empty())
+            m_rootRead = true;
+        else
+            m_frames.back().after = After::Value;
+    }
+
+    template <class Value> bool scalar(Value&& v) {
+        place(std::forward<Value>(v));
+        valueRead(m_taken, false);
+        return true;
+    }
+    // The lexer has read one character past a number unless the text ended: its end is found in
+    // the text.
+    template <class Value> bool number(Value v) {
+        const std::size_t start = nextTokenStart(m_text, m_resume, due());
+        place(v);
+        valueRead(numberEnd(m_text, start), true);
+        return true;
+    }
+
+    // The parser's own words, kept for a refusal in which the text from the last token on shows
+    // no fault to the program's reading of the grammar; the two readings agree, so this is a
+    // safeguard.
+    bool libraryFault(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception& ex) {
         // position counts the characters the lexer took, the end of the text as one.
         const std::size_t last = position > 0 ? position - 1 : 0;
         if (ex.id == 406) // a number beyond the range of a double; the lexer's token is the number
             return fail("the number " + shownNumber(lastToken) + " is outside the range of a double",
                         position - std::min(position, lastToken.size()));
         std::string message = withoutPrefix(ex.what());
-        // The lexer's "last read" holds everything since its last string or number, white space
-        // included: the place below says more.
         const std::size_t lastRead = message.find("; last read: '");
-        if (lastRead == std::string::npos)
-            return fail(message, tokenStart(last)); // a whole token where the grammar wants another
-        const std::size_t expected = message.find("'; expected ", lastRead);
-        message.erase(lastRead, expected == std::string::npos ? std::string::npos : expected + 1 - lastRead);
-        const std::size_t literal = message.find("invalid literal");
-        if (literal == std::string::npos)
-            return fail(message, last); // the character inside a token the lexer could not take
-        // A word where a value should be: named as it stands.
-        const std::size_t at = wordStart(last);
-        message.insert(literal + std::strlen("invalid literal"), " " + shownWord(at));
-        return fail(message, at);
+        if (lastRead != std::string::npos) {
+            const std::size_t expected = message.find("'; expected ", lastRead);
+            message.erase(lastRead, expected == std::string::npos ? std::string::npos : expected + 1 - lastRead);
+        }
+        return fail(message, std::min(last, m_text.size()));
     }
-
-private:
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
     static bool nonzeroMantissa(const std::string& number) {
         for (char c : number) {
@@ -151,77 +223,12 @@ private:
         return false;
     }
 
-    // The opening quote of the string whose closing quote stands at `closing`.
-    std::size_t stringStart(std::size_t closing) const {
-        std::size_t i = closing > 0 ? closing - 1 : 0;
-        while (i > 0) {
-            if (m_text[i] == '"') {
-                std::size_t backslashes = 0;
-                while (backslashes < i && m_text[i - 1 - backslashes] == '\\')
-                    ++backslashes;
-                if (backslashes % 2 == 0)
-                    break;
-            }
-            --i;
-        }
-        return i;
-    }
-
-    static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-    static bool isNumberCharacter(char c) {
-        return isDigit(c) || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
-    }
-
-    // The word at `at` for a message: its letters, or the one character that starts no value.
-    std::string shownWord(std::size_t at) const {
-        std::size_t end = at;
-        while (end < m_text.size() && end - at < 20 && isLetter(m_text[end]))
-            ++end;
-        if (end > at)
-            return "'" + std::string(m_text.substr(at, end - at)) + "'";
-        if (at >= m_text.size())
-            return "at the end";
-        const unsigned char c = static_cast<unsigned char>(m_text[at]);
-        if (c > 0x20 && c < 0x7F)
-            return std::string("'") + static_cast<char>(c) + "'";
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%02X", c);
-        return std::string("byte ") + code;
-    }
-
-    // The start of the word that ends at `last` (a literal misspelt, or a character that starts
-    // no value).
-    std::size_t wordStart(std::size_t last) const {
-        std::size_t i = std::min(last, m_text.size());
-        while (i > 0 && i - 1 < m_text.size() && isLetter(m_text[i - 1]))
-            --i;
-        return i;
-    }
-
-    // The start of the token that ends at `last`: a string from its opening quote, a number or a
-    // literal from its first character, anything else is one character.
-    std::size_t tokenStart(std::size_t last) const {
-        if (last >= m_text.size())
-            return m_text.size();
-        const char c = m_text[last];
-        if (c == '"')
-            return stringStart(last);
-        std::size_t i = last;
-        if (isDigit(c))
-            while (i > 0 && isNumberCharacter(m_text[i - 1]))
-                --i;
-        else if (isLetter(c))
-            while (i > 0 && isLetter(m_text[i - 1]))
-                --i;
-        return i;
-    }
-
     template <class Value> Json* place(Value&& v) {
-        if (m_stack.empty()) {
+        if (m_frames.empty()) {
             m_root = Json(std::forward<Value>(v));
             return &m_root;
         }
-        Json& parent = *m_stack.back();
+        Json& parent = *m_frames.back().container;
         if (parent.is_array()) {
             parent.emplace_back(std::forward<Value>(v));
             return &parent.back();
@@ -229,15 +236,18 @@ private:
         *m_element = Json(std::forward<Value>(v));
         return m_element;
     }
-    template <class Value> bool add(Value&& v) {
-        place(std::forward<Value>(v));
-        return true;
-    }
     bool open(Json container) {
-        if (m_stack.size() >= m_limits.maxDepth)
+        if (m_frames.size() >= m_limits.maxDepth)
             return fail("arrays and objects nested deeper than " + std::to_string(m_limits.maxDepth) + " levels",
                         m_taken - 1);
-        m_stack.push_back(place(std::move(container)));
+        m_frames.emplace_back(place(std::move(container)));
+        m_resume = m_taken;
+        m_afterNumber = false;
+        return true;
+    }
+    bool close() {
+        m_frames.pop_back();
+        valueRead(m_taken, false);
         return true;
     }
 
@@ -266,8 +276,12 @@ private:
     const Limits& m_limits;
     ParseError& m_error;
     Json m_root;
-    std::vector<Json*> m_stack;
+    std::vector<Frame> m_frames;
     Json* m_element = nullptr;
+    // Where the parser goes on after the last token it took, and whether that token is a number.
+    std::size_t m_resume = 0;
+    bool m_afterNumber = false;
+    bool m_rootRead = false;
 };
 
 void writeString(std::string& out, const std::string& s) {
@@ -376,7 +390,7 @@ std::optional<Json> parse(std::string_view text, ParseError& error, const Limits
     const char* begin = text.data();
     const bool read = Json::sax_parse(CountingIterator(begin, begin, &taken),
                                       CountingIterator(begin + text.size(), begin, &taken), &builder);
-    if (!read)
+    if (!read || !builder.finish())
         return std::nullopt;
     return std::move(builder.root());
 }

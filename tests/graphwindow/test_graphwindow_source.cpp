@@ -98,6 +98,12 @@ public:
             unit = q == DisplayQuantity::Stress ? QStringLiteral("psi") : QStringLiteral("mil");
         return {QString::number(siValue / base.divisor, 'g', 4), unit};
     }
+    // Marked, so that a test sees which lengths take this path.
+    ValueText formatReadOutLength(double metres) const override {
+        ValueText v = formatValue(metres, DisplayQuantity::SmallLength);
+        v.unit += QStringLiteral(" (read-out)");
+        return v;
+    }
     ExportDescription exportDescription() const override {
         ExportDescription d;
         d.lineContact = isLine;
@@ -481,6 +487,34 @@ TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
     const double sz = s->x[i] + t * (s->x[i + 1] - s->x[i]);
     EXPECT_EQ(lines[0], get<QCheckBox>("chkSz")->text() + QStringLiteral(": ") + QString::number(sz / 1e6, 'g', 4) +
                             QStringLiteral(" MPa"));
+}
+
+// The depths of the maxima and the contour read-out's X and Z take the source's read-out lengths
+// (scaled as those texts always were, for their last digit); the line read-out keeps the source's
+// formatter.
+TEST_F(GraphWindowSourceTest, MaximaDepthsAndContourPositionsTakeTheReadOutLengths) {
+    window->showGraphs();
+    const QString maxima = text("LabMaxValue2");
+    EXPECT_TRUE(maxima.contains(QStringLiteral(" MPa,  -")) && maxima.endsWith(QStringLiteral(" um (read-out)")))
+        << maxima.toStdString();
+    pressAt(get<QLabel>("picSxyz"), QPoint(226, 250));
+    EXPECT_TRUE(text("lblVertValue").endsWith(QStringLiteral(" um"))) << text("lblVertValue").toStdString();
+
+    source.traction = true;
+    source.in.uFric = 0.3;
+    ASSERT_TRUE(source.calculate());
+    ASSERT_TRUE(window->contourShown());
+    const QPointF centre = window->contourLayout().field.center();
+    pressAt(get<QLabel>("picContour"), QPoint(static_cast<int>(centre.x()) + 40, static_cast<int>(centre.y()) + 30));
+    const QStringList lines = text("picStress").split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << text("picStress").toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" MPa"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("X = ")) &&
+                lines[1].endsWith(QStringLiteral(" um (read-out)")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Z = ")) &&
+                lines[2].endsWith(QStringLiteral(" um (read-out)")))
+        << lines[2].toStdString();
 }
 
 // Zoom about the cursor, drag to pan, double-click for the whole plot; a contour keeps one

@@ -237,3 +237,39 @@ TEST(ShowResults, UnitGoesToTheLabelOrTheOutText) {
     EXPECT_EQ(ShowResults(true, std::nan(""), DisplayQuantity::SmallLength, &unitLabel), QString());
     EXPECT_EQ(unitLabel.text(), QString()) << "a stale unit must not stay next to an empty number";
 }
+
+// The graph window's contour read-out and depths of the maxima scale metres up by 1e6, and the
+// mean-pressure tooltip divides p0 by 1.5e6 at once; on these exact rounding halves that gives
+// another last digit than the result rows' division of the SI value by the unit's size, and the
+// texts must stay the ones those places always showed.
+TEST(ShowResults, ReadOutsAndMeanPressureKeepTheirOwnArithmetic) {
+    const struct {
+        const char* name;
+        bool bSI;
+        bool meanPressure; // else a read-out length
+        double siValue;    // m, or p0 in Pa
+        const char* number;
+        const char* unit;
+        const char* dividedNumber; // what the result rows' arithmetic would show
+    } cases[] = {
+        {"nanometres, four decimals", true, false, 1.105e-11, "0.0110", "nm", "0.0111"},
+        {"nanometres, three decimals", true, false, 7.9195e-09, "7.919", "nm", "7.920"},
+        {"micrometres, one decimal", true, false, 7.9205e-04, "792.0", "um", "792.1"},
+        {"millimetres, two decimals", true, false, 0.079225, "79.22", "mm", "79.23"},
+        {"microinches", false, false, 3.24485e-08, "1.277", "uin", "1.278"},
+        {"mil", false, false, 2.39395e-05, "0.942", "mil", "0.943"},
+        {"inches", false, false, 0.0398145, "1.567", "in", "1.568"},
+        {"mean pressure in psi", false, true, 11.738324291619135, "0.00113", "psi", "0.00114"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const calvoro::ShownValue shown = c.meanPressure ? calvoro::formatMeanPressure(c.bSI, c.siValue)
+                                                         : calvoro::formatReadOutLength(c.bSI, c.siValue);
+        EXPECT_EQ(shown.number.toStdString(), c.number);
+        EXPECT_EQ(shown.unit.toStdString(), c.unit);
+        const calvoro::ShownValue divided = c.meanPressure
+                                                ? formatResult(c.bSI, c.siValue / 1.5, DisplayQuantity::Stress)
+                                                : formatResult(c.bSI, c.siValue, DisplayQuantity::SmallLength);
+        EXPECT_EQ(divided.number.toStdString(), c.dividedNumber) << "the case is no rounding half";
+    }
+}

@@ -60,72 +60,109 @@ TEST(Json, ReadsWhatTheGrammarAllows) {
     }
 }
 
-// Each refusal names the fault and where it is: line and column count from 1, columns in
-// characters, line breaks as LF, CR LF or CR. A fault inside a token is placed at the character
-// that could not be read; a token where another was due, and a word that is no value, at its start.
+// Each refusal says, in the program's words, what is wrong and where: line and column count from
+// 1, columns in characters, line breaks as LF, CR LF or CR. A fault inside a token is placed at
+// the character that could not be read, an unclosed string at the end of the text, a bad escape
+// at its backslash, a word or a number where it starts. One case for each kind of fault, and for
+// each way of naming what was found.
 TEST(Json, RefusesWhatTheGrammarDoesNotAllowAndSaysWhere) {
     const struct {
         const char* name;
         std::string text;
-        std::size_t line, column;
-        const char* message; // a part of the message
+        const char* refusal;
     } cases[] = {
-        {"empty document", "", 1, 1, "unexpected end of input"},
-        {"only white space", " \n ", 2, 2, "unexpected end of input"},
-        {"trailing comma in an array", "[1,]", 1, 4, "unexpected ']'"},
-        {"trailing comma in an object", R"({"a":1,})", 1, 8, "unexpected '}'; expected string literal"},
-        {"missing comma", "[1 2]", 1, 4, "unexpected number literal; expected ']'"},
-        {"missing colon", R"({"a" 1})", 1, 6, "expected ':'"},
-        {"string where a colon is due", R"({"a" "bc"})", 1, 6, "unexpected string literal"},
-        {"name without quotes", "{a:1}", 1, 2, "invalid literal 'a'; expected string literal"},
-        {"single quotes", "['a']", 1, 2, "invalid literal '''"},
-        {"unclosed array", "[1", 1, 3, "unexpected end of input; expected ']'"},
-        {"unclosed string", R"(["abc)", 1, 6, "missing closing quote"},
-        {"text after the value", "{} x", 1, 4, "invalid literal 'x'; expected end of input"},
-        {"two values", "1 2", 1, 3, "expected end of input"},
-        {"misspelt literal", "[tru]", 1, 2, "invalid literal 'tru'"},
-        {"word that is no literal", "this is not json", 1, 1, "invalid literal 'this'"},
-        {"NaN", "[NaN]", 1, 2, "invalid literal 'NaN'"},
-        {"Infinity", "[-Infinity]", 1, 3, "expected digit after '-'"},
-        {"leading zero", "[01]", 1, 2, "unexpected number literal"},
-        {"plus sign", "[+1]", 1, 2, "invalid literal '+'"},
-        {"point without digits after", "[1.]", 1, 4, "expected digit after '.'"},
-        {"point without digits before", "[.5]", 1, 2, "invalid literal '.'"},
-        {"exponent without digits", "[1e+]", 1, 5, "expected digit after exponent sign"},
-        {"hexadecimal", "[0x10]", 1, 3, "invalid literal 'x'"},
-        {"control character where a value should be", "[\x01]", 1, 2, "invalid literal byte 0x01"},
-        {"number too large", "[1e400]", 1, 2, "the number 1e400 is outside the range of a double"},
-        {"number too small to be anything but zero", "[-1e-400]", 1, 2, "-1e-400 is outside the range"},
-        {"number too small at the end of the text", "1e-400", 1, 1, "outside the range"},
-        {"raw tab in a string", "[\"a\tb\"]", 1, 4, "control character U+0009"},
-        {"raw line break in a string", "[\"a\nb\"]", 1, 4, "control character U+000A"},
-        {"unknown escape", R"(["a\x"])", 1, 5, "forbidden character after backslash"},
-        {"short \\u escape", R"(["\u12"])", 1, 7, "must be followed by 4 hex digits"},
-        {"first half of a surrogate pair alone", R"(["\ud83dx"])", 1, 9, "must be followed by U+DC00..U+DFFF"},
-        {"first half followed by another first half", R"(["\ud83d\ud83d"])", 1, 14, "must be followed by"},
-        {"second half alone", R"(["\ude00"])", 1, 8, "must follow U+D800..U+DBFF"},
-        {"byte that starts no UTF-8", "[\"\xFF\"]", 1, 3, "ill-formed UTF-8 byte"},
-        {"overlong encoding", "[\"\xC0\x80\"]", 1, 3, "ill-formed UTF-8 byte"},
-        {"encoded surrogate", "[\"\xED\xA0\x80\"]", 1, 4, "ill-formed UTF-8 byte"},
-        {"code point above U+10FFFF", "[\"\xF4\x90\x80\x80\"]", 1, 4, "ill-formed UTF-8 byte"},
-        {"truncated sequence", "[\"\xE2\x82\"]", 1, 4, "ill-formed UTF-8 byte"},
-        {"member named twice", R"({"a":1,"b":2,"a":3})", 1, 14, "member \"a\" appears twice"},
-        {"member named twice, once with an escape", R"({"a":1,"\u0061":2})", 1, 8, "member \"a\" appears twice"},
-        {"name with an escaped quote named twice", R"({"a\"":1,"b":2,"a\"":3})", 1, 16, "appears twice"},
-        {"columns count characters", "[\"\xC3\xA9\xE2\x82\xAC\", x]", 1, 8, "invalid literal 'x'"},
-        {"line after LF", "[1,\n  2,\n x]", 3, 2, "invalid literal 'x'"},
-        {"line after CR LF and CR", "[1,\r\n2,\r x]", 3, 2, "invalid literal 'x'"},
-        {"second line of an object", "{\"a\":1,\n \"a\":2}", 2, 2, "appears twice"},
+        {"empty document", "", "line 1, column 1: no value: the document is empty"},
+        {"only white space, CR LF lines", " \r\n\r\n ", "line 3, column 2: no value: the document is empty"},
+        {"text after the value", "{} x", "line 1, column 4: unexpected 'x' after the value"},
+        {"a second value", "[1]\r\n[2]", "line 2, column 1: unexpected '[' after the value"},
+        {"a word where a value should be", "{\"a\": this}", "line 1, column 7: expected a value, found 'this'"},
+        {"a misspelt literal", "[1, tru]", "line 1, column 5: expected a value, found 'tru'"},
+        {"a character that starts no value", "[1, 'a']", "line 1, column 5: expected a value, found '''"},
+        {"a control character where a value should be",
+         "[\x01"
+         "]",
+         "line 1, column 2: expected a value, found control character U+0001"},
+        {"a UTF-8 character where a value should be",
+         "[\xC3"
+         "\xA9"
+         "]",
+         "line 1, column 2: expected a value, found character '\xC3"
+         "\xA9"
+         "'"},
+        {"a byte that is no UTF-8 where a value should be",
+         "{\"a\":[\xFF"
+         "]}",
+         "line 1, column 7: expected a value, found byte 0xFF (not UTF-8)"},
+        {"the end where a value should be", "{\"a\":", "line 1, column 6: expected a value, found end of the document"},
+        {"a trailing comma in an array", "[1,]", "line 1, column 4: expected a value, found ']'"},
+        {"a missing comma in an array", "[[1 2]]",
+         "line 1, column 5: expected ',' or ']' after an array element, found '2'"},
+        {"an unclosed array", "[1",
+         "line 1, column 3: expected ',' or ']' after an array element, found end of the document"},
+        {"a name without quotes", "{a:1}", "line 1, column 2: expected a member name in double quotes, found 'a'"},
+        {"a trailing comma in an object", "{\"a\":1,}",
+         "line 1, column 8: expected a member name in double quotes, found '}'"},
+        {"a missing colon", "{\"a\" 1}", "line 1, column 6: expected ':' after the member name, found '1'"},
+        {"a missing comma in an object", "[{\"a\":1\n \"b\":2}]",
+         "line 2, column 2: expected ',' or '}' after a member, found '\"'"},
+        {"an unclosed string",
+         "[\"ab\xC3"
+         "\xA9"
+         "",
+         "line 1, column 6: the string is not closed"},
+        {"a backslash at the end", "[\"a\\", "line 1, column 5: the string is not closed"},
+        {"a raw tab in a string", "[\"a\tb\"]",
+         "line 1, column 4: control character U+0009 in a string must be written as an escape"},
+        {"a byte that is no UTF-8 in a string",
+         "[\"\xC3"
+         "\xA9"
+         "\xE2"
+         "\x82"
+         "\"]",
+         "line 1, column 4: a string holds byte 0xE2 (not UTF-8)"},
+        {"an unknown escape", "{\"a\\x\":1}", "line 1, column 4: invalid escape: a backslash before 'x'"},
+        {"a short \\u escape", "[\"\\u12G4\"]",
+         "line 1, column 7: expected four hexadecimal digits after \\u, found 'G'"},
+        {"a second half of a surrogate pair alone", "[\"ab\\ude00\"]",
+         "line 1, column 5: \\uDE00 is the second half of a surrogate pair without the first"},
+        {"a first half of a surrogate pair alone", "[\"\\ud83d\\u0041\"]",
+         "line 1, column 3: \\uD83D must be followed by the second half of its surrogate pair"},
+        {"a number with a leading zero", "[-01]",
+         "line 1, column 4: a number must not start with 0 followed by digits"},
+        {"a minus without digits", "[-Infinity]", "line 1, column 3: expected a digit after '-', found 'I'"},
+        {"a decimal point without digits", "{\"a\":1.}",
+         "line 1, column 8: expected a digit after the decimal point, found '}'"},
+        {"an exponent without digits", "[1e+]", "line 1, column 5: expected a digit in the exponent, found ']'"},
+        {"a number too large, after a UTF-8 character",
+         "[\"\xC3"
+         "\xA9"
+         "\", 1e400]",
+         "line 1, column 7: the number 1e400 is outside the range of a double"},
+        {"a number too small to be anything but zero", "-1e-400",
+         "line 1, column 1: the number -1e-400 is outside the range of a double"},
+        {"a member named twice", "{\"a\":1,\r\n\"b\":2,\r\n\"a\":3}", "line 3, column 1: member \"a\" appears twice"},
+        {"a member named twice, once with an escape", "{\"a\":1,\"\\u0061\":2}",
+         "line 1, column 8: member \"a\" appears twice"},
+        {"a name with an escaped quote named twice", "{\"a\\\"\":1,\"b\":2,\"a\\\"\":3}",
+         "line 1, column 16: member \"a\"\" appears twice"},
+        {"names given twice: the first in name order", "{\"b\":1,\"b\":2,\"a\":1,\"a\":2}",
+         "line 1, column 20: member \"a\" appears twice"},
+        {"a name given twice in an object cut short", "{\"a\":1,\"a\":2,",
+         "line 1, column 14: expected a member name in double quotes, found end of the document"},
+        {"lines after LF, CR LF and CR", "[1,\n2,\r\n3,\r x]", "line 4, column 2: expected a value, found 'x'"},
+        {"a NUL after the value",
+         std::string("{}\x00"
+                     "x",
+                     4),
+         "line 1, column 3: unexpected control character U+0000 after the value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ParseError error;
         EXPECT_FALSE(parse(c.text, error).has_value());
-        EXPECT_EQ(error.line, c.line);
-        EXPECT_EQ(error.column, c.column);
-        EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
-        EXPECT_EQ(error.text(),
-                  "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": " + error.message);
+        EXPECT_EQ(error.text(), c.refusal);
+        EXPECT_EQ(error.text(), "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) +
+                                    ": " + error.message);
     }
 }
 

@@ -102,6 +102,7 @@ public:
     bool unitsSI() const override { return m_real.unitsSI(); }
     QString text(int line) const override { return m_real.text(line); }
     ValueText formatValue(double siValue, DisplayQuantity q) const override { return m_real.formatValue(siValue, q); }
+    ValueText formatReadOutLength(double metres) const override { return m_real.formatReadOutLength(metres); }
     ExportDescription exportDescription() const override { return m_real.exportDescription(); }
     QString dataFolder() const override { return m_real.dataFolder(); }
     QString helpFilePath() const override { return m_real.helpFilePath(); }

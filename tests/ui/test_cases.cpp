@@ -73,10 +73,11 @@ TEST_F(CaseWindowTest, AFileThatIsNoCaseLeavesTheWindowAsItWas) {
         QByteArray bytes;
         const char* says; // part of the message
     } files[] = {
-        {"damaged", QByteArray(saved).replace("\"dblFn\"", "\"dblFn\" 5"), "line "},
+        {"damaged", QByteArray(saved).replace("\"dblFn\"", "\"dblFn\" 5"),
+         "expected ':' after the member name, found '5'"},
         {"truncated", saved.left(saved.size() / 2), "column "},
         {"newer version", QByteArray(saved).replace("\"version\": 1", "\"version\": 2"), "newer version"},
-        {"not JSON", "R11=15\r\nR12=10\r\n", "line 1, column 1"},
+        {"not JSON", "R11=15\r\nR12=10\r\n", "line 1, column 1 (expected a value, found 'R11')"},
         {"another JSON file", "{\"dblFn\": 5}", "not a Calvoro case"},
         {"missing", QByteArray(), "could not be read"},
     };

@@ -158,12 +158,12 @@ TEST_F(GraphWindowTest, ContourReadOutReadsTheFieldOfThePictureShown) {
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->contourShown());
     auto readOut = [](const ContourPoint& pt) {
-        QString u1, u2, u3;
+        QString u1;
         const QString s = ShowResults(true, pt.value, DisplayQuantity::Stress, nullptr, &u1);
-        const QString x = ShowResults(true, pt.x, DisplayQuantity::SmallLength, nullptr, &u2);
-        const QString z = ShowResults(true, -pt.z, DisplayQuantity::SmallLength, nullptr, &u3);
-        return QStringLiteral("Stress = ") + s + u1 + QStringLiteral("\n         X = ") + x + u2 +
-               QStringLiteral("\n         Z = ") + z + u3;
+        // The positions as the read-out has always scaled them (metres times 1e6).
+        const ShownValue x = formatReadOutLength(true, pt.x), z = formatReadOutLength(true, -pt.z);
+        return QStringLiteral("Stress = ") + s + u1 + QStringLiteral("\n         X = ") + x.number + QLatin1Char(' ') +
+               x.unit + QStringLiteral("\n         Z = ") + z.number + QLatin1Char(' ') + z.unit;
     };
     // Each time the picture coming back is a stored one, while the field computed last
     // belongs to the resolution left.

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, StartUpCalculatesOnceWithTheFirstStartDefaults) {
     EXPECT_EQ(get<QLabel>("lblCz")->text(), shown(r.dblCz, DisplayQuantity::Stiffness));
     EXPECT_EQ(get<QLabel>("lblEn")->text(), shown(r.dblEnergy, DisplayQuantity::Energy));
     // Tooltips: the mean pressure p0 / 1.5, and the Tresca stress as twice the shown shear stress.
-    const ShownValue mean = formatResult(true, r.dblSigmaMax / 1.5, DisplayQuantity::Stress);
+    const ShownValue mean = formatMeanPressure(true, r.dblSigmaMax);
     EXPECT_EQ(get<QLabel>("lblSigmaMax")->toolTip(),
               QStringLiteral("Average stress = ") + mean.number + QStringLiteral("  ") + mean.unit);
     const double shear = formatResult(true, r.dShearMax1, DisplayQuantity::Stress).number.toDouble();
