@@ -212,8 +212,7 @@ void MainCalvoro::FirstStartDefaults() {
     for (SessionOption o : {SessionOption::LineContact, SessionOption::Rolling, SessionOption::SlipMode})
         showOption(o);
     m_results->selectFirstBodyQuietly();
-    for (QWidget* w : m_results->freeRollingRows())
-        w->hide();
+    m_results->showRollingRows();
     ShowTractionControls(true);
     m_settingsPanel->setAutoUpdateCheck(true);
     picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));

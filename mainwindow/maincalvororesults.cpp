@@ -143,11 +143,9 @@ void MainCalvoro::chkTraction_Click() {
 }
 
 void MainCalvoro::optStatic_Click(int index) {
-    const QList<QWidget*> rollingRows = m_results->freeRollingRows();
+    // The result panels show the free-rolling rows while the session's contact rolls.
     if (index == 0) {
         ShowTractionControls(true);
-        for (QWidget* w : rollingRows)
-            w->hide();
         if (m_session.options().tangentialLoad) {
             if (m_session.options().slipMode != kSlipNone)
                 ChangeInput(inputBox(InputField::Friction)->text(), InputKind::Friction, InputField::Friction);
@@ -158,8 +156,6 @@ void MainCalvoro::optStatic_Click(int index) {
         }
     } else if (index == 1) {
         ShowTractionControls(false);
-        for (QWidget* w : rollingRows)
-            w->show();
         m_results->showHorizontalStiffnessRows(true);
         m_session.setValue(InputField::Friction, 0);
     }

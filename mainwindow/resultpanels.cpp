@@ -20,7 +20,12 @@ namespace calvoro {
 
 using namespace widgetmaking;
 
-ResultPanels::ResultPanels(CalculationSession& session, QObject* parent) : QObject(parent), m_session(session) {}
+ResultPanels::ResultPanels(CalculationSession& session, QObject* parent) : QObject(parent), m_session(session) {
+    connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption o) {
+        if (o == SessionOption::Rolling)
+            showRollingRows();
+    });
+}
 
 QString ResultPanels::line(int n) const {
     return m_session.line(n);
@@ -366,8 +371,11 @@ void ResultPanels::showHorizontalStiffnessRows(bool show) {
     }
 }
 
-QList<QWidget*> ResultPanels::freeRollingRows() const {
-    return {picFreeRolling[0], picFreeRolling[1], lblOrthoStress[0], lblOrthoStress[1]};
+void ResultPanels::showRollingRows() {
+    const bool rolling = m_session.options().rolling;
+    for (QWidget* w : {static_cast<QWidget*>(picFreeRolling[0]), static_cast<QWidget*>(picFreeRolling[1]),
+                       static_cast<QWidget*>(lblOrthoStress[0]), static_cast<QWidget*>(lblOrthoStress[1])})
+        w->setVisible(rolling);
 }
 
 void ResultPanels::setLanguage() {

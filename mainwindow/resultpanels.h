@@ -50,8 +50,9 @@ public:
     void hideHardness();
     // The tangential stiffness rows Cx and Cy (hidden while a friction acts).
     void showHorizontalStiffnessRows(bool show);
-    // The free-rolling rows of both panels (rolling chosen).
-    QList<QWidget*> freeRollingRows() const;
+    // The free-rolling rows of both panels show while the session's contact rolls; they follow
+    // the option by themselves, and this shows them for options restored quietly.
+    void showRollingRows();
     // The texts that carry the body or a number, after the captions table set the rest.
     void setLanguage();
     // The rows of the tangential force of a kind, in the current language.

@@ -257,13 +257,10 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
 
         position = 60;
         m_force->chooseRolling(o.rolling);
-        const QList<QWidget*> freeRollingRows = m_results->freeRollingRows();
         if (o.rolling) {
             ShowTractionControls(false);
             m_force->chooseTangentialLoad(false);
         }
-        for (QWidget* row : freeRollingRows)
-            row->setVisible(o.rolling);
         m_force->chooseFreeRolling(o.freeRolling);
 
         position = 70;
@@ -306,6 +303,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         // Whatever handlers the restored options ran, the panels show their boxes.
         m_dims->layOut();
         m_force->layOut();
+        m_results->showRollingRows();
     } catch (const std::exception& e) {
         ReportError(services(), 1, QString::fromLocal8Bit(e.what()), QStringLiteral("MainCalvoro.Pre_FillTextBoxes"),
                     position);

@@ -246,11 +246,12 @@ TEST_F(MainWindowTest, ControlsShowTheOptionsTheSessionTakes) {
 
 namespace {
 
-// The force panel's controls that show, by name.
+// The force panel's controls that show, by name, and the free-rolling rows of the results.
 QStringList forceControlsShown(MainCalvoro& w) {
     QStringList s;
-    for (const char* name : {"picTractContainer", "chkTraction", "optSlip_0", "optSlip_1", "optSlip_2",
-                             "lblFrictionCoef", "txtFriction", "lblTractionForce", "txtFtan", "lblFtan", "picRolling"})
+    for (const char* name :
+         {"picTractContainer", "chkTraction", "optSlip_0", "optSlip_1", "optSlip_2", "lblFrictionCoef", "txtFriction",
+          "lblTractionForce", "txtFtan", "lblFtan", "picRolling", "picFreeRolling_0"})
         if (w.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&w))
             s << QString::fromLatin1(name);
     return s;
@@ -266,7 +267,7 @@ TEST_F(MainWindowTest, TheForcePanelShowsTheControlsOfItsOptionsHoweverTheyWereR
     const QStringList partial = sliding + QStringList{"lblTractionForce", "txtFtan", "lblFtan"};
     const QStringList noSlip{"picTractContainer", "chkTraction",      "optSlip_0", "optSlip_1",
                              "optSlip_2",         "lblTractionForce", "txtFtan",   "lblFtan"};
-    const QStringList rolling{"picRolling"};
+    const QStringList rolling{"picRolling", "picFreeRolling_0"};
     using Step = std::function<void()>;
     auto click = [this](const char* name) -> Step { return [this, name] { get<QAbstractButton>(name)->click(); }; };
     auto session = [this](std::function<void(CalculationSession&)> change) -> Step {
