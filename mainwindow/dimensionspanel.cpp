@@ -2,6 +2,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
+#include "session/units.h"
 
 #include <QHBoxLayout>
 
@@ -117,6 +118,8 @@ void DimensionsPanel::build(QWidget* frame, const PanelMaker& makePanel) {
     for (InputField radius : {InputField::R12, InputField::R21, InputField::R22})
         connect(infiniteBox(radius), &QAbstractButton::toggled, this, [this, radius] { emit infiniteToggled(radius); });
 
+    showUnits(m_session.unitsSI());
+    connect(&m_session, &CalculationSession::unitsChanged, this, &DimensionsPanel::showUnits);
     // Whatever changed an option, the panel shows the boxes that belong to the options.
     connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption o) {
         if (o == SessionOption::LineContact || o == SessionOption::Infinite12 || o == SessionOption::Infinite21 ||
@@ -241,11 +244,11 @@ void DimensionsPanel::layOut() {
     place(g2, chkInf22, 1, inf22, txtR22, lblR22[1]);
 }
 
-void DimensionsPanel::setUnits(const QString& length, const QString& roughness) {
+void DimensionsPanel::showUnits(bool si) {
     for (QLabel* l : {lblR11[1], lblR12[1], lblR21[1], lblR22[1], lblLen_mm[0], lblLen_mm[1], lblLen_mm[2]})
-        l->setText(length);
-    lblRa1Unit->setText(roughness);
-    lblRa2Unit->setText(roughness);
+        l->setText(unitCaption(Quantity::Length, si));
+    lblRa1Unit->setText(unitCaption(Quantity::Roughness, si));
+    lblRa2Unit->setText(unitCaption(Quantity::Roughness, si));
 }
 
 } // namespace calvoro

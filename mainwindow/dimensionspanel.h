@@ -53,8 +53,6 @@ public:
     // Shows the boxes of the session's contact kind, and each "Infinite" box beside its radius or,
     // while it is ticked, in place of the radius box.
     void layOut();
-    // The units beside the radii, the length and datums, and the roughness.
-    void setUnits(const QString& length, const QString& roughness);
 
 signals:
     // The user (or code, as a click) chose a contact kind or ticked an "Infinite" box.
@@ -62,6 +60,9 @@ signals:
     void infiniteToggled(InputField radius);
 
 private:
+    // The units of the session's units beside the radii, the length and datums, and the roughness.
+    void showUnits(bool si);
+
     CalculationSession& m_session;
     PanelFrame *prmBody1 = nullptr, *prmBody2 = nullptr;
     QRadioButton *optSpherical = nullptr, *optLine = nullptr;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/widgetmaking.h"
 #include "run/rules/tangentialload.h"
+#include "session/units.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -109,6 +110,8 @@ void ForcePanel::build(QWidget* frame) {
         });
     connect(optFree[0], &QAbstractButton::toggled, this, [this] { emit freeRollingToggled(); });
 
+    showUnits(m_session.unitsSI());
+    connect(&m_session, &CalculationSession::unitsChanged, this, &ForcePanel::showUnits);
     // Whatever changed an option, the panel shows the controls that belong to the options.
     connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption o) {
         if (o == SessionOption::TangentialLoad || o == SessionOption::SlipMode || o == SessionOption::Rolling)
@@ -197,7 +200,8 @@ void ForcePanel::layOut() {
         w->setVisible(force);
 }
 
-void ForcePanel::setForceUnit(const QString& caption) {
+void ForcePanel::showUnits(bool si) {
+    const QString caption = unitCaption(Quantity::Force, si);
     lblForce->setText(caption);
     lblFtan->setText(caption);
 }

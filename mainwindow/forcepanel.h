@@ -43,8 +43,6 @@ public:
     // contact, its slip options while it is on, the inputs of the chosen slip option, free or
     // tractive rolling while rolling.
     void layOut();
-    // The force unit beside the normal and the tangential force.
-    void setForceUnit(const QString& caption);
 
 signals:
     // The user (or code, as a click) changed a choice.
@@ -54,6 +52,9 @@ signals:
     void freeRollingToggled();
 
 private:
+    // The force unit of the session's units beside the normal and the tangential force.
+    void showUnits(bool si);
+
     CalculationSession& m_session;
     QWidget *picTractContainer = nullptr, *picRolling = nullptr;
     QLabel *lblForce = nullptr, *lblFrictionCoef = nullptr, *lblFtan = nullptr, *lblTractionForce = nullptr;

@@ -249,10 +249,8 @@ void MainCalvoro::SetUnitCaptions(const QString& units) {
         si = false;
     else
         return;
+    // The panels show the captions of the session's units.
     m_session.setUnitsSI(si);
-    m_materials->setUnits(unitCaption(Quantity::Modulus, si), unitCaption(Quantity::Stress, si));
-    m_force->setForceUnit(unitCaption(Quantity::Force, si));
-    m_dims->setUnits(unitCaption(Quantity::Length, si), unitCaption(Quantity::Roughness, si));
 }
 
 void MainCalvoro::SetInput2SI_Imperial(const QString& units) {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
+#include "session/units.h"
 
 #include <QHBoxLayout>
 
@@ -50,6 +51,8 @@ void MaterialPanel::build(QWidget* frame, const PanelMaker& makePanel) {
         (body == 1 ? txtSigmaMax1 : txtSigmaMax2) = sm;
     }
 
+    showUnits(m_session.unitsSI());
+    connect(&m_session, &CalculationSession::unitsChanged, this, &MaterialPanel::showUnits);
     // The material chosen goes to the session before the window's handler copies its values.
     CalculationSession& s = m_session;
     for (int body = 1; body <= 2; ++body) {
@@ -78,11 +81,11 @@ QLineEdit* MaterialPanel::box(InputField field) const {
     }
 }
 
-void MaterialPanel::setUnits(const QString& modulus, const QString& stress) {
-    lblMat[2]->setText(modulus);
-    lblMat[5]->setText(modulus);
-    lblMat[10]->setText(stress);
-    lblMat[11]->setText(stress);
+void MaterialPanel::showUnits(bool si) {
+    for (QLabel* l : {lblMat[2], lblMat[5]})
+        l->setText(unitCaption(Quantity::Modulus, si));
+    for (QLabel* l : {lblMat[10], lblMat[11]})
+        l->setText(unitCaption(Quantity::Stress, si));
 }
 
 } // namespace calvoro

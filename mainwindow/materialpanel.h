@@ -36,10 +36,11 @@ public:
     QComboBox* list(int body) const { return body == 1 ? cboMatList1 : cboMatList2; }
     // A body's frame, whose title is bold while its results are shown.
     PanelFrame* bodyFrame(int body) const { return body == 1 ? prmBodyMat1 : prmBodyMat2; }
-    // The units beside the moduli and the maximum stresses.
-    void setUnits(const QString& modulus, const QString& stress);
 
 private:
+    // The units of the session's units beside the moduli and the maximum stresses.
+    void showUnits(bool si);
+
     CalculationSession& m_session;
     PanelFrame *prmBodyMat1 = nullptr, *prmBodyMat2 = nullptr;
     QComboBox *cboMatList1 = nullptr, *cboMatList2 = nullptr;

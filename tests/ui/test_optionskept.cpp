@@ -371,3 +371,25 @@ TEST_F(MainWindowTest, TheDimensionsPanelShowsTheBoxesOfItsOptionsHoweverTheyWer
                   c.shown.join(QLatin1Char(' ')).toStdString());
     }
 }
+
+// The unit captions beside the inputs follow the session's unit system, whether the settings
+// panel or code changed it.
+TEST_F(MainWindowTest, UnitCaptionsFollowTheSessionsUnits) {
+    auto captions = [this] {
+        QStringList s;
+        for (const char* name :
+             {"lblForce", "lblFtan", "lblR11_1", "lblR22_1", "lblLen_mm_0", "lblRa1Unit", "lblMat_2", "lblMat_11"})
+            s << get<QLabel>(name)->text();
+        return s.join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string si = captions();
+    get<QAbstractButton>("OptImperial")->click();
+    const std::string imperial = captions();
+    ASSERT_NE(imperial, si);
+
+    w = std::make_unique<MainCalvoro>(services);
+    w->session().setUnitsSI(false);
+    EXPECT_EQ(captions(), imperial);
+    w->session().setUnitsSI(true);
+    EXPECT_EQ(captions(), si);
+}
