@@ -10,6 +10,7 @@
 #include "mainwindow/captions.h"
 #include "mainwindow/casebar.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/graphsourceadapter.h"
@@ -179,7 +180,7 @@ void MainCalvoro::Form_Load() {
                            .arg(QStringLiteral(CALVORO_VERSION_COMMENTS)));
         ColourWindow(this);
         m_dims->angleSketch()->setPixmap(picture(QStringLiteral(":/legends/Angle.svg"), m_dims->angleSketch()->size()));
-        picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
+        m_sketch->showAxes();
         const struct {
             QToolButton* b;
             const char* name;

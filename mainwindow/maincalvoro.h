@@ -45,6 +45,7 @@ namespace calvoro {
 
 class CaseBar;
 class CaseController;
+class ContactSketch;
 class DimensionsPanel;
 class FilmPanel;
 class ForcePanel;
@@ -363,8 +364,8 @@ private:
     // The force and its load options: static or rolling, the tangential load and its slip.
     ForcePanel* m_force = nullptr;
 
-    // Contact sketch
-    QLabel *picContact, *lblPictureNotPresent, *picLegend, *picXYlegend, *picSlipDir;
+    // The contact: the bodies' sketch, the legends and the slip direction.
+    ContactSketch* m_sketch = nullptr;
 
     // Lifetime: the lubrication regime and the load cycles of each body.
     LifetimePanel* m_lifetime = nullptr;

@@ -4,6 +4,7 @@
 #include "mainwindow/maincalvoro.h"
 
 #include "mainwindow/casebar.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
@@ -70,33 +71,9 @@ void MainCalvoro::buildControls() {
     right->addWidget(prmForce);
 
     prmSelectedContact = makePanel("prmSelectedContact", 1, QStringLiteral("Contact"), false, this);
-    {
-        auto* h = new QGridLayout(prmSelectedContact);
-        h->setContentsMargins(prmSelectedContact->contentsMargins());
-        picContact = makeLabel(prmSelectedContact, "picContact");
-        picContact->setFixedSize(200, 150);
-        picContact->setAlignment(Qt::AlignCenter);
-        lblPictureNotPresent =
-            makeLabel(prmSelectedContact, "lblPictureNotPresent", QStringLiteral("Picture not present"));
-        lblPictureNotPresent->setFixedSize(200, 150);
-        lblPictureNotPresent->setAlignment(Qt::AlignCenter);
-        lblPictureNotPresent->setWordWrap(true);
-        lblPictureNotPresent->hide();
-        picLegend = makeLabel(prmSelectedContact, "picLegend");
-        picLegend->setFixedSize(110, 72);
-        picXYlegend = makeLabel(prmSelectedContact, "picXYlegend");
-        picXYlegend->setFixedSize(64, 64);
-        picSlipDir = makeLabel(prmSelectedContact, "picSlipDir");
-        picSlipDir->setFixedSize(60, 60);
-        picSlipDir->hide();
-        h->addWidget(picContact, 0, 0, 3, 1);
-        h->addWidget(lblPictureNotPresent, 0, 0, 3, 1);
-        h->addWidget(picLegend, 0, 1, 1, 2);
-        h->addWidget(picXYlegend, 1, 1);
-        h->addWidget(picSlipDir, 1, 2);
-        h->setColumnStretch(3, 1);
-        h->setRowStretch(2, 1);
-    }
+    m_sketch = new ContactSketch(
+        m_session, [this](const QString& resource, const QSize& size) { return picture(resource, size); }, this);
+    m_sketch->build(prmSelectedContact);
     right->addWidget(prmSelectedContact);
 
     prmHardness = makePanel("prmHardness", 6, QStringLiteral("Lifetime"), false, this);

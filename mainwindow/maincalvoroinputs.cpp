@@ -5,6 +5,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/maincalvoro.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/lifetimepanel.h"
 #include "mainwindow/materialpanel.h"
@@ -316,10 +317,7 @@ bool MainCalvoro::DetermineContactType(QString& type) {
 }
 
 void MainCalvoro::showInvalidCombination() {
-    lblPictureNotPresent->setText(sInvalCombi);
-    lblPictureNotPresent->show();
-    picContact->hide();
-    picContact->setAccessibleName(QString());
+    m_sketch->showNoContact(sInvalCombi);
     showNoValidResults(sInvalCombiRadii);
     if (m_session.graphsOpen() && graphs)
         graphs->clearGraph();
@@ -327,10 +325,7 @@ void MainCalvoro::showInvalidCombination() {
 
 void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     if (!type.isEmpty()) {
-        picContact->setPixmap(picture(QStringLiteral(":/sketches/%1.svg").arg(type), picContact->size()));
-        picContact->setAccessibleName(type);
-        lblPictureNotPresent->hide();
-        picContact->show();
+        m_sketch->showContact(type);
     } else {
         showInvalidCombination();
     }
@@ -363,8 +358,6 @@ void MainCalvoro::classifyAfterInfiniteClick() {
     QString type;
     if (DetermineContactType(type)) {
         ShuffleTextBoxesEtc(type);
-        lblPictureNotPresent->hide();
-        picContact->show();
         DoCalculations();
     } else {
         ShuffleTextBoxesEtc(QString());
@@ -415,9 +408,7 @@ void MainCalvoro::optLine_Click() {
     storeRoughnessTexts();
     m_session.setLineContact(true);
     ShuffleTextBoxesEtc(QString());
-    picLegend->setPixmap(picture(QStringLiteral(":/legends/LineContact.svg"), picLegend->size()));
-    lblPictureNotPresent->hide();
-    picLegend->show();
+    m_sketch->showLegend();
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;
     // The point contact's own R1y and R2y boxes come back when it is chosen again.
@@ -439,8 +430,6 @@ void MainCalvoro::optSpherical_Click() {
     inputBox(InputField::Ra1)->setText(m_session.roughnessTextOf(false, 1));
     inputBox(InputField::Ra2)->setText(m_session.roughnessTextOf(false, 2));
     storeRoughnessTexts();
-    lblPictureNotPresent->hide();
-    picLegend->show();
     ShuffleTextBoxesEtc(QString());
     const bool saved = bCalcEnabled;
     bCalcEnabled = false;

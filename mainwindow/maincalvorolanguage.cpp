@@ -11,6 +11,7 @@
 #include "language/linegroups.h"
 #include "mainwindow/captions.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
 #include "mainwindow/graphsourceadapter.h"
@@ -215,7 +216,7 @@ void MainCalvoro::FirstStartDefaults() {
     m_results->showRollingRows();
     ShowTractionControls(true);
     m_settingsPanel->setAutoUpdateCheck(true);
-    picLegend->setPixmap(picture(QStringLiteral(":/legends/EllipticContactXA.svg"), picLegend->size()));
+    m_sketch->showLegend();
 
     // Centred on the screen, not above or left of its origin.
     if (QScreen* s = QGuiApplication::primaryScreen()) {

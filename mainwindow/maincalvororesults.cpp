@@ -3,6 +3,7 @@
 // lubrication and load cycles) and the two result panels.
 #include "engine/common.h"
 #include "language/english/linenames.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
@@ -256,38 +257,13 @@ void MainCalvoro::cboLoadCycles2_Click() {
 
 void MainCalvoro::FillResults(const QString& kind) {
     try {
+        // The legend and the slip direction of the contact the results belong to.
+        m_sketch->showLegend();
+        m_sketch->showSlipDirection();
         if (kind == QLatin1String("Point")) {
-            // Legend and slip sketch.
-            if ((m_session.inputs().dblR11 == m_session.inputs().dblR12 &&
-                 m_session.inputs().dblR21 == m_session.inputs().dblR22) ||
-                (m_session.options().infinite12 && m_session.options().infinite21 &&
-                 m_session.inputs().dblR11 == m_session.inputs().dblR22 && m_session.inputs().dblAngle == 0)) {
-                picLegend->setPixmap(picture(QStringLiteral(":/legends/CircularContact.svg"), picLegend->size()));
-            } else {
-                picLegend->setPixmap(picture(m_session.largerAxisAlongX()
-                                                 ? QStringLiteral(":/legends/EllipticContactXA.svg")
-                                                 : QStringLiteral(":/legends/EllipticContactYA.svg"),
-                                             picLegend->size()));
-            }
-            if (m_session.inputs().uFric > 0 && m_session.options().tangentialLoad) {
-                const QString name = m_session.circular()           ? QStringLiteral("SLIPX")
-                                     : m_session.largerAxisAlongX() ? QStringLiteral("ELLIPTICSLIPY")
-                                                                    : QStringLiteral("ELLIPTICSLIPX");
-                picSlipDir->setPixmap(picture(QStringLiteral(":/legends/%1.svg").arg(name), picSlipDir->size()));
-                picSlipDir->show();
-            } else {
-                picSlipDir->hide();
-            }
-
             m_results->fill(false);
             showBodyInTitles(m_results->shownBody());
         } else if (kind == QLatin1String("Line")) {
-            if (m_session.inputs().uFric > 0 && m_session.options().tangentialLoad) {
-                picSlipDir->setPixmap(picture(QStringLiteral(":/legends/SLIPX.svg"), picSlipDir->size()));
-                picSlipDir->show();
-            } else {
-                picSlipDir->hide();
-            }
             m_results->fill(true);
         }
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // live, reading settings.ini at start-up into the session and the window, writing it on exit.
 #include "language/languagetable.h"
 #include "mainwindow/casecontroller.h"
+#include "mainwindow/contactsketch.h"
 #include "mainwindow/dimensionspanel.h"
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/forcepanel.h"
@@ -249,11 +250,8 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         // A line contact from the file says nothing of a point contact's R1y and R2y boxes.
         if (o.lineContact)
             m_pointInf12 = m_pointInf22 = false;
-        const QString legend = !o.lineContact ? (session.largerAxisAlongX() ? QStringLiteral("EllipticContactXA")
-                                                                            : QStringLiteral("EllipticContactYA"))
-                                              : QStringLiteral("LineContact");
-        picLegend->setPixmap(picture(QStringLiteral(":/legends/%1.svg").arg(legend), picLegend->size()));
-        picXYlegend->setPixmap(picture(QStringLiteral(":/legends/XY-Coord.svg"), picXYlegend->size()));
+        m_sketch->showLegend();
+        m_sketch->showAxes();
 
         position = 60;
         m_force->chooseRolling(o.rolling);
