@@ -7,11 +7,16 @@
 //   of the window is private. Other code and the tests find its controls by objectName.
 // - Child widgets carry their designed names as objectName; control arrays `name(i)` are the
 //   arrays `name[i]` with objectName "name_i".
+// - Its panels are views of the session, each in its own class: MaterialPanel, DimensionsPanel,
+//   ForcePanel, ContactSketch, LifetimePanel, SettingsPanel, ResultPanels, CaseBar and FilmPanel.
+//   A panel hands its controls' options to the session, shows an option the session took
+//   elsewhere, and shows the boxes, captions and units of the session's options and units by
+//   itself. The window keeps what a choice does (its handlers) and the input boxes' parsing.
 // - Setting a control by code runs its handler, as clicking it does; handlers that set
 //   several controls switch `bCalcEnabled` off and calculate once at the end.
 // - The class is defined over several files by concern: maincalvoro.cpp (start-up, events,
-//   shutdown), maincalvorocontrols.cpp and maincalvororesultpanels.cpp (the controls and their
-//   layout), maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
+//   shutdown), maincalvorocontrols.cpp (the window's layout of its panels and the button strip),
+//   maincalvorolanguage.cpp (captions, first-start defaults), maincalvoroinputs.cpp,
 //   maincalvororesults.cpp, validity.cpp, windowsettings.cpp, materialboxes.cpp,
 //   extraswiring.cpp, report.cpp, sessionbinding.cpp and warnings.cpp (the warning strip); case
 //   files in casecontroller.cpp.

@@ -1,6 +1,6 @@
-// The main window's controls and their layout: materials, dimensions and contact type, the
-// load options, the sketch, lifetime and settings panels and the button strip. The result
-// panels are built in maincalvororesultpanels.cpp.
+// The main window's layout: its framed panels in two columns, each filled by its view
+// (materials, dimensions and contact type, results, force and load options, contact sketch,
+// lifetime, settings, notes), the button strip and the film panel as a third column.
 #include "mainwindow/maincalvoro.h"
 
 #include "mainwindow/casebar.h"
