@@ -36,8 +36,15 @@ void MainCalvoro::connectSession() {
     CalculationSession& s = m_session;
     connect(m_lifetime, &LifetimePanel::regimeChosen, this, [&s](int regime) { s.setLubrication(regime); });
     // And back: an option the session takes from elsewhere (a case, a rule of another option)
-    // shows on its control.
+    // shows on its control, and so does a text the session is given. A box already showing the
+    // text (the user typed it) is left alone, cursor and all.
     connect(&m_session, &CalculationSession::optionChanged, this, &MainCalvoro::showOption);
+    connect(&m_session, &CalculationSession::inputTextChanged, this, [this](InputField field) {
+        QLineEdit* box = inputBox(field);
+        const QString text = m_session.text(field);
+        if (box && box->text() != text)
+            box->setText(text);
+    });
     connect(&m_session, &CalculationSession::calculationStarting, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_results->setMessageText(QStringLiteral("C A L C U L A T I N G . . .  "));

@@ -393,3 +393,28 @@ TEST_F(MainWindowTest, UnitCaptionsFollowTheSessionsUnits) {
     w->session().setUnitsSI(true);
     EXPECT_EQ(captions(), si);
 }
+
+// A text the session is given from code shows in its box, as an option does on its control; the
+// value follows the text.
+TEST_F(MainWindowTest, BoxesShowTheTextsTheSessionIsGiven) {
+    const struct {
+        const char* box;
+        InputField field;
+        const char* text;
+    } cases[] = {
+        {"txtFn", InputField::Fn, "125"},
+        {"txtR21", InputField::R21, "7.5"},
+        {"txtE2", InputField::E2, "70"},
+        {"txtSigmaMax1", InputField::SigmaMax1, "1200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        w->session().setText(c.field, QString::fromLatin1(c.text));
+        EXPECT_EQ(box(c.box)->text().toStdString(), c.text);
+        EXPECT_EQ(w->session().text(c.field).toStdString(), c.text);
+    }
+    // Typing keeps working on top of it.
+    retype(box("txtFn"), QStringLiteral("60"));
+    EXPECT_EQ(w->session().text(InputField::Fn), QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(w->session().inputs().dblFn, 60);
+}
