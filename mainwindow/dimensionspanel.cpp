@@ -119,6 +119,7 @@ void DimensionsPanel::build(QWidget* frame, const PanelMaker& makePanel) {
         connect(infiniteBox(radius), &QAbstractButton::toggled, this, [this, radius] { emit infiniteToggled(radius); });
 
     showUnits(m_session.unitsSI());
+    layOut();
     connect(&m_session, &CalculationSession::unitsChanged, this, &DimensionsPanel::showUnits);
     // Whatever changed an option, the panel shows the boxes that belong to the options.
     connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption o) {

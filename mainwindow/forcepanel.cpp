@@ -111,6 +111,7 @@ void ForcePanel::build(QWidget* frame) {
     connect(optFree[0], &QAbstractButton::toggled, this, [this] { emit freeRollingToggled(); });
 
     showUnits(m_session.unitsSI());
+    layOut();
     connect(&m_session, &CalculationSession::unitsChanged, this, &ForcePanel::showUnits);
     // Whatever changed an option, the panel shows the controls that belong to the options.
     connect(&m_session, &CalculationSession::optionChanged, this, [this](SessionOption o) {

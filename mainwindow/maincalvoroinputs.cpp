@@ -330,7 +330,6 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
         showInvalidCombination();
     }
     // The dimensions panel shows the boxes of the kind and the "Infinite" boxes itself.
-    m_dims->layOut();
     m_session.noteCircularGeometry();
     cmdWriteLog->hide();
 }

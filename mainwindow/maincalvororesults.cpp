@@ -105,7 +105,6 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         }
         if (!m_session.options().tangentialLoad) {
             m_session.setValue(InputField::Friction, 0);
-            m_force->layOut();
             return;
         }
         // A tangential load always has a slip option: sliding when none is chosen (a settings
@@ -115,7 +114,6 @@ void MainCalvoro::ShowTractionControls(bool panel) {
         if (m_session.options().slipMode != kSlipNone)
             friction = inputBox(InputField::Friction)->text();
     }
-    m_force->layOut();
     ChangeInput(friction, InputKind::Friction, InputField::Friction);
 }
 
