@@ -10,6 +10,7 @@
 #include "report/casereport.h"
 #include "report/filmreport.h"
 #include "session/casefile.h"
+#include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
 #include "session/resulttext.h"
@@ -18,11 +19,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <functional>
 
 using namespace calvoro;
@@ -39,6 +42,8 @@ protected:
         ASSERT_TRUE(w->filmPanel().isOpen());
     }
     QString shown(const char* label) { return get<QLabel>(label)->text().trimmed(); }
+    // The background a value is shown on.
+    QColor shownColour(const char* label) { return background(get<QLabel>(label)); }
     // The film of the first-start contact as the run computes it, for the panel's inputs.
     RunResults expected(const FilmInputs& film, std::optional<double> allowed1 = 300e6,
                         std::optional<double> allowed2 = 350e6) {
@@ -418,6 +423,71 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+// What the screen shows where each value stands: a label's pixels with the value's text on its
+// background, after every change as it is painted then (only what changed is repainted).
+TEST_F(FilmPanelTest, ValuesAreShownWhereTheyStandAsLabelsWouldShowThem) {
+    w->show();
+    open();
+    const char* const values[] = {"lblMeanSpeed",     "lblFilmK",         "lblFilmCentral",  "lblFilmMin",
+                                  "lblFilmMinDH",     "lblLambda",        "lblSafetyMises1", "lblSafetyMises2",
+                                  "lblSafetyTresca1", "lblSafetyTresca2", "lblForceMises1",  "lblForceMises2",
+                                  "lblForceTresca1",  "lblForceTresca2"};
+    auto asLabel = [](const QLabel* shown, const QColor& colour) {
+        QLabel l;
+        l.setFont(shown->font());
+        l.setAlignment(shown->alignment());
+        l.setText(shown->text());
+        setBackground(&l, colour);
+        l.setFixedSize(shown->size());
+        return l.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto check = [&] {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        // The window's pixels as last painted, not drawn anew.
+        const QImage screen =
+            w->screen()->grabWindow(w->windowHandle()->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const char* name : values) {
+            const QLabel* l = get<QLabel>(name);
+            if (!l->isVisibleTo(w.get()))
+                continue;
+            SCOPED_TRACE(name);
+            const QRect at(l->mapTo(w.get(), QPoint(0, 0)), l->size());
+            EXPECT_TRUE(screen.copy(at) == asLabel(l, shownColour(name))) << l->text().toStdString();
+        }
+        const QLabel* regime = get<QLabel>("lblRegimeSuggested");
+        const QRect at(regime->mapTo(w.get(), QPoint(0, 0)), regime->size());
+        EXPECT_TRUE(screen.copy(at) == asLabel(regime, panelBackground())) << regime->text().toStdString();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"first start", [] {}},
+        {"a force typed key by key", [this] { typeText(box("txtFn"), QStringLiteral("5")); }},
+        {"a large force: the margins below 1", [this] { retype(box("txtFn"), QStringLiteral("1e7")); }},
+        {"back to a small force", [this] { retype(box("txtFn"), QStringLiteral("6")); }},
+        {"Dutch and imperial",
+         [this] {
+             get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+             get<QRadioButton>("OptImperial")->click();
+         }},
+        {"a failed calculation", [this] { retype(box("txtE1"), QStringLiteral("0")); }},
+        {"good again", [this] { retype(box("txtE1"), QStringLiteral("30000")); }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        {"point contact entrained along a",
+         [this] {
+             get<QRadioButton>("optSpherical")->click();
+             get<QRadioButton>("optEntrain_1")->click();
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        check();
     }
 }
 
