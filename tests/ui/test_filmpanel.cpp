@@ -4,6 +4,7 @@
 // in between, a line contact, the regime taken over, the margins following the maximum stress.
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/filmvalues.h"
 #include "run/calculationrun.h"
 #include "mainwindow/casecontroller.h"
 #include "run/filmlanguagelines.h"
@@ -43,7 +44,7 @@ protected:
     }
     QString shown(const char* label) { return get<QLabel>(label)->text().trimmed(); }
     // The background a value is shown on.
-    QColor shownColour(const char* label) { return background(get<QLabel>(label)); }
+    QColor shownColour(const char* label) { return w->filmPanel().values().colour(get<QLabel>(label)); }
     // The film of the first-start contact as the run computes it, for the panel's inputs.
     RunResults expected(const FilmInputs& film, std::optional<double> allowed1 = 300e6,
                         std::optional<double> allowed2 = 350e6) {
@@ -262,7 +263,7 @@ TEST_F(FilmPanelTest, MarginsFollowTheMaximumStressWithoutACalculation) {
     ASSERT_TRUE(m.defined);
     EXPECT_LT(m.safetyFactor, 1);
     EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(m.safetyFactor, 3));
-    EXPECT_EQ(background(get<QLabel>("lblSafetyMises1")), invalidColour());
+    EXPECT_EQ(shownColour("lblSafetyMises1"), invalidColour());
     const ShownValue force = formatResult(true, m.forceAtAllowed, DisplayQuantity::Force);
     EXPECT_EQ(shown("lblForceMises1"), force.number);
     // No maximum stress: no margin.
@@ -304,10 +305,10 @@ TEST_F(FilmPanelTest, ALineContactHasItsOwnFormulas) {
     get<QRadioButton>("optSpherical")->setChecked(true);
     get<QRadioButton>("optEntrain_1")->setChecked(true);
     EXPECT_FALSE(w->filmPanel().results().film.ellipticityInRange);
-    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), invalidColour());
+    EXPECT_EQ(shownColour("lblFilmMin"), invalidColour());
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmEllipticityLine));
     get<QRadioButton>("optEntrain_0")->setChecked(true);
-    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), validResultColour());
+    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
 }
 
 TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
