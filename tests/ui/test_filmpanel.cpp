@@ -428,7 +428,8 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
 }
 
 // What the screen shows where each value stands: a label's pixels with the value's text on its
-// background, after every change as it is painted then (only what changed is repainted).
+// background, after every change as it is painted then (only what changed is repainted); and the
+// label is what the mouse finds there.
 TEST_F(FilmPanelTest, ValuesAreShownWhereTheyStandAsLabelsWouldShowThem) {
     w->show();
     open();
@@ -458,6 +459,8 @@ TEST_F(FilmPanelTest, ValuesAreShownWhereTheyStandAsLabelsWouldShowThem) {
             SCOPED_TRACE(name);
             const QRect at(l->mapTo(w.get(), QPoint(0, 0)), l->size());
             EXPECT_TRUE(screen.copy(at) == asLabel(l, shownColour(name))) << l->text().toStdString();
+            // The mouse reaches the label there: its tooltip, its help topic.
+            EXPECT_EQ(w->childAt(at.center()), l);
         }
         const QLabel* regime = get<QLabel>("lblRegimeSuggested");
         const QRect at(regime->mapTo(w.get(), QPoint(0, 0)), regime->size());
