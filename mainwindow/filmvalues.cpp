@@ -126,22 +126,43 @@ bool FilmValues::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FilmValues::drawText(QPainter& p, const QLabel& label) const {
+void FilmValues::drawText(QPainter& p, Entry& e) const {
     // As a label draws one plain line, on its own background.
+    const QLabel& label = *e.label;
     p.fillRect(label.rect(), label.palette().brush(label.backgroundRole()));
-    QStyleOption option;
-    option.initFrom(&label);
+    const QString text = label.text();
+    if (text.isEmpty())
+        return;
     const int m = label.margin();
     const QRect r = label.contentsRect().adjusted(m, m, -m, -m);
-    const bool rightToLeft = label.text().isRightToLeft();
+    if (label.alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && !text.isRightToLeft() && label.isEnabled() &&
+        label.indent() <= 0) {
+        // Left and centred on the line's height, from the text laid out the first time it showed.
+        auto it = e.laidOut.find(text);
+        if (it == e.laidOut.end()) {
+            if (e.laidOut.size() > 16)
+                e.laidOut.clear();
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), label.font());
+            it = e.laidOut.insert(text, laid);
+        }
+        p.setFont(label.font());
+        p.setPen(label.palette().color(label.foregroundRole()));
+        p.drawStaticText(QPointF(r.x(), r.y() + (r.height() - it->size().height()) / 2), *it);
+        return;
+    }
+    QStyleOption option;
+    option.initFrom(&label);
+    const bool rightToLeft = text.isRightToLeft();
     const int flags = int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label.alignment())) |
                       (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-    label.style()->drawItemText(&p, r, flags, option.palette, label.isEnabled(), label.text(), label.foregroundRole());
+    label.style()->drawItemText(&p, r, flags, option.palette, label.isEnabled(), text, label.foregroundRole());
 }
 
 void FilmValues::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    for (const Entry& e : m_entries) {
+    for (Entry& e : m_entries) {
         const QRect r = rectOf(e.label);
         if (!e.label->isVisibleTo(m_panel) || !event->region().intersects(r))
             continue;
@@ -149,7 +170,7 @@ void FilmValues::paintEvent(QPaintEvent* event) {
         if (e.value)
             e.value->drawValue(p, e.colour);
         else
-            drawText(p, *e.label);
+            drawText(p, e);
         p.translate(-r.topLeft());
     }
 }

@@ -4,6 +4,8 @@
 // widget paints what they show, in the background colour it keeps for each, so that a keystroke
 // repaints one widget, and of it only the values whose text or colour changed.
 #include <QColor>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -42,11 +44,13 @@ private:
         ValueLabel* value = nullptr; // none: a one-line label on its own background
         QString shown;               // the text last asked for, drawn at the next paint
         QColor colour;
+        // A one-line label's texts as laid out once: a suggestion flips between a few.
+        QHash<QString, QStaticText> laidOut;
     };
     void add(QLabel* label, ValueLabel* value, const QColor& colour);
     Entry* entry(const QLabel* label);
     QRect rectOf(const QLabel* label) const;
-    void drawText(QPainter& painter, const QLabel& label) const;
+    void drawText(QPainter& painter, Entry& entry) const;
     // Follows the labels' places: this widget covers exactly the labels shown.
     void place();
 
