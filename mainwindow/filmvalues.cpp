@@ -70,7 +70,7 @@ void FilmValues::setValue(QLabel* label, const QString& text, const QColor& colo
         return;
     e->shown = text;
     e->colour = colour;
-    update(rectOf(label));
+    m_changed += rectOf(label);
 }
 
 void FilmValues::setText(QLabel* label, const QString& text) {
@@ -82,7 +82,14 @@ void FilmValues::setText(QLabel* label, const QString& text) {
     if (e->shown == text)
         return;
     e->shown = text;
-    update(rectOf(label));
+    m_changed += rectOf(label);
+}
+
+void FilmValues::showChanges() {
+    if (m_changed.isEmpty())
+        return;
+    update(m_changed);
+    m_changed = QRegion();
 }
 
 QRect FilmValues::rectOf(const QLabel* label) const {
@@ -114,6 +121,11 @@ bool FilmValues::eventFilter(QObject* watched, QEvent* event) {
         // The label's pixels are this widget's.
         return std::any_of(m_entries.begin(), m_entries.end(),
                            [watched](const Entry& e) { return e.label == watched; });
+    case QEvent::FontChange:
+        for (Entry& e : m_entries)
+            if (e.label == watched)
+                e.laidOut.clear();
+        [[fallthrough]];
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ShowToParent:
@@ -133,6 +145,7 @@ void FilmValues::drawText(QPainter& p, Entry& e) const {
     const QString text = label.text();
     if (text.isEmpty())
         return;
+    p.setFont(label.font());
     const int m = label.margin();
     const QRect r = label.contentsRect().adjusted(m, m, -m, -m);
     if (label.alignment() == (Qt::AlignLeft | Qt::AlignVCenter) && !text.isRightToLeft() && label.isEnabled() &&
@@ -147,7 +160,6 @@ void FilmValues::drawText(QPainter& p, Entry& e) const {
             laid.prepare(QTransform(), label.font());
             it = e.laidOut.insert(text, laid);
         }
-        p.setFont(label.font());
         p.setPen(label.palette().color(label.foregroundRole()));
         p.drawStaticText(QPointF(r.x(), r.y() + (r.height() - it->size().height()) / 2), *it);
         return;

@@ -130,7 +130,8 @@ void ValueLabel::drawValue(QPainter& p, const QColor& colour) const {
         drawRun(p);
         return;
     }
-    // Any other text as a label draws a plain line of it.
+    // Any other text as a label draws a plain line of it, in the label's font.
+    p.setFont(font());
     QStyleOption option;
     option.initFrom(this);
     const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
