@@ -130,7 +130,6 @@ void FilmPanel::paintResults() {
     lblFilmMessage->setText(message);
     lblFilmMessage->setVisible(!message.isEmpty());
     paintMargins();
-    m_values->showChanges();
 }
 
 QString FilmPanel::suggestionText(int regime) const {

@@ -70,7 +70,7 @@ void FilmValues::setValue(QLabel* label, const QString& text, const QColor& colo
         return;
     e->shown = text;
     e->colour = colour;
-    m_changed += rectOf(label);
+    update(rectOf(label));
 }
 
 void FilmValues::setText(QLabel* label, const QString& text) {
@@ -82,14 +82,7 @@ void FilmValues::setText(QLabel* label, const QString& text) {
     if (e->shown == text)
         return;
     e->shown = text;
-    m_changed += rectOf(label);
-}
-
-void FilmValues::showChanges() {
-    if (m_changed.isEmpty())
-        return;
-    update(m_changed);
-    m_changed = QRegion();
+    update(rectOf(label));
 }
 
 QRect FilmValues::rectOf(const QLabel* label) const {

@@ -5,7 +5,6 @@
 // repaints one widget, and of it only the values whose text or colour changed.
 #include <QColor>
 #include <QHash>
-#include <QRegion>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -28,13 +27,10 @@ public:
     void addText(QLabel* label);
 
     // Shows `text` in a value label on `colour` (the label keeps its size, growing once for a
-    // wider text); repaints it, at showChanges(), only when one of them changed.
+    // wider text); repaints it only when one of them changed.
     void setValue(QLabel* label, const QString& text, const QColor& colour);
-    // Shows `text` in a one-line label; repaints it, at showChanges(), only when it changed.
+    // Shows `text` in a one-line label; repaints it only when it changed.
     void setText(QLabel* label, const QString& text);
-    // Repaints the labels changed since the last call, at once: Qt then keeps one dirty region
-    // instead of adding each label's to it.
-    void showChanges();
     // The background a label is shown on.
     QColor colour(const QLabel* label) const;
 
@@ -60,7 +56,6 @@ private:
 
     std::vector<Entry> m_entries;
     QWidget* m_panel;
-    QRegion m_changed; // to repaint at showChanges()
 };
 
 } // namespace calvoro
