@@ -164,7 +164,6 @@ private:
     Entrainment m_entrainment = Entrainment::AlongB;
     LubricantListLoad m_list;
     QFileSystemWatcher* m_watcher = nullptr;
-    RunInputs m_inputs;
     RunResults m_results;
 };
 

@@ -49,9 +49,7 @@ void FilmPanel::compute() {
     // Closed, the panel shows nothing: opening it computes.
     if (m_filling || !m_open)
         return;
-    m_inputs = m_session.runInputs();
-    m_inputs.film = filmInputs();
-    m_results = sessionFilmResults(m_session, m_inputs.film);
+    m_results = sessionFilmResults(m_session, filmInputs());
     paintResults();
 }
 
