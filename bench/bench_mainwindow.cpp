@@ -1,7 +1,8 @@
 // The main window driven offscreen: one keystroke in the normal-force box until the
 // result labels show the new value (engine, result fill and repaint included), for
 // the first-start point contact and for a line contact, with the film panel closed and open,
-// and the same until the results are set (painting not timed);
+// and the same until the results are set (painting not timed), and at a force where the film
+// panel's colours and suggestion stay;
 // a keystroke in the film panel; and start-up to the first calculated window.
 #include "mainwindow/maincalvoro.h"
 #include "support/services.h"
@@ -46,9 +47,17 @@ std::unique_ptr<MainCalvoro> shownWindow() {
 
 // Alternately types "5" after the force and deletes it again: every stroke changes the
 // force, so every stroke recalculates. `untilSet`: timed until the results are set on the
-// labels, their layout and painting not timed.
-void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result, bool untilSet = false) {
+// labels, their layout and painting not timed. `force`: typed over the first-start force first
+// (empty: the first start's 6 N, so 6 N and 65 N).
+void typeForce(benchmark::State& state, MainCalvoro& w, QLabel* result, bool untilSet = false,
+               const QString& force = QString()) {
     QLineEdit* fn = w.findChild<QLineEdit*>(QStringLiteral("txtFn"));
+    if (!force.isEmpty()) {
+        fn->selectAll();
+        for (const QChar c : force)
+            sendKey(fn, Qt::Key_0 + c.digitValue(), QString(c));
+        QApplication::processEvents();
+    }
     fn->setCursorPosition(static_cast<int>(fn->text().size()));
     bool append = true;
     const int before = w.session().calculationCount();
@@ -138,6 +147,23 @@ void BM_KeystrokeForceLineFilmOpenUntilSet(benchmark::State& state) {
     typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")), true);
 }
 BENCHMARK(BM_KeystrokeForceLineFilmOpenUntilSet)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// 600 N and 6005 N: the suggested regime and the margins' colours stay as they are, only the
+// numbers change.
+void BM_KeystrokeForcePointSameColours(benchmark::State& state) {
+    auto w = shownWindow();
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblSigmaMax")), false, QStringLiteral("600"));
+}
+BENCHMARK(BM_KeystrokeForcePointSameColours)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_KeystrokeForcePointFilmOpenSameColours(benchmark::State& state) {
+    auto w = windowWithFilm(false);
+    typeForce(state, *w, w->findChild<QLabel*>(QStringLiteral("lblFilmMin")), false, QStringLiteral("600"));
+}
+BENCHMARK(BM_KeystrokeForcePointFilmOpenSameColours)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

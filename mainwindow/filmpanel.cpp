@@ -4,6 +4,7 @@
 
 #include "language/languagetable.h"
 #include "language/linegroups.h"
+#include "mainwindow/filmvalues.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
@@ -59,6 +60,14 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
     setObjectName(QStringLiteral("filmPanel"));
     m_lines = LoadLanguageText(0);
     build();
+    // One widget draws the changing values, over the frames: a keystroke repaints that one.
+    m_values = new FilmValues(this);
+    for (QLabel* v : {lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda})
+        m_values->addValue(static_cast<ValueLabel*>(v), validResultColour());
+    for (const auto* row : {&lblSafetyMises, &lblSafetyTresca, &lblForceMises, &lblForceTresca})
+        for (QLabel* v : *row)
+            m_values->addValue(static_cast<ValueLabel*>(v), validResultColour());
+    m_values->addText(lblRegimeSuggested);
     connectWindow();
     // First use: a ball bearing's mineral oil typed, smooth enough surfaces for a mixed film.
     const double defaults[BoxCount] = {1, 1, 0.04, 2e-8, 40, 0.1e-6, 0.1e-6};

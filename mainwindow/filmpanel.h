@@ -29,6 +29,7 @@ class QRadioButton;
 namespace calvoro {
 
 class CalculationSession;
+class FilmValues;
 class PanelFrame;
 class Services;
 
@@ -59,6 +60,8 @@ public:
     std::optional<FilmInputs> filmInputs() const;
     // The film and margins of the session's results as the panel shows them.
     const RunResults& results() const { return m_results; }
+    // What draws the panel's changing values, with the colour behind each.
+    const FilmValues& values() const { return *m_values; }
     // Recomputes from the session's results and shows them (after every run of the window).
     void refresh();
 
@@ -118,6 +121,8 @@ private:
     void compute();
     void paintResults();
     void paintMargins();
+    // Shows a value with a blank on both sides, on `colour`; only what changed is set.
+    void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString());
     // "Suggested:" and a regime (1 to 3) of the window's lubrication list.
     QString suggestionText(int regime) const;
     QString line(int n) const;
@@ -148,6 +153,7 @@ private:
     QLabel *lblLambdaCaption = nullptr, *lblLambda = nullptr, *lblRegimeSuggested = nullptr;
     QPushButton* cmdUseRegime = nullptr;
     QLabel* lblFilmMessage = nullptr;
+    FilmValues* m_values = nullptr;
     PanelFrame* prmMargins = nullptr;
     std::array<QLabel*, 2> lblMarginBody{};
     QLabel *lblSafetyMisesCaption = nullptr, *lblSafetyTrescaCaption = nullptr;
@@ -158,7 +164,6 @@ private:
     Entrainment m_entrainment = Entrainment::AlongB;
     LubricantListLoad m_list;
     QFileSystemWatcher* m_watcher = nullptr;
-    RunInputs m_inputs;
     RunResults m_results;
 };
 

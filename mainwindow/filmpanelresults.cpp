@@ -3,8 +3,8 @@
 #include "mainwindow/filmpanel.h"
 
 #include "mainwindow/panelframe.h"
+#include "mainwindow/filmvalues.h"
 #include "mainwindow/validity.h"
-#include "mainwindow/valuelabel.h"
 #include "mainwindow/widgetmaking.h"
 #include "report/filmreport.h"
 #include "run/filmlanguagelines.h"
@@ -25,14 +25,14 @@ namespace {
 constexpr int kRegimeLine = 85;
 const QString kNone = QStringLiteral(" - ");
 
+} // namespace
+
 // Only what changes is set: every keystroke comes here.
-void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString()) {
-    static_cast<ValueLabel*>(label)->setValue(QLatin1Char(' ') + text + QLatin1Char(' '), colour);
+void FilmPanel::setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip) {
+    m_values->setValue(label, QLatin1Char(' ') + text + QLatin1Char(' '), colour);
     if (label->toolTip() != tip)
         label->setToolTip(tip);
 }
-
-} // namespace
 
 std::optional<FilmInputs> FilmPanel::filmInputs() const {
     if (!m_open)
@@ -49,9 +49,7 @@ void FilmPanel::compute() {
     // Closed, the panel shows nothing: opening it computes.
     if (m_filling || !m_open)
         return;
-    m_inputs = m_session.runInputs();
-    m_inputs.film = filmInputs();
-    m_results = sessionFilmResults(m_session, m_inputs.film);
+    m_results = sessionFilmResults(m_session, filmInputs());
     paintResults();
 }
 
@@ -117,7 +115,7 @@ void FilmPanel::paintResults() {
     }
     const int regime = int(f.suggested);
     // Sized for every suggestion of the language: a new one lays nothing out anew.
-    lblRegimeSuggested->setText(f.computed && regime > 0 ? suggestionText(regime) : QString());
+    m_values->setText(lblRegimeSuggested, f.computed && regime > 0 ? suggestionText(regime) : QString());
     cmdUseRegime->setEnabled(f.computed && regime > 0 && m_session.options().lubrication != regime);
     if (m_list.problem != LubricantListProblem::None) {
         const QString list =

@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVector>
 #include <cmath>
 
@@ -15,13 +17,18 @@ void ValueLabel::setValue(const QString& text, const QColor& colour) {
     // A new palette repaints the label and tells its children: only a colour that changed is set.
     if (!autoFillBackground() || background(this) != colour)
         setBackground(this, colour);
+    setKeptSizeText(text);
+}
+
+bool ValueLabel::setKeptSizeText(const QString& text) {
     if (text == QLabel::text())
-        return;
+        return false;
     setText(text);
     const bool fixed = minimumSize() == maximumSize();
     const QSize need = sizeHint().expandedTo(minimumSize());
     if (!fixed || need.width() > maximumWidth() || need.height() > maximumHeight())
         setFixedSize(fixed ? need.expandedTo(maximumSize()) : need);
+    return true;
 }
 
 QSize ValueLabel::sizeHint() const {
@@ -98,19 +105,39 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
         }
         QLabel::paintEvent(event);
     } else {
-        // Placed as a label places its line: right-aligned with its trailing blanks, centred on
-        // the height of the font's line.
-        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const qreal height = m_font.ascent() + m_font.descent();
-        const qreal x = r.x() + r.width() - m_width;
-        const qreal y = r.y() + (r.height() - height) / 2 + m_font.ascent();
         QPainter p(this);
         if (ownBackground)
             p.fillRect(rect(), palette().brush(backgroundRole()));
-        p.setPen(palette().color(foregroundRole()));
-        p.drawGlyphRun(QPointF(x, y), m_run);
+        drawRun(p);
     }
     keepOwnBackground();
+}
+
+void ValueLabel::drawRun(QPainter& p) const {
+    // Placed as a label places its line: right-aligned with its trailing blanks, centred on the
+    // height of the font's line.
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const qreal height = m_font.ascent() + m_font.descent();
+    const qreal x = r.x() + r.width() - m_width;
+    const qreal y = r.y() + (r.height() - height) / 2 + m_font.ascent();
+    p.setPen(palette().color(foregroundRole()));
+    p.drawGlyphRun(QPointF(x, y), m_run);
+}
+
+void ValueLabel::drawValue(QPainter& p, const QColor& colour) const {
+    p.fillRect(rect(), colour);
+    if (isEnabled() && frameShape() == QFrame::NoFrame && layOut()) {
+        drawRun(p);
+        return;
+    }
+    // Any other text as a label draws a plain line of it, in the label's font.
+    p.setFont(font());
+    QStyleOption option;
+    option.initFrom(this);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                      (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&p, r, flags, option.palette, isEnabled(), text(), foregroundRole());
 }
 
 void ValueLabel::keepOwnBackground() {

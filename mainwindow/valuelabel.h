@@ -17,6 +17,12 @@ public:
 
     // Shows `text`, and `colour` behind it; only what changed is repainted.
     void setValue(const QString& text, const QColor& colour);
+    // Shows `text` at the kept size, growing once for a text that needs more room; false when
+    // the text was shown already.
+    bool setKeptSizeText(const QString& text);
+    // Draws what the label shows, on `colour`, with `painter` placed at the label's top left:
+    // for a widget that draws the values of a panel at once.
+    void drawValue(QPainter& painter, const QColor& colour) const;
     // A label's size hint, from the kept glyphs for a number.
     QSize sizeHint() const override;
 
@@ -29,6 +35,8 @@ private:
     bool layOut() const;
     // Paints its own background while it has a solid one (opaque paint events).
     void keepOwnBackground();
+    // Draws the laid-out number in the pen of the label's text.
+    void drawRun(QPainter& painter) const;
 
     struct Glyph {
         quint32 index = 0;

@@ -4,12 +4,14 @@
 // in between, a line contact, the regime taken over, the margins following the maximum stress.
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
+#include "mainwindow/filmvalues.h"
 #include "run/calculationrun.h"
 #include "mainwindow/casecontroller.h"
 #include "run/filmlanguagelines.h"
 #include "report/casereport.h"
 #include "report/filmreport.h"
 #include "session/casefile.h"
+#include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
 #include "session/resulttext.h"
@@ -18,11 +20,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <functional>
 
 using namespace calvoro;
@@ -39,6 +43,8 @@ protected:
         ASSERT_TRUE(w->filmPanel().isOpen());
     }
     QString shown(const char* label) { return get<QLabel>(label)->text().trimmed(); }
+    // The background a value is shown on.
+    QColor shownColour(const char* label) { return w->filmPanel().values().colour(get<QLabel>(label)); }
     // The film of the first-start contact as the run computes it, for the panel's inputs.
     RunResults expected(const FilmInputs& film, std::optional<double> allowed1 = 300e6,
                         std::optional<double> allowed2 = 350e6) {
@@ -257,7 +263,7 @@ TEST_F(FilmPanelTest, MarginsFollowTheMaximumStressWithoutACalculation) {
     ASSERT_TRUE(m.defined);
     EXPECT_LT(m.safetyFactor, 1);
     EXPECT_EQ(shown("lblSafetyMises1"), filmNumberText(m.safetyFactor, 3));
-    EXPECT_EQ(background(get<QLabel>("lblSafetyMises1")), invalidColour());
+    EXPECT_EQ(shownColour("lblSafetyMises1"), invalidColour());
     const ShownValue force = formatResult(true, m.forceAtAllowed, DisplayQuantity::Force);
     EXPECT_EQ(shown("lblForceMises1"), force.number);
     // No maximum stress: no margin.
@@ -299,10 +305,10 @@ TEST_F(FilmPanelTest, ALineContactHasItsOwnFormulas) {
     get<QRadioButton>("optSpherical")->setChecked(true);
     get<QRadioButton>("optEntrain_1")->setChecked(true);
     EXPECT_FALSE(w->filmPanel().results().film.ellipticityInRange);
-    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), invalidColour());
+    EXPECT_EQ(shownColour("lblFilmMin"), invalidColour());
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmEllipticityLine));
     get<QRadioButton>("optEntrain_0")->setChecked(true);
-    EXPECT_EQ(background(get<QLabel>("lblFilmMin")), validResultColour());
+    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
 }
 
 TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
@@ -418,6 +424,74 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+// What the screen shows where each value stands: a label's pixels with the value's text on its
+// background, after every change as it is painted then (only what changed is repainted); and the
+// label is what the mouse finds there.
+TEST_F(FilmPanelTest, ValuesAreShownWhereTheyStandAsLabelsWouldShowThem) {
+    w->show();
+    open();
+    const char* const values[] = {"lblMeanSpeed",     "lblFilmK",         "lblFilmCentral",  "lblFilmMin",
+                                  "lblFilmMinDH",     "lblLambda",        "lblSafetyMises1", "lblSafetyMises2",
+                                  "lblSafetyTresca1", "lblSafetyTresca2", "lblForceMises1",  "lblForceMises2",
+                                  "lblForceTresca1",  "lblForceTresca2"};
+    auto asLabel = [](const QLabel* shown, const QColor& colour) {
+        QLabel l;
+        l.setFont(shown->font());
+        l.setAlignment(shown->alignment());
+        l.setText(shown->text());
+        setBackground(&l, colour);
+        l.setFixedSize(shown->size());
+        return l.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto check = [&] {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        // The window's pixels as last painted, not drawn anew.
+        const QImage screen =
+            w->screen()->grabWindow(w->windowHandle()->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (const char* name : values) {
+            const QLabel* l = get<QLabel>(name);
+            if (!l->isVisibleTo(w.get()))
+                continue;
+            SCOPED_TRACE(name);
+            const QRect at(l->mapTo(w.get(), QPoint(0, 0)), l->size());
+            EXPECT_TRUE(screen.copy(at) == asLabel(l, shownColour(name))) << l->text().toStdString();
+            // The mouse reaches the label there: its tooltip, its help topic.
+            EXPECT_EQ(w->childAt(at.center()), l);
+        }
+        const QLabel* regime = get<QLabel>("lblRegimeSuggested");
+        const QRect at(regime->mapTo(w.get(), QPoint(0, 0)), regime->size());
+        EXPECT_TRUE(screen.copy(at) == asLabel(regime, panelBackground())) << regime->text().toStdString();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"first start", [] {}},
+        {"a force typed key by key", [this] { typeText(box("txtFn"), QStringLiteral("5")); }},
+        {"a large force: the margins below 1", [this] { retype(box("txtFn"), QStringLiteral("1e7")); }},
+        {"back to a small force", [this] { retype(box("txtFn"), QStringLiteral("6")); }},
+        {"Dutch and imperial",
+         [this] {
+             get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+             get<QRadioButton>("OptImperial")->click();
+         }},
+        {"a failed calculation", [this] { retype(box("txtE1"), QStringLiteral("0")); }},
+        {"good again", [this] { retype(box("txtE1"), QStringLiteral("30000")); }},
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        {"point contact entrained along a",
+         [this] {
+             get<QRadioButton>("optSpherical")->click();
+             get<QRadioButton>("optEntrain_1")->click();
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        check();
     }
 }
 

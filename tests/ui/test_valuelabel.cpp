@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -23,9 +24,10 @@ void setUp(QLabel& l, bool bold) {
     l.setFixedSize(l.minimumWidth(), l.sizeHint().height());
 }
 
-const char* const kTexts[] = {" 0 ", " 1.234 ", " -0.00012 ",  " 12345.6 ",     " 0,0123 ",    " 1.5e-05 ", " 2.2E+08 ",
-                              " - ", " 0.1 ",   " 987 ",       " 4,56 ",        " 3.14159 ",   " µm ",      " 1 000 ",
-                              "42",  " -7 ",    " 0.0000011 ", " 1,234,567.8 ", " +/- 10.21 ", " +/- 0 "};
+const char* const kTexts[] = {
+    " 0 ", " 1.234 ", " -0.00012 ",  " 12345.6 ",     " 0,0123 ",    " 1.5e-05 ", " 2.2E+08 ",
+    " - ", " 0.1 ",   " 987 ",       " 4,56 ",        " 3.14159 ",   " µm ",      " 1 000 ",
+    "42",  " -7 ",    " 0.0000011 ", " 1,234,567.8 ", " +/- 10.21 ", " +/- 0 ",   " 1\u202f234,5 "};
 
 QImage pixels(QWidget& w) {
     return w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -48,6 +50,12 @@ TEST(ValueLabelTest, DrawsTheSamePixelsAsALabel) {
                 label.setFixedSize(value.size());
                 ASSERT_EQ(value.text(), text);
                 EXPECT_TRUE(pixels(label) == pixels(value));
+                // Drawn by another widget (the film panel's values), on the colour it keeps.
+                QImage drawn(value.size(), QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&drawn);
+                value.drawValue(p, colour);
+                p.end();
+                EXPECT_TRUE(pixels(label) == drawn.convertToFormat(QImage::Format_ARGB32));
             }
         }
     }
