@@ -367,6 +367,12 @@ bool FilmPanel::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { keepWindowOnScreen(); });
         return false;
     }
+    // Wider captions (another language, a line contact's rows) widen the open panel and with it
+    // the window: its right part, with the panel, must not grow off the screen.
+    if (watched == &m_window && event->type() == QEvent::Resize && m_open && m_window.isVisible()) {
+        keepWindowOnScreen();
+        return false;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

@@ -207,6 +207,37 @@ TEST_F(FilmPanelTest, DutchCaptionsAndMessages) {
     EXPECT_EQ(shown("lblFilmMessage"), dutch.at(kFilmPressureViscosityProblemLine));
 }
 
+// The open panel widens the window when its rows grow (a line contact, Dutch captions): the
+// window stays on the screen as it does when the panel opens.
+TEST_F(FilmPanelTest, TheWindowStaysOnTheScreenWhenThePanelGrows) {
+    const struct {
+        const char* name;
+        std::function<void()> grow;
+    } cases[] = {
+        {"line contact", [this] { get<QRadioButton>("optLine")->click(); }},
+        // As wider captions of another language do, where the fonts make them wider.
+        {"wider", [this] { w->resize(w->width() + 120, w->height()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<MainCalvoro>(services);
+        w->show();
+        open();
+        QApplication::processEvents();
+        const QRect area = w->screen()->availableGeometry();
+        // Placed by the user so that the open window just fits.
+        w->move(area.right() - w->frameGeometry().width() + 1, area.top());
+        QApplication::processEvents();
+        const int before = w->frameGeometry().width();
+        c.grow();
+        QApplication::processEvents();
+        const QRect frame = w->frameGeometry();
+        ASSERT_GT(frame.width(), before) << "the window did not grow";
+        EXPECT_TRUE(frame.right() <= area.right() || frame.left() == area.left())
+            << frame.left() << ".." << frame.right() << " on " << area.left() << ".." << area.right();
+    }
+}
+
 TEST_F(FilmPanelTest, ALubricantFromTheListAtItsTemperature) {
     // A list of the user's: one grade, one line that is not a lubricant.
     QFile f(lubricantListPath());
