@@ -22,8 +22,8 @@ void DimensionsPanel::build(QWidget* frame, const PanelMaker& makePanel) {
     kindRow->addStretch(1);
     puntBox->addLayout(kindRow);
     auto* bodyRow = new QHBoxLayout;
-    prmBody1 = makePanel("prmBody1", 11, QStringLiteral("Body 1"), frame);
-    prmBody2 = makePanel("prmBody2", 12, QStringLiteral("Body 2"), frame);
+    prmBody1 = makePanel("prmBody1", 11, QStringLiteral("Body 1"), true, frame);
+    prmBody2 = makePanel("prmBody2", 12, QStringLiteral("Body 2"), true, frame);
     bodyRow->addWidget(prmBody1);
     bodyRow->addWidget(prmBody2);
     puntBox->addLayout(bodyRow);

@@ -5,12 +5,12 @@
 // change, an option the session takes from elsewhere shows on its control quietly, and which
 // boxes show (and where an "Infinite" box stands) follows from the session's options alone.
 // The window decides what a choice does.
+#include "mainwindow/panelframe.h"
 #include "session/calculationsession.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGridLayout;
@@ -21,14 +21,9 @@ class QWidget;
 
 namespace calvoro {
 
-class PanelFrame;
-
 class DimensionsPanel : public QObject {
     Q_OBJECT
 public:
-    // Makes a framed sub-panel whose title the window keeps (its lblPic index).
-    using PanelMaker = std::function<PanelFrame*(const char* name, int index, const QString& title, QWidget* parent)>;
-
     DimensionsPanel(CalculationSession& session, QObject* parent);
 
     // Lays the panel's controls out in `frame` (prmPunt) and binds them to the session.

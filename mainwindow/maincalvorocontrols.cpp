@@ -39,26 +39,25 @@ void MainCalvoro::buildControls() {
     top->addLayout(left, 3);
     top->addLayout(right, 2);
 
+    // The views build their framed sub-panels with the window's numbered titles.
+    const PanelMaker panelMaker = [this](const char* name, int index, const QString& title, bool sub, QWidget* parent) {
+        return makePanel(name, index, title, sub, parent);
+    };
+
     // ---------------- materials ----------------
     prmMaterial = makePanel("prmMaterial", 7, QStringLiteral("Material properties"), false, this);
     m_materials = new MaterialPanel(m_session, this);
-    m_materials->build(prmMaterial, [this](const char* name, int index, const QString& title, QWidget* parent) {
-        return makePanel(name, index, title, true, parent);
-    });
+    m_materials->build(prmMaterial, panelMaker);
     left->addWidget(prmMaterial);
 
     // ---------------- dimensions and contact type ----------------
     prmPunt = makePanel("prmPunt", 10, QStringLiteral("Dimensions and contact type"), false, this);
     m_dims = new DimensionsPanel(m_session, this);
-    m_dims->build(prmPunt, [this](const char* name, int index, const QString& title, QWidget* parent) {
-        return makePanel(name, index, title, true, parent);
-    });
+    m_dims->build(prmPunt, panelMaker);
     left->addWidget(prmPunt);
 
     m_results = new ResultPanels(m_session, this);
-    m_results->build(left, this, [this](const char* name, int index, const QString& title, bool sub, QWidget* parent) {
-        return makePanel(name, index, title, sub, parent);
-    });
+    m_results->build(left, this, panelMaker);
 
     // ---------------- right column ----------------
     cmdMaterial = new QPushButton(QStringLiteral("Edit &material..."), this);

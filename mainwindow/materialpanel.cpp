@@ -15,8 +15,8 @@ MaterialPanel::MaterialPanel(CalculationSession& session, QObject* parent) : QOb
 void MaterialPanel::build(QWidget* frame, const PanelMaker& makePanel) {
     auto* matRow = new QHBoxLayout(frame);
     matRow->setContentsMargins(frame->contentsMargins());
-    prmBodyMat1 = makePanel("prmBodyMat1", 8, QStringLiteral("Body 1"), frame);
-    prmBodyMat2 = makePanel("prmBodyMat2", 9, QStringLiteral("Body 2"), frame);
+    prmBodyMat1 = makePanel("prmBodyMat1", 8, QStringLiteral("Body 1"), true, frame);
+    prmBodyMat2 = makePanel("prmBodyMat2", 9, QStringLiteral("Body 2"), true, frame);
     matRow->addWidget(prmBodyMat1);
     matRow->addWidget(prmBodyMat2);
     for (int body = 1; body <= 2; ++body) {

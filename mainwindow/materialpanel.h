@@ -2,12 +2,12 @@
 // The material panel of the main window: each body's material list with its Young's modulus,
 // Poisson's ratio and maximum stress. A view: a material chosen from a list goes to the session
 // as it changes; the window fills the lists and decides what a choice does.
+#include "mainwindow/panelframe.h"
 #include "session/calculationsession.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -16,14 +16,9 @@ class QWidget;
 
 namespace calvoro {
 
-class PanelFrame;
-
 class MaterialPanel : public QObject {
     Q_OBJECT
 public:
-    // Makes a framed sub-panel whose title the window keeps (its lblPic index).
-    using PanelMaker = std::function<PanelFrame*(const char* name, int index, const QString& title, QWidget* parent)>;
-
     MaterialPanel(CalculationSession& session, QObject* parent);
 
     // Lays the panel's controls out in `frame` (prmMaterial) and binds the lists to the session.

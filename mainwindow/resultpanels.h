@@ -3,13 +3,13 @@
 // place of results, in one place of the window's left column. A view of the session's shown
 // results: it fills itself from them in the session's units and language. The window keeps the
 // contact sketches and paints the validity marks on the labels this view names.
+#include "mainwindow/panelframe.h"
 #include "run/displayunits.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 
 class QLabel;
 class QRadioButton;
@@ -20,18 +20,13 @@ namespace calvoro {
 
 class CalculationSession;
 struct FreeRollingShear;
-class PanelFrame;
 
 class ResultPanels : public QObject {
     Q_OBJECT
 public:
-    // Makes a framed panel whose title is one of the window's numbered titles.
-    using MakePanel =
-        std::function<PanelFrame*(const char* name, int index, const QString& title, bool sub, QWidget* parent)>;
-
     ResultPanels(CalculationSession& session, QObject* parent);
     // Builds the panels into the window's left column.
-    void build(QVBoxLayout* left, QWidget* window, const MakePanel& makePanel);
+    void build(QVBoxLayout* left, QWidget* window, const PanelMaker& makePanel);
 
     // Fills the point or the line panel from the session's shown results and shows it.
     void fill(bool line);

@@ -15,7 +15,7 @@ namespace calvoro {
 
 using namespace widgetmaking;
 
-void ResultPanels::build(QVBoxLayout* left, QWidget* window, const MakePanel& makePanel) {
+void ResultPanels::build(QVBoxLayout* left, QWidget* window, const PanelMaker& makePanel) {
     // ---------------- results: point, line, none (one place) ----------------
     resultsArea = makePlain(window, "resultsArea");
     auto* resGrid = new QGridLayout(resultsArea);
