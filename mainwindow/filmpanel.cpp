@@ -74,6 +74,7 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
     for (int b = 0; b < BoxCount; ++b)
         showValue(Box(b), defaults[b]);
     optEntrain[0]->setChecked(true);
+    updateLubricantControls();
     setLanguage();
     // The values change on every keystroke: a fixed size spares the window a new layout each time.
     std::vector<QLabel*> values{lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda};
@@ -497,10 +498,12 @@ void FilmPanel::reloadLubricantList() {
 }
 
 void FilmPanel::lubricantChosen() {
-    if (!chosenGrade() && m_results.film.computed && m_results.film.fromGrade) {
-        // Back to typed values: those of the grade at its temperature to start from.
-        showValue(Eta0, m_results.film.lubricant.eta0);
-        showValue(Alpha, m_results.film.lubricant.alpha);
+    if (!chosenGrade() && m_gradeShown) {
+        // Back to typed values: those of the grade at its temperature to start from; without a
+        // viscosity there (a temperature out of its range), the values typed before.
+        const bool ok = m_gradeShown->ok();
+        showValue(Eta0, ok ? m_gradeShown->eta0 : m_boxes[Eta0].value);
+        showValue(Alpha, ok ? m_gradeShown->alpha : m_boxes[Alpha].value);
     }
     updateLubricantControls();
     compute();

@@ -163,6 +163,8 @@ private:
 
     Entrainment m_entrainment = Entrainment::AlongB;
     LubricantListLoad m_list;
+    // The chosen grade at the temperature as its boxes show it; none with typed values.
+    std::optional<LubricantState> m_gradeShown;
     QFileSystemWatcher* m_watcher = nullptr;
     RunResults m_results;
 };

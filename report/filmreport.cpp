@@ -76,7 +76,10 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
             number = b == Eta0 ? filmNumberText(filmValueFromSI(box.quantity, film.lubricant.eta0, si), 4)
                                : QLocale().toString(filmValueFromSI(box.quantity, film.lubricant.alpha, si), 'g', 4);
         } else if (in.typedTexts) {
+            // An empty box (a grade without a viscosity at the temperature) prints as no value.
             number = (*in.typedTexts)[std::size_t(b)];
+            if (number.trimmed().isEmpty())
+                number = kNone;
         } else {
             number = filmBoxText(filmValueFromSI(box.quantity, box.value, si));
         }

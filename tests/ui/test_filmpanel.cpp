@@ -14,6 +14,7 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
+#include "session/numbertext.h"
 #include "session/resulttext.h"
 #include "test_mainwindow_fixture.h"
 
@@ -123,11 +124,14 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     EXPECT_EQ(alpha->text(), QStringLiteral("2.2e-8"));
     s.inputs.alpha = 2.2e-8;
     EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
-    // A minus is refused in a speed, accepted in the temperature.
+    // A minus is refused in a speed, accepted in the temperature (of a grade: typed values need
+    // none).
     typeText(speed, QStringLiteral("-"));
     EXPECT_EQ(speed->text(), QStringLiteral("3.5"));
+    get<QComboBox>("cboLubricant")->setCurrentIndex(1);
     retype(box("txtFilmTemp"), QStringLiteral("-5"));
     EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("-5"));
+    get<QComboBox>("cboLubricant")->setCurrentIndex(0);
     // Nothing of this ran the engines again.
     const int runs = w->session().calculationCount();
     retype(box("txtFilmRa1"), QStringLiteral("0.4"));
@@ -270,6 +274,69 @@ TEST_F(FilmPanelTest, ALubricantFromTheListAtItsTemperature) {
     list->setCurrentIndex(0);
     EXPECT_FALSE(box("txtEta0")->isReadOnly());
     EXPECT_NEAR(w->filmPanel().state().inputs.eta0, at70.eta0, at70.eta0 * 1e-4);
+}
+
+// The boxes of eta0 and alpha show the chosen grade at the temperature typed, whether the contact
+// has results or not; back to typed values, the film is that of the numbers the boxes show.
+TEST_F(FilmPanelTest, AGradesBoxesShowItAtTheTemperatureTypedAndTypedValuesAreWhatTheBoxesShow) {
+    open();
+    // Typed values need no temperature, from the first start on.
+    EXPECT_FALSE(box("txtFilmTemp")->isEnabled());
+    auto* list = get<QComboBox>("cboLubricant");
+    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9};
+    // Chosen while the contact has no results.
+    retype(box("txtE1"), QStringLiteral("0"));
+    list->setCurrentIndex(list->findText(QString::fromStdString(vg68.name)));
+    EXPECT_TRUE(box("txtFilmTemp")->isEnabled());
+    EXPECT_EQ(box("txtEta0")->text(), filmNumberText(lubricantAt(vg68, 40).eta0, 4));
+    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(20e-9, 'g', 4));
+    retype(box("txtE1"), QStringLiteral("210"));
+    ASSERT_TRUE(w->filmPanel().results().film.computed);
+    // Typed key by key through 3 and 30 degrees, 300 is beyond the Walther line: no viscosity
+    // rather than the one of 30 degrees.
+    retype(box("txtFilmTemp"), QStringLiteral("300"));
+    EXPECT_EQ(box("txtEta0")->text(), QString());
+    const QList<QPair<QString, QString>> rows = w->filmPanel().reportRows();
+    for (const auto& r : rows) {
+        if (r.first == w->line(kFilmEta0Line)) {
+            EXPECT_EQ(r.second.section(QLatin1Char(' '), 0, 0), QStringLiteral("-"));
+        }
+    }
+    // Back to typed values: the film of the numbers in the boxes.
+    list->setCurrentIndex(0);
+    const FilmInputs typed = w->filmPanel().state().inputs;
+    EXPECT_EQ(parseLocaleNumber(box("txtEta0")->text()), typed.eta0);
+    EXPECT_EQ(parseLocaleNumber(box("txtAlpha")->text()), typed.alpha);
+    const RunResults r = expected(typed);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+}
+
+// A number typed far beyond any bearing gives results to read, not hundreds of digits that widen
+// the panel off the screen for the rest of the session.
+TEST_F(FilmPanelTest, AHugeInputGivesReadableNumbers) {
+    open();
+    const struct {
+        const char* box;
+        const char* label;
+        std::function<double(const FilmResults&)> value; // SI
+        FilmQuantity quantity;
+    } cases[] = {
+        {"txtSpeed1", "lblMeanSpeed", [](const FilmResults& f) { return f.speed; }, FilmQuantity::Speed},
+        {"txtEta0", "lblFilmCentral", [](const FilmResults& f) { return f.central; }, FilmQuantity::Thickness},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString before = box(c.box)->text();
+        retype(box(c.box), QStringLiteral("1e300"));
+        const FilmResults& f = w->filmPanel().results().film;
+        ASSERT_TRUE(f.computed);
+        const double v = filmValueFromSI(c.quantity, c.value(f), true);
+        const QString text = shown(c.label);
+        EXPECT_LE(text.size(), 12) << text.left(40).toStdString();
+        EXPECT_NEAR(parseLocaleNumber(text), v, v * 5e-3) << text.left(40).toStdString();
+        retype(box(c.box), before);
+    }
 }
 
 TEST_F(FilmPanelTest, AFailedCalculationShowsNoFilmUntilTheInputsAreGoodAgain) {
