@@ -525,6 +525,44 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     }
 }
 
+// calvoro --report prints the film of a case from its values alone: the rows the window prints for
+// the same inputs, a grade's among them.
+TEST_F(FilmPanelTest, AReportWithoutTheWindowPrintsTheRowsTheWindowPrints) {
+    open();
+    auto* list = get<QComboBox>("cboLubricant");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"typed values", [] {}},
+        {"a grade", [list] { list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 46"))); }},
+        {"a grade beyond its temperature range", [this] { retype(box("txtFilmTemp"), QStringLiteral("300")); }},
+        {"a grade in a contact without results",
+         [this] {
+             retype(box("txtFilmTemp"), QStringLiteral("60"));
+             retype(box("txtE1"), QStringLiteral("0"));
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        FilmReportInput in;
+        const FilmPanelState state = w->filmPanel().state();
+        in.inputs = state.inputs;
+        in.gradeName = state.grade;
+        in.si = true;
+        in.lines = LoadLanguageText(LanguageEnglish);
+        auto text = [](const QList<QPair<QString, QString>>& rows) {
+            QStringList t;
+            for (const auto& r : rows)
+                t << r.first + QStringLiteral(" = ") + r.second;
+            return t.join(QLatin1Char('\n')).toStdString();
+        };
+        EXPECT_EQ(text(filmReportRows(in, sessionFilmResults(w->session(), in.inputs))),
+                  text(w->filmPanel().reportRows()));
+    }
+}
+
 // What the screen shows where each value stands: a label's pixels with the value's text on its
 // background, after every change as it is painted then (only what changed is repainted); and the
 // label is what the mouse finds there.
