@@ -562,12 +562,17 @@ void FilmPanel::setState(const FilmPanelState& s) {
     optEntrain[s.inputs.entrainment == Entrainment::AlongA ? 1 : 0]->setChecked(true);
     if (cboLubricant->count() == 0)
         m_list = readLubricantList(m_listPath ? m_listPath() : QString());
-    // A grade the list lacks (a case from another computer) is taken as the case holds it.
+    // The grade is taken as the case holds it, as calvoro --report takes it: one the list lacks (a
+    // case from another computer) is added, one the list holds with other data (a list since
+    // edited) calculates with the case's data until the list is read again.
     QString name = s.grade;
     if (s.inputs.grade && !name.isEmpty()) {
         bool listed = false;
-        for (const LubricantGrade& g : m_list.grades)
-            listed = listed || QString::fromStdString(g.name) == name;
+        for (LubricantGrade& g : m_list.grades)
+            if (!listed && QString::fromStdString(g.name) == name) {
+                g = *s.inputs.grade;
+                listed = true;
+            }
         if (!listed)
             m_list.grades.append(*s.inputs.grade);
     } else {

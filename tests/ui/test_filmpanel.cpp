@@ -497,6 +497,39 @@ TEST_F(FilmPanelTest, ACaseKeepsTheFilmAndAnOlderCaseOpensWithoutIt) {
 
 namespace {
 
+// A case calculates with the grade it was saved with, as calvoro --report does, also where the
+// list holds other data under its name (a list since edited, another computer's list).
+TEST_F(FilmPanelTest, ACaseOpensWithItsOwnGradeWhateverTheListHoldsUnderItsName) {
+    open();
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 68")));
+    retype(box("txtFilmTemp"), QStringLiteral("60"));
+    const CaseData d = w->cases().currentCase();
+    const double film = w->filmPanel().results().film.minimum;
+    ASSERT_GT(film, 0);
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/grade.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+
+    // The user's list: the grades in another order, VG 68 with other data.
+    QFile userList(lubricantListPath());
+    ASSERT_TRUE(userList.open(QIODevice::WriteOnly));
+    userList.write(lubricantListHeader().toLatin1() +
+                   "\r\nGear oil 220,220,19.4,895,21\r\nMineral oil ISO VG 68,100,11.1,891,20\r\n");
+    userList.close();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState s = again.filmPanel().state();
+    EXPECT_EQ(s.grade, QStringLiteral("Mineral oil ISO VG 68"));
+    ASSERT_TRUE(s.inputs.grade.has_value());
+    EXPECT_EQ(s.inputs.grade->nu40, 68.0);
+    EXPECT_EQ(again.filmPanel().results().film.minimum, film);
+    // Saved again unchanged, the case keeps its grade.
+    const CaseData saved = again.cases().currentCase();
+    ASSERT_TRUE(saved.film && saved.film->inputs.grade);
+    EXPECT_EQ(saved.film->inputs.grade->nu40, 68.0);
+}
+
 TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     EXPECT_TRUE(w->filmPanel().reportRows().isEmpty());
     open();
