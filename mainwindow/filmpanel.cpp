@@ -480,6 +480,12 @@ void FilmPanel::reloadLubricantList() {
         // The grade left the list: its values at the temperature stay as typed ones.
         lubricantChosen();
     }
+    watchLubricantList();
+    compute();
+}
+
+void FilmPanel::watchLubricantList() {
+    const QString path = m_listPath ? m_listPath() : QString();
     if (!m_watcher && !path.isEmpty()) {
         m_watcher = new QFileSystemWatcher(this);
         // Editors replace the file as often as they rewrite it: the folder tells of both.
@@ -494,7 +500,6 @@ void FilmPanel::reloadLubricantList() {
         connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
         connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
     }
-    compute();
 }
 
 void FilmPanel::lubricantChosen() {
@@ -562,6 +567,8 @@ void FilmPanel::setState(const FilmPanelState& s) {
     optEntrain[s.inputs.entrainment == Entrainment::AlongA ? 1 : 0]->setChecked(true);
     if (cboLubricant->count() == 0)
         m_list = readLubricantList(m_listPath ? m_listPath() : QString());
+    // Opened with a case or the settings, the list is followed as once opened by hand.
+    watchLubricantList();
     // The grade is taken as the case holds it, as calvoro --report takes it: one the list lacks (a
     // case from another computer) is added, one the list holds with other data (a list since
     // edited) calculates with the case's data until the list is read again.

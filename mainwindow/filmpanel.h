@@ -116,6 +116,8 @@ private:
     void lubricantChosen();
     void updateLubricantControls();
     void fillLubricantBox(const QString& keep);
+    // Reads the list again whenever its file (or its folder) changes; once.
+    void watchLubricantList();
     void editLubricantList();
     void useSuggestedRegime();
     void compute();

@@ -19,6 +19,7 @@
 #include "test_mainwindow_fixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -426,6 +427,28 @@ TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
     EXPECT_EQ(p.state().inputs.speed1, 2.5);
     EXPECT_EQ(p.state().inputs.entrainment, Entrainment::AlongA);
     EXPECT_EQ(p.state().grade, QStringLiteral("Mineral oil ISO VG 68"));
+}
+
+// Opened at the start by the settings, the panel reads the lubricant list again as soon as it is
+// saved, as it does once opened by hand.
+TEST_F(FilmPanelTest, ThePanelOpenedByTheSettingsFollowsTheListFile) {
+    open();
+    const QStringList settings = w->SettingsText().split(QStringLiteral("\r\n"));
+    MainCalvoro again(services);
+    again.applyCalculationSettings(settings);
+    ASSERT_TRUE(again.filmPanel().isOpen());
+    auto* list = again.findChild<QComboBox*>(QStringLiteral("cboLubricant"));
+    ASSERT_NE(list, nullptr);
+    QFile file(lubricantListPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lubricantListHeader().toLatin1() + "\r\nGear oil 220,220,19.4,895,21\r\n");
+    file.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (list->findText(QStringLiteral("Gear oil 220")) < 0 && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Gear oil 220"));
 }
 
 } // namespace
