@@ -597,8 +597,19 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
     // file drops blanks and commas from values.
     QVector<QPair<QString, QString>> e;
     e.append({QString::fromLatin1(kKeyOpen), m_open ? QStringLiteral("True") : QStringLiteral("False")});
-    for (int b = 0; b < BoxCount; ++b)
-        e.append({QString::fromLatin1(kBoxKeys[b]), m_boxes[b].edit->text()});
+    const bool grade = chosenGrade() != nullptr;
+    for (int b = 0; b < BoxCount; ++b) {
+        const BoxInfo& info = m_boxes[b];
+        QString text = info.edit->text();
+        // A box that shows its value rounded (converted from the other unit system) keeps all
+        // its digits: read back, then shown in the other system, it gives what was typed there.
+        bool ok = false;
+        const double shown = parseLocaleNumber(text.trimmed(), &ok);
+        const bool gradeBox = grade && (b == Eta0 || b == Alpha);
+        if (ok && !gradeBox && filmValueToSI(info.quantity, shown, m_si) != info.value)
+            text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
+        e.append({QString::fromLatin1(kBoxKeys[b]), text});
+    }
     e.append({QString::fromLatin1(kKeyEntrainment),
               m_entrainment == Entrainment::AlongA ? QStringLiteral("a") : QStringLiteral("b")});
     const LubricantGrade* g = chosenGrade();

@@ -429,6 +429,30 @@ TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
     EXPECT_EQ(p.state().grade, QStringLiteral("Mineral oil ISO VG 68"));
 }
 
+// Left in imperial units, the settings give back the values the boxes showed in SI, to the
+// digits shown: a converted value is kept to all its digits, not as the box rounds it.
+TEST_F(FilmPanelTest, SettingsLeftInImperialGiveBackTheSIValues) {
+    open();
+    const char* const boxes[] = {"txtSpeed1",   "txtSpeed2",  "txtEta0",   "txtAlpha",
+                                 "txtFilmTemp", "txtFilmRa1", "txtFilmRa2"};
+    QStringList si;
+    for (const char* b : boxes)
+        si << QStringLiteral("%1=%2").arg(QLatin1String(b), box(b)->text());
+    const FilmInputs before = w->filmPanel().state().inputs;
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    const QStringList settings = w->SettingsText().split(QStringLiteral("\r\n"));
+    MainCalvoro again(services);
+    again.applyCalculationSettings(settings);
+    again.findChild<QRadioButton*>(QStringLiteral("OptSI"))->setChecked(true);
+    QStringList back;
+    for (const char* b : boxes)
+        back << QStringLiteral("%1=%2").arg(QLatin1String(b), again.findChild<QLineEdit*>(QLatin1String(b))->text());
+    EXPECT_EQ(back.join(QLatin1Char(' ')).toStdString(), si.join(QLatin1Char(' ')).toStdString());
+    const FilmInputs after = again.filmPanel().state().inputs;
+    EXPECT_NEAR(after.speed1, before.speed1, before.speed1 * 1e-12);
+    EXPECT_NEAR(after.alpha, before.alpha, before.alpha * 1e-12);
+}
+
 // Opened at the start by the settings, the panel reads the lubricant list again as soon as it is
 // saved, as it does once opened by hand.
 TEST_F(FilmPanelTest, ThePanelOpenedByTheSettingsFollowsTheListFile) {
