@@ -74,6 +74,7 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
     for (int b = 0; b < BoxCount; ++b)
         showValue(Box(b), defaults[b]);
     optEntrain[0]->setChecked(true);
+    updateLubricantControls();
     setLanguage();
     // The values change on every keystroke: a fixed size spares the window a new layout each time.
     std::vector<QLabel*> values{lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda};
@@ -479,6 +480,12 @@ void FilmPanel::reloadLubricantList() {
         // The grade left the list: its values at the temperature stay as typed ones.
         lubricantChosen();
     }
+    watchLubricantList();
+    compute();
+}
+
+void FilmPanel::watchLubricantList() {
+    const QString path = m_listPath ? m_listPath() : QString();
     if (!m_watcher && !path.isEmpty()) {
         m_watcher = new QFileSystemWatcher(this);
         // Editors replace the file as often as they rewrite it: the folder tells of both.
@@ -493,14 +500,15 @@ void FilmPanel::reloadLubricantList() {
         connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
         connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
     }
-    compute();
 }
 
 void FilmPanel::lubricantChosen() {
-    if (!chosenGrade() && m_results.film.computed && m_results.film.fromGrade) {
-        // Back to typed values: those of the grade at its temperature to start from.
-        showValue(Eta0, m_results.film.lubricant.eta0);
-        showValue(Alpha, m_results.film.lubricant.alpha);
+    if (!chosenGrade() && m_gradeShown) {
+        // Back to typed values: those of the grade at its temperature to start from; without a
+        // viscosity there (a temperature out of its range), the values typed before.
+        const bool ok = m_gradeShown->ok();
+        showValue(Eta0, ok ? m_gradeShown->eta0 : m_boxes[Eta0].value);
+        showValue(Alpha, ok ? m_gradeShown->alpha : m_boxes[Alpha].value);
     }
     updateLubricantControls();
     compute();
@@ -559,12 +567,19 @@ void FilmPanel::setState(const FilmPanelState& s) {
     optEntrain[s.inputs.entrainment == Entrainment::AlongA ? 1 : 0]->setChecked(true);
     if (cboLubricant->count() == 0)
         m_list = readLubricantList(m_listPath ? m_listPath() : QString());
-    // A grade the list lacks (a case from another computer) is taken as the case holds it.
+    // Opened with a case or the settings, the list is followed as once opened by hand.
+    watchLubricantList();
+    // The grade is taken as the case holds it, as calvoro --report takes it: one the list lacks (a
+    // case from another computer) is added, one the list holds with other data (a list since
+    // edited) calculates with the case's data until the list is read again.
     QString name = s.grade;
     if (s.inputs.grade && !name.isEmpty()) {
         bool listed = false;
-        for (const LubricantGrade& g : m_list.grades)
-            listed = listed || QString::fromStdString(g.name) == name;
+        for (LubricantGrade& g : m_list.grades)
+            if (!listed && QString::fromStdString(g.name) == name) {
+                g = *s.inputs.grade;
+                listed = true;
+            }
         if (!listed)
             m_list.grades.append(*s.inputs.grade);
     } else {
@@ -582,8 +597,19 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
     // file drops blanks and commas from values.
     QVector<QPair<QString, QString>> e;
     e.append({QString::fromLatin1(kKeyOpen), m_open ? QStringLiteral("True") : QStringLiteral("False")});
-    for (int b = 0; b < BoxCount; ++b)
-        e.append({QString::fromLatin1(kBoxKeys[b]), m_boxes[b].edit->text()});
+    const bool grade = chosenGrade() != nullptr;
+    for (int b = 0; b < BoxCount; ++b) {
+        const BoxInfo& info = m_boxes[b];
+        QString text = info.edit->text();
+        // A box that shows its value rounded (converted from the other unit system) keeps all
+        // its digits: read back, then shown in the other system, it gives what was typed there.
+        bool ok = false;
+        const double shown = parseLocaleNumber(text.trimmed(), &ok);
+        const bool gradeBox = grade && (b == Eta0 || b == Alpha);
+        if (ok && !gradeBox && filmValueToSI(info.quantity, shown, m_si) != info.value)
+            text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
+        e.append({QString::fromLatin1(kBoxKeys[b]), text});
+    }
     e.append({QString::fromLatin1(kKeyEntrainment),
               m_entrainment == Entrainment::AlongA ? QStringLiteral("a") : QStringLiteral("b")});
     const LubricantGrade* g = chosenGrade();

@@ -116,6 +116,8 @@ private:
     void lubricantChosen();
     void updateLubricantControls();
     void fillLubricantBox(const QString& keep);
+    // Reads the list again whenever its file (or its folder) changes; once.
+    void watchLubricantList();
     void editLubricantList();
     void useSuggestedRegime();
     void compute();
@@ -163,6 +165,8 @@ private:
 
     Entrainment m_entrainment = Entrainment::AlongB;
     LubricantListLoad m_list;
+    // The chosen grade at the temperature as its boxes show it; none with typed values.
+    std::optional<LubricantState> m_gradeShown;
     QFileSystemWatcher* m_watcher = nullptr;
     RunResults m_results;
 };

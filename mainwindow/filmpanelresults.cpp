@@ -79,18 +79,22 @@ void FilmPanel::paintResults() {
     };
     QString message;
     lblGradeState->clear();
-    if (f.fromGrade && f.lubricant.ok()) {
-        // The grade's eta0 and alpha at the temperature, shown in their boxes.
-        const QString eta = filmNumberText(filmValueFromSI(FilmQuantity::Viscosity, f.lubricant.eta0, m_si), 4);
-        m_boxes[Eta0].edit->setText(eta);
+    m_gradeShown.reset();
+    if (const LubricantGrade* grade = chosenGrade()) {
+        // The grade's eta0 and alpha at the temperature, shown in their boxes whether the contact
+        // has results or not; at a temperature it has no viscosity for, none.
+        const LubricantState& g = m_gradeShown.emplace(lubricantAt(*grade, m_boxes[Temperature].value));
+        m_boxes[Eta0].edit->setText(g.ok() ? filmNumberText(filmValueFromSI(FilmQuantity::Viscosity, g.eta0, m_si), 4)
+                                           : QString());
         m_boxes[Alpha].edit->setText(
-            QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, f.lubricant.alpha, m_si), 'g', 4));
-        lblGradeState->setText(
-            line(kFilmGradeStateLine)
-                .arg(filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, f.lubricant.nu, m_si), 4) +
-                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
-                     filmNumberText(filmValueFromSI(FilmQuantity::Density, f.lubricant.rho, m_si), 4) +
-                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::Density, m_si)));
+            QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, grade->alpha, m_si), 'g', 4));
+        if (g.ok())
+            lblGradeState->setText(
+                line(kFilmGradeStateLine)
+                    .arg(filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, g.nu, m_si), 4) +
+                             QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
+                         filmNumberText(filmValueFromSI(FilmQuantity::Density, g.rho, m_si), 4) + QLatin1Char(' ') +
+                             filmUnitCaption(FilmQuantity::Density, m_si)));
     }
     lblGradeState->setVisible(!lblGradeState->text().isEmpty());
     if (f.computed) {

@@ -68,13 +68,19 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
                          {kFilmRa2Line, f.Ra2, FilmQuantity::Thickness}};
     enum { Speed1, Speed2, Eta0, Alpha, Temperature, Ra1, Ra2 };
     const bool grade = f.grade.has_value();
+    // A grade's state at the temperature, whether the contact has results or not.
+    const LubricantState gradeState = grade ? lubricantAt(*f.grade, f.temperature) : LubricantState();
     auto boxText = [&](int b) {
         const Box& box = boxes[b];
         QString number;
-        if (grade && film.fromGrade && film.lubricant.ok() && (b == Eta0 || b == Alpha)) {
-            // A grade's eta0 and alpha at the temperature, as the panel shows them in its boxes.
-            number = b == Eta0 ? filmNumberText(filmValueFromSI(box.quantity, film.lubricant.eta0, si), 4)
-                               : QLocale().toString(filmValueFromSI(box.quantity, film.lubricant.alpha, si), 'g', 4);
+        if (grade && (b == Eta0 || b == Alpha)) {
+            // A grade's eta0 and alpha at the temperature, as the panel shows them in its boxes:
+            // no eta0 where the grade has no viscosity.
+            if (b == Alpha)
+                number = QLocale().toString(filmValueFromSI(box.quantity, f.grade->alpha, si), 'g', 4);
+            else
+                number =
+                    gradeState.ok() ? filmNumberText(filmValueFromSI(box.quantity, gradeState.eta0, si), 4) : kNone;
         } else if (in.typedTexts) {
             number = (*in.typedTexts)[std::size_t(b)];
         } else {
@@ -93,14 +99,14 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
     rows.append({L(kFilmLubricantLine), grade ? in.gradeName : L(kFilmTypedValuesLine).trimmed()});
     if (grade) {
         boxText(Temperature);
-        if (film.fromGrade && film.lubricant.ok())
+        if (gradeState.ok())
             rows.append(
                 {QString(),
                  L(kFilmGradeStateLine)
-                     .arg(withUnit(filmNumberText(
-                                       filmValueFromSI(FilmQuantity::KinematicViscosity, film.lubricant.nu, si), 4),
-                                   FilmQuantity::KinematicViscosity),
-                          withUnit(filmNumberText(filmValueFromSI(FilmQuantity::Density, film.lubricant.rho, si), 4),
+                     .arg(withUnit(
+                              filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, gradeState.nu, si), 4),
+                              FilmQuantity::KinematicViscosity),
+                          withUnit(filmNumberText(filmValueFromSI(FilmQuantity::Density, gradeState.rho, si), 4),
                                    FilmQuantity::Density))});
     }
     boxText(Eta0);

@@ -47,6 +47,10 @@ QString filmNumberText(double v, int significant, const QLocale& locale) {
     if (v == 0 || !std::isfinite(v))
         return QStringLiteral("0");
     const int magnitude = int(std::floor(std::log10(std::fabs(v))));
+    // Beyond a billion of the unit (inputs far beyond any bearing) a fixed number would run to
+    // hundreds of digits: an exponent keeps it readable.
+    if (magnitude >= 9)
+        return locale.toString(v, 'g', significant);
     int decimals = significant - 1 - magnitude;
     if (decimals < 0)
         decimals = 0;

@@ -25,7 +25,7 @@ double filmValueFromSI(FilmQuantity q, double siValue, bool si);
 QString filmUnitCaption(FilmQuantity q, bool si);
 
 // A result in the locale with `significant` digits, as a fixed number (no exponent down to
-// 1e-6 of the unit); 0 as "0".
+// 1e-6 of the unit, nor below 1e9 of it); 0 as "0".
 QString filmNumberText(double v, int significant = 3, const QLocale& locale = QLocale());
 
 } // namespace calvoro

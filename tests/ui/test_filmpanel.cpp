@@ -14,10 +14,12 @@
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
+#include "session/numbertext.h"
 #include "session/resulttext.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -123,11 +125,14 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     EXPECT_EQ(alpha->text(), QStringLiteral("2.2e-8"));
     s.inputs.alpha = 2.2e-8;
     EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
-    // A minus is refused in a speed, accepted in the temperature.
+    // A minus is refused in a speed, accepted in the temperature (of a grade: typed values need
+    // none).
     typeText(speed, QStringLiteral("-"));
     EXPECT_EQ(speed->text(), QStringLiteral("3.5"));
+    get<QComboBox>("cboLubricant")->setCurrentIndex(1);
     retype(box("txtFilmTemp"), QStringLiteral("-5"));
     EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("-5"));
+    get<QComboBox>("cboLubricant")->setCurrentIndex(0);
     // Nothing of this ran the engines again.
     const int runs = w->session().calculationCount();
     retype(box("txtFilmRa1"), QStringLiteral("0.4"));
@@ -272,6 +277,69 @@ TEST_F(FilmPanelTest, ALubricantFromTheListAtItsTemperature) {
     EXPECT_NEAR(w->filmPanel().state().inputs.eta0, at70.eta0, at70.eta0 * 1e-4);
 }
 
+// The boxes of eta0 and alpha show the chosen grade at the temperature typed, whether the contact
+// has results or not; back to typed values, the film is that of the numbers the boxes show.
+TEST_F(FilmPanelTest, AGradesBoxesShowItAtTheTemperatureTypedAndTypedValuesAreWhatTheBoxesShow) {
+    open();
+    // Typed values need no temperature, from the first start on.
+    EXPECT_FALSE(box("txtFilmTemp")->isEnabled());
+    auto* list = get<QComboBox>("cboLubricant");
+    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9};
+    // Chosen while the contact has no results.
+    retype(box("txtE1"), QStringLiteral("0"));
+    list->setCurrentIndex(list->findText(QString::fromStdString(vg68.name)));
+    EXPECT_TRUE(box("txtFilmTemp")->isEnabled());
+    EXPECT_EQ(box("txtEta0")->text(), filmNumberText(lubricantAt(vg68, 40).eta0, 4));
+    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(20e-9, 'g', 4));
+    retype(box("txtE1"), QStringLiteral("210"));
+    ASSERT_TRUE(w->filmPanel().results().film.computed);
+    // Typed key by key through 3 and 30 degrees, 300 is beyond the Walther line: no viscosity
+    // rather than the one of 30 degrees.
+    retype(box("txtFilmTemp"), QStringLiteral("300"));
+    EXPECT_EQ(box("txtEta0")->text(), QString());
+    const QList<QPair<QString, QString>> rows = w->filmPanel().reportRows();
+    for (const auto& r : rows) {
+        if (r.first == w->line(kFilmEta0Line)) {
+            EXPECT_EQ(r.second.section(QLatin1Char(' '), 0, 0), QStringLiteral("-"));
+        }
+    }
+    // Back to typed values: the film of the numbers in the boxes.
+    list->setCurrentIndex(0);
+    const FilmInputs typed = w->filmPanel().state().inputs;
+    EXPECT_EQ(parseLocaleNumber(box("txtEta0")->text()), typed.eta0);
+    EXPECT_EQ(parseLocaleNumber(box("txtAlpha")->text()), typed.alpha);
+    const RunResults r = expected(typed);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+}
+
+// A number typed far beyond any bearing gives results to read, not hundreds of digits that widen
+// the panel off the screen for the rest of the session.
+TEST_F(FilmPanelTest, AHugeInputGivesReadableNumbers) {
+    open();
+    const struct {
+        const char* box;
+        const char* label;
+        std::function<double(const FilmResults&)> value; // SI
+        FilmQuantity quantity;
+    } cases[] = {
+        {"txtSpeed1", "lblMeanSpeed", [](const FilmResults& f) { return f.speed; }, FilmQuantity::Speed},
+        {"txtEta0", "lblFilmCentral", [](const FilmResults& f) { return f.central; }, FilmQuantity::Thickness},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString before = box(c.box)->text();
+        retype(box(c.box), QStringLiteral("1e300"));
+        const FilmResults& f = w->filmPanel().results().film;
+        ASSERT_TRUE(f.computed);
+        const double v = filmValueFromSI(c.quantity, c.value(f), true);
+        const QString text = shown(c.label);
+        EXPECT_LE(text.size(), 12) << text.left(40).toStdString();
+        EXPECT_NEAR(parseLocaleNumber(text), v, v * 5e-3) << text.left(40).toStdString();
+        retype(box(c.box), before);
+    }
+}
+
 TEST_F(FilmPanelTest, AFailedCalculationShowsNoFilmUntilTheInputsAreGoodAgain) {
     open();
     const QString before = shown("lblFilmMin");
@@ -361,6 +429,52 @@ TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
     EXPECT_EQ(p.state().grade, QStringLiteral("Mineral oil ISO VG 68"));
 }
 
+// Left in imperial units, the settings give back the values the boxes showed in SI, to the
+// digits shown: a converted value is kept to all its digits, not as the box rounds it.
+TEST_F(FilmPanelTest, SettingsLeftInImperialGiveBackTheSIValues) {
+    open();
+    const char* const boxes[] = {"txtSpeed1",   "txtSpeed2",  "txtEta0",   "txtAlpha",
+                                 "txtFilmTemp", "txtFilmRa1", "txtFilmRa2"};
+    QStringList si;
+    for (const char* b : boxes)
+        si << QStringLiteral("%1=%2").arg(QLatin1String(b), box(b)->text());
+    const FilmInputs before = w->filmPanel().state().inputs;
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    const QStringList settings = w->SettingsText().split(QStringLiteral("\r\n"));
+    MainCalvoro again(services);
+    again.applyCalculationSettings(settings);
+    again.findChild<QRadioButton*>(QStringLiteral("OptSI"))->setChecked(true);
+    QStringList back;
+    for (const char* b : boxes)
+        back << QStringLiteral("%1=%2").arg(QLatin1String(b), again.findChild<QLineEdit*>(QLatin1String(b))->text());
+    EXPECT_EQ(back.join(QLatin1Char(' ')).toStdString(), si.join(QLatin1Char(' ')).toStdString());
+    const FilmInputs after = again.filmPanel().state().inputs;
+    EXPECT_NEAR(after.speed1, before.speed1, before.speed1 * 1e-12);
+    EXPECT_NEAR(after.alpha, before.alpha, before.alpha * 1e-12);
+}
+
+// Opened at the start by the settings, the panel reads the lubricant list again as soon as it is
+// saved, as it does once opened by hand.
+TEST_F(FilmPanelTest, ThePanelOpenedByTheSettingsFollowsTheListFile) {
+    open();
+    const QStringList settings = w->SettingsText().split(QStringLiteral("\r\n"));
+    MainCalvoro again(services);
+    again.applyCalculationSettings(settings);
+    ASSERT_TRUE(again.filmPanel().isOpen());
+    auto* list = again.findChild<QComboBox*>(QStringLiteral("cboLubricant"));
+    ASSERT_NE(list, nullptr);
+    QFile file(lubricantListPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lubricantListHeader().toLatin1() + "\r\nGear oil 220,220,19.4,895,21\r\n");
+    file.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (list->findText(QStringLiteral("Gear oil 220")) < 0 && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Gear oil 220"));
+}
+
 } // namespace
 
 namespace {
@@ -430,6 +544,39 @@ TEST_F(FilmPanelTest, ACaseKeepsTheFilmAndAnOlderCaseOpensWithoutIt) {
 
 namespace {
 
+// A case calculates with the grade it was saved with, as calvoro --report does, also where the
+// list holds other data under its name (a list since edited, another computer's list).
+TEST_F(FilmPanelTest, ACaseOpensWithItsOwnGradeWhateverTheListHoldsUnderItsName) {
+    open();
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 68")));
+    retype(box("txtFilmTemp"), QStringLiteral("60"));
+    const CaseData d = w->cases().currentCase();
+    const double film = w->filmPanel().results().film.minimum;
+    ASSERT_GT(film, 0);
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/grade.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, d, error)) << error.toStdString();
+
+    // The user's list: the grades in another order, VG 68 with other data.
+    QFile userList(lubricantListPath());
+    ASSERT_TRUE(userList.open(QIODevice::WriteOnly));
+    userList.write(lubricantListHeader().toLatin1() +
+                   "\r\nGear oil 220,220,19.4,895,21\r\nMineral oil ISO VG 68,100,11.1,891,20\r\n");
+    userList.close();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState s = again.filmPanel().state();
+    EXPECT_EQ(s.grade, QStringLiteral("Mineral oil ISO VG 68"));
+    ASSERT_TRUE(s.inputs.grade.has_value());
+    EXPECT_EQ(s.inputs.grade->nu40, 68.0);
+    EXPECT_EQ(again.filmPanel().results().film.minimum, film);
+    // Saved again unchanged, the case keeps its grade.
+    const CaseData saved = again.cases().currentCase();
+    ASSERT_TRUE(saved.film && saved.film->inputs.grade);
+    EXPECT_EQ(saved.film->inputs.grade->nu40, 68.0);
+}
+
 TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     EXPECT_TRUE(w->filmPanel().reportRows().isEmpty());
     open();
@@ -455,6 +602,44 @@ TEST_F(FilmPanelTest, TheReportPrintsThePanelAsItShowsIt) {
     if (const QByteArray keep = qgetenv("CALVORO_FILM_REPORT"); !keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
+}
+
+// calvoro --report prints the film of a case from its values alone: the rows the window prints for
+// the same inputs, a grade's among them.
+TEST_F(FilmPanelTest, AReportWithoutTheWindowPrintsTheRowsTheWindowPrints) {
+    open();
+    auto* list = get<QComboBox>("cboLubricant");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"typed values", [] {}},
+        {"a grade", [list] { list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 46"))); }},
+        {"a grade beyond its temperature range", [this] { retype(box("txtFilmTemp"), QStringLiteral("300")); }},
+        {"a grade in a contact without results",
+         [this] {
+             retype(box("txtFilmTemp"), QStringLiteral("60"));
+             retype(box("txtE1"), QStringLiteral("0"));
+         }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        FilmReportInput in;
+        const FilmPanelState state = w->filmPanel().state();
+        in.inputs = state.inputs;
+        in.gradeName = state.grade;
+        in.si = true;
+        in.lines = LoadLanguageText(LanguageEnglish);
+        auto text = [](const QList<QPair<QString, QString>>& rows) {
+            QStringList t;
+            for (const auto& r : rows)
+                t << r.first + QStringLiteral(" = ") + r.second;
+            return t.join(QLatin1Char('\n')).toStdString();
+        };
+        EXPECT_EQ(text(filmReportRows(in, sessionFilmResults(w->session(), in.inputs))),
+                  text(w->filmPanel().reportRows()));
     }
 }
 
