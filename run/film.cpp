@@ -145,10 +145,10 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
     }
     for (double v : {r.U, r.G, r.W, r.central, r.minimum, r.minimumDowsonHigginson, r.lambda, r.combinedRoughness})
         if (!std::isfinite(v)) {
-            // Inputs far beyond any bearing: no number rather than an infinite one.
+            // Inputs far beyond any bearing: no number rather than an infinite one, and why.
             FilmResults none;
             none.lineContact = c.line;
-            none.problem = FilmProblem::NoContact;
+            none.problem = FilmProblem::OutOfRange;
             return none;
         }
     r.problem = FilmProblem::None;
@@ -175,6 +175,8 @@ int filmProblemLanguageLine(FilmProblem problem) {
         return kFilmGradeDensityProblemLine;
     case FilmProblem::TemperatureOutOfRange:
         return kFilmTemperatureProblemLine;
+    case FilmProblem::OutOfRange:
+        return kFilmOutOfRangeProblemLine;
     }
     return -1;
 }

@@ -42,6 +42,7 @@ enum class FilmProblem {
     GradeViscosities,      // the grade's nu40 > nu100 >= 0.21 mm2/s
     GradeDensity,          // the grade's density must be more than 0
     TemperatureOutOfRange, // outside kLubricantTemperatureMin..Max
+    OutOfRange,            // inputs so far beyond any bearing that the film has no finite number
 };
 
 // The Hamrock-Dowson fits hold for ellipticity ratios k from 1 to 8.

@@ -57,4 +57,7 @@ enum FilmLanguageLine {
     kFilmLastLine = kFilmMarginsTipLine
 };
 
+// Added after the case files' lines: the message of FilmProblem::OutOfRange.
+constexpr int kFilmOutOfRangeProblemLine = 543;
+
 } // namespace calvoro

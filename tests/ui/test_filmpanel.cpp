@@ -338,6 +338,13 @@ TEST_F(FilmPanelTest, AHugeInputGivesReadableNumbers) {
         EXPECT_NEAR(parseLocaleNumber(text), v, v * 5e-3) << text.left(40).toStdString();
         retype(box(c.box), before);
     }
+    // An alpha whose film no double holds: dashes and the reason, not dashes alone.
+    retype(box("txtAlpha"), QStringLiteral("1e300"));
+    EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmOutOfRangeProblemLine));
+    retype(box("txtAlpha"), QStringLiteral("2e-8"));
+    EXPECT_TRUE(w->filmPanel().results().film.computed);
+    EXPECT_TRUE(get<QLabel>("lblFilmMessage")->isHidden());
 }
 
 TEST_F(FilmPanelTest, AFailedCalculationShowsNoFilmUntilTheInputsAreGoodAgain) {
