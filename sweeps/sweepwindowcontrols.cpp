@@ -327,6 +327,21 @@ void SweepWindow::updateStatus() {
         const SweepCurveChoice choice = sweepCurveChoice(m_data.settings, m_data.base.contact);
         if (choice.drawn.empty())
             parts << L(kSweepChooseResultLine);
+        // A chosen result that no calculated point has draws nothing: the status says why.
+        for (const SweepResult* r : choice.drawn) {
+            bool calculated = false, found = false;
+            for (std::size_t i = 0; i < m_data.size() && !found; ++i)
+                if (m_data.computed[i] && m_data.results[i].succeeded()) {
+                    calculated = true;
+                    found = m_data.valueAt(*r, i).ok;
+                }
+            if (!calculated || found)
+                continue;
+            const QString caption = sweepCaption(*r, m_lines);
+            parts << (isFilmResult(*r) && !m_data.base.film
+                          ? L(kSweepFilmClosedLine).arg(caption)
+                          : caption + QStringLiteral(": ") + L(kSweepNotCalculatedLine));
+        }
         for (const SweepResult* r : choice.thirdUnit)
             parts << L(kSweepThirdUnitLine).arg(sweepCaption(*r, m_lines));
     }

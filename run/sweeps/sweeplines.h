@@ -56,4 +56,8 @@ enum SweepLanguageLine : int {
     kSweepLastLine = kSweepStickRatioLine
 };
 
+// Added after the case files' and the film's lines. %1: a film result chosen while the film panel
+// is closed.
+constexpr int kSweepFilmClosedLine = 544;
+
 } // namespace calvoro

@@ -6,6 +6,7 @@
 #include "run/sweeps/sweeplines.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace calvoro {
 
@@ -337,6 +338,10 @@ const SweepResult* findSweepResult(const std::string& key) {
         if (key == r.key)
             return &r;
     return nullptr;
+}
+
+bool isFilmResult(const SweepResult& result) {
+    return std::strncmp(result.key, "film_", 5) == 0;
 }
 
 int sweepInputProblemLine(const SweepInput& input, const RunInputs& base) {

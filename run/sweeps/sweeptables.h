@@ -55,6 +55,9 @@ const std::vector<SweepResult>& sweepResults();
 const SweepInput* findSweepInput(const std::string& key);
 const SweepResult* findSweepResult(const std::string& key);
 
+// A result of the lubricant film, which a calculation has only while the film panel is open.
+bool isFilmResult(const SweepResult& result);
+
 // Why an input cannot be varied in the calculation `base`: -1 when it can, else the language
 // line of the reason (not an input of this contact, or of these options).
 int sweepInputProblemLine(const SweepInput& input, const RunInputs& base);

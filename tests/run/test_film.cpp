@@ -290,10 +290,7 @@ TEST(FilmThickness, InputsOutsideTheirDomainGiveTheirProblem) {
          FilmProblem::TemperatureOutOfRange},
         // Numbers a double cannot hold: said as such, not as a contact without results.
         {"alpha far beyond any oil", [](FilmInputs& f, double) { f.alpha = 1e300; }, FilmProblem::OutOfRange},
-        {"speeds whose sum overflows",
-         [](FilmInputs& f, double) {
-             f.speed1 = f.speed2 = 1e308;
-         },
+        {"speeds whose sum overflows", [](FilmInputs& f, double) { f.speed1 = f.speed2 = 1e308; },
          FilmProblem::OutOfRange},
     };
     for (const Case& k : cases) {

@@ -178,6 +178,33 @@ TEST_F(SweepWindowTest, FilmAndMarginsOfThePanelAreSweptAndFollowItsInputs) {
     EXPECT_GT(after.value, before.value); // a faster surface drags in a thicker film
 }
 
+// A chosen result that no point has gets its reason in the status instead of an empty plot: the
+// film while its panel is closed (opening it brings the film), a stick zone without partial slip.
+TEST_F(SweepWindowTest, AResultNoPointHasSaysWhyInTheStatus) {
+    SweepWindow& sw = open();
+    setRange(sw, "dblFn", QStringLiteral("2"), QStringLiteral("20"), 5);
+    plot(sw, {"film_min", "safety_factor_1", "stick_ratio"});
+    sw.finishSweep();
+    ASSERT_TRUE(sw.data().complete());
+    ASSERT_FALSE(sw.data().base.film.has_value());
+    EXPECT_TRUE(sw.data().valueAt(*findSweepResult("safety_factor_1"), 2).ok);
+    const QString film = sweepCaption(*findSweepResult("film_min"), w->session().languageLines());
+    const QString stick = sweepCaption(*findSweepResult("stick_ratio"), w->session().languageLines());
+    const QString status = sw.lblStatus->text();
+    EXPECT_TRUE(status.contains(w->line(kSweepFilmClosedLine).arg(film))) << status.toStdString();
+    EXPECT_TRUE(status.contains(stick + QStringLiteral(": ") + w->line(kSweepNotCalculatedLine)))
+        << status.toStdString();
+    EXPECT_FALSE(status.contains(sweepCaption(*findSweepResult("safety_factor_1"), w->session().languageLines())))
+        << status.toStdString();
+
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    sw.finishSweep();
+    ASSERT_TRUE(sw.data().complete());
+    EXPECT_TRUE(sw.data().valueAt(*findSweepResult("film_min"), 2).ok);
+    EXPECT_FALSE(sw.lblStatus->text().contains(film)) << sw.lblStatus->text().toStdString();
+}
+
 // The film panel's inputs are inputs of a sweep while it is open: with a grade of the lubricant
 // list, the temperature typed in degrees F is swept in degrees C, the axis and the mark of the
 // panel's temperature are in the shown unit, and a hotter (thinner) oil gives a thinner film.
