@@ -88,13 +88,14 @@ namespace {
 
 // Mantissa and exponent text such as "5.0E-03" (sign of the exponent always shown
 // when `plusSign`, otherwise only when negative).
-QString exponentText(double v, bool plusSign) {
+QString exponentText(double v, bool plusSign, int decimals = 1) {
     const QLocale loc;
     if (v == 0)
-        return loc.toString(0.0, 'f', 1) + (plusSign ? QStringLiteral("E+00") : QStringLiteral("E00"));
+        return loc.toString(0.0, 'f', decimals) + (plusSign ? QStringLiteral("E+00") : QStringLiteral("E00"));
     int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
     double m = v / std::pow(10.0, e);
-    if (std::fabs(std::round(m * 10) / 10) >= 10) {
+    const double unit = std::pow(10.0, decimals);
+    if (std::fabs(std::round(m * unit) / unit) >= 10) {
         m /= 10;
         ++e;
     }
@@ -103,7 +104,7 @@ QString exponentText(double v, bool plusSign) {
         exp.prepend(QLatin1Char('-'));
     else if (plusSign)
         exp.prepend(QLatin1Char('+'));
-    return loc.toString(m, 'f', 1) + QLatin1Char('E') + exp;
+    return loc.toString(m, 'f', decimals) + QLatin1Char('E') + exp;
 }
 
 QString fixedText(double v, int decimals) {
@@ -122,16 +123,25 @@ QString fixedText(double v, int decimals) {
 
 } // namespace
 
-QString axisLabelText(double v, double c, bool xAxis) {
+namespace {
+
+// The label in the format of grid step c with `extra` more decimals than it has.
+QString labelText(double v, double c, bool xAxis, int extra) {
     if (c < 0.01)
-        return exponentText(v, false);
+        return exponentText(v, false, 1 + extra);
     if (c < 0.1)
-        return fixedText(v, 2);
+        return fixedText(v, 2 + extra);
     if (c < 1)
-        return fixedText(v, 1);
+        return fixedText(v, 1 + extra);
     if (!xAxis || c < 10000)
-        return fixedText(v, 0);
-    return exponentText(v, true);
+        return extra == 0 ? fixedText(v, 0) : fixedText(v, extra);
+    return exponentText(v, true, 1 + extra);
+}
+
+} // namespace
+
+QString axisLabelText(double v, double c, bool xAxis) {
+    return labelText(v, c, xAxis, 0);
 }
 
 namespace {
@@ -139,7 +149,7 @@ namespace {
 // Grid lines from the first step multiple at or below `lo` onwards (`count` of them) with their
 // labels; `div` turns SI values into the shown unit, `extent` is the plot's size along the axis.
 std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double scale, double offset, double div,
-                                int gridDiv, int count, int extent, bool xAxis) {
+                                int gridDiv, int count, int extent, bool xAxis, bool distinct) {
     std::vector<GridMark> marks;
     if (div == 0)
         return marks;
@@ -153,6 +163,17 @@ std::vector<GridMark> gridMarks(double lo, double hi, double gridStep, double sc
         m.step = std::fabs(d) < 1e15 ? static_cast<long long>(d) + i : i;
         marks.push_back(m);
     }
+    // A narrow range far from 0 (0.2000 to 0.2225 um) in steps the format cannot tell apart:
+    // more decimals until neighbouring lines read differently.
+    auto alike = [&marks] {
+        for (std::size_t i = 1; i < marks.size(); ++i)
+            if (marks[i].text == marks[i - 1].text)
+                return true;
+        return false;
+    };
+    for (int extra = 1; distinct && c > 0 && extra <= 6 && alike(); ++extra)
+        for (int i = 0; i < count; ++i)
+            marks[std::size_t(i)].text = labelText(c * (d + i), c, xAxis, extra);
     return marks;
 }
 
@@ -218,14 +239,16 @@ std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
 
 } // namespace
 
-std::vector<GridMark> gridMarksX(const AxisScale& s, double a) {
+std::vector<GridMark> gridMarksX(const AxisScale& s, double a, bool distinct) {
     if (s.logX)
         return logGridMarks(s, a);
-    return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true);
+    return gridMarks(s.xMin, s.xMax, s.gridStepX, s.scaleX, s.offsetX, a, s.gridDiv, s.gridDiv + 2, s.width, true,
+                     distinct);
 }
 
-std::vector<GridMark> gridMarksY(const AxisScale& s, double b) {
-    return gridMarks(s.yMin, s.yMax, s.gridStepY, s.scaleY, s.offsetY, b, s.gridDiv, s.gridDiv + 1, s.height, false);
+std::vector<GridMark> gridMarksY(const AxisScale& s, double b, bool distinct) {
+    return gridMarks(s.yMin, s.yMax, s.gridStepY, s.scaleY, s.offsetY, b, s.gridDiv, s.gridDiv + 1, s.height, false,
+                     distinct);
 }
 
 } // namespace calvoro

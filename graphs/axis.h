@@ -57,9 +57,11 @@ struct GridMark {
 int labelStride(const std::vector<GridMark>& marks, double longest, double gap);
 
 // Grid lines and labels of the x axis (iGridDiv + 2 marks) and the y axis (iGridDiv + 1
-// marks); divisor a (x) or b (y) turns SI values into the shown unit.
-std::vector<GridMark> gridMarksX(const AxisScale& s, double a);
-std::vector<GridMark> gridMarksY(const AxisScale& s, double b);
+// marks); divisor a (x) or b (y) turns SI values into the shown unit. `distinct`: labels with
+// more decimals than the grid step's format where it would give two neighbouring lines the same
+// text (the graph window keeps its format).
+std::vector<GridMark> gridMarksX(const AxisScale& s, double a, bool distinct = false);
+std::vector<GridMark> gridMarksY(const AxisScale& s, double b, bool distinct = false);
 
 // Label text of v in the number format chosen for grid step c ("0.0E-00", "0.00", "0.0",
 // "0" or, for the x axis, "0.0E+00"), with the locale's decimal separator.

@@ -31,7 +31,7 @@ double topMargin() {
 double leftMargin(const LineFigure& f) {
     const QFontMetricsF fm(figureFont());
     double widest = 0;
-    for (const GridMark& m : gridMarksY(f.axis, f.divY))
+    for (const GridMark& m : gridMarksY(f.axis, f.divY, f.distinctLabels))
         widest = std::max(widest, fm.boundingRect(m.text).width() + 1);
     return std::max(kLeft, std::ceil(widest + kLabelGap + 4));
 }
@@ -185,7 +185,8 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     // Labels: the horizontal axis along the top, the vertical one down the left, as on screen;
     // numbers too wide for the grid's spacing label every second (third...) line.
     p.setPen(Qt::black);
-    const std::vector<GridMark> xs = gridMarksX(axis, f.divX), ys = gridMarksY(axis, f.divY);
+    const std::vector<GridMark> xs = gridMarksX(axis, f.divX, f.distinctLabels),
+                                ys = gridMarksY(axis, f.divY, f.distinctLabels);
     double widestX = 0;
     for (const GridMark& m : xs)
         widestX = std::max(widestX, fm.horizontalAdvance(m.text));
@@ -206,7 +207,7 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         // The second axis: ticks inside the frame and labels beside it, no grid of its own.
         const AxisScale axis2 = secondAxis(axis, f);
         const double edge = origin.x() + axis.width;
-        for (const GridMark& m : gridMarksY(axis2, f.divY2)) {
+        for (const GridMark& m : gridMarksY(axis2, f.divY2, f.distinctLabels)) {
             if (!m.inside)
                 continue;
             const double y = origin.y() + m.pixel;

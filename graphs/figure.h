@@ -35,6 +35,9 @@ struct LineFigure {
     bool rightAxis = false;
     double y2Min = 0, y2Max = 0, divY2 = 1;
     QString y2Title;
+    // Labels that tell every grid line apart, with more decimals than the step's format where
+    // needed (the graph window's figures keep its format).
+    bool distinctLabels = false;
 };
 
 // Height of the figure for a plot area of `plotSize` pixels: margins for the axes, the legend

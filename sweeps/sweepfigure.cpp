@@ -118,6 +118,8 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
     f.axis.setScale(zoom.uAt(whole.x0, whole.x1, zoom.u0), zoom.uAt(whole.x0, whole.x1, zoom.u1),
                     zoom.uAt(whole.y0, whole.y1, zoom.v0), zoom.uAt(whole.y0, whole.y1, zoom.v1));
     f.divX = 1; // the x values are shown numbers already
+    // A sweep's results often change by a few percent over the range: every line its own label.
+    f.distinctLabels = true;
     f.xTitle = withUnit(sweepCaption(*input, lines), input->unit, si);
     if (!choice.axisUnits.empty()) {
         f.divY = displayDivisor(choice.axisUnits[0], si);

@@ -7,6 +7,7 @@
 #include "graphs/lineplot.h"
 
 #include <QImage>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,6 +112,44 @@ TEST(AxisScale, LabelFormatFollowsTheGridStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(axisLabelText(c.v, c.step, c.xAxis).toStdString(), c.expected);
+    }
+}
+
+// A narrow range far from 0 whose grid step the designed format cannot show (0.2000 to 0.2225 um
+// in steps of 0.0025): with distinct labels every line reads differently and its number is the
+// line's value; without, the graph window's format stays.
+TEST(AxisScale, DistinctLabelsTellEveryGridLineApart) {
+    struct Case {
+        const char* name;
+        double lo, hi, div; // SI range and the shown unit's divisor
+        bool xAxis;
+    };
+    const Case cases[] = {
+        {"film in um, y", 1.99e-7, 2.23e-7, 1e-6, false},
+        {"alpha in 1/Pa, x", 2.0e-8, 2.2e-8, 1, true},
+        {"stress in MPa, y", 459.7e6, 460.3e6, 1e6, false},
+        {"a wide range keeps its format, y", 0, 1300e6, 1e6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AxisScale s;
+        s.setScale(c.lo, c.hi, c.lo, c.hi);
+        const std::vector<GridMark> designed = c.xAxis ? gridMarksX(s, c.div) : gridMarksY(s, c.div);
+        const std::vector<GridMark> marks = c.xAxis ? gridMarksX(s, c.div, true) : gridMarksY(s, c.div, true);
+        ASSERT_EQ(marks.size(), designed.size());
+        ASSERT_GE(marks.size(), 3u);
+        bool designedAlike = false;
+        for (std::size_t i = 1; i < marks.size(); ++i) {
+            EXPECT_NE(marks[i].text, marks[i - 1].text) << i;
+            designedAlike = designedAlike || designed[i].text == designed[i - 1].text;
+            // Each label is its line's value: the pixel maps back to the number shown.
+            const double value = (c.xAxis ? s.valueX(marks[i].pixel) : s.valueY(marks[i].pixel)) / c.div;
+            EXPECT_NEAR(QLocale().toDouble(marks[i].text), value, std::fabs(value) * 1e-9 + 1e-12) << i;
+        }
+        if (!designedAlike) {
+            for (std::size_t i = 0; i < marks.size(); ++i)
+                EXPECT_EQ(marks[i].text, designed[i].text) << "a format that tells lines apart stays";
+        }
     }
 }
 
