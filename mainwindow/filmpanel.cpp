@@ -608,6 +608,10 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
         const bool gradeBox = grade && (b == Eta0 || b == Alpha);
         if (ok && !gradeBox && filmValueToSI(info.quantity, shown, m_si) != info.value)
             text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
+        // A grade without a viscosity at its temperature shows none: the one typed before is kept,
+        // for a start at which the grade has left the list.
+        if (gradeBox && text.trimmed().isEmpty())
+            text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
         e.append({QString::fromLatin1(kBoxKeys[b]), text});
     }
     e.append({QString::fromLatin1(kKeyEntrainment),

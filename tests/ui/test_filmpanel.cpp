@@ -460,6 +460,26 @@ TEST_F(FilmPanelTest, SettingsLeftInImperialGiveBackTheSIValues) {
     EXPECT_NEAR(after.alpha, before.alpha, before.alpha * 1e-12);
 }
 
+// A grade beyond its temperature range shows no eta0; the settings still keep the one typed
+// before, which the panel takes again when the grade has left the list by the next start.
+TEST_F(FilmPanelTest, SettingsKeepTheTypedViscosityBehindAGradeWithoutOne) {
+    open();
+    retype(box("txtEta0"), QStringLiteral("0.055"));
+    auto* list = get<QComboBox>("cboLubricant");
+    list->setCurrentIndex(list->findText(QStringLiteral("Mineral oil ISO VG 68")));
+    retype(box("txtFilmTemp"), QStringLiteral("300"));
+    ASSERT_TRUE(box("txtEta0")->text().isEmpty());
+    const QStringList settings = w->SettingsText().split(QStringLiteral("\r\n"));
+    QFile file(lubricantListPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lubricantListHeader().toLatin1() + "\r\nGear oil 220,220,19.4,895,21\r\n");
+    file.close();
+    MainCalvoro again(services);
+    again.applyCalculationSettings(settings);
+    EXPECT_EQ(again.filmPanel().state().inputs.eta0, 0.055);
+    EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("txtEta0"))->text(), QStringLiteral("0.055"));
+}
+
 // Opened at the start by the settings, the panel reads the lubricant list again as soon as it is
 // saved, as it does once opened by hand.
 TEST_F(FilmPanelTest, ThePanelOpenedByTheSettingsFollowsTheListFile) {
