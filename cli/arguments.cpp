@@ -257,8 +257,10 @@ names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
 "Infinite" boxes: the radius counts as flat, in a point contact too),
 slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
 load-cycle factors, as the window's lists do), and the tangential force only
-in a static contact, as in the window. Members for the window alone (units,
-language, material names, notes) and members of other writers are ignored.
+in a static contact, as in the window; the lubricant film ("film") counts
+while its panel is open ("open": true), as in the window and its report.
+Members for the window alone (units, language, material names, notes, the
+sweep) and members of other writers are ignored.
 A case of a newer format version is refused, and so is one with a member of
 the wrong kind or out of range, as the window refuses it.
 

@@ -350,13 +350,22 @@ std::string readMembers(const Json& input, InputLine& out) {
     return {};
 }
 
+// A case read as a calculation: its inputs and options, and the film while its panel is open (the
+// window calculates and prints that film; a closed panel only keeps its inputs in the case).
+std::string readCase(const CaseRecord& c, InputLine& out) {
+    const std::string error = readMembers(caseAsInput(c), out);
+    if (error.empty() && c.film && c.film->open)
+        out.film = c.film->inputs;
+    return error;
+}
+
 // A parsed line or case file read as a case.
 std::string readCaseMembers(const Json& document, InputLine& out) {
     CaseRecord c;
     const CaseFault fault = readCaseDocument(document, c);
     if (!fault.ok())
         return caseFaultText(fault);
-    return readMembers(caseAsInput(c), out);
+    return readCase(c, out);
 }
 
 } // namespace
@@ -380,7 +389,7 @@ std::string readCaseInput(std::string_view text, InputLine& out) {
     const CaseFault fault = readCaseText(text, c);
     if (!fault.ok())
         return caseFaultText(fault);
-    return readMembers(caseAsInput(c), out);
+    return readCase(c, out);
 }
 
 } // namespace calvoro
