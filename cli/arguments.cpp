@@ -81,7 +81,8 @@ values is refused.
                                 the hardness, as a lubrication regime with
                                 load cycles does (the Python module asks none:
                                 give 0 for the same warnings)
- Lubricant film (any of these asks for the film):
+ Lubricant film (any of these asks for the film, which then needs a speed,
+ eta0 and alpha):
   speed           speed         mean entrainment speed u, m/s (both surfaces)
   dblSpeed1 dblSpeed2
                   speed1 speed2 or the surface speeds of body 1 and 2

@@ -260,6 +260,24 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
             return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
         f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
     }
+    // A film needs its speeds and its lubricant, as in the module: a left-out member is not taken
+    // for a stationary surface or a viscosity of 0.
+    std::vector<std::string> missing;
+    const bool speed1 = obj.contains("dblSpeed1"), speed2 = obj.contains("dblSpeed2");
+    if (!obj.contains("speed") && !(speed1 && speed2))
+        missing.push_back(speed1   ? "\"dblSpeed2\" (\"speed2\")"
+                          : speed2 ? "\"dblSpeed1\" (\"speed1\")"
+                                   : "\"speed\" (or \"dblSpeed1\" and \"dblSpeed2\")");
+    if (!obj.contains("dblEta0"))
+        missing.push_back("\"dblEta0\" (\"eta0\")");
+    if (!obj.contains("dblAlpha"))
+        missing.push_back("\"dblAlpha\" (\"alpha\")");
+    if (!missing.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        return "the lubricant film needs " + list + " as well";
+    }
     film = f;
     return {};
 }
