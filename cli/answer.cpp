@@ -137,6 +137,12 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
     else
         out = friendly ? friendlyLineResults(r) : lineResults(r);
     addTangentialLoad(out, r.slip, line, friendly);
+    // The line engine works out the free-rolling shear in every run; like a point contact's it is
+    // a result only while the contact rolls freely.
+    if (line && !(input.options.rolling && input.options.freeRolling)) {
+        out["dStressTzxLine"] = num(0.0);
+        out["dTzxZLine"] = num(0.0);
+    }
     out["contact"] = contact;
     out["strHardness"] = hardnessText(r.hardness);
     out["ok"] = r.succeeded();

@@ -81,7 +81,8 @@ values is refused.
                                 the hardness, as a lubrication regime with
                                 load cycles does (the Python module asks none:
                                 give 0 for the same warnings)
- Lubricant film (any of these asks for the film):
+ Lubricant film (any of these asks for the film, which then needs a speed,
+ eta0 and alpha):
   speed           speed         mean entrainment speed u, m/s (both surfaces)
   dblSpeed1 dblSpeed2
                   speed1 speed2 or the surface speeds of body 1 and 2
@@ -257,8 +258,10 @@ names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
 "Infinite" boxes: the radius counts as flat, in a point contact too),
 slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
 load-cycle factors, as the window's lists do), and the tangential force only
-in a static contact, as in the window. Members for the window alone (units,
-language, material names, notes) and members of other writers are ignored.
+in a static contact, as in the window; the lubricant film ("film") counts
+while its panel is open ("open": true), as in the window and its report.
+Members for the window alone (units, language, material names, notes, the
+sweep) and members of other writers are ignored.
 A case of a newer format version is refused, and so is one with a member of
 the wrong kind or out of range, as the window refuses it.
 

@@ -206,7 +206,10 @@ bool readHeader(const std::string& record, const KindOf& kindOf, InputHeader& he
         }
         const std::optional<CellKind> kind = kindOf(name);
         if (!kind) {
-            error = column + ": \"" + name + "\" is no input (see --help)";
+            // A spreadsheet of a decimal-comma locale writes semicolons between its columns.
+            const bool semicolons = name.find(';') != std::string::npos;
+            error = column + ": \"" + name + "\" is no input (" +
+                    (semicolons ? "columns are separated by \",\", see --help)" : "see --help)");
             return false;
         }
         for (const std::string& earlier : header.names)

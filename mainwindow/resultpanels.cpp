@@ -203,6 +203,9 @@ void ResultPanels::fillLine() {
     setValue(lblCzLine, showValue(res.stiffness, DisplayQuantity::Stiffness, lblStiffnessLineUnit));
     setValue(lblEnLine, showValue(res.energy, DisplayQuantity::Energy, lblEnUnitLine));
     fillHardness(true);
+    // The line engine works out the free-rolling shear in every run: a result only while rolling
+    // freely, as in a point contact.
+    picFreeRolling[1]->setVisible(m_session.options().rolling && m_session.options().freeRolling);
     showFreeRolling(res.lineFreeRolling, lblTzxMaxLine[0], lblTzxUnitLine[0], lblTzxDepthResLine[0],
                     lblTzxDepthUnitLine[0]);
     fillSlipRows(true);

@@ -207,9 +207,12 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setInfinite(InputField::R12, o.infinite12);
     s.setInfinite(InputField::R21, o.infinite21);
     s.setInfinite(InputField::R22, o.infinite22);
-    // The window offers the tangential force only in a static contact.
-    s.setTangentialLoad(o.tangentialLoad && !o.rolling);
-    s.setSlipMode(o.slipMode);
+    // The window offers the tangential force only in a static contact, and always with a slip
+    // option: sliding when the case chose none.
+    const bool tangentialLoad = o.tangentialLoad && !o.rolling;
+    const int slipMode = tangentialLoad && o.slipMode < 0 ? kSlipFull : o.slipMode;
+    s.setTangentialLoad(tangentialLoad);
+    s.setSlipMode(slipMode);
     s.setRolling(o.rolling);
     s.setFreeRolling(o.freeRolling);
     s.setLubrication(o.lubrication);
@@ -233,7 +236,7 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
         s.setText(InputField::SigmaMax2, QString());
     // As in the window: the friction coefficient counts only with full or partial slip under a
     // tangential force.
-    if (!(s.options().tangentialLoad && (o.slipMode == kSlipFull || o.slipMode == kSlipPartial)))
+    if (!(s.options().tangentialLoad && (slipMode == kSlipFull || slipMode == kSlipPartial)))
         s.setValue(InputField::Friction, 0);
     s.reconvertTexts();
     s.noteCircularGeometry();

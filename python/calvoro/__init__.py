@@ -117,6 +117,26 @@ def _number_array(name, value):
     return array, mask
 
 
+def _broadcast_shape(names, arrays):
+    """The broadcast shape of the arguments; a ValueError names two that do not fit together
+    (numpy's own message counts places in a list the caller never sees)."""
+    try:
+        return np.broadcast_shapes(*(a.shape for a in arrays))
+    except ValueError:
+        pass
+    for j, later in enumerate(arrays):
+        for i in range(j):
+            try:
+                np.broadcast_shapes(arrays[i].shape, later.shape)
+            except ValueError:
+                raise ValueError(
+                    f"{names[i]} of shape {arrays[i].shape} and {names[j]} of shape {later.shape} "
+                    "do not broadcast together"
+                ) from None
+    # Shapes that fit in pairs broadcast together, so this is not reached.
+    return np.broadcast_shapes(*(a.shape for a in arrays))
+
+
 def _flat_inputs(names, values):
     """Checks and broadcasts the arguments. Returns the shape, one contiguous float64 vector
     each, and for masked arguments the message of each element that is not calculated (None
@@ -126,7 +146,7 @@ def _flat_inputs(names, values):
     shapes = {a.shape for a in arrays}
     # Arguments of one shape (all scalars, say) need no broadcasting: a scalar call should
     # cost little more than its calculation.
-    shape = shapes.pop() if len(shapes) == 1 else np.broadcast_shapes(*shapes)
+    shape = shapes.pop() if len(shapes) == 1 else _broadcast_shape(names, arrays)
     n = math.prod(shape)
     # An argument of one element (a number, most often) goes as that one element, which the
     # module takes for every case, rather than spread out to a vector of n.
@@ -711,7 +731,12 @@ def stress(result, x, y, z, body=1) -> Stress:
     # A masked point is not calculated: NaN, as for a point above the surface.
     points = [_number_array(name, v) for name, v in (("x", x), ("y", y), ("z", z))]
     xs, ys, zs = (a if m is None else np.where(m, np.nan, a) for a, m in points)
-    out_shape = np.broadcast_shapes(shape, xs.shape, ys.shape, zs.shape)
+    for name, v in (("x", xs), ("y", ys), ("z", zs)):
+        try:
+            np.broadcast_shapes(shape, v.shape)
+        except ValueError:
+            raise ValueError(f"{name} of shape {v.shape} does not broadcast against the result's shape {shape}") from None
+    out_shape = np.broadcast_shapes(shape, _broadcast_shape(("x", "y", "z"), (xs, ys, zs)))
     n = math.prod(out_shape)
 
     def spread(values, own_shape):

@@ -95,9 +95,13 @@ def test_unaligned_arrays_give_the_same_results(kind):
 
 
 def test_arguments_that_do_not_broadcast_raise():
-    with pytest.raises(ValueError):
+    # The message names the arguments that do not fit together, not numpy's places in a list.
+    with pytest.raises(ValueError, match=r"^Fn of shape \(2,\) and angle of shape \(3,\) do not broadcast together$"):
         calvoro.point_contact(**dict(FIRST_START, Fn=[1.0, 2.0]), angle=[0.0, 10.0, 20.0])
-    with pytest.raises(ValueError):
+    with pytest.raises(ValueError, match=r"^length of shape \(3,\) and speed of shape \(2,\) do not broadcast together$"):
+        calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=[[1.0], [2.0]], length=np.full(3, 0.01)), speed=[1.0, 2.0],
+                             eta0=0.04, alpha=2e-8)
+    with pytest.raises(ValueError, match=r"^z of shape \(3,\) does not broadcast against the result's shape \(2,\)$"):
         calvoro.stress(calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=[1.0, 2.0])), 0.0, 0.0, [0.0, 1e-5, 2e-5])
     with pytest.raises(ValueError):
         calvoro.stress(calvoro.point_contact(**FIRST_START), 0.0, 0.0, 1e-5, body=3)

@@ -159,10 +159,10 @@ bool hardnessOf(const RunResults& r, int body, int BodyHardness::*scale, double&
 }
 
 // Free rolling along x: the point contact's as the window shows it, or the line contact's
-// while it rolls.
+// while it rolls freely.
 const FreeRollingShear* rollingAlongX(In in, Res r) {
     if (r.contact == ContactKind::Line)
-        return in.motion == Motion::Rolling ? &r.lineFreeRolling : nullptr;
+        return in.motion == Motion::Rolling && in.rolling == RollingKind::Free ? &r.lineFreeRolling : nullptr;
     return r.freeRolling.computed && r.freeRollingAlongX().computed ? &r.freeRollingAlongX() : nullptr;
 }
 

@@ -260,6 +260,24 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
             return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
         f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
     }
+    // A film needs its speeds and its lubricant, as in the module: a left-out member is not taken
+    // for a stationary surface or a viscosity of 0.
+    std::vector<std::string> missing;
+    const bool speed1 = obj.contains("dblSpeed1"), speed2 = obj.contains("dblSpeed2");
+    if (!obj.contains("speed") && !(speed1 && speed2))
+        missing.push_back(speed1   ? "\"dblSpeed2\" (\"speed2\")"
+                          : speed2 ? "\"dblSpeed1\" (\"speed1\")"
+                                   : "\"speed\" (or \"dblSpeed1\" and \"dblSpeed2\")");
+    if (!obj.contains("dblEta0"))
+        missing.push_back("\"dblEta0\" (\"eta0\")");
+    if (!obj.contains("dblAlpha"))
+        missing.push_back("\"dblAlpha\" (\"alpha\")");
+    if (!missing.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            list += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        return "the lubricant film needs " + list + " as well";
+    }
     film = f;
     return {};
 }
@@ -350,13 +368,22 @@ std::string readMembers(const Json& input, InputLine& out) {
     return {};
 }
 
+// A case read as a calculation: its inputs and options, and the film while its panel is open (the
+// window calculates and prints that film; a closed panel only keeps its inputs in the case).
+std::string readCase(const CaseRecord& c, InputLine& out) {
+    const std::string error = readMembers(caseAsInput(c), out);
+    if (error.empty() && c.film && c.film->open)
+        out.film = c.film->inputs;
+    return error;
+}
+
 // A parsed line or case file read as a case.
 std::string readCaseMembers(const Json& document, InputLine& out) {
     CaseRecord c;
     const CaseFault fault = readCaseDocument(document, c);
     if (!fault.ok())
         return caseFaultText(fault);
-    return readMembers(caseAsInput(c), out);
+    return readCase(c, out);
 }
 
 } // namespace
@@ -380,7 +407,7 @@ std::string readCaseInput(std::string_view text, InputLine& out) {
     const CaseFault fault = readCaseText(text, c);
     if (!fault.ok())
         return caseFaultText(fault);
-    return readMembers(caseAsInput(c), out);
+    return readCase(c, out);
 }
 
 } // namespace calvoro

@@ -310,6 +310,9 @@ TEST(CliBatch, CsvHeadersThatStopTheRun) {
         std::string message;
     } cases[] = {
         {"an unknown input", "R1x,Force\n1,2\n", R"(the header, column 2: "Force" is no input (see --help))"},
+        // A spreadsheet of a decimal-comma locale separates its columns with semicolons.
+        {"columns separated by semicolons", "R1x;R1y;Fn\n0,015;0,01;6\n",
+         R"(the header, column 1: "R1x;R1y;Fn" is no input (columns are separated by ",", see --help))"},
         {"a name twice", "Fn,R1x,Fn\n", R"(the header, column 3: "Fn" is named twice)"},
         {"an empty name", "Fn,,R1x\n", "the header, column 2 has no name"},
         {"a broken quote", "Fn,\"R1x\n", "the header, column 2: a quote is not closed"},

@@ -5,6 +5,7 @@
 #include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
 #include "engine/calculation.h"
+#include "run/lubricant.h"
 #include "run/rules/casemembers.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,9 @@ TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
     ASSERT_GT(factor1, 0);
     ASSERT_GT(factor2, 0);
     const std::string flat = number(kInfiniteRadius);
+    // A grade of the lubricant list at 70 degrees C: the line gives its eta0 and alpha there.
+    const LubricantState oil70 = lubricantAt({"ISO VG 68", 68, 8.7, 880, 2.2e-8}, 70);
+    ASSERT_TRUE(oil70.ok());
     const struct {
         const char* name;
         std::string members; // of the case, after format and version
@@ -133,6 +137,24 @@ TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
          kPointInputs + R"(, "chkInf22": true, "dblSigmaMax1": 1e8, "lubrication": 0, "loadCycles1": 2)",
          "{" + withValue(kPointInputs, "dblR22", flat) +
              R"(, "dblSigmaMax1": 1e8, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
+        // The film panel open: its film is part of the calculation, as the window and its report
+        // have it; a closed panel keeps its inputs in the case without them counting.
+        {"point, the film panel open, entrainment along a",
+         kPointInputs + R"(, "dblSigmaMax2": 4e8, "film": {"open": true, "speed1": 2, "speed2": 0.5,
+           "eta0": 0.04, "alpha": 2e-8, "temperature": 40, "Ra1": 1e-7, "Ra2": 2e-7, "entrainment": "a"})",
+         "{" + kPointInputs + R"(, "dblSigmaMax2": 4e8, "dblSpeed1": 2, "dblSpeed2": 0.5, "dblEta0": 0.04,
+           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7, "dblFilmRa2": 2e-7, "entrainment": "a", "dblLoadFactor1": 0,
+           "dblLoadFactor2": 0})"},
+        {"point, the film panel open with a grade at 70 degrees C",
+         kPointInputs + R"(, "film": {"open": true, "speed1": 5, "speed2": 5, "eta0": 0.1, "alpha": 1e-8,
+           "temperature": 70, "Ra1": 1e-7, "Ra2": 1e-7, "entrainment": "b", "lubricant": {"name": "ISO VG 68",
+           "nu40": 68, "nu100": 8.7, "rho15": 880, "alpha": 2.2e-8}})",
+         "{" + kPointInputs + R"(, "speed": 5, "dblEta0": )" + number(oil70.eta0) + R"(, "dblAlpha": )" +
+             number(oil70.alpha) + R"(, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7, "dblLoadFactor1": 0,
+           "dblLoadFactor2": 0})"},
+        {"line, the film panel closed",
+         kLineInputs + R"(, "film": {"open": false, "speed1": 3, "speed2": 3, "eta0": 0.04, "alpha": 2e-8})",
+         "{" + kLineInputs + R"(, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

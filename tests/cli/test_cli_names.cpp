@@ -350,8 +350,24 @@ TEST(CliNames, FreeRollingShearIsInPascalAlongTheBodiesAxes) {
     EXPECT_EQ(value(turned, "dStressTzy"), value(ax, "dStressTzx"));
     EXPECT_EQ(value(turned, "dTzxZ"), value(ax, "dTzyZ"));
     EXPECT_EQ(value(turned, "dTzyZ"), value(ax, "dTzxZ"));
-    // Tractive rolling and static contact compute none.
+    // Tractive rolling and static contact compute none, in a line contact as well (0.25 p0 at
+    // 0.5 b while it rolls freely), under both sets of names.
     EXPECT_EQ(asNumber(value(answer(firstStart(R"(,"rolling":true,"freeRolling":false)")), "dStressTzx")), 0);
+    const std::string cylinders = R"({"contact":"line","R1":0.01,"R2":0.01,"E1":210e9,"E2":210e9,"nu1":0.3,)"
+                                  R"("nu2":0.3,"Fn":1000,"length":0.01)";
+    for (const char* names : {"designed", "friendly"}) {
+        SCOPED_TRACE(names);
+        const Json free = answer(cylinders + R"(,"rolling":true})", {"--names", names});
+        const double pressure = asNumber(value(free, std::string(names) == "designed" ? "dblSigmaMax" : "p0"));
+        EXPECT_NEAR(asNumber(value(free, "dStressTzxLine")) / pressure, 0.25, 1e-3) << text(free);
+        EXPECT_GT(asNumber(value(free, "dTzxZLine")), 0);
+        for (const char* motion : {"", R"(,"rolling":true,"freeRolling":false)"}) {
+            SCOPED_TRACE(motion);
+            const Json none = answer(cylinders + motion + "}", {"--names", names});
+            EXPECT_EQ(asNumber(value(none, "dStressTzxLine")), 0) << text(none);
+            EXPECT_EQ(asNumber(value(none, "dTzxZLine")), 0) << text(none);
+        }
+    }
 }
 
 // True when `word` stands in `text` as a word of its own: no letter, digit or "_" right

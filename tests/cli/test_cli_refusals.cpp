@@ -106,6 +106,21 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
         // The engine finds no valid results without a message of its own: the window's words.
         {"radius too small for the engine", "{" + kPointBut + R"(, "R1x": 1e-320, "Fn": 6})", nullptr,
          "No valid results."},
+        // A film asks for all of its lubricant and speeds, as the module does: a left-out
+        // speed is no stationary surface and a left-out viscosity no "0".
+        {"film with one surface speed", "{" + kPoint + R"(, "Fn": 6, "speed1": 2, "eta0": 0.04, "alpha": 2e-8})",
+         "the lubricant film needs \"dblSpeed2\" (\"speed2\") as well", nullptr},
+        {"film without a speed", "{" + kLine + R"(, "dblFn": 1000, "dblLength": 0.01, "dblEta0": 0.04,
+           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7})",
+         "the lubricant film needs \"speed\" (or \"dblSpeed1\" and \"dblSpeed2\") as well", nullptr},
+        {"film without its lubricant", "{" + kPoint + R"(, "Fn": 6, "speed": 1, "entrainment": "a"})",
+         "the lubricant film needs \"dblEta0\" (\"eta0\") and \"dblAlpha\" (\"alpha\") as well", nullptr},
+        {"film of a roughness alone", "{" + kPoint + R"(, "Fn": 6, "film_Ra2": 1e-7})",
+         "the lubricant film needs \"speed\" (or \"dblSpeed1\" and \"dblSpeed2\"), \"dblEta0\" (\"eta0\") and "
+         "\"dblAlpha\" (\"alpha\") as well",
+         nullptr},
+        {"film with a zero viscosity is calculated",
+         "{" + kPoint + R"(, "Fn": 6, "speed": 1, "eta0": 0, "alpha": 2e-8})", nullptr, ""},
         // Negative numbers stay where they mean something.
         {"concave radius and negative angle are no fault",
          "{" + kPoint + R"(, "Fn": 6, "angle": -30, "sigma_max1": 1e9})", nullptr, ""},

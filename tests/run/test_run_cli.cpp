@@ -178,8 +178,11 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
         if (!r.slip.edgeUnbounded) {
             EXPECT_SAME_NUMBER(number(o, "dblTensLine"), r.lineTension);
         }
-        EXPECT_SAME_NUMBER(number(o, "dStressTzxLine"), r.lineFreeRolling.stress);
-        EXPECT_SAME_NUMBER(number(o, "dTzxZLine"), r.lineFreeRolling.depth);
+        // The run works out the free-rolling shear in every line run; it is a result only while
+        // the contact rolls freely (0 otherwise, as a point contact's).
+        const bool rollingFreely = in.motion == Motion::Rolling && in.rolling == RollingKind::Free;
+        EXPECT_SAME_NUMBER(number(o, "dStressTzxLine"), rollingFreely ? r.lineFreeRolling.stress : 0.0);
+        EXPECT_SAME_NUMBER(number(o, "dTzxZLine"), rollingFreely ? r.lineFreeRolling.depth : 0.0);
     }
     const TangentialLoad& t = r.slip;
     EXPECT_EQ(o.contains("slipVerdict"), t.computed);

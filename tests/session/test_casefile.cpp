@@ -212,3 +212,30 @@ TEST(CaseFile, SessionRoundTripInBothUnitSystemsAndLanguages) {
     }
     QLocale::setDefault(saved);
 }
+
+// A tangential force without a chosen slip option (a case written from settings that had none)
+// slides with the case's friction coefficient, as the window and calvoro-cli calculate it; the
+// report without a window printed that coefficient over frictionless results.
+TEST(CaseFile, TangentialForceWithoutASlipOptionSlidesWithItsFriction) {
+    for (bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line" : "point");
+        CaseData d = sampleCase();
+        d.options.lineContact = line;
+        d.inputs.dblRa1 = d.inputs.dblRa2 = 0;
+        d.options.slipMode = kSlipFull;
+        CalculationSession sliding;
+        ASSERT_EQ(applyCaseToSession(sliding, d).outcome, RunOutcome::Succeeded);
+        d.options.slipMode = -1;
+        CalculationSession unchosen;
+        ASSERT_EQ(applyCaseToSession(unchosen, d).outcome, RunOutcome::Succeeded);
+        EXPECT_EQ(unchosen.options().slipMode, kSlipFull);
+        EXPECT_EQ(unchosen.inputs().uFric, 0.15);
+        const RunResults& a = sliding.shownResults(line);
+        const RunResults& b = unchosen.shownResults(line);
+        EXPECT_EQ(b.p0, a.p0);
+        for (int body = 0; body < 2; ++body)
+            EXPECT_EQ(b.maxima[body].mises.stress, a.maxima[body].mises.stress);
+        EXPECT_EQ(b.edgeTension[0].atB, a.edgeTension[0].atB);
+        EXPECT_EQ(b.lineTension, a.lineTension);
+    }
+}

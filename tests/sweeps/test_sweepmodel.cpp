@@ -335,6 +335,28 @@ TEST(SweepRuns, ResultsOfTheOtherContactOrNotComputedSayWhy) {
     EXPECT_EQ(d.valueAt(*findSweepResult("hardness_hb_1"), 0).reasonLine, kSweepNotCalculatedLine);
     SweepData pending = SweepData::start(settingsOf("dblFn", 10, 20, 2), ballOnFlat());
     EXPECT_EQ(pending.valueAt(*findSweepResult("a"), 1).reasonLine, kSweepPendingLine);
+    // The free-rolling shear only while the contact rolls freely, of a line contact as of a
+    // point contact (the line engine works it out in every run).
+    RunInputs cylinders;
+    cylinders.contact = ContactKind::Line;
+    cylinders.R1x = cylinders.R2x = 10 * mm;
+    cylinders.R1y = cylinders.R2y = kFlatRadius;
+    cylinders.E1 = cylinders.E2 = 210e9;
+    cylinders.nu1 = cylinders.nu2 = 0.3;
+    cylinders.Fn = 1000;
+    cylinders.length = 10 * mm;
+    for (const RunInputs& base : {ballOnFlat(), cylinders}) {
+        SCOPED_TRACE(base.contact == ContactKind::Line ? "line" : "point");
+        RunInputs rolling = base;
+        rolling.motion = Motion::Rolling;
+        const SweepData free = runSweep(settingsOf("dblFn", 10, 20, 2), rolling);
+        EXPECT_GT(free.valueAt(*findSweepResult("tzx"), 0).value, 0);
+        rolling.rolling = RollingKind::Tractive;
+        for (const RunInputs& none : {base, rolling}) {
+            const SweepData d2 = runSweep(settingsOf("dblFn", 10, 20, 2), none);
+            EXPECT_EQ(d2.valueAt(*findSweepResult("tzx"), 0).reasonLine, kSweepNotCalculatedLine);
+        }
+    }
 }
 
 TEST(SweepJobs, ACancelledJobStopsEarlyAndKeepsOnlyFinishedPoints) {

@@ -15,9 +15,12 @@
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
 #include "session/numbertext.h"
+#include "session/reporttext.h"
 #include "session/resulttext.h"
 #include "test_mainwindow_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 
@@ -141,6 +145,29 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     clearBox(box("txtEta0"));
     EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmViscosityProblemLine));
+}
+
+// The clipboard report holds what the window shows: with the panel open its film and margins
+// follow the designed lines as the printed report has them; closed, the designed report alone.
+TEST_F(FilmPanelTest, TheClipboardReportHoldsTheFilmWhileThePanelIsOpen) {
+    open();
+    retype(box("txtFilmRa1"), QStringLiteral("0.1"));
+    const QList<QPair<QString, QString>> rows = w->filmPanel().reportRows();
+    ASSERT_FALSE(rows.isEmpty());
+    QString film = QStringLiteral("\r\n    ") + w->line(kFilmReportTitleLine) + QStringLiteral(":\r\n");
+    for (const auto& row : rows)
+        film += (row.first.isEmpty() ? row.second : row.first + QStringLiteral(" =\t") + row.second) +
+                QStringLiteral("\r\n");
+    const QString designed = MakeTextString(w->session());
+    get<QToolButton>("picCopy")->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), (designed + film).toStdString());
+    EXPECT_TRUE(film.contains(shown("lblFilmMin"))) << film.toStdString();
+    EXPECT_TRUE(film.contains(shown("lblSafetyMises1"))) << film.toStdString();
+
+    get<QPushButton>("cmdFilm")->click();
+    ASSERT_FALSE(w->filmPanel().isOpen());
+    get<QToolButton>("picCopy")->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), designed.toStdString());
 }
 
 TEST_F(FilmPanelTest, OpenedAgainThePanelShowsWhatWasTypedWhileItWasClosed) {

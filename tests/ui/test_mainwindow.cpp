@@ -240,6 +240,28 @@ TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     EXPECT_FALSE(get<QWidget>("picFreeRolling_0")->isVisibleTo(w.get()));
 }
 
+// The orthogonal shear rows stand while the contact rolls freely, in a point and in a line
+// contact alike: tractive rolling has no free-rolling shear (the printed report and calvoro-cli
+// leave it out as well), whichever option is switched first.
+TEST_F(MainWindowTest, FreeRollingRowsOnlyWhileRollingFreely) {
+    for (const char* contact : {"optSpherical", "optLine"}) {
+        SCOPED_TRACE(contact);
+        get<QRadioButton>(contact)->click();
+        const char* rows = std::string(contact) == "optLine" ? "picFreeRolling_1" : "picFreeRolling_0";
+        const struct {
+            const char* option;
+            bool shown;
+        } steps[] = {{"optStatic_1", true},  {"optFree_1", false}, {"optStatic_0", false},
+                     {"optStatic_1", false}, {"optFree_0", true},  {"optStatic_0", false}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.option);
+            get<QRadioButton>(step.option)->click();
+            ASSERT_TRUE(w->session().calcOK());
+            EXPECT_EQ(get<QWidget>(rows)->isVisibleTo(w.get()), step.shown);
+        }
+    }
+}
+
 // Free rolling: the engine gives the orthogonal shear maxima divided by p0 in its own
 // axes; the panel shows them in Pa, exchanged for x and y when a lies along x.
 TEST_F(MainWindowTest, FreeRollingStressesFollowTheAxisOfA) {
