@@ -164,6 +164,7 @@ void GraphWindow::showGraphs() {
         EnableClicks(true);
         return;
     }
+    m_contourForTraction = tractionOn();
     if (tractionOn()) {
         optGraphType[1]->setChecked(true);
         optGraphType[0]->setEnabled(lineGraphsOffered());
@@ -242,6 +243,10 @@ void GraphWindow::refreshAfterCalculation() {
         w->setEnabled(true);
     // A failed run before this one disabled the views (clearGraph).
     EnableClicks(true);
+    // A contour plot the tangential force brought returns to the line graphs when the force goes;
+    // one the user chose without it stays.
+    const bool contourChosen = bContour && !m_contourForTraction && !tractionOn();
+    m_contourForTraction = tractionOn();
     // Partial and no slip offer the line graphs too: a shown one stays, with the superposed field.
     if (tractionOn() && !(lineGraphsOffered() && !bContour)) {
         optGraphType[1]->setChecked(true);
@@ -257,6 +262,17 @@ void GraphWindow::refreshAfterCalculation() {
         } else if (wasContour) {
             // The picture of the last calculation stays until the new grid is there.
             lblCalculating->hide();
+            scheduleFieldWork(selectedComponent());
+        } else {
+            ClearBuffersAndLabels();
+            ShowGraph(true, selectedComponent());
+        }
+    } else if (contourChosen) {
+        optGraphType[0]->setEnabled(true);
+        updateSurfaceTractionBox();
+        lblCalculating->hide();
+        if (m_shownElement != 0) {
+            // The picture of the last calculation stays until the new grid is there.
             scheduleFieldWork(selectedComponent());
         } else {
             ClearBuffersAndLabels();

@@ -152,6 +152,8 @@ private:
     bool bGraphMade = false; // a graph has been made since the last calculation
     int iResol = 2;          // contour resolution: 1 high, 2 standard, 3 low
     int iGridDiv = 12;
+    // The last calculation had a tangential force (its contour plot was not the user's choice).
+    bool m_contourForTraction = false;
     QImage picLinBuffer; // the line graph as drawn, without cross-hair
     QString currentView; // key of the line view drawn last ("Zellipt", "StressZ0", ...)
 

@@ -229,9 +229,24 @@ void GraphWindow::savePictureClicked() {
     QString folder = m_source.dataFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = m_chooseSavePath ? m_chooseSavePath(folder, filters, selected)
-                                    : QFileDialog::getSaveFileName(this, L(savePictureLine).remove(QLatin1Char('&')),
-                                                                   folder, filters, &selected);
+    QString path;
+    if (m_chooseSavePath) {
+        path = m_chooseSavePath(folder, filters, selected);
+    } else {
+        // The dialog adds the extension of the chosen type itself, so that its question before
+        // replacing a file is asked about the file that will be written.
+        QFileDialog dialog(this, L(savePictureLine).remove(QLatin1Char('&')), folder, filters);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        auto suffixOf = [](const QString& filter) { return filter.left(3).toLower(); };
+        dialog.selectNameFilter(selected);
+        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().first();
+            selected = dialog.selectedNameFilter();
+        }
+    }
     if (path.isEmpty())
         return;
     saveFigureAs(picturePathWithSuffix(path, selected));

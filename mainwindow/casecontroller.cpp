@@ -62,7 +62,15 @@ CaseController::CaseController(MainCalvoro& window, CaseBar& bar) : QObject(&win
         if (!save)
             return QFileDialog::getOpenFileName(&w, w.line(openCaseTipLine), folder, filter);
         const QString suggested = m_path.isEmpty() ? folder : m_path;
-        return QFileDialog::getSaveFileName(&w, w.line(saveCaseAsTipLine), suggested, filter);
+        // The dialog adds the extension itself, so that its question before replacing a file
+        // is asked about the file that will be written.
+        QFileDialog dialog(&w, w.line(saveCaseAsTipLine), suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("calvoro"));
+        if (!m_path.isEmpty())
+            dialog.selectFile(m_path);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
     };
     m_recentMenu = new QMenu(&w);
     m_recentMenu->setObjectName(QStringLiteral("recentCasesMenu"));

@@ -5,6 +5,11 @@
 // dropped case; the case controls' language and help.
 #include "case_window_fixture.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 using namespace calvoro;
 using namespace calvoro::testing;
 
@@ -471,4 +476,37 @@ TEST_F(CaseWindowTest, CaseControlsFollowTheLanguageAndHaveHelp) {
         }
         EXPECT_EQ(get<QLabel>("lblPic_14")->text().trimmed(), languageLine(language, notesLine));
     }
+}
+
+// A name typed without ".calvoro" in the Save As dialog: the case goes to the name with the
+// extension, so the dialog asks before that file is replaced; answering No keeps it.
+TEST_F(CaseWindowTest, SaveAsAsksBeforeReplacingTheCaseOfANameTypedWithoutExtension) {
+    MainCalvoro& w = start();
+    const QString existing = casePath("bearing.calvoro");
+    const QByteArray kept("{\"kept\": true}");
+    writeBytes(existing, kept);
+    bool asked = false;
+    // Says No to a question about replacing a file, inside the dialog's own event loop.
+    QTimer answerNo;
+    answerNo.setInterval(10);
+    QObject::connect(&answerNo, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            answerNo.stop();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    // Type the bare name, accept, and leave the dialog if it is still open.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(casePath("bearing"));
+        answerNo.start();
+        static_cast<QDialog*>(dialog)->accept(); // what the Save button does
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    EXPECT_FALSE(w.cases().saveAs());
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(readBytes(existing), kept);
 }

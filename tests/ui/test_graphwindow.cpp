@@ -20,6 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -853,4 +856,45 @@ TEST_F(GraphWindowTest, DepthViewsShowTheSuperposedFieldAndFollowTheSlip) {
         showsSamples(normal);
         g->close();
     }
+}
+
+// A picture name typed without an extension is saved with the one of the chosen type, so the
+// dialog asks before a picture of that name is replaced; answering No keeps it.
+TEST_F(GraphWindowTest, SavePictureAsksBeforeReplacingAPictureOfANameTypedWithoutExtension) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("plot.png"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+    }
+    bool asked = false;
+    // Says No to a question about replacing a file, inside the dialog's own event loop.
+    QTimer answerNo;
+    answerNo.setInterval(10);
+    QObject::connect(&answerNo, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            answerNo.stop();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    // Type the bare name, accept, and leave the dialog if it is still open.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(QStringLiteral("PNG (*.png)"));
+        dialog->selectFile(dir.filePath(QStringLiteral("plot")));
+        answerNo.start();
+        static_cast<QDialog*>(dialog)->accept(); // what the Save button does
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    in<QPushButton>(g, "cmdSavePicture")->click();
+    EXPECT_TRUE(asked);
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("kept"));
 }

@@ -274,3 +274,29 @@ TEST_F(GraphWindowTest, FailedCalculationClearsTheContourAndItsScale) {
     EXPECT_TRUE(colourScaleShown(g));
     EXPECT_TRUE(shown(g, "lblMaxPosition"));
 }
+
+// A contour plot chosen without a tangential force stays chosen through a new calculation (a
+// change of force, of units), showing the new field.
+TEST_F(GraphWindowTest, ChosenContourPlotStaysThroughANewCalculation) {
+    GraphWindow* g = open();
+    ASSERT_NE(g, nullptr);
+    in<QRadioButton>(g, "optGraphType_1")->click();
+    in<QRadioButton>(g, "optContour_4")->click();
+    g->finishFieldWork();
+    ASSERT_TRUE(g->contourShown());
+    const QImage before = g->contourImage();
+    for (const char* step : {"force", "units"}) {
+        SCOPED_TRACE(step);
+        if (QLatin1String(step) == QLatin1String("force"))
+            retype(box("txtFn"), QStringLiteral("60"));
+        else
+            get<QRadioButton>("OptImperial")->click();
+        g->finishFieldWork();
+        EXPECT_TRUE(in<QRadioButton>(g, "optGraphType_1")->isChecked());
+        EXPECT_TRUE(in<QRadioButton>(g, "optContour_4")->isChecked());
+        EXPECT_TRUE(g->contourShown());
+        EXPECT_TRUE(shown(g, "picContour"));
+        EXPECT_FALSE(shown(g, "picSxyz"));
+    }
+    EXPECT_NE(g->contourImage(), before) << "the field of the new calculation";
+}
