@@ -1,6 +1,7 @@
 // Line-graph figures and the saving and printing of figures (pixels of the figure; values SI).
 #include "graphs/figure.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -298,6 +299,25 @@ QString picturePathWithSuffix(const QString& path, const QString& selectedFilter
         return path;
     figureFormatFromName(selectedFilter.left(3), format);
     return path + QLatin1Char('.') + figureFormatName(format).toLower();
+}
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
+                    QString& selected) {
+    QFileDialog dialog(parent, title, folder, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    auto suffixOf = [](const QString& filter) {
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        return m.hasMatch() ? m.captured(1) : QString();
+    };
+    if (!selected.isEmpty())
+        dialog.selectNameFilter(selected);
+    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    selected = dialog.selectedNameFilter();
+    return dialog.selectedFiles().first();
 }
 
 QImage figureImage(QSize size, const FigurePainter& paint) {

@@ -17,6 +17,8 @@
 class QPainter;
 class QPrinter;
 
+class QWidget;
+
 namespace calvoro {
 
 struct LineFigure {
@@ -66,6 +68,12 @@ bool figureFormatFromName(const QString& name, FigureFormat& format);
 // A chosen picture path: a name without a known suffix takes the one of the save dialog's filter
 // chosen ("PNG (*.png)"...).
 QString picturePathWithSuffix(const QString& path, const QString& selectedFilter);
+// Asks for a file to write with a save dialog that adds the suffix of the chosen filter ("PNG
+// (*.png)" gives ".png") to a name typed without one, so that its question before replacing a
+// file is about the file that will be written. `selected`: the filter chosen first, and then the
+// one chosen. Empty when the user cancels.
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
+                    QString& selected);
 
 // Paints a figure of the given size; `vector` is true for SVG, PDF and print.
 using FigurePainter = std::function<void(QPainter&, QSizeF size, bool vector)>;

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -233,19 +232,7 @@ void GraphWindow::savePictureClicked() {
     if (m_chooseSavePath) {
         path = m_chooseSavePath(folder, filters, selected);
     } else {
-        // The dialog adds the extension of the chosen type itself, so that its question before
-        // replacing a file is asked about the file that will be written.
-        QFileDialog dialog(this, L(savePictureLine).remove(QLatin1Char('&')), folder, filters);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        auto suffixOf = [](const QString& filter) { return filter.left(3).toLower(); };
-        dialog.selectNameFilter(selected);
-        dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            path = dialog.selectedFiles().first();
-            selected = dialog.selectedNameFilter();
-        }
+        path = askSavePath(this, L(savePictureLine).remove(QLatin1Char('&')), folder, filters, selected);
     }
     if (path.isEmpty())
         return;

@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -495,9 +494,9 @@ void SweepWindow::savePictureClicked() {
         if (f.startsWith(m_pictureFormat))
             selected = f;
     const QString folder = startFolder(m_source.dataFolder());
-    QString path = m_choosePath ? m_choosePath(folder, filters, selected)
-                                : QFileDialog::getSaveFileName(this, L(kSavePictureLine).remove(QLatin1Char('&')),
-                                                               folder, filters, &selected);
+    QString path = m_choosePath
+                       ? m_choosePath(folder, filters, selected)
+                       : askSavePath(this, L(kSavePictureLine).remove(QLatin1Char('&')), folder, filters, selected);
     if (path.isEmpty())
         return;
     saveFigureAs(picturePathWithSuffix(path, selected));
@@ -532,9 +531,9 @@ void SweepWindow::exportClicked() {
     const QString filters = QStringLiteral("CSV (*.csv)");
     QString selected = filters;
     const QString folder = startFolder(m_source.dataFolder());
-    QString path = m_choosePath ? m_choosePath(folder, filters, selected)
-                                : QFileDialog::getSaveFileName(this, L(kSweepExportLine).remove(QLatin1Char('&')),
-                                                               folder, filters, &selected);
+    QString path = m_choosePath
+                       ? m_choosePath(folder, filters, selected)
+                       : askSavePath(this, L(kSweepExportLine).remove(QLatin1Char('&')), folder, filters, selected);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

@@ -22,6 +22,10 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QFile>
+#include <QTimer>
+#include <QMessageBox>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -203,6 +207,55 @@ TEST_F(SweepWindowTest, AResultNoPointHasSaysWhyInTheStatus) {
     ASSERT_TRUE(sw.data().complete());
     EXPECT_TRUE(sw.data().valueAt(*findSweepResult("film_min"), 2).ok);
     EXPECT_FALSE(sw.lblStatus->text().contains(film)) << sw.lblStatus->text().toStdString();
+}
+
+// A picture or table named without its extension: the dialog asks before it replaces the file
+// of that name with the extension, as it asks about a name typed in full.
+TEST_F(SweepWindowTest, SavingAsksBeforeReplacingAFileOfANameTypedWithoutExtension) {
+    SweepWindow& sw = open();
+    sw.finishSweep();
+    const struct {
+        QPushButton* button;
+        const char* filter;
+        const char* file;
+    } cases[] = {{sw.cmdSavePicture, "PNG (*.png)", "plot.png"}, {sw.cmdExport, "CSV (*.csv)", "table.csv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir dir;
+        const QString existing = dir.filePath(QLatin1String(c.file));
+        {
+            QFile f(existing);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("kept");
+        }
+        bool asked = false;
+        // Says No to the question about replacing, inside the dialog's own event loop.
+        QTimer answerNo;
+        answerNo.setInterval(10);
+        QObject::connect(&answerNo, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = true;
+                answerNo.stop();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        // The bare name typed and accepted; the dialog left if it is still open.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter(QLatin1String(c.filter));
+            dialog->selectFile(dir.filePath(QFileInfo(QLatin1String(c.file)).completeBaseName()));
+            answerNo.start();
+            static_cast<QDialog*>(dialog)->accept(); // what the Save button does
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        c.button->click();
+        EXPECT_TRUE(asked);
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("kept"));
+    }
 }
 
 // The film panel's inputs are inputs of a sweep while it is open: with a grade of the lubricant
