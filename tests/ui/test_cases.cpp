@@ -4,6 +4,7 @@
 // the question before unsaved changes are lost, the recent cases in the settings file, a
 // dropped case; the case controls' language and help.
 #include "case_window_fixture.h"
+#include "save_dialog_driver.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -485,28 +486,8 @@ TEST_F(CaseWindowTest, SaveAsAsksBeforeReplacingTheCaseOfANameTypedWithoutExtens
     const QString existing = casePath("bearing.calvoro");
     const QByteArray kept("{\"kept\": true}");
     writeBytes(existing, kept);
-    bool asked = false;
-    // Says No to a question about replacing a file, inside the dialog's own event loop.
-    QTimer answerNo;
-    answerNo.setInterval(10);
-    QObject::connect(&answerNo, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked = true;
-            answerNo.stop();
-            box->button(QMessageBox::No)->click();
-        }
-    });
-    // Type the bare name, accept, and leave the dialog if it is still open.
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(casePath("bearing"));
-        answerNo.start();
-        static_cast<QDialog*>(dialog)->accept(); // what the Save button does
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    EXPECT_FALSE(w.cases().saveAs());
-    EXPECT_TRUE(asked);
+    bool saved = true;
+    EXPECT_TRUE(calvoro::testing::saveAnsweringNoToReplace([&] { saved = w.cases().saveAs(); }, casePath("bearing")));
+    EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(existing), kept);
 }

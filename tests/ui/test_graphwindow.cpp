@@ -14,6 +14,7 @@
 #include "language/languagetable.h"
 #include "mainwindow/showresults.h"
 #include "graph_window_fixture.h"
+#include "save_dialog_driver.h"
 #include "session/resulttext.h"
 #include "run/rules/tangentialload.h"
 
@@ -870,30 +871,9 @@ TEST_F(GraphWindowTest, SavePictureAsksBeforeReplacingAPictureOfANameTypedWithou
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("kept");
     }
-    bool asked = false;
-    // Says No to a question about replacing a file, inside the dialog's own event loop.
-    QTimer answerNo;
-    answerNo.setInterval(10);
-    QObject::connect(&answerNo, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked = true;
-            answerNo.stop();
-            box->button(QMessageBox::No)->click();
-        }
-    });
-    // Type the bare name, accept, and leave the dialog if it is still open.
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectNameFilter(QStringLiteral("PNG (*.png)"));
-        dialog->selectFile(dir.filePath(QStringLiteral("plot")));
-        answerNo.start();
-        static_cast<QDialog*>(dialog)->accept(); // what the Save button does
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    in<QPushButton>(g, "cmdSavePicture")->click();
-    EXPECT_TRUE(asked);
+    EXPECT_TRUE(calvoro::testing::saveAnsweringNoToReplace([&] { in<QPushButton>(g, "cmdSavePicture")->click(); },
+                                                           dir.filePath(QStringLiteral("plot")),
+                                                           QStringLiteral("PNG (*.png)")));
     QFile f(existing);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("kept"));

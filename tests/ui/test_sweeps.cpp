@@ -13,6 +13,7 @@
 #include "session/numbertext.h"
 #include "sweeps/sweeptexts.h"
 #include "sweeps/sweepwindow.h"
+#include "save_dialog_driver.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 
@@ -228,30 +229,9 @@ TEST_F(SweepWindowTest, SavingAsksBeforeReplacingAFileOfANameTypedWithoutExtensi
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("kept");
         }
-        bool asked = false;
-        // Says No to the question about replacing, inside the dialog's own event loop.
-        QTimer answerNo;
-        answerNo.setInterval(10);
-        QObject::connect(&answerNo, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                asked = true;
-                answerNo.stop();
-                box->button(QMessageBox::No)->click();
-            }
-        });
-        // The bare name typed and accepted; the dialog left if it is still open.
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectNameFilter(QLatin1String(c.filter));
-            dialog->selectFile(dir.filePath(QFileInfo(QLatin1String(c.file)).completeBaseName()));
-            answerNo.start();
-            static_cast<QDialog*>(dialog)->accept(); // what the Save button does
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        c.button->click();
-        EXPECT_TRUE(asked);
+        EXPECT_TRUE(calvoro::testing::saveAnsweringNoToReplace(
+            [&] { c.button->click(); }, dir.filePath(QFileInfo(QLatin1String(c.file)).completeBaseName()),
+            QLatin1String(c.filter)));
         QFile f(existing);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("kept"));
