@@ -138,8 +138,15 @@ void MainCalvoro::ShowValidityMarksChecked() {
                                                                                         : QStringLiteral("Invalid"));
     SetR1xyR2xy();
     MarkRoughness();
-    if (m_session.options().lineContact)
+    if (m_session.options().lineContact) {
         SetD1D2();
+    } else {
+        // D1, D2 and the roughness rule of a concave cylinder belong to the line contact: what
+        // they said must not stay with a point contact.
+        v.bD1LowShown = v.bD1HighShown = v.bD2LowShown = v.bD2HighShown = false;
+        bRoughLineMsgShown1 = bRoughLineMsgShown2 = false;
+        paint({inputBox(InputField::D1), inputBox(InputField::D2)}, inputColour());
+    }
     if (m_session.hardnessRequested()) {
         SetHardness();
     } else {

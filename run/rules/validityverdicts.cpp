@@ -34,6 +34,8 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
     v.lineRadiiOK = true;
 
     if (ctx.lineContact) {
+        // The radii of a point contact are not those of this one: its verdict must not stay.
+        v.pointRadiiOK = true;
         const double b = res.dblContactWidth;
         if (b != 0)
             v.minRadiusRatio = std::min(std::fabs(in.dblR11 / b), std::fabs(in.dblR21 / b));

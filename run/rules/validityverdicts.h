@@ -27,7 +27,7 @@ struct ValidityContext {
 struct ValidityVerdicts {
     std::vector<std::string> radiiTooSmall; // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size
     double minRadiusRatio = 0;              // smallest radius / contact size; kept when it has no value
-    bool pointRadiiOK = true;               // no radius listed (a line contact leaves the point flag alone)
+    bool pointRadiiOK = true;               // no radius listed; each contact kind clears the other's flag
     bool lineRadiiOK = true;
     bool d1OK = true; // D1 (D2) acceptable for the line stiffness model; kept when it cannot be judged
     bool d2OK = true;

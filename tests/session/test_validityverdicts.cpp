@@ -79,14 +79,15 @@ TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
     EXPECT_EQ(none.minRadiusRatio, 7);
     EXPECT_TRUE(none.pointRadiiOK);
 
-    // A line contact compares its half width with R1x and R2x and leaves the point flag alone.
+    // A line contact compares its half width with R1x and R2x; the point contact's verdict on its
+    // radii does not outlive the switch.
     CalculationResults line;
     line.dblContactWidth = 5e-3;
     previous.pointRadiiOK = false;
     const ValidityVerdicts l = checkValidityVerdicts(firstStart(), line, lineContext(), previous);
     EXPECT_EQ(l.radiiTooSmall, Names{"R1x"});
     EXPECT_FALSE(l.lineRadiiOK);
-    EXPECT_FALSE(l.pointRadiiOK);
+    EXPECT_TRUE(l.pointRadiiOK);
     EXPECT_NEAR(l.minRadiusRatio, 3, 1e-12);
 }
 
