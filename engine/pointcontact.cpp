@@ -104,7 +104,6 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             const double c2 = std::cos(kDesignPi * in.dblAngle / 90);
             const double S = std::sqrt(std::fabs(s.dblR1 * s.dblR1 + s.dblR2 * s.dblR2 + 2 * s.dblR1 * s.dblR2 * c2));
             if (std::fabs(S - s.dblR0) <= kLineContactCurvature * std::fabs(s.dblR0)) {
-                out.bResultsValid = false;
                 out.strErrorMessage = h.text(kEllipseTooSlender);
             }
             return false;
@@ -123,7 +122,6 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
             // accuracy the check below accepts, no b/a found from it would stand.
             if (in.dblAngle != 0.0 && (s.dblR1 != 0.0 || s.dblR2 != 0.0) &&
                 std::numeric_limits<double>::epsilon() > kAxisRatioCheckTolerance * s.dblOmega * s.dblOmega) {
-                out.bResultsValid = false;
                 out.strErrorMessage = h.text(kEllipseTooSlender);
                 return false;
             }
@@ -138,7 +136,6 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                     ok ? beta < 1.0 && axisRatioDeviation(s.dblOmega, beta) > kAxisRatioCheckTolerance
                        : s.dblOmega == 0.0;
                 if (unresolved) {
-                    out.bResultsValid = false;
                     out.strErrorMessage = h.text(kEllipseTooSlender);
                 }
                 if (!ok || unresolved)

@@ -312,7 +312,8 @@ TEST(ShapeStages, NearlyParallelCylindersFollowHertzOrFailWithAMessage) {
         PointContactEngine engine;
         CalculationResults out;
         EXPECT_FALSE(engine.calcHertz(steel(R, kInfiniteRadius, kInfiniteRadius, R, phi, P), {}, out));
-        EXPECT_FALSE(out.bResultsValid);
+        // A failure with its own message, not a verdict on a roughness the run never came to.
+        EXPECT_TRUE(out.bResultsValid);
         EXPECT_EQ(out.strErrorMessage.rfind("Contact ellipse too slender to resolve", 0), 0u) << out.strErrorMessage;
     }
 }

@@ -212,6 +212,52 @@ TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
     }
 }
 
+// "Surface roughness too high." only where the engine judged a roughness and found it too high:
+// never for a case it refused before it came to the roughness, with or without one.
+TEST(CalculationRun, OnlyARoughnessTheEngineJudgedIsTooHigh) {
+    auto hasRoughnessWarning = [](const RunResults& r) {
+        for (const RunWarning& w : r.warnings)
+            if (w.kind == WarningKind::RoughnessTooHigh)
+                return true;
+        return false;
+    };
+    // Crossed cylinders turned parallel: a line contact, the slenderest ellipse of all.
+    auto parallelCylinders = [](RunInputs& in) {
+        in.R1x = 10 * mm;
+        in.R1y = kFlatRadius;
+        in.R2x = kFlatRadius;
+        in.R2y = 10 * mm;
+        in.angle = 90;
+        in.E2 = 210e9;
+        in.nu1 = in.nu2 = 0.3;
+        in.Fn = 100;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(RunInputs&)> change;
+        bool roughnessTooHigh;
+    };
+    const Case cases[] = {
+        {"ellipse too slender, no roughness", parallelCylinders, false},
+        {"ellipse too slender, with roughness",
+         [&](RunInputs& in) {
+             parallelCylinders(in);
+             in.Ra1 = 0.2e-6;
+         },
+         false},
+        {"roughness far above the approach", [](RunInputs& in) { in.Ra1 = 5e-6; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
+        c.change(in);
+        const RunResults r = runCalculation(in);
+        ASSERT_FALSE(r.succeeded());
+        EXPECT_EQ(hasRoughnessWarning(r), c.roughnessTooHigh);
+        EXPECT_EQ(r.resultsValid, !c.roughnessTooHigh);
+    }
+}
+
 TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame) {
     CalculationRun run;
     RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
