@@ -101,7 +101,8 @@ enum class WarningGroup {
     RoughnessLine1,
     RoughnessLine2,
     LoopCap,
-    TangentialForce
+    TangentialForce,
+    LineRoughnessIgnored
 };
 
 // Filters one key typed into a numeric box: numberKey (session/numbertext.h) on the box's

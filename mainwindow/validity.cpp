@@ -112,6 +112,7 @@ void MainCalvoro::CheckValidityChecked() {
     v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
     v.bStressOK = verdicts.stressOK;
     v.bTangentialForceOK = verdicts.tangentialForceOK;
+    v.bLineRoughnessIgnored = verdicts.lineRoughnessIgnored;
 }
 
 // Partial slip asked for under a force that makes the contact slide: the force is marked and
@@ -214,6 +215,17 @@ void MainCalvoro::SetR1xyR2xyChecked() {
 
 void MainCalvoro::MarkRoughnessChecked() {
     ValidityState& v = m_validity;
+    // A line contact without D1 and D2 shows smooth results for a rough contact: said once, and
+    // at the roughness boxes for as long as it holds.
+    if (v.bLineRoughnessIgnored) {
+        showWarningOnce(v.bLineRoughnessIgnoredShown, kLineRoughnessIgnoredLine, WarningGroup::LineRoughnessIgnored);
+        for (InputField f : {InputField::Ra1, InputField::Ra2})
+            inputBox(f)->setToolTip(line(kLineRoughnessIgnoredLine));
+    } else if (v.bLineRoughnessIgnoredShown) {
+        v.bLineRoughnessIgnoredShown = false;
+        for (InputField f : {InputField::Ra1, InputField::Ra2})
+            inputBox(f)->setToolTip(QString());
+    }
     if (session().results().resultsValid) {
         paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2)}, inputColour());
         v.bRoughnessShown = false;

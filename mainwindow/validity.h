@@ -32,6 +32,8 @@ struct ValidityState {
     bool bEmodShown = false;
     bool bTangentialForceOK = true; // false: partial slip asked for, but the force makes it slide
     bool bFullSlipShown = false;
+    bool bLineRoughnessIgnored = false; // a line contact's roughness left out for want of D1 and D2
+    bool bLineRoughnessIgnoredShown = false;
 };
 
 // Background colours of the marks.

@@ -249,6 +249,8 @@ std::vector<RunWarning> warningsOfLines(const std::vector<int>& lines) {
         bool known = true;
         if (line == kRoughnessTooHighLine)
             w.kind = WarningKind::RoughnessTooHigh;
+        else if (line == kLineRoughnessIgnoredLine)
+            w.kind = WarningKind::LineRoughnessIgnored;
         else if (line == datumMessageLine(1, DatumVerdict::TooLow))
             w.kind = WarningKind::D1TooLow;
         else if (line == datumMessageLine(1, DatumVerdict::TooHigh))
@@ -454,6 +456,9 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         ctx.misesMax2 = r.maxima[1].mises.stress;
         ctx.partialSlipSlides =
             load.computed && e.slipMode == kSlipPartial && load.solution.verdict == SlipVerdict::FullSlip;
+        // The line engine measures the roughness against the smooth approach of the D1, D2 model;
+        // without one it leaves the roughness out.
+        ctx.lineRoughnessIgnored = line && ok && (ri.Ra1 > 0 || ri.Ra2 > 0) && !(m_line.state().dblDeltaHertz > 0);
         ValidityVerdicts v = checkValidityVerdicts(e.in, res, ctx, m_verdicts);
         // D1 and D2 not given: nothing to judge.
         if (line && !hasApproachModel(ri))

@@ -32,6 +32,8 @@ int warningLanguageLine(const RunWarning& w, bool siUnits) {
         return kFullSlipLine;
     case WarningKind::FilmEllipticity:
         return kFilmEllipticityLine;
+    case WarningKind::LineRoughnessIgnored:
+        return kLineRoughnessIgnoredLine;
     }
     return -1;
 }

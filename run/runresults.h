@@ -109,6 +109,9 @@ enum class WarningKind {
     StressExceeded2,   // von Mises maximum above the body's allowed stress
     PartialSlipSlides, // partial slip asked for, but the force makes the contact slide
     FilmEllipticity,   // the film's ellipticity ratio k lies outside the fitted range 1..8
+    // A line contact's roughness did not count: without D1 and D2 there is no approach to
+    // measure it against, and the results are those of smooth surfaces.
+    LineRoughnessIgnored,
 };
 
 struct RunWarning {

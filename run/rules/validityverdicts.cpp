@@ -91,6 +91,7 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
         v.sigmaExceeded.push_back("Sigma2");
     v.stressOK = v.sigmaExceeded.empty();
     v.tangentialForceOK = !ctx.partialSlipSlides;
+    v.lineRoughnessIgnored = ctx.lineContact && ctx.lineRoughnessIgnored;
     return v;
 }
 
@@ -156,6 +157,8 @@ std::vector<int> validityMessageLines(const CalculationInputs& in, const Calcula
     }
     if (!res.bResultsValid)
         lines.push_back(kRoughnessTooHighLine);
+    if (v.lineRoughnessIgnored)
+        lines.push_back(kLineRoughnessIgnoredLine);
     if (ctx.lineContact && !(v.d1OK && v.d2OK)) {
         for (int body : {1, 2}) {
             const int line = datumMessageLine(body, datumVerdict(body, in, res, v));

@@ -22,6 +22,9 @@ struct ValidityContext {
     double misesMax1 = 0, misesMax2 = 0;
     // Partial slip was asked for, but the tangential force reaches mu P: the contact slides.
     bool partialSlipSlides = false;
+    // A line contact was given a roughness but has no smooth approach to measure it against
+    // (no D1 and D2, or both too small for the approach formula): its results are the smooth ones.
+    bool lineRoughnessIgnored = false;
 };
 
 struct ValidityVerdicts {
@@ -34,7 +37,8 @@ struct ValidityVerdicts {
     std::vector<std::string> emodTooLow;    // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
     std::vector<std::string> sigmaExceeded; // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
     bool stressOK = true;
-    bool tangentialForceOK = true; // false: partial slip asked for, full slip computed
+    bool tangentialForceOK = true;     // false: partial slip asked for, full slip computed
+    bool lineRoughnessIgnored = false; // the roughness of a line contact did not count (see ValidityContext)
 };
 
 // The verdicts for a calculation's inputs and results. Verdicts that cannot be judged from
@@ -64,12 +68,14 @@ int datumMessageLine(int body, DatumVerdict verdict);
 
 // Language lines of the other messages.
 constexpr int kRoughnessTooHighLine = 229;
+// A line contact's roughness left out for want of D1 and D2 (added after the sweeps' lines).
+constexpr int kLineRoughnessIgnoredLine = 545;
 int modulusMessageLine(bool siUnits);    // 191 (GPa) or 192 (ksi)
 int stressExceededMessageLine(int body); // the von Mises stress of the body above its maximum stress
 
 // Every message these verdicts call for, in the order the window shows them (contact size,
-// roughness, D1, D2, modulus, maximum stress of body 1 and 2, full slip under a force meant
-// for partial slip), each at most once.
+// roughness, a line contact's roughness left out, D1, D2, modulus, maximum stress of body 1 and
+// 2, full slip under a force meant for partial slip), each at most once.
 std::vector<int> validityMessageLines(const CalculationInputs& in, const CalculationResults& res,
                                       const ValidityContext& ctx, const ValidityVerdicts& verdicts, bool siUnits);
 

@@ -7,6 +7,7 @@
 #include "run_sweep_helpers.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -256,6 +257,52 @@ TEST(CalculationRun, OnlyARoughnessTheEngineJudgedIsTooHigh) {
         EXPECT_EQ(hasRoughnessWarning(r), c.roughnessTooHigh);
         EXPECT_EQ(r.resultsValid, !c.roughnessTooHigh);
     }
+}
+
+// A line contact measures the roughness against the smooth approach of its D1, D2 model: without
+// D1 and D2 (or with both 0, as empty boxes give them) it leaves the roughness out, and says so.
+TEST(CalculationRun, ALineContactsRoughnessLeftOutForWantOfD1AndD2IsSaidSo) {
+    auto lineWarned = [](const RunResults& r) {
+        for (const RunWarning& w : r.warnings)
+            if (w.kind == WarningKind::LineRoughnessIgnored)
+                return true;
+        return false;
+    };
+    RunInputs smooth = runInputsFromWindow(firstStart(), SessionOptions{true, true, false, true}, {}, {});
+    smooth.Fn = 1000;
+    smooth.D1.reset();
+    smooth.D2.reset();
+    const RunResults reference = runCalculation(smooth);
+    ASSERT_TRUE(reference.succeeded()) << reference.message;
+    struct Case {
+        const char* name;
+        double Ra1, Ra2;
+        std::optional<double> D1, D2;
+        bool leftOut; // the results are the smooth ones, with the warning
+    } cases[] = {
+        {"rough, no D1 and D2", 0.2e-6, 0, std::nullopt, std::nullopt, true},
+        {"rough body 2, D1 and D2 both 0", 0, 0.2e-6, 0.0, 0.0, true},
+        {"rough, D1 and D2 given", 0.2e-6, 0.2e-6, 10 * mm, 10 * mm, false},
+        {"smooth, no D1 and D2", 0, 0, std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs in = smooth;
+        in.Ra1 = c.Ra1;
+        in.Ra2 = c.Ra2;
+        in.D1 = c.D1;
+        in.D2 = c.D2;
+        const RunResults r = runCalculation(in);
+        ASSERT_TRUE(r.succeeded()) << r.message;
+        EXPECT_EQ(lineWarned(r), c.leftOut);
+        EXPECT_EQ(r.verdicts.lineRoughnessIgnored, c.leftOut);
+        const bool roughCounted = (c.Ra1 > 0 || c.Ra2 > 0) && !c.leftOut;
+        EXPECT_EQ(r.p0 == reference.p0, !roughCounted) << r.p0 << " against the smooth " << reference.p0;
+    }
+    // A point contact takes its roughness whatever D1 and D2 are.
+    RunInputs point = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
+    point.Ra1 = 0.05e-6;
+    EXPECT_FALSE(lineWarned(runCalculation(point)));
 }
 
 TEST(CalculationRun, AForceOnlyChangeReusesTheAxisRatioOnlyWhileAllElseIsTheSame) {

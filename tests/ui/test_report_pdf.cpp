@@ -6,6 +6,7 @@
 #include "mainwindow/filmpanel.h"
 #include "run/filmlanguagelines.h"
 #include "run/rules/tangentialload.h"
+#include "run/rules/validityverdicts.h"
 #include "run/sweeps/sweeplines.h"
 #include "session/calculationsession.h"
 #include "session/casefile.h"
@@ -215,6 +216,29 @@ TEST_F(ReportPdfTest, DutchReportIsDutchAndUnitsTakeTheMicroSign) {
         EXPECT_TRUE(text.contains(QStringLiteral("\u00b5m")));
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d um\\b|\\(um\\)|\\[um\\]"))))
             << "a unit without the micro sign";
+    }
+}
+
+// A rough line contact without D1 and D2 is printed with the results of smooth surfaces: the
+// report's warnings say that its roughness was left out, in the case's language.
+TEST_F(ReportPdfTest, RoughLineContactWithoutD1AndD2SaysItsRoughnessIsLeftOut) {
+    for (const int language : {LanguageEnglish, LanguageNederlands}) {
+        SCOPED_TRACE(language);
+        CaseData d;
+        CalculationInputs& in = d.inputs;
+        in.dblR11 = 0.01;
+        in.dblR21 = 0.02;
+        in.dblLength = 0.01;
+        in.dblE1 = in.dblE2 = 210e9;
+        in.dblNu1 = in.dblNu2 = 0.3;
+        in.dblFn = 1000;
+        in.dblRa1 = 0.2e-6;
+        d.options.lineContact = true;
+        d.language = language;
+        const QString pdf = report(d, QStringLiteral("rough line %1").arg(language));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = pdfText(pdf).simplified();
+        EXPECT_TRUE(text.contains(languageLine(language, kLineRoughnessIgnoredLine))) << text.toStdString();
     }
 }
 

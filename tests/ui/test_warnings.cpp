@@ -341,3 +341,28 @@ TEST_F(WarningsTest, ResultsOfACappedLoopWarnOnceUntilTheLoopsConvergeAgain) {
     EXPECT_EQ(timesShown(warning), 2) << "the converged run cleared it";
     EXPECT_EQ(mailed.size(), 1);
 }
+
+// A rough line contact without D1 and D2 (empty boxes) shows the results of smooth surfaces: the
+// strip says that the roughness was left out, in the window's language, until D1 and D2 are given.
+TEST_F(WarningsTest, ARoughLineContactWithoutD1AndD2SaysItsRoughnessIsLeftOut) {
+    get<QRadioButton>("optLine")->click();
+    retype(box("txtFn"), QStringLiteral("1000"));
+    retype(box("txtRa1"), QStringLiteral("0.2"));
+    ASSERT_TRUE(w->session().calcOK()) << w->noResultsMessage().toStdString();
+    const QString leftOut = w->line(kLineRoughnessIgnoredLine);
+    ASSERT_FALSE(leftOut.isEmpty());
+    EXPECT_FALSE(stripTexts().contains(leftOut)) << "D1 and D2 given: the roughness counts";
+    clearBox(box("txtD1"));
+    clearBox(box("txtD2"));
+    ASSERT_TRUE(w->session().calcOK());
+    EXPECT_TRUE(stripTexts().contains(leftOut)) << stripTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box("txtRa1")->toolTip(), leftOut);
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_TRUE(stripTexts().contains(languageLine(LanguageNederlands, kLineRoughnessIgnoredLine)));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    typeText(box("txtD1"), QStringLiteral("5"));
+    typeText(box("txtD2"), QStringLiteral("5"));
+    EXPECT_FALSE(stripTexts().contains(leftOut));
+    EXPECT_TRUE(box("txtRa1")->toolTip().isEmpty());
+    EXPECT_EQ(timesShown(leftOut), 1);
+}
