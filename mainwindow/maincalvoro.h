@@ -256,6 +256,9 @@ private:
     void picExit_Click();
     void picGraphs_Click();
     void picCopy_Click();
+    // The caption of chkTraction: the tangential force acts along the contact's b axis, which
+    // lies across the cylinders (x) of a line contact and across a's direction in a point contact.
+    void setTangentialLoadCaption();
     // The calculation may have changed (an input, an option, the units, the language): an open
     // sweep window follows it.
     void notifySweeps();

@@ -332,6 +332,8 @@ void MainCalvoro::ShuffleTextBoxesEtc(const QString& type) {
     // The dimensions panel shows the boxes of the kind and the "Infinite" boxes itself.
     m_session.noteCircularGeometry();
     cmdWriteLog->hide();
+    // The kind decides the axis of the tangential force, also before a calculation ran.
+    setTangentialLoadCaption();
 }
 
 void MainCalvoro::GetDirectionABXY(bool& adirX) {

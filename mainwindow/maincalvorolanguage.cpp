@@ -109,8 +109,7 @@ void MainCalvoro::SetLanguage() {
                                                           : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
-        m_force->tangentialLoadBox()->setText(
-            sTractionCaption + (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+        setTangentialLoadCaption();
         // The average-stress tooltips follow the language at the next fill.
         // The result panels' captions that carry the body or a number, and the rows of the
         // tangential force, whose values carry texts of the language too.

@@ -58,10 +58,8 @@ void MainCalvoro::DoCalculations() {
             const QString note = m_session.inputs().dblR11 <= 0 || m_session.inputs().dblR21 <= 0 ? sNegRadiusLineStiff
                                                                                                   : sSeeHelpLineStiff;
             m_results->setLineStiffnessTip(note);
-        } else {
-            m_force->tangentialLoadBox()->setText(
-                sTractionCaption + (m_session.largerAxisAlongX() ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
         }
+        setTangentialLoadCaption();
         if (run.outcome == RunOutcome::Succeeded) {
             // The session's resultsChanged filled the result panel.
             picGraphs->setEnabled(true);
@@ -91,6 +89,14 @@ void MainCalvoro::DoCalculations() {
 }
 
 // ---------------------------------------------------------------- load options
+
+void MainCalvoro::setTangentialLoadCaption() {
+    if (sTractionCaption.isEmpty())
+        return; // before the language is applied, which sets it
+    const bool alongY = !m_session.options().lineContact && m_session.largerAxisAlongX();
+    m_force->tangentialLoadBox()->setText(sTractionCaption +
+                                          (alongY ? QStringLiteral(" (Fy)") : QStringLiteral(" (Fx)")));
+}
 
 // The session's side of the tangential load; the force panel shows the controls that belong to
 // the options. `panel` is false where the load is switched off or the contact rolls.

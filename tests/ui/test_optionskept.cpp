@@ -3,6 +3,7 @@
 // free or tractive rolling choice through a restart; and the controls show the options the
 // session holds, whoever changed them.
 #include "engine/common.h"
+#include "language/languagetable.h"
 #include "test_mainwindow_fixture.h"
 #include "tests/program_folders_fixture.h"
 
@@ -156,6 +157,43 @@ TEST_F(RestartTest, TractiveRollingSurvivesARestart) {
         EXPECT_EQ(w->findChild<QRadioButton*>("optFree_0")->isChecked(), !tractive);
         EXPECT_EQ(w->session().options().freeRolling, !tractive);
         EXPECT_EQ(shownResults(*w), results) << "calculated and shown as before the restart";
+        w->close();
+    }
+}
+
+// A line contact's tangential force acts across the cylinders, along x: its caption says so however
+// the window came to the line contact.
+TEST_F(RestartTest, ALineContactsTangentialLoadIsAlongXHoweverItWasReached) {
+    const struct {
+        const char* name;
+        bool restart; // started in the line contact (the settings of the window before)
+        int language; // chosen after the line contact
+    } cases[] = {
+        {"switched from a point contact", false, 0},
+        {"a start in a line contact", true, 0},
+        {"a start in a line contact, then Dutch", true, 1},
+        {"switched from a point contact, then Dutch", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = std::make_unique<MainCalvoro>(folders.services);
+        w->findChild<QComboBox*>("cboTaal")->setCurrentIndex(0);
+        w->findChild<QRadioButton*>("optSpherical")->click();
+        w->findChild<QRadioButton*>("optLine")->click();
+        if (c.restart) {
+            w->close();
+            w = std::make_unique<MainCalvoro>(folders.services);
+            ASSERT_TRUE(w->session().options().lineContact);
+        }
+        w->findChild<QComboBox*>("cboTaal")->setCurrentIndex(c.language);
+        const QString caption = w->findChild<QCheckBox*>("chkTraction")->text();
+        EXPECT_TRUE(caption.endsWith(QLatin1String(" (Fx)"))) << caption.toStdString();
+        EXPECT_TRUE(caption.startsWith(languageLine(c.language, 304))) << caption.toStdString();
+        // Back to the point contact, and to the line contact again: the same caption.
+        w->findChild<QRadioButton*>("optSpherical")->click();
+        w->findChild<QRadioButton*>("optLine")->click();
+        EXPECT_EQ(w->findChild<QCheckBox*>("chkTraction")->text(), caption);
+        w->findChild<QRadioButton*>("optSpherical")->click();
         w->close();
     }
 }
