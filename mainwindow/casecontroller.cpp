@@ -139,6 +139,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     const SessionOptions& o = d.options;
     StoredCalculation stored = storedCalculationOfCase(d);
     stored.material = {w.materialPosition(d.material1), w.materialPosition(d.material2)};
+    stored.materialName = {d.material1, d.material2};
     w.showStoredCalculation(stored);
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the
