@@ -301,10 +301,13 @@ QString picturePathWithSuffix(const QString& path, const QString& selectedFilter
     return path + QLatin1Char('.') + figureFormatName(format).toLower();
 }
 
-QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
-                    QString& selected) {
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                    const QString& filters, QString& selected) {
     QFileDialog dialog(parent, title, folder, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
     auto suffixOf = [](const QString& filter) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
         return m.hasMatch() ? m.captured(1) : QString();

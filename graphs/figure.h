@@ -70,10 +70,11 @@ bool figureFormatFromName(const QString& name, FigureFormat& format);
 QString picturePathWithSuffix(const QString& path, const QString& selectedFilter);
 // Asks for a file to write with a save dialog that adds the suffix of the chosen filter ("PNG
 // (*.png)" gives ".png") to a name typed without one, so that its question before replacing a
-// file is about the file that will be written. `selected`: the filter chosen first, and then the
-// one chosen. Empty when the user cancels.
-QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
-                    QString& selected);
+// file is about the file that will be written. It opens in `folder` (see saveDialogFolder) with
+// `fileName` offered. `selected`: the filter chosen first, and then the one chosen. Empty when
+// the user cancels.
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                    const QString& filters, QString& selected);
 
 // Paints a figure of the given size; `vector` is true for SVG, PDF and print.
 using FigurePainter = std::function<void(QPainter&, QSizeF size, bool vector)>;

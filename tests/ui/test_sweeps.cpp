@@ -519,7 +519,7 @@ TEST_F(SweepWindowTest, PicturesAndTheTableAreWrittenWhereTheUserChose) {
     sw.finishSweep();
     QApplication::processEvents();
     QString chosen;
-    sw.setPathChooser([&chosen](const QString&, const QString&, QString&) { return chosen; });
+    sw.setPathChooser([&chosen](const QString&, const QString&, const QString&, QString&) { return chosen; });
 
     for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) {
         SCOPED_TRACE(name);
