@@ -60,6 +60,25 @@ QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
 // Paints the figure filling `size`.
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size);
 
+// One label of an axis as a figure paints it: its text and the box the text takes.
+struct AxisLabel {
+    QString text;
+    QRectF rect;
+};
+// The labels of the horizontal axis in a figure of `size`: each centred over its grid line but kept
+// within the figure, none touching another. Where two would touch, the one of the lower rank (a
+// power of ten before 5, 2 and the other digits of a logarithmic axis) keeps its label.
+std::vector<AxisLabel> lineFigureXLabels(const LineFigure& f, QSizeF size);
+// Where the titles of the figure stand (their baselines' start): the vertical axis's at the left,
+// the horizontal one's over the plot, the second axis's at the right; a second title row when
+// they cannot share one.
+struct FigureTitles {
+    QString x, y, y2;
+    QPointF xAt, yAt, y2At;
+    int rows = 1;
+};
+FigureTitles lineFigureTitles(const LineFigure& f, QSizeF size);
+
 enum class FigureFormat { Png, Svg, Pdf };
 // The format named by a file's suffix (".png", ".svg", ".pdf", any case); false for another.
 bool figureFormatForPath(const QString& path, FigureFormat& format);
