@@ -207,10 +207,11 @@ std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
         return marks;
     const double shift = std::log10(div);
     const double lo = s.xMin - shift, hi = s.xMax - shift; // logarithms of shown values
-    auto add = [&](double shown) {
+    auto add = [&](double shown, int rank) {
         GridMark m;
         m.pixel = s.pixelX(std::log10(shown) + shift);
         m.text = logLabelText(shown);
+        m.rank = rank;
         m.inside = std::isfinite(m.pixel) && m.pixel >= -0.5 && m.pixel <= s.width + 0.5;
         if (m.inside)
             marks.push_back(m);
@@ -223,7 +224,7 @@ std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
         if (!(step > 0))
             return marks;
         for (double k = std::ceil(a / step); k * step <= b * (1 + 1e-12) && marks.size() < 200; ++k)
-            add(k * step);
+            add(k * step, 0);
         return marks;
     }
     // Every decade a line; with room, at 2 and 5 (or at every digit) too.
@@ -233,7 +234,7 @@ std::vector<GridMark> logGridMarks(const AxisScale& s, double div) {
     const int stride = std::max(1, int(std::ceil(decades / 12)));
     for (double e = std::floor(lo); e <= std::ceil(hi) && marks.size() < 400; e += stride)
         for (double m : mantissas)
-            add(m * std::pow(10.0, e));
+            add(m * std::pow(10.0, e), m == 1 ? 0 : m == 5 ? 1 : m == 2 ? 2 : 3);
     return marks;
 }
 

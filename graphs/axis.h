@@ -49,6 +49,9 @@ struct GridMark {
     QString text;       // the label text, in the shown unit
     bool inside = true; // false: beyond the plot area, the label is hidden
     long long step = 0; // the grid line's value as a multiple of the grid step
+    // Where labels would touch, the lower rank keeps its label: on a logarithmic axis 0 for a
+    // power of ten, 1 for 5, 2 for 2 and 3 for the other digits; 0 on a linear one.
+    int rank = 0;
 };
 
 // Every how many grid lines a label can stand, so that labels of `longest` pixels along the axis

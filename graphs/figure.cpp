@@ -24,8 +24,45 @@ constexpr double kLeft = 70, kRight = 16, kLegendRowGap = 4, kSampleWidth = 30;
 // Gaps between a label and the plot's frame.
 constexpr double kLabelGap = 5, kTopLabelGap = 8;
 
-double topMargin() {
-    return 2 * QFontMetricsF(figureFont()).height() + 14;
+// Gap between two titles of the top row.
+constexpr double kTitleGap = 12;
+
+double leftMargin(const LineFigure& f);
+double rightMargin(const LineFigure& f);
+
+FigureTitles titleLayout(const LineFigure& f, double width) {
+    FigureTitles t;
+    t.x = withMicroSign(f.xTitle);
+    t.y = withMicroSign(f.yTitle);
+    t.y2 = f.rightAxis ? withMicroSign(f.y2Title) : QString();
+    const QFontMetricsF bold(figureFont(true));
+    const double row = QFontMetricsF(figureFont()).height();
+    const double base = bold.ascent() + 2;
+    const double left = leftMargin(f);
+    const double plotW = std::max(10.0, width - left - rightMargin(f));
+    const double xWidth = bold.horizontalAdvance(t.x);
+    // The horizontal axis's title over the middle of the plot, moved right where it would meet
+    // the vertical one's and left where it would meet the second axis's.
+    const double leftmost = t.y.isEmpty() ? 4 : 4 + bold.horizontalAdvance(t.y) + kTitleGap;
+    double xLeft = std::max(left + plotW / 2 - xWidth / 2, leftmost);
+    if (!t.y2.isEmpty()) {
+        const double y2Left = std::max(4.0, width - 4 - bold.horizontalAdvance(t.y2));
+        if (xLeft + xWidth + kTitleGap > y2Left)
+            xLeft = std::max(leftmost, y2Left - kTitleGap - xWidth);
+        // Still no room: the second axis's title takes a row of its own.
+        if (xLeft + xWidth + kTitleGap > y2Left)
+            t.rows = 2;
+        t.y2At = QPointF(y2Left, base + (t.rows - 1) * row);
+    }
+    t.xAt = QPointF(xLeft, base);
+    t.yAt = QPointF(4, base);
+    return t;
+}
+
+// Room above the plot: the title rows, then the row of the horizontal axis's labels.
+double topMargin(const LineFigure& f, double width) {
+    const double row = QFontMetricsF(figureFont()).height();
+    return (titleLayout(f, width).rows + 1) * row + 14;
 }
 
 // Room left of the plot for the vertical axis's labels: wide numbers widen it.
@@ -139,15 +176,78 @@ QString withMicroSign(const QString& text) {
 
 QSize lineFigureSize(const LineFigure& f, QSize plotSize) {
     const double w = leftMargin(f) + plotSize.width() + rightMargin(f);
-    const double h = topMargin() + plotSize.height() + bottomMargin(f, plotSize.width());
+    const double h = topMargin(f, w) + plotSize.height() + bottomMargin(f, plotSize.width());
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
 QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size) {
     const double left = leftMargin(f);
     const double plotW = std::max(10.0, size.width() - left - rightMargin(f));
-    const double plotH = std::max(10.0, size.height() - topMargin() - bottomMargin(f, plotW));
-    return QRectF(left, topMargin(), std::round(plotW), std::round(plotH));
+    const double top = topMargin(f, size.width());
+    const double plotH = std::max(10.0, size.height() - top - bottomMargin(f, plotW));
+    return QRectF(left, top, std::round(plotW), std::round(plotH));
+}
+
+namespace {
+
+// The figure's axis on the pixels of its plot area.
+AxisScale plotAxis(const LineFigure& f, const QRectF& plot) {
+    AxisScale axis = f.axis;
+    axis.width = static_cast<int>(plot.width());
+    axis.height = static_cast<int>(plot.height());
+    axis.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
+    return axis;
+}
+
+} // namespace
+
+std::vector<AxisLabel> lineFigureXLabels(const LineFigure& f, QSizeF size) {
+    const QFontMetricsF fm(figureFont());
+    const QRectF plot = lineFigurePlotRect(f, size);
+    const std::vector<GridMark> xs = gridMarksX(plotAxis(f, plot), f.divX, f.distinctLabels);
+    // A linear axis labels every n-th line, so that its labels of equal spacing have room; a
+    // logarithmic one offers every line and keeps the labels that have room, rounder values first.
+    int stride = 1;
+    if (!f.axis.logX) {
+        double widest = 0;
+        for (const GridMark& m : xs)
+            widest = std::max(widest, fm.horizontalAdvance(m.text));
+        stride = labelStride(xs, widest, 6);
+    }
+    struct Candidate {
+        AxisLabel label;
+        int rank;
+    };
+    std::vector<Candidate> candidates;
+    const double baseline = plot.top() - kTopLabelGap - fm.descent();
+    for (const GridMark& m : xs) {
+        if (!m.inside || m.step % stride != 0)
+            continue;
+        const double w = fm.horizontalAdvance(m.text);
+        // Centred over its line, but never beyond the figure's edges (the end labels of a plot
+        // reaching the edge would be cut in a saved picture).
+        const double left = std::max(0.0, std::min(plot.left() + m.pixel - w / 2, size.width() - w));
+        candidates.push_back({{m.text, QRectF(left, baseline - fm.ascent(), w, fm.ascent() + fm.descent())}, m.rank});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+    std::vector<AxisLabel> shown;
+    constexpr double halfGap = 3;
+    for (const Candidate& c : candidates) {
+        const QRectF r = c.label.rect.adjusted(-halfGap, 0, halfGap, 0);
+        const bool free = std::none_of(shown.begin(), shown.end(), [&r](const AxisLabel& l) {
+            return l.rect.adjusted(-halfGap, 0, halfGap, 0).intersects(r);
+        });
+        if (free)
+            shown.push_back(c.label);
+    }
+    std::sort(shown.begin(), shown.end(),
+              [](const AxisLabel& a, const AxisLabel& b) { return a.rect.left() < b.rect.left(); });
+    return shown;
+}
+
+FigureTitles lineFigureTitles(const LineFigure& f, QSizeF size) {
+    return titleLayout(f, size.width());
 }
 
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
@@ -157,10 +257,7 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     p.setFont(font);
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     const QRectF plot = lineFigurePlotRect(f, size);
-    AxisScale axis = f.axis;
-    axis.width = static_cast<int>(plot.width());
-    axis.height = static_cast<int>(plot.height());
-    axis.setScale(f.axis.xMin, f.axis.xMax, f.axis.yMin, f.axis.yMax);
+    const AxisScale axis = plotAxis(f, plot);
     const QPointF origin = plot.topLeft();
     p.save();
     p.translate(origin);
@@ -186,18 +283,10 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
     // Labels: the horizontal axis along the top, the vertical one down the left, as on screen;
     // numbers too wide for the grid's spacing label every second (third...) line.
     p.setPen(Qt::black);
-    const std::vector<GridMark> xs = gridMarksX(axis, f.divX, f.distinctLabels),
-                                ys = gridMarksY(axis, f.divY, f.distinctLabels);
-    double widestX = 0;
-    for (const GridMark& m : xs)
-        widestX = std::max(widestX, fm.horizontalAdvance(m.text));
-    const int strideX = labelStride(xs, widestX, 6), strideY = labelStride(ys, fm.height(), 2);
-    for (const GridMark& m : xs) {
-        if (!m.inside || m.step % strideX != 0)
-            continue;
-        const double x = origin.x() + m.pixel;
-        p.drawText(QPointF(x - fm.horizontalAdvance(m.text) / 2, origin.y() - kTopLabelGap - fm.descent()), m.text);
-    }
+    const std::vector<GridMark> ys = gridMarksY(axis, f.divY, f.distinctLabels);
+    const int strideY = labelStride(ys, fm.height(), 2);
+    for (const AxisLabel& l : lineFigureXLabels(f, size))
+        p.drawText(QPointF(l.rect.left(), l.rect.top() + fm.ascent()), l.text);
     for (const GridMark& m : ys) {
         if (!m.inside || m.step % strideY != 0)
             continue;
@@ -217,19 +306,13 @@ void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size) {
         }
     }
     // The titles on the top row: the vertical axis's at the left, the horizontal one's over the
-    // plot, moved right where it would meet the other.
+    // plot, the second axis's at the right.
     p.setFont(figureFont(true));
-    const QFontMetricsF bold(p.font());
-    const QString xTitle = withMicroSign(f.xTitle), yTitle = withMicroSign(f.yTitle);
-    const double yTitleEnd = 4 + bold.horizontalAdvance(yTitle);
-    const double xTitleLeft = std::max(origin.x() + axis.width / 2.0 - bold.horizontalAdvance(xTitle) / 2,
-                                       yTitle.isEmpty() ? 4 : yTitleEnd + 12);
-    p.drawText(QPointF(xTitleLeft, bold.ascent() + 2), xTitle);
-    p.drawText(QPointF(4, bold.ascent() + 2), yTitle);
-    if (f.rightAxis) {
-        const QString y2Title = withMicroSign(f.y2Title);
-        p.drawText(QPointF(size.width() - 4 - bold.horizontalAdvance(y2Title), bold.ascent() + 2), y2Title);
-    }
+    const FigureTitles titles = titleLayout(f, size.width());
+    p.drawText(titles.xAt, titles.x);
+    p.drawText(titles.yAt, titles.y);
+    if (!titles.y2.isEmpty())
+        p.drawText(titles.y2At, titles.y2);
     p.setFont(font);
 
     // Legend, then the caption.
@@ -301,10 +384,13 @@ QString picturePathWithSuffix(const QString& path, const QString& selectedFilter
     return path + QLatin1Char('.') + figureFormatName(format).toLower();
 }
 
-QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
-                    QString& selected) {
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                    const QString& filters, QString& selected) {
     QFileDialog dialog(parent, title, folder, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
     auto suffixOf = [](const QString& filter) {
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
         return m.hasMatch() ? m.captured(1) : QString();

@@ -60,6 +60,25 @@ QRectF lineFigurePlotRect(const LineFigure& f, QSizeF size);
 // Paints the figure filling `size`.
 void paintLineFigure(QPainter& p, const LineFigure& f, QSizeF size);
 
+// One label of an axis as a figure paints it: its text and the box the text takes.
+struct AxisLabel {
+    QString text;
+    QRectF rect;
+};
+// The labels of the horizontal axis in a figure of `size`: each centred over its grid line but kept
+// within the figure, none touching another. Where two would touch, the one of the lower rank (a
+// power of ten before 5, 2 and the other digits of a logarithmic axis) keeps its label.
+std::vector<AxisLabel> lineFigureXLabels(const LineFigure& f, QSizeF size);
+// Where the titles of the figure stand (their baselines' start): the vertical axis's at the left,
+// the horizontal one's over the plot, the second axis's at the right; a second title row when
+// they cannot share one.
+struct FigureTitles {
+    QString x, y, y2;
+    QPointF xAt, yAt, y2At;
+    int rows = 1;
+};
+FigureTitles lineFigureTitles(const LineFigure& f, QSizeF size);
+
 enum class FigureFormat { Png, Svg, Pdf };
 // The format named by a file's suffix (".png", ".svg", ".pdf", any case); false for another.
 bool figureFormatForPath(const QString& path, FigureFormat& format);
@@ -70,10 +89,11 @@ bool figureFormatFromName(const QString& name, FigureFormat& format);
 QString picturePathWithSuffix(const QString& path, const QString& selectedFilter);
 // Asks for a file to write with a save dialog that adds the suffix of the chosen filter ("PNG
 // (*.png)" gives ".png") to a name typed without one, so that its question before replacing a
-// file is about the file that will be written. `selected`: the filter chosen first, and then the
-// one chosen. Empty when the user cancels.
-QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& filters,
-                    QString& selected);
+// file is about the file that will be written. It opens in `folder` (see saveDialogFolder) with
+// `fileName` offered. `selected`: the filter chosen first, and then the one chosen. Empty when
+// the user cancels.
+QString askSavePath(QWidget* parent, const QString& title, const QString& folder, const QString& fileName,
+                    const QString& filters, QString& selected);
 
 // Paints a figure of the given size; `vector` is true for SVG, PDF and print.
 using FigurePainter = std::function<void(QPainter&, QSizeF size, bool vector)>;

@@ -15,6 +15,7 @@
 #include "graphs/axis.h"
 #include "graphs/contourplot.h"
 #include "graphs/figure.h"
+#include "graphs/graphexport.h"
 #include "graphs/graphwindowlayout.h"
 #include "graphs/legendpictures.h"
 #include "graphs/lineplot.h"
@@ -101,9 +102,11 @@ public:
     // Writes the grid of the shown contour (x, z, value) as a semicolon-separated file in the
     // export folder; the path written, empty on failure.
     QString exportContourGrid();
-    // The save dialog; replaceable so that a test can answer it. Gets the folder and the filter
-    // of the last format, returns the chosen path (empty: cancelled).
-    using SavePathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
+    // The save dialog; replaceable so that a test can answer it. Gets the folder it opens in, the
+    // file name it offers and the filter of the last format, returns the chosen path (empty:
+    // cancelled).
+    using SavePathChooser = std::function<QString(const QString& folder, const QString& fileName,
+                                                  const QString& filters, QString& selected)>;
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
     // The grid of a contour is computed off the user-interface thread after each calculation;
     // meanwhile the window shows the picture it had, with a small busy sign. A calculation while
@@ -338,6 +341,10 @@ private:
     void printClicked();
     void exportGridClicked();
     QString componentName(int component) const;
+    // The data set of the line view selected; false for none.
+    bool shownDataSet(GraphDataSet& set) const;
+    // The name the save dialog offers for the picture shown (a file name is made of it).
+    QString pictureName() const;
 
     // Export
     void cmdExport_Click();

@@ -3,10 +3,12 @@
 #include "graphs/graphexport.h"
 #include "graphs/graphsource.h"
 #include "graphs/graphwindow.h"
+#include "settings/programpaths.h"
 #include "language/english/linenames.h"
 #include "language/languagetable.h"
 #include "run/rules/tangentialload.h"
 #include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,16 +48,37 @@ void GraphWindow::txtMap_Change() {
     txtMap->setToolTip(valid ? L(lines::kFolderWhereTheExportedDataFile) : tip);
 }
 
-void GraphWindow::cmdExport_Click() {
-    if (chkOnTop->isChecked())
-        chkOnTop->setChecked(false);
+bool GraphWindow::shownDataSet(GraphDataSet& set) const {
     // The data set of the view option that is selected for the contact kind.
-    GraphDataSet set;
     const std::vector<QRadioButton*> options =
         lineContact() ? std::vector<QRadioButton*>{optStressLine, optTrescaLine, optForceDzLine}
                       : std::vector<QRadioButton*>{optSxyzt, optSxyZ0, optDz, optTresca, optForceDz};
     const auto selected = std::find_if(options.begin(), options.end(), [](QRadioButton* b) { return b->isChecked(); });
-    if (selected == options.end() || !dataSetForOption(lineContact(), (*selected)->objectName(), set))
+    return selected != options.end() && dataSetForOption(lineContact(), (*selected)->objectName(), set);
+}
+
+QString GraphWindow::pictureName() const {
+    if (tractionShown())
+        return L(kSurfaceTractionLine).remove(QLatin1Char('&')).trimmed();
+    if (bContour) {
+        const auto it = m_contourBuffers.constFind(m_shownElement);
+        const int component = it != m_contourBuffers.constEnd() ? it->component : selectedComponent();
+        return QStringLiteral("Contour ") + componentName(component);
+    }
+    GraphDataSet set;
+    if (!shownDataSet(set))
+        return QStringLiteral("Calvoro");
+    QString name = dataSetName(set);
+    if (name.endsWith(QLatin1String(".csv")))
+        name.chop(4);
+    return name;
+}
+
+void GraphWindow::cmdExport_Click() {
+    if (chkOnTop->isChecked())
+        chkOnTop->setChecked(false);
+    GraphDataSet set;
+    if (!shownDataSet(set))
         return;
     const ExportResult r = exportGraphData(txtMap->text(), data, set, si(), m_source.exportDescription(), QLocale());
     if (!r.ok) {
@@ -225,14 +248,13 @@ void GraphWindow::savePictureClicked() {
     for (const QString& f : filters.split(QStringLiteral(";;")))
         if (f.startsWith(m_pictureFormat))
             selected = f;
-    QString folder = m_source.dataFolder();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = saveDialogFolder(m_services.folders(), m_source.dataFolder());
+    const QString name = fileNameOfTitle(pictureName());
     QString path;
     if (m_chooseSavePath) {
-        path = m_chooseSavePath(folder, filters, selected);
+        path = m_chooseSavePath(folder, name, filters, selected);
     } else {
-        path = askSavePath(this, L(savePictureLine).remove(QLatin1Char('&')), folder, filters, selected);
+        path = askSavePath(this, L(savePictureLine).remove(QLatin1Char('&')), folder, name, filters, selected);
     }
     if (path.isEmpty())
         return;

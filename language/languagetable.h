@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 546;
+constexpr int languageLineCount = 549;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -74,6 +74,14 @@ enum CaseLanguageLine {
 enum WindowLanguageLine {
     closeWarningTipLine = 446, // tooltip of the warning strip's close button
     unsavedNotesLine = 447     // the question before notes typed outside a case are lost
+};
+
+// The material editor: Change without a chosen material, and the question before it removes a
+// material a body uses.
+enum MaterialLanguageLine {
+    changeNeedsMaterialLine = 545,
+    removeMaterialOfBodyLine = 546,      // %1: the material, %2: the body (1 or 2)
+    removeMaterialOfBothBodiesLine = 547 // %1: the material
 };
 
 // The graph window's pictures and principal stresses.

@@ -13,6 +13,7 @@
 #include "session/numbertext.h"
 #include "session/units.h"
 #include "settings/diskrw.h"
+#include "settings/programpaths.h"
 #include "settings/settingsfile.h"
 #include "support/errorlog.h"
 #include "support/msgbox.h"
@@ -58,17 +59,23 @@ bool hasLongWord(const QString& text) {
 CaseController::CaseController(MainCalvoro& window, CaseBar& bar) : QObject(&window), w(window), m_bar(bar) {
     chooseFile = [this](bool save) {
         const QString filter = w.line(caseFileFilterLine);
-        const QString folder = m_path.isEmpty() ? w.documentsFolder() : QFileInfo(m_path).absolutePath();
+        // The folder of the case open, else of the case used last, else the documents folder: one
+        // that exists, or the dialog would offer a missing folder's name as the file name.
+        QString last = m_path;
+        if (last.isEmpty() && !m_recent.isEmpty())
+            last = m_recent.first();
+        const QString folder =
+            saveDialogFolder(w.services().folders(), last.isEmpty() ? QString() : QFileInfo(last).absolutePath());
         if (!save)
             return QFileDialog::getOpenFileName(&w, w.line(openCaseTipLine), folder, filter);
-        const QString suggested = m_path.isEmpty() ? folder : m_path;
         // The dialog adds the extension itself, so that its question before replacing a file
         // is asked about the file that will be written.
-        QFileDialog dialog(&w, w.line(saveCaseAsTipLine), suggested, filter);
+        QFileDialog dialog(&w, w.line(saveCaseAsTipLine), folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("calvoro"));
-        if (!m_path.isEmpty())
-            dialog.selectFile(m_path);
+        dialog.setDirectory(folder);
+        dialog.selectFile(m_path.isEmpty() ? fileNameOfTitle(w.line(reportCaseLine).trimmed())
+                                           : QFileInfo(m_path).fileName());
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                        : QString();
     };
@@ -139,6 +146,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     const SessionOptions& o = d.options;
     StoredCalculation stored = storedCalculationOfCase(d);
     stored.material = {w.materialPosition(d.material1), w.materialPosition(d.material2)};
+    stored.materialName = {d.material1, d.material2};
     w.showStoredCalculation(stored);
 
     // The "Infinite" boxes as the case has them: choosing the contact kind above checks the

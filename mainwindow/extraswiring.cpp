@@ -48,6 +48,13 @@ void MainCalvoro::showMaterialEditor() {
             ShowHelpFile(p->services(), p->HTMLHelpFilePath, topic, p->openMaterialEditor(),
                          p->strCouldNotFindHelpFile);
     };
+    host.bodiesUsing = [p](const QString& entry) {
+        QList<int> bodies;
+        for (int body = 1; body <= 2; ++body)
+            if (p && p->materialBox(body)->currentIndex() > 0 && p->materialBox(body)->currentText() == entry)
+                bodies << body;
+        return bodies;
+    };
     bEditMatOpen = true;
     m_materialEditor = ShowMaterialEditor(m_services, m_materialEditor, std::move(host), this);
 }

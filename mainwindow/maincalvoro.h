@@ -134,6 +134,10 @@ public:
     // Puts a stored calculation (a settings file's, a case's) into the session and shows it on
     // every calculation control, without calculating; the window's own state stays as it is.
     void showStoredCalculation(const StoredCalculation& stored);
+    // The entry of a body's material list that a stored calculation means: its material by name,
+    // else the saved position `entry`, moved to the material whose values the body kept when the
+    // position holds another (a position an older version saved in a list that changed since).
+    int storedMaterialEntry(const StoredCalculation& stored, int body, int entry) const;
     // Classifies the contact, lays the boxes out and calculates once, as at the end of loading.
     void recalculateAll();
     // The list position of the material named `name` (as a stored calculation keeps it); -1 for

@@ -165,15 +165,18 @@ void MainCalvoro::cboMatList_Click(int body) {
             QLineEdit* nu = body == 1 ? inputBox(InputField::Nu1) : inputBox(InputField::Nu2);
             QLineEdit* sigma = body == 1 ? inputBox(InputField::SigmaMax1) : inputBox(InputField::SigmaMax2);
             position = session().unitsSI() ? 10 : 15;
-            const double modulus = materialNumber(line, session().unitsSI() ? MatEmodGPa : MatEmodKsi);
-            const double maxStress = materialNumber(line, session().unitsSI() ? MatSigmaMPa : MatSigmaPsi);
-            position = 20;
-            const double ratio = materialNumber(line, MatNu);
+            // One modulus and one maximum stress whatever the unit system: shown in its units,
+            // calculated with the material's own value, not with the rounded number shown.
+            const MaterialValues values = materialValues(line);
             position = 25;
-            e->setText(shortestNumberText(modulus));
-            nu->setText(shortestNumberText(ratio));
-            sigma->setText(shortestNumberText(maxStress));
-            ChangeInput(e->text(), InputKind::EmodNu, body == 1 ? InputField::E1 : InputField::E2);
+            const InputField eField = body == 1 ? InputField::E1 : InputField::E2;
+            const InputField sigmaField = body == 1 ? InputField::SigmaMax1 : InputField::SigmaMax2;
+            e->setText(session().textOfValue(eField, values.modulus));
+            session().pinValue(eField, values.modulus);
+            nu->setText(shortestNumberText(values.ratio));
+            sigma->setText(session().textOfValue(sigmaField, values.maxStress));
+            session().pinValue(sigmaField, values.maxStress);
+            ChangeInput(e->text(), InputKind::EmodNu, eField);
             ChangeInput(nu->text(), InputKind::EmodNu, body == 1 ? InputField::Nu1 : InputField::Nu2);
             position = 30;
             bCalcEnabled = saved;

@@ -11,6 +11,7 @@
 #include "mainwindow/materialpanel.h"
 #include "mainwindow/resultpanels.h"
 #include "mainwindow/settingspanel.h"
+#include "materials/materiallist.h"
 #include "settings/diskrw.h"
 #include "settings/programpaths.h"
 #include "session/numbertext.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -177,6 +179,36 @@ bool MainCalvoro::ReadActivateAllSettingsPort() {
     return true;
 }
 
+int MainCalvoro::storedMaterialEntry(const StoredCalculation& stored, int body, int entry) const {
+    const QComboBox* box = materialBox(body);
+    const QString& name = stored.materialName[body - 1];
+    if (!name.isEmpty()) {
+        const int named = box->findText(name, Qt::MatchExactly);
+        if (named > 0)
+            return named;
+    }
+    // A position saved without the entry's name (by an older version): a material added to or
+    // taken from the list above it moves the body's material. The material whose values the
+    // body kept is the one meant; the nearest such, when the saved position holds another.
+    const int eIndex = body == 1 ? int(InputField::E1) : int(InputField::E2);
+    const int nuIndex = body == 1 ? int(InputField::Nu1) : int(InputField::Nu2);
+    const int sigmaIndex = body == 1 ? int(InputField::SigmaMax1) : int(InputField::SigmaMax2);
+    const double modulus = parseLocaleNumber(stored.texts[std::size_t(eIndex)]);
+    const double ratio = parseLocaleNumber(stored.texts[std::size_t(nuIndex)]);
+    const double maxStress = parseLocaleNumber(stored.texts[std::size_t(sigmaIndex)]);
+    auto hasKeptValues = [&](int k) {
+        const QString line = materialLineOfEntry(body, k);
+        return !line.isEmpty() && materialHasValues(line, stored.unitsSI, modulus, ratio, maxStress);
+    };
+    if (entry <= 0 || hasKeptValues(entry))
+        return entry;
+    for (int distance = 1; distance < box->count(); ++distance)
+        for (const int k : {entry - distance, entry + distance})
+            if (k > 0 && k < box->count() && hasKeptValues(k))
+                return k;
+    return entry;
+}
+
 void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
     bCalcEnabled = false;
     int position = 1;
@@ -213,6 +245,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
                 int k = *saved < entries - 1 ? *saved + 1 : entries - 1;
                 if (k < 0 && entries > 0)
                     k = 0;
+                k = storedMaterialEntry(stored, body, k);
                 selectMaterialAndRun(body, k);
             }
             // The material's numbers give way to the ones the file kept.
@@ -409,6 +442,10 @@ QString MainCalvoro::SettingsText() {
     add("Ftan", s.text(InputField::Ftan));
     add("FreeRolling", boolText(o.freeRolling));
     add("GraphPictureFormat", sGraphPictureFormat);
+    // Each body's material by its entry, which names it whatever the list gains or loses.
+    for (int body = 1; body <= 2; ++body)
+        add(body == 1 ? "MatName1" : "MatName2",
+            s.materialIndex(body) > 0 ? QString::fromLatin1(QUrl::toPercentEncoding(s.materialName(body))) : QString());
     e += m_filmPanel->settingsEntries();
     e += m_cases->recentSettingsEntries();
     e += administratorEntries(strSettingsLines);

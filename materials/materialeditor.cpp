@@ -44,13 +44,6 @@ double parseTyped(const QString& text, bool* ok) {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// The general number format: up to 15 significant digits, the locale's separator, no grouping.
-QString generalNumber(double v) {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(v, 'g', 15);
-}
-
 QString shortestNumber(double v) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -105,6 +98,12 @@ QString formatOneDecimal(double value, bool dropPoint) {
     if (text.endsWith(QLatin1String(".0")))
         text.chop(dropPoint ? 2 : 1);
     return text;
+}
+
+QString siFieldText(double value) {
+    if (!std::isfinite(value))
+        value = 0.0;
+    return QString::number(value, 'g', 15);
 }
 
 MaterialEditor::MaterialEditor(Services& services, MaterialEditorHost host, QWidget* owner)
@@ -212,8 +211,15 @@ MaterialEditor::MaterialEditor(Services& services, MaterialEditorHost host, QWid
     lblMatE->setText(m_host.imperial ? QStringLiteral("ksi") : QStringLiteral("GPa"));
     lblMatStress->setText(m_host.imperial ? QStringLiteral("psi") : QStringLiteral("MPa"));
     LoadMaterialList();
-    for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
-        e->clear();
+    // The fields start empty: the entry that invites a choice is the one shown selected, so that
+    // Change and Remove act on no material until one is chosen.
+    {
+        const QSignalBlocker block(listMat);
+        listMat->setCurrentRow(listMat->count() > 0 ? 0 : -1);
+    }
+    strSelectedLine.clear();
+    clearFields();
+    cmdRemove->setEnabled(false);
 }
 
 MaterialEditor::~MaterialEditor() = default;
@@ -303,24 +309,30 @@ void MaterialEditor::listMat_Click() {
             const QStringList f = strSelectedLine.split(QLatin1Char(','));
             auto field = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
             const bool imperial = optImperial->isChecked();
+            // One modulus and one stress, shown in the unit system chosen (as the main window
+            // shows them); a value neither pair holds leaves its field empty.
+            const MaterialValues values = materialValues(strSelectedLine);
+            auto shown = [&](double siValue, int siField, int imperialField, double imperialUnit, double siUnit) {
+                if (field(siField).isEmpty() && field(imperialField).isEmpty())
+                    return QString();
+                return shownValueText(siValue / (imperial ? imperialUnit : siUnit));
+            };
             position = 1;
             txtName->setText(field(MatName));
             position = 10;
             txtCode->setText(field(MatCode));
             position = 20;
-            txtE1->setText(field(MatEmodGPa).isEmpty()
-                               ? QString()
-                               : generalNumber(materialNumber(strSelectedLine, imperial ? MatEmodKsi : MatEmodGPa)));
+            txtE1->setText(shown(values.modulus, MatEmodGPa, MatEmodKsi, kPascalsPerKsi, 1e9));
             position = 30;
-            txtNu1->setText(field(MatNu).isEmpty() ? QString()
-                                                   : shortestNumber(materialNumber(strSelectedLine, MatNu)));
+            txtNu1->setText(field(MatNu).isEmpty() ? QString() : shortestNumber(values.ratio));
             position = 40;
-            QString stress = field(MatSigmaMPa).isEmpty()
-                                 ? QString()
-                                 : generalNumber(materialNumber(strSelectedLine, imperial ? MatSigmaPsi : MatSigmaMPa));
+            QString stress = shown(values.maxStress, MatSigmaMPa, MatSigmaPsi, kPascalsPerPsi, 1e6);
             if (stress == QLatin1String("0"))
                 stress.clear();
             txtSigmaMax1->setText(stress);
+            m_loaded =
+                LoadedMaterial{strSelectedLine,
+                               {txtName->text(), txtCode->text(), txtE1->text(), txtNu1->text(), txtSigmaMax1->text()}};
             cmdRemove->setEnabled(true);
         }
     } catch (const std::exception& e) {
@@ -438,12 +450,15 @@ void MaterialEditor::cmdAdd_Click() {
             f[MatSigmaPsi] = formatOneDecimal(ok ? s * 1e6 / kPascalsPerPsi : 0.0, false);
         } else {
             position = 40;
+            // The SI pair holds the material's values: with all their digits, so that the material
+            // reads back in ksi and psi as it was typed.
             f[MatEmodKsi] = txtE1->text();
-            f[MatEmodGPa] = formatOneDecimal(parseTyped(txtE1->text(), &ok) * kPascalsPerKsi / 1e9, true);
+            f[MatEmodGPa] = siFieldText(parseTyped(txtE1->text(), &ok) * kPascalsPerKsi / 1e9);
             position = 60;
             f[MatSigmaPsi] = txtSigmaMax1->text();
             position = 70;
-            f[MatSigmaMPa] = formatOneDecimal(parseTyped(txtSigmaMax1->text(), &ok) * kPascalsPerPsi / 1e6, true);
+            const double s = parseTyped(txtSigmaMax1->text(), &ok);
+            f[MatSigmaMPa] = ok ? siFieldText(s * kPascalsPerPsi / 1e6) : formatOneDecimal(0.0, true);
         }
         position = 80;
         const QString newLine = joinFields(f);
@@ -459,22 +474,66 @@ void MaterialEditor::cmdAdd_Click() {
     }
 }
 
+QString MaterialEditor::changedLine() const {
+    QStringList f = strSelectedLine.split(QLatin1Char(','));
+    while (f.size() < 7)
+        f.append(QString());
+    f[MatName] = txtName->text();
+    f[MatCode] = txtCode->text();
+    f[MatNu] = txtNu1->text();
+    const bool si = optSI->isChecked();
+    const MaterialValues old = materialValues(strSelectedLine);
+    // One value in both pairs of the line: the SI pair holds it, the imperial pair follows it
+    // rounded as Add writes it, whichever system the fields show.
+    auto writePair = [&](int siField, int imperialField, const QString& typed, const QString& loaded, double oldValue,
+                         double siUnit, double imperialUnit) {
+        if (typed == loaded) {
+            // Untouched: the material's own value, not the rounded number the field shows.
+            if (oldValue > 0) {
+                if (!(materialNumber(strSelectedLine, siField) > 0))
+                    f[siField] = siFieldText(oldValue / siUnit);
+                f[imperialField] = formatOneDecimal(oldValue / imperialUnit, false);
+            }
+            return;
+        }
+        bool ok = false;
+        const double v = parseTyped(typed, &ok);
+        if (si) {
+            f[siField] = typed;
+            f[imperialField] = formatOneDecimal(ok ? v * siUnit / imperialUnit : 0.0, false);
+        } else {
+            f[imperialField] = typed;
+            f[siField] = ok ? siFieldText(v * imperialUnit / siUnit) : formatOneDecimal(0.0, true);
+        }
+    };
+    writePair(MatEmodGPa, MatEmodKsi, txtE1->text(), m_loaded ? m_loaded->texts[2] : QString(), old.modulus, 1e9,
+              kPascalsPerKsi);
+    writePair(MatSigmaMPa, MatSigmaPsi, txtSigmaMax1->text(), m_loaded ? m_loaded->texts[4] : QString(), old.maxStress,
+              1e6, kPascalsPerPsi);
+    return joinFields(f);
+}
+
 void MaterialEditor::cmdChange_Click() {
+    // Change rewrites the material whose values the fields were filled with; without one (the
+    // editor just opened, the material removed) it would overwrite a line nobody chose.
+    if (!m_loaded || strSelectedLine.isEmpty() || m_loaded->line != strSelectedLine || listMat->currentRow() <= 0) {
+        DisplayMessageBox(m_services, line(changeNeedsMaterialLine), false, false, QString(), QString(), false, false,
+                          this);
+        return;
+    }
     if (!storableInList())
         return;
     int position = 20;
     QString newLine;
     try {
-        QStringList f = strSelectedLine.split(QLatin1Char(','));
-        while (f.size() < 7)
-            f.append(QString());
-        const bool si = optSI->isChecked();
-        f[MatName] = txtName->text();
-        f[MatCode] = txtCode->text();
-        f[MatNu] = txtNu1->text();
-        f[si ? MatEmodGPa : MatEmodKsi] = txtE1->text();
-        f[si ? MatSigmaMPa : MatSigmaPsi] = txtSigmaMax1->text();
-        newLine = joinFields(f);
+        const std::array<QString, 5> now{txtName->text(), txtCode->text(), txtE1->text(), txtNu1->text(),
+                                         txtSigmaMax1->text()};
+        if (now == m_loaded->texts) {
+            DisplayMessageBox(m_services, line(lines::kMaterialNotChanged), false, false, QString(), QString(), false,
+                              false, this);
+            return;
+        }
+        newLine = changedLine();
         position = 40;
         // Whole lines only: the selected line can also be the tail of a longer one
         // ("A,..." inside "AA,..."), which must stay as it is.
@@ -512,6 +571,17 @@ void MaterialEditor::cmdChange_Click() {
 }
 
 void MaterialEditor::cmdRemove_Click() {
+    // A material a body uses leaves the list only when the user says so; the body keeps its values.
+    const QString entry = materialDisplayText(strSelectedLine);
+    const QList<int> bodies = m_host.bodiesUsing && !entry.isEmpty() ? m_host.bodiesUsing(entry) : QList<int>();
+    if (!bodies.isEmpty()) {
+        const QString prompt = bodies.size() > 1 ? line(removeMaterialOfBothBodiesLine).arg(entry)
+                                                 : line(removeMaterialOfBodyLine).arg(entry).arg(bodies.first());
+        MsgBox box(m_services, this);
+        const QStringList buttons{line(lines::kRemove), line(cancelButtonLine)};
+        if (box.MsgCstm(prompt, QStringLiteral("Calvoro"), 1, 2, false, buttons) != 1)
+            return;
+    }
     int position = 10;
     try {
         const QString before = strMatList;
@@ -528,8 +598,13 @@ void MaterialEditor::cmdRemove_Click() {
             const bool written = writeList();
             LoadMaterialList();
             position = 30;
-            for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
-                e->clear();
+            strSelectedLine.clear();
+            {
+                const QSignalBlocker block(listMat);
+                listMat->setCurrentRow(listMat->count() > 0 ? 0 : -1);
+            }
+            clearFields();
+            cmdRemove->setEnabled(false);
             showResult(written, lines::kMaterialRemoved);
         } else {
             position = 40;
@@ -540,6 +615,12 @@ void MaterialEditor::cmdRemove_Click() {
         logError("frmMat.cmdRemove_Click", position, QString::fromLocal8Bit(e.what()),
                  QStringLiteral("strMatList=") + strMatList + crlf + QStringLiteral("Einde strMatList"));
     }
+}
+
+void MaterialEditor::clearFields() {
+    for (QLineEdit* e : {txtName, txtCode, txtE1, txtNu1, txtSigmaMax1})
+        e->clear();
+    m_loaded.reset();
 }
 
 void MaterialEditor::optUnits_Click() {

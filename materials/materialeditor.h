@@ -1,12 +1,14 @@
 #pragma once
 // The material list editor frmMat: adds, changes and removes lines of MatList.csv.
-// Values are typed in SI (GPa, MPa) or imperial units (ksi, psi); a new line gets both
-// column pairs, a changed line keeps the other system's pair as it was.
+// Values are typed in SI (GPa, MPa) or imperial units (ksi, psi); a new or changed line gets
+// both column pairs for one value, whichever system it was typed in.
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -30,11 +32,17 @@ struct MaterialEditorHost {
     std::function<void()> closed;
     // Opens a help topic (cmdHelp: topic 40); empty: the English help file next to the program.
     std::function<void(int topic)> showHelp;
+    // The bodies (1, 2) whose material on the main window is the one shown as `entry` ("Name,
+    // Code"); Remove asks before it takes such a material from the list.
+    std::function<QList<int>(const QString& entry)> bodiesUsing;
 };
 
 // "0.#": at most one decimal, "." as separator; a whole number keeps its point ("30458.")
 // unless dropPoint is set.
 QString formatOneDecimal(double value, bool dropPoint);
+// A value converted into GPa or MPa for the list's SI pair, which holds the material's value:
+// 15 significant digits, "." as separator, so that a value typed in ksi or psi reads back as typed.
+QString siFieldText(double value);
 
 class MaterialEditor : public QDialog {
     Q_OBJECT
@@ -80,6 +88,11 @@ private:
     bool writeList();
     void showResult(bool written, int successLine);
     QString lineOfEntry(int entry) const;
+    // Empties the five fields: no material's values are in them then.
+    void clearFields();
+    // The line of a material with the fields' values: both pairs of a value changed in the
+    // fields written anew; an untouched value keeps the material's own.
+    QString changedLine() const;
     void logError(const char* location, int position, const QString& what, const QString& details = QString());
     void unload();
 
@@ -87,6 +100,13 @@ private:
     MaterialEditorHost m_host;
     QStringList m_entryLines; // the loader's sorted lines the entries point to
     bool m_unloaded = false;
+    // The material whose values the fields were filled with, and the texts they showed then
+    // (name, code, modulus, ratio, stress); none after the fields were emptied.
+    struct LoadedMaterial {
+        QString line;
+        std::array<QString, 5> texts;
+    };
+    std::optional<LoadedMaterial> m_loaded;
 };
 
 // Opens the editor as a non-modal window centred on the screen; when the one the caller opened

@@ -231,6 +231,33 @@ double materialNumber(const QString& line, int field) {
     return leadingNumber(f.at(field));
 }
 
+MaterialValues materialValues(const QString& line) {
+    auto value = [&line](int siField, int imperialField, double siUnit, double imperialUnit) {
+        const double si = materialNumber(line, siField);
+        if (si > 0)
+            return si * siUnit;
+        const double imperial = materialNumber(line, imperialField);
+        return imperial > 0 ? imperial * imperialUnit : si * siUnit;
+    };
+    MaterialValues v;
+    v.modulus = value(MatEmodGPa, MatEmodKsi, 1e9, kPascalsPerKsi);
+    v.ratio = materialNumber(line, MatNu);
+    v.maxStress = value(MatSigmaMPa, MatSigmaPsi, 1e6, kPascalsPerPsi);
+    return v;
+}
+
+bool materialHasValues(const QString& line, bool si, double modulus, double ratio, double maxStress) {
+    // Materials of a list differ by far more than the rounding of a shown number.
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-4 * std::max(std::fabs(a), std::fabs(b)); };
+    const MaterialValues v = materialValues(line);
+    const double modulusUnit = si ? 1e9 : kPascalsPerKsi, stressUnit = si ? 1e6 : kPascalsPerPsi;
+    const bool modulusAgrees =
+        near(modulus, v.modulus / modulusUnit) || near(modulus, materialNumber(line, si ? MatEmodGPa : MatEmodKsi));
+    const bool stressAgrees = near(maxStress, v.maxStress / stressUnit) ||
+                              near(maxStress, materialNumber(line, si ? MatSigmaMPa : MatSigmaPsi));
+    return modulusAgrees && near(ratio, v.ratio) && stressAgrees;
+}
+
 QString withCrLfLineEnds(QString text) {
     text.replace(crlf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));

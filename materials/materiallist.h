@@ -52,6 +52,20 @@ QString materialDisplayText(const QString& line);
 // A field read with the lenient leading-number parse; 0 when missing or not a number.
 double materialNumber(const QString& line, int field);
 
+// A material's values in SI units: one Young's modulus and one maximum stress (Pa), whatever the
+// unit system shown, and its Poisson's ratio. The SI pair of the line holds them; a field of the
+// imperial pair counts only where its SI partner is empty or no positive number (a line that
+// another program wrote in imperial units alone).
+struct MaterialValues {
+    double modulus = 0, ratio = 0, maxStress = 0;
+};
+MaterialValues materialValues(const QString& line);
+
+// Whether a body's numbers, as shown in a unit system (GPa and MPa, or ksi and psi), are the
+// material's: its values in that system to the five digits a converted number shows, or the
+// line's own pair of that system (what older versions showed of it).
+bool materialHasValues(const QString& line, bool si, double modulus, double ratio, double maxStress);
+
 // One entry of a list control: its text and the index of its line in the sorted list.
 struct MaterialEntry {
     QString text;

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <QUrl>
 #include <cmath>
 
 namespace calvoro {
@@ -47,9 +48,13 @@ StoredCalculation readStoredCalculation(const QStringList& lines) {
     }
     st.unitsSI = !get("SI") || value == QLatin1String("True");
 
-    for (int body = 1; body <= 2; ++body)
+    for (int body = 1; body <= 2; ++body) {
         if (get(body == 1 ? "MatList1" : "MatList2"))
             st.material[body - 1] = settingsWholeNumber(value);
+        // Percent-encoded: an entry may hold "=" ("AISI 440C HV=620"), which ends a value.
+        if (get(body == 1 ? "MatName1" : "MatName2"))
+            st.materialName[body - 1] = QUrl::fromPercentEncoding(value.toLatin1());
+    }
     number(InputField::E1, "E1", QStringLiteral("210"), "dblE1");
     number(InputField::Nu1, "Nu1", shortestNumberText(0.29), "dblNu1");
     number(InputField::SigmaMax1, "SigmaMax1", QStringLiteral("500"), "dblSigmaMax1");

@@ -22,6 +22,9 @@ struct StoredCalculation {
     // The saved list position of each body's material ("MatList1", "MatList2": position - 1),
     // when one was saved; the window fits it to the list it holds.
     std::array<std::optional<int>, 2> material{};
+    // The material's entry ("Name, Code") of each body, kept beside its position ("MatName1",
+    // "MatName2"): the position alone names another material once the list changed.
+    std::array<QString, 2> materialName{};
 };
 
 // A settings value read as a whole number: its leading number rounded, kept within +-1e9.

@@ -116,6 +116,29 @@ QString FolderLocator::GetSpecialFolder(int folderId, bool* desktopFallback) con
     return QString();
 }
 
+QString saveDialogFolder(const FolderLocator& folders, const QString& lastUsed) {
+    auto folder = [](const QString& path) { return QDir::cleanPath(QDir::fromNativeSeparators(path)); };
+    if (!lastUsed.trimmed().isEmpty() && QFileInfo(folder(lastUsed)).isDir())
+        return folder(lastUsed);
+    const QString docs = folders.GetSpecialFolder(FolderDocuments);
+    if (!docs.isEmpty() && (QFileInfo(folder(docs)).isDir() || QDir().mkpath(folder(docs))))
+        return folder(docs);
+    return folder(QDir::homePath());
+}
+
+QString fileNameOfTitle(const QString& title) {
+    QString name;
+    for (const QChar c : title) {
+        const bool refused = c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c);
+        name += refused ? QLatin1Char(' ') : c;
+    }
+    name = name.simplified();
+    // A name of dots only is no file name; trailing dots and blanks are dropped by Windows.
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Calvoro") : name;
+}
+
 void FolderLocator::setSpecialFolderOverride(int folderId, const QString& path) {
     if (path.isEmpty())
         m_overrides.remove(folderId);

@@ -61,6 +61,16 @@ struct ProgramPaths {
     QString HTMLHelpFilePath;     // the help folder until a language is applied
 };
 
+// The folder a save dialog opens in, without a trailing separator: `lastUsed` while it is a
+// folder, else the documents folder (made when missing), else the user's home folder. A dialog
+// given a folder that does not exist offers the folder's own name as the file name instead.
+QString saveDialogFolder(const FolderLocator& folders, const QString& lastUsed);
+
+// A file name (without folder) made from a title: the characters no file system takes in a name
+// (/ \ : * ? " < > | and control characters) become blanks, runs of blanks one; "Calvoro" when
+// nothing is left.
+QString fileNameOfTitle(const QString& title);
+
 // All of the above for a program folder (errors reported as
 // "frmMainCalvoro.SetProgramPaths"; what was set before an error stays).
 ProgramPaths computeProgramPaths(const FolderLocator& folders, const QString& programFolder);

@@ -51,7 +51,13 @@ QString sweepTableText(const SweepData& d, const QStringList& lines, bool si, co
 
 bool writeSweepTable(const QString& path, const SweepData& d, const ExportDescription& description,
                      const QStringList& lines, bool si, const QLocale& locale, QString& error) {
-    return writeExportText(path, sweepTableText(d, lines, si, locale), description, error);
+    // After the description of the case, the film computed at the points (its lubricant, speeds
+    // and roughness are no part of that description).
+    QString text = sweepTableText(d, lines, si, locale);
+    if (d.base.film)
+        text.prepend(sweepFilmDescription(*d.base.film, d.base.contact == ContactKind::Line, si) +
+                     QStringLiteral("\r\n"));
+    return writeExportText(path, text, description, error);
 }
 
 } // namespace calvoro

@@ -23,7 +23,8 @@ QString sweepPointReason(const SweepData& data, std::size_t i, const QStringList
 // point does not have is an empty field.
 QString sweepTableText(const SweepData& data, const QStringList& lines, bool si, const QLocale& locale);
 
-// Writes the description lines and the table to `path` atomically.
+// Writes the description lines, the film computed at the points (when they have one, see
+// sweepFilmDescription) and the table to `path` atomically.
 bool writeSweepTable(const QString& path, const SweepData& data, const ExportDescription& description,
                      const QStringList& lines, bool si, const QLocale& locale, QString& error);
 

@@ -121,16 +121,28 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
     // A sweep's results often change by a few percent over the range: every line its own label.
     f.distinctLabels = true;
     f.xTitle = withUnit(sweepCaption(*input, lines), input->unit, si);
+    // A value axis is titled by its unit; an axis of plain numbers (the film parameter, a safety
+    // factor, a hardness) by the captions of its curves, which have no unit to name them.
+    auto axisTitle = [&](SweepUnit unit) {
+        const QString text = sweepUnitText(unit, si);
+        if (!text.isEmpty())
+            return text;
+        QStringList captions;
+        for (const SweepResult* res : choice.drawn)
+            if (res->unit == unit)
+                captions << sweepCaption(*res, lines);
+        return captions.join(QStringLiteral(", "));
+    };
     if (!choice.axisUnits.empty()) {
         f.divY = displayDivisor(choice.axisUnits[0], si);
-        f.yTitle = sweepUnitText(choice.axisUnits[0], si);
+        f.yTitle = axisTitle(choice.axisUnits[0]);
     }
     if (choice.axisUnits.size() == 2) {
         f.rightAxis = true;
         f.y2Min = zoom.uAt(whole.y20, whole.y21, zoom.v0);
         f.y2Max = zoom.uAt(whole.y20, whole.y21, zoom.v1);
         f.divY2 = displayDivisor(choice.axisUnits[1], si);
-        f.y2Title = sweepUnitText(choice.axisUnits[1], si);
+        f.y2Title = axisTitle(choice.axisUnits[1]);
     }
     std::size_t colour = 0;
     for (const SweepResult* res : choice.drawn) {
@@ -159,6 +171,9 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
 QStringList sweepFigureCaption(const SweepData& d, const ExportDescription& description, const QStringList& lines,
                                bool si) {
     QStringList out = exportDescriptionLines(description).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // The film computed at the points: its lubricant, speeds and roughness belong to the case.
+    if (d.base.film)
+        out << sweepFilmDescription(*d.base.film, d.base.contact == ContactKind::Line, si);
     const SweepInput* input = findSweepInput(d.settings.input);
     if (!input)
         return out;

@@ -3,6 +3,7 @@
 
 #include "language/languagetable.h"
 #include "run/sweeps/sweeplines.h"
+#include "session/filmunits.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -53,6 +54,32 @@ QString sweepNumberText(double siValue, SweepUnit unit, bool si, int digits) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double v = displayValue(unit, siValue, si);
     return locale.toString(v == 0 ? 0.0 : v, 'g', digits);
+}
+
+QString sweepFilmDescription(const FilmInputs& film, bool lineContact, bool si) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto value = [&](const char* key, double siValue, FilmQuantity q) {
+        const double v = filmValueFromSI(q, siValue, si);
+        return QLatin1String(key) + QLatin1Char('=') + locale.toString(v == 0 ? 0.0 : v, 'g', 6) +
+               QStringLiteral(" [") + filmUnitCaption(q, si) + QLatin1Char(']');
+    };
+    QStringList fields;
+    if (film.grade) {
+        // The field separator may stand in no name.
+        fields << QStringLiteral("Lubricant=") +
+                      QString::fromStdString(film.grade->name).replace(QLatin1Char(';'), QLatin1Char(','))
+               << value("Temperature", film.temperature, FilmQuantity::Temperature);
+    } else {
+        fields << value("Eta0", film.eta0, FilmQuantity::Viscosity)
+               << value("Alpha", film.alpha, FilmQuantity::PressureViscosity);
+    }
+    fields << value("Speed1", film.speed1, FilmQuantity::Speed) << value("Speed2", film.speed2, FilmQuantity::Speed);
+    if (!lineContact)
+        fields << QStringLiteral("Entrainment=") +
+                      (film.entrainment == Entrainment::AlongA ? QStringLiteral("a") : QStringLiteral("b"));
+    fields << value("Ra1", film.Ra1, FilmQuantity::Thickness) << value("Ra2", film.Ra2, FilmQuantity::Thickness);
+    return fields.join(QLatin1Char(';'));
 }
 
 } // namespace calvoro

@@ -21,5 +21,10 @@ QString withUnit(const QString& caption, SweepUnit unit, bool si);
 QString sweepReason(const SweepValue& value, const QStringList& lines);
 // A value in the unit shown, in the user's locale, with up to `digits` significant digits.
 QString sweepNumberText(double siValue, SweepUnit unit, bool si, int digits = 6);
+// The lubricant film a sweep computes at its points, as one description line of its exports and
+// pictures: "Lubricant=ISO VG 68;Temperature=40 [°C];Speed1=2 [m/s];Speed2=2 [m/s];
+// Entrainment=b;Ra1=0.2 [um];Ra2=0.2 [um]" (a lubricant typed as Eta0= and Alpha=; no
+// entrainment for a line contact). Numbers in the unit system chosen and the user's locale.
+QString sweepFilmDescription(const FilmInputs& film, bool lineContact, bool si);
 
 } // namespace calvoro

@@ -64,9 +64,11 @@ public:
     bool printFigure(QPrinter& printer);
     // Writes the table to `path`; false, with a message, when it cannot.
     bool exportTableTo(const QString& path);
-    // The file dialogs; replaceable so that a test can answer them. Folder, filters and the
-    // selected filter in, the chosen path out (empty: cancelled).
-    using PathChooser = std::function<QString(const QString& folder, const QString& filters, QString& selected)>;
+    // The file dialogs; replaceable so that a test can answer them. The folder the dialog opens
+    // in, the file name it offers, the filters and the selected filter in, the chosen path out
+    // (empty: cancelled).
+    using PathChooser = std::function<QString(const QString& folder, const QString& fileName, const QString& filters,
+                                              QString& selected)>;
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
     // The read-out of a point of the plot widget: what the read-out label shows then.
     QString readOutAt(QPointF at);
@@ -95,6 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The name the save dialogs offer, without extension.
+    QString fileName() const;
     // sweepwindow.cpp
     // Starts the sweep of the settings on the calculation as it stands; the running one stops.
     void restart();

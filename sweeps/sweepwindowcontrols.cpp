@@ -14,6 +14,8 @@
 #include "sweeps/sweeptexts.h"
 #include "sweeps/sweepwindow.h"
 
+#include "settings/programpaths.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -477,15 +479,13 @@ bool SweepWindow::printFigure(QPrinter& printer) {
     return calvoro::printFigure(printer, size, [this](QPainter& p, QSizeF s, bool) { paintFigure(p, s); });
 }
 
-namespace {
-
-QString startFolder(const QString& folder) {
-    return !folder.isEmpty() && QDir(folder).exists()
-               ? folder
-               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QString SweepWindow::fileName() const {
+    // "Parameter sweep Normal force": the window's title and the input varied.
+    QString title = L(kSweepTitleLine).trimmed();
+    if (const SweepInput* input = findSweepInput(m_data.settings.input))
+        title += QLatin1Char(' ') + sweepCaption(*input, m_lines);
+    return fileNameOfTitle(title);
 }
-
-} // namespace
 
 void SweepWindow::savePictureClicked() {
     const QString filters = QStringLiteral("PNG (*.png);;SVG (*.svg);;PDF (*.pdf)");
@@ -493,10 +493,10 @@ void SweepWindow::savePictureClicked() {
     for (const QString& f : filters.split(QStringLiteral(";;")))
         if (f.startsWith(m_pictureFormat))
             selected = f;
-    const QString folder = startFolder(m_source.dataFolder());
-    QString path = m_choosePath
-                       ? m_choosePath(folder, filters, selected)
-                       : askSavePath(this, L(kSavePictureLine).remove(QLatin1Char('&')), folder, filters, selected);
+    const QString folder = saveDialogFolder(m_services.folders(), m_source.dataFolder());
+    QString path = m_choosePath ? m_choosePath(folder, fileName(), filters, selected)
+                                : askSavePath(this, L(kSavePictureLine).remove(QLatin1Char('&')), folder, fileName(),
+                                              filters, selected);
     if (path.isEmpty())
         return;
     saveFigureAs(picturePathWithSuffix(path, selected));
@@ -530,10 +530,10 @@ bool SweepWindow::exportTableTo(const QString& path) {
 void SweepWindow::exportClicked() {
     const QString filters = QStringLiteral("CSV (*.csv)");
     QString selected = filters;
-    const QString folder = startFolder(m_source.dataFolder());
-    QString path = m_choosePath
-                       ? m_choosePath(folder, filters, selected)
-                       : askSavePath(this, L(kSweepExportLine).remove(QLatin1Char('&')), folder, filters, selected);
+    const QString folder = saveDialogFolder(m_services.folders(), m_source.dataFolder());
+    QString path = m_choosePath ? m_choosePath(folder, fileName(), filters, selected)
+                                : askSavePath(this, L(kSweepExportLine).remove(QLatin1Char('&')), folder, fileName(),
+                                              filters, selected);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

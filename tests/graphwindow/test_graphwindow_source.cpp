@@ -399,7 +399,7 @@ TEST_F(GraphWindowSourceTest, SaveButtonCopyAndPrintToAPdfPrinter) {
     QStringList formats;
     QObject::connect(window.get(), &GraphWindow::pictureFormatChanged, [&](const QString& f) { formats << f; });
     QString offeredFilter;
-    window->setSavePathChooser([&](const QString& folder, const QString&, QString& selected) {
+    window->setSavePathChooser([&](const QString& folder, const QString&, const QString&, QString& selected) {
         EXPECT_EQ(folder, dir.path());
         offeredFilter = selected;
         selected = QStringLiteral("SVG (*.svg)");

@@ -206,6 +206,94 @@ TEST(Figures, TextsStayInsideThePictureAndApart) {
     }
 }
 
+// A sweep's figure over a logarithmic axis, from `from` to `to` (shown numbers), with a second
+// axis of plain numbers on the right when asked for.
+LineFigure sweepLikeFigure(double from, double to, bool logarithmic, bool rightAxis) {
+    LineFigure f;
+    f.axis.logX = logarithmic;
+    const double x0 = logarithmic ? std::log10(from) : from, x1 = logarithmic ? std::log10(to) : to;
+    f.axis.setScale(x0, x1, 1200e6, 5600e6);
+    f.divX = 1;
+    f.divY = 1e6;
+    f.distinctLabels = true;
+    PlotCurve c;
+    for (int i = 0; i <= 50; ++i) {
+        c.x.push_back(x0 + (x1 - x0) * i / 50);
+        c.y.push_back((1200 + 88 * i) * 1e6);
+    }
+    c.colour = curvecolour::red;
+    c.name = QStringLiteral("Hertz contact stress [MPa]");
+    f.curves = {c};
+    f.xTitle = QStringLiteral("Force Fn [N]");
+    f.yTitle = QStringLiteral("MPa");
+    if (rightAxis) {
+        f.rightAxis = true;
+        f.y2Min = 0.68;
+        f.y2Max = 0.84;
+        f.divY2 = 1;
+        f.y2Title = QStringLiteral("Film parameter lambda");
+        PlotCurve lambda = c;
+        lambda.rightAxis = true;
+        lambda.name = f.y2Title;
+        for (std::size_t i = 0; i < lambda.y.size(); ++i)
+            lambda.y[i] = 0.84 - 0.16 * double(i) / 50;
+        f.curves.push_back(lambda);
+    }
+    return f;
+}
+
+// The axis labels of a sweep's figure, logarithmic or linear, over ranges of a part of a decade to
+// many decades and at any plot width: no label covers another (700, 800, 900 and 1000 once ran
+// together), none is cut at the picture's edge (10000 was), the powers of ten keep their labels,
+// and the second axis's title is painted beside the others.
+TEST(Figures, SweepAxisLabelsStayApartAndInsideThePicture) {
+    struct Case {
+        const char* name;
+        double from, to;
+        bool logarithmic;
+        std::vector<const char*> labelled; // labels that must be shown (at every width)
+    } cases[] = {
+        {"700 to 10000, logarithmic", 700, 10000, true, {"1000", "10000"}},
+        {"1 to 1e6, logarithmic", 1, 1e6, true, {"1", "100", "10000", "1E+06"}},
+        {"0.5 to 2, logarithmic", 0.5, 2, true, {"1"}},
+        {"100 to 150, logarithmic (part of a decade)", 100, 150, true, {}},
+        {"0.001 to 1000, logarithmic", 1e-3, 1e3, true, {"0.001", "1", "1000"}},
+        {"2e-7 to 5e-6, logarithmic", 2e-7, 5e-6, true, {"1E-06"}},
+        {"30 to 99000, logarithmic", 30, 99000, true, {"100", "1000", "10000"}},
+        {"3 to 12, linear", 3, 12, false, {}},
+        {"700 to 10000, linear", 700, 10000, false, {}},
+    };
+    for (const Case& c : cases) {
+        for (const bool right : {false, true}) {
+            for (const int plotWidth : {280, 452, 530, 900}) {
+                SCOPED_TRACE(QStringLiteral("%1, plot %2 wide%3")
+                                 .arg(QLatin1String(c.name))
+                                 .arg(plotWidth)
+                                 .arg(right ? QStringLiteral(", second axis") : QString())
+                                 .toStdString());
+                const LineFigure f = sweepLikeFigure(c.from, c.to, c.logarithmic, right);
+                const QSize size = lineFigureSize(f, QSize(plotWidth, 400));
+                TextRecorder device(size);
+                QPainter p(&device);
+                paintLineFigure(p, f, QSizeF(size));
+                p.end();
+                const QStringList faults = textFaults(device.texts(), QSizeF(size));
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                QStringList labels;
+                for (const AxisLabel& l : lineFigureXLabels(f, QSizeF(size)))
+                    labels << l.text;
+                EXPECT_GE(labels.size(), 2) << labels.join(QLatin1Char(' ')).toStdString();
+                for (const char* text : c.labelled)
+                    EXPECT_TRUE(labels.contains(QLatin1String(text)))
+                        << text << " in " << labels.join(QLatin1Char(' ')).toStdString();
+                if (right) {
+                    EXPECT_TRUE(allText(device.texts()).contains(QStringLiteral("Film parameter lambda")));
+                }
+            }
+        }
+    }
+}
+
 TEST(Figures, MicroSignOnlyForTheUnitPrefix) {
     const struct {
         const char* text;

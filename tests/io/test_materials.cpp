@@ -48,16 +48,21 @@ TEST_F(MatListFile, MissingFileGivesTheSortedDefaultList) {
     QComboBox box1, box2;
     QString list = load(box1);
     const QStringList lines = splitMaterialLines(list);
-    ASSERT_EQ(lines.size(), 19);
+    ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines.first(), "Alum.Oxide,Al2O3 A-479SS Kyocera,370,0.23,360,53665,52210");
     EXPECT_EQ(lines.last(), "Zirconia,ZrO2 Z-201N Kyocera,200,0.31,1000,29000,145030");
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_LT(QString::compare(lines[i - 1], lines[i], Qt::CaseInsensitive), 0) << i;
+    // The bearing steel of the shipped list: 210 GPa and 0.3, both pairs one value.
+    EXPECT_EQ(lines.at(7), "Bearing steel,100Cr6 / AISI 52100 HRC 62,210,0.3,2000,30458,290075");
+    EXPECT_NEAR(materialNumber(lines.at(7), MatEmodKsi) * 6894757.293168361, 210e9, 0.5 * 6894757.293168361);
+    EXPECT_NEAR(materialNumber(lines.at(7), MatSigmaPsi) * 6894.757293168362, 2000e6, 0.5 * 6894.757293168362);
 
-    ASSERT_EQ(box1.count(), 20);
+    ASSERT_EQ(box1.count(), 21);
     EXPECT_EQ(box1.itemText(0), " Select material");
-    EXPECT_EQ(box1.itemText(14), "Steel S235, S235");
-    EXPECT_EQ(box1.itemData(14).toInt(), 13);
+    EXPECT_EQ(box1.itemText(8), "Bearing steel, 100Cr6 / AISI 52100 HRC 62");
+    EXPECT_EQ(box1.itemText(15), "Steel S235, S235");
+    EXPECT_EQ(box1.itemData(15).toInt(), 14);
     EXPECT_FALSE(QFile::exists(path)) << "the default list is never written by the loader";
 
     // The second box is filled from the returned text without reading again.
@@ -215,8 +220,8 @@ TEST_F(MatListFile, UnreadableOrEmptyFilesGiveTheDefaultList) {
         SCOPED_TRACE(c.name);
         c.prepare();
         QComboBox box;
-        EXPECT_EQ(splitMaterialLines(load(box)).size(), 19);
-        EXPECT_EQ(box.count(), 20);
+        EXPECT_EQ(splitMaterialLines(load(box)).size(), 20);
+        EXPECT_EQ(box.count(), 21);
         EXPECT_TRUE(folders.messages.information.isEmpty()) << "no message";
         QDir(path).removeRecursively();
         QFile::remove(path);
@@ -246,9 +251,9 @@ TEST_F(MatListFile, EditorListGetsTheSameEntries) {
     QListWidget list;
     QString text;
     LoadMaterialLists(folders.services, &list, text, "(new material)", false, path);
-    ASSERT_EQ(list.count(), 20);
+    ASSERT_EQ(list.count(), 21);
     EXPECT_EQ(list.item(0)->text(), "(new material)");
-    EXPECT_EQ(list.item(19)->data(Qt::UserRole).toInt(), 18);
+    EXPECT_EQ(list.item(20)->data(Qt::UserRole).toInt(), 19);
 }
 
 TEST(MaterialHelpers, CountsDelimitersAndDigits) {
@@ -273,6 +278,55 @@ TEST(MaterialHelpers, CountsDelimitersAndDigits) {
     EXPECT_EQ(materialDisplayText("Steel, ,1"), "");
     EXPECT_EQ(materialNumber("Steel,S235,abc", MatEmodGPa), 0.0);
     EXPECT_EQ(materialNumber("Steel,S235,210", MatEmodKsi), 0.0);
+}
+
+// A material has one modulus and one maximum stress whatever the unit system: the SI pair's,
+// the imperial pair's only where the SI field holds no positive number.
+TEST(MaterialHelpers, OneModulusAndOneStressPerLine) {
+    const double ksi = 6894757.293168361, psi = 6894.757293168362;
+    struct Case {
+        const char* name;
+        const char* line;
+        double modulus, ratio, maxStress; // Pa
+    } cases[] = {
+        {"both pairs: the SI pair, not the rounded catalogue ksi", "Steel,S1,210,0.3,235,30460,34100", 210e9, 0.3,
+         235e6},
+        {"imperial pair alone", "Inch,I1,,0.29,,30000,100000", 30000 * ksi, 0.29, 100000 * psi},
+        {"SI fields 0", "Inch,I1,0,0.29,0,29000,35000", 29000 * ksi, 0.29, 35000 * psi},
+        {"SI field not a number", "Odd,O1,abc,0.3,x,29000,35000", 29000 * ksi, 0.3, 35000 * psi},
+        {"SI modulus with an exponent", "Exp,E1,2.1e2,0.3,235,1,34100", 210e9, 0.3, 235e6},
+        {"an old line of five fields", "Steel,X1,210,0.3,235", 210e9, 0.3, 235e6},
+        {"no stress in either pair", "Glass,G1,70,0.2,,10152,", 70e9, 0.2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MaterialValues v = materialValues(c.line);
+        EXPECT_NEAR(v.modulus, c.modulus, 1e-12 * c.modulus);
+        EXPECT_DOUBLE_EQ(v.ratio, c.ratio);
+        EXPECT_NEAR(v.maxStress, c.maxStress, 1e-12 * c.maxStress);
+    }
+
+    // The numbers a body kept are the material's: as shown now, or as the line's own pair of
+    // that system (what an older version showed); another material's are not.
+    const QString s235 = "Steel S235,S235,210,0.3,235,30460,34100";
+    struct Kept {
+        const char* name;
+        bool si;
+        double modulus, ratio, maxStress;
+        bool agrees;
+    } kept[] = {
+        {"SI", true, 210, 0.3, 235, true},
+        {"imperial as shown now", false, 30458, 0.3, 34084, true},
+        {"imperial as the list's own pair", false, 30460, 0.3, 34100, true},
+        {"S275's stress", true, 210, 0.3, 275, false},
+        {"another modulus", true, 200, 0.3, 235, false},
+        {"another ratio", true, 210, 0.29, 235, false},
+        {"SI numbers read in imperial units", false, 210, 0.3, 235, false},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(materialHasValues(s235, k.si, k.modulus, k.ratio, k.maxStress), k.agrees);
+    }
 }
 
 TEST(SortLines, SmallRangesIgnoreCaseAndPutEqualLinesInReverseOrder) {

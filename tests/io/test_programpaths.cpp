@@ -106,6 +106,58 @@ TEST_F(ProgramPathsTest, MissingDocumentsFolderFallsBackToTheDesktop) {
     EXPECT_EQ(messages.information[0].message, "The folder does not exist");
 }
 
+// A save dialog opens in a folder that exists: the one used last while it is there, else the
+// documents folder, made when missing (the user is about to write a file into it), else home.
+TEST_F(ProgramPathsTest, SaveDialogsOpenInAFolderThatExists) {
+    const QString docs = folders.path() + "/home/Documents";
+    const QString used = folders.path() + "/cases";
+    QDir().mkpath(used);
+    touch(folders.path() + "/blocker");
+    struct Case {
+        const char* name;
+        QString documents, desktop, lastUsed;
+        QString expected;
+    } cases[] = {
+        {"the folder used last", docs, folders.path() + "/desktop", used, used},
+        {"the same with a trailing separator", docs, folders.path() + "/desktop", used + "/", used},
+        {"no folder used yet: documents, made", docs, folders.path() + "/desktop", QString(), docs},
+        {"the folder used last is gone", docs, folders.path() + "/desktop", folders.path() + "/gone", docs},
+        {"no documents folder to be had: the desktop", folders.path() + "/blocker/Documents",
+         folders.path() + "/desktop", QString(), folders.path() + "/desktop"},
+        {"neither: home", folders.path() + "/blocker/Documents", folders.path() + "/blocker/Desktop", QString(),
+         QDir::cleanPath(QDir::homePath())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(docs).removeRecursively();
+        folders.services.folders().setSpecialFolderOverride(FolderDocuments, c.documents);
+        folders.services.folders().setSpecialFolderOverride(FolderDesktop, c.desktop);
+        const QString folder = saveDialogFolder(folders.services.folders(), c.lastUsed);
+        EXPECT_EQ(folder, c.expected);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
+}
+
+TEST(FileNames, TitlesBecomeNamesEveryFileSystemTakes) {
+    struct Case {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Stress along Z-axis", "Stress along Z-axis"},
+        {"Parameter sweep: Force / Fn", "Parameter sweep Force Fn"},
+        {"a*b?c\"d<e>f|g", "a b c d e f g"},
+        {"  tabs\tand\nbreaks  ", "tabs and breaks"},
+        {"ends with dots...", "ends with dots"},
+        {"///", "Calvoro"},
+        {"", "Calvoro"},
+        {"Spannung \u00fcber Tiefe", "Spannung \u00fcber Tiefe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(fileNameOfTitle(QString::fromUtf8(c.title)), QString::fromUtf8(c.name));
+    }
+}
+
 TEST_F(ProgramPathsTest, StrayHelpFilesMoveIntoTheHelpFolder) {
     touch(program + "/English.html", "en");
     touch(program + "/Nederlands.HTML", "nl");

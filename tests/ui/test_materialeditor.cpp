@@ -24,6 +24,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace calvoro {
 namespace {
@@ -100,7 +101,9 @@ protected:
 };
 
 // Both column pairs of a new line: the typed pair as typed (commas become points), the other
-// converted and written "0.#" - with its point kept in SI, without it in imperial units.
+// converted. The SI pair holds the material's value: typed in SI, the imperial pair follows it
+// written "0.#" (its point kept); typed in imperial units, the SI pair gets all its digits, so
+// that the material reads back in ksi and psi as typed.
 TEST_F(MaterialEditorTest, AddWritesBothUnitSystems) {
     struct Case {
         const char* name;
@@ -115,8 +118,8 @@ TEST_F(MaterialEditorTest, AddWritesBothUnitSystems) {
          "Brass,CuZn37,100,0.35,,14503.8,0."},
         {"SI whole ksi value keeps the point", "en_US", false, "Exact", "E1", "6.894757293168361", "0.3", "1",
          "Exact,E1,6.894757293168361,0.3,1,1000.,145."},
-        {"imperial 30000 ksi is 206.8 GPa", "en_US", true, "Inch steel", "I1", "30000", "0.29", "100000",
-         "Inch steel,I1,206.8,0.29,689.5,30000,100000"},
+        {"imperial 30000 ksi is 206.842718795051 GPa", "en_US", true, "Inch steel", "I1", "30000", "0.29", "100000",
+         "Inch steel,I1,206.842718795051,0.29,689.475729316836,30000,100000"},
         {"semicolon in the code cannot split the line", "en_US", false, "Odd", "A;B", "70", "0.33", "200",
          "Odd,A.B,70,0.33,200,10152.6,29007.5"},
     };
@@ -198,8 +201,10 @@ TEST_F(MaterialEditorTest, RatioCheckWhenLeavingTheField) {
     EXPECT_EQ(messages(), QStringList{QStringLiteral("A Poisson's ratio <= 0 or >0.5 is not supported.")});
 }
 
-// Selecting fills the fields from the unit system's columns; switching the system refills them.
-TEST_F(MaterialEditorTest, UnitSwitchRefillsFromTheOtherColumns) {
+// Selecting fills the fields with the material's values in the unit system shown; switching the
+// system shows the same values in the other units (210 GPa is 30458 ksi, whatever the list's
+// rounded catalogue pair says).
+TEST_F(MaterialEditorTest, UnitSwitchShowsTheMaterialsOneValueInEachSystem) {
     open(); // no file: the default list
     select(QStringLiteral("Steel S235, S235"));
     EXPECT_EQ(editor->txtName->text(), QStringLiteral("Steel S235"));
@@ -209,14 +214,15 @@ TEST_F(MaterialEditorTest, UnitSwitchRefillsFromTheOtherColumns) {
     EXPECT_TRUE(editor->cmdRemove->isEnabled());
     EXPECT_FALSE(editor->cmdChange->isEnabled());
     editor->optImperial->click();
-    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("30460"));
-    EXPECT_EQ(editor->txtSigmaMax1->text(), QStringLiteral("34100"));
+    EXPECT_EQ(editor->txtE1->text(), QStringLiteral("30458"));
+    EXPECT_EQ(editor->txtSigmaMax1->text(), QStringLiteral("34084"));
     EXPECT_EQ(editor->lblMatE->text(), QStringLiteral("ksi"));
     EXPECT_EQ(editor->lblMatStress->text(), QStringLiteral("psi"));
     EXPECT_EQ(editor->txtName->text(), QStringLiteral("Steel S235"));
 }
 
-// Changing writes the typed pair only; a line that merely ends with the selected one stays.
+// Changing rewrites the selected line with both pairs of each value; a line that merely ends
+// with the selected one stays.
 TEST_F(MaterialEditorTest, ChangeRewritesOnlyTheSelectedLine) {
     writeList(path, {QStringLiteral("AA,B,1,0.3,2,3,4"), QStringLiteral("A,B,1,0.3,2,3,4"),
                      QStringLiteral("Steel,S1,210,0.3,235,30460,34100")});
@@ -228,8 +234,8 @@ TEST_F(MaterialEditorTest, ChangeRewritesOnlyTheSelectedLine) {
     editor->txtSigmaMax1->setText(QStringLiteral("9"));
     editor->cmdChange->click();
     const QStringList lines = fileLines(path);
-    EXPECT_TRUE(lines.contains(QStringLiteral("Steel,S1,205,0.3,235,30460,34100")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("A,B,1,0.3,9,3,4")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Steel,S1,205,0.3,235,29732.7,34083.9")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("A,B,1,0.3,9,145.,1305.3")));
     EXPECT_TRUE(lines.contains(QStringLiteral("AA,B,1,0.3,2,3,4")));
     EXPECT_EQ(lines.size(), 4);
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Material changed!"), QStringLiteral("Material changed!")}));
@@ -244,26 +250,96 @@ TEST_F(MaterialEditorTest, ChangeRewritesOnlyTheSelectedLine) {
     EXPECT_EQ(messages(), QStringList{QStringLiteral("Material not changed!")});
 }
 
-// A change in either unit system rewrites that system's pair and keeps the other one.
-TEST_F(MaterialEditorTest, ChangeKeepsTheOtherUnitSystemsPair) {
+// A material has one modulus and one maximum stress, whatever the unit system it was typed in:
+// a change in either system rewrites both pairs of a value typed anew, and a value left as shown
+// keeps the material's own (not the rounded number the field shows), its imperial pair following
+// it. The main window then shows the same material, and calculates the same, in both systems.
+TEST_F(MaterialEditorTest, ChangeWritesBothPairsOfOneValue) {
+    const double ksi = 6894757.293168361, psi = 6894.757293168362;
     struct Case {
         const char* name;
         bool imperial;
-        const char *e, *sigma;
+        const char *matName, *e, *sigma; // nullptr: left as shown
         const char* expectedLine;
+        double modulus, maxStress; // Pa, read back from the line
     } cases[] = {
-        {"SI", false, "205", "240", "Steel,S1,205,0.3,240,30460,34100"},
-        {"imperial", true, "29000", "35000", "Steel,S1,210,0.3,235,29000,35000"},
+        {"SI", false, nullptr, "205", "240", "Steel,S1,205,0.3,240,29732.7,34809.1", 205e9, 240e6},
+        {"imperial", true, nullptr, "29000", "35000", "Steel,S1,199.947961501882,0.3,241.316505260893,29000,35000",
+         29000 * ksi, 35000 * psi},
+        {"SI, only the name", false, "Steel new", nullptr, nullptr, "Steel new,S1,210,0.3,235,30457.9,34083.9", 210e9,
+         235e6},
+        {"imperial, only the name: 30458 shown, 210 GPa kept", true, "Steel new", nullptr, nullptr,
+         "Steel new,S1,210,0.3,235,30457.9,34083.9", 210e9, 235e6},
+        {"imperial, only the stress", true, nullptr, nullptr, "36000",
+         "Steel,S1,210,0.3,248.211262554061,30457.9,36000", 210e9, 36000 * psi},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeList(path, {QStringLiteral("Steel,S1,210,0.3,235,30460,34100")});
         open(c.imperial);
         select(QStringLiteral("Steel, S1"));
-        editor->txtE1->setText(QString::fromLatin1(c.e));
-        editor->txtSigmaMax1->setText(QString::fromLatin1(c.sigma));
+        if (c.matName)
+            editor->txtName->setText(QString::fromLatin1(c.matName));
+        if (c.e)
+            editor->txtE1->setText(QString::fromLatin1(c.e));
+        if (c.sigma)
+            editor->txtSigmaMax1->setText(QString::fromLatin1(c.sigma));
         editor->cmdChange->click();
-        EXPECT_EQ(fileLines(path), (QStringList{materialListHeader(), QString::fromLatin1(c.expectedLine)}));
+        const QStringList lines = fileLines(path);
+        ASSERT_EQ(lines, (QStringList{materialListHeader(), QString::fromLatin1(c.expectedLine)}));
+        const MaterialValues v = materialValues(lines.at(1));
+        EXPECT_NEAR(v.modulus, c.modulus, 1e-12 * c.modulus);
+        EXPECT_NEAR(v.maxStress, c.maxStress, 1e-12 * c.maxStress);
+        EXPECT_NEAR(materialNumber(lines.at(1), MatEmodKsi) * ksi, c.modulus, 0.05 * ksi) << "the pairs agree";
+        EXPECT_NEAR(materialNumber(lines.at(1), MatSigmaPsi) * psi, c.maxStress, 0.05 * psi) << "the pairs agree";
+    }
+}
+
+// Change acts only on the material whose values were loaded into the fields: with the editor just
+// opened (its fields empty, the entry that invites a choice selected) or after a removal, a new
+// name and values typed in and Change pressed leave the list as it was and say why, instead of
+// overwriting the first material of the list.
+TEST_F(MaterialEditorTest, ChangeNeedsAMaterialLoadedIntoTheFields) {
+    const QStringList materials{QStringLiteral("Aaa,A1,100,0.3,200,14503.8,29007.5"),
+                                QStringLiteral("Steel,S1,210,0.3,235,30460,34100"),
+                                QStringLiteral("Zinc,Zn,108,0.25,100,15660,14500")};
+    const QString refused = languageLine(LanguageEnglish, changeNeedsMaterialLine);
+    struct Case {
+        const char* name;
+        bool imperial;
+        std::function<void(MaterialEditor&)> before; // what the user did after opening
+    } cases[] = {
+        {"just opened, SI", false, [](MaterialEditor&) {}},
+        {"just opened, imperial", true, [](MaterialEditor&) {}},
+        {"after a removal", false,
+         [](MaterialEditor& e) {
+             e.listMat->setCurrentRow(entryOf(e.listMat, QStringLiteral("Zinc, Zn")));
+             e.cmdRemove->click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeList(path, materials);
+        open(c.imperial);
+        EXPECT_EQ(editor->listMat->currentRow(), 0) << "the entry that invites a choice";
+        EXPECT_TRUE(editor->txtName->text().isEmpty());
+        EXPECT_FALSE(editor->cmdRemove->isEnabled());
+        c.before(*editor);
+        const QByteArray before = testing::readBytes(path);
+        recorder.information.clear();
+        fill(QStringLiteral("Brass"), QStringLiteral("CuZn37"), QStringLiteral("100"), QStringLiteral("0.35"),
+             QStringLiteral("300"));
+        ASSERT_TRUE(editor->cmdChange->isEnabled());
+        editor->cmdChange->click();
+        EXPECT_EQ(testing::readBytes(path), before);
+        EXPECT_EQ(messages(), QStringList{refused});
+        EXPECT_EQ(editor->txtName->text(), QStringLiteral("Brass")) << "what was typed stays";
+        // Add keeps the fields as a new material.
+        recorder.information.clear();
+        editor->cmdAdd->click();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("New material has been added!")});
+        EXPECT_TRUE(fileLines(path).contains(QStringLiteral("Aaa,A1,100,0.3,200,14503.8,29007.5")));
+        EXPECT_GT(entryOf(editor->listMat, QStringLiteral("Brass, CuZn37")), 0);
     }
 }
 
@@ -536,10 +612,13 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
              get<QComboBox>("cboTaal")->setCurrentIndex(0);
          },
          steel, tool},
-        {"body 1's own material removed",
+        {"body 1's own material removed, after the question",
          [&](MaterialEditor& e) {
              select(e, steel);
+             messages.questions.clear();
+             messages.answers = {QuestionAnswer{1, false}};
              e.cmdRemove->click();
+             EXPECT_EQ(messages.questions.size(), 1);
          },
          manual, tool},
     };
@@ -576,6 +655,131 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
         EXPECT_DOUBLE_EQ(w->session().inputs().dblE2, 200e9);
         EXPECT_DOUBLE_EQ(w->session().results().p0, p0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A material changed in one unit system is the same material in the other: chosen for both
+// bodies, changed in the editor in SI (or in imperial units), it shows its new values in either
+// system and the calculation gets the same modulus and allowed stress in both.
+TEST_F(MaterialEditorMainWindowTest, AChangedMaterialIsTheSameInBothUnitSystems) {
+    const double ksi = 6894757.293168361, psi = 6894.757293168362;
+    const QString steel = QStringLiteral("Steel S355, S355");
+    struct Case {
+        const char* name;
+        bool changedInImperial;
+        const char *e, *sigma;
+        double modulus, maxStress; // Pa
+        const char *siE, *siSigma, *imperialE, *imperialSigma;
+    } cases[] = {
+        {"changed in SI", false, "208", "1800", 208e9, 1800e6, "208", "1800", "30168", "261068"},
+        {"changed in imperial units", true, "29000", "250000", 29000 * ksi, 250000 * psi, "199.95", "1723.7", "29000",
+         "250000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(w->materialListPath());
+        w = std::make_unique<MainCalvoro>(services);
+        for (const char* box : {"cboMatList1", "cboMatList2"})
+            get<QComboBox>(box)->setCurrentIndex(get<QComboBox>(box)->findText(steel));
+        get<QRadioButton>(c.changedInImperial ? "OptImperial" : "OptSI")->click();
+        get<QPushButton>("cmdMaterial")->click();
+        MaterialEditor* editor = testing::shownMaterialEditor(w.get());
+        ASSERT_NE(editor, nullptr);
+        editor->listMat->setCurrentRow(entryOf(editor->listMat, steel));
+        editor->txtE1->setText(QString::fromLatin1(c.e));
+        editor->txtSigmaMax1->setText(QString::fromLatin1(c.sigma));
+        editor->cmdChange->click();
+        editor->cmdExit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        struct System {
+            const char* option;
+            const char *e, *sigma;
+        } systems[] = {
+            {"OptSI", c.siE, c.siSigma}, {"OptImperial", c.imperialE, c.imperialSigma}, {"OptSI", c.siE, c.siSigma}};
+        double p0 = 0;
+        for (const System& sys : systems) {
+            SCOPED_TRACE(sys.option);
+            get<QRadioButton>(sys.option)->click();
+            EXPECT_EQ(get<QComboBox>("cboMatList1")->currentText(), steel);
+            for (const char* box : {"txtE1", "txtE2"})
+                EXPECT_EQ(w->findChild<QLineEdit*>(box)->text(), QString::fromLatin1(sys.e)) << box;
+            for (const char* box : {"txtSigmaMax1", "txtSigmaMax2"})
+                EXPECT_EQ(w->findChild<QLineEdit*>(box)->text(), QString::fromLatin1(sys.sigma)) << box;
+            EXPECT_NEAR(w->session().inputs().dblE1, c.modulus, 1e-12 * c.modulus);
+            EXPECT_EQ(w->session().inputs().dblE2, w->session().inputs().dblE1);
+            ASSERT_TRUE(w->session().runInputs().allowedStress1.has_value());
+            EXPECT_NEAR(*w->session().runInputs().allowedStress1, c.maxStress, 1e-12 * c.maxStress);
+            // The radii and the force are read in the units shown: SI again calculates as before.
+            if (p0 == 0)
+                p0 = w->session().results().p0;
+            if (sys.option == std::string("OptSI")) {
+                EXPECT_EQ(w->session().results().p0, p0);
+            }
+        }
+    }
+}
+
+// Remove asks before it takes a material a body uses from the list, naming the material and the
+// body: Cancel (or closing the question) keeps it in the list and on the body. A material no body
+// uses goes without a question. Both bodies keep their values either way.
+TEST_F(MaterialEditorMainWindowTest, RemovingAMaterialABodyUsesAsksFirst) {
+    const QString steel = QStringLiteral("Steel S355, S355");
+    const QString tool = QStringLiteral("Tool Steel, AISI 440C HV=620");
+    const QString alu = QStringLiteral("Aluminum, 5052-H32 HV=68");
+    const QString manual = QStringLiteral(" Select material");
+    const QString ofBody = languageLine(LanguageEnglish, removeMaterialOfBodyLine);
+    const QString ofBoth = languageLine(LanguageEnglish, removeMaterialOfBothBodiesLine);
+    struct Case {
+        const char* name;
+        QString material1, material2, removed;
+        int answer;       // button pressed: 1 Remove, 2 Cancel, 0 the question closed
+        QString question; // empty: none asked
+        bool gone;
+        QString after1, after2; // the boxes once the editor closed
+    } cases[] = {
+        {"body 1's, cancelled", steel, tool, steel, 2, ofBody.arg(steel).arg(1), false, steel, tool},
+        {"body 1's, the question closed", steel, tool, steel, 0, ofBody.arg(steel).arg(1), false, steel, tool},
+        {"body 2's, removed", steel, tool, tool, 1, ofBody.arg(tool).arg(2), true, steel, manual},
+        {"both bodies', cancelled", steel, steel, steel, 2, ofBoth.arg(steel), false, steel, steel},
+        {"both bodies', removed", steel, steel, steel, 1, ofBoth.arg(steel), true, manual, manual},
+        {"no body's: no question", steel, tool, alu, 2, QString(), true, steel, tool},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(w->materialListPath());
+        w = std::make_unique<MainCalvoro>(services);
+        auto* box1 = get<QComboBox>("cboMatList1");
+        auto* box2 = get<QComboBox>("cboMatList2");
+        box1->setCurrentIndex(box1->findText(c.material1));
+        box2->setCurrentIndex(box2->findText(c.material2));
+        const QStringList values{box("txtE1")->text(), box("txtSigmaMax1")->text(), box("txtE2")->text(),
+                                 box("txtSigmaMax2")->text()};
+        get<QPushButton>("cmdMaterial")->click();
+        MaterialEditor* editor = testing::shownMaterialEditor(w.get());
+        ASSERT_NE(editor, nullptr);
+        editor->listMat->setCurrentRow(entryOf(editor->listMat, c.removed));
+        messages.questions.clear();
+        messages.answers = {QuestionAnswer{c.answer, false}};
+        editor->cmdRemove->click();
+        if (c.question.isEmpty()) {
+            EXPECT_TRUE(messages.questions.isEmpty());
+        } else {
+            ASSERT_EQ(messages.questions.size(), 1);
+            EXPECT_EQ(messages.questions.at(0).prompt, c.question);
+            EXPECT_EQ(messages.questions.at(0).buttons,
+                      (QStringList{QStringLiteral("&Remove"), QStringLiteral("&Cancel")}));
+            EXPECT_EQ(messages.questions.at(0).defaultButton, 2) << "Cancel is the default";
+        }
+        EXPECT_EQ(entryOf(editor->listMat, c.removed) > 0, !c.gone);
+        EXPECT_EQ(QFile::exists(w->materialListPath()), c.gone) << "the list file is written only on removal";
+        editor->cmdExit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(box1->currentText(), c.after1);
+        EXPECT_EQ(box2->currentText(), c.after2);
+        EXPECT_EQ((QStringList{box("txtE1")->text(), box("txtSigmaMax1")->text(), box("txtE2")->text(),
+                               box("txtSigmaMax2")->text()}),
+                  values);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -132,7 +133,8 @@ TEST_F(SettingsWindowTest, EveryKindOfInputSurvivesARestart) {
     EXPECT_FALSE(again.session().unitsSI());
     EXPECT_DOUBLE_EQ(again.session().inputs().uFric, 0.15);
     EXPECT_DOUBLE_EQ(again.session().inputs().dblR11, 12.5 * 0.0254);
-    EXPECT_DOUBLE_EQ(again.session().inputs().dblE1, 30460 * 6894757.293168361);
+    // The material's one modulus, shown as 30458 ksi.
+    EXPECT_DOUBLE_EQ(again.session().inputs().dblE1, 210e9);
     for (const InformationMessage& m : messages.information)
         ADD_FAILURE() << "unexpected message: " << m.message.toStdString() << "\n"
                       << readBytes(folders.path() + "/docs/ErrorCalvoro.log").toStdString();
@@ -185,6 +187,55 @@ TEST_F(SettingsWindowTest, LineContactRollingFileIsReadAndWrittenUnchanged) {
     EXPECT_EQ(w.graphExportFolder(), "") << "an empty export folder stays empty";
     closeWindow();
     EXPECT_EQ(readBytes(settingsPath), file);
+}
+
+// A body's material survives a restart by its name, whatever the list gained or lost. A position
+// that an older version saved without the name (in a list without the bearing steel that now
+// sorts above the steels) finds the material whose values the body kept; a body whose values are
+// no material's keeps the saved position, as before.
+TEST_F(SettingsWindowTest, TheMaterialOfABodyIsFoundAfterTheListChanged) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* material;
+        const char* modulus; // the box after the start
+    } cases[] = {
+        {"older SI settings: position 13 held Steel S235", "MatList1=13\r\nE1=210\r\nNu1=0.3\r\nSigmaMax1=235\r\n",
+         "Steel S235, S235", "210"},
+        {"older imperial settings with the list's own pair",
+         "SI=False\r\nMatList1=13\r\nE1=30460\r\nNu1=0.3\r\n"
+         "SigmaMax1=34100\r\n",
+         "Steel S235, S235", "30460"},
+        {"older settings whose position still holds the material",
+         "MatList1=2\r\nE1=70.3\r\nNu1=0.33\r\n"
+         "SigmaMax1=250\r\n",
+         "Aluminum, 5083-H32 HV=98", "70.3"},
+        {"older settings with values of no material", "MatList1=13\r\nE1=205\r\nNu1=0.3\r\nSigmaMax1=235\r\n",
+         "Stainless steel, AISI 314 HV=180", "205"},
+        {"the name saved",
+         "MatList1=3\r\nMatName1=Tool%20Steel%2C%20AISI%20440C%20HV%3D620\r\nE1=200\r\n"
+         "Nu1=0.29\r\nSigmaMax1=1900\r\n",
+         "Tool Steel, AISI 440C HV=620", "200"},
+        {"a name no longer in the list: the position",
+         "MatList1=0\r\nMatName1=Gone%2C%20G1\r\nE1=370\r\n"
+         "Nu1=0.23\r\nSigmaMax1=360\r\n",
+         "Alum.Oxide, Al2O3 A-479SS Kyocera", "370"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(settingsPath, c.file);
+        start();
+        EXPECT_EQ(combo("cboMatList1")->currentText(), QString::fromLatin1(c.material));
+        EXPECT_EQ(box("txtE1")->text(), QString::fromLatin1(c.modulus)) << "the values kept";
+        closeWindow();
+        const QByteArray written = readBytes(settingsPath);
+        EXPECT_TRUE(
+            written.contains("\r\nMatName1=" + QUrl::toPercentEncoding(QString::fromLatin1(c.material)) + "\r\n"))
+            << written.toStdString();
+        start();
+        EXPECT_EQ(combo("cboMatList1")->currentText(), QString::fromLatin1(c.material)) << "and after the next start";
+        closeWindow();
+    }
 }
 
 // Keys an administrator wrote by hand are read at start-up and written back at exit, after the
@@ -289,10 +340,10 @@ TEST_F(SettingsWindowTest, StartUpRulesForOddFiles) {
          }},
         {"a saved index beyond the list selects the last material", "MatList1=25\r\nMatList2=-7\r\n",
          [](SettingsWindowTest& t, MainCalvoro& w) {
-             EXPECT_EQ(t.combo("cboMatList1")->count(), 20);
-             EXPECT_EQ(t.combo("cboMatList1")->currentIndex(), 19);
+             EXPECT_EQ(t.combo("cboMatList1")->count(), 21);
+             EXPECT_EQ(t.combo("cboMatList1")->currentIndex(), 20);
              EXPECT_EQ(t.combo("cboMatList1")->currentText(), "Zirconia, ZrO2 Z-201N Kyocera");
-             EXPECT_EQ(w.selectedMaterial(1), 19);
+             EXPECT_EQ(w.selectedMaterial(1), 20);
              EXPECT_EQ(t.combo("cboMatList2")->currentIndex(), 0);
          }},
         {"the support address of the error mail can be set", "SupportMail=help@calvoro.example\r\n",
@@ -362,7 +413,8 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
         // The added keys follow the last designed one, in their order.
         EXPECT_TRUE(saved.endsWith(
             "\r\nShowMsg4Updates=True\r\nFtan=0\r\nFreeRolling=True\r\nGraphPictureFormat=PNG\r\n"
-            "FilmOpen=False\r\nFilmSpeed1=1\r\nFilmSpeed2=1\r\nFilmEta0=0.04\r\nFilmAlpha=2E-08\r\n"
+            "MatName1=\r\nMatName2=\r\nFilmOpen=False\r\nFilmSpeed1=1\r\nFilmSpeed2=1\r\nFilmEta0=0.04\r\nFilmAlpha=2E-"
+            "08\r\n"
             "FilmTemperature=40\r\nFilmRa1=0.1\r\nFilmRa2=0.1\r\nFilmEntrainment=b\r\nFilmLubricant=\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
@@ -483,11 +535,12 @@ TEST_F(SettingsWindowTest, MaterialPickFillsTheBodyInTheSelectedUnits) {
     EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 200e9);
     EXPECT_DOUBLE_EQ(w.session().inputs().dblNu2, 0.29);
 
-    // Imperial units take the list's own imperial columns, not a conversion.
+    // Imperial units show the material's one modulus and stress converted, not the list's own
+    // rounded imperial columns (29000 ksi, 275570 psi), and calculate with them unchanged.
     option("OptImperial")->click();
-    EXPECT_EQ(box("txtE2")->text(), "29000");
-    EXPECT_EQ(box("txtSigmaMax2")->text(), "275570");
-    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 29000 * 6894757.293168361);
+    EXPECT_EQ(box("txtE2")->text(), "29008");
+    EXPECT_EQ(box("txtSigmaMax2")->text(), "275572");
+    EXPECT_DOUBLE_EQ(w.session().inputs().dblE2, 200e9);
 
     // Typing an own modulus returns the box to " Select material".
     retype(box("txtE2"), "150");

@@ -238,6 +238,75 @@ TEST_F(SweepWindowTest, SavingAsksBeforeReplacingAFileOfANameTypedWithoutExtensi
     }
 }
 
+// A film sweep states the film its points compute: the lubricant (a grade with its temperature,
+// or eta0 and alpha as typed), both speeds, the entrainment and both roughnesses stand under the
+// picture kept (one caption for PNG, SVG and PDF) and in the table's description, in the units
+// shown. The value axis of plain numbers (the film parameter) is titled by its curve.
+TEST_F(SweepWindowTest, AFilmSweepNamesItsLubricantSpeedsAndRoughness) {
+    SweepWindow& sw = open();
+    sw.resize(1000, 700);
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    struct Case {
+        const char* name;
+        bool grade, imperial;
+        QString film; // the description line of the film
+    } cases[] = {
+        {"typed values, SI", false, false,
+         QStringLiteral("Eta0=0.04 [Pa\u00b7s];Alpha=2E-08 [1/Pa];Speed1=1 [m/s];Speed2=1 [m/s];Entrainment=b;"
+                        "Ra1=0.1 [\u00b5m];Ra2=0.1 [\u00b5m]")},
+        {"a grade, imperial", true, true, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.grade) {
+            auto* lubricant = get<QComboBox>("cboLubricant");
+            ASSERT_GT(lubricant->count(), 1);
+            lubricant->setCurrentIndex(1);
+        }
+        get<QRadioButton>(c.imperial ? "OptImperial" : "OptSI")->click();
+        QApplication::processEvents();
+        setRange(sw, "dblFn", QStringLiteral("700"), QStringLiteral("10000"), 11, true);
+        plot(sw, {"p0", "film_lambda"});
+        sw.finishSweep();
+        ASSERT_TRUE(sw.data().complete());
+        ASSERT_TRUE(sw.data().base.film.has_value());
+        QString film = c.film;
+        if (c.grade) {
+            const FilmInputs& in = *sw.data().base.film;
+            ASSERT_TRUE(in.grade.has_value());
+            film = QStringLiteral("Lubricant=") + QString::fromStdString(in.grade->name) +
+                   QStringLiteral(";Temperature=104 [\u00b0F];Speed1=196.85 [ft/min];Speed2=196.85 [ft/min];"
+                                  "Entrainment=b;Ra1=3.93701 [\u00b5in];Ra2=3.93701 [\u00b5in]");
+        }
+        EXPECT_EQ(sweepFilmDescription(*sw.data().base.film, false, !c.imperial), film);
+
+        // The right-hand axis of the film parameter has its title.
+        const QString lambda = sweepCaption(*findSweepResult("film_lambda"), w->session().languageLines());
+        EXPECT_TRUE(sw.picSweep->figure().rightAxis);
+        EXPECT_EQ(sw.picSweep->figure().y2Title, lambda);
+
+        QTemporaryDir dir;
+        QString chosen;
+        sw.setPathChooser([&chosen](const QString&, const QString&, const QString&, QString&) { return chosen; });
+        chosen = dir.filePath(QStringLiteral("film.svg"));
+        sw.cmdSavePicture->click();
+        const QString svg = QString::fromUtf8(calvoro::testing::readBytes(chosen));
+        // Each field's name and number (the caption wraps at its blanks).
+        for (const QString& field : film.split(QLatin1Char(';')))
+            EXPECT_TRUE(svg.contains(field.section(QLatin1Char(' '), 0, 0))) << field.toStdString();
+        EXPECT_TRUE(svg.contains(lambda)) << "the axis title";
+
+        chosen = dir.filePath(QStringLiteral("film.csv"));
+        sw.cmdExport->click();
+        const QStringList table =
+            QString::fromLatin1(calvoro::testing::readBytes(chosen)).split(QStringLiteral("\r\n"));
+        ASSERT_GT(table.size(), 4);
+        EXPECT_EQ(table.at(2), film) << "after the two lines of the case";
+        EXPECT_TRUE(table.at(3).startsWith(QStringLiteral("Force Fn"))) << table.at(3).toStdString();
+    }
+}
+
 // The film panel's inputs are inputs of a sweep while it is open: with a grade of the lubricant
 // list, the temperature typed in degrees F is swept in degrees C, the axis and the mark of the
 // panel's temperature are in the shown unit, and a hotter (thinner) oil gives a thinner film.
@@ -519,7 +588,7 @@ TEST_F(SweepWindowTest, PicturesAndTheTableAreWrittenWhereTheUserChose) {
     sw.finishSweep();
     QApplication::processEvents();
     QString chosen;
-    sw.setPathChooser([&chosen](const QString&, const QString&, QString&) { return chosen; });
+    sw.setPathChooser([&chosen](const QString&, const QString&, const QString&, QString&) { return chosen; });
 
     for (const char* name : {"plot.png", "plot.svg", "plot.pdf"}) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 // Unit switch between SI and imperial: captions, the conversion of the user's own
 // material values, and the inputs stored in SI whatever the units shown.
+#include "session/numbertext.h"
 #include "test_mainwindow_fixture.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -72,24 +74,57 @@ TEST_F(MainWindowTest, UnitRoundTripKeepsTypedModuliAndStresses) {
     EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 68.948e9);
 }
 
-// With a material selected the unit switch shows the list's own values in the new
-// system, not rounded conversions (70.3 GPa is 10196 ksi, the list says 10200).
-TEST_F(MainWindowTest, SelectedMaterialShowsItsListValuesInEachSystem) {
-    auto* mat = get<QComboBox>("cboMatList1");
-    int index = -1;
-    for (int i = 0; i < mat->count() && index < 0; ++i)
-        if (mat->itemText(i).contains(QStringLiteral("5052-H32")))
-            index = i;
-    ASSERT_GT(index, 0) << "the default list has aluminium 5052-H32";
-    mat->setCurrentIndex(index);
+// A material has one modulus and one maximum stress, whatever the unit system shown: for every
+// material of the shipped list (on body 1, another on body 2) the boxes show its values in the
+// units of each system and the calculation gets the same moduli, ratios and allowed stresses
+// (the radii and the force keep their numbers and are read in the new units, as designed). The
+// list's rounded catalogue pair (10200 ksi for 70.3 GPa) would give other values.
+TEST_F(MainWindowTest, SelectedMaterialIsTheSameMaterialInEachSystem) {
+    const double ksi = 6894757.293168361, psi = 6894.757293168362;
+    auto* mat1 = get<QComboBox>("cboMatList1");
+    auto* mat2 = get<QComboBox>("cboMatList2");
+    ASSERT_GT(mat1->count(), 2);
+    struct Material {
+        double E1, E2, nu1, nu2;
+        std::optional<double> allowed1, allowed2;
+    };
+    auto material = [this] {
+        const RunInputs run = w->session().runInputs();
+        return Material{run.E1, run.E2, run.nu1, run.nu2, run.allowedStress1, run.allowedStress2};
+    };
+    for (int i = 1; i < mat1->count(); ++i) {
+        SCOPED_TRACE(mat1->itemText(i).toStdString());
+        get<QRadioButton>("OptSI")->click();
+        mat1->setCurrentIndex(i);
+        mat2->setCurrentIndex(mat2->count() - i);
+        const Material si = material();
+        const QString siE1 = box("txtE1")->text(), siSigma1 = box("txtSigmaMax1")->text();
+        ASSERT_TRUE(w->session().results().succeeded());
+        const double p0 = w->session().results().p0;
+        get<QRadioButton>("OptImperial")->click();
+        EXPECT_EQ(mat1->currentIndex(), i);
+        const Material imperial = material();
+        EXPECT_EQ(imperial.E1, si.E1);
+        EXPECT_EQ(imperial.E2, si.E2);
+        EXPECT_EQ(imperial.nu1, si.nu1);
+        EXPECT_EQ(imperial.nu2, si.nu2);
+        EXPECT_EQ(imperial.allowed1, si.allowed1);
+        EXPECT_EQ(imperial.allowed2, si.allowed2);
+        // The boxes show the same values in ksi and psi, to the digits a converted number has.
+        EXPECT_NEAR(parseLocaleNumber(box("txtE1")->text()) * ksi, si.E1, 5e-5 * si.E1);
+        if (si.allowed1) {
+            EXPECT_NEAR(parseLocaleNumber(box("txtSigmaMax1")->text()) * psi, *si.allowed1, 5e-5 * *si.allowed1);
+        }
+        get<QRadioButton>("OptSI")->click();
+        EXPECT_EQ(box("txtE1")->text(), siE1);
+        EXPECT_EQ(box("txtSigmaMax1")->text(), siSigma1);
+        EXPECT_EQ(w->session().results().p0, p0);
+    }
+    // Aluminium 5052-H32: 70.3 GPa is 10196 ksi, whatever the list's catalogue pair (10200) says.
+    mat1->setCurrentIndex(mat1->findText(QStringLiteral("Aluminum, 5052-H32 HV=68")));
     get<QRadioButton>("OptImperial")->click();
-    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10200"));
-    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("28000"));
-    EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 10200 * 6894757.293168361);
-    EXPECT_EQ(mat->currentIndex(), index);
-    get<QRadioButton>("OptSI")->click();
-    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("70.3"));
-    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("193"));
+    EXPECT_EQ(box("txtE1")->text(), QStringLiteral("10196"));
+    EXPECT_EQ(box("txtSigmaMax1")->text(), QStringLiteral("27992"));
     EXPECT_DOUBLE_EQ(w->session().inputs().dblE1, 70.3e9);
 }
 
