@@ -112,7 +112,9 @@ Output under both sets of names (SI base units; depths in m):
                    JSON, a member named twice, an unknown member, a wrong
                    type, a value out of range, a line over the limit): where
                    and why; the run goes on with the next line
-  errors           the trapped run-time errors (the texts of the error log)
+  errors           the trapped run-time errors (the texts of the error log,
+                   without their date and time: the same whenever and on
+                   whichever job a line is calculated)
   warnings         the validity messages the window shows for the result:
                    contact too large against the radii, roughness too high,
                    D1/D2 out of range (when both are given), Young's modulus
