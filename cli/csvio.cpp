@@ -273,6 +273,17 @@ bool recordAsInputLine(const InputHeader& header, const std::string& record, std
         case CellKind::Text:
             appendJsonString(line, text);
             break;
+        case CellKind::Json: {
+            // An object of a case (the sweep, the film) written as JSON in its cell.
+            json::ParseError e;
+            const std::optional<json::Json> value = json::parse(text, e);
+            if (!value) {
+                error = column + "is not JSON: " + e.text();
+                return false;
+            }
+            line += json::write(*value);
+            break;
+        }
         }
     }
     line += '}';
