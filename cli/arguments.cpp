@@ -262,8 +262,10 @@ Limits: a line or a CSV row is read up to 1048576 bytes (1 MiB), a case file
 up to 16777216 bytes (16 MiB), arrays and objects nested up to 64 levels; a
 longer line, row or file is refused with a message, and the run goes on. Numbers must be
 finite; dblFn, dblD1, dblD2, dblRa1, dblRa2, uFric, dblFtan and the maximum
-stresses must not be negative (the window's boxes take no minus sign there):
-a line that gives one is refused with its name. A calculation needs dblFn > 0
+stresses must not be negative (the window's boxes take no minus sign there),
+and no number may be subnormal (nonzero but below 2.2250738585072014e-308 in
+size, too small to calculate with): a line that gives one is refused with its
+name. The film's inputs say such a value in the film's message instead. A calculation needs dblFn > 0
 and, in a line contact, dblLength > 0 ("ok": false with the window's message).
 
 Case files: the window's .calvoro files hold the inputs under the designed

@@ -38,6 +38,7 @@ sent back whole.
 from __future__ import annotations
 
 import math
+import numbers
 from typing import NamedTuple
 
 import numpy as np
@@ -721,8 +722,10 @@ def stress(result, x, y, z, body=1) -> Stress:
         Stress of arrays with the broadcast shape of the result and x, y, z; NaN for
         points above the surface and for cases that are not valid.
     """
-    if isinstance(body, (bool, np.bool_)) or body not in (1, 2):
-        raise ValueError("body must be 1 or 2")
+    # A whole number (Python's or numpy's): 1.0 and True are no body's number, though they equal 1.
+    if isinstance(body, (bool, np.bool_)) or not isinstance(body, numbers.Integral) or body not in (1, 2):
+        raise ValueError(f"body must be 1 or 2, not {body!r}")
+    body = int(body)
     if not isinstance(result, (PointContactResult, LineContactResult)):
         raise TypeError("result must come from point_contact or line_contact")
     if getattr(result, "_slip", "full") != "full":

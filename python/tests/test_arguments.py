@@ -62,6 +62,21 @@ def test_stress_refuses_what_is_not_a_number():
         calvoro.stress(r, 0.0, 0.0, 1e-5, body=True)
 
 
+# The body is the whole number 1 or 2 (numpy's too); anything else, a float equal to 1 as well,
+# is told so, never with an error about tuple indices.
+@pytest.mark.parametrize("body", [0, 3, "1", 1.0, np.float64(2.0), None, [1]], ids=repr)
+def test_stress_takes_body_1_or_2_only(body):
+    r = calvoro.point_contact(**FIRST_START)
+    with pytest.raises(ValueError, match=r"^body must be 1 or 2, not "):
+        calvoro.stress(r, 0.0, 0.0, 1e-5, body=body)
+
+
+def test_stress_takes_numpy_whole_numbers_for_the_body():
+    r = calvoro.point_contact(**FIRST_START)
+    for body in (1, 2):
+        assert calvoro.stress(r, 0.0, 0.0, 1e-5, body=np.int64(body)) == calvoro.stress(r, 0.0, 0.0, 1e-5, body=body)
+
+
 ACCEPTED = [
     ("int", 6),
     ("numpy int", np.int32(6)),

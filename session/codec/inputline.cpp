@@ -7,7 +7,9 @@
 #include "run/rules/casemembers.h"
 #include "run/rules/inputvalues.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -160,11 +162,19 @@ std::string toDesignedNames(const Json& obj, Json& designed, std::map<std::strin
     return {};
 }
 
+// Above 0 in size but below the smallest normal double (2.2e-308): a number the calculation's
+// products and quotients underflow or overflow on.
+bool subnormal(double v) {
+    return v != 0 && std::fabs(v) < std::numeric_limits<double>::min();
+}
+
 // Reads members by their designed names; the first fault is kept.
 struct InputReader {
     const Json& obj;                                   // under the designed names
     const std::map<std::string, std::string>& givenAs; // the name the user wrote
     std::string error;
+    // The film's inputs say a subnormal number in the film's own message; the contact's are refused.
+    bool refuseSubnormal = true;
 
     const Json* find(const char* key) const {
         if (!error.empty())
@@ -184,6 +194,12 @@ struct InputReader {
         const ValueFault fault = checkInputValue(key, value);
         if (fault != ValueFault::None) {
             error = "member \"" + givenAs.at(key) + "\" " + valueFaultText(fault);
+            return;
+        }
+        if (refuseSubnormal && subnormal(value)) {
+            error = "member \"" + givenAs.at(key) + "\" is too small to calculate with: " + json::writeNumber(value) +
+                    " lies between 0 and " + json::writeNumber(std::numeric_limits<double>::min()) +
+                    ", the smallest normal number";
             return;
         }
         target = value;
@@ -281,7 +297,7 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
     if (!asked)
         return {};
     FilmInputs f;
-    InputReader rd{obj, givenAs, {}};
+    InputReader rd{obj, givenAs, {}, false};
     if (obj.contains("speed")) {
         if (obj.contains("dblSpeed1") || obj.contains("dblSpeed2"))
             return "give either \"speed\" (the mean entrainment speed) or the surface speeds \"dblSpeed1\" and "

@@ -297,6 +297,10 @@ TEST(CliBatch, CsvCellsAndRowsThatCannotBeRead) {
         {"empty cells take the defaults", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,,", ""},
         {"a decimal comma", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,5,false,point",
          R"(row 2 has 12 cells, the header 11 ("." is the decimal separator))"},
+        // Too few cells come of a cell left out, never of a decimal comma, which only adds cells.
+        {"a cell left out", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,false", "row 2 has 10 cells, the header 11"},
+        {"a decimal comma in a row short of cells", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0,3,6",
+         "row 2 has 10 cells, the header 11"},
         {"text in a number", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,six,false,point",
          R"(row 2, column 9 (Fn): "six" is not a number)"},
         {"no finite number", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,inf,false,point",
