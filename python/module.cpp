@@ -210,23 +210,41 @@ private:
     std::mutex m_mutex;
 };
 
-// The elements of a call that are not calculated (an argument masked there): per case 0, or k for
-// the k-th of the messages; empty when none is masked.
-class MaskedCases {
+// The message and the warnings of every case of a call, and the cases it does not calculate (an
+// argument masked there): `masked` holds per case 0, or k for the k-th of `maskedMessages`, or is
+// empty when none is masked.
+class CaseTexts {
 public:
-    MaskedCases(const MaskedCodes& codes, const std::vector<std::string>& messages, std::size_t n)
-        : m_codes(codes.size() == 0 ? nullptr : codes.data()) {
-        if (codes.ndim() != 1 || (codes.size() != 0 && static_cast<std::size_t>(codes.size()) != n))
+    CaseTexts(std::size_t n, const MaskedCodes& masked, const std::vector<std::string>& maskedMessages)
+        : m_skip(masked.size() == 0 ? nullptr : masked.data()), m_messages(n), m_warnings(n) {
+        if (masked.ndim() != 1 || (masked.size() != 0 && static_cast<std::size_t>(masked.size()) != n))
             throw py::value_error("masked must be empty or of one element per case");
-        for (std::size_t k = 0; m_codes && k < n; ++k)
-            if (m_codes[k] > messages.size())
+        for (std::size_t i = 0; m_skip && i < n; ++i)
+            if (m_skip[i] > maskedMessages.size())
                 throw py::value_error("masked names a message that is not given");
+        for (const std::string& m : maskedMessages)
+            m_maskedCode.push_back(m_messages.code(m));
     }
-    // The message number (1 ..) of case i, 0 when it is calculated.
-    std::uint32_t operator[](std::size_t i) const { return m_codes ? m_codes[i] : 0; }
+    // Case i is left out of the calculation.
+    bool skipped(std::size_t i) const { return m_skip && m_skip[i] != 0; }
+    // From the workers: the texts of case i's outcome; a case left out gets its masked message.
+    void set(std::size_t i, const std::string& message, const std::vector<std::string>& warnings) {
+        if (skipped(i))
+            m_messages.setCode(i, m_maskedCode[m_skip[i] - 1]);
+        else
+            m_messages.set(i, message);
+        m_warnings.set(i, warnings);
+    }
+    void put(py::dict& out) const {
+        out["message"] = m_messages.array();
+        out["warnings"] = m_warnings.array();
+    }
 
 private:
-    const std::uint32_t* m_codes;
+    const std::uint32_t* m_skip;
+    TextColumn m_messages;
+    WarningColumn m_warnings;
+    std::vector<std::uint32_t> m_maskedCode; // the message codes of the masked messages
 };
 
 // The rows of partial slip and no slip, one column each (NaN for sliding).
@@ -355,12 +373,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
                         misesMax = perCase(n, {2}), misesDepth = perCase(n, {2}), tensile = perCase(n, {2, 2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n)), circular(static_cast<py::ssize_t>(n));
-    TextColumn messages(n);
-    WarningColumn warnings(n);
-    const MaskedCases skip(masked, maskedMessages, n);
-    std::vector<std::uint32_t> maskedCode;
-    for (const std::string& m : maskedMessages)
-        maskedCode.push_back(messages.code(m));
+    CaseTexts texts(n, masked, maskedMessages);
 
     const CaseInput in[15] = {{R1x, n}, {R1y, n}, {R2x, n},      {R2y, n},       {E1, n},
                               {nu1, n}, {E2, n},  {nu2, n},      {Fn, n},        {angle, n},
@@ -396,7 +409,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, alongA);
             // A masked element is not calculated: NaN, not valid, its message.
-            PointOutcome o = skip[i] == 0 ? solvePointContact(c) : PointOutcome{};
+            PointOutcome o = texts.skipped(i) ? PointOutcome{} : solvePointContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             oa[i] = o.a;
@@ -418,11 +431,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             }
             ova[i] = o.valid;
             oci[i] = o.circular;
-            if (skip[i] == 0)
-                messages.set(i, o.message);
-            else
-                messages.setCode(i, maskedCode[skip[i] - 1]);
-            warnings.set(i, o.warnings);
+            texts.set(i, o.message, o.warnings);
         });
     }
     py::dict out;
@@ -444,8 +453,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["circular"] = circular;
     slipRows.put(out);
     filmColumns.put(out);
-    out["message"] = messages.array();
-    out["warnings"] = warnings.array();
+    texts.put(out);
     return out;
 }
 
@@ -468,12 +476,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
                         misesDepth = perCase(n, {2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n));
-    TextColumn messages(n);
-    WarningColumn warnings(n);
-    const MaskedCases skip(masked, maskedMessages, n);
-    std::vector<std::uint32_t> maskedCode;
-    for (const std::string& m : maskedMessages)
-        maskedCode.push_back(messages.code(m));
+    CaseTexts texts(n, masked, maskedMessages);
 
     const CaseInput in[15] = {{R1, n},  {R2, n},  {E1, n},       {nu1, n},       {E2, n},
                               {nu2, n}, {Fn, n},  {length, n},   {D1, n},        {D2, n},
@@ -507,7 +510,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.slip = slip;
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, false);
-            LineOutcome o = skip[i] == 0 ? solveLineContact(c) : LineOutcome{};
+            LineOutcome o = texts.skipped(i) ? LineOutcome{} : solveLineContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             ob[i] = o.b;
@@ -523,11 +526,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                 omd[2 * i + k] = o.misesDepth[k];
             }
             ova[i] = o.valid;
-            if (skip[i] == 0)
-                messages.set(i, o.message);
-            else
-                messages.setCode(i, maskedCode[skip[i] - 1]);
-            warnings.set(i, o.warnings);
+            texts.set(i, o.message, o.warnings);
         });
     }
     py::dict out;
@@ -544,8 +543,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["valid"] = valid;
     slipRows.put(out);
     filmColumns.put(out);
-    out["message"] = messages.array();
-    out["warnings"] = warnings.array();
+    texts.put(out);
     return out;
 }
 
