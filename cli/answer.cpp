@@ -24,6 +24,14 @@ constexpr int kRoughnessConcaveLineLine = 224;
 const char* const kLengthText = "Length must be >0.";
 const char* const kForceText = "Normal force must be >0.";
 
+// An error-log entry without the date and time at its head: the answer to a line is the same
+// whenever it is calculated and on whichever thread; the time belongs to the log alone.
+std::string withoutTime(const std::string& entry) {
+    const std::string head = "\r\nSub-procedure: ";
+    const std::size_t at = entry.find(head);
+    return at == std::string::npos ? entry : entry.substr(at + 2);
+}
+
 // The value with every number in it (also within arrays) replaced by null.
 Json withoutNumbers(const Json& v) {
     if (v.is_number())
@@ -154,7 +162,7 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         out["bResultsValid"] = r.resultsValid && r.succeeded();
     std::vector<std::string> errors;
     for (const TrappedError& e : r.errors)
-        errors.push_back(e.entry);
+        errors.push_back(withoutTime(e.entry));
     out["errors"] = texts(errors);
     addFilmAndMarginsOutput(out, r, friendly);
     out["warnings"] = texts(englishWarningTexts(r));

@@ -76,11 +76,22 @@ values is refused.
                                 slip, N (line contact: on the whole length)
   rolling                       rolling instead of static contact (false)
   freeRolling                   free rather than tractive rolling (true)
-  chkInf21                      line contact: body 2 is flat (false)
+  chkInf12 chkInf21 chkInf22    the "Infinite" boxes of R1y, R2x and R2y: true
+                                makes that surface flat, whatever its radius
+                                (false)
   dblLoadFactor1 dblLoadFactor2 load-cycle factors (1); both above 0 ask for
                                 the hardness, as a lubrication regime with
                                 load cycles does (the Python module asks none:
                                 give 0 for the same warnings)
+ The other members of a case (see Case files) are taken on a line as well,
+ with the meaning they have in a case: slipMode (-1, 0 full slip, 1 partial
+ slip, 2 no slip; it counts with "traction": true in a static contact),
+ lubrication, loadCycles1 and loadCycles2 (they give the load-cycle factors;
+ factors given beside them must be theirs), film (counts while "open"),
+ version (a newer one is refused), and units, language, material1,
+ material2, notes and sweep (checked, then ignored). A line that gives slip
+ or fullSlip and a different slipMode is refused; so is one that gives the
+ film both as "film" and as its members.
  Lubricant film (any of these asks for the film, which then needs a speed,
  eta0 and alpha):
   speed           speed         mean entrainment speed u, m/s (both surfaces)
@@ -112,7 +123,9 @@ Output under both sets of names (SI base units; depths in m):
                    JSON, a member named twice, an unknown member, a wrong
                    type, a value out of range, a line over the limit): where
                    and why; the run goes on with the next line
-  errors           the trapped run-time errors (the texts of the error log)
+  errors           the trapped run-time errors (the texts of the error log,
+                   without their date and time: the same whenever and on
+                   whichever job a line is calculated)
   warnings         the validity messages the window shows for the result:
                    contact too large against the radii, roughness too high,
                    D1/D2 out of range (when both are given), Young's modulus
@@ -249,26 +262,30 @@ Limits: a line or a CSV row is read up to 1048576 bytes (1 MiB), a case file
 up to 16777216 bytes (16 MiB), arrays and objects nested up to 64 levels; a
 longer line, row or file is refused with a message, and the run goes on. Numbers must be
 finite; dblFn, dblD1, dblD2, dblRa1, dblRa2, uFric, dblFtan and the maximum
-stresses must not be negative (the window's boxes take no minus sign there):
-a line that gives one is refused with its name. A calculation needs dblFn > 0
+stresses must not be negative (the window's boxes take no minus sign there),
+and no number may be subnormal (nonzero but below 2.2250738585072014e-308 in
+size, too small to calculate with): a line that gives one is refused with its
+name. The film's inputs say such a value in the film's message instead. A calculation needs dblFn > 0
 and, in a line contact, dblLength > 0 ("ok": false with the window's message).
 
 Case files: the window's .calvoro files hold the inputs under the designed
 names above plus the window's options: chkInf12, chkInf21, chkInf22 (the
-"Infinite" boxes: the radius counts as flat, in a point contact too),
+"Infinite" boxes: the radius counts as flat),
 slipMode (0 full slip), lubrication, loadCycles1, loadCycles2 (they give the
 load-cycle factors, as the window's lists do), and the tangential force only
 in a static contact, as in the window; the lubricant film ("film") counts
 while its panel is open ("open": true), as in the window and its report.
 Members for the window alone (units, language, material names, notes, the
-sweep) and members of other writers are ignored.
+sweep) and members of other writers are ignored. Every member of a case
+but "format" means the same on an input line.
 A case of a newer format version is refused, and so is one with a member of
 the wrong kind or out of range, as the window refuses it.
 
 CSV (--format csv): the first row names the inputs, one per column, under
 either set of names above; every further row is one calculation. An empty
 cell leaves its input out; numbers take "." as the decimal separator, flags
-true or false (or 1 and 0), "contact" and "slip" their words. A header that
+true or false (or 1 and 0), "contact" and "slip" their words, "film" and
+"sweep" their object as JSON. A header that
 cannot be read stops the run; a row that cannot be read is answered with its
 row and column in "error" (rows are counted as a spreadsheet counts them, the
 header is row 1), and the run goes on. The output starts with a header row

@@ -232,8 +232,11 @@ bool recordAsInputLine(const InputHeader& header, const std::string& record, std
         return false;
     }
     if (cells.size() != header.names.size()) {
+        // A decimal comma splits a number into two cells: a row with more cells than its header
+        // may hold one; a row with fewer has a cell left out.
         error = where + " has " + std::to_string(cells.size()) + " cells, the header " +
-                std::to_string(header.names.size()) + " (\".\" is the decimal separator)";
+                std::to_string(header.names.size()) +
+                (cells.size() > header.names.size() ? " (\".\" is the decimal separator)" : "");
         return false;
     }
     line = "{";
@@ -273,6 +276,17 @@ bool recordAsInputLine(const InputHeader& header, const std::string& record, std
         case CellKind::Text:
             appendJsonString(line, text);
             break;
+        case CellKind::Json: {
+            // An object of a case (the sweep, the film) written as JSON in its cell.
+            json::ParseError e;
+            const std::optional<json::Json> value = json::parse(text, e);
+            if (!value) {
+                error = column + "is not JSON: " + e.text();
+                return false;
+            }
+            line += json::write(*value);
+            break;
+        }
         }
     }
     line += '}';

@@ -37,7 +37,8 @@ std::string cell(const std::string& text);
 // an empty cell when it is not finite (no result).
 std::string number(double v);
 
-enum class CellKind { Number, Flag, Text };
+// Json: a cell holding a JSON value (an object of a case, such as the film).
+enum class CellKind { Number, Flag, Text, Json };
 
 // The header of an input CSV: the column names as given and what each column holds.
 struct InputHeader {

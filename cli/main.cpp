@@ -29,6 +29,8 @@ std::optional<csv::CellKind> csvInputKind(const std::string& name) {
         return csv::CellKind::Flag;
     case InputMemberKind::Text:
         return csv::CellKind::Text;
+    case InputMemberKind::Json:
+        return csv::CellKind::Json;
     case InputMemberKind::Number:
         break;
     }

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 549;
+constexpr int languageLineCount = 557;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -31,7 +31,8 @@ enum AddedLanguageLine {
 // captions of the tangential stiffnesses along a and b, to run/rules/contactrules.h. The
 // lines of the parameter sweeps are named in run/sweeps/sweeplines.h from kSweepFirstLine on;
 // the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
-// kFilmFirstLine on; 540 to 542, of cases too large or out of range, below.
+// kFilmFirstLine on; 540 to 542, of cases too large or out of range, below; 549 to 556, film
+// inputs that are no finite number or too small to calculate with, in run/filmlanguagelines.h.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
@@ -79,9 +80,9 @@ enum WindowLanguageLine {
 // The material editor: Change without a chosen material, and the question before it removes a
 // material a body uses.
 enum MaterialLanguageLine {
-    changeNeedsMaterialLine = 545,
-    removeMaterialOfBodyLine = 546,      // %1: the material, %2: the body (1 or 2)
-    removeMaterialOfBothBodiesLine = 547 // %1: the material
+    changeNeedsMaterialLine = 546,
+    removeMaterialOfBodyLine = 547,      // %1: the material, %2: the body (1 or 2)
+    removeMaterialOfBothBodiesLine = 548 // %1: the material
 };
 
 // The graph window's pictures and principal stresses.

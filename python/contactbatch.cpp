@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -35,8 +36,22 @@ bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// A number: not NaN, finite, and not negative where the window's box refuses the minus key
-// and the engine has no check of its own. Empty when acceptable.
+// 0, or a number of at least the smallest normal double (2.2e-308) in size: below it, the
+// calculation's products and quotients underflow or overflow. NaN and infinity pass (checked on
+// their own).
+bool normalOrZero(double v) {
+    return v == 0 || !(std::fabs(v) < std::numeric_limits<double>::min());
+}
+
+std::string tooSmall(const char* name, double v) {
+    char text[96];
+    std::snprintf(text, sizeof text, " is too small to calculate with: %.6g lies between 0 and %.6g", v,
+                  std::numeric_limits<double>::min());
+    return std::string(name) + text + ", the smallest normal number";
+}
+
+// A number: not NaN, finite, not negative where the window's box refuses the minus key and the
+// engine has no check of its own, and not subnormal. Empty when acceptable.
 std::string numberProblem(const char* name, double v, bool mayBeNegative) {
     if (std::isnan(v))
         return std::string(name) + " is not a number";
@@ -44,6 +59,8 @@ std::string numberProblem(const char* name, double v, bool mayBeNegative) {
         return std::string(name) + " must be finite";
     if (!mayBeNegative && v < 0)
         return std::string(name) + " must not be negative";
+    if (!normalOrZero(v))
+        return tooSmall(name, v);
     return {};
 }
 
@@ -52,6 +69,8 @@ std::string radiusProblem(const char* name, double r) {
         return std::string(name) + " is not a number";
     if (std::isinf(r) && r < 0)
         return std::string(name) + " must be finite, or +inf for a flat surface";
+    if (!normalOrZero(r))
+        return tooSmall(name, r);
     return {};
 }
 
@@ -75,6 +94,8 @@ std::string allowedStressProblem(const char* name, double v) {
         return {};
     if (!std::isfinite(v) || v <= 0)
         return std::string(name) + " must be a positive number of Pa";
+    if (!normalOrZero(v))
+        return tooSmall(name, v);
     return {};
 }
 
@@ -88,13 +109,17 @@ std::string slipProblem(int slip, double force) {
 // radii, a length, no roughness in a concave line contact) are the run's, with its texts.
 std::string pointInputProblem(const PointCase& c) {
     // Nearly every case has none: tell so without forming the texts of sixteen checks.
+    const std::initializer_list<double> numbers = {
+        c.R1x, c.R1y,   c.R2x, c.R2y, c.E1,       c.nu1,       c.E2,        c.nu2,
+        c.Fn,  c.angle, c.Ra1, c.Ra2, c.friction, c.sigmaMax1, c.sigmaMax2, c.tangentialForce};
     const bool plain = !std::isnan(c.R1x) && !std::isnan(c.R1y) && !std::isnan(c.R2x) && !std::isnan(c.R2y) &&
                        c.R1x != -kInf && c.R1y != -kInf && c.R2x != -kInf && c.R2y != -kInf &&
                        allFinite({c.E1, c.nu1, c.E2, c.nu2, c.Fn, c.angle, c.Ra1, c.Ra2, c.friction}) && c.Fn >= 0 &&
                        c.Ra1 >= 0 && c.Ra2 >= 0 && c.friction >= 0 && (std::isnan(c.sigmaMax1) || c.sigmaMax1 > 0) &&
                        (std::isnan(c.sigmaMax2) || c.sigmaMax2 > 0) && c.sigmaMax1 != kInf && c.sigmaMax2 != kInf &&
                        c.slip >= kSlipFull && c.slip <= kSlipNone && std::isfinite(c.tangentialForce) &&
-                       c.tangentialForce >= 0;
+                       c.tangentialForce >= 0 &&
+                       std::all_of(numbers.begin(), numbers.end(), [](double v) { return normalOrZero(v); });
     if (plain)
         return {};
     return firstProblem(

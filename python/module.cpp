@@ -1,7 +1,8 @@
 // The extension module calvoro._calvoro: flat float64 arrays in (for a contact call, an array
-// of one element stands for every case), one contact case per element, flat arrays out. Broadcasting, shapes and the
-// result objects are the package's Python side (calvoro/__init__.py). The calculations run without the GIL on all
-// cores.
+// of one element stands for every case), one contact case per element, flat arrays out; the
+// elements of masked arguments are not calculated and cost only their results' room.
+// Broadcasting, shapes and the result objects are the package's Python side
+// (calvoro/__init__.py). The calculations run without the GIL on all cores.
 #include "calvoro_version.h"
 #include "python/contactbatch.h"
 
@@ -9,8 +10,11 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +27,8 @@ namespace {
 // Contiguous, float64 and aligned: an array whose data does not start on a double's boundary
 // (unpickled from a buffer, as Dask's blocks can be) is copied first, never read in place.
 using Input = py::array_t<double, py::array::c_style | py::array::forcecast | py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
+// Per case 0, or the number (1 ..) of the message of an element not calculated; or empty.
+using MaskedCodes = py::array_t<std::uint32_t, py::array::c_style | py::array::forcecast>;
 
 // Contact cases cost tens of microseconds to milliseconds each; stress points about one.
 constexpr std::size_t kCaseChunk = 8;
@@ -76,60 +82,170 @@ py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
     return py::array_t<double>(shape);
 }
 
-// The texts of n cases (texts empty: all are "") as numpy makes them of a list of str
-// (np.array(texts, dtype=str): as wide as the longest, at least one character), without a Python
-// string per case: most texts are empty, the others a handful of distinct ones. Each case gets
-// the code of its text among the distinct texts, and numpy expands them. One case (a scalar
-// call, which wants the str itself) gets a list of its one text, without numpy's calls.
-py::object textArray(const std::vector<std::string>& texts, std::size_t n) {
-    if (n == 1) {
-        py::list one;
-        one.append(py::str(texts.empty() ? std::string() : texts[0]));
-        return std::move(one);
-    }
-    std::unordered_map<std::string, std::uint32_t> codeOf;
-    py::list distinct;
-    distinct.append(py::str(""));
-    py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(n));
-    std::uint32_t* code = codes.mutable_data();
-    std::fill(code, code + n, 0);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].empty())
-            continue;
-        const auto [it, added] = codeOf.try_emplace(texts[i], static_cast<std::uint32_t>(distinct.size()));
+// The texts of n cases as numpy makes them of a list of str (np.array(texts, dtype=str): as wide
+// as the longest, at least one character), each distinct text kept once: most texts are empty,
+// the others a handful of distinct ones. Each case keeps the code of its text (0: ""), which
+// numpy expands at the end; no case costs a string of its own. Workers set their own cases; a
+// text not seen before is added under a lock. One case (a scalar call, which wants the str
+// itself) gives a list of its one text, without numpy's calls.
+class TextColumn {
+public:
+    explicit TextColumn(std::size_t n) : m_codes(n, 0) {}
+    // The code of a text, added when new.
+    std::uint32_t code(const std::string& text) {
+        if (text.empty())
+            return 0;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto [it, added] = m_codeOf.try_emplace(text, static_cast<std::uint32_t>(m_texts.size() + 1));
         if (added)
-            distinct.append(py::str(texts[i]));
-        code[i] = it->second;
+            m_texts.push_back(text);
+        return it->second;
     }
-    py::array table = py::module_::import("numpy").attr("array")(distinct, py::arg("dtype") = "str");
-    return table.attr("take")(codes);
-}
+    void set(std::size_t i, const std::string& text) { m_codes[i] = code(text); }
+    void setCode(std::size_t i, std::uint32_t code) { m_codes[i] = code; }
 
-// The warnings of all cases: an object array holding a list of texts per case (each case its
-// own list; the texts, a handful of distinct ones, are shared). One case: a list of its list.
-py::object warningArray(const std::vector<std::vector<std::string>>& warnings) {
-    if (warnings.size() == 1) {
-        py::list one;
-        one.append(py::cast(warnings[0]));
-        return std::move(one);
-    }
-    py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(warnings.size())});
-    auto** slot = static_cast<PyObject**>(out.mutable_data());
-    std::unordered_map<std::string, py::str> textOf;
-    for (std::size_t i = 0; i < warnings.size(); ++i) {
-        py::list list(warnings[i].size());
-        for (std::size_t k = 0; k < warnings[i].size(); ++k) {
-            auto it = textOf.find(warnings[i][k]);
-            if (it == textOf.end())
-                it = textOf.emplace(warnings[i][k], py::str(warnings[i][k])).first;
-            list[k] = it->second;
+    py::object array() const {
+        if (m_codes.size() == 1) {
+            py::list one;
+            one.append(py::str(m_codes[0] == 0 ? std::string() : m_texts[m_codes[0] - 1]));
+            return std::move(one);
         }
-        // numpy fills a new object array with None (or leaves NULL); the list takes its place.
-        Py_XDECREF(slot[i]);
-        slot[i] = list.release().ptr();
+        py::list distinct;
+        distinct.append(py::str(""));
+        for (const std::string& t : m_texts)
+            distinct.append(py::str(t));
+        py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(m_codes.size()));
+        std::copy(m_codes.begin(), m_codes.end(), codes.mutable_data());
+        py::array table = py::module_::import("numpy").attr("array")(distinct, py::arg("dtype") = "str");
+        return table.attr("take")(codes);
     }
-    return out;
-}
+
+private:
+    std::vector<std::uint32_t> m_codes;
+    std::vector<std::string> m_texts; // code k is m_texts[k - 1]
+    std::unordered_map<std::string, std::uint32_t> m_codeOf;
+    std::mutex m_mutex;
+};
+
+// Python's cyclic garbage collector paused while it lives, as it was after (Python 3.10 and
+// later; before, it runs on).
+class GarbageCollectorPause {
+public:
+#if PY_VERSION_HEX >= 0x030A0000
+    GarbageCollectorPause() : m_wasEnabled(PyGC_Disable() == 1) {}
+    ~GarbageCollectorPause() {
+        if (m_wasEnabled)
+            PyGC_Enable();
+    }
+#else
+    GarbageCollectorPause() : m_wasEnabled(false) {}
+#endif
+    GarbageCollectorPause(const GarbageCollectorPause&) = delete;
+    GarbageCollectorPause& operator=(const GarbageCollectorPause&) = delete;
+
+private:
+    bool m_wasEnabled;
+};
+
+// The warnings of n cases: an object array holding a list of texts per case (each case its own
+// list; the lists' texts, a handful of distinct ones, are shared). Each case keeps the code of
+// its list of texts, as TextColumn does. One case: a list of its list.
+class WarningColumn {
+public:
+    explicit WarningColumn(std::size_t n) : m_codes(n, 0), m_lists(1) {}
+    void set(std::size_t i, const std::vector<std::string>& warnings) {
+        if (warnings.empty()) {
+            m_codes[i] = 0;
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const auto [it, added] = m_codeOf.try_emplace(warnings, static_cast<std::uint32_t>(m_lists.size()));
+        if (added)
+            m_lists.push_back(warnings);
+        m_codes[i] = it->second;
+    }
+
+    py::object array() const {
+        std::unordered_map<std::string, py::str> textOf;
+        std::vector<std::vector<py::str>> lists;
+        for (const std::vector<std::string>& l : m_lists) {
+            std::vector<py::str> texts;
+            for (const std::string& t : l) {
+                auto it = textOf.find(t);
+                if (it == textOf.end())
+                    it = textOf.emplace(t, py::str(t)).first;
+                texts.push_back(it->second);
+            }
+            lists.push_back(std::move(texts));
+        }
+        auto listOf = [&lists](std::uint32_t code) {
+            const std::vector<py::str>& texts = lists[code];
+            py::list list(texts.size());
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                list[k] = texts[k];
+            return list;
+        };
+        if (m_codes.size() == 1) {
+            py::list one;
+            one.append(listOf(m_codes[0]));
+            return std::move(one);
+        }
+        py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(m_codes.size())});
+        auto** slot = static_cast<PyObject**>(out.mutable_data());
+        // Millions of new lists, none of them in a cycle: the cyclic collector, which would
+        // sweep them again and again while they are made, rests meanwhile.
+        const GarbageCollectorPause pause;
+        for (std::size_t i = 0; i < m_codes.size(); ++i) {
+            // numpy fills a new object array with None (or leaves NULL); the list takes its place.
+            Py_XDECREF(slot[i]);
+            slot[i] = listOf(m_codes[i]).release().ptr();
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::uint32_t> m_codes;
+    std::vector<std::vector<std::string>> m_lists; // code 0: no warnings
+    std::map<std::vector<std::string>, std::uint32_t> m_codeOf;
+    std::mutex m_mutex;
+};
+
+// The message and the warnings of every case of a call, and the cases it does not calculate (an
+// argument masked there): `masked` holds per case 0, or k for the k-th of `maskedMessages`, or is
+// empty when none is masked.
+class CaseTexts {
+public:
+    CaseTexts(std::size_t n, const MaskedCodes& masked, const std::vector<std::string>& maskedMessages)
+        : m_skip(masked.size() == 0 ? nullptr : masked.data()), m_messages(n), m_warnings(n) {
+        if (masked.ndim() != 1 || (masked.size() != 0 && static_cast<std::size_t>(masked.size()) != n))
+            throw py::value_error("masked must be empty or of one element per case");
+        for (std::size_t i = 0; m_skip && i < n; ++i)
+            if (m_skip[i] > maskedMessages.size())
+                throw py::value_error("masked names a message that is not given");
+        for (const std::string& m : maskedMessages)
+            m_maskedCode.push_back(m_messages.code(m));
+    }
+    // Case i is left out of the calculation.
+    bool skipped(std::size_t i) const { return m_skip && m_skip[i] != 0; }
+    // From the workers: the texts of case i's outcome; a case left out gets its masked message.
+    void set(std::size_t i, const std::string& message, const std::vector<std::string>& warnings) {
+        if (skipped(i))
+            m_messages.setCode(i, m_maskedCode[m_skip[i] - 1]);
+        else
+            m_messages.set(i, message);
+        m_warnings.set(i, warnings);
+    }
+    void put(py::dict& out) const {
+        out["message"] = m_messages.array();
+        out["warnings"] = m_warnings.array();
+    }
+
+private:
+    const std::uint32_t* m_skip;
+    TextColumn m_messages;
+    WarningColumn m_warnings;
+    std::vector<std::uint32_t> m_maskedCode; // the message codes of the masked messages
+};
 
 // The rows of partial slip and no slip, one column each (NaN for sliding).
 class SlipColumns {
@@ -175,14 +291,14 @@ private:
 class FilmColumns {
 public:
     // line: with the Dowson-Higginson film. wanted: the call asks for the film; without it every
-    // case's regime and message are "" and are not kept.
+    // case's regime and message are "".
     FilmColumns(std::size_t n, bool line, bool wanted)
-        : m_n(n), m_line(line), m_wanted(wanted), m_central(perCase(n)), m_minimum(perCase(n)),
+        : m_line(line), m_wanted(wanted), m_central(perCase(n)), m_minimum(perCase(n)),
           m_minimumDH(perCase(line ? n : 0)), m_lambda(perCase(n)), m_factor(perCase(n, {2})), m_force(perCase(n, {2})),
-          m_factorTresca(perCase(n, {2})), m_forceTresca(perCase(n, {2})), m_regime(wanted ? n : 0),
-          m_message(wanted ? n : 0), m_c(m_central.mutable_data()), m_m(m_minimum.mutable_data()),
-          m_dh(m_minimumDH.mutable_data()), m_l(m_lambda.mutable_data()), m_s(m_factor.mutable_data()),
-          m_f(m_force.mutable_data()), m_st(m_factorTresca.mutable_data()), m_ft(m_forceTresca.mutable_data()) {}
+          m_factorTresca(perCase(n, {2})), m_forceTresca(perCase(n, {2})), m_regime(n), m_message(n),
+          m_c(m_central.mutable_data()), m_m(m_minimum.mutable_data()), m_dh(m_minimumDH.mutable_data()),
+          m_l(m_lambda.mutable_data()), m_s(m_factor.mutable_data()), m_f(m_force.mutable_data()),
+          m_st(m_factorTresca.mutable_data()), m_ft(m_forceTresca.mutable_data()) {}
     // From the workers: each writes its own element.
     void set(std::size_t i, FilmOutcome& o) {
         m_c[i] = o.central;
@@ -197,8 +313,8 @@ public:
             m_ft[2 * i + k] = o.forceAtAllowedTresca[k];
         }
         if (m_wanted) {
-            m_regime[i] = std::move(o.regime);
-            m_message[i] = std::move(o.message);
+            m_regime.set(i, o.regime);
+            m_message.set(i, o.message);
         }
     }
     void put(py::dict& out) const {
@@ -207,8 +323,8 @@ public:
         if (m_line)
             out["film_min_dh"] = m_minimumDH;
         out["film_lambda"] = m_lambda;
-        out["film_regime"] = textArray(m_regime, m_n);
-        out["film_message"] = textArray(m_message, m_n);
+        out["film_regime"] = m_regime.array();
+        out["film_message"] = m_message.array();
         out["safety_factor"] = m_factor;
         out["force_at_allowed"] = m_force;
         out["safety_factor_tresca"] = m_factorTresca;
@@ -216,10 +332,9 @@ public:
     }
 
 private:
-    std::size_t m_n;
     bool m_line, m_wanted;
     py::array_t<double> m_central, m_minimum, m_minimumDH, m_lambda, m_factor, m_force, m_factorTresca, m_forceTresca;
-    std::vector<std::string> m_regime, m_message;
+    TextColumn m_regime, m_message;
     double *m_c, *m_m, *m_dh, *m_l, *m_s, *m_f, *m_st, *m_ft;
 };
 
@@ -244,7 +359,8 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                       const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
                       const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                      bool maxima, bool film, bool alongA) {
+                      bool maxima, bool film, bool alongA, const MaskedCodes& masked,
+                      const std::vector<std::string>& maskedMessages) {
     const std::size_t n =
         caseCount({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
                    &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
@@ -257,8 +373,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
                         misesMax = perCase(n, {2}), misesDepth = perCase(n, {2}), tensile = perCase(n, {2, 2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n)), circular(static_cast<py::ssize_t>(n));
-    std::vector<std::string> messages(n);
-    std::vector<std::vector<std::string>> warnings(n);
+    CaseTexts texts(n, masked, maskedMessages);
 
     const CaseInput in[15] = {{R1x, n}, {R1y, n}, {R2x, n},      {R2y, n},       {E1, n},
                               {nu1, n}, {E2, n},  {nu2, n},      {Fn, n},        {angle, n},
@@ -293,7 +408,8 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.slip = slip;
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, alongA);
-            PointOutcome o = solvePointContact(c);
+            // A masked element is not calculated: NaN, not valid, its message.
+            PointOutcome o = texts.skipped(i) ? PointOutcome{} : solvePointContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             oa[i] = o.a;
@@ -315,8 +431,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             }
             ova[i] = o.valid;
             oci[i] = o.circular;
-            messages[i] = std::move(o.message);
-            warnings[i] = std::move(o.warnings);
+            texts.set(i, o.message, o.warnings);
         });
     }
     py::dict out;
@@ -338,8 +453,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["circular"] = circular;
     slipRows.put(out);
     filmColumns.put(out);
-    out["message"] = textArray(messages, n);
-    out["warnings"] = warningArray(warnings);
+    texts.put(out);
     return out;
 }
 
@@ -348,7 +462,8 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                      const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                     bool maxima, bool film) {
+                     bool maxima, bool film, const MaskedCodes& masked,
+                     const std::vector<std::string>& maskedMessages) {
     const std::size_t n =
         caseCount({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
                    &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
@@ -361,8 +476,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
                         misesDepth = perCase(n, {2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n));
-    std::vector<std::string> messages(n);
-    std::vector<std::vector<std::string>> warnings(n);
+    CaseTexts texts(n, masked, maskedMessages);
 
     const CaseInput in[15] = {{R1, n},  {R2, n},  {E1, n},       {nu1, n},       {E2, n},
                               {nu2, n}, {Fn, n},  {length, n},   {D1, n},        {D2, n},
@@ -396,7 +510,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.slip = slip;
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, false);
-            LineOutcome o = solveLineContact(c);
+            LineOutcome o = texts.skipped(i) ? LineOutcome{} : solveLineContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             ob[i] = o.b;
@@ -412,8 +526,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                 omd[2 * i + k] = o.misesDepth[k];
             }
             ova[i] = o.valid;
-            messages[i] = std::move(o.message);
-            warnings[i] = std::move(o.warnings);
+            texts.set(i, o.message, o.warnings);
         });
     }
     py::dict out;
@@ -430,8 +543,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["valid"] = valid;
     slipRows.put(out);
     filmColumns.put(out);
-    out["message"] = textArray(messages, n);
-    out["warnings"] = warningArray(warnings);
+    texts.put(out);
     return out;
 }
 
@@ -477,13 +589,14 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("along_a"));
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("along_a"), py::arg("masked"),
+          py::arg("masked_messages"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("maxima"), py::arg("film"));
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("masked"), py::arg("masked_messages"));
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

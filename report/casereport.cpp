@@ -2,6 +2,7 @@
 // from the clipboard report (the same texts and number formats as the window). The plots are
 // in reportfigures.cpp.
 #include "report/casereport.h"
+#include "report/paragraphlines.h"
 #include "report/reportwriter.h"
 
 #include "calvoro_version.h"
@@ -54,26 +55,17 @@ double ReportWriter::paragraph(const QFont& f, const QString& t, double indent) 
     // out once and its lines are placed one after the other, a new page where one does not fit.
     // A word longer than the width breaks where it must.
     const double width = right() - left() - indent;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double total = 0;
+    if (!m_dry)
+        m_painter.setPen(Qt::black);
     for (const QString& l : t.split(QLatin1Char('\n'))) {
-        QTextLayout layout(l.isEmpty() ? QStringLiteral(" ") : l, f, &m_device);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-            line.setLineWidth(width);
-        layout.endLayout();
-        if (!m_dry)
-            m_painter.setPen(Qt::black);
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
+        layOutParagraph(l, f, &m_device, width, [&](const QTextLine& line) {
             room(line.height());
             if (!m_dry)
                 line.draw(&m_painter, QPointF(left() + indent, m_y - line.y()));
             m_y += line.height();
             total += line.height();
-        }
+        });
     }
     return total;
 }
@@ -213,36 +205,48 @@ void ReportWriter::reportTable() {
         const double labelWidth = mm(95);
         const double valueWidth = right() - left() - labelWidth;
         // A value too long for its cell (a long material name) runs on in the cell, broken
-        // between words where it can be.
-        QTextLayout layout(value, bold, &m_device);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
+        // between words where it can be: kept on one page where it fits, over the pages where it
+        // does not.
         double valueHeight = 0;
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(valueWidth);
-            l.setPosition(QPointF(0, valueHeight));
+        int valueLines = 0;
+        layOutParagraph(value, bold, &m_device, valueWidth, [&](const QTextLine& l) {
             valueHeight += l.height();
-        }
-        layout.endLayout();
-        const bool runsOn = layout.lineCount() > 1;
-        const double rowHeight = runsOn ? valueHeight + (lh - lineHeight(bold)) : lh;
-        room(rowHeight);
-        if (!m_dry) {
-            // Light bands every other row keep a label with its value.
-            shade = !shade;
-            m_painter.fillRect(QRectF(left(), m_y, right() - left(), rowHeight),
-                               shade ? QColor(244, 247, 252) : QColor(Qt::white));
-        }
-        text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
-        if (!runsOn) {
+            ++valueLines;
+        });
+        const double pad = (lh - lineHeight(bold)) / 2;
+        const double rowHeight = valueLines > 1 ? valueHeight + 2 * pad : lh;
+        const bool together = rowHeight <= bottom() - mm(kMarginMm);
+        room(together ? rowHeight : lh);
+        // Light bands every other row keep a label with its value.
+        shade = !shade;
+        const QColor band = shade ? QColor(244, 247, 252) : QColor(Qt::white);
+        if (valueLines <= 1) {
+            if (!m_dry)
+                m_painter.fillRect(QRectF(left(), m_y, right() - left(), rowHeight), band);
+            text(QRectF(left() + mm(2), m_y, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
             text(QRectF(left() + labelWidth, m_y, valueWidth, lh), bold, value, Qt::AlignLeft | Qt::AlignVCenter);
-        } else if (!m_dry) {
-            m_painter.setPen(Qt::black);
-            layout.draw(&m_painter, QPointF(left() + labelWidth, m_y + (lh - lineHeight(bold)) / 2));
+            m_y += rowHeight;
+            continue;
         }
-        m_y += rowHeight;
+        m_y += pad;
+        bool first = true;
+        layOutParagraph(value, bold, &m_device, valueWidth, [&](const QTextLine& l) {
+            if (!together && !first)
+                room(l.height());
+            if (!m_dry) {
+                const double top = first ? m_y - pad : m_y;
+                m_painter.fillRect(QRectF(left(), top, right() - left(), m_y + l.height() - top), band);
+                if (first)
+                    text(QRectF(left() + mm(2), top, labelWidth, lh), normal, label, Qt::AlignLeft | Qt::AlignVCenter);
+                m_painter.setPen(Qt::black);
+                l.draw(&m_painter, QPointF(left() + labelWidth, m_y - l.y()));
+            }
+            m_y += l.height();
+            first = false;
+        });
+        if (!m_dry)
+            m_painter.fillRect(QRectF(left(), m_y, right() - left(), pad), band);
+        m_y += pad;
     }
     if (!results && emptyLines < 2)
         noResults();

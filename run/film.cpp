@@ -6,6 +6,7 @@
 #include "run/filmlanguagelines.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace calvoro {
@@ -41,6 +42,30 @@ bool positiveFinite(double v) {
     return std::isfinite(v) && v > 0;
 }
 
+// Above 0 but below the smallest normal double: the film's products of such a number underflow.
+bool subnormal(double v) {
+    return v > 0 && v < std::numeric_limits<double>::min();
+}
+
+// The problem of a film input that must be 0 or more (a speed, a roughness), by its kind: not a
+// finite number, negative, or too small to calculate with.
+FilmProblem problemOfNotNegative(double v, FilmProblem notFinite, FilmProblem negative, FilmProblem tooSmall) {
+    if (!std::isfinite(v))
+        return notFinite;
+    if (v < 0)
+        return negative;
+    return subnormal(v) ? tooSmall : FilmProblem::None;
+}
+
+// The same for an input that must be more than 0 (eta0, alpha).
+FilmProblem problemOfPositive(double v, FilmProblem notFinite, FilmProblem notPositive, FilmProblem tooSmall) {
+    if (!std::isfinite(v))
+        return notFinite;
+    if (!(v > 0))
+        return notPositive;
+    return subnormal(v) ? tooSmall : FilmProblem::None;
+}
+
 } // namespace
 
 double reducedModulus(double E1, double nu1, double E2, double nu2) {
@@ -72,13 +97,17 @@ LubricationRegime regimeOfLambda(double lambda) {
 FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
     FilmResults r;
     r.lineContact = c.line;
-    if (!(in.speed1 >= 0 && in.speed2 >= 0 && std::isfinite(in.speed1) && std::isfinite(in.speed2))) {
-        r.problem = FilmProblem::Speed;
-        return r;
+    for (double speed : {in.speed1, in.speed2}) {
+        r.problem =
+            problemOfNotNegative(speed, FilmProblem::SpeedNotFinite, FilmProblem::Speed, FilmProblem::SpeedTooSmall);
+        if (r.problem != FilmProblem::None)
+            return r;
     }
-    if (!(in.Ra1 >= 0 && in.Ra2 >= 0 && std::isfinite(in.Ra1) && std::isfinite(in.Ra2))) {
-        r.problem = FilmProblem::Roughness;
-        return r;
+    for (double Ra : {in.Ra1, in.Ra2}) {
+        r.problem = problemOfNotNegative(Ra, FilmProblem::RoughnessNotFinite, FilmProblem::Roughness,
+                                         FilmProblem::RoughnessTooSmall);
+        if (r.problem != FilmProblem::None)
+            return r;
     }
     if (in.grade) {
         r.fromGrade = true;
@@ -88,14 +117,13 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
             return r;
         }
     } else {
-        if (!positiveFinite(in.eta0)) {
-            r.problem = FilmProblem::Viscosity;
+        r.problem = problemOfPositive(in.eta0, FilmProblem::ViscosityNotFinite, FilmProblem::Viscosity,
+                                      FilmProblem::ViscosityTooSmall);
+        if (r.problem == FilmProblem::None)
+            r.problem = problemOfPositive(in.alpha, FilmProblem::PressureViscosityNotFinite,
+                                          FilmProblem::PressureViscosity, FilmProblem::PressureViscosityTooSmall);
+        if (r.problem != FilmProblem::None)
             return r;
-        }
-        if (!positiveFinite(in.alpha)) {
-            r.problem = FilmProblem::PressureViscosity;
-            return r;
-        }
         r.lubricant.eta0 = in.eta0;
         r.lubricant.alpha = in.alpha;
     }
@@ -143,14 +171,18 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
         r.lambda = r.minimum / r.combinedRoughness;
         r.suggested = regimeOfLambda(r.lambda);
     }
+    // Inputs far beyond any bearing: no number rather than an infinite one, and why. So also where
+    // the speed parameter of moving surfaces underflows (eta0 u far below any lubricant's), which
+    // would give a film of 0 as if the surfaces stood still.
+    bool outOfRange = u > 0 && !(r.U >= std::numeric_limits<double>::min());
     for (double v : {r.U, r.G, r.W, r.central, r.minimum, r.minimumDowsonHigginson, r.lambda, r.combinedRoughness})
-        if (!std::isfinite(v)) {
-            // Inputs far beyond any bearing: no number rather than an infinite one, and why.
-            FilmResults none;
-            none.lineContact = c.line;
-            none.problem = FilmProblem::OutOfRange;
-            return none;
-        }
+        outOfRange = outOfRange || !std::isfinite(v);
+    if (outOfRange) {
+        FilmResults none;
+        none.lineContact = c.line;
+        none.problem = FilmProblem::OutOfRange;
+        return none;
+    }
     r.problem = FilmProblem::None;
     r.computed = true;
     return r;
@@ -177,6 +209,22 @@ int filmProblemLanguageLine(FilmProblem problem) {
         return kFilmTemperatureProblemLine;
     case FilmProblem::OutOfRange:
         return kFilmOutOfRangeProblemLine;
+    case FilmProblem::ViscosityNotFinite:
+        return kFilmViscosityNotFiniteLine;
+    case FilmProblem::PressureViscosityNotFinite:
+        return kFilmPressureViscosityNotFiniteLine;
+    case FilmProblem::SpeedNotFinite:
+        return kFilmSpeedNotFiniteLine;
+    case FilmProblem::RoughnessNotFinite:
+        return kFilmRoughnessNotFiniteLine;
+    case FilmProblem::ViscosityTooSmall:
+        return kFilmViscosityTooSmallLine;
+    case FilmProblem::PressureViscosityTooSmall:
+        return kFilmPressureViscosityTooSmallLine;
+    case FilmProblem::SpeedTooSmall:
+        return kFilmSpeedTooSmallLine;
+    case FilmProblem::RoughnessTooSmall:
+        return kFilmRoughnessTooSmallLine;
     }
     return -1;
 }

@@ -43,6 +43,17 @@ enum class FilmProblem {
     GradeDensity,          // the grade's density must be more than 0
     TemperatureOutOfRange, // outside kLubricantTemperatureMin..Max
     OutOfRange,            // inputs so far beyond any bearing that the film has no finite number
+    // An input that is no finite number (NaN, infinite): named as such rather than by its range.
+    ViscosityNotFinite,
+    PressureViscosityNotFinite,
+    SpeedNotFinite,
+    RoughnessNotFinite,
+    // A subnormal input (above 0, below the smallest normal double, 2.2e-308): too small to
+    // calculate with, its products underflow to a film of 0.
+    ViscosityTooSmall,
+    PressureViscosityTooSmall,
+    SpeedTooSmall,
+    RoughnessTooSmall,
 };
 
 // The Hamrock-Dowson fits hold for ellipticity ratios k from 1 to 8.

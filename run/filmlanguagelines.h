@@ -60,4 +60,17 @@ enum FilmLanguageLine {
 // Added after the case files' lines: the message of FilmProblem::OutOfRange.
 constexpr int kFilmOutOfRangeProblemLine = 543;
 
+// Added later: the film inputs that are no finite number or too small to calculate with, in the
+// order of FilmProblem.
+enum FilmInputProblemLine {
+    kFilmViscosityNotFiniteLine = 549,
+    kFilmPressureViscosityNotFiniteLine,
+    kFilmSpeedNotFiniteLine,
+    kFilmRoughnessNotFiniteLine,
+    kFilmViscosityTooSmallLine,
+    kFilmPressureViscosityTooSmallLine,
+    kFilmSpeedTooSmallLine,
+    kFilmRoughnessTooSmallLine,
+};
+
 } // namespace calvoro

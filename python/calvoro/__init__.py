@@ -38,6 +38,7 @@ sent back whole.
 from __future__ import annotations
 
 import math
+import numbers
 from typing import NamedTuple
 
 import numpy as np
@@ -139,8 +140,8 @@ def _broadcast_shape(names, arrays):
 
 def _flat_inputs(names, values):
     """Checks and broadcasts the arguments. Returns the shape, one contiguous float64 vector
-    each, and for masked arguments the message of each element that is not calculated (None
-    when no element is masked)."""
+    each, and the elements that are not calculated: per element 0, or k for the k-th of the
+    messages (an empty vector and no messages when no element is masked)."""
     checked = [_number_array(name, v) for name, v in zip(names, values)]
     arrays = [a for a, _ in checked]
     shapes = {a.shape for a in arrays}
@@ -155,51 +156,42 @@ def _flat_inputs(names, values):
         else np.ascontiguousarray(a if a.shape == shape else np.broadcast_to(a, shape)).reshape(n)
         for a in arrays
     ]
-    masks = [(name, np.broadcast_to(m, shape).reshape(n)) for name, (_, m) in zip(names, checked) if m is not None]
+    masks = [(name, m) for name, (_, m) in zip(names, checked) if m is not None]
     if not masks:
-        return shape, flat, None
-    masked = {}
+        return shape, flat, (_NONE_MASKED, [])
+    return shape, flat, _masked_elements(masks, shape, n)
+
+
+_NONE_MASKED = np.zeros(0, dtype=np.uint32)
+
+
+def _masked_elements(masks, shape, n):
+    """Which elements masks leave out, without a step per element in Python: each element's masked
+    arguments as the bits of a number (one bit per name: "speed" stands for both surface speeds),
+    each combination that occurs numbered with its message ("Not calculated: Fn, angle are
+    masked."). Returns the numbers, 0 for an element that is calculated, and the messages."""
+    bits = {}
+    combination = np.zeros(n, dtype=np.uint32)
     for name, m in masks:
-        for i in np.flatnonzero(m):
-            found = masked.setdefault(int(i), [])
-            if name not in found:  # "speed" stands for both surface speeds
-                found.append(name)
-    messages = {
-        i: f"Not calculated: {', '.join(found)} {'is' if len(found) == 1 else 'are'} masked."
-        for i, found in masked.items()
-    }
-    return shape, flat, messages
+        bit = bits.setdefault(name, len(bits))
+        combination |= np.broadcast_to(m, shape).reshape(n).astype(np.uint32) << np.uint32(bit)
+    occurring = np.flatnonzero(np.bincount(combination, minlength=1 << len(bits)))
+    occurring = occurring[occurring > 0]
+    number = np.zeros(1 << len(bits), dtype=np.uint32)
+    number[occurring] = np.arange(1, len(occurring) + 1, dtype=np.uint32)
+    messages = []
+    for c in occurring:
+        found = [name for name, bit in bits.items() if int(c) >> bit & 1]
+        messages.append(f"Not calculated: {', '.join(found)} {'is' if len(found) == 1 else 'are'} masked.")
+    return number[combination], messages
 
 
 def _calculate(function, flat, options, masked):
-    """The engine's results of every element; masked elements are left out of the
-    calculation and get NaN, valid False and their message. flat: one vector per argument, of
-    one element where it stands for every case. options: the call's own options after the
-    arrays."""
-    if not masked:
-        return function(*flat, *options)
-    n = max(len(f) for f in flat)
-    keep = np.ones(n, dtype=bool)
-    keep[list(masked)] = False
-    kept = np.flatnonzero(keep)
-    data = function(*(f[keep] if len(f) == n else f for f in flat), *options)
-    full = {}
-    for key, values in data.items():
-        if isinstance(values, np.ndarray) and values.dtype.kind not in "OU":
-            filler = False if values.dtype == bool else np.nan
-            column = np.full((n,) + values.shape[1:], filler, dtype=values.dtype)
-            column[keep] = values
-        else:
-            # Texts and warning lists: a list here, made an array once the masked messages are in.
-            column = [[] if key == "warnings" else "" for _ in range(n)]
-            items = values.tolist() if isinstance(values, np.ndarray) and key != "warnings" else values
-            for i, item in zip(kept, items):
-                column[i] = item
-            if key == "message":
-                for i, text in masked.items():
-                    column[i] = text
-        full[key] = column
-    return full
+    """The engine's results of every element; masked elements are not calculated and get NaN,
+    valid False and their message. flat: one vector per argument, of one element where it
+    stands for every case. options: the call's own options after the arrays. masked: the
+    elements not calculated and their messages (_flat_inputs)."""
+    return function(*flat, *options, *masked)
 
 
 _SLIP_MODES = {"full": 0, "partial": 1, "none": 2}
@@ -721,8 +713,10 @@ def stress(result, x, y, z, body=1) -> Stress:
         Stress of arrays with the broadcast shape of the result and x, y, z; NaN for
         points above the surface and for cases that are not valid.
     """
-    if isinstance(body, (bool, np.bool_)) or body not in (1, 2):
-        raise ValueError("body must be 1 or 2")
+    # A whole number (Python's or numpy's): 1.0 and True are no body's number, though they equal 1.
+    if isinstance(body, (bool, np.bool_)) or not isinstance(body, numbers.Integral) or body not in (1, 2):
+        raise ValueError(f"body must be 1 or 2, not {body!r}")
+    body = int(body)
     if not isinstance(result, (PointContactResult, LineContactResult)):
         raise TypeError("result must come from point_contact or line_contact")
     if getattr(result, "_slip", "full") != "full":

@@ -1,6 +1,7 @@
 # The extension module behind the calvoro package: flat float64 vectors of one length in (for
 # point_contact and line_contact, a vector of one element stands for every case), one case (or
-# point) per element. Use the calvoro package; these are its building blocks.
+# point) per element; `masked` numbers the elements not calculated (0: calculated, k: with the
+# k-th of `masked_messages`), or is empty. Use the calvoro package; these are its building blocks.
 from typing import Any
 
 import numpy as np
@@ -37,6 +38,8 @@ def point_contact(
     maxima: bool,
     film: bool,
     along_a: bool,
+    masked: npt.NDArray[np.uint32],
+    masked_messages: list[str],
 ) -> dict[str, Any]: ...
 def line_contact(
     R1: _Vector,
@@ -64,6 +67,8 @@ def line_contact(
     slip: int,
     maxima: bool,
     film: bool,
+    masked: npt.NDArray[np.uint32],
+    masked_messages: list[str],
 ) -> dict[str, Any]: ...
 def point_stress(
     a: _Vector,

@@ -9,6 +9,8 @@ result is not valid, with NaN and a message naming the masked argument.
 import decimal
 import fractions
 import math
+import sys
+import tracemalloc
 
 import numpy as np
 import pytest
@@ -60,6 +62,21 @@ def test_stress_refuses_what_is_not_a_number():
             calvoro.stress(r, *args)
     with pytest.raises(ValueError, match="body"):
         calvoro.stress(r, 0.0, 0.0, 1e-5, body=True)
+
+
+# The body is the whole number 1 or 2 (numpy's too); anything else, a float equal to 1 as well,
+# is told so, never with an error about tuple indices.
+@pytest.mark.parametrize("body", [0, 3, "1", 1.0, np.float64(2.0), None, [1]], ids=repr)
+def test_stress_takes_body_1_or_2_only(body):
+    r = calvoro.point_contact(**FIRST_START)
+    with pytest.raises(ValueError, match=r"^body must be 1 or 2, not "):
+        calvoro.stress(r, 0.0, 0.0, 1e-5, body=body)
+
+
+def test_stress_takes_numpy_whole_numbers_for_the_body():
+    r = calvoro.point_contact(**FIRST_START)
+    for body in (1, 2):
+        assert calvoro.stress(r, 0.0, 0.0, 1e-5, body=np.int64(body)) == calvoro.stress(r, 0.0, 0.0, 1e-5, body=body)
 
 
 ACCEPTED = [
@@ -136,6 +153,42 @@ def test_an_array_call_whose_every_element_is_masked_calculates_none(kind):
     assert r.warnings.tolist() == [[], []]
     assert np.isnan(r.p0).all() and np.isnan(r.shear_max).all()
     assert np.isnan(calvoro.stress(r, 0.0, 0.0, 1e-5).sigma_z).all()
+
+
+def attribute_bytes(result):
+    """The bytes a result's attributes need: their arrays, and each warning list."""
+    total = 0
+    for value in result.as_dict().values():
+        if isinstance(value, np.ndarray):
+            total += value.nbytes
+            if value.dtype == object:
+                total += sum(sys.getsizeof(item) for item in value.flat)
+    return total
+
+
+@pytest.mark.parametrize("masked", [True, False], ids=["all but 100 masked", "100 masked among 300,000"])
+def test_masked_elements_cost_no_memory_beyond_their_results(masked):
+    # A masked element is left out without a step of Python of its own: while the call runs it
+    # holds no more than the result it gives (which holds what its attributes need), where a
+    # message, a list and a slot per masked element once took half as much again.
+    n = 300_000
+    mask = np.full(n, masked)
+    mask[:100] = not masked
+    force = np.ma.masked_array(np.full(n, 1000.0), mask=mask)
+    tracemalloc.start()
+    try:
+        before = tracemalloc.get_traced_memory()[0]
+        r = calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=force, maxima=False))
+        held, peak = tracemalloc.get_traced_memory()
+    finally:
+        tracemalloc.stop()
+    held -= before
+    peak -= before
+    need = attribute_bytes(r)
+    assert held <= need * 1.01 + 65536, (held / n, need / n)
+    assert peak <= held * 1.05 + 2**20, (peak / n, held / n)
+    assert np.count_nonzero(r.valid) == (100 if masked else n - 100)
+    assert (r.message[~r.valid] == "Not calculated: Fn is masked.").all() and (r.message[r.valid] == "").all()
 
 
 def test_a_mask_without_masked_elements_changes_nothing():

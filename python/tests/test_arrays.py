@@ -125,6 +125,14 @@ BAD_POINT_ELEMENTS = [
     ("two flat bodies", {"R1x": math.inf, "R1y": math.inf, "R2x": math.inf, "R2y": math.inf},
      "Invalid combination of radii."),
     ("allowed stress not positive", {"sigma_max2": 0.0}, "sigma_max2 must be a positive number of Pa"),
+    # Subnormal numbers, whose products and quotients underflow or overflow: too small, and named.
+    ("subnormal force", {"Fn": 5e-324},
+     "Fn is too small to calculate with: 4.94066e-324 lies between 0 and 2.22507e-308, the smallest normal number"),
+    ("subnormal concave radius", {"R2y": -1e-310},
+     "R2y is too small to calculate with: -1e-310 lies between 0 and 2.22507e-308, the smallest normal number"),
+    ("subnormal allowed stress", {"sigma_max1": 2e-320},
+     "sigma_max1 is too small to calculate with: 1.99998e-320 lies between 0 and 2.22507e-308, the smallest normal "
+     "number"),
 ]
 
 
@@ -167,6 +175,8 @@ BAD_LINE_ELEMENTS = [
     ("roughness larger than the approach", {"Ra2": 1e-4}, "Surface roughness too high."),
     ("negative distance", {"D1": -0.01}, "D1 must not be negative"),
     ("two flat bodies", {"R1": math.inf, "R2": math.inf}, "Invalid combination of radii."),
+    ("subnormal distance", {"D2": 1e-315},
+     "D2 is too small to calculate with: 1e-315 lies between 0 and 2.22507e-308, the smallest normal number"),
 ]
 
 

@@ -123,3 +123,37 @@ def test_a_masked_speed_is_named_once():
     assert r.valid.tolist() == [True, False]
     assert r.message[1] == "Not calculated: speed is masked."
     assert math.isnan(r.film_min[1]) and r.film_regime[1] == ""
+
+
+# A film argument that is no finite number, or too small to calculate with, is named for what it
+# is, not for the range it would otherwise break; the contact's own results stand.
+FILM_ARGUMENT_PROBLEMS = [
+    ("eta0 infinite", dict(eta0=math.inf), "Viscosity must be a finite number."),
+    ("eta0 not a number", dict(eta0=math.nan), "Viscosity must be a finite number."),
+    ("alpha infinite", dict(alpha=math.inf), "Pressure-viscosity coefficient must be a finite number."),
+    ("speed not a number", dict(speed=math.nan), "Speeds must be finite numbers."),
+    ("speed2 infinite", dict(speed=None, speed1=1.0, speed2=math.inf), "Speeds must be finite numbers."),
+    ("film roughness not a number", dict(film_Ra2=math.nan), "Roughness must be a finite number."),
+    ("eta0 subnormal", dict(eta0=5e-324), "Viscosity is too small to calculate with (a number below 2.2E-308)."),
+    ("alpha subnormal", dict(alpha=1e-310),
+     "Pressure-viscosity coefficient is too small to calculate with (a number below 2.2E-308)."),
+    ("speed subnormal", dict(speed=5e-324),
+     "Speeds must be 0 or at least 2.2E-308: a smaller one is too small to calculate with."),
+    ("film roughness subnormal", dict(film_Ra1=1e-320),
+     "Roughness must be 0 or at least 2.2E-308: a smaller one is too small to calculate with."),
+    # Still the range where the number is one.
+    ("eta0 negative", dict(eta0=-0.04), "Viscosity must be more than 0."),
+    ("speed negative", dict(speed=-1.0), "Speeds must be 0 or more."),
+]
+
+
+@pytest.mark.parametrize("kind", ["point", "line"])
+@pytest.mark.parametrize("name, change, message", FILM_ARGUMENT_PROBLEMS, ids=[c[0] for c in FILM_ARGUMENT_PROBLEMS])
+def test_film_arguments_out_of_their_domain_are_named_for_their_fault(kind, name, change, message):
+    base = FIRST_START if kind == "point" else STEEL_CYLINDERS
+    args = dict(base, speed=1.0, **OIL)
+    args.update(change)
+    r = calculate(kind, args)
+    assert r.valid and r.message == "", r.message
+    assert r.film_message == message
+    assert math.isnan(r.film_min) and math.isnan(r.film_central) and r.film_regime == ""

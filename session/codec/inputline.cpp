@@ -7,8 +7,11 @@
 #include "run/rules/casemembers.h"
 #include "run/rules/inputvalues.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace calvoro {
@@ -60,6 +63,44 @@ const std::vector<InputName> kInputNames = {
     {"entrainment", {}},
     {"dblFilmRa1", {"film_Ra1"}},
     {"dblFilmRa2", {"film_Ra2"}},
+    // The rest of a case's members: on a line they mean what they mean in a case.
+    {casefile::kFormatMember, {}},
+    {casefile::kVersionMember, {}},
+    {casefile::kInfinite12, {}},
+    {casefile::kInfinite22, {}},
+    {casefile::kSlipMode, {}},
+    {casefile::kLubrication, {}},
+    {casefile::kLoadCycles1, {}},
+    {casefile::kLoadCycles2, {}},
+    {casefile::kUnits, {}},
+    {casefile::kLanguage, {}},
+    {casefile::kMaterial1, {}},
+    {casefile::kMaterial2, {}},
+    {casefile::kNotes, {}},
+    {casefile::kSweep, {}},
+    {kFilmMember, {}},
+};
+
+// The members a line shares with a case that the case reader checks, by kind and by range, and
+// what each must be.
+struct CaseOnlyMember {
+    const char* name;
+    const char* rule;
+};
+const CaseOnlyMember kCaseOnlyMembers[] = {
+    {casefile::kInfinite12, "must be true or false"},
+    {casefile::kInfinite22, "must be true or false"},
+    {casefile::kSlipMode, "must be -1 (none chosen), 0 (full slip), 1 (partial slip) or 2 (no slip)"},
+    {casefile::kLubrication, "must be 0 (none), 1, 2 or 3"},
+    {casefile::kLoadCycles1, "must be a whole number from -1 to 5"},
+    {casefile::kLoadCycles2, "must be a whole number from -1 to 5"},
+    {casefile::kUnits, "must be \"SI\" or \"imperial\""},
+    {casefile::kLanguage, "must be \"English\" or \"Nederlands\""},
+    {casefile::kMaterial1, "must be a text"},
+    {casefile::kMaterial2, "must be a text"},
+    {casefile::kNotes, "must be a text"},
+    {casefile::kSweep, "must be an object with \"input\", \"from\" and \"to\" (see the README)"},
+    {kFilmMember, "must be an object of the film panel's inputs (see the README)"},
 };
 
 // Any accepted member name -> its designed name.
@@ -83,12 +124,17 @@ std::optional<InputMemberKind> inputMemberKind(const std::string& name) {
     if (known == designedNames().end())
         return std::nullopt;
     const std::string& designed = known->second;
-    for (const char* text : {"contact", "slip", "entrainment"})
+    using namespace casefile;
+    for (const char* text :
+         {"contact", "slip", "entrainment", kFormatMember, kUnits, kLanguage, kMaterial1, kMaterial2, kNotes})
         if (designed == text)
             return InputMemberKind::Text;
-    for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", "chkInf21"})
+    for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", kInfinite12, "chkInf21", kInfinite22})
         if (designed == flag)
             return InputMemberKind::Flag;
+    for (const char* object : {kSweep, kFilmMember})
+        if (designed == object)
+            return InputMemberKind::Json;
     return InputMemberKind::Number;
 }
 
@@ -116,11 +162,19 @@ std::string toDesignedNames(const Json& obj, Json& designed, std::map<std::strin
     return {};
 }
 
+// Above 0 in size but below the smallest normal double (2.2e-308): a number the calculation's
+// products and quotients underflow or overflow on.
+bool subnormal(double v) {
+    return v != 0 && std::fabs(v) < std::numeric_limits<double>::min();
+}
+
 // Reads members by their designed names; the first fault is kept.
 struct InputReader {
     const Json& obj;                                   // under the designed names
     const std::map<std::string, std::string>& givenAs; // the name the user wrote
     std::string error;
+    // The film's inputs say a subnormal number in the film's own message; the contact's are refused.
+    bool refuseSubnormal = true;
 
     const Json* find(const char* key) const {
         if (!error.empty())
@@ -140,6 +194,12 @@ struct InputReader {
         const ValueFault fault = checkInputValue(key, value);
         if (fault != ValueFault::None) {
             error = "member \"" + givenAs.at(key) + "\" " + valueFaultText(fault);
+            return;
+        }
+        if (refuseSubnormal && subnormal(value)) {
+            error = "member \"" + givenAs.at(key) + "\" is too small to calculate with: " + json::writeNumber(value) +
+                    " lies between 0 and " + json::writeNumber(std::numeric_limits<double>::min()) +
+                    ", the smallest normal number";
             return;
         }
         target = value;
@@ -237,7 +297,7 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
     if (!asked)
         return {};
     FilmInputs f;
-    InputReader rd{obj, givenAs, {}};
+    InputReader rd{obj, givenAs, {}, false};
     if (obj.contains("speed")) {
         if (obj.contains("dblSpeed1") || obj.contains("dblSpeed2"))
             return "give either \"speed\" (the mean entrainment speed) or the surface speeds \"dblSpeed1\" and "
@@ -282,6 +342,52 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
     return {};
 }
 
+// The members a line shares with a case beyond its inputs, read by the case reader as a case holds
+// them: `c` gets them. Empty when acceptable, else why not.
+std::string readCaseOnlyMembers(const Json& obj, CaseRecord& c) {
+    using namespace casefile;
+    bool any = obj.contains(kVersionMember);
+    for (const CaseOnlyMember& m : kCaseOnlyMembers)
+        any = any || obj.contains(m.name);
+    if (!any)
+        return {};
+    Json document = Json::object();
+    document[kFormatMember] = kFormatValue;
+    document[kVersionMember] = obj.contains(kVersionMember) ? obj[kVersionMember] : Json(kVersion);
+    for (const CaseOnlyMember& m : kCaseOnlyMembers)
+        if (const auto v = obj.find(m.name); v != obj.end())
+            document[m.name] = *v;
+    const CaseFault fault = readCaseDocument(document, c);
+    switch (fault.problem) {
+    case CaseProblem::None:
+        return {};
+    case CaseProblem::NewerVersion:
+        return "member \"version\" is " + fault.detail + ": this program reads version " + std::to_string(kVersion) +
+               " and older";
+    case CaseProblem::BadValue:
+        if (fault.detail == kVersionMember)
+            return "member \"version\" must be a whole number from 1 (the version of the case format)";
+        for (const CaseOnlyMember& m : kCaseOnlyMembers)
+            if (fault.detail == m.name)
+                return "member \"" + fault.detail + "\" " + m.rule;
+        // A member within the sweep or the film ("film.eta0").
+        return "member \"" + fault.detail + "\" has a value of the wrong kind";
+    default:
+        return caseFaultText(fault);
+    }
+}
+
+// The slip option that "slip" or "fullSlip" of a line names, when it names one.
+std::optional<int> slipOfMembers(const Json& obj) {
+    if (const auto slip = obj.find("slip"); slip != obj.end() && slip->is_string()) {
+        const std::string& option = slip->get_ref<const std::string&>();
+        return option == "partial" ? kSlipPartial : option == "none" ? kSlipNone : kSlipFull;
+    }
+    if (const auto full = obj.find("fullSlip"); full != obj.end() && full->is_boolean())
+        return full->get<bool>() ? kSlipFull : kSlipPartial;
+    return std::nullopt;
+}
+
 // The members of a line under their designed names read into a calculation.
 std::string readMembers(const Json& input, InputLine& out) {
     Json obj = Json::object();
@@ -289,6 +395,15 @@ std::string readMembers(const Json& input, InputLine& out) {
     const std::string nameError = toDesignedNames(input, obj, givenAs);
     if (!nameError.empty())
         return nameError;
+
+    // A line marked as a case is read as one before it comes here.
+    if (obj.contains(casefile::kFormatMember))
+        return "member \"format\" must be \"calvoro-case\", which makes the line a case";
+    CaseRecord caseMembers;
+    const std::string caseError = readCaseOnlyMembers(obj, caseMembers);
+    if (!caseError.empty())
+        return caseError;
+    const SessionOptions& caseOptions = caseMembers.options;
 
     InputLine r;
     if (const auto given = obj.find("contact"); given != obj.end()) {
@@ -347,6 +462,19 @@ std::string readMembers(const Json& input, InputLine& out) {
     } else if (opt.traction && !opt.fullSlip) {
         r.slipMode = kSlipPartial;
     }
+    if (obj.contains(casefile::kSlipMode)) {
+        // The window's slip option, as a case holds it: it counts while the tangential force is on
+        // in a static contact ("none chosen" is full slip there).
+        const int chosen = caseOptions.slipMode == kSlipPartial || caseOptions.slipMode == kSlipNone
+                               ? caseOptions.slipMode
+                               : kSlipFull;
+        const std::optional<int> named = slipOfMembers(obj);
+        if (named && *named != chosen)
+            return "members \"" + givenAs[obj.contains("slip") ? "slip" : "fullSlip"] +
+                   "\" and \"slipMode\" are names of one input but give different values";
+        if (!named && opt.traction && !opt.rolling)
+            r.slipMode = chosen;
+    }
     if (r.slipMode != kSlipFull) {
         if (obj.contains("traction") && !opt.traction)
             return "member \"slip\" with partial or no slip needs the tangential force (\"traction\")";
@@ -358,12 +486,44 @@ std::string readMembers(const Json& input, InputLine& out) {
     // As in the window: the friction coefficient only counts with the tangential force on.
     if (!opt.traction)
         in.uFric = 0;
-    if (r.lineContact && opt.chkInf21)
+    // A checked "Infinite" box makes its surface flat, whatever radius the line gives beside it.
+    if (opt.chkInf21)
         in.dblR21 = kInfiniteRadius;
+    if (caseOptions.infinite12)
+        in.dblR12 = kInfiniteRadius;
+    if (caseOptions.infinite22)
+        in.dblR22 = kInfiniteRadius;
+    // The lubrication regime and the positions in the load-cycle lists give the load-cycle
+    // factors, as in a case; factors given beside them must be theirs.
+    using casefile::kLoadCycles1, casefile::kLoadCycles2, casefile::kLubrication;
+    if (obj.contains(kLubrication) || obj.contains(kLoadCycles1) || obj.contains(kLoadCycles2)) {
+        const bool lubricated = caseOptions.lubrication > 0;
+        const struct {
+            const char* factor;
+            const char* position;
+            int listIndex;
+            double& target;
+        } bodies[] = {{"dblLoadFactor1", kLoadCycles1, caseOptions.loadCycles1, opt.dblLoadFactor1},
+                      {"dblLoadFactor2", kLoadCycles2, caseOptions.loadCycles2, opt.dblLoadFactor2}};
+        for (const auto& b : bodies) {
+            const double factor = lubricated ? casefile::loadCycleFactor(caseOptions.lubrication, b.listIndex) : 0.0;
+            if (obj.contains(b.factor) && b.target != factor)
+                return "members \"" + givenAs[b.factor] + "\" and \"" + kLubrication + "\", \"" + b.position +
+                       "\" give different load-cycle factors";
+            b.target = factor;
+        }
+    }
     r.hasDiameters = obj.contains("dblD1") && obj.contains("dblD2");
     const std::string filmError = readFilmMembers(obj, givenAs, r.film);
     if (!filmError.empty())
         return filmError;
+    // The film panel of a case: its film counts while the panel is open.
+    if (caseMembers.film && caseMembers.film->open) {
+        if (r.film)
+            return "give the lubricant film either as \"film\" (the film panel of a case) or as its members "
+                   "(\"speed\", \"dblEta0\", ...), not both";
+        r.film = caseMembers.film->inputs;
+    }
     out = r;
     return {};
 }

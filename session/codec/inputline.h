@@ -34,8 +34,9 @@ struct InputLine {
 // Empty when read, else why not.
 std::string readInputLine(std::string_view text, InputLine& out);
 
-// What an input member holds, under any of its names; nothing for a name that is no input.
-enum class InputMemberKind { Number, Flag, Text };
+// What an input member holds, under any of its names; nothing for a name that is no input. Json:
+// an object of a case (the sweep, the film).
+enum class InputMemberKind { Number, Flag, Text, Json };
 std::optional<InputMemberKind> inputMemberKind(const std::string& name);
 
 // Reads the text of a case file (at most kMaxCaseBytes). Empty when read, else why not.

@@ -89,10 +89,11 @@ expect("${l14}" "\"warnings\":\\[\"D1 too low. Requirement: D1/b > 2.5\",\"D2 to
 list(GET lines 15 l15)
 expect("${l15}" "\"warnings\":\\[\"Youngs Modulus to low. Requirement for hardness: E > 140 GPa\",\"Von Mises stress in body 1 is above the maximum stress of its material.\"\\]"
     "low modulus and stress above the maximum")
-# A force too small to integrate ends with a message (it used to hang the tool).
+# A force too small to integrate ends with a message (it used to hang the tool); a subnormal one
+# is refused as too small before any calculation.
 list(GET lines 16 l16)
-expect("${l16}" "\"ok\":false" "subnormal force")
-expect("${l16}" "\"strErrorMessage\":\"No valid results.\"" "subnormal force")
+expect("${l16}" "\"ok\":false" "tiny force")
+expect("${l16}" "\"strErrorMessage\":\"No valid results.\"" "tiny force")
 # Partial slip at half the friction limit: the stick ellipse is the contact's times 0.5^(1/3).
 list(GET lines 17 l17)
 expect("${l17}" "\"ok\":true" "partial slip")

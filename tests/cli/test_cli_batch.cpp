@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +32,13 @@ using namespace calvoro;
 using namespace calvoro::cli;
 
 namespace {
+
+// A line whose calculation traps run-time errors (a length of 5e270 m leaves the stress grids
+// dividing by zero).
+const char* const kTrappedErrorLine =
+    R"({"slip":"full","traction":true,"contact":"line","dblE1":210e9,"dblLength":5.095e270,"dblD2":0.01,)"
+    R"("dblFtan":727.7,"dblNu1":0.3,"dblD1":0.01,"dblFn":1000,"dblR21":0.01,"uFric":1.0,"dblE2":210e9,)"
+    R"("dblNu2":0.3,"dblR11":0.01})";
 
 // A broad sweep: both contact kinds, crossed and concave bodies, every slip option, rolling,
 // roughness, validity warnings, refused and failed lines, a line that is no JSON, blank lines
@@ -79,6 +87,8 @@ std::vector<std::string> sweepLines() {
         first("0.015", "210e9", R"(,"speed":2,"eta0":0.05,"alpha":2e-8,"entrainment":"a","film_Ra1":2e-7)"));
     lines.push_back(R"({"contact":"line","R1":0.01,"R2":0.02,"E1":210e9,"E2":210e9,"nu1":0.3,"nu2":0.3,"Fn":100,)"
                     R"("length":0.01,"speed1":1,"speed2":3,"eta0":0.05,"alpha":2e-8})");
+    // A line contact so long that the stress grids divide by zero: trapped run-time errors.
+    lines.push_back(kTrappedErrorLine);
     lines.push_back("not json");
     lines.push_back("");
     lines.push_back(R"({"format":"calvoro-case","version":1,"dblR11":0.015,"dblR12":0.01,"dblR21":0.02,)"
@@ -100,6 +110,18 @@ std::vector<std::string> outputLines(const std::string& text) {
     while (std::getline(in, l))
         lines.push_back(l);
     return lines;
+}
+
+// The records of a CSV text: a quoted cell may hold line breaks (the texts of trapped errors do).
+std::vector<std::string> csvRecords(const std::string& text) {
+    std::vector<std::string> records;
+    std::istringstream in(text);
+    csv::RecordReader reader(*in.rdbuf(), text.size() + 1);
+    std::string record, error;
+    std::size_t row = 0;
+    while (reader.next(record, row, error))
+        records.push_back(record);
+    return records;
 }
 
 test::CliRun runCli(const std::vector<std::string>& args, const std::string& input) {
@@ -161,6 +183,29 @@ TEST(CliBatch, AnswersAreTheSameAndInInputOrderWhateverTheJobs) {
     }
 }
 
+// The texts of trapped run-time errors in an answer carry no date and time (the error log's
+// entries begin with them): a line's answer is the same whenever and on whichever job it is
+// calculated, in JSON and in CSV.
+TEST(CliBatch, TrappedErrorsAreAnsweredWithoutTheTimeOfDay) {
+    const std::regex timeOfDay(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+    const test::CliRun run = runCli({"--jobs", "1"}, std::string(kTrappedErrorLine) + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    json::ParseError e;
+    const std::optional<json::Json> answer = json::parse(test::trimmed(run.out), e);
+    ASSERT_TRUE(answer && answer->contains("errors")) << run.out;
+    const json::Json& errors = (*answer)["errors"];
+    ASSERT_FALSE(errors.empty()) << "the line traps no error any more; choose another";
+    for (const json::Json& text : errors) {
+        const std::string t = text.get<std::string>();
+        EXPECT_EQ(t.rfind("Sub-procedure: calcLineExactBas.", 0), 0u) << t;
+        EXPECT_FALSE(std::regex_search(t, timeOfDay)) << t;
+    }
+    std::vector<std::string> kept;
+    const test::CliRun rows = runCli({"--format", "csv"}, sweepAsCsv({kTrappedErrorLine}, kept));
+    EXPECT_NE(rows.out.find("Sub-procedure: calcLineExactBas."), std::string::npos) << rows.out;
+    EXPECT_FALSE(std::regex_search(rows.out, timeOfDay)) << rows.out;
+}
+
 // A column's value in the answer as the CSV writes it: per body and per end of the axes from
 // the arrays, texts of a list joined.
 std::string expectedCell(const json::Json& answer, const csv::OutputColumn& c) {
@@ -202,7 +247,7 @@ TEST(CliBatch, CsvCarriesEveryMemberOfTheJsonAnswerWithTheSameValue) {
         const test::CliRun fromCsv = runCli(csvArgs, csvText);
         const test::CliRun fromJson = runCli(jsonArgs, joined(kept));
         ASSERT_EQ(fromCsv.exitCode, 0) << fromCsv.err;
-        const std::vector<std::string> rows = outputLines(fromCsv.out), objects = outputLines(fromJson.out);
+        const std::vector<std::string> rows = csvRecords(fromCsv.out), objects = outputLines(fromJson.out);
         ASSERT_EQ(rows.size(), objects.size() + 1);
         std::vector<std::string> header, cells;
         std::string error;
@@ -252,6 +297,10 @@ TEST(CliBatch, CsvCellsAndRowsThatCannotBeRead) {
         {"empty cells take the defaults", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,,", ""},
         {"a decimal comma", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,5,false,point",
          R"(row 2 has 12 cells, the header 11 ("." is the decimal separator))"},
+        // Too few cells come of a cell left out, never of a decimal comma, which only adds cells.
+        {"a cell left out", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,false", "row 2 has 10 cells, the header 11"},
+        {"a decimal comma in a row short of cells", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0,3,6",
+         "row 2 has 10 cells, the header 11"},
         {"text in a number", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,six,false,point",
          R"(row 2, column 9 (Fn): "six" is not a number)"},
         {"no finite number", "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,inf,false,point",

@@ -7,6 +7,7 @@
 #include "engine/calculation.h"
 #include "run/lubricant.h"
 #include "run/rules/casemembers.h"
+#include "session/codec/casecodec.h"
 
 #include <gtest/gtest.h>
 
@@ -95,23 +96,30 @@ const std::string kLineInputs = R"("contact": "line", "dblR11": 0.01, "dblR21": 
   "dblE2": 210e9, "dblNu1": 0.3, "dblNu2": 0.3, "dblFn": 1000, "dblLength": 0.01, "dblD1": 0.01,
   "dblD2": 0.01)";
 // What the window writes besides the calculation, and a member of another writer: all ignored.
+const std::string kOtherWriter = R"(, "writtenBy": "another tool")";
 const std::string kWindowOnly = R"("units": "imperial", "language": "Nederlands", "material1": "Steel",
-  "notes": "Lager B-12 \u00e9\ud83d\ude00\nsecond line", "writtenBy": "another tool")";
+  "notes": "Lager B-12 \u00e9\ud83d\ude00\nsecond line")" +
+                                kOtherWriter;
 
-TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
+// Cases of every kind, each with the input line of the same calculation: the members of the case
+// (after format and version) and the line.
+struct CaseAndLine {
+    const char* name;
+    std::string members; // of the case, after format and version
+    std::string line;    // the input line of the same calculation
+};
+
+std::vector<CaseAndLine> casesAndLines() {
     const double factor1 = casefile::loadCycleFactor(2, 3);
     const double factor2 = casefile::loadCycleFactor(2, 1);
-    ASSERT_GT(factor1, 0);
-    ASSERT_GT(factor2, 0);
+    EXPECT_GT(factor1, 0);
+    EXPECT_GT(factor2, 0);
     const std::string flat = number(kInfiniteRadius);
     // A grade of the lubricant list at 70 degrees C: the line gives its eta0 and alpha there.
     const LubricantState oil70 = lubricantAt({"ISO VG 68", 68, 8.7, 880, 2.2e-8}, 70);
-    ASSERT_TRUE(oil70.ok());
-    const struct {
-        const char* name;
-        std::string members; // of the case, after format and version
-        std::string line;    // the input line of the same calculation
-    } cases[] = {
+    EXPECT_TRUE(oil70.ok());
+    const std::string crossed = withValue(kPointInputs, "dblR22", "0.05");
+    return {
         {"point, sliding, hardness from the lubrication and load-cycle lists",
          kPointInputs + R"(, "traction": true, "uFric": 0.3, "slipMode": 0, "lubrication": 2,
            "loadCycles1": 3, "loadCycles2": 1, )" +
@@ -155,8 +163,16 @@ TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
         {"line, the film panel closed",
          kLineInputs + R"(, "film": {"open": false, "speed1": 3, "speed2": 3, "eta0": 0.04, "alpha": 2e-8})",
          "{" + kLineInputs + R"(, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
+        // The window's sweep and material names are for the window alone.
+        {"point, R1y infinite, both roughnesses, a sweep",
+         crossed + R"(, "chkInf12": true, "dblRa2": 3e-8, "material2": "Bronze", "sweep": {"input": "dblFn",
+           "from": 1, "to": 10, "points": 5, "logarithmic": true, "results": ["p0", "mises_max_1"]})",
+         "{" + withValue(crossed, "dblR12", flat) + R"(, "dblRa2": 3e-8, "dblLoadFactor1": 0, "dblLoadFactor2": 0})"},
     };
-    for (const auto& c : cases) {
+}
+
+TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
+    for (const CaseAndLine& c : casesAndLines()) {
         SCOPED_TRACE(c.name);
         const std::string file =
             write("case.calvoro", "{\n  \"format\": \"calvoro-case\",\n  \"version\": 1,\n  " + c.members + "\n}\n");
@@ -179,6 +195,62 @@ TEST_F(CliCaseTest, ACaseGivesTheCalculationOfTheSameInputsAsALine) {
         fromCase.erase("case");
         EXPECT_EQ(json::write(fromStdin), json::write(fromCase));
     }
+}
+
+// Every member a case holds is taken on an input line too, with the meaning it has in the case:
+// the members of each case above, written as a line without "format" (a member of another writer
+// is no input of the tool), give the case's answer; in a CSV as well.
+TEST_F(CliCaseTest, EveryMemberOfACaseMeansTheSameOnAnInputLine) {
+    std::string all;
+    for (const CaseAndLine& c : casesAndLines()) {
+        SCOPED_TRACE(c.name);
+        std::string members = c.members;
+        if (const std::size_t other = members.find(kOtherWriter); other != std::string::npos)
+            members.erase(other, kOtherWriter.size());
+        all += members;
+        // Left out, the load-cycle factors of a line are 1 (the tool asks for the hardness), a
+        // case's lubrication regime 0 (none asked).
+        if (members.find("\"lubrication\"") == std::string::npos)
+            members += R"(, "dblLoadFactor1": 0, "dblLoadFactor2": 0)";
+        const std::string file =
+            write("case.calvoro", R"({"format": "calvoro-case", "version": 1, )" + c.members + "}");
+        for (const char* names : {"designed", "friendly"}) {
+            SCOPED_TRACE(names);
+            Json fromCase = answers(test::runCli(CALVORO_CLI, {"--names", names, "--case", file}, "")).at(0);
+            fromCase.erase("case");
+            const Json fromLine = answerTo(R"({"version": 1, )" + members + "}", {"--names", names});
+            EXPECT_FALSE(fromLine.contains("error")) << json::write(fromLine);
+            EXPECT_EQ(json::write(fromLine), json::write(fromCase));
+        }
+    }
+    // The cases hold every member a case defines.
+    for (const casefile::NumberMember& m : casefile::kNumberMembers)
+        EXPECT_NE(all.find('"' + std::string(m.name) + '"'), std::string::npos) << m.name;
+    for (const char* m : casefile::kOtherMembers) {
+        if (std::string(m) != casefile::kFormatMember && std::string(m) != casefile::kVersionMember) {
+            EXPECT_NE(all.find('"' + std::string(m) + '"'), std::string::npos) << m;
+        }
+    }
+    EXPECT_NE(all.find('"' + std::string(kFilmMember) + '"'), std::string::npos);
+
+    // A CSV takes them as columns, the film as JSON in its cell, with the same answers as the
+    // members that the tool has always taken.
+    const std::string caseColumns =
+        "dblR11,dblR12,dblR21,dblR22,dblE1,dblE2,dblNu1,dblNu2,dblFn,chkInf22,traction,slipMode,uFric,dblFtan,"
+        "lubrication,loadCycles1,loadCycles2,film\n"
+        "0.015,0.01,0.02,-0.022,210e9,200e9,0.29,0.3,6,true,true,1,0.3,0.9,2,3,1,"
+        "\"{\"\"open\"\": true, \"\"speed1\"\": 2, \"\"speed2\"\": 0.5, \"\"eta0\"\": 0.04, \"\"alpha\"\": 2e-8}\"\n";
+    const std::string lineColumns =
+        "dblR11,dblR12,dblR21,dblR22,dblE1,dblE2,dblNu1,dblNu2,dblFn,slip,uFric,dblFtan,dblLoadFactor1,"
+        "dblLoadFactor2,dblSpeed1,dblSpeed2,dblEta0,dblAlpha\n"
+        "0.015,0.01,0.02," +
+        number(kInfiniteRadius) + ",210e9,200e9,0.29,0.3,6,partial,0.3,0.9," + number(casefile::loadCycleFactor(2, 3)) +
+        "," + number(casefile::loadCycleFactor(2, 1)) + ",2,0.5,0.04,2e-8\n";
+    const test::CliRun fromCaseColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, caseColumns);
+    const test::CliRun fromLineColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, lineColumns);
+    EXPECT_EQ(fromCaseColumns.exitCode, 0) << fromCaseColumns.err;
+    EXPECT_NE(fromCaseColumns.out.find("partial"), std::string::npos) << fromCaseColumns.out;
+    EXPECT_EQ(fromCaseColumns.out, fromLineColumns.out);
 }
 
 TEST_F(CliCaseTest, AFileThatIsNoReadableCaseGivesItsErrorLineAndTheRunGoesOn) {

@@ -73,8 +73,9 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
     const struct {
         const char* name;
         std::string line;
-        const char* error;   // the whole "error", or nullptr
-        const char* message; // the whole "strErrorMessage", or nullptr
+        const char* error;                 // the whole "error", or nullptr
+        const char* message;               // the whole "strErrorMessage", or nullptr
+        const char* filmMessage = nullptr; // the whole "strFilmMessage", or nullptr
     } cases[] = {
         {"a number as text with partial slip",
          "{" + kPointBut + R"(, "R1x": "0.01", "slip": "partial", "traction": true, "Fn": 6, "dblFtan": 1})",
@@ -104,8 +105,22 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
         {"zero length", "{" + kLine + R"(, "dblFn": 1000, "dblLength": 0})", nullptr, "Length must be >0."},
         {"negative length", "{" + kLine + R"(, "dblFn": 1000, "dblLength": -0.01})", nullptr, "Length must be >0."},
         // The engine finds no valid results without a message of its own: the window's words.
-        {"radius too small for the engine", "{" + kPointBut + R"(, "R1x": 1e-320, "Fn": 6})", nullptr,
+        {"radius too small for the engine", "{" + kPointBut + R"(, "R1x": 1e-300, "Fn": 6})", nullptr,
          "No valid results."},
+        // A subnormal number, whose products and quotients underflow or overflow (a load-cycle
+        // factor overflowed the hardness and failed the whole line), is named as too small.
+        {"a subnormal radius", "{" + kPointBut + R"(, "R1x": 1e-320, "Fn": 6})",
+         "member \"R1x\" is too small to calculate with: 1e-320 lies between 0 and 2.2250738585072014e-308, the "
+         "smallest normal number",
+         nullptr},
+        {"a subnormal load-cycle factor", "{" + kPoint + R"(, "Fn": 6, "dblLoadFactor1": 5e-324})",
+         "member \"dblLoadFactor1\" is too small to calculate with: 5e-324 lies between 0 and "
+         "2.2250738585072014e-308, the smallest normal number",
+         nullptr},
+        {"a negative subnormal angle", "{" + kPoint + R"(, "Fn": 6, "angle": -4e-310})",
+         "member \"angle\" is too small to calculate with: -4e-310 lies between 0 and 2.2250738585072014e-308, "
+         "the smallest normal number",
+         nullptr},
         // A film asks for all of its lubricant and speeds, as the module does: a left-out
         // speed is no stationary surface and a left-out viscosity no "0".
         {"film with one surface speed", "{" + kPoint + R"(, "Fn": 6, "speed1": 2, "eta0": 0.04, "alpha": 2e-8})",
@@ -120,7 +135,37 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
          "\"dblAlpha\" (\"alpha\") as well",
          nullptr},
         {"film with a zero viscosity is calculated",
-         "{" + kPoint + R"(, "Fn": 6, "speed": 1, "eta0": 0, "alpha": 2e-8})", nullptr, ""},
+         "{" + kPoint + R"(, "Fn": 6, "speed": 1, "eta0": 0, "alpha": 2e-8})", nullptr, "",
+         "Viscosity must be more than 0."},
+        // A subnormal film input is the film's own problem, as a viscosity of 0 is: the contact
+        // is calculated and the film says why it has no number (below).
+        {"film with a subnormal viscosity is calculated",
+         "{" + kPoint + R"(, "Fn": 6, "speed": 1, "eta0": 5e-324, "alpha": 2e-8})", nullptr, "",
+         "Viscosity is too small to calculate with (a number below 2.2E-308)."},
+        // The members a case holds beyond the inputs: checked on a line as in a case, and refused
+        // where they contradict the members that give the same input another way.
+        {"slip option out of the window's list", "{" + kPoint + R"(, "Fn": 6, "traction": true, "slipMode": 3})",
+         "member \"slipMode\" must be -1 (none chosen), 0 (full slip), 1 (partial slip) or 2 (no slip)", nullptr},
+        {"load-cycle position as text", "{" + kPoint + R"(, "Fn": 6, "lubrication": 2, "loadCycles2": "3"})",
+         "member \"loadCycles2\" must be a whole number from -1 to 5", nullptr},
+        {"unit system unknown", "{" + kPoint + R"(, "Fn": 6, "units": "metric"})",
+         "member \"units\" must be \"SI\" or \"imperial\"", nullptr},
+        {"a film member of the wrong kind", "{" + kPoint + R"(, "Fn": 6, "film": {"open": true, "eta0": "thick"}})",
+         "member \"film.eta0\" has a value of the wrong kind", nullptr},
+        {"a newer format version", "{" + kPoint + R"(, "Fn": 6, "version": 2})",
+         "member \"version\" is 2: this program reads version 1 and older", nullptr},
+        {"a format that is no case", "{" + kPoint + R"(, "Fn": 6, "format": "calvoro"})",
+         "member \"format\" must be \"calvoro-case\", which makes the line a case", nullptr},
+        {"slip and slipMode apart", "{" + kPoint + R"(, "Fn": 6, "slip": "partial", "slipMode": 2, "dblFtan": 1})",
+         "members \"slip\" and \"slipMode\" are names of one input but give different values", nullptr},
+        {"load-cycle factor and position apart",
+         "{" + kPoint + R"(, "Fn": 6, "lubrication": 1, "loadCycles1": 2, "dblLoadFactor1": 0.5})",
+         "members \"dblLoadFactor1\" and \"lubrication\", \"loadCycles1\" give different load-cycle factors", nullptr},
+        {"the film twice", "{" + kPoint + R"(, "Fn": 6, "speed": 1, "eta0": 0.04, "alpha": 2e-8,
+           "film": {"open": true, "speed1": 1, "speed2": 1, "eta0": 0.04, "alpha": 2e-8}})",
+         "give the lubricant film either as \"film\" (the film panel of a case) or as its members (\"speed\", "
+         "\"dblEta0\", ...), not both",
+         nullptr},
         // Negative numbers stay where they mean something.
         {"concave radius and negative angle are no fault",
          "{" + kPoint + R"(, "Fn": 6, "angle": -30, "sigma_max1": 1e9})", nullptr, ""},
@@ -144,6 +189,9 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
             EXPECT_FALSE(o.contains("error")) << json::write(o);
             EXPECT_EQ(o.value("strErrorMessage", "?"), c.message) << json::write(o);
             EXPECT_EQ(o.value("ok", false), std::string(c.message).empty()) << json::write(o);
+        }
+        if (c.filmMessage) {
+            EXPECT_EQ(o.value("strFilmMessage", "?"), c.filmMessage) << json::write(o);
         }
     }
 }

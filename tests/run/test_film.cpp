@@ -256,12 +256,31 @@ TEST(FilmThickness, InputsOutsideTheirDomainGiveTheirProblem) {
         FilmProblem problem;
     } cases[] = {
         {"eta0 0", [](FilmInputs& f, double) { f.eta0 = 0; }, FilmProblem::Viscosity},
-        {"eta0 not a number", [](FilmInputs& f, double n) { f.eta0 = n; }, FilmProblem::Viscosity},
+        {"eta0 negative", [](FilmInputs& f, double) { f.eta0 = -0.04; }, FilmProblem::Viscosity},
         {"alpha 0", [](FilmInputs& f, double) { f.alpha = 0; }, FilmProblem::PressureViscosity},
         {"alpha negative", [](FilmInputs& f, double) { f.alpha = -1e-8; }, FilmProblem::PressureViscosity},
         {"speed negative", [](FilmInputs& f, double) { f.speed2 = -1; }, FilmProblem::Speed},
-        {"speed infinite", [](FilmInputs& f, double) { f.speed1 = kInf; }, FilmProblem::Speed},
         {"roughness negative", [](FilmInputs& f, double) { f.Ra1 = -1e-7; }, FilmProblem::Roughness},
+        // No finite number: said as such, not as a value below its range.
+        {"eta0 not a number", [](FilmInputs& f, double n) { f.eta0 = n; }, FilmProblem::ViscosityNotFinite},
+        {"eta0 infinite", [](FilmInputs& f, double) { f.eta0 = kInf; }, FilmProblem::ViscosityNotFinite},
+        {"alpha not a number", [](FilmInputs& f, double n) { f.alpha = n; }, FilmProblem::PressureViscosityNotFinite},
+        {"speed infinite", [](FilmInputs& f, double) { f.speed1 = kInf; }, FilmProblem::SpeedNotFinite},
+        {"speed not a number", [](FilmInputs& f, double n) { f.speed2 = n; }, FilmProblem::SpeedNotFinite},
+        {"roughness not a number", [](FilmInputs& f, double n) { f.Ra2 = n; }, FilmProblem::RoughnessNotFinite},
+        {"roughness minus infinity", [](FilmInputs& f, double) { f.Ra1 = -kInf; }, FilmProblem::RoughnessNotFinite},
+        // Subnormal numbers, whose products underflow to a film of 0: too small, and named.
+        {"eta0 subnormal", [](FilmInputs& f, double) { f.eta0 = 5e-324; }, FilmProblem::ViscosityTooSmall},
+        {"alpha subnormal", [](FilmInputs& f, double) { f.alpha = 1e-310; }, FilmProblem::PressureViscosityTooSmall},
+        {"speed subnormal", [](FilmInputs& f, double) { f.speed1 = 5e-324; }, FilmProblem::SpeedTooSmall},
+        {"roughness subnormal", [](FilmInputs& f, double) { f.Ra2 = 2e-310; }, FilmProblem::RoughnessTooSmall},
+        // Normal numbers whose speed parameter underflows: no film of 0 as if nothing moved.
+        {"eta0 and speed far below any bearing",
+         [](FilmInputs& f, double) {
+             f.eta0 = 1e-200;
+             f.speed1 = f.speed2 = 1e-150;
+         },
+         FilmProblem::OutOfRange},
         {"grade with nu40 below nu100",
          [](FilmInputs& f, double) {
              f.grade = LubricantGrade{"x", 5, 10, 870, 2e-8};

@@ -113,8 +113,9 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
             EXPECT_EQ(message, r.message);
     }
     std::vector<std::string> errors;
+    // The tool writes the entries without their date and time.
     for (const json& e : o.at("errors"))
-        errors.push_back(withoutTime(e.get<std::string>()));
+        errors.push_back(e.get<std::string>());
     ASSERT_EQ(errors.size(), r.errors.size());
     for (std::size_t i = 0; i < errors.size(); ++i)
         EXPECT_EQ(errors[i], withoutTime(r.errors[i].entry));

@@ -4,6 +4,7 @@
 // sign; and --report never writes over its case or into a file that is not a PDF.
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
+#include "report/paragraphlines.h"
 #include "run/filmlanguagelines.h"
 #include "run/rules/tangentialload.h"
 #include "run/rules/validityverdicts.h"
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
+#include <QPdfWriter>
 #include <QProcess>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -195,6 +198,96 @@ TEST_F(ReportPdfTest, LongOneParagraphNoteRunsOnOverThePages) {
     EXPECT_EQ(found, count) << "the words in their order; the first one missing: w" << next;
     // The report goes on after the note: its inputs and results follow it.
     EXPECT_TRUE(pdfText(pdf).contains(QLatin1String("Hertz contact stress")));
+}
+
+// Texts of the case with a word longer than a line, as a note of one 300,000-character word and a
+// material name of 20,000: every character printed, in its order, a material's over the pages
+// where it needs more than one (the cell ran off the page's foot).
+TEST_F(ReportPdfTest, AnOverlongWordPrintsWholeInTheNotesAndInACell) {
+    const QChar letter(0x0436); // Cyrillic "zhe": found nowhere else in a report
+    CaseData d = ballOnFlat();
+    d.notes = QStringLiteral("before ") + QString(300000, letter) + QStringLiteral(" after");
+    d.material1 = QString(20000, letter);
+    const QString pdf = report(d, QStringLiteral("long word"));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString text = pdfText(pdf);
+    EXPECT_EQ(text.count(letter), 320000);
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("before ") + letter));
+    EXPECT_TRUE(text.simplified().contains(letter + QStringLiteral(" after")));
+}
+
+// A paragraph is laid out in windows of a bounded number of characters (a layout of one word costs
+// time with the square of its length: a note of a 2 MB word took minutes), and its lines are those
+// of the paragraph laid out whole: the same breaks, in prose, in one long word, with letters of
+// several code units at the windows' ends.
+TEST(ParagraphLines, WindowsOfBoundedSizeGiveTheLinesOfTheWholeParagraph) {
+    QPdfWriter pdf(QStringLiteral("/dev/null"));
+    pdf.setResolution(600);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9.5);
+    const double width = 180 / 25.4 * 600;
+    QString prose;
+    for (int i = 0; prose.size() < 20000; ++i)
+        prose += QStringLiteral("word%1 ").arg(i * 7919 % 100003);
+    QString accents;
+    for (int i = 0; accents.size() < 20000; ++i)
+        accents += i % 3 == 0   ? QStringLiteral("e\u0301")
+                   : i % 3 == 1 ? QStringLiteral("\U0001F600")
+                                : QStringLiteral("x");
+    const struct {
+        const char* name;
+        QString text;
+        // The same breaks as laid out whole; else (glyphs of a fallback font, whose widths
+        // depend on where the layout begins) lines that fit and keep every letter whole.
+        bool sameBreaks;
+    } cases[] = {{"prose", prose, true},
+                 {"one word", QString(20000, QLatin1Char('m')), true},
+                 {"accents and pairs in one word", accents, false},
+                 {"empty", QString(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lines;
+        qsizetype at = 0;
+        const int most = layOutParagraph(c.text, font, &pdf, width, [&](const QTextLine& l) {
+            EXPECT_LE(l.naturalTextWidth(), width);
+            lines << (c.text.isEmpty() ? QStringLiteral(" ") : c.text).mid(at, l.textLength());
+            at += l.textLength();
+        });
+        EXPECT_LE(most, kParagraphLayoutWindow);
+        // An empty paragraph is one blank line.
+        EXPECT_EQ(at, std::max<qsizetype>(c.text.size(), 1));
+
+        QStringList whole;
+        const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
+        QTextLayout layout(text, font, &pdf);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(width);
+            whole << text.mid(l.textStart(), l.textLength());
+        }
+        layout.endLayout();
+        for (const QString& l : lines) {
+            EXPECT_FALSE(l.back().isHighSurrogate()) << "a pair split";
+            EXPECT_NE(l.front(), QChar(0x0301)) << "an accent without its letter";
+        }
+        EXPECT_EQ(lines.join(QString()), c.text.isEmpty() ? QStringLiteral(" ") : c.text);
+        if (!c.sameBreaks)
+            continue;
+        ASSERT_EQ(lines.size(), whole.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i] != whole[i]) {
+                ADD_FAILURE() << "line " << i << " of " << lines.size() << ": " << lines[i].size() << " characters, "
+                              << whole[i].size() << " when laid out whole";
+                break;
+            }
+        EXPECT_GT(whole.size(), c.text.size() > 1000 ? 50 : 0);
+    }
+    // Ten times the size: still laid out in windows.
+    EXPECT_LE(layOutParagraph(QString(300000, QLatin1Char('m')), font, &pdf, width, [](const QTextLine&) {}),
+              kParagraphLayoutWindow);
 }
 
 // The Dutch report names the contact radii in Dutch; every report writes the micro sign of its
