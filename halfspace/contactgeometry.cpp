@@ -155,12 +155,24 @@ QuadraticGap quadraticGap(const ContactGeometry& g) {
         bad("The curvature sum of the two bodies must be > 0 (a concave body closer than the other's radius), "
             "but got " +
             num(s.dblR0) + " 1/m");
-    if (!calcR1(s, b1.Rx, b1.Ry, host) || !calcR2(s, b2.Rx, b2.Ry, host) || !calcOmega(s, g.angle, host))
-        bad("The bodies do not touch at one point or along one line: a concave radius is smaller than the other "
-            "body's");
+    if (!calcR1(s, b1.Rx, b1.Ry, host) || !calcR2(s, b2.Rx, b2.Ry, host))
+        bad("The radii of the bodies give no curvature difference");
+    // The engines' shape angle: cos(omega) = sqrt(R1^2 + R2^2 + 2 R1 R2 cos(2 phi)) / R0. A cylinder
+    // (one radius "Infinite") puts it at 1 within rounding, which the engines' arc cosine refuses;
+    // here it is 1, a line contact.
+    double c = 1.0;
+    if (!calcOmega(s, g.angle, host)) {
+        const double phi2 = g.angle * kTruePi / 90.0;
+        const double t = std::max(0.0, s.dblR1 * s.dblR1 + s.dblR2 * s.dblR2 + 2 * s.dblR1 * s.dblR2 * std::cos(phi2));
+        const double ratio = std::sqrt(t) / s.dblR0;
+        if (!(ratio <= 1.0 + 1e-9))
+            bad("The bodies do not touch at one point or along one line: a concave radius is smaller than the other "
+                "body's");
+    } else {
+        c = std::cos(s.dblOmega);
+    }
     QuadraticGap q;
     q.Estar = 4.0 / (s.dblTheta1 + s.dblTheta2);
-    const double c = std::cos(s.dblOmega);
     q.A = s.dblR0 / 4.0 * (1.0 - c);
     q.B = s.dblR0 / 4.0 * (1.0 + c);
     // Orientation of the principal axes: the curvature tensors of both bodies in body 1's axes,

@@ -319,18 +319,19 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
     }
     const std::vector<double>& p = sol.pressure;
     auto P = [&](int i, int j) { return p[static_cast<std::size_t>(i) * ny + j]; };
-    // A tilted roller that rests on one end with the other lifted off leaves the profile: the load
-    // would sit on the edge between the profile and the end face, which the gap does not describe.
+    // A tilted roller whose middle has lifted off while one end is loaded rests on that end: the load
+    // sits on the edge between the profile and the end face, which the gap does not describe.
     if (bounded && g.tilt != 0) {
-        bool end0 = false, end1 = false;
+        bool end0 = false, end1 = false, middle = false;
         for (int i = 0; i < nx; ++i) {
             end0 = end0 || P(i, 0) > 0;
             end1 = end1 || P(i, ny - 1) > 0;
+            middle = middle || P(i, ny / 2) > 0 || P(i, (ny - 1) / 2) > 0;
         }
-        if (end0 != end1)
-            throw SolverError(SolverError::Kind::LiftOff,
-                              "The tilt of " + num(g.tilt) + " rad lifts the roller off the other body: it rests on " +
-                                  "its end at y = " + num(end1 ? hy : -hy) + " m, past its profile");
+        if ((end0 || end1) && !middle)
+            throw SolverError(SolverError::Kind::LiftOff, "The tilt of " + num(g.tilt) +
+                                                              " rad lifts the roller off the other body: it rests on " +
+                                                              "its end at y = " + num(end1 ? hy : -hy) + " m");
     }
 
     out.grid = StressGrid{nx, ny, dx, dy, xs, ys};
