@@ -110,7 +110,9 @@ PaddedFft::PaddedFft(int nx, int ny, int threads)
     split(cy, p.col0);
     {
         std::lock_guard<std::mutex> lock(plannerMutex());
-        const unsigned flags = FFTW_MEASURE;
+        // Plans chosen by FFTW's estimate, not by timing: the same grid then gets the same plan, and so
+        // the same answer to the last bit, in every run and every process (calvoro-cli, the module).
+        const unsigned flags = FFTW_ESTIMATE;
         for (int k = 0; k < m_threads; ++k) {
             int n[1] = {my};
             const int fr = p.fieldRow0[k + 1] - p.fieldRow0[k];

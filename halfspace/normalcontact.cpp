@@ -33,16 +33,37 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
     }
     if (cells == 0)
         throw SolverError(SolverError::Kind::BadInput, "No cell of the grid lies on both bodies");
-    // The first estimate: the force spread evenly over the cells of the bodies.
+    // The first estimate: the caller's start, else the force spread evenly over the bodies' cells.
     std::vector<double> p(n, 0.0), u(n), t(n, 0.0), r(n), g(n);
-    const double p0 = force / (cellArea * static_cast<double>(cells));
-    for (std::size_t i = 0; i < n; ++i)
-        p[i] = body[i] ? p0 : 0.0;
+    double startSum = 0.0;
+    if (control.start && control.start->size() == n)
+        for (std::size_t i = 0; i < n; ++i)
+            if (body[i] && (*control.start)[i] > 0)
+                startSum += (*control.start)[i];
+    if (startSum > 0) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = body[i] ? std::max(0.0, (*control.start)[i]) * force / (cellArea * startSum) : 0.0;
+    } else {
+        const double p0 = force / (cellArea * static_cast<double>(cells));
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = body[i] ? p0 : 0.0;
+    }
     double gOld = 1.0;
     bool conjugate = false;
     NormalContactSolution out;
+    // u = K p is carried from one iteration to the next as u - tau K t while no cell leaves or
+    // enters the contact (then the step is linear); it is formed anew after a change of the contact
+    // set and every kRefresh iterations, so that rounding cannot build up.
+    constexpr int kRefresh = 16;
+    bool uCurrent = false;
+    int sinceRefresh = 0;
+    std::vector<double> pOld(n);
     for (int it = 1;; ++it) {
-        fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+        if (!uCurrent || sinceRefresh >= kRefresh) {
+            fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+            sinceRefresh = 0;
+        }
+        ++sinceRefresh;
         double gSum = 0.0;
         std::size_t inContact = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -81,20 +102,24 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
             }
         const double tau = rt != 0.0 ? gt / rt : 0.0;
         double changeSum = 0.0, total = 0.0;
-        bool overlap = false;
+        bool overlap = false, clipped = false;
         for (std::size_t i = 0; i < n; ++i) {
             if (!body[i])
                 continue;
             const double old = p[i];
             double v = old;
-            if (old > 0)
-                v = std::max(0.0, old - tau * t[i]);
-            else if (g[i] < 0) {
+            if (old > 0) {
+                v = old - tau * t[i];
+                if (v <= 0) {
+                    v = 0;
+                    clipped = true;
+                }
+            } else if (g[i] < 0) {
                 // A cell out of contact that the bodies overlap on: it enters with pressure.
                 v = -tau * g[i];
                 overlap = true;
             }
-            u[i] = old; // keep the previous pressure for the change below
+            pOld[i] = old;
             p[i] = v;
             total += v;
         }
@@ -106,8 +131,14 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
         for (std::size_t i = 0; i < n; ++i)
             if (body[i]) {
                 p[i] *= scale;
-                changeSum += std::fabs(p[i] - u[i]);
+                changeSum += std::fabs(p[i] - pOld[i]);
             }
+        // The step p - tau t on an unchanged contact set moved u by -tau K t; the force's scaling
+        // scales it too.
+        uCurrent = !overlap && !clipped;
+        if (uCurrent)
+            for (std::size_t i = 0; i < n; ++i)
+                u[i] = scale * (u[i] - tau * r[i]);
         const double change = changeSum / (force / cellArea);
         out.iterations = it;
         out.change = change;

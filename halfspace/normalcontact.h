@@ -16,6 +16,8 @@ struct NormalContactControl {
     int maxIterations = 0;
     // Called every few iterations with the iteration and the relative change; returns false to stop.
     std::function<bool(int, double)> keepGoing;
+    // A first estimate of the pressure's shape (scaled to the force), or null.
+    const std::vector<double>* start = nullptr;
 };
 
 struct NormalContactSolution {

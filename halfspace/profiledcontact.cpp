@@ -288,7 +288,15 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
             v -= lowest;
         const std::vector<double> kernel = displacementKernel(nx, ny, dx, dy, q.Estar);
         fft.forwardPadded(kernel.data(), kernelSpectrum.data());
+        // The first estimate: the Hertz pressure's shape over the gap, p ~ sqrt(1 - gap / gap at the
+        // edge), with the edge's gap from the Hertz estimate (half the approach of a point contact,
+        // cxx b^2 / 2 across a line contact).
+        const double edgeGap = bounded ? 0.5 * q.cxx * out.hertz.lineB * out.hertz.lineB : 0.5 * out.hertz.approach;
+        std::vector<double> start(gap.size(), 0.0);
+        for (std::size_t k = 0; k < gap.size(); ++k)
+            start[k] = edgeGap > 0 && gap[k] < edgeGap ? std::sqrt(1.0 - gap[k] / edgeGap) : 0.0;
         NormalContactControl cc;
+        cc.start = &start;
         cc.tolerance = kPressureTolerance;
         cc.maxIterations = std::max(kMinIterations, 4 * (nx + ny));
         cc.keepGoing = [&](int it, double) {
