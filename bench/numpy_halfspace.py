@@ -47,25 +47,37 @@ def solve(n):
     gap = (X * X + Y * Y) / (2 * R)
     ks = kernel(n, d)
     area = d * d
-    p = np.full((n, n), F / (area * n * n))
+    # The first estimate from the Hertz pressure's shape over the gap (edge gap half the approach).
+    edge = 0.5 * A_HERTZ ** 2 / R
+    p = np.sqrt(np.clip(1 - gap / edge, 0, None))
+    p *= F / (area * p.sum())
     t = np.zeros((n, n))
     g_old, conj = 1.0, False
+    u, since = None, 0
     for it in range(1, 4000):
-        g = convolve(ks, p, n) + gap
+        # K p carried as u - tau K t while the contact set stays, formed anew every 16 iterations.
+        if u is None or since >= 16:
+            u, since = convolve(ks, p, n), 0
+        since += 1
+        g = u + gap
         c = p > 0
         g -= g[c].mean()
         G = np.sum(g[c] ** 2)
         t = np.where(c, g + (G / g_old if conj else 0.0) * t, 0.0)
         g_old = G
-        r = convolve(ks, t, n)
-        r -= r[c].mean()
+        kt = convolve(ks, t, n)
+        r = kt - kt[c].mean()
         tau = np.sum(g[c] * t[c]) / np.sum(r[c] * t[c])
         old = p.copy()
-        p = np.where(c, np.maximum(0.0, p - tau * t), 0.0)
+        step = p - tau * t
+        clipped = np.any(c & (step <= 0))
+        p = np.where(c, np.maximum(0.0, step), 0.0)
         over = (~c) & (g < 0)
         conj = not over.any()
         p[over] = -tau * g[over]
-        p *= F / (area * p.sum())
+        scale = F / (area * p.sum())
+        p *= scale
+        u = scale * (u - tau * kt) if conj and not clipped else None
         if np.abs(p - old).sum() / (F / area) < TOL:
             break
     # The stiffness: a flat punch of the contact's shape.
