@@ -113,6 +113,16 @@ TEST(ContactInput, ProfilesGiveTheirDrops) {
         {"crown over the whole length", make(K::Crowned, 2.0), 0.01, 2.0 - std::sqrt(4.0 - 1e-4)},
         {"crown beyond a straight middle", make(K::Crowned, 2.0, 0.01), 0.008, 2.0 - std::sqrt(4.0 - 9e-6)},
         {"Lundberg", make(K::Lundberg, Q), 0.005, Q / (kTruePi * Estar * L) * std::log(1 / (1 - 0.25))},
+        {"Johns and Gohar",
+         [&] {
+             AxialProfile p = make(K::JohnsGohar, Q);
+             p.johnsGoharFactor = 0.3033;
+             return p;
+         }(),
+         0.005,
+         // b = sqrt(4 Q / (pi L E* kx)) on half the length a = L/2 softens the logarithm.
+         Q / (kTruePi * Estar * L) *
+             std::log(1 / (1 - (1 - 0.3033 * std::sqrt(4 * Q / (kTruePi * L * Estar * kx)) / (L / 2)) * 0.25))},
         {"beyond the length", make(K::Straight, 0), 0.0101, INFINITY},
     };
     for (const Case& c : cases) {

@@ -309,3 +309,39 @@ TEST(ProfiledContact, TiltedCrownedRollerLoadsOneEnd) {
     EXPECT_NEAR(centroid[0], 0.0, 1e-9);
     EXPECT_GT(centroid[1], 0.1 * L);
 }
+
+TEST(ProfiledContact, ADentUnloadsTheMiddleOfAHertzContact) {
+    // A dent of 1 um depth and a third of the contact radius in the flat, as a height map: the
+    // pressure over it falls and moves to its rim, the force stays the given one.
+    ContactProblem pb;
+    pb.geometry.body1 = BodyShape{0.01, 0.01, kSteelE, kSteelNu, {}, {}, {}};
+    pb.geometry.body2 = flat();
+    pb.force = 1000;
+    pb.resolution = Resolution::Coarse;
+    pb.stresses = false;
+    ContactSolver solver;
+    const ContactSolution smooth = solver.solve(pb);
+    const double a = smooth.halfWidthX, r = a / 3;
+    HeightMap dent;
+    dent.columns = dent.rows = 41;
+    dent.dx = dent.dy = 2 * r / 40;
+    dent.x0 = dent.y0 = -r;
+    for (int j = 0; j < 41; ++j)
+        for (int i = 0; i < 41; ++i) {
+            const double x = dent.x0 + i * dent.dx, y = dent.y0 + j * dent.dy;
+            const double s = (x * x + y * y) / (r * r);
+            dent.heights.push_back(s < 1 ? -1e-6 * (1 - s) * (1 - s) : 0.0);
+        }
+    pb.geometry.body2.heightMap = dent;
+    const ContactSolution dented = solver.solve(pb);
+    EXPECT_NEAR(dented.force, pb.force, 1e-9 * pb.force);
+    // The four cells around the centre.
+    auto centre = [](const ContactSolution& c) {
+        const int i = c.grid.nx / 2, j = c.grid.ny / 2, ny = c.grid.ny;
+        auto P = [&](int u, int v) { return c.pressure[static_cast<std::size_t>(u * ny + v)]; };
+        return (P(i, j) + P(i - 1, j) + P(i, j - 1) + P(i - 1, j - 1)) / 4;
+    };
+    EXPECT_LT(centre(dented), 0.8 * centre(smooth));
+    EXPECT_GT(dented.maxPressure, smooth.maxPressure);
+    EXPECT_GT(std::hypot(dented.maxX, dented.maxY), 0.3 * r);
+}
