@@ -103,9 +103,10 @@ void stressKernels(int nx, int ny, double dx, double dy, double z, double nu, do
     for (int a = 0; a <= nx; ++a)
         for (int b = 0; b <= ny; ++b) {
             const CornerTerms c = cornerTerms((a - 0.5) * dx, (b - 0.5) * dy, zc);
-            double p[12], t[12];
+            double p[12], t[12] = {};
             pressureCorner(c, p);
-            tractionCorner(c, t);
+            if (tractionFactor != 0.0)
+                tractionCorner(c, t);
             double* n = &node[(static_cast<std::size_t>(a) * (ny + 1) + b) * 12];
             for (int k = 0; k < 6; ++k) {
                 n[k] = p[2 * k] + nu * p[2 * k + 1];

@@ -218,8 +218,11 @@ def check():
 
 
 def cc(e):
-    # The library's own value of pi; no M_PI, which strict C++17 does not promise.
-    return sp.ccode(e).replace('M_1_PI', '(1.0 / kTruePi)').replace('M_PI', 'kTruePi')
+    # The library's own value of pi; no M_PI, which strict C++17 does not promise. Whole powers as
+    # products: pow() of the C library costs more than all the rest of a corner.
+    import re
+    code = sp.ccode(e).replace('M_1_PI', '(1.0 / kTruePi)').replace('M_PI', 'kTruePi')
+    return re.sub(r'pow\((\w+), (\d+)\)', lambda m: '(' + '*'.join([m.group(1)] * int(m.group(2))) + ')', code)
 
 
 def emit(path):
