@@ -12,7 +12,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 role=${1:-test}
 run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev nlohmann-json3-dev fonts-dejavu-core
-              pybind11-dev python3-dev python3-numpy gzip)
+              pybind11-dev python3-dev python3-numpy gzip libfftw3-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev python3-pytest python3-dask python3-distributed
                desktop-file-utils appstream shared-mime-info poppler-utils clang-format man-db)
 case "$role" in

@@ -1,0 +1,107 @@
+#pragma once
+// Linear convolution of a field of nx by ny cells with an influence kernel by a zero-padded FFT of
+// 2nx by 2ny points (discrete-convolution FFT, Liu, Wang & Liu 2000, Wear 243), on FFTW 3 in double
+// precision. The 2-D transforms run as row and column passes, each split over two threads when the
+// grid is large enough to gain from it.
+#include <array>
+#include <complex>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace calvoro::halfspace {
+
+using Complex = std::complex<double>;
+
+// Runs two jobs at once: one on a thread it keeps, one on the caller's. A job is a plain function
+// of the part (0 or 1) it does.
+class TwoWayRunner {
+public:
+    TwoWayRunner();
+    ~TwoWayRunner();
+    TwoWayRunner(const TwoWayRunner&) = delete;
+    TwoWayRunner& operator=(const TwoWayRunner&) = delete;
+    void run(const std::function<void(int)>& job);
+
+private:
+    void loop();
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    const std::function<void(int)>* m_job = nullptr;
+    bool m_pending = false, m_quit = false;
+    std::thread m_thread;
+};
+
+// Memory of FFTW's own allocator (aligned for its vector instructions), freed with it.
+struct FftwFree {
+    void operator()(void* p) const;
+};
+template <class T> using FftwArray = std::unique_ptr<T[], FftwFree>;
+
+// The transforms of one padded size with their buffers. Plans are made once, at construction:
+// FFTW's planner is not re-entrant, so every plan of the program is made under one mutex.
+class PaddedFft {
+public:
+    // nx, ny: cells of the field; threads 1 or 2.
+    PaddedFft(int nx, int ny, int threads);
+    ~PaddedFft();
+    PaddedFft(const PaddedFft&) = delete;
+    PaddedFft& operator=(const PaddedFft&) = delete;
+
+    int nx() const { return m_nx; }
+    int ny() const { return m_ny; }
+    int paddedX() const { return 2 * m_nx; }
+    int paddedY() const { return 2 * m_ny; }
+    // Complex values of a spectrum: 2nx rows of ny + 1.
+    std::size_t spectrumSize() const { return static_cast<std::size_t>(2 * m_nx) * static_cast<std::size_t>(m_ny + 1); }
+
+    // Spectrum of a kernel given on the whole padded grid (2nx by 2ny, y fastest), with the offset
+    // -k stored at 2n - k (wrapped).
+    void forwardPadded(const double* padded, Complex* spectrum);
+    // Spectrum of a field of nx by ny cells (y fastest), zero beyond it.
+    void forwardField(const double* field, Complex* spectrum);
+    // The nx by ny cells of the convolution whose spectrum is `spectrum` (the product of a field's
+    // and a kernel's spectra); `spectrum` is used as scratch.
+    void inverseField(Complex* spectrum, double* field);
+    // field -> kernel (*) field, with kernelSpectrum from forwardPadded.
+    void convolve(const Complex* kernelSpectrum, const double* field, double* result);
+
+    // Bytes the object holds for nx by ny cells (before it is made).
+    static double bytesNeeded(int nx, int ny);
+
+private:
+    void rowsForward(int part, int rows);
+    void columns(int part, bool forward);
+    void rowsInverse(int part);
+    void parts(const std::function<void(int)>& job);
+
+    int m_nx, m_ny, m_threads;
+    FftwArray<double> m_real;  // 2nx by 2ny
+    FftwArray<Complex> m_work; // 2nx by ny + 1
+    // Plans per part (two halves when threads = 2): rows of the field, all rows, columns, inverse.
+    struct Plans;
+    std::unique_ptr<Plans> m_plans;
+    std::unique_ptr<TwoWayRunner> m_runner;
+};
+
+// The transforms a solver keeps, one per padded size and thread count.
+class FftPlanCache {
+public:
+    // slot: a second transform of the same size for a second thread (0 or 1).
+    PaddedFft& get(int nx, int ny, int threads, int slot = 0);
+
+private:
+    std::map<std::array<int, 4>, std::unique_ptr<PaddedFft>> m_cache;
+};
+
+// Threads a grid of nx by ny cells gains from (1 for small grids, where waking a thread costs more
+// than half a transform saves).
+int usefulThreads(int nx, int ny);
+
+} // namespace calvoro::halfspace

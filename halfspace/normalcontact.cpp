@@ -1,0 +1,230 @@
+// Polonsky & Keer's constrained conjugate gradient (1999) for the pressure under a given force, and
+// the contact stiffness from a flat punch of the contact's shape (Barber 1974).
+#include "halfspace/normalcontact.h"
+
+#include "halfspace/solvererror.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace calvoro::halfspace {
+
+namespace {
+
+std::string num(double v) {
+    std::ostringstream s;
+    s.precision(3);
+    s << v;
+    return s.str();
+}
+
+} // namespace
+
+NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum,
+                                         const std::vector<double>& gap, double cellArea, double force,
+                                         const NormalContactControl& control) {
+    const std::size_t n = gap.size();
+    std::vector<char> body(n);
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        body[i] = std::isfinite(gap[i]) ? 1 : 0;
+        cells += static_cast<std::size_t>(body[i]);
+    }
+    if (cells == 0)
+        throw SolverError(SolverError::Kind::BadInput, "No cell of the grid lies on both bodies");
+    // The first estimate: the caller's start, else the force spread evenly over the bodies' cells.
+    std::vector<double> p(n, 0.0), u(n), t(n, 0.0), r(n), g(n);
+    double startSum = 0.0;
+    if (control.start && control.start->size() == n)
+        for (std::size_t i = 0; i < n; ++i)
+            if (body[i] && (*control.start)[i] > 0)
+                startSum += (*control.start)[i];
+    if (startSum > 0) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = body[i] ? std::max(0.0, (*control.start)[i]) * force / (cellArea * startSum) : 0.0;
+    } else {
+        const double p0 = force / (cellArea * static_cast<double>(cells));
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = body[i] ? p0 : 0.0;
+    }
+    double gOld = 1.0;
+    bool conjugate = false;
+    NormalContactSolution out;
+    // u = K p is carried from one iteration to the next as u - tau K t while no cell leaves or
+    // enters the contact (then the step is linear); it is formed anew after a change of the contact
+    // set and every kRefresh iterations, so that rounding cannot build up.
+    constexpr int kRefresh = 16;
+    bool uCurrent = false;
+    int sinceRefresh = 0;
+    std::vector<double> pOld(n);
+    for (int it = 1;; ++it) {
+        if (!uCurrent || sinceRefresh >= kRefresh) {
+            fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+            sinceRefresh = 0;
+        }
+        ++sinceRefresh;
+        double gSum = 0.0;
+        std::size_t inContact = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!body[i])
+                continue;
+            g[i] = u[i] + gap[i];
+            if (p[i] > 0) {
+                gSum += g[i];
+                ++inContact;
+            }
+        }
+        const double gMean = inContact ? gSum / static_cast<double>(inContact) : 0.0;
+        double G = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!body[i])
+                continue;
+            g[i] -= gMean;
+            if (p[i] > 0)
+                G += g[i] * g[i];
+        }
+        const double beta = conjugate && gOld > 0 ? G / gOld : 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            t[i] = body[i] && p[i] > 0 ? g[i] + beta * t[i] : 0.0;
+        gOld = G;
+        fft.convolve(kernelSpectrum.data(), t.data(), r.data());
+        double rSum = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (p[i] > 0)
+                rSum += r[i];
+        const double rMean = inContact ? rSum / static_cast<double>(inContact) : 0.0;
+        double gt = 0.0, rt = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (p[i] > 0) {
+                gt += g[i] * t[i];
+                rt += (r[i] - rMean) * t[i];
+            }
+        const double tau = rt != 0.0 ? gt / rt : 0.0;
+        double changeSum = 0.0, total = 0.0;
+        bool overlap = false, clipped = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!body[i])
+                continue;
+            const double old = p[i];
+            double v = old;
+            if (old > 0) {
+                v = old - tau * t[i];
+                if (v <= 0) {
+                    v = 0;
+                    clipped = true;
+                }
+            } else if (g[i] < 0) {
+                // A cell out of contact that the bodies overlap on: it enters with pressure.
+                v = -tau * g[i];
+                overlap = true;
+            }
+            pOld[i] = old;
+            p[i] = v;
+            total += v;
+        }
+        conjugate = !overlap;
+        if (!(total > 0))
+            throw SolverError(SolverError::Kind::NotConverged,
+                              "The contact iteration lost all contact at iteration " + std::to_string(it));
+        const double scale = force / (cellArea * total);
+        for (std::size_t i = 0; i < n; ++i)
+            if (body[i]) {
+                p[i] *= scale;
+                changeSum += std::fabs(p[i] - pOld[i]);
+            }
+        // The step p - tau t on an unchanged contact set moved u by -tau K t; the force's scaling
+        // scales it too.
+        uCurrent = !overlap && !clipped;
+        if (uCurrent)
+            for (std::size_t i = 0; i < n; ++i)
+                u[i] = scale * (u[i] - tau * r[i]);
+        const double change = changeSum / (force / cellArea);
+        out.iterations = it;
+        out.change = change;
+        if (!std::isfinite(change))
+            throw SolverError(SolverError::Kind::NotConverged,
+                              "The contact iteration gave no finite pressure at iteration " + std::to_string(it));
+        if ((it % 8 == 0 || change < control.tolerance) && control.keepGoing && !control.keepGoing(it, change))
+            throw SolverError(SolverError::Kind::Cancelled, "Cancelled");
+        if (change < control.tolerance)
+            break;
+        if (it >= control.maxIterations)
+            throw SolverError(SolverError::Kind::NotConverged, "The contact iteration did not converge in " +
+                                                                   std::to_string(it) +
+                                                                   " iterations (relative change " + num(change) +
+                                                                   ", tolerance " + num(control.tolerance) + ")");
+    }
+    // The approach: the deformed gap closes on the contact cells, u + gap = approach there.
+    fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+    double sum = 0.0;
+    std::size_t inContact = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] > 0) {
+            sum += u[i] + gap[i];
+            ++inContact;
+        }
+    out.approach = sum / static_cast<double>(inContact);
+    double worst = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] > 0)
+            worst = std::max(worst, std::fabs(u[i] + gap[i] - out.approach));
+    out.gapResidual = out.approach != 0.0 ? worst / std::fabs(out.approach) : worst;
+    out.deformedGap.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        out.deformedGap[i] = p[i] > 0 ? 0.0 : u[i] + gap[i] - out.approach;
+    out.pressure = std::move(p);
+    return out;
+}
+
+double contactStiffness(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum, const std::vector<double>& pressure,
+                        double cellArea) {
+    // Conjugate gradients for K q = 1 on the contact cells (K symmetric positive definite there).
+    const std::size_t n = pressure.size();
+    std::vector<double> q(n, 0.0), res(n, 0.0), d(n, 0.0), kd(n);
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        if (pressure[i] > 0) {
+            res[i] = 1.0;
+            d[i] = 1.0;
+            ++cells;
+        }
+    if (cells == 0)
+        return 0.0;
+    double rr = static_cast<double>(cells);
+    const double rr0 = rr;
+    // The stiffness 1' K^-1 1 converges with the square of the residual (it is the minimum of the
+    // energy): a residual norm fallen by 1e-5 gives it to about 1e-10.
+    const double target = rr0 * 1e-10;
+    const int cap = 2000;
+    for (int it = 0; it < cap && rr > target; ++it) {
+        fft.convolve(kernelSpectrum.data(), d.data(), kd.data());
+        double dkd = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (pressure[i] > 0)
+                dkd += d[i] * kd[i];
+        if (!(dkd > 0))
+            break;
+        const double alpha = rr / dkd;
+        double rrNew = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (pressure[i] > 0) {
+                q[i] += alpha * d[i];
+                res[i] -= alpha * kd[i];
+                rrNew += res[i] * res[i];
+            }
+        const double beta = rrNew / rr;
+        rr = rrNew;
+        for (std::size_t i = 0; i < n; ++i)
+            if (pressure[i] > 0)
+                d[i] = res[i] + beta * d[i];
+    }
+    if (rr > rr0 * 1e-8)
+        throw SolverError(SolverError::Kind::NotConverged, "The contact stiffness did not converge");
+    double sum = 0.0;
+    for (double v : q)
+        sum += v;
+    return sum * cellArea;
+}
+
+} // namespace calvoro::halfspace

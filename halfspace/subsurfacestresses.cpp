@@ -1,0 +1,215 @@
+// Subsurface stresses of a pressure on a grid by FFT convolution, one depth level at a time, the
+// levels shared by two threads; per level the six components, then the measures and their maxima.
+#include "halfspace/subsurfacestresses.h"
+
+#include "halfspace/influencecoefficients.h"
+#include "halfspace/solvererror.h"
+
+#include "engine/constants.h"
+
+#include <array>
+#include <atomic>
+#include <algorithm>
+#include <cmath>
+
+namespace calvoro::halfspace {
+
+namespace {
+
+// The largest value of one measure on one level, its cell and its four neighbours in x and y (the
+// neighbour itself where the cell is on the edge), for the refinement by parabolas.
+struct LevelMaximum {
+    double value = -1.0;
+    int i = 0, j = 0;
+    double xm = 0, xp = 0, ym = 0, yp = 0;
+};
+
+// Vertex of the parabola through (-1, a), (0, b), (1, c): offset in [-1, 1] and value.
+void vertex(double a, double b, double c, double& offset, double& value) {
+    const double d = a - 2 * b + c;
+    offset = 0;
+    value = b;
+    if (d < 0) {
+        offset = std::clamp(0.5 * (a - c) / d, -1.0, 1.0);
+        value = b - 0.25 * (a - c) * offset;
+    }
+}
+
+} // namespace
+
+double vonMises(const double* s) {
+    const double a = s[0] - s[1], b = s[1] - s[2], c = s[2] - s[0];
+    return std::sqrt(0.5 * (a * a + b * b + c * c) + 3.0 * (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]));
+}
+
+double tresca(const double* s) {
+    // Principal stresses of the symmetric tensor by the trigonometric form of the cubic (Smith 1961).
+    const double m = (s[0] + s[1] + s[2]) / 3.0;
+    const double a = s[0] - m, b = s[1] - m, c = s[2] - m;
+    const double off = s[3] * s[3] + s[4] * s[4] + s[5] * s[5];
+    const double q2 = (a * a + b * b + c * c + 2.0 * off) / 6.0;
+    if (q2 <= 0)
+        return 0.0;
+    const double q = std::sqrt(q2);
+    const double det = a * (b * c - s[5] * s[5]) - s[3] * (s[3] * c - s[5] * s[4]) + s[4] * (s[3] * s[5] - b * s[4]);
+    const double h = std::clamp(det / (2.0 * q2 * q), -1.0, 1.0);
+    const double phi = std::acos(h) / 3.0;
+    // sigma1 - sigma3 = 2 q (cos(phi) - cos(phi + 2 pi / 3)) = 2 sqrt(3) q sin(phi + pi / 3).
+    return 2.0 * std::sqrt(3.0) * q * std::sin(phi + kTruePi / 3.0);
+}
+
+double subsurfaceBytes(int nx, int ny) {
+    const double cells = 4.0 * nx * ny;
+    // Per thread: the transforms, the six kernels and the six fields; one pressure spectrum.
+    return 2.0 * (PaddedFft::bytesNeeded(nx, ny) + 6.0 * cells * 8.0 + 6.0 * nx * ny * 8.0) + cells * 8.0;
+}
+
+BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, const std::vector<double>& pressure,
+                                   double nu, double tractionFactor, int levels, double maxDepth, int sectionI,
+                                   int sectionJ, const std::function<bool(double)>& keepGoing) {
+    const int nx = grid.nx, ny = grid.ny;
+    const std::size_t cells = static_cast<std::size_t>(nx) * ny;
+    BodyStressField out;
+    out.nu = nu;
+    out.depth.resize(static_cast<std::size_t>(levels));
+    for (int k = 0; k < levels; ++k)
+        out.depth[static_cast<std::size_t>(k)] = levels > 1 ? maxDepth * k / (levels - 1) : 0.0;
+    for (StressSection* s : {&out.acrossAxis, &out.alongAxis}) {
+        const std::size_t n = static_cast<std::size_t>(levels) * (s == &out.acrossAxis ? nx : ny);
+        s->mises.assign(n, 0.0);
+        s->tresca.assign(n, 0.0);
+        s->tauXZ.assign(n, 0.0);
+        s->tauYZ.assign(n, 0.0);
+    }
+    out.acrossAxis.position = grid.x;
+    out.alongAxis.position = grid.y;
+
+    const int threads = levels > 1 && usefulThreads(nx, ny) == 2 ? 2 : 1;
+    PaddedFft& first = cache.get(nx, ny, 1);
+    std::vector<Complex> pSpectrum(first.spectrumSize());
+    first.forwardField(pressure.data(), pSpectrum.data());
+    // Per level and measure (von Mises, Tresca, |tau_xz|, |tau_yz|) its maximum over the level.
+    std::vector<std::array<LevelMaximum, 4>> levelMax(static_cast<std::size_t>(levels));
+    std::atomic<bool> stop{false};
+    std::atomic<int> done{0};
+
+    auto work = [&](int part) {
+        PaddedFft& fft = cache.get(nx, ny, 1, part);
+        std::array<std::vector<double>, 6> kernels;
+        std::array<std::vector<double>, 6> fields;
+        for (auto& f : fields)
+            f.resize(cells);
+        std::vector<Complex> spec(fft.spectrumSize());
+        std::array<std::vector<double>, 4> measure;
+        for (auto& m : measure)
+            m.resize(cells);
+        for (int k = part; k < levels; k += threads) {
+            if (stop.load())
+                return;
+            const double z = out.depth[static_cast<std::size_t>(k)];
+            stressKernels(nx, ny, grid.dx, grid.dy, z, nu, tractionFactor, kernels);
+            for (int c = 0; c < 6; ++c) {
+                fft.forwardPadded(kernels[static_cast<std::size_t>(c)].data(), spec.data());
+                for (std::size_t i = 0; i < spec.size(); ++i)
+                    spec[i] *= pSpectrum[i];
+                fft.inverseField(spec.data(), fields[static_cast<std::size_t>(c)].data());
+            }
+            auto& ml = measure[0];
+            auto& tl = measure[1];
+            std::vector<double>& xl = fields[4];
+            std::vector<double>& yl = fields[5];
+            for (std::size_t i = 0; i < cells; ++i) {
+                const double st[6] = {fields[0][i], fields[1][i], fields[2][i], fields[3][i], xl[i], yl[i]};
+                ml[i] = vonMises(st);
+                tl[i] = tresca(st);
+                measure[2][i] = std::fabs(st[4]);
+                measure[3][i] = std::fabs(st[5]);
+            }
+            for (int q = 0; q < 4; ++q) {
+                const std::vector<double>& m = measure[static_cast<std::size_t>(q)];
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < cells; ++i)
+                    if (m[i] > m[best])
+                        best = i;
+                LevelMaximum& lm = levelMax[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
+                lm.value = m[best];
+                lm.i = static_cast<int>(best / static_cast<std::size_t>(ny));
+                lm.j = static_cast<int>(best % static_cast<std::size_t>(ny));
+                auto at = [&](int ii, int jj) {
+                    ii = std::clamp(ii, 0, nx - 1);
+                    jj = std::clamp(jj, 0, ny - 1);
+                    return m[static_cast<std::size_t>(ii) * ny + jj];
+                };
+                lm.xm = at(lm.i - 1, lm.j);
+                lm.xp = at(lm.i + 1, lm.j);
+                lm.ym = at(lm.i, lm.j - 1);
+                lm.yp = at(lm.i, lm.j + 1);
+            }
+            const std::size_t L = static_cast<std::size_t>(k);
+            for (int i = 0; i < nx; ++i) {
+                const std::size_t c = static_cast<std::size_t>(i) * ny + sectionJ;
+                const std::size_t o = L * nx + i;
+                out.acrossAxis.mises[o] = ml[c];
+                out.acrossAxis.tresca[o] = tl[c];
+                out.acrossAxis.tauXZ[o] = xl[c];
+                out.acrossAxis.tauYZ[o] = yl[c];
+            }
+            for (int j = 0; j < ny; ++j) {
+                const std::size_t c = static_cast<std::size_t>(sectionI) * ny + j;
+                const std::size_t o = L * ny + j;
+                out.alongAxis.mises[o] = ml[c];
+                out.alongAxis.tresca[o] = tl[c];
+                out.alongAxis.tauXZ[o] = xl[c];
+                out.alongAxis.tauYZ[o] = yl[c];
+            }
+            const int n = ++done;
+            // Only the caller's thread reports, so that the callback needs no lock.
+            if (part == threads - 1 && keepGoing && !keepGoing(static_cast<double>(n) / levels))
+                stop.store(true);
+        }
+    };
+    if (threads == 2) {
+        TwoWayRunner runner;
+        runner.run(work);
+    } else {
+        work(0);
+    }
+    if (stop.load())
+        throw SolverError(SolverError::Kind::Cancelled, "Cancelled");
+
+    // The largest of the levels' maxima, refined by a parabola through its neighbours in depth (the
+    // levels' maxima: the largest value over x and y as a function of depth) and in x and y.
+    FieldMaximum* result[4] = {&out.mises, &out.tresca, &out.tauXZ, &out.tauYZ};
+    for (int q = 0; q < 4; ++q) {
+        auto lv = [&](int k) { return levelMax[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)]; };
+        int k = 0;
+        for (int kk = 1; kk < levels; ++kk)
+            if (lv(kk).value > lv(k).value)
+                k = kk;
+        const LevelMaximum m = lv(k);
+        double z = out.depth[static_cast<std::size_t>(k)];
+        double x = grid.x[static_cast<std::size_t>(m.i)], y = grid.y[static_cast<std::size_t>(m.j)];
+        double off = 0, v = m.value, gain = 0;
+        if (k > 0 && k < levels - 1) {
+            vertex(lv(k - 1).value, m.value, lv(k + 1).value, off, v);
+            z += off * (out.depth[1] - out.depth[0]);
+            gain += v - m.value;
+        }
+        if (m.i > 0 && m.i < nx - 1) {
+            vertex(m.xm, m.value, m.xp, off, v);
+            x += off * grid.dx;
+            gain += v - m.value;
+        }
+        if (m.j > 0 && m.j < ny - 1) {
+            vertex(m.ym, m.value, m.yp, off, v);
+            y += off * grid.dy;
+            gain += v - m.value;
+        }
+        *result[q] = FieldMaximum{m.value + gain, x, y, z};
+    }
+    out.shear = out.tresca;
+    out.shear.value = out.tresca.value / 2.0;
+    return out;
+}
+
+} // namespace calvoro::halfspace
