@@ -2,9 +2,11 @@
 
 #include "engine/principalstress.h"
 
+#include "engine/brent.h"
 #include "engine/common.h"
 #include "engine/engineerror.h"
 #include "engine/enginehost.h"
+#include "engine/farfield.h"
 #include "engine/fieldextremes.h"
 #include "engine/fullslip.h"
 #include "engine/functions.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace calvoro {
@@ -138,12 +141,17 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
         double coord[kN + 1], tauA[kN + 1], tau1[kN + 1], tau2[kN + 1], vm1[kN + 1], vm2[kN + 1];
         int kA = 0, k1 = 0, k2 = 0, kV1 = 0, kV2 = 0;
         double mA = 0, m1 = 0, m2 = 0, mV1 = 0, mV2 = 0;
+        // McEwen's stresses on the axis at depth z: sigma_x and sigma_z.
+        auto axis = [&](double z, double& sx, double& sz) {
+            const double root = csqrt(b * b + z * z);
+            sx = -p0 * (cdiv(b * b + 2 * z * z, root) - 2 * z) / b;
+            sz = -p0 / csqrt(1 + cdiv(z * z, b * b));
+        };
         for (int i = 0; i <= kN; ++i) {
             marker = kPlaneStresses;
             const double z = i * b / kN;
-            const double root = csqrt(b * b + z * z);
-            const double sx = -p0 * (cdiv(b * b + 2 * z * z, root) - 2 * z) / b;
-            const double sz = -p0 / csqrt(1 + cdiv(z * z, b * b));
+            double sx = 0, sz = 0;
+            axis(z, sx, sz);
             marker = kShears;
             const double sy1 = nu1 * (sx + sz);
             const double sy2 = nu2 * (sx + sz);
@@ -168,27 +176,45 @@ bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const E
             keepLarger(vm1[i], mV1, kV1);
             keepLarger(vm2[i], mV2, kV2);
         }
-        // The sampled maximum of v at k, moved to the vertex of the parabola through its
-        // neighbours (at the ends of the range the sample stands), into result `slot` and its
-        // depth coordinate into slot + 4.
-        auto keep = [&](const double* v, int k, int slot, bool magnitude) {
-            double c = 0, value = 0;
-            refineSampledMaximum(
-                k, kN, [&](int i) { return coord[i]; }, [&](int i) { return v[i]; }, c, value);
-            const double depth = checked(c);
-            const double top = checked(value);
-            st.dblLineResults[slot] = magnitude ? std::fabs(top) : top;
-            st.dblLineResults[slot + 4] = depth;
+        // Magnitudes at depth z: tau_a, then tau_1 or von Mises with Poisson's ratio nu.
+        enum Kind { kTauA, kTauY, kVonMises };
+        auto magnitude = [&](Kind kind, double nu, double z) {
+            double sx = 0, sz = 0;
+            axis(z, sx, sz);
+            const double sy = nu * (sx + sz);
+            return kind == kTauA   ? std::fabs(sz - sx) / 2
+                   : kind == kTauY ? std::fabs(sz - sy) / 2
+                                   : vonMises(sx, sy, sz);
+        };
+        // The sampled maximum of v at k, placed by Brent's search between its neighbours (at the
+        // ends of the range the sample stands), into result `slot` and its depth coordinate into
+        // slot + 4. A parabola through the samples would peak up to 1e-6 p0 above the field.
+        const double tolerance = std::sqrt(std::numeric_limits<double>::epsilon()) * b;
+        constexpr int kBrentIterations = 100;
+        bool capped = false;
+        auto keep = [&](const double* v, int k, int slot, Kind kind, double nu) {
+            double c = coord[k], value = std::fabs(v[k]);
+            if (k > 0 && k < kN) {
+                const BrentMaximum r = brentMaximum([&](double z) { return magnitude(kind, nu, z); }, -coord[k - 1],
+                                                    -coord[k], -coord[k + 1], value, tolerance, kBrentIterations);
+                capped = capped || r.capped;
+                c = depthCoordinate(r.x);
+                value = r.value;
+            }
+            st.dblLineResults[slot] = checked(value);
+            st.dblLineResults[slot + 4] = checked(c);
         };
         marker = kShear1;
         // tau_1 and tau_2 (against the axial stress) dominate for small Poisson's ratios.
-        keep(m1 >= mA ? tau1 : tauA, m1 >= mA ? k1 : kA, 0, true);
+        keep(m1 >= mA ? tau1 : tauA, m1 >= mA ? k1 : kA, 0, m1 >= mA ? kTauY : kTauA, nu1);
         marker = kShear2;
-        keep(m2 >= mA ? tau2 : tauA, m2 >= mA ? k2 : kA, 1, true);
+        keep(m2 >= mA ? tau2 : tauA, m2 >= mA ? k2 : kA, 1, m2 >= mA ? kTauY : kTauA, nu2);
         marker = kMises1;
-        keep(vm1, kV1, 2, false);
+        keep(vm1, kV1, 2, kVonMises, nu1);
         marker = kMises2;
-        keep(vm2, kV2, 3, false);
+        keep(vm2, kV2, 3, kVonMises, nu2);
+        if (capped)
+            host.reportLoopCap("calcLineExactBas.calcShearMisesMaxLine");
         marker = kDone;
         return true;
     } catch (const EngineError& e) {
@@ -216,7 +242,15 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
                 x = g.at(kX, p);
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
-                if (z == 0) {
+                if (farFromLineContact(b, x, z)) {
+                    // McEwen's terms cancel to their rounding errors there, and their squares overflow.
+                    marker = kMcEwen;
+                    const PlaneStress f = lineFarFieldNormal(b, p0, x, z);
+                    sx = f.sx;
+                    sz = f.sz;
+                    sy = nu * (sx + sz);
+                    txz = f.txz;
+                } else if (z == 0) {
                     marker = kSurface;
                     if (x == 0) {
                         sx = sz = -p0;
@@ -278,7 +312,14 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
                 x = g.at(kX, p);
                 z = g.at(kZ, p);
                 double sx = 0, sz = 0, sy = 0, txz = 0;
-                if (z != 0) {
+                if (farFromLineContact(b, x, z)) {
+                    marker = kBelowSurface;
+                    const PlaneStress f = lineFarFieldTraction(b, p0, mu, x, z);
+                    sx = f.sx;
+                    sz = f.sz;
+                    sy = nu * (sx + sz);
+                    txz = f.txz;
+                } else if (z != 0) {
                     marker = kBelowSurface;
                     double m, n, m2n2;
                     mcEwenMN(x, z, b, m, n, m2n2);

@@ -15,7 +15,7 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
                     double& shearDepthRatio);
 
 // Shear and von Mises maxima of both bodies by sampling the axis x = 0 over 0..b and
-// refining the largest sample with a parabola: writes indices 0..7 of dblLineResults
+// placing the largest sample's maximum by Brent's search: writes indices 0..7 of dblLineResults
 // (depth coordinates negative). False after a trapped run-time error.
 [[nodiscard]] bool calcShearMisesMaxLine(LineContactState& st, double nu1, double nu2, const EngineHost& host);
 

@@ -144,8 +144,6 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         kShears1 = 90,
         kShears2 = 100,
         kMises = 110,
-        kRefineShear1 = 130,
-        kRefineRest = 140,
         kAxisSamples = 150,
         kGlobalMaxima = 155,
         kStoreMaxima = 160,
@@ -223,8 +221,8 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         };
 
         double g[16][15] = {};
-        double max4 = 0, max5 = 0, max11 = 0, max12 = 0, max7 = 0, max14 = 0;
-        int i4 = 0, i5 = 0, i11 = 0, i12 = 0, i7 = 0, i14 = 0;
+        double max5 = 0, max12 = 0, max7 = 0, max14 = 0;
+        int i5 = 0, i12 = 0, i7 = 0, i14 = 0;
         bool passed5 = false, passed12 = false, passed7 = false, passed14 = false;
         std::string caption = "V O N   M I S E S . . .";
         int rows = 0; // rows sampled: a stop leaves the later ones out
@@ -252,16 +250,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             const bool w7 = i7 > 2 || passed7, w14 = i14 > 2 || passed14;
             marker = kShears1;
             row[Tzx1] = (row[Sz1] - row[Sx1]) / 2;
-            if (std::fabs(row[Tzx1]) > std::fabs(max4)) {
-                max4 = row[Tzx1];
-                i4 = i;
-            }
             row[Tzy1] = (row[Sz1] - row[Sy1]) / 2;
             if (std::fabs(row[Tzy1]) > std::fabs(max5)) {
                 max5 = row[Tzy1];
                 i5 = i;
-                if (circ)
-                    max4 = max5;
             } else if (passed7 && passed14 && passed12 && i5 > 2) {
                 break;
             } else {
@@ -269,16 +261,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             }
             marker = kShears2;
             row[Tzx2] = (row[Sz2] - row[Sx2]) / 2;
-            if (std::fabs(row[Tzx2]) > std::fabs(max11)) {
-                max11 = row[Tzx2];
-                i11 = i;
-            }
             row[Tzy2] = (row[Sz2] - row[Sy2]) / 2;
             if (std::fabs(row[Tzy2]) > std::fabs(max12)) {
                 max12 = row[Tzy2];
                 i12 = i;
-                if (circ)
-                    max11 = max12;
             } else if (passed7 && passed14 && i12 > 2 && passed5) {
                 break;
             } else {
@@ -305,33 +291,17 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
             }
         }
 
-        marker = kRefineShear1;
-        // Refine a sampled maximum by the parabola through it and its neighbours; one on
-        // the first or last sample is taken as sampled.
-        auto refine = [&](int column, int m, double& depth, double& value) {
-            refineSampledMaximum(
-                m, count, [&](int i) { return g[i][Depth]; }, [&](int i) { return g[i][column]; }, depth, value);
-        };
-        const bool use5 = std::fabs(max5) >= std::fabs(max4);
-        const bool use12 = std::fabs(max12) >= std::fabs(max11);
-        double dShear1, vShear1, dShear2, vShear2, dMises1, vMises1, dMises2, vMises2;
-        refine(use5 ? Tzy1 : Tzx1, use5 ? i5 : i4, dShear1, vShear1);
-        marker = kRefineRest;
-        refine(use12 ? Tzy2 : Tzx2, use12 ? i12 : i11, dShear2, vShear2);
-        refine(Mises1, i7, dMises1, vMises1);
-        refine(Mises2, i14, dMises2, vMises2);
         marker = kAxisSamples;
 
         // The sampling window above follows the fitted depths. Where the maximum lies elsewhere (slender
-        // contacts with a low Poisson's ratio have two shear maxima) or is too flat for the
-        // window's parabola to place it, the sampled result is not the largest value below the
+        // contacts with a low Poisson's ratio have two shear maxima) or is too flat for a parabola
+        // through the samples to place it, a sampled result is not the largest value below the
         // surface. The largest value of each stress on the axis down to 3 b is found from the
         // samples: each of the six magnitudes has at most one maximum below the surface, so a sample
         // above both its neighbours brackets it, and Brent's search places it; the surface and a
         // bracket found by stepping on from the deepest sample are the other places a maximum can
         // be. Only a stress whose samples fall all the way from the surface brackets nothing: the
-        // axis is scanned for it. The global value replaces the sampled result only where the two
-        // differ.
+        // axis is scanned for it.
         constexpr double kScanDepth = 3; // in units of b
         const double zCap = kScanDepth * b;
         // Magnitudes at depth z: the two shears and von Mises of body 1, then of body 2.
@@ -466,7 +436,9 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
         }
         if (capped)
             host.reportLoopCap("calcExactBas.calcShearMisesMaxFit");
-        // The sampled result stands where it is this maximum to within 1e-4 p0 and 1 % of b.
+        // The global maximum is always the result: it is a value the field takes at its depth,
+        // where the parabola through three samples may peak above the field (by up to 3e-4 p0 on
+        // a circle's axis) and away from the maximum's depth.
         auto settle = [&](int kFirst, int kSecond, double& depth, double& value) {
             double zg = globalDepth[static_cast<std::size_t>(kFirst)],
                    vg = globalValue[static_cast<std::size_t>(kFirst)];
@@ -474,11 +446,10 @@ bool calcShearMisesMaxFit(PointContactState& s, double nu1, double nu2, std::arr
                 zg = globalDepth[static_cast<std::size_t>(kSecond)];
                 vg = globalValue[static_cast<std::size_t>(kSecond)];
             }
-            if (std::fabs(vg - std::fabs(value)) > 1e-4 * p0 || std::fabs(zg + depth) > 0.01 * b) {
-                value = vg;
-                depth = zg == 0 ? 0.0 : -zg;
-            }
+            value = vg;
+            depth = zg == 0 ? 0.0 : -zg;
         };
+        double dShear1 = 0, vShear1 = 0, dShear2 = 0, vShear2 = 0, dMises1 = 0, vMises1 = 0, dMises2 = 0, vMises2 = 0;
         settle(0, 1, dShear1, vShear1);
         settle(3, 4, dShear2, vShear2);
         settle(2, -1, dMises1, vMises1);

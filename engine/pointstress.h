@@ -21,7 +21,8 @@ bool ReadStressFit(const std::string& keyword, double nu, double& c4, double& c3
 [[nodiscard]] bool calcShearMisesMax(PointContactState& state, double nu1, double nu2, const EngineHost& host);
 
 // Samples the stresses on the axis of symmetry around the estimated depths and
-// refines the four maxima (elements 0, 2, 4, 6) by a parabola; writes the depth
+// places the four maxima (elements 0, 2, 4, 6) by Brent's search from the samples; they
+// are values the field takes, never above its largest value on the axis. Writes the depth
 // coordinates of the four (shear 1, shear 2, von Mises 1, von Mises 2; m, negative below
 // the surface) into depths and sets bNearlyCircular. Progress captions go through host.progress.
 [[nodiscard]] bool calcShearMisesMaxFit(PointContactState& state, double nu1, double nu2, std::array<double, 4>& depths,

@@ -4,6 +4,7 @@
 
 #include "engine/constants.h"
 #include "engine/engineerror.h"
+#include "engine/farfield.h"
 #include "engine/numerical.h"
 #include "engine/textformat.h"
 
@@ -272,6 +273,11 @@ void HERTZA(double nu, double x, double y, double z, StressComponents& o, const 
 bool STRESS(double nu, double Beta, double x, double y, double z, StressComponents& o, const EngineHost& host) {
     if (Beta * nu == 0)
         return false;
+    // Far from the contact the closed form's terms cancel to their rounding errors.
+    if (farFromEllipticalContact(Beta, x, y, z)) {
+        ellipticalFarField(nu, Beta, x, y, std::fmax(z, 0.0), o);
+        return true;
+    }
     // One position only: 20 once past the plain set-up, 0 before it.
     int marker = 0;
     try {
@@ -341,7 +347,7 @@ bool STRESS(double nu, double Beta, double x, double y, double z, StressComponen
 
 bool stressAtDepth(double nu, double Beta, double x, double y, double z, StressComponents& o, const EngineHost& host) {
     const double t = 1 - Beta * Beta;
-    if (Beta * nu == 0 || z <= 0 || std::fabs(t) < 1e-5 || z >= 0.001)
+    if (Beta * nu == 0 || z <= 0 || std::fabs(t) < 1e-5 || z >= 0.001 || farFromEllipticalContact(Beta, x, y, z))
         return STRESS(nu, Beta, x, y, std::fmax(z, 0.0), o, host);
     try {
         const double u = x * x, v = y * y, w = z * z;

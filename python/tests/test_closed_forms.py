@@ -7,6 +7,7 @@ import numpy as np
 import pytest
 
 import calvoro
+from conftest import STEEL_CYLINDERS
 
 PI = math.pi
 
@@ -246,3 +247,73 @@ def test_swapping_the_bodies_changes_nothing(name, R1x, R1y, R2x, R2y, angle):
         assert getattr(two, attr) == pytest.approx(getattr(one, attr), rel=1e-9, nan_ok=True), attr
     for attr in ("shear_max", "shear_depth", "mises_max", "mises_depth", "tensile"):
         assert getattr(two, attr)[::-1] == pytest.approx(getattr(one, attr), rel=1e-9), attr
+
+
+
+def boussinesq_cerruti(P, Q, nu, x, y, z):
+    """sigma_x, sigma_y, sigma_z, tau_xy, tau_yz, tau_xz of a point force P pressing on the surface
+    (Boussinesq) and Q along +y (Cerruti; the module's sliding direction) at the origin, tension
+    positive, z the depth. Each stress is that at the unit distance in the point's direction over
+    R^2, formed as (1/R)^2, so that no far point overflows."""
+    R = math.hypot(x, y, z)
+    X, Y, Z = x / R, y / R, z / R
+    rho2 = X * X + Y * Y
+    B = 1 - 2 * nu
+    k = P / (2 * math.pi)
+    c2, s2, cs = (X * X / rho2, Y * Y / rho2, X * Y / rho2) if rho2 > 0 else (0.5, 0.5, 0.0)
+    sr = k * (B / (1 + Z) - 3 * Z * rho2)
+    st = k * B * (-1 / (1 + Z) + Z)
+    normal = [sr * c2 + st * s2, sr * s2 + st * c2, -3 * k * Z**3,
+              (sr - st) * cs, -3 * k * Y * Z * Z, -3 * k * X * Z * Z]
+    # Cerruti with the force along y: the formulas of a force along x with x and y exchanged.
+    q = Q / (2 * math.pi)
+    a2, a3 = 1 / (1 + Z) ** 2, 1 / (1 + Z) ** 3
+    syy = q * (-3 * Y**3 + B * (Y - 3 * Y * a2 + Y**3 * a2 + 2 * Y**3 * a3))
+    sxx = q * (-3 * Y * X * X + B * (Y - Y * a2 + Y * X * X * a2 + 2 * Y * X * X * a3))
+    txy = q * (-3 * Y * Y * X + B * (-X * a2 + Y * Y * X * a2 + 2 * Y * Y * X * a3))
+    tangential = [sxx, syy, -3 * q * Y * Z * Z, txy, -3 * q * Y * Y * Z, -3 * q * X * Y * Z]
+    inv = 1 / R
+    return [(n + t) * inv * inv for n, t in zip(normal, tangential)]
+
+
+# Far from the contact the field is that of its total force (the pressure's and, sliding, the
+# traction's), up to a relative (contact size / distance)^2: at a kilometre, 1e7 m, 1e15 m, 1e30 m
+# and 1e50 m deep, where the closed form gave 60 times the stress, -80 MPa and NaN.
+FAR_POINTS = [(1e3, 0.0, 1e-4), (0.0, 1e3, 1e-4), (1e7, 0.0, 1e-4), (1e15, 0.0, 1e-4), (1e30, 1e30, 1e-4),
+              (0.0, 0.0, 1e50), (3e49, -1e49, 1e50), (1e200, 0.0, 1e200)]
+
+
+@pytest.mark.parametrize("friction", [0.0, 0.3])
+@pytest.mark.parametrize("R2x, R2y", [(0.02, -0.0066), (0.01, 0.01)], ids=["ball in its race", "sphere on sphere"])
+@pytest.mark.parametrize("x, y, z", FAR_POINTS)
+def test_far_from_a_point_contact_the_stress_is_that_of_its_total_force(friction, R2x, R2y, x, y, z):
+    r = calvoro.point_contact(R1x=6.35e-3, R1y=6.35e-3, R2x=R2x, R2y=R2y, E1=210e9, nu1=0.3, E2=210e9, nu2=0.3,
+                              Fn=1000.0, friction=friction)
+    s = calvoro.stress(r, x, y, z)
+    got = [float(v) for v in s]
+    expected = boussinesq_cerruti(1000.0, friction * 1000.0, 0.3, x, y, z)
+    scale = max(abs(v) for v in expected)
+    size = r.a / math.hypot(x, y, z)
+    for name, g, e in zip(s._fields, got, expected):
+        assert math.isfinite(g), name
+        assert g == pytest.approx(e, abs=(2 * size * size + 1e-13) * scale), name
+
+
+@pytest.mark.parametrize("x, z", [(1e3, 1e-3), (1e7, 1.0), (1e30, 1e30), (1e100, 1e100), (-1e100, 1e-3), (0.0, 1e300)])
+def test_far_from_a_line_contact_the_stress_is_that_of_its_total_force(x, z):
+    r = calvoro.line_contact(**dict(STEEL_CYLINDERS, friction=0.3))
+    s = calvoro.stress(r, x, 0.0, z)
+    # Flamant: a line force P per length pressing, and 0.3 P along +x.
+    P, Q = 1000.0 / STEEL_CYLINDERS["length"], 300.0 / STEEL_CYLINDERS["length"]
+    ex, ez = x / math.hypot(x, z), z / math.hypot(x, z)
+    k = -2 / math.pi / math.hypot(x, z)
+    sx = k * (P * ex * ex * ez + Q * ex**3)
+    sz = k * (P * ez**3 + Q * ex * ez * ez)
+    txz = k * (P * ex * ez * ez + Q * ex * ex * ez)
+    scale = max(abs(sx), abs(sz), abs(txz))
+    size = r.b / math.hypot(x, z)
+    tol = (2 * size * size + 1e-13) * scale
+    assert float(s.sigma_x) == pytest.approx(sx, abs=tol)
+    assert float(s.sigma_z) == pytest.approx(sz, abs=tol)
+    assert float(s.tau_xz) == pytest.approx(txz, abs=tol)
+    assert float(s.sigma_y) == pytest.approx(0.3 * (sx + sz), abs=tol)

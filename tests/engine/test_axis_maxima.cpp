@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,4 +307,88 @@ TEST(AxisMaxima, LineContactReportsTheGlobalMaximaOfBothBodies) {
         }
     }
     report("line contact", shear, mises);
+}
+
+// A reported maximum is a value the field takes: never above the largest value on the axis, and
+// at that value's depth. Random axis ratios and Poisson's ratios of both bodies, the circle among
+// them, against the independent reference above (its values hold to about 1e-11 p0).
+TEST(AxisMaxima, NeverAboveTheTrueMaximumAndAtItsDepth) {
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<double> logRatio(std::log(0.01), 0.0), nuOf(0.05, 0.5);
+    const double a = 1e-3, p0 = 1e9;
+    struct Sample {
+        double r, nu1, nu2;
+    };
+    // The case of a steel sphere on a bronze flat and 39 random ones; every fourth a circle.
+    std::vector<Sample> samples = {{1.0, 0.3756, 0.4575}};
+    for (int i = 1; i < 40; ++i)
+        samples.push_back({i % 4 == 0 ? 1.0 : std::exp(logRatio(random)), nuOf(random), nuOf(random)});
+    for (const Sample& c : samples) {
+        const std::string where =
+            "b/a " + std::to_string(c.r) + ", nu " + std::to_string(c.nu1) + " and " + std::to_string(c.nu2);
+        SCOPED_TRACE(where);
+        const double b = c.r * a;
+        PointContactState s = pointContact(a, b, p0);
+        EngineHost host;
+        ASSERT_TRUE(calcShearMisesMax(s, c.nu1, c.nu2, host));
+        std::array<double, 4> d{};
+        ASSERT_TRUE(calcShearMisesMaxFit(s, c.nu1, c.nu2, d, host));
+        for (int body = 0; body < 2; ++body) {
+            SCOPED_TRACE(body + 1);
+            const BodyMaxima ref = pointReference(body == 0 ? c.nu1 : c.nu2, c.r);
+            const double shear = s.dblPointResults[2 * body] / p0, mises = s.dblPointResults[4 + 2 * body] / p0;
+            EXPECT_LE(shear, ref.shear.value + 1e-10);
+            EXPECT_LE(mises, ref.mises.value + 1e-10);
+            EXPECT_NEAR(shear, ref.shear.value, 1e-9);
+            EXPECT_NEAR(mises, ref.mises.value, 1e-9);
+            // The depth is that of the maximum unless another one comes within the tolerance.
+            if (ref.shear.value - ref.shear.rival > 1e-6) {
+                EXPECT_NEAR(-d[body] / b, ref.shear.depth, 1e-5);
+            }
+            if (ref.mises.value - ref.mises.rival > 1e-6) {
+                EXPECT_NEAR(-d[2 + body] / b, ref.mises.depth, 1e-5);
+            }
+            // On a circle's axis sigma_x = sigma_y: von Mises is |sigma_z - sigma_x|, the Tresca stress.
+            if (c.r == 1.0) {
+                EXPECT_NEAR(2 * shear / mises, 1, 1e-12);
+                EXPECT_NEAR(d[body] / d[2 + body], 1, 1e-6);
+            }
+        }
+    }
+}
+
+// The same for line contacts, whose axis field is McEwen's closed form.
+TEST(AxisMaxima, LineContactNeverAboveTheTrueMaximum) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> nuOf(0.05, 0.5);
+    for (int i = 0; i < 30; ++i) {
+        const double nus[2] = {nuOf(random), nuOf(random)};
+        SCOPED_TRACE(testing::Message() << "nu " << nus[0] << " and " << nus[1]);
+        LineContactEngine engine;
+        CalculationInputs in = steelCylinders();
+        in.dblNu1 = nus[0];
+        in.dblNu2 = nus[1];
+        CalculationResults out;
+        ASSERT_TRUE(engine.calcLineHertz(in, CalculationOptions{}, out));
+        const double p0 = out.dblSigmaMax, b = out.dblContactWidth;
+        const std::vector<std::string> v = split(out.sStressMaxLine, ';');
+        const std::vector<std::string> d = split(out.sDepth, ';');
+        ASSERT_EQ(v.size(), 4u);
+        ASSERT_EQ(d.size(), 4u);
+        const auto& lr = engine.state().dblLineResults;
+        for (int body = 0; body < 2; ++body) {
+            SCOPED_TRACE(body + 1);
+            const BodyMaxima ref = lineReference(nus[body]);
+            EXPECT_LE(lr[body] / p0, ref.shear.value + 1e-12);
+            EXPECT_LE(lr[2 + body] / p0, ref.mises.value + 1e-12);
+            EXPECT_NEAR(lr[body] / p0, ref.shear.value, 1e-10);
+            EXPECT_NEAR(lr[2 + body] / p0, ref.mises.value, 1e-10);
+            if (ref.shear.value - ref.shear.rival > 1e-6) {
+                EXPECT_NEAR(-lr[4 + body] / b, ref.shear.depth, 1e-5);
+            }
+            if (ref.mises.value - ref.mises.rival > 1e-6) {
+                EXPECT_NEAR(-lr[6 + body] / b, ref.mises.depth, 1e-5);
+            }
+        }
+    }
 }

@@ -380,3 +380,46 @@ TEST(LineFullSlip, EveryGridHoldsTheEdgeAndTheResultsStayTheSame) {
         }
     }
 }
+
+// Far from the band the fields are those of a line force with the band's total force per length
+// (Flamant 1892: the pressure's pi b p0 / 2, the traction's mu times it), up to a relative
+// (b / distance)^2: they decay to 0 with the right magnitude, never NaN, also where the squares of
+// the coordinates overflow (McEwen's terms lost every digit from about 1e4 half widths on and
+// gave NaN from 1e154).
+TEST(LineStressField, FarFromTheBandTheFieldIsThatOfItsTotalForce) {
+    const double p0 = 1e9, b = 1e-4, mu = 0.3, nu = 0.3;
+    const double points[][2] = {{0, 1},       {1, 1},         {1e3, 1e-3}, {-1e3, 2},  {1e7, 1e7},
+                                {1e30, 1e30}, {1e100, 1e100}, {-1e100, 0}, {1e300, 1}, {0, 1e300},
+                                {3e-2, 4e-2}, {-0.2, 0},      {1e-2, 5e-2}};
+    for (const auto& p : points) {
+        const double x = p[0], z = p[1];
+        SCOPED_TRACE(testing::Message() << "x " << x << " z " << z);
+        LineContactState st = contact(p0, b);
+        MemoryErrorLog log;
+        EngineHost host;
+        host.errorLog = &log;
+        calcSubSurfN(st, 1, 1, x, x, z, z, nu, host);
+        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, "Full", host);
+        ASSERT_TRUE(log.entries.empty()) << log.entries.front();
+        // Flamant in long double, which holds R^4 of every point here.
+        using Real = long double;
+        const Real X = x, Z = z, R2 = X * X + Z * Z, R4 = R2 * R2;
+        const Real kn = -2 * (3.141592653589793238L * b * p0 / 2) / 3.141592653589793238L, kt = kn * mu;
+        const double normal[3] = {static_cast<double>(kn * X * X * Z / R4), static_cast<double>(kn * Z * Z * Z / R4),
+                                  static_cast<double>(kn * X * Z * Z / R4)};
+        const double traction[3] = {static_cast<double>(kt * X * X * X / R4), static_cast<double>(kt * X * Z * Z / R4),
+                                    static_cast<double>(kt * X * X * Z / R4)};
+        const double size = b / std::hypot(x, z);
+        const int rows[3] = {kSx, kSz, kTxz};
+        // The field's magnitude: the traction's vanishes below the centre, the pressure's does not.
+        const double scale = std::max({std::fabs(normal[0]), std::fabs(normal[1]), std::fabs(normal[2]),
+                                       std::fabs(traction[0]), std::fabs(traction[1]), std::fabs(traction[2])});
+        for (int k = 0; k < 3; ++k) {
+            const double n = st.StressesN.at(rows[k], 0), t = st.StressesT.at(rows[k], 0);
+            ASSERT_TRUE(std::isfinite(n) && std::isfinite(t)) << "row " << rows[k];
+            EXPECT_NEAR(n, normal[k], (size * size + 1e-13) * scale) << "normal, row " << rows[k];
+            EXPECT_NEAR(t, traction[k], (size * size + 1e-13) * scale) << "traction, row " << rows[k];
+        }
+        EXPECT_NEAR(st.StressesN.at(kSy, 0), nu * (st.StressesN.at(kSx, 0) + st.StressesN.at(kSz, 0)), 1e-15 * scale);
+    }
+}

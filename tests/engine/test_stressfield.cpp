@@ -232,3 +232,112 @@ TEST(StressField, TractionBasisIsTheTangentialFieldAtEveryPoissonRatio) {
         }
     }
 }
+
+namespace {
+
+// The field of one point force with the contact's total force at its centre (Boussinesq 1885 for
+// the pressure, Cerruti 1882 for the traction in +x), in STRESS's units: semi-axes 1 and Beta, so
+// the pressure's force is 2 pi Beta / 3 p0 and the traction's the same in mu p0. Long double, in
+// cylindrical form, so that no point of the table overflows.
+std::array<double, 12> pointForceReference(double nu, double Beta, double x, double y, double z) {
+    using Real = long double;
+    const Real P = 2 * 3.141592653589793238L * Beta / 3, k = P / (2 * 3.141592653589793238L);
+    const Real X = x, Y = y, Z = z, B = 1 - 2 * static_cast<Real>(nu);
+    const Real rho2 = X * X + Y * Y, R = std::sqrt(rho2 + Z * Z), R3 = R * R * R, R5 = R3 * R * R, Rz = R + Z;
+    // Radial and hoop stresses of Boussinesq's solution; on the axis both are k B / (2 z^2).
+    const Real c2 = rho2 > 0 ? X * X / rho2 : 0.5L, s2 = rho2 > 0 ? Y * Y / rho2 : 0.5L;
+    const Real cs = rho2 > 0 ? X * Y / rho2 : 0.0L;
+    const Real sr = k * (B / (R * Rz) - 3 * Z * rho2 / R5), st = k * B * (-1 / (R * Rz) + Z / R3);
+    std::array<double, 12> o{};
+    o[0] = static_cast<double>(sr * c2 + st * s2);
+    o[1] = static_cast<double>(sr * s2 + st * c2);
+    o[2] = static_cast<double>(-3 * k * Z * Z * Z / R5);
+    o[3] = static_cast<double>((sr - st) * cs);
+    o[4] = static_cast<double>(-3 * k * Y * Z * Z / R5);
+    o[5] = static_cast<double>(-3 * k * X * Z * Z / R5);
+    const Real Rz2 = Rz * Rz, Rz3 = Rz2 * Rz;
+    o[6] = static_cast<double>(k * (-3 * X * X * X / R5 + B * (X / R3 - 3 * X / (R * Rz2) + X * X * X / (R3 * Rz2) +
+                                                               2 * X * X * X / (R * R * Rz3))));
+    o[7] = static_cast<double>(k * (-3 * X * Y * Y / R5 + B * (X / R3 - X / (R * Rz2) + X * Y * Y / (R3 * Rz2) +
+                                                               2 * X * Y * Y / (R * R * Rz3))));
+    o[8] = static_cast<double>(-3 * k * X * Z * Z / R5);
+    o[9] = static_cast<double>(
+        k * (-3 * X * X * Y / R5 + B * (-Y / (R * Rz2) + X * X * Y / (R3 * Rz2) + 2 * X * X * Y / (R * R * Rz3))));
+    o[10] = static_cast<double>(-3 * k * X * Y * Z / R5);
+    o[11] = static_cast<double>(-3 * k * X * X * Z / R5);
+    return o;
+}
+
+} // namespace
+
+// Far from the contact the field is that of a point force with the contact's total force, up to a
+// relative (contact size / distance)^2: it decays to 0 with the right magnitude, never NaN, also
+// where the coordinates' squares overflow (the closed form lost all its digits from about a
+// million semi-axes on and gave NaN from 1e154). Ellipses with either axis along x, the ball in
+// its race (Beta 0.11) and the circle.
+TEST(StressField, FarFromTheContactTheFieldIsThatOfItsTotalForce) {
+    MemoryErrorLog log;
+    EngineHost host;
+    host.errorLog = &log;
+    struct Point {
+        double x, y, z;
+    };
+    const Point points[] = {{7e6, 0, 0.7},    {0, 7e6, 0.7},     {7e10, 0, 0.7},  {0, 7e10, 0.7},  {7e18, 0, 0.7},
+                            {5e33, 5e33, 1},  {1e3, -2e3, 0},    {300, 400, 500}, {0, 0, 1e54},    {3e53, 0, 1e54},
+                            {-2e4, 1e4, 3e4}, {0, 1e300, 1e300}, {1e307, 0, 0.5}, {-4e5, 4e5, 4e5}};
+    for (double Beta : {0.11, 1.0, 9.0, 0.02}) {
+        for (double nu : {0.3, 0.45}) {
+            for (const Point& p : points) {
+                SCOPED_TRACE(testing::Message()
+                             << "Beta " << Beta << " nu " << nu << " at (" << p.x << ", " << p.y << ", " << p.z << ")");
+                StressComponents s;
+                ASSERT_TRUE(STRESS(nu, Beta, p.x, p.y, p.z, s, host));
+                const std::array<double, 12> got = asArray(s), ref = pointForceReference(nu, Beta, p.x, p.y, p.z);
+                const double size = std::max(1.0, Beta) / std::hypot(p.x, p.y, p.z);
+                // The field's magnitude: the traction's vanishes below the centre, the pressure's does not.
+                double scale = 0;
+                for (double v : ref)
+                    scale = std::max(scale, std::fabs(v));
+                for (std::size_t k = 0; k < 12; ++k) {
+                    ASSERT_TRUE(std::isfinite(got[k])) << kNames[k];
+                    EXPECT_NEAR(got[k], ref[k], (2 * size * size + 1e-13) * scale) << kNames[k];
+                }
+                StressComponents deep;
+                ASSERT_TRUE(stressAtDepth(nu, Beta, p.x, p.y, p.z, deep, host));
+                EXPECT_EQ(asArray(deep), got);
+            }
+        }
+    }
+    EXPECT_TRUE(log.entries.empty());
+}
+
+// Where the far field takes over from the closed form, the two agree: no step in the field.
+TEST(StressField, FarFieldJoinsTheClosedForm) {
+    EngineHost host;
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (double Beta : {0.05, 0.3, 1.0, 1.7, 30.0}) {
+        for (int n = 0; n < 200; ++n) {
+            double d[3] = {unit(rng), unit(rng), std::fabs(unit(rng))};
+            if (n % 4 == 0)
+                d[2] = 0; // the surface
+            const double norm = std::hypot(d[0], d[1], d[2]);
+            // Just inside and just outside 150 semi-axes.
+            std::array<double, 12> inside{}, outside{};
+            for (int side = 0; side < 2; ++side) {
+                const double r = 150 * std::max(1.0, Beta) * (side ? 1 + 1e-9 : 1 - 1e-9) / norm;
+                StressComponents s;
+                ASSERT_TRUE(STRESS(0.3, Beta, d[0] * r, d[1] * r, d[2] * r, s, host));
+                (side ? outside : inside) = asArray(s);
+            }
+            double scaleN = 0, scaleT = 0;
+            for (std::size_t k = 0; k < 6; ++k) {
+                scaleN = std::max(scaleN, std::fabs(outside[k]));
+                scaleT = std::max(scaleT, std::fabs(outside[6 + k]));
+            }
+            for (std::size_t k = 0; k < 12; ++k)
+                EXPECT_NEAR(inside[k], outside[k], 1e-6 * (k < 6 ? scaleN : scaleT))
+                    << kNames[k] << " Beta " << Beta << " direction " << d[0] << ", " << d[1] << ", " << d[2];
+        }
+    }
+}
