@@ -93,8 +93,10 @@ BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, 
     std::atomic<bool> stop{false};
     std::atomic<int> done{0};
 
+    // Each thread its own transforms, taken from the cache here: the cache is not for two threads.
+    PaddedFft* transforms[2] = {&first, threads == 2 ? &cache.get(nx, ny, 1, 1) : nullptr};
     auto work = [&](int part) {
-        PaddedFft& fft = cache.get(nx, ny, 1, part);
+        PaddedFft& fft = *transforms[part];
         std::array<std::vector<double>, 6> kernels;
         std::array<std::vector<double>, 6> fields;
         for (auto& f : fields)
