@@ -751,11 +751,10 @@ TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
 
     in<QCheckBox>(g, "chkSurfaceTraction")->click();
     const QStringList dutch = LoadLanguageText(1);
-    // The line under the plot, cut short where the window is narrow, whole as its tip.
+    // The line under the plot, whole, on the lines the window's width needs.
     QLabel* legend = in<QLabel>(g, "lblMaxPosition");
-    EXPECT_EQ(legend->toolTip(), dutch[kSurfaceTractionLegendLine]);
-    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->text()), legend->width());
-    EXPECT_TRUE(dutch[kSurfaceTractionLegendLine].startsWith(legend->text().chopped(1)));
+    EXPECT_EQ(legend->text(), dutch[kSurfaceTractionLegendLine]);
+    EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
     const QImage dutchTraction = g->contourImage();
     get<QComboBox>("cboTaal")->setCurrentIndex(0);
     EXPECT_EQ(legend->toolTip(), LoadLanguageText(0)[kSurfaceTractionLegendLine]);
