@@ -341,7 +341,8 @@ private:
     void printClicked();
     void exportGridClicked();
     QString componentName(int component) const;
-    // The data set of the line view selected; false for none.
+    // The option of the line view selected (nullptr for none) and its data set (false for none).
+    QRadioButton* shownViewOption() const;
     bool shownDataSet(GraphDataSet& set) const;
     // Height of the line under the contour picture for its text at `width` pixels (at least one
     // line), and the layout made again when the text needs another height than it has.
