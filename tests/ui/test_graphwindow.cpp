@@ -738,10 +738,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
 // The texts painted into the contour and traction pictures (axis titles, the traction's legend
 // line) follow a change of language while the window is open.
 TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    get<QRadioButton>("optSlip_1")->click();
-    retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+    choosePartialSlip();
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     const QImage englishContour = g->contourImage();

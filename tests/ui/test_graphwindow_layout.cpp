@@ -320,10 +320,7 @@ TEST_F(GraphWindowTest, ContourFillsItsPictureAndTheTractionLegendIsWhole) {
         SCOPED_TRACE(language ? "Dutch" : "English");
         w = std::make_unique<MainCalvoro>(services);
         get<QComboBox>("cboTaal")->setCurrentIndex(language);
-        get<QCheckBox>("chkTraction")->click();
-        retype(box("txtFriction"), QStringLiteral("0.3"));
-        get<QRadioButton>("optSlip_1")->click();
-        retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+        choosePartialSlip();
         GraphWindow* g = open();
         ASSERT_NE(g, nullptr);
         g->finishFieldWork();
