@@ -79,12 +79,12 @@ bool ContourView::valid() const {
 }
 
 QPointF ContourLayout::toPixel(const ContourView& v, double x, double z) const {
-    return {field.left() + (x - v.x0) * pixelsPerMetre, field.top() + (z - v.z0) * pixelsPerMetre};
+    return {field.left() + (x - v.x0) * pixelsPerMetreX, field.top() + (z - v.z0) * pixelsPerMetreZ};
 }
 
 void ContourLayout::toField(const ContourView& v, QPointF px, double& x, double& z) const {
-    x = pixelsPerMetre > 0 ? v.x0 + (px.x() - field.left()) / pixelsPerMetre : 0;
-    z = pixelsPerMetre > 0 ? v.z0 + (px.y() - field.top()) / pixelsPerMetre : 0;
+    x = pixelsPerMetreX > 0 ? v.x0 + (px.x() - field.left()) / pixelsPerMetreX : 0;
+    z = pixelsPerMetreZ > 0 ? v.z0 + (px.y() - field.top()) / pixelsPerMetreZ : 0;
 }
 
 namespace {
@@ -170,10 +170,15 @@ ContourLayout layoutContourFigure(const ContourFigure& f, QSizeF size) {
     const double w = std::max(10.0, size.width() - m.left - m.right);
     const double h = std::max(10.0, size.height() - m.top - m.bottom);
     if (f.view.valid()) {
-        // One scale across and down: the view's shape, as large as the room allows.
-        l.pixelsPerMetre = std::min(w / (f.view.x1 - f.view.x0), h / (f.view.z1 - f.view.z0));
-        l.field = QRectF(m.left, m.top, (f.view.x1 - f.view.x0) * l.pixelsPerMetre,
-                         (f.view.z1 - f.view.z0) * l.pixelsPerMetre);
+        // One scale across and down: the view's shape, as large as the room allows. The other
+        // direction then grows into the room that is left, as far as the stretch allows.
+        const double across = w / (f.view.x1 - f.view.x0), down = h / (f.view.z1 - f.view.z0);
+        const double one = std::min(across, down);
+        const double stretch = std::isfinite(f.maxStretch) ? std::max(1.0, f.maxStretch) : 1.0;
+        l.pixelsPerMetreX = std::min(across, stretch * one);
+        l.pixelsPerMetreZ = std::min(down, stretch * one);
+        l.field = QRectF(m.left, m.top, (f.view.x1 - f.view.x0) * l.pixelsPerMetreX,
+                         (f.view.z1 - f.view.z0) * l.pixelsPerMetreZ);
     } else {
         l.field = QRectF(m.left, m.top, w, h);
     }
@@ -260,7 +265,7 @@ void paintContourFigure(QPainter& p, const ContourFigure& f, QSizeF size, bool v
     // Value axes: x along the top (the surface), the depth coordinate -z down the left.
     p.setPen(QPen(Qt::black, 1));
     const double ld = f.units.lengthDivisor;
-    if (v.valid() && l.pixelsPerMetre > 0) {
+    if (v.valid() && l.pixelsPerMetreX > 0 && l.pixelsPerMetreZ > 0) {
         double step = 0;
         const double xLabelWidth = fm.horizontalAdvance(QStringLiteral("-0000.0")) + 12;
         for (double t : niceTicks(v.x0 / ld, v.x1 / ld, l.field.width() / xLabelWidth, step)) {

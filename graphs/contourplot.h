@@ -1,8 +1,9 @@
 #pragma once
 // Contour plot of one stress component of a full-slip field in the section y = 0 below the
 // contact: each grid point's cell painted in one of 21 colours between the component's minimum
-// and maximum, with markers at both extremes, value axes in um or mil at one scale in x and z,
-// and a colour scale with a value at each band edge. The whole field spans x from -1.1 s to
+// and maximum, with markers at both extremes, value axes in um or mil (at one scale in x and z,
+// or stretched to fill the room, see ContourFigure::maxStretch), and a colour scale with a value
+// at each band edge. The whole field spans x from -1.1 s to
 // 1.1 s and depth z from 0 to s (s the contact's half width b); a view shows part of it.
 // Painted on any QPainter, so that the screen, PNG, SVG, PDF and print get the same figure.
 #include "engine/stressgrid.h"
@@ -20,6 +21,8 @@ namespace calvoro {
 // The designed size of the field picture: the smallest the window shows.
 constexpr int kContourWidth = 451;
 constexpr int kContourHeight = 228;
+// How far the graph window stretches the depth (or the width) of a section to fill its room.
+constexpr double kContourStretch = 2;
 
 // Units of the labels: divisors from SI and unit texts with their leading blank.
 struct ContourUnits {
@@ -72,13 +75,17 @@ struct ContourFigure {
     QString xTitle, zTitle; // axis titles; the unit is added
     QString location;       // one line under the field
     QStringList caption;    // lines under the picture (for the pictures kept)
+    // 1: one scale across and down, the view's own shape. Above 1, a room of another shape is
+    // filled by drawing the depth (or the width) at up to this many times the other's scale; the
+    // axes keep their values, so distances read true.
+    double maxStretch = 1;
 };
 
 // Where the parts of a figure of `size` pixels lie.
 struct ContourLayout {
-    QRectF field; // the view, at one scale in x and z
+    QRectF field; // the view
     QRectF scale; // the colour strip
-    double pixelsPerMetre = 0;
+    double pixelsPerMetreX = 0, pixelsPerMetreZ = 0;
     double height = 0; // the figure's height with its caption
     // Pixel of a field point (m) and back.
     QPointF toPixel(const ContourView& v, double x, double z) const;

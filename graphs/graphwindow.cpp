@@ -386,12 +386,15 @@ void GraphWindow::arrangeLayout() {
              {static_cast<QWidget*>(lblXunit), static_cast<QWidget*>(lblYunit), static_cast<QWidget*>(picArrowRight),
               static_cast<QWidget*>(picArrowUp), static_cast<QWidget*>(picColorScale)})
             w->hide();
-        const QSize figure(columnLeft - 16, H - 16 - 28);
+        // The line under the picture takes the lines its text needs at the picture's width.
+        const int labelW = std::max(1, columnLeft - 16 - 8);
+        const int labelH = locationLabelHeight(labelW);
+        const QSize figure(columnLeft - 16, H - 16 - 8 - labelH);
+        lblMaxPosition->setGeometry(16, H - 8 - 4 - labelH, labelW, labelH);
         if (picContour->geometry() != QRect(QPoint(8, 8), figure)) {
             picContour->setGeometry(QRect(QPoint(8, 8), figure));
             repaintContourArea();
         }
-        lblMaxPosition->setGeometry(16, H - 8 - 24, figure.width() - 8, 20);
         lblCalculating->move(8 + (figure.width() - lblCalculating->width()) / 2, 8 + figure.height() / 3);
         update();
         return;
@@ -440,6 +443,19 @@ void GraphWindow::arrangeLayout() {
         }
     }
     update();
+}
+
+int GraphWindow::locationLabelHeight(int width) const {
+    const int line = lblMaxPosition->fontMetrics().height() + 4;
+    if (lblMaxPosition->text().isEmpty())
+        return line;
+    return std::max(line, lblMaxPosition->heightForWidth(width));
+}
+
+void GraphWindow::fitLocationLabel() {
+    // A text of another number of lines than the label has room for: the picture makes room.
+    if (bContour && lblMaxPosition->height() != locationLabelHeight(lblMaxPosition->width()))
+        arrangeLayout();
 }
 
 void GraphWindow::resizeEvent(QResizeEvent* event) {

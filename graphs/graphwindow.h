@@ -341,8 +341,13 @@ private:
     void printClicked();
     void exportGridClicked();
     QString componentName(int component) const;
-    // The data set of the line view selected; false for none.
+    // The option of the line view selected (nullptr for none) and its data set (false for none).
+    QRadioButton* shownViewOption() const;
     bool shownDataSet(GraphDataSet& set) const;
+    // Height of the line under the contour picture for its text at `width` pixels (at least one
+    // line), and the layout made again when the text needs another height than it has.
+    int locationLabelHeight(int width) const;
+    void fitLocationLabel();
     // The name the save dialog offers for the picture shown (a file name is made of it).
     QString pictureName() const;
 

@@ -289,6 +289,10 @@ ContourFigure GraphWindow::contourFigure(const ContourBuffer& b, bool withCaptio
     f.units = ContourUnits::forSystem(si());
     f.xTitle = L(lines::kXPosition);
     f.zTitle = QStringLiteral("Z");
+    // The section is more than twice as wide as deep, the window's room about square: the depth is
+    // drawn at up to twice the scale across so that the field fills the room (the axes keep
+    // their values). The picture kept is the one shown.
+    f.maxStretch = kContourStretch;
     if (withCaption) {
         f.location = b.labels[3];
         f.caption = figureCaption();
@@ -316,6 +320,7 @@ void GraphWindow::paintContourElement(int key) {
     lblMaxPosition->setText(it->labels[3]);
     lblMaxPosition->setToolTip(QString());
     lblMaxPosition->setVisible(!it->labels[3].isEmpty());
+    fitLocationLabel();
     emit contourPainted();
 }
 
@@ -460,13 +465,13 @@ bool GraphWindow::showSurfaceTraction() {
     m_tractionPlot = lineFigurePlotRect(f, QSizeF(size));
     showContour(figureImage(size, [&f](QPainter& p, QSizeF s, bool) { paintLineFigure(p, f, s); }));
     cmdExportGrid->setEnabled(false); // the grid export writes a contour's field
-    // One line under the plot, cut short where the window is too narrow for it; whole as its tip.
+    // The legend under the plot, whole: on as many lines as the window's width needs.
     const QString legend = L(surfaceTractionLegendLine(*slip));
-    lblMaxPosition->setText(
-        lblMaxPosition->fontMetrics().elidedText(legend, Qt::ElideRight, std::max(0, picContour->width() - 8)));
+    lblMaxPosition->setText(legend);
     lblMaxPosition->setToolTip(legend);
     lblMaxPosition->show();
     bGraphMade = true;
+    fitLocationLabel();
     return true;
 }
 

@@ -436,6 +436,9 @@ void GraphWindow::buildControls() {
     lblMaxPosition = new QLabel(this);
     lblMaxPosition->setObjectName(QStringLiteral("lblMaxPosition"));
     lblMaxPosition->setGeometry(kPlotLeft, kPlotTop + kContourHeight + 36, kContourWidth + 80, 20);
+    // The traction plot's legend is a sentence: it wraps onto the lines it needs, never cut short.
+    lblMaxPosition->setWordWrap(true);
+    lblMaxPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMaxPosition->hide();
 
     clearPlot();

@@ -48,13 +48,18 @@ void GraphWindow::txtMap_Change() {
     txtMap->setToolTip(valid ? L(lines::kFolderWhereTheExportedDataFile) : tip);
 }
 
-bool GraphWindow::shownDataSet(GraphDataSet& set) const {
-    // The data set of the view option that is selected for the contact kind.
+QRadioButton* GraphWindow::shownViewOption() const {
+    // The view option that is selected for the contact kind.
     const std::vector<QRadioButton*> options =
         lineContact() ? std::vector<QRadioButton*>{optStressLine, optTrescaLine, optForceDzLine}
                       : std::vector<QRadioButton*>{optSxyzt, optSxyZ0, optDz, optTresca, optForceDz};
     const auto selected = std::find_if(options.begin(), options.end(), [](QRadioButton* b) { return b->isChecked(); });
-    return selected != options.end() && dataSetForOption(lineContact(), (*selected)->objectName(), set);
+    return selected != options.end() ? *selected : nullptr;
+}
+
+bool GraphWindow::shownDataSet(GraphDataSet& set) const {
+    const QRadioButton* option = shownViewOption();
+    return option && dataSetForOption(lineContact(), option->objectName(), set);
 }
 
 QString GraphWindow::pictureName() const {
@@ -65,13 +70,9 @@ QString GraphWindow::pictureName() const {
         const int component = it != m_contourBuffers.constEnd() ? it->component : selectedComponent();
         return QStringLiteral("Contour ") + componentName(component);
     }
-    GraphDataSet set;
-    if (!shownDataSet(set))
-        return QStringLiteral("Calvoro");
-    QString name = dataSetName(set);
-    if (name.endsWith(QLatin1String(".csv")))
-        name.chop(4);
-    return name;
+    // The view as its option names it, in the window's language.
+    const QRadioButton* option = shownViewOption();
+    return option ? option->text().remove(QLatin1Char('&')) : QStringLiteral("Calvoro");
 }
 
 void GraphWindow::cmdExport_Click() {

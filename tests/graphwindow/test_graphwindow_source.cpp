@@ -549,7 +549,9 @@ TEST_F(GraphWindowSourceTest, ZoomPanResetAndResize) {
     ASSERT_TRUE(source.calculate());
     ASSERT_TRUE(window->contourShown());
     const ContourLayout l = window->contourLayout();
-    EXPECT_NEAR(l.field.width() / l.field.height(), 2.2, 1e-9);
+    // The section's depth drawn at up to kContourStretch times the scale across, to fill the room.
+    EXPECT_GE(l.pixelsPerMetreZ, l.pixelsPerMetreX);
+    EXPECT_LE(l.pixelsPerMetreZ, kContourStretch * l.pixelsPerMetreX * (1 + 1e-12));
     EXPECT_EQ(window->contourImage().size(), get<QLabel>("picContour")->size());
     const ContourView before = window->contourView();
     window->zoomAt(l.field.center(), 4);

@@ -105,6 +105,15 @@ QStringList textFaults(const std::vector<PaintedText>& texts, QSizeF size) {
     return faults;
 }
 
+// The texts of a line figure painted at `size`.
+std::vector<PaintedText> paintedTexts(const LineFigure& f, QSize size) {
+    TextRecorder device(size);
+    QPainter p(&device);
+    paintLineFigure(p, f, QSizeF(size));
+    p.end();
+    return device.texts();
+}
+
 QString allText(const std::vector<PaintedText>& texts) {
     QStringList all;
     for (const PaintedText& t : texts)
@@ -155,14 +164,11 @@ TEST(Figures, TextsStayInsideThePictureAndApart) {
             if (caption)
                 f.caption = kLongCaption;
             const QSize size = lineFigureSize(f, plot);
-            TextRecorder device(size);
-            QPainter p(&device);
-            paintLineFigure(p, f, QSizeF(size));
-            p.end();
-            const QStringList faults = textFaults(device.texts(), QSizeF(size));
+            const std::vector<PaintedText> texts = paintedTexts(f, size);
+            const QStringList faults = textFaults(texts, QSizeF(size));
             EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
             if (caption) {
-                const QString painted = allText(device.texts());
+                const QString painted = allText(texts);
                 for (const QString& word :
                      kLongCaption.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     EXPECT_TRUE(painted.contains(word)) << word.toStdString();
@@ -273,11 +279,8 @@ TEST(Figures, SweepAxisLabelsStayApartAndInsideThePicture) {
                                  .toStdString());
                 const LineFigure f = sweepLikeFigure(c.from, c.to, c.logarithmic, right);
                 const QSize size = lineFigureSize(f, QSize(plotWidth, 400));
-                TextRecorder device(size);
-                QPainter p(&device);
-                paintLineFigure(p, f, QSizeF(size));
-                p.end();
-                const QStringList faults = textFaults(device.texts(), QSizeF(size));
+                const std::vector<PaintedText> texts = paintedTexts(f, size);
+                const QStringList faults = textFaults(texts, QSizeF(size));
                 EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
                 QStringList labels;
                 for (const AxisLabel& l : lineFigureXLabels(f, QSizeF(size)))
@@ -287,7 +290,7 @@ TEST(Figures, SweepAxisLabelsStayApartAndInsideThePicture) {
                     EXPECT_TRUE(labels.contains(QLatin1String(text)))
                         << text << " in " << labels.join(QLatin1Char(' ')).toStdString();
                 if (right) {
-                    EXPECT_TRUE(allText(device.texts()).contains(QStringLiteral("Film parameter lambda")));
+                    EXPECT_TRUE(allText(texts).contains(QStringLiteral("Film parameter lambda")));
                 }
             }
         }

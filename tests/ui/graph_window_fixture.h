@@ -148,6 +148,13 @@ protected:
         return c;
     }
     bool shown(GraphWindow* g, const char* name) { return in<QWidget>(g, name)->isVisibleTo(g); }
+    // A tangential force under partial slip at half the friction limit (friction 0.3).
+    void choosePartialSlip() {
+        get<QCheckBox>("chkTraction")->click();
+        retype(box("txtFriction"), QStringLiteral("0.3"));
+        get<QRadioButton>("optSlip_1")->click();
+        retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+    }
     QString text(GraphWindow* g, const char* name) { return in<QLabel>(g, name)->text(); }
 
     // A graph window of the test's own on the main window's source read through `counting`, shown

@@ -738,10 +738,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
 // The texts painted into the contour and traction pictures (axis titles, the traction's legend
 // line) follow a change of language while the window is open.
 TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
-    get<QCheckBox>("chkTraction")->click();
-    retype(box("txtFriction"), QStringLiteral("0.3"));
-    get<QRadioButton>("optSlip_1")->click();
-    retype(box("txtFtan"), QString::number(0.5 * 0.3 * w->session().inputs().dblFn, 'g', 12));
+    choosePartialSlip();
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     const QImage englishContour = g->contourImage();
@@ -751,11 +748,10 @@ TEST_F(GraphWindowTest, OpenContourAndTractionFollowTheLanguage) {
 
     in<QCheckBox>(g, "chkSurfaceTraction")->click();
     const QStringList dutch = LoadLanguageText(1);
-    // The line under the plot, cut short where the window is narrow, whole as its tip.
+    // The line under the plot, whole, on the lines the window's width needs.
     QLabel* legend = in<QLabel>(g, "lblMaxPosition");
-    EXPECT_EQ(legend->toolTip(), dutch[kSurfaceTractionLegendLine]);
-    EXPECT_LE(legend->fontMetrics().horizontalAdvance(legend->text()), legend->width());
-    EXPECT_TRUE(dutch[kSurfaceTractionLegendLine].startsWith(legend->text().chopped(1)));
+    EXPECT_EQ(legend->text(), dutch[kSurfaceTractionLegendLine]);
+    EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
     const QImage dutchTraction = g->contourImage();
     get<QComboBox>("cboTaal")->setCurrentIndex(0);
     EXPECT_EQ(legend->toolTip(), LoadLanguageText(0)[kSurfaceTractionLegendLine]);

@@ -2,6 +2,7 @@
 // inside the window, a click read-out stays shown, every curve lies within its axes and no axis
 // label covers another; the export button follows its folder whatever was shown before.
 #include "graph_window_fixture.h"
+#include "run/rules/tangentialload.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -305,5 +307,57 @@ TEST_F(GraphWindowTest, PictureCaptionNamesTheContactShown) {
         ASSERT_FALSE(g->figureCaption().isEmpty());
         EXPECT_TRUE(g->figureCaption().first().startsWith(QLatin1String(c.kind)))
             << g->figureCaption().first().toStdString();
+    }
+}
+
+// The contour plot uses the room the window gives it: the section, more than twice as wide as deep,
+// is drawn with its depth stretched (at most kContourStretch times) so that the field takes most
+// of the picture, from the window's smallest size to a grown one; before, it filled about 40 % of
+// the picture and left the rest white. The traction plot's legend under it is whole, on as many
+// lines as it needs (it was cut with "..."), in both languages and at the smallest size.
+TEST_F(GraphWindowTest, ContourFillsItsPictureAndTheTractionLegendIsWhole) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "Dutch" : "English");
+        w = std::make_unique<MainCalvoro>(services);
+        get<QComboBox>("cboTaal")->setCurrentIndex(language);
+        choosePartialSlip();
+        GraphWindow* g = open();
+        ASSERT_NE(g, nullptr);
+        g->finishFieldWork();
+        QLabel* picture = in<QLabel>(g, "picContour");
+        QLabel* legend = in<QLabel>(g, "lblMaxPosition");
+        for (const bool smallest : {true, false}) {
+            SCOPED_TRACE(smallest ? "smallest window" : "grown window");
+            if (smallest)
+                shrink(g);
+            else
+                g->resize(g->width() + 250, g->height() + 120);
+            QApplication::processEvents();
+            const ContourLayout l = g->contourLayout();
+            const double fill = l.field.width() * l.field.height() / (double(picture->width()) * picture->height());
+            EXPECT_GT(fill, 0.5) << "field " << l.field.width() << " x " << l.field.height() << " in "
+                                 << picture->width() << " x " << picture->height();
+            EXPECT_LE(l.pixelsPerMetreZ, kContourStretch * l.pixelsPerMetreX * (1 + 1e-12));
+            EXPECT_LE(l.pixelsPerMetreX, kContourStretch * l.pixelsPerMetreZ * (1 + 1e-12));
+            EXPECT_TRUE(QRect(QPoint(0, 0), picture->size()).contains(l.field.toAlignedRect()));
+
+            // The legend of the traction plot, whole and with room for its lines, inside the window.
+            auto* traction = in<QCheckBox>(g, "chkSurfaceTraction");
+            traction->click();
+            QApplication::processEvents();
+            const QString whole = w->line(kSurfaceTractionLegendLine);
+            EXPECT_EQ(legend->text(), whole);
+            EXPECT_GE(legend->height(), legend->heightForWidth(legend->width()));
+            EXPECT_TRUE(g->rect().contains(QRect(legend->mapTo(g, QPoint(0, 0)), legend->size())));
+            EXPECT_LE(picture->geometry().bottom(), legend->geometry().top()) << "the plot stays above it";
+            EXPECT_TRUE(cutControls(g).isEmpty()) << cutControls(g).join(QLatin1Char('\n')).toStdString();
+            traction->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(legend->text().startsWith(QStringLiteral("Maximum"))) << legend->text().toStdString();
+            EXPECT_EQ(legend->height(),
+                      std::max(legend->fontMetrics().height() + 4, legend->heightForWidth(legend->width())))
+                << "one line again for the contour's maximum";
+        }
+        g->close();
     }
 }

@@ -521,7 +521,18 @@ TEST_F(MaterialEditorTest, ClosingTellsTheMainWindowOnce) {
 
 // Through the main window: cmdMaterial opens the editor in the window's unit system; closing
 // it refills the material boxes, which then offer the new material.
-class MaterialEditorMainWindowTest : public testing::MainWindowTest {};
+class MaterialEditorMainWindowTest : public testing::MainWindowTest {
+protected:
+    // A fresh window on the shipped list with these materials chosen for the bodies.
+    void freshWindowWith(const QString& material1, const QString& material2) {
+        QFile::remove(w->materialListPath());
+        w = std::make_unique<MainCalvoro>(services);
+        auto* box1 = get<QComboBox>("cboMatList1");
+        auto* box2 = get<QComboBox>("cboMatList2");
+        box1->setCurrentIndex(box1->findText(material1));
+        box2->setCurrentIndex(box2->findText(material2));
+    }
+};
 
 TEST_F(MaterialEditorMainWindowTest, EditorOpensFromTheMainWindowAndRefillsItsBoxes) {
     ScopedMessageRecorder recorder(services);
@@ -624,12 +635,9 @@ TEST_F(MaterialEditorMainWindowTest, BodiesKeepTheirMaterialsByNameWhenTheListCh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(w->materialListPath());
-        w = std::make_unique<MainCalvoro>(services);
+        freshWindowWith(steel, tool);
         auto* box1 = get<QComboBox>("cboMatList1");
         auto* box2 = get<QComboBox>("cboMatList2");
-        box1->setCurrentIndex(box1->findText(steel));
-        box2->setCurrentIndex(box2->findText(tool));
         ASSERT_EQ(box1->currentText(), steel);
         ASSERT_EQ(box2->currentText(), tool);
         const QStringList boxes{"txtE1", "txtNu1", "txtSigmaMax1", "txtE2", "txtNu2", "txtSigmaMax2"};
@@ -677,10 +685,7 @@ TEST_F(MaterialEditorMainWindowTest, AChangedMaterialIsTheSameInBothUnitSystems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(w->materialListPath());
-        w = std::make_unique<MainCalvoro>(services);
-        for (const char* box : {"cboMatList1", "cboMatList2"})
-            get<QComboBox>(box)->setCurrentIndex(get<QComboBox>(box)->findText(steel));
+        freshWindowWith(steel, steel);
         get<QRadioButton>(c.changedInImperial ? "OptImperial" : "OptSI")->click();
         get<QPushButton>("cmdMaterial")->click();
         MaterialEditor* editor = testing::shownMaterialEditor(w.get());
@@ -747,12 +752,9 @@ TEST_F(MaterialEditorMainWindowTest, RemovingAMaterialABodyUsesAsksFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(w->materialListPath());
-        w = std::make_unique<MainCalvoro>(services);
+        freshWindowWith(c.material1, c.material2);
         auto* box1 = get<QComboBox>("cboMatList1");
         auto* box2 = get<QComboBox>("cboMatList2");
-        box1->setCurrentIndex(box1->findText(c.material1));
-        box2->setCurrentIndex(box2->findText(c.material2));
         const QStringList values{box("txtE1")->text(), box("txtSigmaMax1")->text(), box("txtE2")->text(),
                                  box("txtSigmaMax2")->text()};
         get<QPushButton>("cmdMaterial")->click();
