@@ -208,15 +208,11 @@ int main(int argc, char** argv) {
     }
     if (planes)
         return 0;
-    if (argc > 1) {
-        std::ofstream f(argv[1], std::ios::binary);
-        f << out.str();
-        if (!f) {
-            std::cerr << "cannot write " << argv[1] << "\n";
-            return 1;
-        }
-    } else {
-        std::cout << out.str();
-    }
-    return 0;
+    // Without a file the table goes to standard output.
+    std::ofstream file;
+    if (argc > 1)
+        file.open(argv[1], std::ios::binary);
+    std::ostream& sink = argc > 1 ? static_cast<std::ostream&>(file) : std::cout;
+    sink << out.str();
+    return sink.good() ? 0 : 1;
 }
