@@ -49,6 +49,9 @@ double bestShareOfPhi(double lambda) {
 }
 
 double shearAt(double k, double lambda) {
+    // exp() of the grid's lower end underflows for the slenderest ellipses: no stress there.
+    if (!(lambda > 0))
+        return 0;
     const double s = bestShareOfPhi(lambda);
     return k * std::sqrt(lambda / (k * k + lambda)) * std::sqrt(1 - s) * s / (lambda + s);
 }
