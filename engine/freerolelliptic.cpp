@@ -42,8 +42,8 @@ constexpr int kBrentCap = 200;
 constexpr double kGridReach = 4 * 2.302585092994046; // ln(1e4)
 constexpr double kGridStep = 0.05;
 
-// The depth-and-place maximum over phi at the ellipsoidal coordinate lambda: s = sin^2(phi) and
-// the stress / p0 there. s is the root written without the difference of nearly equal terms.
+// sin^2(phi) of the largest stress at the ellipsoidal coordinate lambda: the positive root of
+// s^2 + 3 lambda s - 2 lambda = 0, written without the difference of nearly equal terms.
 double bestShareOfPhi(double lambda) {
     return 4 * lambda / (3 * lambda + std::sqrt(9 * lambda * lambda + 8 * lambda));
 }

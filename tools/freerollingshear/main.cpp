@@ -138,9 +138,9 @@ struct Maximum {
 // The largest |tau_zx| in the plane y (in units of the semi-axis along x) below the ellipse of
 // semi-axis B across: a scan in x and ln z with the quadrature's absolute tolerance scanTol to
 // bracket it, then golden-section in ln z inside golden-section in x, down to the relative width
-// `width`, with the tolerance tol.
-Maximum planeMaximum(Real B, Real y, Real scanTol, Real tol, Real width, int nx, int nz) {
-    const Real zLo = std::log(1e-3 * std::min<Real>(1, B)), zHi = std::log(3.0);
+// `width`, with the tolerance tol. The scan starts at the depth zFloor times the smaller semi-axis.
+Maximum planeMaximum(Real B, Real y, Real scanTol, Real tol, Real width, int nx, int nz, Real zFloor = 1e-3) {
+    const Real zLo = std::log(zFloor * std::min<Real>(1, B)), zHi = std::log(3.0);
     const Real xHi = 1.5;
     auto tau = [&](Real x, Real z, Real t) { return std::fabs(tauZX(B, x, y, z, t).value); };
     Real best = -1;
@@ -188,10 +188,11 @@ int main(int argc, char** argv) {
                 // No plane beside y = 0 holds a larger value (slow: a few ratios).
                 if (r != 0.123 && r != 0.5 && r != 1)
                     continue;
-                const Maximum m = planeMaximum(B, 0, 1e-6, 1e-7, 1e-3, 20, 15);
+                // Coarse: a larger value elsewhere would stand out by far more than these tolerances.
+                const Maximum m = planeMaximum(B, 0, 1e-5, 1e-6, 1e-2, 15, 10, 0.02);
                 Real off = 0;
                 for (Real y : {0.05, 0.2, 0.5})
-                    off = std::max(off, planeMaximum(B, y * B, 1e-6, 1e-7, 1e-3, 20, 15).tau);
+                    off = std::max(off, planeMaximum(B, y * B, 1e-5, 1e-6, 1e-2, 15, 10, 0.02).tau);
                 std::cerr << "along " << along << " b/a " << r << ": tau " << m.tau << " in the plane y = 0, " << off
                           << " at most in the planes y = 0.05, 0.2, 0.5 of the other semi-axis"
                           << (off < m.tau ? "" : "  LARGER") << std::endl;
