@@ -1,6 +1,7 @@
 // The film and the strength margins of a run's results: the closed forms a keystroke adds, for
 // a smooth and a rough point contact and a rough line contact (the rough ones solve for the
-// force at the allowed stress), beside the run itself.
+// force at the allowed stress), beside the run itself; and a rough contact without slip, whose
+// margins recalculate it.
 #include "run/calculationrun.h"
 #include "run/filmstrength.h"
 
@@ -83,6 +84,23 @@ void BM_RunPoint(benchmark::State& state) {
         benchmark::DoNotOptimize(run.run(in).p0);
 }
 BENCHMARK(BM_RunPoint)->Unit(benchmark::kMicrosecond);
+
+// A rough contact without slip, whose field changes its shape with the force: the margins
+// recalculate the contact at trial forces. The whole run with the allowed stresses (arg 1) and
+// without them (arg 0).
+void BM_RunRoughPointWithoutSlip(benchmark::State& state) {
+    RunInputs in = pointInputs(0.1e-6);
+    in.film.reset();
+    in.slip = SlipOption::NoSlip;
+    in.tangentialForce = 1.2;
+    if (state.range(0) == 0) {
+        in.allowedStress1.reset();
+        in.allowedStress2.reset();
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runCalculation(in).margins.body[0].tresca.forceAtAllowed);
+}
+BENCHMARK(BM_RunRoughPointWithoutSlip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

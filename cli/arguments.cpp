@@ -172,7 +172,9 @@ ones:
                                 material's maximum stress, N (Fn S^3 point,
                                 Fn S^2 line; a tangential force scaled with
                                 it; from the roughness correction of a rough
-                                dry contact, none where it refuses the force)
+                                dry contact, none where it refuses the force;
+                                without slip on a rough contact by
+                                calculating it again at trial forces)
   dblSafetyFactorTresca1 dblSafetyFactorTresca2 dblForceAtAllowedTresca1
   dblForceAtAllowedTresca2
                   safety_factor_tresca force_at_allowed_tresca

@@ -157,31 +157,15 @@ double roughnessSizeFactor(double share) {
 
 namespace {
 
-// c4 b^4 + c3 b^3 + c2 b^2 + c1 b + c0 with the powers given; a coefficient the fit subtracts
-// is kept negative, which gives the same numbers.
-struct QuarticInRatio {
-    double c4, c3, c2, c1, c0;
-    double at(double b, double b2, double b3, double b4) const { return c4 * b4 + c3 * b3 + c2 * b2 + c1 * b + c0; }
-};
-
-// The largest orthogonal shear stress tau_zx under free rolling, per p0, with its depth and
-// distance from the centre per semi-axis. A line contact and a circle have closed values: 1/4 at
-// half the half width, and 0.213891 at 0.35086 times the radius. An ellipse has fits in its axis
-// ratio beta of where the maximum lies (rolling along b: only where, the search finds the value;
-// along a: the value as well, half a cubic). The searches look within 0.01 of these places.
+// The largest orthogonal shear stress tau_zx under free rolling, per p0, with its depth per
+// semi-axis: 1/4 at half the half width below a line contact, 0.213891 at 0.35086 times the
+// radius below a circle.
 constexpr double kLineTau = 0.25, kLineDepth = 0.5;
 constexpr double kCircularTau = 0.213891, kCircularDepth = 0.35086;
-constexpr QuarticInRatio kAlongBDepthFit{-0.3263, 0.9144, -1.0863, 0.8466, 0.0019};
-constexpr QuarticInRatio kAlongBPlaceFit{1.0298, -2.5325, 2.2258, -0.8472, 0.9738};
-constexpr QuarticInRatio kAlongATauFit{0, 0.0403, -0.101, -0.0116, 0.5001};
-constexpr QuarticInRatio kAlongADepthFit{-0.1648, 0.4824, -0.4749, 0.0079, 0.4999};
-constexpr QuarticInRatio kAlongAPlaceFit{-0.0428, 0.1143, -0.0898, 0.0002, 0.8661};
 
 } // namespace
 
-void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel, double beta) {
-    // No run-time error can arise for a finite beta.
-    const double b = beta, b2 = b * b, b3 = b2 * b, b4 = b3 * b;
+void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& /*xRel*/, double /*beta*/) {
     switch (fit) {
     case FreeRollingFit::Line:
         tau = kLineTau;
@@ -190,15 +174,6 @@ void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel
     case FreeRollingFit::Circular:
         tau = kCircularTau;
         zRel = kCircularDepth;
-        break;
-    case FreeRollingFit::EllipseAlongB:
-        zRel = kAlongBDepthFit.at(b, b2, b3, b4);
-        xRel = kAlongBPlaceFit.at(b, b2, b3, b4);
-        break;
-    case FreeRollingFit::EllipseAlongA:
-        tau = 0.5 * kAlongATauFit.at(b, b2, b3, b4);
-        zRel = kAlongADepthFit.at(b, b2, b3, b4);
-        xRel = kAlongAPlaceFit.at(b, b2, b3, b4);
         break;
     }
 }

@@ -70,14 +70,12 @@ void clearDepths(CalculationResults& results);
 // Sets a result's hardness, figures and text together.
 void setHardness(CalculationResults& results, const HardnessFigures& hardness);
 
-// The contact types whose free-rolling coefficients are fitted: a line contact, a circular
-// one, and an ellipse along its semi-axis b or a.
-enum class FreeRollingFit { Line, Circular, EllipseAlongB, EllipseAlongA };
+// The contact types with fixed free-rolling coefficients: a line contact and a circular one (an
+// elliptical contact's come from its axis ratio, see freerolelliptic.h).
+enum class FreeRollingFit { Line, Circular };
 
-// Free-rolling coefficients: the maximum orthogonal shear stress / p0 (tau), its depth / the
-// semi-axis (zRel) and its distance from the centre / the semi-axis (xRel), for the contact
-// type `fit` (an ellipse with the axis ratio beta). Only the values the type defines are
-// written: a line and a circle have no xRel, the ellipse along b no tau.
+// Free-rolling coefficients: the maximum orthogonal shear stress / p0 (tau) and its depth / the
+// semi-axis (zRel) of the contact type `fit`. xRel and beta are not used.
 void calcFreeRolling(FreeRollingFit fit, double& tau, double& zRel, double& xRel, double beta);
 
 } // namespace calvoro

@@ -1,8 +1,7 @@
 #pragma once
-// Free rolling of a point contact: the maximum orthogonal shear stress below the surface,
-// per unit of the maximum contact pressure, and its depth (m), from the free-rolling
-// coefficients refined by a grid search for elliptical contacts.
-#include "engine/stressgrid.h"
+// Free rolling of a point contact: the largest orthogonal shear stress below the surface in the
+// plane through the rolling direction, per unit of the maximum contact pressure, and its depth
+// (m), along each semi-axis of the contact ellipse.
 
 namespace calvoro {
 
@@ -10,16 +9,28 @@ struct CalculationResults;
 struct EngineHost;
 struct PointContactState;
 
-// Reads dblRadiusA, dblRadiusB and dBeta of the state and writes dStressTzx, dTzxZ (b axis)
-// or, for an elliptical contact, dStressTzy, dTzyZ (a axis) too. A circular contact leaves
-// the y values alone. Always true.
-bool calcFreeRolElliptic(PointContactState& state, CalculationResults& out, const EngineHost& host);
+// The largest orthogonal shear stress |tau_zx| of an elliptical Hertz contact in the plane
+// through the semi-axis along the rolling direction x, and where it lies: tau per unit of p0,
+// depth and x (its distance from the centre along that axis) per unit of that semi-axis.
+struct OrthogonalShearMaximum {
+    double tau = 0, depth = 0, x = 0;
+    bool capped = false; // a search stopped on its iteration cap: the best point found
+};
 
-// Orthogonal shear stress tau_zx / p0 of an elliptical contact with semi-axis A (m) along x
-// and axis ratio k on a grid of (Nx + 1)(Nz + 1) points over X0..X1 by Z0..Z1 (m), z
-// running fastest. `grid` gets 3 rows (x, z, stress); `indexMax` is the first point with the
-// largest absolute stress. False only after a trapped run-time error (logged).
-[[nodiscard]] bool calcFreeRolEllStress(double A, double k, int Nx, int Nz, double X0, double X1, double Z0, double Z1,
-                                        int& indexMax, StressGrid& grid, const EngineHost& host);
+// Rolling along the smaller semi-axis b of a contact of axis ratio b/a in (0, 1]: the closed form
+// of Lundberg and Palmgren (1947), b/a = sqrt((t^2 - 1)(2t - 1)), tau / p0 = sqrt(2t - 1) /
+// (2t (t + 1)), z / b = 1 / ((t + 1) sqrt(2t - 1)). Throws EngineError outside the domain.
+OrthogonalShearMaximum orthogonalShearAlongB(double bOverA);
+
+// Rolling along a semi-axis A whose ellipse has the semi-axis k A across (k > 0; rolling along
+// the larger semi-axis a: k = b/a): a global search of the field in that plane. Throws
+// EngineError outside the domain.
+OrthogonalShearMaximum orthogonalShearSearch(double k);
+
+// Reads dblRadiusA, dblRadiusB and dBeta (b/a) of the state and writes dStressTzx, dTzxZ (rolling
+// along b) and, for an elliptical contact, dStressTzy, dTzyZ (along a); a circular contact leaves
+// the y values alone. A trapped run-time error is logged and leaves the values as they were.
+// Always true.
+bool calcFreeRolElliptic(const PointContactState& state, CalculationResults& out, const EngineHost& host);
 
 } // namespace calvoro

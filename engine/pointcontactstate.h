@@ -37,7 +37,6 @@ struct PointContactState {
     StressGrid CombiNT1, CombiNT2; // full-slip grid per body; empty after a run that needed no grid
     // Full-slip fields of earlier runs in units of p0, shared by every copy of this state.
     std::shared_ptr<FullSlipCache> fullSlipCache = std::make_shared<FullSlipCache>();
-    StressGrid FreeRolGridB, FreeRolGridA; // free-rolling searches along b and a: x, z, tau/p0
 };
 
 } // namespace calvoro

@@ -3,6 +3,7 @@
 
 #include "language/languagetable.h"
 #include "run/filmlanguagelines.h"
+#include "run/calculationrun.h"
 #include "run/filmstrength.h"
 #include "session/calculationsession.h"
 #include "session/filmunits.h"
@@ -35,7 +36,7 @@ RunResults sessionFilmResults(const CalculationSession& s, const std::optional<F
     RunResults r = s.shownResults(s.options().lineContact);
     r.film = FilmResults();
     r.margins = StrengthMargins();
-    addFilmAndMargins(inputs, s.pointEngine().state(), s.lineEngine().state(), r);
+    addFilmAndMargins(inputs, s.pointEngine().state(), s.lineEngine().state(), r, maximaAtForceOf(inputs));
     return r;
 }
 

@@ -485,7 +485,7 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         r.message = host.text(kNoValidResultsLine);
     } else {
         r.outcome = CalculationOutcome::Succeeded;
-        addFilmAndMargins(ri, m_point.state(), m_line.state(), r);
+        addFilmAndMargins(ri, m_point.state(), m_line.state(), r, maximaAtForceOf(ri));
     }
     return r;
 }
@@ -493,6 +493,25 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
 RunResults runCalculation(const RunInputs& inputs, const RunServices& services) {
     CalculationRun run(services);
     return run.run(inputs);
+}
+
+MaximaAtForce maximaAtForceOf(const RunInputs& inputs) {
+    // A fresh run at the force, without what the maxima do not need (and without allowed stresses,
+    // so without margins of its own).
+    return [inputs](double F, std::array<BodyMaxima, 2>& maxima) {
+        RunInputs at = inputs;
+        at.tangentialForce *= F / inputs.Fn;
+        at.Fn = F;
+        at.allowedStress1.reset();
+        at.allowedStress2.reset();
+        at.film.reset();
+        at.loadCycles.reset();
+        const RunResults again = runCalculation(at);
+        if (!again.succeeded())
+            return false;
+        maxima = again.maxima;
+        return true;
+    };
 }
 
 } // namespace calvoro

@@ -6,6 +6,7 @@
 #include "engine/enginehost.h"
 #include "engine/linecontact.h"
 #include "engine/pointcontact.h"
+#include "run/filmstrength.h"
 #include "run/runinputs.h"
 #include "run/runresults.h"
 
@@ -81,5 +82,10 @@ private:
 // A one-off calculation on fresh engines: nothing of an earlier case reaches this one (the tool
 // and the module run each case so). Never throws.
 RunResults runCalculation(const RunInputs& inputs, const RunServices& services = {});
+
+// The maxima of the contact of `inputs` recalculated at another normal force, the tangential
+// force in the same ratio, each on fresh engines: what the margins whose field changes its shape
+// with the force need (see addFilmAndMargins).
+MaximaAtForce maximaAtForceOf(const RunInputs& inputs);
 
 } // namespace calvoro

@@ -4,6 +4,9 @@
 #include "run/film.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace calvoro {
 
@@ -96,8 +99,8 @@ ForceScaling forceScalingOf(const RunInputs& in, const PointContactState& point,
     return s;
 }
 
-void addFilmAndMargins(const RunInputs& in, const PointContactState& point, const LineContactState& line,
-                       RunResults& r) {
+void addFilmAndMargins(const RunInputs& in, const PointContactState& point, const LineContactState& line, RunResults& r,
+                       const MaximaAtForce& recalculate) {
     r.film = FilmResults();
     r.margins = StrengthMargins();
     if (!r.succeeded())
@@ -111,11 +114,33 @@ void addFilmAndMargins(const RunInputs& in, const PointContactState& point, cons
         return;
     r.margins.computed = true;
     const ForceScaling scaling = forceScalingOf(in, point, line);
+    // The traction without slip, Q / (2 pi a b), does not follow the pressure's roughness
+    // correction: the field changes its shape with the force, and the maxima are recalculated.
+    // The searches of both bodies and both stresses share the runs they make.
+    const bool shapeChanges = in.slip == SlipOption::NoSlip && scaling.pressureDivisor && recalculate;
+    auto runs = std::make_shared<std::map<double, std::optional<std::array<BodyMaxima, 2>>>>();
+    auto scalingOf = [&](int body, bool tresca) {
+        ForceScaling s = scaling;
+        if (shapeChanges)
+            s.maximumAt = [runs, recalculate, body, tresca](double F, double& maximum) {
+                auto it = runs->find(F);
+                if (it == runs->end()) {
+                    std::array<BodyMaxima, 2> m{};
+                    it = runs->emplace(F, recalculate(F, m) ? std::optional(m) : std::nullopt).first;
+                }
+                if (!it->second)
+                    return false;
+                const BodyMaxima& m = (*it->second)[static_cast<std::size_t>(body)];
+                maximum = tresca ? m.tresca() : m.mises.stress;
+                return true;
+            };
+        return s;
+    };
     for (int body = 0; body < 2; ++body) {
         const std::optional<double> allowed = body == 0 ? in.allowedStress1 : in.allowedStress2;
         const BodyMaxima& m = r.maxima[body];
-        r.margins.body[body].vonMises = marginOf(in.Fn, m.mises.stress, allowed, scaling);
-        r.margins.body[body].tresca = marginOf(in.Fn, m.tresca(), allowed, scaling);
+        r.margins.body[body].vonMises = marginOf(in.Fn, m.mises.stress, allowed, scalingOf(body, false));
+        r.margins.body[body].tresca = marginOf(in.Fn, m.tresca(), allowed, scalingOf(body, true));
     }
 }
 

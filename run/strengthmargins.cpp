@@ -12,6 +12,12 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 // The force is sought within e^-700 .. e^700 times the given one, inside the range of doubles.
 constexpr double kLogRange = 700;
 constexpr int kStepCap = 200;
+// A recalculated maximum within this relative distance of the target ends the search: far below
+// the 1e-9 the force is meant to hold, and above the rounding of the maxima.
+constexpr double kRecalculatedTolerance = 1e-13;
+// The first step from the estimate when the force is found by recalculation, in ln F: the
+// estimate of the scaling law is within some 15 % of the force.
+constexpr double kRecalculatedStep = 0.05;
 
 double divisorAt(const ForceScaling& s, double F) {
     return s.pressureDivisor ? s.pressureDivisor(F) : 1.0;
@@ -24,6 +30,78 @@ double smoothForce(double Fn, double ratio, double exponent) {
     if (exponent == 0.5)
         return Fn * ratio * ratio;
     return Fn * std::pow(ratio, 1 / exponent);
+}
+
+// The root of h, rising in t, from t0 on: the bracket is widened from t0 in steps that double,
+// then narrowed by bisection with a secant step inside it (Illinois) until it is a few units in the
+// last place of t wide or |h| <= hTolerance. False when h is not finite on the way, the bracket
+// leaves +-kLogRange, or a loop reaches its cap.
+template <typename H> bool risingRoot(const H& h, double t0, double firstStep, double hTolerance, double& root) {
+    double lo = t0, hi = t0;
+    double hLo = h(t0), hHi = hLo;
+    if (!std::isfinite(hLo))
+        return false;
+    double step = firstStep;
+    for (int i = 0; i < kStepCap && hLo > 0; ++i, step *= 2) {
+        hi = lo;
+        hHi = hLo;
+        lo = hi - step;
+        if (lo < -kLogRange)
+            return false;
+        hLo = h(lo);
+        if (!std::isfinite(hLo))
+            return false;
+    }
+    for (int i = 0; i < kStepCap && hHi < 0; ++i, step *= 2) {
+        lo = hi;
+        hLo = hHi;
+        hi = lo + step;
+        if (hi > kLogRange)
+            return false;
+        hHi = h(hi);
+        if (!std::isfinite(hHi))
+            return false;
+    }
+    if (hLo > 0 || hHi < 0)
+        return false;
+    int side = 0;
+    bool done = false;
+    for (int i = 0; i < kStepCap; ++i) {
+        if (hi - lo <= 4 * kEps * std::fmax(1.0, std::fabs(lo)) || std::fabs(hLo) <= hTolerance ||
+            std::fabs(hHi) <= hTolerance) {
+            done = true;
+            break;
+        }
+        double t = hHi != hLo ? hi - hHi * (hi - lo) / (hHi - hLo) : 0.5 * (lo + hi);
+        if (!(t > lo && t < hi))
+            t = 0.5 * (lo + hi);
+        const double ht = h(t);
+        if (!std::isfinite(ht))
+            return false;
+        if (ht == 0) {
+            lo = hi = t;
+            hLo = hHi = 0;
+            done = true;
+            break;
+        }
+        if (ht < 0) {
+            lo = t;
+            hLo = ht;
+            if (side == -1)
+                hHi /= 2;
+            side = -1;
+        } else {
+            hi = t;
+            hHi = ht;
+            if (side == 1)
+                hLo /= 2;
+            side = 1;
+        }
+    }
+    if (!done)
+        return false;
+    root = std::fabs(hLo) < std::fabs(hHi) ? lo : hi;
+    return true;
 }
 
 } // namespace
@@ -48,59 +126,26 @@ bool forceAtStress(double Fn, double maximum, double target, const ForceScaling&
                 return std::numeric_limits<double>::quiet_NaN();
             return s.exponent * t + std::log(d0 / d) - std::log(ratio);
         };
-        double lo = std::log(ratio) / s.exponent, hi = lo;
-        double hLo = h(lo), hHi = hLo;
-        if (!std::isfinite(hLo))
+        double t = 0;
+        if (!risingRoot(h, std::log(ratio) / s.exponent, 0.5, 0.0, t))
             return false;
-        // Bracket the root, widening the step each time.
-        double step = 0.5;
-        for (int i = 0; i < kStepCap && hLo > 0; ++i, step *= 2) {
-            hi = lo;
-            hHi = hLo;
-            lo = hi - step;
-            hLo = h(lo);
-            if (!std::isfinite(hLo) || lo < -kLogRange)
-                return false;
-        }
-        for (int i = 0; i < kStepCap && hHi < 0; ++i, step *= 2) {
-            lo = hi;
-            hLo = hHi;
-            hi = lo + step;
-            hHi = h(hi);
-            if (!std::isfinite(hHi) || hi > kLogRange)
-                return false;
-        }
-        if (hLo > 0 || hHi < 0)
+        force = Fn * std::exp(t);
+    }
+    if (s.maximumAt && std::isfinite(force) && force > 0) {
+        // The field changes its shape with the force: the maximum itself, recalculated, is brought
+        // to the target, from the scaling law's force on.
+        auto h = [&](double t) {
+            double m = 0;
+            if (!s.maximumAt(Fn * std::exp(t), m) || !(m > 0) || !std::isfinite(m))
+                return std::numeric_limits<double>::quiet_NaN();
+            return std::log(m / target);
+        };
+        double t = 0;
+        if (!risingRoot(h, std::log(force / Fn), kRecalculatedStep, kRecalculatedTolerance, t)) {
+            force = 0;
             return false;
-        // Bisection with a secant step inside the bracket (Illinois), down to a few units in the
-        // last place of t.
-        int side = 0;
-        for (int i = 0; i < kStepCap && hi - lo > 4 * kEps * std::fmax(1.0, std::fabs(lo)); ++i) {
-            double t = hHi != hLo ? hi - hHi * (hi - lo) / (hHi - hLo) : 0.5 * (lo + hi);
-            if (!(t > lo && t < hi))
-                t = 0.5 * (lo + hi);
-            const double ht = h(t);
-            if (!std::isfinite(ht))
-                return false;
-            if (ht == 0) {
-                lo = hi = t;
-                break;
-            }
-            if (ht < 0) {
-                lo = t;
-                hLo = ht;
-                if (side == -1)
-                    hHi /= 2;
-                side = -1;
-            } else {
-                hi = t;
-                hHi = ht;
-                if (side == 1)
-                    hLo /= 2;
-                side = 1;
-            }
         }
-        force = Fn * std::exp(std::fabs(hLo) < std::fabs(hHi) ? lo : hi);
+        force = Fn * std::exp(t);
     }
     if (!std::isfinite(force) || !(force > 0) || (s.calculable && !s.calculable(force))) {
         force = 0;

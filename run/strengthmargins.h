@@ -9,7 +9,9 @@
 // no slip at the same ratio of tangential to normal force, leave the field's shape as it is,
 // so the force at the allowed stress is Fn S^3 (point) or Fn S^2 (line). The dry contact's
 // roughness correction divides p0 by a factor that falls as the force grows; with a rough
-// surface the force is found from that factor instead.
+// surface the force is found from that factor instead. Where the shape itself changes with the
+// force (the traction without slip, Q / (2 pi a b), does not follow the corrected pressure), the
+// maximum is recalculated at each force of a bracketed root search.
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,11 +21,13 @@ namespace calvoro {
 // How the maxima follow the normal force F: they are proportional to F^exponent divided by
 // pressureDivisor(F) (empty: 1, a smooth contact). calculable(F) (empty: always) says whether
 // the run has results at F (the roughness correction is refused when the roughness exceeds the
-// elastic approach).
+// elastic approach). maximumAt(F, maximum) (empty: the law above holds) recalculates the maximum
+// at F, false when the contact has no results there; the law then gives the search's start.
 struct ForceScaling {
     double exponent = 1.0 / 3;
     std::function<double(double)> pressureDivisor;
     std::function<bool(double)> calculable;
+    std::function<bool(double, double&)> maximumAt;
 };
 
 struct Margin {

@@ -86,4 +86,8 @@ ReferenceTable stressFieldReference() {
     return ReferenceTable(CALVORO_TEST_DATA_DIR "/stress_field_points.csv");
 }
 
+ReferenceTable freeRollingShearReference() {
+    return ReferenceTable(CALVORO_TEST_DATA_DIR "/free_rolling_shear.csv");
+}
+
 } // namespace calvoro::test

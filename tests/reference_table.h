@@ -50,4 +50,9 @@ private:
 // ratio Beta (y semi-axis over x semi-axis).
 ReferenceTable stressFieldReference();
 
+// The free-rolling table, tests/data/free_rolling_shear.csv: the largest orthogonal shear stress
+// below an elliptical contact rolling along b (along_a 0) or a (along_a 1), over p0, with its
+// depth and distance from the centre over the semi-axis along the rolling direction.
+ReferenceTable freeRollingShearReference();
+
 } // namespace calvoro::test

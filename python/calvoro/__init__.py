@@ -361,6 +361,8 @@ class PointContactResult(_Result):
             coefficient, and partial or no slip at the same ratio tangential_force / Fn, the
             stress field keeps its shape, so the scaling holds. With roughness the force is
             solved for with the roughness correction; NaN where the roughness refuses it.
+            Without slip on a rough contact the field changes its shape with the force: the
+            contact is calculated again at trial forces until the maximum is the allowed stress.
         safety_factor_tresca, force_at_allowed_tresca: the same by the Tresca stress, twice
             the shear maximum.
         valid: whether the case was calculated.
@@ -452,6 +454,8 @@ class LineContactResult(_Result):
             coefficient, and partial or no slip at the same ratio tangential_force / Fn, the
             stress field keeps its shape, so the scaling holds. With roughness the force is
             solved for with the roughness correction; NaN where the roughness refuses it.
+            Without slip on a rough contact the field changes its shape with the force: the
+            contact is calculated again at trial forces until the maximum is the allowed stress.
         safety_factor_tresca, force_at_allowed_tresca: the same by the Tresca stress, twice
             the shear maximum.
         valid, message, warnings: as for :class:`PointContactResult`; the warnings

@@ -193,6 +193,32 @@ BodyMaxima lineReference(double nu) {
             globalMaximum([&](double zeta) { return vonMises(lineAxisStresses(nu, zeta)); })};
 }
 
+// The steel cylinders with the Poisson's ratios nu1 and nu2 through the line engine: p0, b, the
+// maxima and depths as the engine keeps them (dblLineResults 0..7) and as its texts give them.
+struct LineRun {
+    bool ok = false;
+    double p0 = 0, b = 0;
+    std::array<double, 8> maxima{};
+    std::vector<std::string> values, depths;
+};
+
+LineRun lineRun(double nu1, double nu2) {
+    LineContactEngine engine;
+    CalculationInputs in = steelCylinders();
+    in.dblNu1 = nu1;
+    in.dblNu2 = nu2;
+    CalculationResults out;
+    LineRun r;
+    r.ok = engine.calcLineHertz(in, CalculationOptions{}, out);
+    r.p0 = out.dblSigmaMax;
+    r.b = out.dblContactWidth;
+    for (std::size_t k = 0; k < 8; ++k)
+        r.maxima[k] = engine.state().dblLineResults[k];
+    r.values = split(out.sStressMaxLine, ';');
+    r.depths = split(out.sDepth, ';');
+    return r;
+}
+
 // Worst deviations over a table, in % of p0 (value) and % of b (depth).
 struct Worst {
     double value = 0, depth = 0;
@@ -288,15 +314,10 @@ TEST(AxisMaxima, LineContactReportsTheGlobalMaximaOfBothBodies) {
         const double nus[2] = {kNus[i], kNus[pair < kNuCount ? i : (i + 4) % kNuCount]};
         const std::string where = "nu " + std::to_string(nus[0]) + " and " + std::to_string(nus[1]);
         SCOPED_TRACE(where);
-        LineContactEngine engine;
-        CalculationInputs in = steelCylinders();
-        in.dblNu1 = nus[0];
-        in.dblNu2 = nus[1];
-        CalculationResults out;
-        ASSERT_TRUE(engine.calcLineHertz(in, CalculationOptions{}, out));
-        const double p0 = out.dblSigmaMax, b = out.dblContactWidth;
-        const std::vector<std::string> v = split(out.sStressMaxLine, ';');
-        const std::vector<std::string> d = split(out.sDepth, ';');
+        const LineRun run = lineRun(nus[0], nus[1]);
+        ASSERT_TRUE(run.ok);
+        const double p0 = run.p0, b = run.b;
+        const std::vector<std::string>&v = run.values, &d = run.depths;
         ASSERT_EQ(v.size(), 4u);
         ASSERT_EQ(d.size(), 4u);
         for (int body = 0; body < 2; ++body) {
@@ -364,18 +385,11 @@ TEST(AxisMaxima, LineContactNeverAboveTheTrueMaximum) {
     for (int i = 0; i < 30; ++i) {
         const double nus[2] = {nuOf(random), nuOf(random)};
         SCOPED_TRACE(testing::Message() << "nu " << nus[0] << " and " << nus[1]);
-        LineContactEngine engine;
-        CalculationInputs in = steelCylinders();
-        in.dblNu1 = nus[0];
-        in.dblNu2 = nus[1];
-        CalculationResults out;
-        ASSERT_TRUE(engine.calcLineHertz(in, CalculationOptions{}, out));
-        const double p0 = out.dblSigmaMax, b = out.dblContactWidth;
-        const std::vector<std::string> v = split(out.sStressMaxLine, ';');
-        const std::vector<std::string> d = split(out.sDepth, ';');
-        ASSERT_EQ(v.size(), 4u);
-        ASSERT_EQ(d.size(), 4u);
-        const auto& lr = engine.state().dblLineResults;
+        const LineRun run = lineRun(nus[0], nus[1]);
+        ASSERT_TRUE(run.ok);
+        // The engine's numbers, not the texts made from them.
+        const auto& lr = run.maxima;
+        const double p0 = run.p0, b = run.b;
         for (int body = 0; body < 2; ++body) {
             SCOPED_TRACE(body + 1);
             const BodyMaxima ref = lineReference(nus[body]);

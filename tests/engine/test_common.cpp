@@ -4,7 +4,9 @@
 #include "engine/common.h"
 #include "engine/enginehost.h"
 #include "engine/freerolelliptic.h"
+#include "engine/engineerror.h"
 #include "engine/pointcontactstate.h"
+#include "tests/reference_table.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +133,6 @@ TEST(FreeRolling, CoefficientsPerContactType) {
     } cases[] = {
         {"line", FreeRollingFit::Line, 0, 0.25, 0.5, nan},
         {"circle", FreeRollingFit::Circular, 1, 0.213891, 0.35086, nan},
-        {"ellipse along b sets no tau", FreeRollingFit::EllipseAlongB, 0.5, nan, 0.24753125, 0.85445},
-        {"ellipse along a", FreeRollingFit::EllipseAlongA, 0.5, 0.23704375, 0.435125, 0.8553625},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,15 +148,6 @@ TEST(FreeRolling, CoefficientsPerContactType) {
         expectValue(zRel, c.zRel);
         expectValue(xRel, c.xRel);
     }
-}
-
-TEST(FreeRolling, EllipticFitsMeetTheCircleAtBetaOne) {
-    double tau = 0, zB = 0, zA = 0, x = 0;
-    calcFreeRolling(FreeRollingFit::EllipseAlongB, tau, zB, x, 1.0);
-    calcFreeRolling(FreeRollingFit::EllipseAlongA, tau, zA, x, 1.0);
-    EXPECT_NEAR(tau, 0.213891, 1e-4);
-    EXPECT_NEAR(zB, 0.35086, 1e-3);
-    EXPECT_NEAR(zA, 0.35086, 1e-3);
 }
 
 namespace {
@@ -184,42 +175,140 @@ TEST(FreeRolElliptic, CircleUsesTheCoefficientsAndLeavesTheYValues) {
     EXPECT_EQ(r.dTzyZ, 8);
 }
 
-TEST(FreeRolElliptic, NearlyCircularSearchesFindTheCircleMaximum) {
-    // The grid searches evaluate the closed-form stress; just off a circle both must give the
-    // circular maximum 0.2139 p0 at 0.3509 of the radius.
-    PointContactState s = ellipse(0.999);
-    CalculationResults r;
-    EngineHost host;
-    EXPECT_TRUE(calcFreeRolElliptic(s, r, host));
-    EXPECT_NEAR(r.dStressTzx, 0.213891, 5e-4);
-    EXPECT_NEAR(r.dTzxZ / s.dblRadiusB, 0.35086, 2e-3);
-    EXPECT_NEAR(r.dStressTzy, 0.213891, 5e-4);
-    EXPECT_NEAR(r.dTzyZ / s.dblRadiusA, 0.35086, 2e-3);
+namespace {
+
+// Lundberg and Palmgren's closed form for rolling along b, solved here by bisection in long double:
+// b/a = sqrt((t^2 - 1)(2t - 1)) for t, then tau / p0 and z / b. A t above the circle's (about
+// 1.28) gives the ellipse rolling along a, with a/b in place of b/a.
+struct ClosedForm {
+    double tau, depth;
+};
+ClosedForm lundbergPalmgren(long double ratio) {
+    long double lo = 1, hi = 2;
+    while ((hi * hi - 1) * (2 * hi - 1) < ratio * ratio)
+        hi *= 2;
+    for (int i = 0; i < 200; ++i) {
+        const long double t = (lo + hi) / 2;
+        ((t * t - 1) * (2 * t - 1) < ratio * ratio ? lo : hi) = t;
+    }
+    const long double t = (lo + hi) / 2;
+    return {static_cast<double>(std::sqrt(2 * t - 1) / (2 * t * (t + 1))),
+            static_cast<double>(1 / ((t + 1) * std::sqrt(2 * t - 1)))};
 }
 
-TEST(FreeRolElliptic, SearchesA51By51GridAroundTheFittedPoint) {
-    PointContactState s = ellipse(0.5);
+} // namespace
+
+// Rolling along b: the closed form over the whole range of b/a, its ends (the circle's 0.213891 p0
+// at 0.35086 b and the line's 0.25 p0 at 0.5 b), and the values of a ball against a cylinder and
+// in a groove, which the fitted search gave up to 40 % low and far too shallow.
+TEST(FreeRolElliptic, AlongBIsLundbergAndPalmgrensClosedForm) {
+    struct Case {
+        const char* name;
+        double ratio;
+        double tau, depth, tolerance; // NaN: from the closed form above, to 1e-13
+    } cases[] = {
+        {"circle, as rounded for the circular contact", 1.0, 0.213891, 0.35086, 5e-6},
+        {"b/a 0.86", 0.86, NAN, NAN, 0},
+        {"b/a 0.64", 0.64, NAN, NAN, 0},
+        {"b/a 0.38", 0.38, NAN, NAN, 0},
+        {"b/a 0.1", 0.1, NAN, NAN, 0},
+        {"b/a 0.02", 0.02, NAN, NAN, 0},
+        {"ball on a 20 mm cylinder", 0.862, 0.2204, 0.372, 1e-3},
+        {"ball on a 5.2 mm cylinder", 0.639, 0.2310, 0.410, 1e-3},
+        {"ball in a -6.5 mm groove", 0.380, 0.2420, 0.457, 1e-3},
+        {"ball in a -5.2 mm groove", 0.123, 0.2491, 0.494, 1e-3},
+        {"slender", 1e-3, 0.25, 0.5, 1e-6},
+        {"line contact in the limit", 1e-6, 0.25, 0.5, 1e-12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrthogonalShearMaximum m = orthogonalShearAlongB(c.ratio);
+        EXPECT_FALSE(m.capped);
+        if (std::isnan(c.tau)) {
+            const ClosedForm ref = lundbergPalmgren(c.ratio);
+            EXPECT_NEAR(m.tau, ref.tau, 1e-13);
+            EXPECT_NEAR(m.depth, ref.depth, 1e-13);
+        } else {
+            EXPECT_NEAR(m.tau, c.tau, c.tolerance);
+            EXPECT_NEAR(m.depth, c.depth, c.tolerance);
+        }
+    }
+    // Every ratio from 1e-6 to 1 ends, with t - 1 to full precision for slender contacts.
+    for (double r = 1e-6; r <= 1; r *= 1.02) {
+        const OrthogonalShearMaximum m = orthogonalShearAlongB(r);
+        ASSERT_FALSE(m.capped) << r;
+        const ClosedForm ref = lundbergPalmgren(r);
+        ASSERT_NEAR(m.tau, ref.tau, 1e-13) << r;
+        ASSERT_NEAR(m.depth, ref.depth, 1e-13) << r;
+    }
+    for (double bad : {0.0, -0.5, 1.0001, std::nan("")})
+        EXPECT_THROW(orthogonalShearAlongB(bad), EngineError) << bad;
+}
+
+// The search along a is checked against the field integrated numerically (tools/freerollingshear):
+// along a, and, searching the other way, along b too. The value holds to 1e-10 p0, the place to
+// the table's digits.
+TEST(FreeRolElliptic, SearchMatchesTheIntegratedField) {
+    const test::ReferenceTable table = test::freeRollingShearReference();
+    ASSERT_TRUE(table.ok()) << table.error();
+    ASSERT_EQ(table.size(), 24u);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const test::ReferenceTable::Row r = table[i];
+        const bool alongA = r["along_a"] == 1;
+        SCOPED_TRACE(testing::Message() << (alongA ? "along a" : "along b") << ", b/a " << r["b_over_a"]);
+        const OrthogonalShearMaximum m = orthogonalShearSearch(alongA ? r["b_over_a"] : 1 / r["b_over_a"]);
+        EXPECT_FALSE(m.capped);
+        EXPECT_NEAR(m.tau, r["tau_over_p0"], 1e-10);
+        EXPECT_NEAR(m.depth, r["z_over_semiaxis"], 2e-6);
+        EXPECT_NEAR(m.x, r["x_over_semiaxis"], 2e-6);
+        if (!alongA) {
+            const OrthogonalShearMaximum c = orthogonalShearAlongB(r["b_over_a"]);
+            EXPECT_NEAR(c.tau, r["tau_over_p0"], 1e-10);
+            EXPECT_NEAR(c.depth, r["z_over_semiaxis"], 2e-6);
+            EXPECT_NEAR(c.x, r["x_over_semiaxis"], 2e-6);
+        }
+    }
+}
+
+// The search and the closed form are two ways to the same maximum: they agree along b over every
+// axis ratio, and along a the search meets the closed form's t beyond the circle.
+TEST(FreeRolElliptic, SearchAgreesWithTheClosedFormOverEveryAxisRatio) {
+    for (double r = 1e-6; r <= 1; r *= 1.1) {
+        SCOPED_TRACE(r);
+        const OrthogonalShearMaximum closed = orthogonalShearAlongB(r), searched = orthogonalShearSearch(1 / r);
+        EXPECT_NEAR(searched.tau, closed.tau, 1e-13);
+        EXPECT_NEAR(searched.depth, closed.depth, 1e-7);
+        EXPECT_NEAR(searched.x, closed.x, 1e-7);
+        const OrthogonalShearMaximum alongA = orthogonalShearSearch(r);
+        const ClosedForm ref = lundbergPalmgren(1 / static_cast<long double>(r));
+        EXPECT_NEAR(alongA.tau / ref.tau, 1, 1e-12);
+        // The slenderer the contact, the flatter the maximum along a, and the less sharply placed.
+        EXPECT_NEAR(alongA.depth / ref.depth, 1, r < 1e-4 ? 1e-5 : 1e-6);
+    }
+    EXPECT_THROW(orthogonalShearSearch(0), EngineError);
+    EXPECT_THROW(orthogonalShearSearch(INFINITY), EngineError);
+}
+
+TEST(FreeRolElliptic, WritesBothAxesOfAnEllipse) {
+    PointContactState s = ellipse(0.38, 2e-3);
     CalculationResults r;
     EngineHost host;
+    MemoryErrorLog log;
+    host.errorLog = &log;
     EXPECT_TRUE(calcFreeRolElliptic(s, r, host));
-    const StressGrid& g = s.FreeRolGridB;
-    ASSERT_EQ(g.rows, 3);
-    ASSERT_EQ(g.cols, 51 * 51);
-    const double b = s.dblRadiusB;
-    // x = (XRel -/+ 0.01) b with XRel(0.5) = 0.85445; z runs fastest.
-    EXPECT_NEAR(g.at(0, 0), 0.84445 * b, 1e-12);
-    EXPECT_NEAR(g.at(0, g.cols - 1), 0.86445 * b, 1e-12);
-    EXPECT_NEAR(g.at(1, 50) - g.at(1, 0), 0.02 * b, 1e-12);
-    EXPECT_EQ(g.at(0, 50), g.at(0, 0));
-    // The reported maximum is the largest magnitude of the grid, sign reversed.
-    double largest = 0;
-    for (int t = 0; t < g.cols; ++t)
-        largest = std::max(largest, std::fabs(g.at(2, t)));
-    EXPECT_DOUBLE_EQ(std::fabs(r.dStressTzx), largest);
-    EXPECT_GT(r.dStressTzx, 0);
-    EXPECT_GT(r.dTzxZ, 0);
-    EXPECT_EQ(s.FreeRolGridA.cols, 51 * 51);
-    EXPECT_GT(r.dStressTzy, 0);
+    EXPECT_TRUE(log.entries.empty());
+    const OrthogonalShearMaximum b = orthogonalShearAlongB(0.38), a = orthogonalShearSearch(0.38);
+    EXPECT_EQ(r.dStressTzx, b.tau);
+    EXPECT_DOUBLE_EQ(r.dTzxZ, b.depth * s.dblRadiusB);
+    EXPECT_EQ(r.dStressTzy, a.tau);
+    EXPECT_DOUBLE_EQ(r.dTzyZ, a.depth * s.dblRadiusA);
+    // Just off a circle both give the circle's maximum.
+    PointContactState near = ellipse(0.999999);
+    EXPECT_TRUE(calcFreeRolElliptic(near, r, host));
+    EXPECT_NEAR(r.dStressTzx, 0.213891, 1e-6);
+    EXPECT_NEAR(r.dTzxZ / near.dblRadiusB, 0.35086, 1e-5);
+    EXPECT_NEAR(r.dStressTzy, 0.213891, 1e-6);
+    EXPECT_NEAR(r.dTzyZ / near.dblRadiusA, 0.35086, 1e-5);
 }
 
 TEST(FreeRolElliptic, DegenerateEllipseIsLoggedAndChangesNothing) {

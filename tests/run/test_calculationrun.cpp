@@ -1,6 +1,7 @@
 // The run's own rules: the window's hidden options never change a result, D1 and D2 not given
 // mean no approach model and no datum warnings, the rules ahead of the engines, the force-only
 // reuse of the axis ratio, and the caller's language for the messages.
+#include "engine/freerolelliptic.h"
 #include "engine/textformat.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
@@ -397,3 +398,62 @@ TEST(CalculationRun, MessagesComeInTheCallersLanguageAndTrappedErrorsReachItsLog
 }
 
 } // namespace
+
+// Free rolling of elliptical contacts: the largest orthogonal shear stress and its depth along b
+// and along a (the engine's closed form and search, tested against the integrated field in the
+// engine's tests) as an engineer reads them. A 10 mm steel ball under 1 kN against cylinders and
+// in grooves, and the ball of a 6205 bearing (7.938 mm) on its inner race (31.5 mm, groove 0.52
+// of the ball) under 800 N: 599 MPa at 64.7 um, where the fitted search gave 365 MPa at 11.9 um.
+// Boussinesq's tau_zx holds no Poisson's ratio: over p0 the values are the same for every nu (p0 is
+// not).
+TEST(CalculationRun, FreeRollingGivesTheLargestOrthogonalShearStress) {
+    struct Case {
+        const char* name;
+        double R2x, R2y, R1, Fn;
+        double tauB, depthB;      // along b: / p0 and / b (0: not checked)
+        double stressB, depthBum; // along b in MPa and um (0: not checked)
+    } cases[] = {
+        {"ball on a 20 mm cylinder", 20 * mm, kFlatRadius, 5 * mm, 1000, 0.2204, 0.372, 0, 0},
+        {"ball on a 5.2 mm cylinder", 5.2 * mm, kFlatRadius, 5 * mm, 1000, 0.2310, 0.410, 0, 0},
+        {"ball in a -6.5 mm groove", kFlatRadius, -6.5 * mm, 5 * mm, 1000, 0.2420, 0.457, 0, 0},
+        {"ball in a -5.2 mm groove", kFlatRadius, -5.2 * mm, 5 * mm, 1000, 0.2491, 0.494, 0, 0},
+        {"6205 inner race", 15.75 * mm, -0.52 * 7.938 * mm, 7.938 / 2 * mm, 800, 0, 0, 599, 64.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (double nu : {0.3, 0.2, 0.45}) {
+            SCOPED_TRACE(nu);
+            RunInputs in;
+            in.R1x = in.R1y = c.R1;
+            in.R2x = c.R2x;
+            in.R2y = c.R2y;
+            in.E1 = in.E2 = 210e9;
+            in.nu1 = in.nu2 = nu;
+            in.Fn = c.Fn;
+            in.motion = Motion::Rolling;
+            in.rolling = RollingKind::Free;
+            const RunResults r = runCalculation(in);
+            ASSERT_TRUE(r.succeeded()) << r.message;
+            ASSERT_TRUE(r.freeRolling.computed);
+            const FreeRollingShear& b = r.freeRolling.alongB;
+            const FreeRollingShear& a = r.freeRolling.alongA;
+            if (c.tauB > 0) {
+                EXPECT_NEAR(b.relative, c.tauB, 5e-5);
+                EXPECT_NEAR(b.depth / r.b, c.depthB, 5e-4);
+            }
+            if (c.stressB > 0 && nu == 0.3) {
+                EXPECT_NEAR(b.stress / 1e6, c.stressB, 0.5);
+                EXPECT_NEAR(b.depth / 1e-6, c.depthBum, 0.05);
+            }
+            // b/a as the results give it, which may differ from the engine's in the last bits.
+            const OrthogonalShearMaximum alongB = orthogonalShearAlongB(r.bOverA);
+            const OrthogonalShearMaximum alongA = orthogonalShearSearch(r.bOverA);
+            EXPECT_NEAR(b.relative / alongB.tau, 1, 1e-12);
+            EXPECT_NEAR(b.depth / (alongB.depth * r.b), 1, 1e-7);
+            EXPECT_NEAR(a.relative / alongA.tau, 1, 1e-12);
+            EXPECT_NEAR(a.depth / (alongA.depth * r.a), 1, 1e-7);
+            EXPECT_DOUBLE_EQ(b.stress, b.relative * r.p0);
+            EXPECT_DOUBLE_EQ(a.stress, a.relative * r.p0);
+        }
+    }
+}

@@ -1,11 +1,14 @@
 // The strength margins against a recalculation: at the force the margins give, the maximum
-// below the surface equals the allowed stress, by von Mises and by Tresca, for point and line
-// contacts, smooth and rough, sliding, partial slip and no slip at the same ratio of the forces.
+// below the surface equals the allowed stress (to 1e-9), by von Mises and by Tresca, for point and
+// line contacts, smooth and rough, without traction, sliding, with partial slip and without slip
+// at the same ratio of the forces.
 #include "run/calculationrun.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace calvoro;
 
@@ -51,13 +54,35 @@ RunInputs atForce(RunInputs in, double F) {
 }
 
 struct Case {
-    const char* name;
+    std::string name;
     RunInputs in;
 };
 
+// Every contact kind, slip option and surface: {point, line} x {no traction, sliding, partial
+// slip, no slip} x {smooth, rough}, and a few more shapes.
 std::vector<Case> cases() {
     std::vector<Case> c;
-    c.push_back({"first-start ellipsoid", pointCase()});
+    for (bool line : {false, true}) {
+        for (SlipOption slip : {SlipOption::None, SlipOption::Sliding, SlipOption::PartialSlip, SlipOption::NoSlip}) {
+            for (bool rough : {false, true}) {
+                RunInputs in = line ? lineCase() : pointCase();
+                in.slip = slip;
+                in.friction = slip == SlipOption::Sliding || slip == SlipOption::PartialSlip ? 0.3 : 0.0;
+                if (slip == SlipOption::PartialSlip)
+                    in.tangentialForce = 0.5 * in.friction * in.Fn;
+                if (slip == SlipOption::NoSlip)
+                    in.tangentialForce = 0.2 * in.Fn;
+                if (rough) {
+                    in.Ra1 = (line ? 0.3 : 0.1) * um;
+                    in.Ra2 = (line ? 0.2 : 0.05) * um;
+                }
+                const char* slipName[] = {"no traction", "sliding", "partial slip", "no slip"};
+                c.push_back({std::string(line ? "line, " : "point, ") + slipName[static_cast<int>(slip)] +
+                                 (rough ? ", rough" : ", smooth"),
+                             in});
+            }
+        }
+    }
     RunInputs sphere = pointCase();
     sphere.R1x = sphere.R1y = sphere.R2x = sphere.R2y = 10 * mm;
     sphere.Fn = 100;
@@ -66,35 +91,15 @@ std::vector<Case> cases() {
     crossed.angle = 35;
     crossed.Fn = 40;
     c.push_back({"ellipsoids at 35 degrees", crossed});
-    RunInputs rough = pointCase();
-    rough.Ra1 = 0.1 * um;
-    rough.Ra2 = 0.05 * um;
-    c.push_back({"rough point contact", rough});
-    RunInputs sliding = pointCase();
-    sliding.slip = SlipOption::Sliding;
-    sliding.friction = 0.3;
-    c.push_back({"point contact sliding", sliding});
-    RunInputs partial = pointCase();
-    partial.slip = SlipOption::PartialSlip;
-    partial.friction = 0.3;
-    partial.tangentialForce = 1;
-    c.push_back({"point contact with partial slip", partial});
-    c.push_back({"line contact", lineCase()});
-    RunInputs lineRough = lineCase();
-    lineRough.Ra1 = 0.3 * um;
-    lineRough.Ra2 = 0.2 * um;
-    c.push_back({"rough line contact", lineRough});
-    RunInputs lineFlat = lineRough;
+    RunInputs lineFlat = lineCase();
+    lineFlat.Ra1 = 0.3 * um;
+    lineFlat.Ra2 = 0.2 * um;
     lineFlat.R2x = kFlatRadius;
     c.push_back({"rough cylinder on a flat", lineFlat});
-    RunInputs lineSliding = lineCase();
-    lineSliding.slip = SlipOption::Sliding;
-    lineSliding.friction = 0.2;
-    c.push_back({"line contact sliding", lineSliding});
-    RunInputs lineNoSlip = lineCase();
-    lineNoSlip.slip = SlipOption::NoSlip;
-    lineNoSlip.tangentialForce = 50;
-    c.push_back({"line contact without slip", lineNoSlip});
+    RunInputs lineFlatNoSlip = lineFlat;
+    lineFlatNoSlip.slip = SlipOption::NoSlip;
+    lineFlatNoSlip.tangentialForce = 100;
+    c.push_back({"rough cylinder on a flat without slip", lineFlatNoSlip});
     return c;
 }
 
@@ -123,10 +128,10 @@ TEST(StrengthMargins, TheMaximumReachesTheAllowedStressAtTheForceGiven) {
 
             const RunResults atMises = runCalculation(atForce(c.in, m.vonMises.forceAtAllowed));
             ASSERT_TRUE(atMises.succeeded()) << atMises.message;
-            EXPECT_NEAR(atMises.maxima[body].mises.stress / allowed, 1, 1e-6);
+            EXPECT_NEAR(atMises.maxima[body].mises.stress / allowed, 1, 1e-9);
             const RunResults atTresca = runCalculation(atForce(c.in, m.tresca.forceAtAllowed));
             ASSERT_TRUE(atTresca.succeeded()) << atTresca.message;
-            EXPECT_NEAR(atTresca.maxima[body].tresca() / allowed, 1, 1e-6);
+            EXPECT_NEAR(atTresca.maxima[body].tresca() / allowed, 1, 1e-9);
 
             // A smooth contact keeps its field's shape: Fn S^3 for a point, Fn S^2 for a line.
             if (c.in.Ra1 == 0 && c.in.Ra2 == 0) {
@@ -176,4 +181,32 @@ TEST(StrengthMargins, NoForceWhereTheRoughnessRefusesTheContact) {
     // Indeed: at the smooth estimate of that force the run refuses the roughness.
     const RunResults lower = runCalculation(atForce(in, in.Fn * 0.3 * 0.3 * 0.3));
     EXPECT_FALSE(lower.succeeded());
+}
+
+// A ball-bearing-like contact without slip and with rough surfaces: the field's shape changes
+// with the force under the roughness correction, so the force at the allowed Tresca stress is
+// 104.3 N, not the 117.75 N a scaling of the smooth field gives (4.6 % above the allowed stress).
+TEST(StrengthMargins, NoSlipOnRoughSurfacesIsRecalculatedAtItsForce) {
+    RunInputs in;
+    in.R1x = 0.005;
+    in.R1y = 0.0033;
+    in.R2x = 0.043;
+    in.R2y = 0.015;
+    in.E1 = in.E2 = 210e9;
+    in.nu1 = 0.285;
+    in.nu2 = 0.3;
+    in.Fn = 5.14;
+    in.slip = SlipOption::NoSlip;
+    in.tangentialForce = 1.175;
+    in.Ra1 = 8.2e-8;
+    in.Ra2 = 2.15e-7;
+    in.allowedStress1 = in.allowedStress2 = 1.8656e9;
+    const RunResults r = runCalculation(in);
+    ASSERT_TRUE(r.succeeded()) << r.message;
+    const Margin& m = r.margins.body[0].tresca;
+    ASSERT_TRUE(m.forceDefined);
+    EXPECT_NEAR(m.forceAtAllowed, 104.3, 0.1);
+    const RunResults at = runCalculation(atForce(in, m.forceAtAllowed));
+    ASSERT_TRUE(at.succeeded()) << at.message;
+    EXPECT_NEAR(at.maxima[0].tresca() / 1.8656e9, 1, 1e-9);
 }

@@ -20,6 +20,7 @@
 #include "test_mainwindow_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -403,6 +404,39 @@ TEST_F(FilmPanelTest, MarginsFollowTheMaximumStressWithoutACalculation) {
     clearBox(box("txtSigmaMax2"));
     QApplication::processEvents();
     EXPECT_EQ(shown("lblSafetyMises2"), QStringLiteral("-"));
+}
+
+// A rough contact without slip, typed in as an engineer would: its field changes its shape with
+// the force, and the panel shows the force at which the recalculated maximum is the allowed stress,
+// the run's own, not a scaling of the field (some 13 % higher here).
+TEST_F(FilmPanelTest, MarginsOfARoughContactWithoutSlipAreThoseOfTheRun) {
+    retype(box("txtRa1"), QStringLiteral("0.1"));
+    retype(box("txtRa2"), QStringLiteral("0.2"));
+    get<QCheckBox>("chkTraction")->click();
+    get<QRadioButton>("optSlip_2")->click();
+    retype(box("txtFtan"), QStringLiteral("1.5"));
+    retype(box("txtSigmaMax1"), QStringLiteral("900"));
+    QApplication::processEvents();
+    open();
+    RunInputs in = w->session().runInputs();
+    ASSERT_EQ(in.slip, SlipOption::NoSlip);
+    ASSERT_GT(in.Ra1, 0);
+    const RunResults r = runCalculation(in);
+    ASSERT_TRUE(r.succeeded()) << r.message;
+    for (bool tresca : {false, true}) {
+        const Margin& m = tresca ? r.margins.body[0].tresca : r.margins.body[0].vonMises;
+        ASSERT_TRUE(m.forceDefined);
+        EXPECT_EQ(shown(tresca ? "lblForceTresca1" : "lblForceMises1"),
+                  formatResult(true, m.forceAtAllowed, DisplayQuantity::Force).number);
+        // At that force the maximum is the allowed stress.
+        RunInputs at = in;
+        at.tangentialForce *= m.forceAtAllowed / in.Fn;
+        at.Fn = m.forceAtAllowed;
+        const RunResults again = runCalculation(at);
+        ASSERT_TRUE(again.succeeded()) << again.message;
+        const double maximum = tresca ? again.maxima[0].tresca() : again.maxima[0].mises.stress;
+        EXPECT_NEAR(maximum / 900e6, 1, 1e-9);
+    }
 }
 
 TEST_F(FilmPanelTest, TheSuggestedRegimeIsTakenOverOnlyOnRequest) {
