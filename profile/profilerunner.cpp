@@ -14,7 +14,7 @@ namespace calvoro {
 namespace {
 
 // Depth levels of the coarse answer: enough to place the maxima, few enough to answer at once.
-constexpr int kCoarseLevels = 16;
+constexpr int kCoarseLevels = 8;
 
 double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -63,6 +63,8 @@ public:
     // The answer shown and whether it is the coarse one.
     std::shared_ptr<const ProfiledRunResults> answer() const { return m_answer; }
     bool answerCoarse() const { return m_answerCoarse; }
+    // The solver's wall time of the answer shown, s.
+    double answerSeconds() const { return m_answerSeconds; }
     ProfileRunner& runner() { return *m_runner; }
     // The status line: progress, messages and faults.
     QString statusText() const;
