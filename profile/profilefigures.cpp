@@ -49,6 +49,18 @@ QString stressName(const ProfileFigureTexts& t) {
     return L(t, kProfileMisesLine + static_cast<int>(t.measure));
 }
 
+// The least of 1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a power of ten at or above v (> 0): the end
+// of a value axis.
+double niceAbove(double v) {
+    if (!(v > 0) || !std::isfinite(v))
+        return 1;
+    const double step = std::pow(10.0, std::floor(std::log10(v)));
+    for (double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (m * step >= v * (1 - 1e-12))
+            return m * step;
+    return 10 * step;
+}
+
 // The rows of a section grid after x and z: the measures in the order of StressMeasure.
 constexpr int kSectionRows = 6;
 
@@ -102,14 +114,16 @@ ContourView trimmedView(const StressGrid& g, int row, const ContourView& whole) 
 QString profileNumber(double v, DisplayQuantity q, bool si, int digits) {
     QLocale loc;
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    // A place a hair from 0 (the middle of a symmetric contact) is 0: no cell is a picometre wide.
-    if ((q == DisplayQuantity::Length || q == DisplayQuantity::SmallLength) && std::fabs(v) < 1e-12)
+    // A place a hair from 0 (the middle of a symmetric contact) is 0: no cell is a nanometre wide.
+    if ((q == DisplayQuantity::Length || q == DisplayQuantity::SmallLength) && std::fabs(v) < 1e-9)
         v = 0;
     const double shown = displayValue(q, v, si);
     if (!std::isfinite(shown))
         return QStringLiteral("-");
     const QString unit = unitText(q, si);
-    const QString number = loc.toString(shown, 'g', digits);
+    // Large numbers (stresses in psi) in whole units rather than with an exponent.
+    const QString number = std::fabs(shown) >= 1e4 && std::fabs(shown) < 1e10 ? loc.toString(shown, 'f', 0)
+                                                                              : loc.toString(shown, 'g', digits);
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
@@ -273,8 +287,8 @@ LineFigure ProfileFigures::axialFigure(const ProfileFigureTexts& t) const {
         f.curves.push_back(hq);
     }
     // Ends rounded up to nice numbers with a little room above the peak.
-    const double p1 = pMax > 0 ? RoundAxis(1.05 * pMax, 2, true, true) : 1;
-    const double q1 = qMax > 0 ? RoundAxis(1.05 * qMax, 2, true, true) : 1;
+    const double p1 = niceAbove(1.05 * pMax);
+    const double q1 = niceAbove(1.05 * qMax);
     // One grid for both axes: q's range scaled as p's.
     f.axis.setScale(yLo, yHi, 0, p1);
     f.divX = displayDivisor(DisplayQuantity::Length, t.si);
@@ -396,8 +410,8 @@ LineFigure dropFigure(const ProfiledRunInputs& in, const ProfileFigureTexts& t) 
         f.curves.push_back(std::move(c));
     }
     const double span = std::max(hi - lo, 1e-9);
-    double y0 = lo < 0 ? -RoundAxis(-lo + 0.05 * span, 2, true, true) : 0;
-    double y1 = hi > 0 ? RoundAxis(hi + 0.05 * span, 2, true, true) : 0;
+    double y0 = lo < 0 ? -niceAbove(-lo + 0.05 * span) : 0;
+    double y1 = hi > 0 ? niceAbove(hi + 0.05 * span) : 0;
     if (!(y1 > y0))
         y0 = -1e-6;
     f.axis.setScale(-half * 1.05, half * 1.05, y0, y1);
@@ -405,8 +419,8 @@ LineFigure dropFigure(const ProfiledRunInputs& in, const ProfileFigureTexts& t) 
     f.divY = displayDivisor(DisplayQuantity::Roughness, t.si);
     f.xTitle = L(t, kProfileAxisPositionLine) + QStringLiteral(" [") + unitText(DisplayQuantity::Length, t.si) +
                QLatin1Char(']');
-    f.yTitle = L(t, kProfileDropTitleLine) + QStringLiteral(" [") + unitText(DisplayQuantity::Roughness, t.si) +
-               QLatin1Char(']');
+    f.yTitle =
+        L(t, kProfileDropLine) + QStringLiteral(" [") + unitText(DisplayQuantity::Roughness, t.si) + QLatin1Char(']');
     f.caption = t.caption;
     return f;
 }

@@ -118,7 +118,8 @@ enum ProfileLanguageLine : int {
     kProfileCsvCaseLine, // %1: the profiles and the tilt
     kProfileShownBodyLine,
     kProfileCopyResultsLine,
-    kProfileLineEnd // one past the last
+    kProfileDropLine, // the drop axis's title
+    kProfileLineEnd   // one past the last
 };
 
 } // namespace calvoro

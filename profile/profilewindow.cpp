@@ -491,10 +491,13 @@ void ProfileWindow::showSettings() {
         if (p.heightMap) {
             c.mapDx->setText(shown(p.heightMap->dx, D::SmallLength, m_si));
             c.mapDy->setText(shown(p.heightMap->dy, D::SmallLength, m_si));
-        } else if (c.mapDx->text().isEmpty()) {
-            // A map's spacing before one is opened: 10 um (or its imperial value).
-            c.mapDx->setText(shown(10e-6, D::SmallLength, m_si));
-            c.mapDy->setText(shown(10e-6, D::SmallLength, m_si));
+        } else {
+            // The spacing for a map still to be opened, in the units shown.
+            QLocale loc;
+            loc.setNumberOptions(QLocale::OmitGroupSeparator);
+            const auto& sp = m_spacing[static_cast<std::size_t>(b)];
+            c.mapDx->setText(loc.toString(displayValue(D::SmallLength, sp.first, m_si), 'g', 4));
+            c.mapDy->setText(loc.toString(displayValue(D::SmallLength, sp.second, m_si), 'g', 4));
         }
         c.removeMap->setEnabled(p.heightMap.has_value());
         c.heightMap->setText(L(kProfileHeightMapLine));
@@ -572,10 +575,11 @@ bool ProfileWindow::readControls(ProfileSettings& s) {
             read(c.designForce, D::Force, false, a.designForce);
         if (kind == Kind::JohnsGohar)
             read(c.johnsGohar, D::Plain, false, a.johnsGoharFactor);
+        auto& spacing = m_spacing[static_cast<std::size_t>(b)];
+        read(c.mapDx, D::SmallLength, false, spacing.first);
+        read(c.mapDy, D::SmallLength, false, spacing.second);
         if (p.heightMap) {
-            double dx = p.heightMap->dx, dy = p.heightMap->dy;
-            read(c.mapDx, D::SmallLength, false, dx);
-            read(c.mapDy, D::SmallLength, false, dy);
+            const double dx = spacing.first, dy = spacing.second;
             if (dx > 0 && dy > 0) {
                 // The map stays centred on the contact.
                 p.heightMap->dx = dx;

@@ -166,9 +166,8 @@ private:
     ProfileFigures m_figures;
     QString m_status;
     bool m_statusFault = false;
-    // Tables read from files, kept until the kind changes away from them.
-    std::array<halfspace::AxialProfile, 2> m_tables;
-    std::array<std::string, 2> m_tableFiles;
+    // The spacing (dx, dy) of a height map each body opens next, m.
+    std::array<std::pair<double, double>, 2> m_spacing{{{10e-6, 10e-6}, {10e-6, 10e-6}}};
 };
 
 } // namespace calvoro

@@ -201,6 +201,47 @@ TEST_F(ProfileWindowTest, MeasuredProfileOpenedAndWrongTableRefused) {
     EXPECT_EQ(pw.statusText(), languageLine(LanguageNederlands, kProfileErrBadTableLine).arg(3).arg(2));
 }
 
+// A height map (a bump of 2 um on body 2) opens centred on the contact with the spacing typed, is
+// solved, and raises the largest pressure; a map with a word in it is refused with its place.
+TEST_F(ProfileWindowTest, HeightMapOpened) {
+    rollerOnFlat();
+    ProfileWindow& pw = open();
+    preset(pw, 3); // logarithmic roller
+    settle(pw);
+    const double smooth = pw.answer()->solution.maxPressure;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&dir](const char* name, const QByteArray& text) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    };
+    retype(in<QLineEdit>(pw, "txtMapDx_2"), QStringLiteral("50"));
+    retype(in<QLineEdit>(pw, "txtMapDy_2"), QStringLiteral("500"));
+    QApplication::processEvents();
+    ASSERT_TRUE(pw.openHeightMapFile(2, write("bump.csv", "0 0 0\n0 2 0\n0 0 0\n")));
+    settle(pw);
+    ASSERT_TRUE(pw.answer()->ok) << pw.statusText().toStdString();
+    const halfspace::HeightMap& map = *w->session().profile()->body2.heightMap;
+    EXPECT_EQ(map.columns, 3);
+    EXPECT_EQ(map.rows, 3);
+    EXPECT_DOUBLE_EQ(map.dx, 50e-6);
+    EXPECT_DOUBLE_EQ(map.dy, 500e-6);
+    EXPECT_DOUBLE_EQ(map.x0, -50e-6);
+    EXPECT_DOUBLE_EQ(map.heights[4], 2e-6);
+    EXPECT_GT(pw.answer()->solution.maxPressure, 1.05 * smooth);
+    EXPECT_TRUE(in<QPushButton>(pw, "cmdRemoveHeightMap_2")->isEnabled());
+
+    EXPECT_FALSE(pw.openHeightMapFile(2, write("bad.csv", "0 0 0\n0 x 0\n")));
+    EXPECT_EQ(pw.statusText(), w->line(kProfileErrBadTableLine).arg(2).arg(2));
+    in<QPushButton>(pw, "cmdRemoveHeightMap_2")->click();
+    settle(pw);
+    EXPECT_FALSE(w->session().profile()->body2.heightMap.has_value());
+    EXPECT_NEAR(pw.answer()->solution.maxPressure, smooth, 1e-9 * smooth);
+}
+
 // The profile is kept in the case: saved, opened in a fresh window and shown again in the window
 // (in the case's units); a case without one opens and saves without one; the report draws it.
 TEST_F(ProfileWindowTest, CaseKeepsTheProfileAndTheReportDrawsIt) {
