@@ -34,8 +34,8 @@ std::string num(double v) {
     throw SolverError(SolverError::Kind::BadInput, message);
 }
 
-[[noreturn]] void badTable(const std::string& message) {
-    throw SolverError(SolverError::Kind::BadTable, message);
+[[noreturn]] void badTable(const std::string& message, int line = 0, int column = 0) {
+    throw SolverError(SolverError::Kind::BadTable, message, line, column);
 }
 
 // Fields of one line: split at each comma, semicolon or tab when the line has one (an empty field
@@ -349,18 +349,20 @@ void readProfileTable(const std::string& text, double positionScale, double drop
         }
         first = false;
         if (f.size() < 2)
-            badTable("Profile table, " + fieldError(n, 2, ""));
+            badTable("Profile table, " + fieldError(n, 2, ""), n, 2);
         if (f.size() > 2)
             badTable("Profile table, line " + std::to_string(n) + ": " + std::to_string(f.size()) +
-                     " values, but a line holds a position and a drop");
+                         " values, but a line holds a position and a drop",
+                     n, 3);
         double v[2] = {0, 0};
         for (int c = 0; c < 2; ++c)
             if (!parseNumber(f[static_cast<std::size_t>(c)], v[c]))
-                badTable("Profile table, " + fieldError(n, c + 1, f[static_cast<std::size_t>(c)]));
+                badTable("Profile table, " + fieldError(n, c + 1, f[static_cast<std::size_t>(c)]), n, c + 1);
         const double x = v[0] * positionScale;
         if (!xs.empty() && !(x > xs.back()))
             badTable("Profile table, line " + std::to_string(n) + ": position " + f[0] + " does not follow the one " +
-                     "before; positions must increase");
+                         "before; positions must increase",
+                     n, 1);
         xs.push_back(x);
         ds.push_back(v[1] * dropScale);
     }
@@ -386,11 +388,12 @@ HeightMap readHeightMap(const std::string& text, double heightScale, double x0, 
             m.columns = static_cast<int>(f.size());
         else if (static_cast<int>(f.size()) != m.columns)
             badTable("Height map, line " + std::to_string(n) + ": " + std::to_string(f.size()) +
-                     " values, but the first row has " + std::to_string(m.columns));
+                         " values, but the first row has " + std::to_string(m.columns),
+                     n, std::min(static_cast<int>(f.size()), m.columns) + 1);
         for (std::size_t c = 0; c < f.size(); ++c) {
             double v = 0;
             if (!parseNumber(f[c], v))
-                badTable("Height map, " + fieldError(n, static_cast<int>(c) + 1, f[c]));
+                badTable("Height map, " + fieldError(n, static_cast<int>(c) + 1, f[c]), n, static_cast<int>(c) + 1);
             m.heights.push_back(v * heightScale);
         }
         ++m.rows;

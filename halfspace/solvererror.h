@@ -18,10 +18,17 @@ public:
         Cancelled,    // the caller asked to stop
     };
     SolverError(Kind kind, const std::string& message) : std::runtime_error(message), m_kind(kind) {}
+    // A table refused at a place: its line and column (from 1; 0 where the fault has none), so
+    // that a window can say where in its own words.
+    SolverError(Kind kind, const std::string& message, int line, int column)
+        : std::runtime_error(message), m_kind(kind), m_line(line), m_column(column) {}
     Kind kind() const { return m_kind; }
+    int line() const { return m_line; }
+    int column() const { return m_column; }
 
 private:
     Kind m_kind;
+    int m_line = 0, m_column = 0;
 };
 
 } // namespace calvoro::halfspace

@@ -9,6 +9,7 @@
 #include "mainwindow/filmpanel.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/sweepsourceadapter.h"
+#include "profile/profilewindow.h"
 #include "report/casereport.h"
 #include "session/numbertext.h"
 #include "session/units.h"
@@ -181,6 +182,7 @@ void CaseController::applyToWindow(const CaseData& d) {
     showNotes(d.notes);
     w.session().setNotes(d.notes);
     w.session().setSweep(d.sweep);
+    w.session().setProfile(d.profile);
     m_unknown = d.unknown;
     m_filmInCase = d.film.has_value();
     // A case without a film (an older one) closes the panel: its film is no part of the case.
@@ -198,6 +200,8 @@ void CaseController::applyToWindow(const CaseData& d) {
     // An open sweep window shows the case's sweep (a proposed one when the case has none).
     if (SweepSourceAdapter* sweeps = w.sweeps())
         sweeps->sweepReplaced();
+    if (ProfileWindow* profile = w.profileWindow())
+        profile->profileReplaced();
     m_applying = false;
 }
 

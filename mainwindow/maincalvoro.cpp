@@ -19,6 +19,7 @@
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/sweepsourceadapter.h"
 #include "mainwindow/panelframe.h"
+#include "profile/profilewindow.h"
 #include "materials/materialeditor.h"
 #include "support/errorlog.h"
 #include "support/helptopics.h"
@@ -85,6 +86,7 @@ MainCalvoro::~MainCalvoro() {
     graphs = nullptr;
     delete m_sweeps;
     m_sweeps = nullptr;
+    delete m_profile;
     MessageBoxServices& box = m_services.messageBox();
     if (box.owner != this)
         return;
@@ -135,6 +137,7 @@ void MainCalvoro::connectHandlers() {
     connect(picExit, &QToolButton::clicked, this, [this] { picExit_Click(); });
     connect(picGraphs, &QToolButton::clicked, this, [this] { picGraphs_Click(); });
     connect(picSweeps, &QToolButton::clicked, this, [this] { picSweeps_Click(); });
+    connect(picProfile, &QToolButton::clicked, this, [this] { picProfile_Click(); });
     connect(picCopy, &QToolButton::clicked, this, [this] { picCopy_Click(); });
     connect(picHelp, &QToolButton::clicked, this,
             [this] { ShowHelpFile(m_services, HTMLHelpFilePath, kHelpContents, this, strCouldNotFindHelpFile); });
@@ -147,6 +150,7 @@ void MainCalvoro::connectHandlers() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { m_cases->saveAs(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_cases->printWithPreview(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_R), [this] { picSweeps_Click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { picProfile_Click(); }},
     };
     for (const auto& sc : shortcuts) {
         auto* shortcut = new QShortcut(sc.keys, this);
@@ -186,7 +190,8 @@ void MainCalvoro::Form_Load() {
             const char* name;
         } icons[] = {{picHelp, "help"},         {picMail, "mail"},           {picCopy, "copy"},
                      {picExit, "exit"},         {picGraphs, "graphs"},       {picSweeps, "sweeps"},
-                     {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"}};
+                     {picRelNotes, "relnotes"}, {picCopyRight, "copyright"}, {picWWW, "www"},
+                     {picProfile, "profile"}};
         for (const auto& i : icons)
             i.b->setIcon(QIcon(picture(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(i.name)), i.b->iconSize())));
         // The case bar's buttons, in its order.

@@ -63,6 +63,7 @@ class PanelFrame;
 struct ErrorLogInputs;
 class LifetimePanel;
 class MainCalvoro;
+class ProfileWindow;
 class Services;
 class UpdateCheck;
 class WarningStrip;
@@ -218,6 +219,9 @@ public:
     // The sweep window (picSweeps, Ctrl+R), once it was opened; nullptr before.
     SweepSourceAdapter* sweeps() const { return m_sweeps; }
     void picSweeps_Click();
+    // The profile window (picProfile, Ctrl+L), once it was opened; nullptr before.
+    ProfileWindow* profileWindow() const;
+    void picProfile_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -390,7 +394,8 @@ private:
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;
-    QToolButton* picSweeps; // the sweep window
+    QToolButton* picSweeps;  // the sweep window
+    QToolButton* picProfile; // the profile window
     QLabel* lblTamrik;
     // Case files, the report and the notes: their buttons in the button strip (open Ctrl+O,
     // save Ctrl+S, save as Ctrl+Shift+S, the recent cases, print Ctrl+P) and the notes panel.
@@ -484,6 +489,8 @@ private:
     GraphWindowHook* graphs = nullptr;
     // Sweep window, once opened (owned by this window).
     SweepSourceAdapter* m_sweeps = nullptr;
+    // Profile window, once opened (owned by this window).
+    QPointer<ProfileWindow> m_profile;
     UpdateCheck* m_updateCheck = nullptr;
     QPointer<MaterialEditor> m_materialEditor;
 

@@ -98,10 +98,11 @@ void MainCalvoro::buildControls() {
         picCopy = makePicButton(prmButton, "picCopy");
         picGraphs = makePicButton(prmButton, "picGraphs");
         picSweeps = makePicButton(prmButton, "picSweeps");
+        picProfile = makePicButton(prmButton, "picProfile");
         picRelNotes = makePicButton(prmButton, "picRelNotes");
         picExit = makePicButton(prmButton, "picExit");
         QList<QToolButton*> strip = m_caseBar->makeButtons(prmButton);
-        strip << picHelp << picCopy << picGraphs << picSweeps << picRelNotes;
+        strip << picHelp << picCopy << picGraphs << picSweeps << picProfile << picRelNotes;
         for (QToolButton* b : strip)
             h->addWidget(b);
         h->addStretch(1);

@@ -3,6 +3,7 @@
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/warningstrip.h"
 #include "mainwindow/widgetmaking.h"
+#include "profile/profilelines.h"
 #include "run/sweeps/sweeplines.h"
 
 #include "calvoro_version.h"
@@ -108,6 +109,7 @@ void MainCalvoro::SetLanguage() {
         picGraphs->setToolTip(m_session.inputs().dQx != 0 ? L(lines::kGraphsAreDisabledBecauseTheTraction)
                                                           : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
+        picProfile->setToolTip(L(kProfileButtonTipLine));
         // The same rule as the driver's, so that a language switch never flips the axis.
         setTangentialLoadCaption();
         // The average-stress tooltips follow the language at the next fill.

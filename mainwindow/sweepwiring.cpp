@@ -2,6 +2,7 @@
 // calculation, and told whenever that calculation may have changed.
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/sweepsourceadapter.h"
+#include "profile/profilewindow.h"
 
 namespace calvoro {
 
@@ -15,6 +16,9 @@ void MainCalvoro::picSweeps_Click() {
 void MainCalvoro::notifySweeps() {
     if (m_sweeps)
         m_sweeps->mainWindowChanged();
+    // The profile window follows the same changes.
+    if (m_profile)
+        m_profile->calculationChanged();
 }
 
 } // namespace calvoro

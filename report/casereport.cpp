@@ -352,6 +352,7 @@ int ReportWriter::run() {
     stressDepthPlots();
     contours();
     sweepPlot();
+    profiledContact();
     return m_page;
 }
 
@@ -364,11 +365,14 @@ int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session
     int pages = 0;
     // The sweep's points once, for both passes.
     const SweepData sweep = computeSessionSweep(session, header.filmInputs);
+    const std::optional<reportdetail::ReportProfile> profile = reportdetail::computeReportProfile(session);
     {
         ReportWriter count(device, session, header, 0, sweep);
+        count.setProfile(profile ? &*profile : nullptr);
         pages = count.run();
     }
     ReportWriter paint(device, session, header, pages, sweep);
+    paint.setProfile(profile ? &*profile : nullptr);
     return paint.run();
 }
 

@@ -3,6 +3,8 @@
 // (reportfigures.cpp); not for other callers.
 #include "engine/stressgrid.h"
 #include "report/casereport.h"
+#include "run/profiledrun.h"
+#include "run/profilesettings.h"
 #include "run/sweeps/sweepdata.h"
 #include "session/calculationsession.h"
 
@@ -18,6 +20,16 @@ namespace calvoro {
 struct SlipSolution;
 
 namespace reportdetail {
+
+// The profiled contact of the case, solved once for both passes of the report.
+struct ReportProfile {
+    ProfileSettings settings;
+    ProfileInputFault fault;
+    ProfiledRunInputs inputs;
+    ProfiledRunResults results;
+};
+// The case's profiled contact at the resolution it chose; none when the case has none.
+std::optional<ReportProfile> computeReportProfile(const CalculationSession& session);
 
 constexpr double kPageWidthMm = 210, kPageHeightMm = 297;
 constexpr double kMarginMm = 15;
@@ -54,6 +66,8 @@ public:
     }
 
     int run();
+    // The profiled contact this report draws (none: the case has none).
+    void setProfile(const ReportProfile* profile) { m_profile = profile; }
 
 private:
     double mm(double v) const { return v * m_dpi / 25.4; }
@@ -109,11 +123,15 @@ private:
     void surfaceTraction(const SlipSolution& slip);
     // The case's parameter sweep, as the sweep window plots it.
     void sweepPlot();
+    // The profiled contact: its results and the pressure map, the axial pressure and the
+    // subsurface sections of body 1 (profilereport.cpp).
+    void profiledContact();
 
     QPagedPaintDevice& m_device;
     const CalculationSession& s;
     const ReportHeader& h;
     const SweepData& m_sweep; // the case's sweep computed; no points when it has none
+    const ReportProfile* m_profile = nullptr;
     const int m_pages;
     const bool m_dry;
     QPainter m_painter;

@@ -66,6 +66,8 @@ ProfiledRunResults runProfiledContact(const ProfiledRunInputs& in, const Profile
     } catch (const halfspace::SolverError& e) {
         out.message = e.what();
         out.errorKind = e.kind();
+        out.errorLine = e.line();
+        out.errorColumn = e.column();
         out.solution = {};
     } catch (const EngineError& e) {
         out.message = std::string("The solution has a number out of range: ") + e.what();

@@ -39,6 +39,7 @@ struct ProfiledRunResults {
     // Why there are no results: the solver's message and its kind.
     std::string message;
     halfspace::SolverError::Kind errorKind = halfspace::SolverError::Kind::BadInput;
+    int errorLine = 0, errorColumn = 0; // a table refused: where (from 1; 0 without a place)
     halfspace::ContactSolution solution;
 };
 

@@ -6,6 +6,7 @@
 // main window is a view of it; case files can use it as it is.
 #include "engine/calculation.h"
 #include "run/calculationrun.h"
+#include "run/profilesettings.h"
 #include "run/rules/sessionoptions.h"
 #include "run/sweeps/sweepsettings.h"
 #include "session/units.h"
@@ -168,6 +169,10 @@ public:
     // plotted in its report.
     const std::optional<SweepSettings>& sweep() const { return m_sweep; }
     void setSweep(const std::optional<SweepSettings>& sweep) { m_sweep = sweep; }
+    // The profiled contact of the calculation, once the profile window set one up: kept in its
+    // case file and drawn in its report.
+    const std::optional<ProfileSettings>& profile() const { return m_profile; }
+    void setProfile(const std::optional<ProfileSettings>& profile) { m_profile = profile; }
 
     // ---- classification ----
     // The contact type named by the contact kind, the signs of the radii's values and the
@@ -269,6 +274,7 @@ private:
     QString m_materialName1, m_materialName2;
     QString m_notes;
     std::optional<SweepSettings> m_sweep;
+    std::optional<ProfileSettings> m_profile;
 
     // Hands the run's trapped errors on to the log set with setErrorLog.
     class LogSink : public ErrorLogSink {

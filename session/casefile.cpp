@@ -46,6 +46,7 @@ CaseRecord record(const CaseData& d) {
     r.sweep = d.sweep;
     r.film = d.film;
     r.unknown = d.unknown;
+    r.profile = d.profile;
     return r;
 }
 
@@ -65,6 +66,7 @@ CaseData caseData(CaseRecord&& r) {
     d.sweep = std::move(r.sweep);
     d.film = std::move(r.film);
     d.unknown = std::move(r.unknown);
+    d.profile = std::move(r.profile);
     return d;
 }
 
@@ -196,6 +198,7 @@ CaseData caseFromSession(const CalculationSession& s) {
     d.material2 = s.materialIndex(2) > 0 ? s.materialName(2) : QString();
     d.notes = s.notes();
     d.sweep = s.sweep();
+    d.profile = s.profile();
     return d;
 }
 
@@ -222,6 +225,7 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setMaterial(2, d.material2.isEmpty() ? 0 : 1, d.material2);
     s.setNotes(d.notes);
     s.setSweep(d.sweep);
+    s.setProfile(d.profile);
     // Short texts as the window shows them; the session calculates with the exact values.
     for (const auto& f : kCaseFields)
         s.setShownValue(f.field, d.inputs.*f.member);

@@ -29,6 +29,8 @@ struct CaseData {
     // The film panel's inputs; none in a case without a film (and in this program's older cases).
     std::optional<FilmCase> film;
     json::Json unknown = json::Json::object(); // members of a newer or other writer, kept as they are
+    // The profiled contact; none in a case without one (and in this program's older cases).
+    std::optional<ProfileSettings> profile;
 };
 
 struct CaseReadResult {

@@ -28,13 +28,14 @@ enum HelpTopic : int {
     kHelpLubricantList = 235,
     kHelpMargins = 240,
     kHelpSweeps = 250,
+    kHelpProfile = 260,
 };
 
 // Every topic a window opens (the contents aside).
-inline constexpr std::array<HelpTopic, 21> kHelpTopics = {
+inline constexpr std::array<HelpTopic, 22> kHelpTopics = {
     kHelpGraphWindow,   kHelpMessages,     kHelpMaterials, kHelpDimensions, kHelpLineDistances, kHelpMaximumStress,
     kHelpResults,       kHelpRoughness,    kHelpLifetime,  kHelpStiffness,  kHelpEnergy,        kHelpTangentialLoad,
     kHelpPartialSlip,   kHelpContactTypes, kHelpRolling,   kHelpCases,      kHelpReport,        kHelpFilm,
-    kHelpLubricantList, kHelpMargins,      kHelpSweeps};
+    kHelpLubricantList, kHelpMargins,      kHelpSweeps,    kHelpProfile};
 
 } // namespace calvoro

@@ -3,6 +3,7 @@
 #include "session/codec/casecodec.h"
 
 #include "run/rules/casemembers.h"
+#include "session/codec/profilecodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ bool isKnownMember(const std::string& name) {
     for (const char* m : kOtherMembers)
         if (name == m)
             return true;
-    return name == kFilmMember;
+    return name == kFilmMember || name == kProfileMember;
 }
 
 // The numbers of the film and of its lubricant's grade.
@@ -305,6 +306,19 @@ CaseFault readCaseDocument(const Json& o, CaseRecord& out) {
     m.text(kNotes, d.notes);
     m.sweep(d.sweep);
     m.film(d.film);
+    if (m.bad().empty()) {
+        const auto profile = o.find(kProfileMember);
+        if (profile != o.end()) {
+            ProfileSettings p;
+            const std::string bad = readProfileObject(*profile, p);
+            if (!bad.empty()) {
+                f.problem = CaseProblem::BadValue;
+                f.detail = bad;
+                return f;
+            }
+            d.profile = std::move(p);
+        }
+    }
     if (!m.bad().empty()) {
         f.problem = CaseProblem::BadValue;
         f.detail = m.bad();
@@ -380,6 +394,8 @@ Json caseDocument(const CaseRecord& d) {
     }
     if (d.film)
         o[kFilmMember] = filmObject(*d.film);
+    if (d.profile)
+        o[kProfileMember] = profileObject(*d.profile);
     return o;
 }
 

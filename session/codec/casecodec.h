@@ -9,6 +9,7 @@
 #include "run/film.h"
 #include "run/rules/inputvalues.h"
 #include "run/rules/sessionoptions.h"
+#include "run/profilesettings.h"
 #include "run/sweeps/sweepsettings.h"
 #include "session/codec/jsoncodec.h"
 
@@ -48,6 +49,8 @@ struct CaseRecord {
     // The film panel's inputs; none in a case without a film (and in this program's older cases).
     std::optional<FilmCase> film;
     json::Json unknown = json::Json::object(); // members of a newer or other writer, kept as they are
+    // The profiled contact (session/codec/profilecodec.h); none in a case without one.
+    std::optional<ProfileSettings> profile;
 };
 
 // Why a file is not a case this program opens.

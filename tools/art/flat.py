@@ -311,6 +311,19 @@ def icon_sweeps():
     return svg(32, 32, "Parameter sweep", "\n".join(parts))
 
 
+def icon_profile():
+    """A crowned roller seen from the side on a flat, the pressure along it drawn above."""
+    parts = [
+        '<rect x="2.5" y="2.5" width="27" height="27" rx="2" fill="#ffffff" stroke="%s" stroke-width="1"/>' % STEEL_DARK,
+        '<path d="M6,17 Q16,15.2 26,17 L26,24 Q16,25.8 6,24 Z" fill="#c9d3df" stroke="%s" stroke-width="1"/>'
+        % STEEL_DARK,
+        line((4, 27.5), (28, 27.5), STEEL_DARK, 1.2),
+        '<path d="M6,12 C8,7 10,7.5 16,7.5 C22,7.5 24,7 26,12" fill="none" stroke="#c0302a" stroke-width="1.6"/>',
+        line((6, 13.5), (26, 13.5), BLUE, 0.9, "1.5,1.2"),
+    ]
+    return svg(32, 32, "Profiled contact", "\n".join(parts))
+
+
 def icon_mail():
     parts = [
         gradient("env", "#ffffff", "#dfe6f2"),
@@ -387,6 +400,7 @@ ICONS = {
     "exit": icon_exit,
     "graphs": icon_graphs,
     "sweeps": icon_sweeps,
+    "profile": icon_profile,
     "mail": icon_mail,
     "www": icon_www,
     "relnotes": icon_relnotes,
