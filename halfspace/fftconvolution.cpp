@@ -73,14 +73,16 @@ void TwoWayRunner::loop() {
 }
 
 struct PaddedFft::Plans {
-    // Index: part. rowField: r2c of the nx field rows; rowAll: r2c of all 2nx rows; colFwd, colInv:
-    // c2c of the columns; rowInv: c2r of the nx rows of the result.
+    // Index: part. rowField: r2c of the nx field rows; rowAll: r2c of all 2nx rows; rowInv: c2r of
+    // the nx rows of the result; colFwd, colInv: c2c of a block of columns ([1]: the last block,
+    // when the ny + 1 columns do not fill it).
     fftw_plan rowField[2] = {nullptr, nullptr}, rowAll[2] = {nullptr, nullptr};
-    fftw_plan colFwd[2] = {nullptr, nullptr}, colInv[2] = {nullptr, nullptr};
     fftw_plan rowInv[2] = {nullptr, nullptr};
-    int fieldRow0[3] = {0, 0, 0}, allRow0[3] = {0, 0, 0}, col0[3] = {0, 0, 0};
+    fftw_plan colFwd[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+    fftw_plan colInv[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+    int fieldRow0[3] = {0, 0, 0}, allRow0[3] = {0, 0, 0};
     void destroy() {
-        for (fftw_plan* set : {rowField, rowAll, colFwd, colInv, rowInv})
+        for (fftw_plan* set : {rowField, rowAll, rowInv, colFwd[0], colFwd[1], colInv[0], colInv[1]})
             for (int k = 0; k < 2; ++k)
                 if (set[k])
                     fftw_destroy_plan(set[k]);
@@ -89,7 +91,7 @@ struct PaddedFft::Plans {
 
 double PaddedFft::bytesNeeded(int nx, int ny) {
     const double mx = 2.0 * nx, my = 2.0 * ny;
-    return mx * my * sizeof(double) + mx * (ny + 1.0) * sizeof(Complex);
+    return mx * my * sizeof(double) + mx * (ny + 1.0) * sizeof(Complex) + 2.0 * kBlock * mx * sizeof(Complex);
 }
 
 PaddedFft::PaddedFft(int nx, int ny, int threads)
@@ -99,6 +101,11 @@ PaddedFft::PaddedFft(int nx, int ny, int threads)
     m_work.reset(static_cast<Complex*>(fftw_malloc(sizeof(Complex) * static_cast<std::size_t>(mx) * cy)));
     if (!m_real || !m_work)
         throw std::bad_alloc();
+    for (int k = 0; k < m_threads; ++k) {
+        m_block[k].reset(static_cast<Complex*>(fftw_malloc(sizeof(Complex) * static_cast<std::size_t>(kBlock) * mx)));
+        if (!m_block[k])
+            throw std::bad_alloc();
+    }
     Plans& p = *m_plans;
     auto split = [&](int n, int* at) {
         at[0] = 0;
@@ -107,11 +114,12 @@ PaddedFft::PaddedFft(int nx, int ny, int threads)
     };
     split(nx, p.fieldRow0);
     split(mx, p.allRow0);
-    split(cy, p.col0);
+    const int last = cy % kBlock;
     {
         std::lock_guard<std::mutex> lock(plannerMutex());
         // Plans chosen by FFTW's estimate, not by timing: the same grid then gets the same plan, and so
         // the same answer to the last bit, in every run and every process (calvoro-cli, the module).
+        // The blocks of columns are the same whatever the threads, so each column's transform is too.
         const unsigned flags = FFTW_ESTIMATE;
         for (int k = 0; k < m_threads; ++k) {
             int n[1] = {my};
@@ -127,14 +135,21 @@ PaddedFft::PaddedFft(int nx, int ny, int threads)
                 1, n, fr, asFftw(m_work.get()) + static_cast<std::size_t>(p.fieldRow0[k]) * cy, nullptr, 1, cy,
                 m_real.get() + static_cast<std::size_t>(p.fieldRow0[k]) * my, nullptr, 1, my, flags);
             int m[1] = {mx};
-            const int cols = p.col0[k + 1] - p.col0[k];
-            fftw_complex* c0 = asFftw(m_work.get()) + p.col0[k];
-            p.colFwd[k] = fftw_plan_many_dft(1, m, cols, c0, nullptr, cy, 1, c0, nullptr, cy, 1, FFTW_FORWARD, flags);
-            p.colInv[k] = fftw_plan_many_dft(1, m, cols, c0, nullptr, cy, 1, c0, nullptr, cy, 1, FFTW_BACKWARD, flags);
+            fftw_complex* b = asFftw(m_block[k].get());
+            for (int s = 0; s < 2; ++s) {
+                const int cols = s == 0 ? kBlock : last;
+                if (cols == 0)
+                    continue;
+                p.colFwd[k][s] =
+                    fftw_plan_many_dft(1, m, cols, b, nullptr, 1, mx, b, nullptr, 1, mx, FFTW_FORWARD, flags);
+                p.colInv[k][s] =
+                    fftw_plan_many_dft(1, m, cols, b, nullptr, 1, mx, b, nullptr, 1, mx, FFTW_BACKWARD, flags);
+            }
         }
         bool ok = true;
         for (int k = 0; k < m_threads; ++k)
-            ok = ok && p.rowField[k] && p.rowAll[k] && p.rowInv[k] && p.colFwd[k] && p.colInv[k];
+            ok = ok && p.rowField[k] && p.rowAll[k] && p.rowInv[k] && p.colFwd[k][0] && p.colInv[k][0] &&
+                 (last == 0 || (p.colFwd[k][1] && p.colInv[k][1]));
         if (!ok) {
             p.destroy();
             throw std::bad_alloc();
@@ -157,64 +172,144 @@ void PaddedFft::parts(const std::function<void(int)>& job) {
         job(0);
 }
 
+void PaddedFft::blockRange(int part, int& from, int& to) const {
+    const int half = m_threads == 2 ? blocks() / 2 : blocks();
+    from = part == 0 ? 0 : half;
+    to = part == 0 ? half : blocks();
+}
+
+void PaddedFft::fieldRows(int part, const double* field) {
+    const int my = 2 * m_ny;
+    const Plans& p = *m_plans;
+    for (int i = p.fieldRow0[part]; i < p.fieldRow0[part + 1]; ++i) {
+        double* row = m_real.get() + static_cast<std::size_t>(i) * my;
+        std::memcpy(row, field + static_cast<std::size_t>(i) * m_ny, sizeof(double) * m_ny);
+        std::fill(row + m_ny, row + my, 0.0);
+    }
+    fftw_execute(p.rowField[part]);
+}
+
+void PaddedFft::resultRows(int part, double* field) {
+    const int my = 2 * m_ny;
+    const Plans& p = *m_plans;
+    fftw_execute(p.rowInv[part]);
+    for (int i = p.fieldRow0[part]; i < p.fieldRow0[part + 1]; ++i)
+        std::memcpy(field + static_cast<std::size_t>(i) * m_ny, m_real.get() + static_cast<std::size_t>(i) * my,
+                    sizeof(double) * m_ny);
+}
+
+void PaddedFft::gather(int part, int c0, int count, int rows) {
+    const int mx = 2 * m_nx, cy = m_ny + 1;
+    Complex* b = m_block[part].get();
+    const Complex* w = m_work.get() + c0;
+    for (int i = 0; i < rows; ++i) {
+        const Complex* src = w + static_cast<std::size_t>(i) * cy;
+        for (int c = 0; c < count; ++c)
+            b[static_cast<std::size_t>(c) * mx + i] = src[c];
+    }
+    // The padding rows of a field are zero.
+    for (int c = 0; c < count && rows < mx; ++c)
+        std::fill(b + static_cast<std::size_t>(c) * mx + rows, b + static_cast<std::size_t>(c + 1) * mx,
+                  Complex(0.0, 0.0));
+}
+
+void PaddedFft::scatter(int part, int c0, int count) {
+    const int mx = 2 * m_nx, cy = m_ny + 1;
+    const Complex* b = m_block[part].get();
+    Complex* w = m_work.get() + c0;
+    // Only the first nx rows hold the field's cells; the rest is the padding's wrap-around.
+    for (int i = 0; i < m_nx; ++i) {
+        Complex* dst = w + static_cast<std::size_t>(i) * cy;
+        for (int c = 0; c < count; ++c)
+            dst[c] = b[static_cast<std::size_t>(c) * mx + i];
+    }
+}
+
+void PaddedFft::columnTransform(int part, int count, bool forward) {
+    const int s = count == kBlock ? 0 : 1;
+    fftw_execute(forward ? m_plans->colFwd[part][s] : m_plans->colInv[part][s]);
+}
+
 void PaddedFft::forwardPadded(const double* padded, Complex* spectrum) {
     const std::size_t n = static_cast<std::size_t>(2 * m_nx) * (2 * m_ny);
     std::memcpy(m_real.get(), padded, n * sizeof(double));
     parts([this](int k) { fftw_execute(m_plans->rowAll[k]); });
-    parts([this](int k) { fftw_execute(m_plans->colFwd[k]); });
     // The kernel carries the 1 / (2nx 2ny) of the inverse transform, so that a convolution needs
     // no scaling pass of its own.
     const double scale = 1.0 / (4.0 * m_nx * m_ny);
-    const std::size_t ns = spectrumSize();
-    for (std::size_t i = 0; i < ns; ++i)
-        spectrum[i] = m_work[i] * scale;
+    const int mx = 2 * m_nx, cy = m_ny + 1;
+    parts([&](int k) {
+        int from = 0, to = 0;
+        blockRange(k, from, to);
+        for (int blk = from; blk < to; ++blk) {
+            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
+            gather(k, c0, count, mx);
+            columnTransform(k, count, true);
+            const Complex* b = m_block[k].get();
+            Complex* out = spectrum + static_cast<std::size_t>(c0) * mx;
+            for (std::size_t i = 0, e = static_cast<std::size_t>(count) * mx; i < e; ++i)
+                out[i] = b[i] * scale;
+        }
+    });
 }
 
 void PaddedFft::forwardField(const double* field, Complex* spectrum) {
-    const int my = 2 * m_ny, cy = m_ny + 1;
+    parts([&](int k) { fieldRows(k, field); });
+    const int mx = 2 * m_nx, cy = m_ny + 1;
     parts([&](int k) {
-        const Plans& p = *m_plans;
-        for (int i = p.fieldRow0[k]; i < p.fieldRow0[k + 1]; ++i) {
-            double* row = m_real.get() + static_cast<std::size_t>(i) * my;
-            std::memcpy(row, field + static_cast<std::size_t>(i) * m_ny, sizeof(double) * m_ny);
-            std::fill(row + m_ny, row + my, 0.0);
+        int from = 0, to = 0;
+        blockRange(k, from, to);
+        for (int blk = from; blk < to; ++blk) {
+            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
+            gather(k, c0, count, m_nx);
+            columnTransform(k, count, true);
+            std::memcpy(static_cast<void*>(spectrum + static_cast<std::size_t>(c0) * mx), m_block[k].get(),
+                        sizeof(Complex) * static_cast<std::size_t>(count) * mx);
         }
-        // The padding rows transform to zeros.
-        const std::size_t zero0 = static_cast<std::size_t>(m_nx + p.fieldRow0[k]) * cy;
-        const std::size_t zero1 = static_cast<std::size_t>(m_nx + p.fieldRow0[k + 1]) * cy;
-        std::fill(m_work.get() + zero0, m_work.get() + zero1, Complex(0.0, 0.0));
-        fftw_execute(p.rowField[k]);
     });
-    parts([this](int k) { fftw_execute(m_plans->colFwd[k]); });
-    if (spectrum != m_work.get())
-        std::memcpy(static_cast<void*>(spectrum), m_work.get(), spectrumSize() * sizeof(Complex));
 }
 
-void PaddedFft::inverseField(Complex* spectrum, double* field) {
-    if (spectrum != m_work.get())
-        std::memcpy(static_cast<void*>(m_work.get()), spectrum, spectrumSize() * sizeof(Complex));
-    parts([this](int k) { fftw_execute(m_plans->colInv[k]); });
-    const int my = 2 * m_ny;
+void PaddedFft::inverseField(const Complex* spectrum, double* field) {
+    const int mx = 2 * m_nx, cy = m_ny + 1;
     parts([&](int k) {
-        const Plans& p = *m_plans;
-        fftw_execute(p.rowInv[k]);
-        for (int i = p.fieldRow0[k]; i < p.fieldRow0[k + 1]; ++i)
-            std::memcpy(field + static_cast<std::size_t>(i) * m_ny, m_real.get() + static_cast<std::size_t>(i) * my,
-                        sizeof(double) * m_ny);
+        int from = 0, to = 0;
+        blockRange(k, from, to);
+        for (int blk = from; blk < to; ++blk) {
+            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
+            std::memcpy(static_cast<void*>(m_block[k].get()), spectrum + static_cast<std::size_t>(c0) * mx,
+                        sizeof(Complex) * static_cast<std::size_t>(count) * mx);
+            columnTransform(k, count, false);
+            scatter(k, c0, count);
+        }
     });
+    parts([&](int k) { resultRows(k, field); });
 }
 
 void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, double* result) {
-    forwardField(field, m_work.get());
-    const std::size_t ns = spectrumSize();
+    parts([&](int k) { fieldRows(k, field); });
+    const int mx = 2 * m_nx, cy = m_ny + 1;
     parts([&](int k) {
-        const std::size_t a = m_threads == 2 ? (k == 0 ? 0 : ns / 2) : 0;
-        const std::size_t b = m_threads == 2 ? (k == 0 ? ns / 2 : ns) : ns;
-        Complex* w = m_work.get();
-        for (std::size_t i = a; i < b; ++i)
-            w[i] *= kernelSpectrum[i];
+        int from = 0, to = 0;
+        blockRange(k, from, to);
+        for (int blk = from; blk < to; ++blk) {
+            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
+            gather(k, c0, count, m_nx);
+            columnTransform(k, count, true);
+            // The product written out: std::complex's operator* checks for infinities and keeps the
+            // loop from being vectorised.
+            double* b = reinterpret_cast<double*>(m_block[k].get());
+            const double* s = reinterpret_cast<const double*>(kernelSpectrum + static_cast<std::size_t>(c0) * mx);
+            for (std::size_t i = 0, e = 2 * static_cast<std::size_t>(count) * mx; i < e; i += 2) {
+                const double re = b[i] * s[i] - b[i + 1] * s[i + 1];
+                const double im = b[i] * s[i + 1] + b[i + 1] * s[i];
+                b[i] = re;
+                b[i + 1] = im;
+            }
+            columnTransform(k, count, false);
+            scatter(k, c0, count);
+        }
     });
-    inverseField(m_work.get(), result);
+    parts([&](int k) { resultRows(k, result); });
 }
 
 PaddedFft& FftPlanCache::get(int nx, int ny, int threads, int slot) {

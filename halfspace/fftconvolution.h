@@ -1,8 +1,10 @@
 #pragma once
 // Linear convolution of a field of nx by ny cells with an influence kernel by a zero-padded FFT of
 // 2nx by 2ny points (discrete-convolution FFT, Liu, Wang & Liu 2000, Wear 243), on FFTW 3 in double
-// precision. The 2-D transforms run as row and column passes, each split over two threads when the
-// grid is large enough to gain from it.
+// precision. The 2-D transforms run as a pass over the rows and a pass over blocks of columns, each
+// split over two threads when the grid is large enough to gain from it. A block of columns is copied
+// into a small contiguous buffer, where the forward transform, the product with the kernel and the
+// inverse transform run while it stays in the cache.
 #include <array>
 #include <complex>
 #include <condition_variable>
@@ -58,7 +60,7 @@ public:
     int ny() const { return m_ny; }
     int paddedX() const { return 2 * m_nx; }
     int paddedY() const { return 2 * m_ny; }
-    // Complex values of a spectrum: 2nx rows of ny + 1.
+    // Complex values of a spectrum: ny + 1 columns (y frequencies) of 2nx (x frequencies, fastest).
     std::size_t spectrumSize() const { return static_cast<std::size_t>(2 * m_nx) * static_cast<std::size_t>(m_ny + 1); }
 
     // Spectrum of a kernel given on the whole padded grid (2nx by 2ny, y fastest), with the offset
@@ -67,8 +69,8 @@ public:
     // Spectrum of a field of nx by ny cells (y fastest), zero beyond it.
     void forwardField(const double* field, Complex* spectrum);
     // The nx by ny cells of the convolution whose spectrum is `spectrum` (the product of a field's
-    // and a kernel's spectra); `spectrum` is used as scratch.
-    void inverseField(Complex* spectrum, double* field);
+    // and a kernel's spectra).
+    void inverseField(const Complex* spectrum, double* field);
     // field -> kernel (*) field, with kernelSpectrum from forwardPadded.
     void convolve(const Complex* kernelSpectrum, const double* field, double* result);
 
@@ -76,15 +78,27 @@ public:
     static double bytesNeeded(int nx, int ny);
 
 private:
-    void rowsForward(int part, int rows);
-    void columns(int part, bool forward);
-    void rowsInverse(int part);
+    // Columns per block: 8 columns of 2nx values stay in the second-level cache up to large grids.
+    static constexpr int kBlock = 8;
     void parts(const std::function<void(int)>& job);
+    // The field's nx rows into m_real (zero-padded) and their row transforms into m_work.
+    void fieldRows(int part, const double* field);
+    // The inverse row transforms of m_work's nx rows and the field's cells out of m_real.
+    void resultRows(int part, double* field);
+    // Columns [c0, c0 + count) of m_work's first `rows` rows into the block buffer, zero below.
+    void gather(int part, int c0, int count, int rows);
+    void scatter(int part, int c0, int count);
+    void columnTransform(int part, int count, bool forward);
+    int blocks() const { return (m_ny + 1 + kBlock - 1) / kBlock; }
+    // Blocks [from, to) of a part.
+    void blockRange(int part, int& from, int& to) const;
 
     int m_nx, m_ny, m_threads;
-    FftwArray<double> m_real;  // 2nx by 2ny
-    FftwArray<Complex> m_work; // 2nx by ny + 1
-    // Plans per part (two halves when threads = 2): rows of the field, all rows, columns, inverse.
+    FftwArray<double> m_real;      // 2nx by 2ny
+    FftwArray<Complex> m_work;     // 2nx rows of ny + 1
+    FftwArray<Complex> m_block[2]; // per part: kBlock columns of 2nx
+    // Plans per part (two halves when threads = 2): rows of the field, all rows, inverse rows, and
+    // the column blocks (a full block and the last, shorter one).
     struct Plans;
     std::unique_ptr<Plans> m_plans;
     std::unique_ptr<TwoWayRunner> m_runner;
