@@ -80,12 +80,17 @@ struct PaddedFft::Plans {
     fftw_plan rowInv[2] = {nullptr, nullptr};
     fftw_plan colFwd[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     fftw_plan colInv[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+    // The cosine and sine transforms of a kernel's quadrant, by parities.
+    fftw_plan symmetric[4] = {nullptr, nullptr, nullptr, nullptr};
     int fieldRow0[3] = {0, 0, 0}, allRow0[3] = {0, 0, 0};
     void destroy() {
         for (fftw_plan* set : {rowField, rowAll, rowInv, colFwd[0], colFwd[1], colInv[0], colInv[1]})
             for (int k = 0; k < 2; ++k)
                 if (set[k])
                     fftw_destroy_plan(set[k]);
+        for (fftw_plan& s : symmetric)
+            if (s)
+                fftw_destroy_plan(s);
     }
 };
 
@@ -251,6 +256,53 @@ void PaddedFft::forwardPadded(const double* padded, Complex* spectrum) {
                 out[i] = b[i] * scale;
         }
     });
+}
+
+void* PaddedFft::symmetricPlan(int parityX, int parityY) {
+    fftw_plan& plan = m_plans->symmetric[2 * (parityX < 0) + (parityY < 0)];
+    if (plan)
+        return plan;
+    const int wx = m_nx + 1, wy = m_ny + 1;
+    if (!m_quadrant) {
+        m_quadrant.reset(static_cast<double*>(fftw_malloc(sizeof(double) * static_cast<std::size_t>(wx) * wy)));
+        if (!m_quadrant)
+            throw std::bad_alloc();
+    }
+    // An even sequence of period 2n (zero at n) transforms by the cosine transform of its n + 1
+    // values 0..n (REDFT00 is its DFT); an odd one, zero at 0 and n, by the sine transform of its
+    // n - 1 values 1..n - 1 (its DFT is -i times RODFT00). Each direction on its own.
+    const bool oddX = parityX < 0, oddY = parityY < 0;
+    int n[2] = {oddY ? m_ny - 1 : wy, oddX ? m_nx - 1 : wx};
+    int embed[2] = {wy, wx};
+    fftw_r2r_kind kind[2] = {oddY ? FFTW_RODFT00 : FFTW_REDFT00, oddX ? FFTW_RODFT00 : FFTW_REDFT00};
+    double* at = m_quadrant.get() + (oddY ? wx : 0) + (oddX ? 1 : 0);
+    std::lock_guard<std::mutex> lock(plannerMutex());
+    plan = fftw_plan_many_r2r(2, n, 1, at, embed, 1, 0, at, embed, 1, 0, kind, FFTW_ESTIMATE);
+    if (!plan)
+        throw std::bad_alloc();
+    return plan;
+}
+
+void PaddedFft::symmetricSpectrum(const double* quadrant, int parityX, int parityY, double* out) {
+    const auto plan = static_cast<fftw_plan>(symmetricPlan(parityX, parityY));
+    const int wx = m_nx + 1, wy = m_ny + 1;
+    const std::size_t size = static_cast<std::size_t>(wx) * wy;
+    std::memcpy(m_quadrant.get(), quadrant, size * sizeof(double));
+    fftw_execute(plan);
+    const double scale = 1.0 / (4.0 * m_nx * m_ny);
+    const double* q = m_quadrant.get();
+    for (std::size_t k = 0; k < size; ++k)
+        out[k] = q[k] * scale;
+    // The sine transform leaves the frequencies 0 and n out: there an odd sequence's DFT is zero.
+    if (parityY < 0) {
+        std::fill(out, out + wx, 0.0);
+        std::fill(out + (size - static_cast<std::size_t>(wx)), out + size, 0.0);
+    }
+    if (parityX < 0)
+        for (int v = 0; v < wy; ++v) {
+            out[static_cast<std::size_t>(v) * wx] = 0.0;
+            out[static_cast<std::size_t>(v) * wx + m_nx] = 0.0;
+        }
 }
 
 void PaddedFft::forwardField(const double* field, Complex* spectrum) {

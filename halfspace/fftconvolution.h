@@ -68,6 +68,13 @@ public:
     void forwardPadded(const double* padded, Complex* spectrum);
     // Spectrum of a field of nx by ny cells (y fastest), zero beyond it.
     void forwardField(const double* field, Complex* spectrum);
+    // The spectrum of a kernel of parities parityX and parityY (+1 even, -1 odd), given on its first
+    // quadrant of offsets ((nx + 1) by (ny + 1), x fastest, zero at the offsets nx and ny), by the
+    // cosine or sine transform each direction's symmetry allows, on a quarter of forwardPadded's
+    // points. The spectrum at (u, v) is (-i)^(number of odd directions) times the real value
+    // out[v (nx + 1) + u] for u <= nx, parityX times that of 2nx - u above; scaled like
+    // forwardPadded's.
+    void symmetricSpectrum(const double* quadrant, int parityX, int parityY, double* out);
     // The nx by ny cells of the convolution whose spectrum is `spectrum` (the product of a field's
     // and a kernel's spectra).
     void inverseField(const Complex* spectrum, double* field);
@@ -92,11 +99,14 @@ private:
     int blocks() const { return (m_ny + 1 + kBlock - 1) / kBlock; }
     // Blocks [from, to) of a part.
     void blockRange(int part, int& from, int& to) const;
+    // The symmetric transform of parities (index: 2 (parityX < 0) + (parityY < 0)), planned on first use.
+    void* symmetricPlan(int parityX, int parityY);
 
     int m_nx, m_ny, m_threads;
     FftwArray<double> m_real;      // 2nx by 2ny
     FftwArray<Complex> m_work;     // 2nx rows of ny + 1
     FftwArray<Complex> m_block[2]; // per part: kBlock columns of 2nx
+    FftwArray<double> m_quadrant;  // (nx + 1) by (ny + 1), made on the first symmetric transform
     // Plans per part (two halves when threads = 2): rows of the field, all rows, inverse rows, and
     // the column blocks (a full block and the last, shorter one).
     struct Plans;

@@ -92,28 +92,74 @@ std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, dou
     return k;
 }
 
-void stressKernels(int nx, int ny, double dx, double dy, double z, double nu, double tractionFactor,
-                   std::array<std::vector<double>, 6>& kernels) {
-    const int mx = 2 * nx, my = 2 * ny;
+int kernelParityX(int k) {
+    return kParityX[k];
+}
+
+int kernelParityY(int k) {
+    return kParityY[k];
+}
+
+void stressQuadrants(int nx, int ny, double dx, double dy, double z, double nu, bool traction,
+                     std::array<std::vector<double>, 12>& quadrants) {
     // At the surface the closed forms take their limits; a depth of a ten-millionth of a cell
     // gives them to that share, without the divisions by z of the forms.
     const double zc = std::max(z, 1e-7 * std::min(dx, dy));
-    const std::size_t nodes = static_cast<std::size_t>(nx + 1) * (ny + 1);
-    std::vector<double> node(nodes * 12);
-    for (int a = 0; a <= nx; ++a)
-        for (int b = 0; b <= ny; ++b) {
+    const std::size_t rowNodes = static_cast<std::size_t>(nx + 1);
+    const std::size_t size = rowNodes * static_cast<std::size_t>(ny + 1);
+    const int kinds = traction ? 12 : 6;
+    // Every value but the zero row and column at the offsets nx and ny is written below; the
+    // arrays are kept from level to level.
+    for (int k = 0; k < 12; ++k) {
+        std::vector<double>& q = quadrants[static_cast<std::size_t>(k)];
+        if (k >= kinds) {
+            q.clear();
+            continue;
+        }
+        if (q.size() != size) {
+            q.assign(size, 0.0);
+            continue;
+        }
+        for (int j = 0; j <= ny; ++j)
+            q[static_cast<std::size_t>(j) * rowNodes + static_cast<std::size_t>(nx)] = 0.0;
+        std::fill(q.end() - static_cast<std::ptrdiff_t>(rowNodes), q.end(), 0.0);
+    }
+    // The corner functions on the half-cell nodes, one row of nodes (fixed y) at a time: the kernel
+    // of a cell row is the difference of two node rows.
+    std::vector<double> below(rowNodes * 12), above(rowNodes * 12);
+    auto nodeRow = [&](int b, std::vector<double>& row) {
+        for (int a = 0; a <= nx; ++a) {
             const CornerTerms c = cornerTerms((a - 0.5) * dx, (b - 0.5) * dy, zc);
             double p[12], t[12] = {};
             pressureCorner(c, p);
-            if (tractionFactor != 0.0)
+            if (traction)
                 tractionCorner(c, t);
-            double* n = &node[(static_cast<std::size_t>(a) * (ny + 1) + b) * 12];
+            double* n = &row[static_cast<std::size_t>(a) * 12];
             for (int k = 0; k < 6; ++k) {
                 n[k] = p[2 * k] + nu * p[2 * k + 1];
                 n[6 + k] = t[2 * k] + nu * t[2 * k + 1];
             }
         }
-    auto N = [&](int a, int b, int k) { return node[(static_cast<std::size_t>(a) * (ny + 1) + b) * 12 + k]; };
+    };
+    nodeRow(0, below);
+    for (int j = 0; j < ny; ++j) {
+        nodeRow(j + 1, above);
+        for (int k = 0; k < kinds; ++k) {
+            double* q = quadrants[static_cast<std::size_t>(k)].data() + static_cast<std::size_t>(j) * rowNodes;
+            for (int i = 0; i < nx; ++i) {
+                const std::size_t a0 = static_cast<std::size_t>(i) * 12 + k, a1 = a0 + 12;
+                q[i] = above[a1] - above[a0] - below[a1] + below[a0];
+            }
+        }
+        std::swap(below, above);
+    }
+}
+
+void stressKernels(int nx, int ny, double dx, double dy, double z, double nu, double tractionFactor,
+                   std::array<std::vector<double>, 6>& kernels) {
+    const int mx = 2 * nx, my = 2 * ny;
+    std::array<std::vector<double>, 12> quadrants;
+    stressQuadrants(nx, ny, dx, dy, z, nu, tractionFactor != 0.0, quadrants);
     for (auto& v : kernels)
         v.assign(static_cast<std::size_t>(mx) * my, 0.0);
     for (int i = 0; i < nx; ++i)
@@ -122,7 +168,7 @@ void stressKernels(int nx, int ny, double dx, double dy, double z, double nu, do
                 const double f = k < 6 ? 1.0 : tractionFactor;
                 if (f == 0.0)
                     continue;
-                const double v = f * (N(i + 1, j + 1, k) - N(i, j + 1, k) - N(i + 1, j, k) + N(i, j, k));
+                const double v = f * quadrants[static_cast<std::size_t>(k)][static_cast<std::size_t>(j) * (nx + 1) + i];
                 std::vector<double>& out = kernels[static_cast<std::size_t>(k % 6)];
                 for (int si : {1, -1})
                     for (int sj : {1, -1}) {

@@ -32,6 +32,18 @@ std::array<double, 12> rectangleStresses(double x, double y, double z, double dx
 // closed form.
 std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, double Estar);
 
+// Parity in x and in y (+1 even, -1 odd) of the stress kernel k: 0..5 the pressure's xx, yy, zz, xy,
+// xz, yz, 6..11 the traction's.
+int kernelParityX(int k);
+int kernelParityY(int k);
+
+// The twelve stress kernels at depth z (0..5 the pressure's, 6..11 the traction's, Pa per Pa) on the
+// first quadrant of offsets: quadrants[k] holds (nx + 1) by (ny + 1) values, x fastest, the offset
+// of (i, j) cells at [j (nx + 1) + i], zero at i = nx and j = ny; the other quadrants follow by the
+// parities. Without traction its six are left empty.
+void stressQuadrants(int nx, int ny, double dx, double dy, double z, double nu, bool traction,
+                     std::array<std::vector<double>, 12>& quadrants);
+
 // The six stress kernels at depth z of the load p + tractionFactor p in +x (tractionFactor = mu for
 // the body that the traction drags in +x, -mu for the other), each 2nx by 2ny, into kernels[k].
 void stressKernels(int nx, int ny, double dx, double dy, double z, double nu, double tractionFactor,

@@ -59,9 +59,11 @@ double tresca(const double* s) {
 }
 
 double subsurfaceBytes(int nx, int ny) {
-    const double cells = 4.0 * nx * ny;
-    // Per thread: the transforms, the six kernels and the six fields; one pressure spectrum.
-    return 2.0 * (PaddedFft::bytesNeeded(nx, ny) + 6.0 * cells * 8.0 + 6.0 * nx * ny * 8.0) + cells * 8.0;
+    const double spectrum = 2.0 * nx * (ny + 1.0) * 16.0, quadrant = (nx + 1.0) * (ny + 1.0) * 8.0;
+    const double cells = static_cast<double>(nx) * ny * 8.0;
+    // Per thread: the transforms, a spectrum, the twelve kernel quadrants and their three
+    // transforms, the six fields and von Mises; one pressure spectrum.
+    return 2.0 * (PaddedFft::bytesNeeded(nx, ny) + spectrum + 15.0 * quadrant + 7.0 * cells) + spectrum;
 }
 
 BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, const std::vector<double>& pressure,
@@ -95,72 +97,139 @@ BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, 
 
     // Each thread its own transforms, taken from the cache here: the cache is not for two threads.
     PaddedFft* transforms[2] = {&first, threads == 2 ? &cache.get(nx, ny, 1, 1) : nullptr};
+    const int mx = 2 * nx, wx = nx + 1;
+    const std::size_t quadrantSize = static_cast<std::size_t>(wx) * (ny + 1);
+    const bool traction = tractionFactor != 0.0;
+    // The spectrum of a kernel of one parity is real times (-i)^(odd directions).
+    auto phase = [](int k, double f, double& re, double& im) {
+        const int odd = (kernelParityX(k) < 0) + (kernelParityY(k) < 0);
+        re = odd == 0 ? f : odd == 2 ? -f : 0.0;
+        im = odd == 1 ? -f : 0.0;
+    };
     auto work = [&](int part) {
         PaddedFft& fft = *transforms[part];
-        std::array<std::vector<double>, 6> kernels;
+        std::array<std::vector<double>, 12> quadrants;
         std::array<std::vector<double>, 6> fields;
         for (auto& f : fields)
             f.resize(cells);
+        std::vector<double> realP(quadrantSize), realT(traction ? quadrantSize : 0);
         std::vector<Complex> spec(fft.spectrumSize());
-        std::array<std::vector<double>, 4> measure;
-        for (auto& m : measure)
-            m.resize(cells);
+        std::vector<double> mises(cells);
         for (int k = part; k < levels; k += threads) {
             if (stop.load())
                 return;
             const double z = out.depth[static_cast<std::size_t>(k)];
-            stressKernels(nx, ny, grid.dx, grid.dy, z, nu, tractionFactor, kernels);
+            stressQuadrants(nx, ny, grid.dx, grid.dy, z, nu, traction, quadrants);
             for (int c = 0; c < 6; ++c) {
-                fft.forwardPadded(kernels[static_cast<std::size_t>(c)].data(), spec.data());
-                for (std::size_t i = 0; i < spec.size(); ++i)
-                    spec[i] *= pSpectrum[i];
-                fft.inverseField(spec.data(), fields[static_cast<std::size_t>(c)].data());
+                const std::size_t cs = static_cast<std::size_t>(c);
+                fft.symmetricSpectrum(quadrants[cs].data(), kernelParityX(c), kernelParityY(c), realP.data());
+                if (traction)
+                    fft.symmetricSpectrum(quadrants[cs + 6].data(), kernelParityX(c + 6), kernelParityY(c + 6),
+                                          realT.data());
+                // The kernel's spectrum from the real transforms (mirrored in x above nx) times the
+                // pressure's, written out so that it vectorises.
+                double aRe = 0, aIm = 0, bRe = 0, bIm = 0;
+                phase(c, 1.0, aRe, aIm);
+                if (traction)
+                    phase(c + 6, tractionFactor, bRe, bIm);
+                const double mirrorP = kernelParityX(c), mirrorT = kernelParityX(c + 6);
+                for (int v = 0; v <= ny; ++v) {
+                    const double* rp = realP.data() + static_cast<std::size_t>(v) * wx;
+                    const double* rt = traction ? realT.data() + static_cast<std::size_t>(v) * wx : nullptr;
+                    const double* ps =
+                        reinterpret_cast<const double*>(pSpectrum.data() + static_cast<std::size_t>(v) * mx);
+                    double* sv = reinterpret_cast<double*>(spec.data() + static_cast<std::size_t>(v) * mx);
+                    for (int u = 0; u < mx; ++u) {
+                        const bool mirror = u > nx;
+                        const int uu = mirror ? mx - u : u;
+                        const double a = mirror ? mirrorP * rp[uu] : rp[uu];
+                        const double b = traction ? (mirror ? mirrorT * rt[uu] : rt[uu]) : 0.0;
+                        const double kr = aRe * a + bRe * b, ki = aIm * a + bIm * b;
+                        const double pr = ps[2 * u], pi = ps[2 * u + 1];
+                        sv[2 * u] = pr * kr - pi * ki;
+                        sv[2 * u + 1] = pr * ki + pi * kr;
+                    }
+                }
+                fft.inverseField(spec.data(), fields[cs].data());
             }
-            auto& ml = measure[0];
-            auto& tl = measure[1];
-            std::vector<double>& xl = fields[4];
-            std::vector<double>& yl = fields[5];
+            auto state = [&](std::size_t i, double* st) {
+                for (int c = 0; c < 6; ++c)
+                    st[c] = fields[static_cast<std::size_t>(c)][i];
+            };
+            auto trescaAt = [&](std::size_t i) {
+                double st[6];
+                state(i, st);
+                return tresca(st);
+            };
+            double misesTop = 0.0;
             for (std::size_t i = 0; i < cells; ++i) {
-                const double st[6] = {fields[0][i], fields[1][i], fields[2][i], fields[3][i], xl[i], yl[i]};
-                ml[i] = vonMises(st);
-                tl[i] = tresca(st);
-                measure[2][i] = std::fabs(st[4]);
-                measure[3][i] = std::fabs(st[5]);
+                double st[6];
+                state(i, st);
+                mises[i] = vonMises(st);
+                misesTop = std::max(misesTop, mises[i]);
             }
-            for (int q = 0; q < 4; ++q) {
-                const std::vector<double>& m = measure[static_cast<std::size_t>(q)];
-                std::size_t best = 0;
-                for (std::size_t i = 1; i < cells; ++i)
-                    if (m[i] > m[best])
-                        best = i;
+            // The largest value over the level (the first cell of it) and its neighbours.
+            auto record = [&](int q, std::size_t best, const auto& value) {
                 LevelMaximum& lm = levelMax[static_cast<std::size_t>(k)][static_cast<std::size_t>(q)];
-                lm.value = m[best];
+                lm.value = value(best);
                 lm.i = static_cast<int>(best / static_cast<std::size_t>(ny));
                 lm.j = static_cast<int>(best % static_cast<std::size_t>(ny));
                 auto at = [&](int ii, int jj) {
                     ii = std::clamp(ii, 0, nx - 1);
                     jj = std::clamp(jj, 0, ny - 1);
-                    return m[static_cast<std::size_t>(ii) * ny + jj];
+                    return value(static_cast<std::size_t>(ii) * ny + jj);
                 };
                 lm.xm = at(lm.i - 1, lm.j);
                 lm.xp = at(lm.i + 1, lm.j);
                 lm.ym = at(lm.i, lm.j - 1);
                 lm.yp = at(lm.i, lm.j + 1);
+            };
+            auto largest = [&](const auto& value) {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < cells; ++i)
+                    if (value(i) > value(best))
+                        best = i;
+                return best;
+            };
+            auto misesAt = [&](std::size_t i) { return mises[i]; };
+            auto tauXZAt = [&](std::size_t i) { return std::fabs(fields[4][i]); };
+            auto tauYZAt = [&](std::size_t i) { return std::fabs(fields[5][i]); };
+            record(0, largest(misesAt), misesAt);
+            record(2, largest(tauXZAt), tauXZAt);
+            record(3, largest(tauYZAt), tauYZAt);
+            {
+                // Tresca lies between von Mises and 2 / sqrt(3) times it, so its largest value is at
+                // least the largest von Mises: only cells whose bound reaches that are worked out.
+                const double bound = 1.1548; // 2 / sqrt(3), rounded up
+                std::size_t best = 0;
+                double top = trescaAt(0);
+                for (std::size_t i = 1; i < cells; ++i) {
+                    if (bound * mises[i] < misesTop || bound * mises[i] <= top)
+                        continue;
+                    const double t = trescaAt(i);
+                    if (t > top) {
+                        top = t;
+                        best = i;
+                    }
+                }
+                record(1, best, trescaAt);
             }
             const std::size_t L = static_cast<std::size_t>(k);
+            const std::vector<double>& xl = fields[4];
+            const std::vector<double>& yl = fields[5];
             for (int i = 0; i < nx; ++i) {
                 const std::size_t c = static_cast<std::size_t>(i) * ny + sectionJ;
                 const std::size_t o = L * nx + i;
-                out.acrossAxis.mises[o] = ml[c];
-                out.acrossAxis.tresca[o] = tl[c];
+                out.acrossAxis.mises[o] = mises[c];
+                out.acrossAxis.tresca[o] = trescaAt(c);
                 out.acrossAxis.tauXZ[o] = xl[c];
                 out.acrossAxis.tauYZ[o] = yl[c];
             }
             for (int j = 0; j < ny; ++j) {
                 const std::size_t c = static_cast<std::size_t>(sectionI) * ny + j;
                 const std::size_t o = L * ny + j;
-                out.alongAxis.mises[o] = ml[c];
-                out.alongAxis.tresca[o] = tl[c];
+                out.alongAxis.mises[o] = mises[c];
+                out.alongAxis.tresca[o] = trescaAt(c);
                 out.alongAxis.tauXZ[o] = xl[c];
                 out.alongAxis.tauYZ[o] = yl[c];
             }

@@ -59,6 +59,56 @@ TEST(Influence, FftConvolutionIsTheDirectSum) {
     }
 }
 
+TEST(Influence, SymmetricSpectrumIsThePaddedKernelsTransform) {
+    // A kernel of each parity given on its quadrant, against the full transform of the same kernel
+    // mirrored onto the padded grid: the cosine and sine transforms, their phases and the mirror
+    // above nx must all agree, on odd and even sizes.
+    struct Case {
+        int nx, ny;
+    };
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (const Case c : {Case{7, 5}, Case{8, 12}}) {
+        PaddedFft fft(c.nx, c.ny, 1);
+        const int mx = 2 * c.nx, my = 2 * c.ny, wx = c.nx + 1;
+        for (int px : {1, -1})
+            for (int py : {1, -1}) {
+                SCOPED_TRACE(std::to_string(c.nx) + " by " + std::to_string(c.ny) + ", parities " + std::to_string(px) +
+                             " " + std::to_string(py));
+                std::vector<double> quadrant(static_cast<std::size_t>(wx) * (c.ny + 1), 0.0);
+                std::vector<double> padded(static_cast<std::size_t>(mx) * my, 0.0);
+                for (int i = 0; i < c.nx; ++i)
+                    for (int j = 0; j < c.ny; ++j) {
+                        // An odd kernel is zero on its own axis.
+                        if ((px < 0 && i == 0) || (py < 0 && j == 0))
+                            continue;
+                        const double v = u(rng);
+                        quadrant[static_cast<std::size_t>(j) * wx + i] = v;
+                        for (int si : {1, -1})
+                            for (int sj : {1, -1})
+                                padded[wrapped(si * i, mx) * my + wrapped(sj * j, my)] =
+                                    (si < 0 ? px : 1) * (sj < 0 ? py : 1) * v;
+                    }
+                std::vector<Complex> want(fft.spectrumSize());
+                fft.forwardPadded(padded.data(), want.data());
+                std::vector<double> real(quadrant.size());
+                fft.symmetricSpectrum(quadrant.data(), px, py, real.data());
+                const int odd = (px < 0) + (py < 0);
+                const Complex phase = odd == 0 ? Complex(1, 0) : odd == 1 ? Complex(0, -1) : Complex(-1, 0);
+                double scale = 0;
+                for (const Complex& w : want)
+                    scale = std::max(scale, std::abs(w));
+                for (int v = 0; v <= c.ny; ++v)
+                    for (int f = 0; f < mx; ++f) {
+                        const int g = f > c.nx ? mx - f : f;
+                        const double r = (f > c.nx ? px : 1) * real[static_cast<std::size_t>(v) * wx + g];
+                        const Complex w = want[static_cast<std::size_t>(v) * mx + f];
+                        EXPECT_NEAR(std::abs(phase * r - w), 0.0, 1e-13 * scale) << "frequency " << f << ", " << v;
+                    }
+            }
+    }
+}
+
 TEST(Influence, DisplacementOfOneCellIsLovesClosedForm) {
     // The centre of a square of side 2c under pressure p sinks by 8 c p ln(1 + sqrt 2) / (pi E*)
     // (Love 1929): with the compliance of both bodies in E*.
