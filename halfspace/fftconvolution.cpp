@@ -27,6 +27,48 @@ fftw_complex* asFftw(Complex* c) {
     return reinterpret_cast<fftw_complex*>(c);
 }
 
+// Columns of a row-major array (rows of cy) into consecutive columns of mx values, two rows at a
+// time so that each column takes 32 contiguous bytes; Count fixes the columns at compile time (0:
+// count of them).
+template <int Count>
+void gatherColumns(const Complex* __restrict w, std::size_t cy, Complex* __restrict b, std::size_t mx, int rows,
+                   int count = Count) {
+    const int cols = Count > 0 ? Count : count;
+    int i = 0;
+    for (; i + 1 < rows; i += 2) {
+        const Complex* r0 = w + static_cast<std::size_t>(i) * cy;
+        const Complex* r1 = r0 + cy;
+        for (int c = 0; c < cols; ++c) {
+            Complex* d = b + static_cast<std::size_t>(c) * mx + i;
+            d[0] = r0[c];
+            d[1] = r1[c];
+        }
+    }
+    for (; i < rows; ++i)
+        for (int c = 0; c < cols; ++c)
+            b[static_cast<std::size_t>(c) * mx + i] = w[static_cast<std::size_t>(i) * cy + c];
+}
+
+// The reverse of gatherColumns for the first `rows` values of each column.
+template <int Count>
+void scatterColumns(const Complex* __restrict b, std::size_t mx, Complex* __restrict w, std::size_t cy, int rows,
+                    int count = Count) {
+    const int cols = Count > 0 ? Count : count;
+    int i = 0;
+    for (; i + 1 < rows; i += 2) {
+        Complex* r0 = w + static_cast<std::size_t>(i) * cy;
+        Complex* r1 = r0 + cy;
+        for (int c = 0; c < cols; ++c) {
+            const Complex* s = b + static_cast<std::size_t>(c) * mx + i;
+            r0[c] = s[0];
+            r1[c] = s[1];
+        }
+    }
+    for (; i < rows; ++i)
+        for (int c = 0; c < cols; ++c)
+            w[static_cast<std::size_t>(i) * cy + c] = b[static_cast<std::size_t>(c) * mx + i];
+}
+
 } // namespace
 
 void FftwFree::operator()(void* p) const {
@@ -204,30 +246,26 @@ void PaddedFft::resultRows(int part, double* field) {
 }
 
 void PaddedFft::gather(int part, int c0, int count, int rows) {
-    const int mx = 2 * m_nx, cy = m_ny + 1;
+    const std::size_t mx = static_cast<std::size_t>(2 * m_nx), cy = static_cast<std::size_t>(m_ny + 1);
     Complex* b = m_block[part].get();
     const Complex* w = m_work.get() + c0;
-    for (int i = 0; i < rows; ++i) {
-        const Complex* src = w + static_cast<std::size_t>(i) * cy;
-        for (int c = 0; c < count; ++c)
-            b[static_cast<std::size_t>(c) * mx + i] = src[c];
-    }
+    if (count == kBlock)
+        gatherColumns<kBlock>(w, cy, b, mx, rows);
+    else
+        gatherColumns<0>(w, cy, b, mx, rows, count);
     // The padding rows of a field are zero.
-    for (int c = 0; c < count && rows < mx; ++c)
+    for (int c = 0; c < count && static_cast<std::size_t>(rows) < mx; ++c)
         std::fill(b + static_cast<std::size_t>(c) * mx + rows, b + static_cast<std::size_t>(c + 1) * mx,
                   Complex(0.0, 0.0));
 }
 
 void PaddedFft::scatter(int part, int c0, int count) {
-    const int mx = 2 * m_nx, cy = m_ny + 1;
-    const Complex* b = m_block[part].get();
-    Complex* w = m_work.get() + c0;
+    const std::size_t mx = static_cast<std::size_t>(2 * m_nx), cy = static_cast<std::size_t>(m_ny + 1);
     // Only the first nx rows hold the field's cells; the rest is the padding's wrap-around.
-    for (int i = 0; i < m_nx; ++i) {
-        Complex* dst = w + static_cast<std::size_t>(i) * cy;
-        for (int c = 0; c < count; ++c)
-            dst[c] = b[static_cast<std::size_t>(c) * mx + i];
-    }
+    if (count == kBlock)
+        scatterColumns<kBlock>(m_block[part].get(), mx, m_work.get() + c0, cy, m_nx);
+    else
+        scatterColumns<0>(m_block[part].get(), mx, m_work.get() + c0, cy, m_nx, count);
 }
 
 void PaddedFft::columnTransform(int part, int count, bool forward) {
@@ -349,13 +387,44 @@ void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, dou
             columnTransform(k, count, true);
             // The product written out: std::complex's operator* checks for infinities and keeps the
             // loop from being vectorised.
-            double* b = reinterpret_cast<double*>(m_block[k].get());
-            const double* s = reinterpret_cast<const double*>(kernelSpectrum + static_cast<std::size_t>(c0) * mx);
+            double* __restrict b = reinterpret_cast<double*>(m_block[k].get());
+            const double* __restrict s =
+                reinterpret_cast<const double*>(kernelSpectrum + static_cast<std::size_t>(c0) * mx);
             for (std::size_t i = 0, e = 2 * static_cast<std::size_t>(count) * mx; i < e; i += 2) {
                 const double re = b[i] * s[i] - b[i + 1] * s[i + 1];
                 const double im = b[i] * s[i + 1] + b[i + 1] * s[i];
                 b[i] = re;
                 b[i + 1] = im;
+            }
+            columnTransform(k, count, false);
+            scatter(k, c0, count);
+        }
+    });
+    parts([&](int k) { resultRows(k, result); });
+}
+
+void PaddedFft::convolveSymmetric(const double* evenSpectrum, const double* field, double* result) {
+    parts([&](int k) { fieldRows(k, field); });
+    const int mx = 2 * m_nx, cy = m_ny + 1, wx = m_nx + 1;
+    parts([&](int k) {
+        int from = 0, to = 0;
+        blockRange(k, from, to);
+        for (int blk = from; blk < to; ++blk) {
+            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
+            gather(k, c0, count, m_nx);
+            columnTransform(k, count, true);
+            for (int c = 0; c < count; ++c) {
+                double* __restrict b = reinterpret_cast<double*>(m_block[k].get() + static_cast<std::size_t>(c) * mx);
+                const double* __restrict s = evenSpectrum + static_cast<std::size_t>(c0 + c) * wx;
+                // The frequencies above nx mirror those below.
+                for (int u = 0; u <= m_nx; ++u) {
+                    b[2 * u] *= s[u];
+                    b[2 * u + 1] *= s[u];
+                }
+                for (int u = m_nx + 1; u < mx; ++u) {
+                    b[2 * u] *= s[mx - u];
+                    b[2 * u + 1] *= s[mx - u];
+                }
             }
             columnTransform(k, count, false);
             scatter(k, c0, count);

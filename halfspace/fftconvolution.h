@@ -80,6 +80,9 @@ public:
     void inverseField(const Complex* spectrum, double* field);
     // field -> kernel (*) field, with kernelSpectrum from forwardPadded.
     void convolve(const Complex* kernelSpectrum, const double* field, double* result);
+    // The same for a kernel even in x and y, with evenSpectrum from symmetricSpectrum (parities +1,
+    // +1): a real spectrum of a quarter of the size, so a quarter of the memory read per product.
+    void convolveSymmetric(const double* evenSpectrum, const double* field, double* result);
 
     // Bytes the object holds for nx by ny cells (before it is made).
     static double bytesNeeded(int nx, int ny);

@@ -68,8 +68,7 @@ std::array<double, 12> rectangleStresses(double x, double y, double z, double dx
     return s;
 }
 
-std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, double Estar) {
-    const int mx = 2 * nx, my = 2 * ny;
+std::vector<double> displacementQuadrant(int nx, int ny, double dx, double dy, double Estar) {
     // Corner function X ln(Y + r) + Y ln(X + r), r = sqrt(X^2 + Y^2), at the half-cell nodes of the
     // first quadrant (the kernel is even in x and y).
     std::vector<double> node(static_cast<std::size_t>(nx + 1) * (ny + 1));
@@ -80,11 +79,21 @@ std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, dou
             node[static_cast<std::size_t>(a) * (ny + 1) + b] = X * logPlus(Y, r, X * X) + Y * logPlus(X, r, Y * Y);
         }
     auto N = [&](int a, int b) { return node[static_cast<std::size_t>(a) * (ny + 1) + b]; };
-    std::vector<double> k(static_cast<std::size_t>(mx) * my, 0.0);
+    std::vector<double> q(static_cast<std::size_t>(nx + 1) * (ny + 1), 0.0);
     const double f = 1.0 / (kTruePi * Estar);
     for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            q[static_cast<std::size_t>(j) * (nx + 1) + i] = f * (N(i + 1, j + 1) - N(i, j + 1) - N(i + 1, j) + N(i, j));
+    return q;
+}
+
+std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, double Estar) {
+    const int mx = 2 * nx, my = 2 * ny;
+    const std::vector<double> q = displacementQuadrant(nx, ny, dx, dy, Estar);
+    std::vector<double> k(static_cast<std::size_t>(mx) * my, 0.0);
+    for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {
-            const double v = f * (N(i + 1, j + 1) - N(i, j + 1) - N(i + 1, j) + N(i, j));
+            const double v = q[static_cast<std::size_t>(j) * (nx + 1) + i];
             for (int si : {1, -1})
                 for (int sj : {1, -1})
                     k[wrap(si * i, mx) * my + wrap(sj * j, my)] = v;

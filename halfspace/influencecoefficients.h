@@ -31,6 +31,9 @@ std::array<double, 12> rectangleStresses(double x, double y, double z, double dx
 // approach of the surfaces at a cell centre per unit pressure on another, 1 / (pi E*) times the
 // closed form.
 std::vector<double> displacementKernel(int nx, int ny, double dx, double dy, double Estar);
+// The same kernel (even in x and y) on its first quadrant of offsets for PaddedFft's symmetric
+// transform: (nx + 1) by (ny + 1) values, x fastest, zero at the offsets nx and ny.
+std::vector<double> displacementQuadrant(int nx, int ny, double dx, double dy, double Estar);
 
 // Parity in x and in y (+1 even, -1 odd) of the stress kernel k: 0..5 the pressure's xx, yy, zz, xy,
 // xz, yz, 6..11 the traction's.

@@ -21,7 +21,7 @@ std::string num(double v) {
 
 } // namespace
 
-NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum,
+NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<double>& kernelSpectrum,
                                          const std::vector<double>& gap, double cellArea, double force,
                                          const NormalContactControl& control) {
     const std::size_t n = gap.size();
@@ -60,7 +60,7 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
     std::vector<double> pOld(n);
     for (int it = 1;; ++it) {
         if (!uCurrent || sinceRefresh >= kRefresh) {
-            fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+            fft.convolveSymmetric(kernelSpectrum.data(), p.data(), u.data());
             sinceRefresh = 0;
         }
         ++sinceRefresh;
@@ -88,7 +88,7 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
         for (std::size_t i = 0; i < n; ++i)
             t[i] = body[i] && p[i] > 0 ? g[i] + beta * t[i] : 0.0;
         gOld = G;
-        fft.convolve(kernelSpectrum.data(), t.data(), r.data());
+        fft.convolveSymmetric(kernelSpectrum.data(), t.data(), r.data());
         double rSum = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (p[i] > 0)
@@ -156,7 +156,7 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
                                                                    ", tolerance " + num(control.tolerance) + ")");
     }
     // The approach: the deformed gap closes on the contact cells, u + gap = approach there.
-    fft.convolve(kernelSpectrum.data(), p.data(), u.data());
+    fft.convolveSymmetric(kernelSpectrum.data(), p.data(), u.data());
     double sum = 0.0;
     std::size_t inContact = 0;
     for (std::size_t i = 0; i < n; ++i)
@@ -177,7 +177,7 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Compl
     return out;
 }
 
-double contactStiffness(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum, const std::vector<double>& pressure,
+double contactStiffness(PaddedFft& fft, const std::vector<double>& kernelSpectrum, const std::vector<double>& pressure,
                         double cellArea) {
     // Conjugate gradients for K q = 1 on the contact cells (K symmetric positive definite there).
     const std::size_t n = pressure.size();
@@ -198,7 +198,7 @@ double contactStiffness(PaddedFft& fft, const std::vector<Complex>& kernelSpectr
     const double target = rr0 * 1e-10;
     const int cap = 2000;
     for (int it = 0; it < cap && rr > target; ++it) {
-        fft.convolve(kernelSpectrum.data(), d.data(), kd.data());
+        fft.convolveSymmetric(kernelSpectrum.data(), d.data(), kd.data());
         double dkd = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (pressure[i] > 0)

@@ -29,16 +29,17 @@ struct NormalContactSolution {
     std::vector<double> deformedGap; // per cell, m: gap + displacement - approach (0 in contact)
 };
 
-// The gap (m, +infinity where a body has ended) and its minimum 0. Throws SolverError
+// kernelSpectrum: the displacement kernel's real spectrum (PaddedFft::symmetricSpectrum of
+// displacementQuadrant). The gap (m, +infinity where a body has ended) and its minimum 0. Throws SolverError
 // (NotConverged, Cancelled) when the iteration stops without converging.
-NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum,
+NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<double>& kernelSpectrum,
                                          const std::vector<double>& gap, double cellArea, double force,
                                          const NormalContactControl& control);
 
 // The normal stiffness dF/d(approach) (N/m) of the contact whose cells carry pressure: the
 // stiffness of a rigid flat punch of the same contact area (Barber 1974), solved by conjugate
 // gradients on the contact cells.
-double contactStiffness(PaddedFft& fft, const std::vector<Complex>& kernelSpectrum, const std::vector<double>& pressure,
+double contactStiffness(PaddedFft& fft, const std::vector<double>& kernelSpectrum, const std::vector<double>& pressure,
                         double cellArea);
 
 } // namespace calvoro::halfspace

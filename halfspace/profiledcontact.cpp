@@ -272,7 +272,7 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
     double dx = 0, dy = 0;
     const int threads = usefulThreads(nx, ny);
     PaddedFft& fft = m_plans.get(nx, ny, threads);
-    std::vector<Complex> kernelSpectrum(fft.spectrumSize());
+    std::vector<double> kernelSpectrum(static_cast<std::size_t>(nx + 1) * (ny + 1));
     for (int growth = 0;; ++growth) {
         dx = 2 * hx / nx;
         dy = 2 * hy / ny;
@@ -286,8 +286,8 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
             bad("No cell of the grid lies on both bodies");
         for (double& v : gap)
             v -= lowest;
-        const std::vector<double> kernel = displacementKernel(nx, ny, dx, dy, q.Estar);
-        fft.forwardPadded(kernel.data(), kernelSpectrum.data());
+        const std::vector<double> kernel = displacementQuadrant(nx, ny, dx, dy, q.Estar);
+        fft.symmetricSpectrum(kernel.data(), 1, 1, kernelSpectrum.data());
         // The first estimate: the Hertz pressure's shape over the gap, p ~ sqrt(1 - gap / gap at the
         // edge), with the edge's gap from the Hertz estimate (half the approach of a point contact,
         // cxx b^2 / 2 across a line contact).

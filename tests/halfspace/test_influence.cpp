@@ -26,12 +26,14 @@ std::size_t wrapped(int k, int m) {
 } // namespace
 
 TEST(Influence, FftConvolutionIsTheDirectSum) {
-    // Odd sizes and both thread counts: the padding and the split passes must not show.
+    // Odd sizes and both thread counts: the padding, the blocks of columns (less than one, a full one
+    // and a short one, three shared by two threads) and the split passes must not show.
     struct Case {
         const char* name;
         int nx, ny, threads;
     };
-    const Case cases[] = {{"7 by 5, one thread", 7, 5, 1}, {"12 by 9, two threads", 12, 9, 2}};
+    const Case cases[] = {
+        {"7 by 5, one thread", 7, 5, 1}, {"12 by 9, two threads", 12, 9, 2}, {"20 by 17, two threads", 20, 17, 2}};
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> u(0.0, 1.0);
     for (const Case& c : cases) {
@@ -44,6 +46,11 @@ TEST(Influence, FftConvolutionIsTheDirectSum) {
         for (double& v : p)
             v = u(rng) * 1e9;
         fft.convolve(spec.data(), p.data(), out.data());
+        // The same kernel by its symmetric spectrum, as the contact iteration takes it.
+        const std::vector<double> quadrant = displacementQuadrant(c.nx, c.ny, 1e-5, 2e-5, 1e11);
+        std::vector<double> even(quadrant.size()), outEven(p.size());
+        fft.symmetricSpectrum(quadrant.data(), 1, 1, even.data());
+        fft.convolveSymmetric(even.data(), p.data(), outEven.data());
         double scale = 0;
         for (int i = 0; i < c.nx; ++i)
             for (int j = 0; j < c.ny; ++j) {
@@ -55,6 +62,7 @@ TEST(Influence, FftConvolutionIsTheDirectSum) {
                                p[static_cast<std::size_t>(a * c.ny + b)];
                 scale = std::max(scale, std::fabs(sum));
                 EXPECT_NEAR(out[static_cast<std::size_t>(i * c.ny + j)], sum, 1e-12 * scale + 1e-300);
+                EXPECT_NEAR(outEven[static_cast<std::size_t>(i * c.ny + j)], sum, 1e-12 * scale + 1e-300);
             }
     }
 }
