@@ -2,7 +2,8 @@
 // of 64 to 512 cells each way, the subsurface stresses on 32 depth levels, and a 512 by 512 solve
 // with its stresses (peak memory as a counter). DoNotOptimize takes pointers: on a double it may
 // rewrite the value through an integer register. Counters: the error of p0 against the Hertz engine,
-// the iterations. The solver is kept across repetitions, as a window or batch keeps it.
+// the iterations. The solver is kept across repetitions, as a window or batch keeps it. Processor
+// time is the whole process's (both threads of the transforms), beside the wall time.
 #include "halfspace/profiledcontact.h"
 #include "halfspace/subsurfacestresses.h"
 
@@ -49,7 +50,14 @@ void BM_HalfspaceSolve(benchmark::State& state) {
     state.counters["approach_error"] = std::fabs(s.approach / s.hertz.approach - 1);
     state.counters["iterations"] = s.iterations;
 }
-BENCHMARK(BM_HalfspaceSolve)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalfspaceSolve)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_HalfspaceStresses(benchmark::State& state) {
     const int cells = static_cast<int>(state.range(0));
@@ -65,7 +73,7 @@ void BM_HalfspaceStresses(benchmark::State& state) {
     state.counters["levels"] = 32;
     state.counters["mises_over_p0"] = f.mises.value / s.hertz.p0;
 }
-BENCHMARK(BM_HalfspaceStresses)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HalfspaceStresses)->Arg(256)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Run alone (--benchmark_filter=WithStresses) for its peak memory to mean anything.
 void BM_HalfspaceSolveWithStresses(benchmark::State& state) {
@@ -79,7 +87,12 @@ void BM_HalfspaceSolveWithStresses(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
     state.counters["p0_error"] = std::fabs(s.maxPressure / s.hertz.p0 - 1);
 }
-BENCHMARK(BM_HalfspaceSolveWithStresses)->Arg(512)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_HalfspaceSolveWithStresses)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace
 

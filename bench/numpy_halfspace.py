@@ -5,7 +5,8 @@ The same problem as bench_halfspace's BM_HalfspaceSolve (a steel sphere of 10 mm
 1 kN), the same grid (1.25 times the Hertz radius each way), the same closed-form displacement
 kernel (Love 1929), zero-padded FFT convolution (Liu, Wang & Liu 2000) by numpy's FFT, Polonsky &
 Keer's constrained conjugate gradient to the same tolerance, and the contact stiffness by
-conjugate gradients on the contact cells. Prints one line per grid: cells, seconds, p0 error.
+conjugate gradients on the contact cells. Prints one line per grid: cells, seconds, p0 error and
+the processor seconds (numpy's FFT runs on one thread).
 
     python3 bench/numpy_halfspace.py 64 128 256 512
 """
@@ -102,13 +103,14 @@ def solve(n):
 def main():
     for n in [int(a) for a in sys.argv[1:]] or [64, 128, 256, 512]:
         solve(n)  # warm up
-        times = []
+        times, cpu = [], []
         for _ in range(3 if n <= 256 else 1):
-            t0 = time.perf_counter()
+            t0, c0 = time.perf_counter(), time.process_time()
             pmax, it, _ = solve(n)
             times.append(time.perf_counter() - t0)
+            cpu.append(time.process_time() - c0)
         print(f'numpy {n}x{n}: {sorted(times)[len(times) // 2]:.4f} s, {it} iterations, '
-              f'p0 error {abs(pmax / P0_HERTZ - 1):.2e}')
+              f'p0 error {abs(pmax / P0_HERTZ - 1):.2e}, processor {sorted(cpu)[len(cpu) // 2]:.4f} s')
 
 
 if __name__ == '__main__':
