@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
@@ -788,6 +789,71 @@ TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
         EXPECT_TRUE(w->MakeTextString().contains(number + QLatin1Char(' ') + unit))
             << w->MakeTextString().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The direction sketch of the tangential force shows while a force acts along the contact, whatever
+// the slip option: without slip the friction does not count, but the force still acts.
+TEST_F(MainWindowTest, TheForceDirectionSketchShowsForEverySlipOption) {
+    auto* sketch = get<QLabel>("picSlipDir");
+    EXPECT_FALSE(sketch->isVisibleTo(w.get())) << "no tangential force";
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    retype(box("txtFtan"), QStringLiteral("1"));
+    const struct {
+        const char* option;
+        bool line;
+    } cases[] = {{"optSlip_0", false}, {"optSlip_1", false}, {"optSlip_2", false},
+                 {"optSlip_2", true},  {"optSlip_1", true},  {"optSlip_0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + (c.line ? " line" : " point"));
+        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
+        get<QRadioButton>(c.option)->click();
+        ASSERT_TRUE(w->session().resultsCurrent());
+        EXPECT_TRUE(sketch->isVisibleTo(w.get()));
+    }
+    get<QRadioButton>("optStatic_1")->click();
+    EXPECT_FALSE(sketch->isVisibleTo(w.get())) << "rolling takes no tangential force";
+}
+
+// Every button that shows only an icon says what it does, in both languages.
+TEST_F(MainWindowTest, EveryIconButtonHasATooltip) {
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        get<QComboBox>("cboTaal")->setCurrentIndex(language);
+        int icons = 0;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->icon().isNull() || !b->text().trimmed().isEmpty())
+                continue;
+            ++icons;
+            EXPECT_FALSE(b->toolTip().trimmed().isEmpty()) << b->objectName().toStdString();
+        }
+        EXPECT_GT(icons, 0);
+    }
+}
+
+// The error log can be read from the window: its entries, or that there are none.
+TEST_F(MainWindowTest, TheErrorLogIsShownReadOnly) {
+    auto* button = get<QPushButton>("cmdErrorLog");
+    ASSERT_TRUE(button->isVisibleTo(w.get()));
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    QFile::remove(errorLogPath(services.errorLog()));
+    button->click();
+    ASSERT_EQ(messages.releaseNotes.size(), 1);
+    EXPECT_TRUE(messages.releaseNotes.last().endsWith(QStringLiteral("No errors logged.")))
+        << messages.releaseNotes.last().toStdString();
+
+    ASSERT_TRUE(AppendToErrorLog(services.errorLog(), QStringLiteral("Sub-procedure: MainCalvoro.Test")));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(button->text(), languageLine(1, errorLogButtonLine));
+    button->click();
+    ASSERT_EQ(messages.releaseNotes.size(), 2);
+    EXPECT_TRUE(messages.releaseNotes.last().contains(QStringLiteral("Sub-procedure: MainCalvoro.Test")));
+    EXPECT_TRUE(messages.releaseNotes.last().startsWith(QDir::toNativeSeparators(errorLogPath(services.errorLog()))));
+    QFile::remove(errorLogPath(services.errorLog()));
 }
 
 } // namespace
