@@ -56,8 +56,13 @@ void ScreenFit::apply() {
     const QWidget* panels = m_scroll.widget();
     if (!panels)
         return;
+    QSize need = panels->minimumSizeHint();
+    // Texts that wrap (the warning strip's) need more height than the minimum says at the width
+    // they get.
+    if (panels->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), panels->heightForWidth(std::max(need.width(), panels->width()))));
     m_window.setMaximumSize(room());
-    m_window.setMinimumSize(fitted(panels->minimumSizeHint()));
+    m_window.setMinimumSize(fitted(need));
     keepBottomOnScreen();
 }
 
@@ -83,8 +88,12 @@ void ScreenFit::keepBottomOnScreen() {
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::LayoutRequest:
-        if (watched == m_scroll.widget())
-            applySoon();
+        // At once: whoever resizes the window next (the film panel) finds its limits set.
+        if (watched == m_scroll.widget() && !m_applying) {
+            m_applying = true;
+            apply();
+            m_applying = false;
+        }
         break;
     case QEvent::Show:
     case QEvent::ScreenChangeInternal:

@@ -35,6 +35,7 @@ private:
     QWidget& m_window;
     QScrollArea& m_scroll;
     bool m_pending = false;
+    bool m_applying = false;
 };
 
 } // namespace calvoro

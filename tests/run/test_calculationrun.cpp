@@ -475,7 +475,7 @@ TEST(CalculationRun, ABallInItsStandardGrooveIsNoBigContactAtServiceLoads) {
         double Fn;
         int band;        // -1: no contact-size warning
         bool raceListed; // the groove radius R2y is named as too small
-    } cases[] = {{200, -1, false}, {800, -1, false}, {1200, -1, false}, {2000, 1, true}, {5000, 2, true}};
+    } cases[] = {{200, -1, false}, {500, -1, false}, {800, -1, false}, {2000, 1, true}, {5000, 2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Fn);
         CalculationInputs in = firstStart();

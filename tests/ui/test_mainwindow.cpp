@@ -760,7 +760,7 @@ TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
 }
 
 // A small energy dissipated per fretting cycle keeps its digits on the panel and in the report,
-// in both unit systems (energy has one unit in both).
+// in both unit systems (joules in SI, inch-pounds in imperial units).
 TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.2"));
@@ -784,8 +784,9 @@ TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
         bool ok = false;
         const double read = QLocale().toDouble(number, &ok);
         ASSERT_TRUE(ok) << number.toStdString();
-        EXPECT_EQ(unit, QStringLiteral("J"));
-        EXPECT_NEAR(read, energy, 0.005 * energy) << "three significant digits";
+        const double perUnit = si ? 1.0 : 0.0254 * 4.4482216152605; // J per in·lbf
+        EXPECT_EQ(unit, si ? QStringLiteral("J") : QStringLiteral("in\u00b7lbf"));
+        EXPECT_NEAR(read * perUnit, energy, 0.005 * energy) << "three significant digits";
         EXPECT_TRUE(w->MakeTextString().contains(number + QLatin1Char(' ') + unit))
             << w->MakeTextString().toStdString();
     }
@@ -817,6 +818,24 @@ TEST_F(MainWindowTest, TheForceDirectionSketchShowsForEverySlipOption) {
     }
     get<QRadioButton>("optStatic_1")->click();
     EXPECT_FALSE(sketch->isVisibleTo(w.get())) << "rolling takes no tangential force";
+}
+
+// Without slip the surface stress at the end of b is unbounded: the value at the end of a stays in
+// line with its unit and with the text below it.
+TEST_F(MainWindowTest, TheUnboundedEdgeKeepsTheTensileRowsInLine) {
+    w->show();
+    get<QCheckBox>("chkTraction")->click();
+    get<QRadioButton>("optSlip_2")->click();
+    retype(box("txtFtan"), QStringLiteral("1"));
+    QApplication::processEvents();
+    for (const auto& [a, b] : {std::pair{"lblTensileA1", "lblTensileB1"}, std::pair{"lblTensileA2", "lblTensileB2"}}) {
+        SCOPED_TRACE(a);
+        ASSERT_EQ(get<QLabel>(b)->text().trimmed(), w->line(kUnboundedLine));
+        EXPECT_EQ(get<QLabel>(a)->width(), get<QLabel>(b)->width());
+    }
+    const QRect value = get<QLabel>("lblTensileA1")->geometry(), b = get<QLabel>("lblTensileB1")->geometry();
+    EXPECT_EQ(value.right(), b.right());
+    EXPECT_LE(get<QLabel>("lblTensileA1_unit")->geometry().left() - value.right(), 12) << "the unit beside its value";
 }
 
 // Every button that shows only an icon says what it does, in both languages.

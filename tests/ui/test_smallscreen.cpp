@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <functional>
 
 using namespace calvoro;
 using namespace calvoro::testing;
@@ -29,7 +28,7 @@ protected:
         retype(box("txtFriction"), QStringLiteral("0.3"));
         get<QRadioButton>("optSlip_1")->click();
         retype(box("txtFtan"), QStringLiteral("1"));
-        retype(box("txtRa1"), QStringLiteral("5"));
+        retype(box("txtRa1"), QStringLiteral("200")); // too rough in um and in uin
     }
 };
 
@@ -38,12 +37,13 @@ TEST_F(SmallScreenTest, TheWindowFitsTheScreenInItsLargestStates) {
     ASSERT_EQ(area.size(), QSize(1366, 768)) << "the program's screen";
     const struct {
         const char* name;
-        std::function<void(SmallScreenTest&)> before;
+        const char* option; // clicked first; nullptr: none
+        int language;
     } cases[] = {
-        {"point contact", [](SmallScreenTest&) {}},
-        {"line contact", [](SmallScreenTest& t) { t.get<QRadioButton>("optLine")->click(); }},
-        {"Dutch", [](SmallScreenTest& t) { t.get<QComboBox>("cboTaal")->setCurrentIndex(1); }},
-        {"imperial units", [](SmallScreenTest& t) { t.get<QRadioButton>("OptImperial")->click(); }},
+        {"point contact", nullptr, 0},
+        {"line contact", "optLine", 0},
+        {"Dutch", nullptr, 1},
+        {"imperial units", "OptImperial", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,7 +51,9 @@ TEST_F(SmallScreenTest, TheWindowFitsTheScreenInItsLargestStates) {
         strip.watch(w.get());
         w->show();
         QApplication::processEvents();
-        c.before(*this);
+        if (c.option)
+            get<QRadioButton>(c.option)->click();
+        get<QComboBox>("cboTaal")->setCurrentIndex(c.language);
         largestState();
         QApplication::processEvents();
         QApplication::processEvents();

@@ -135,9 +135,9 @@ TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
     const struct {
         const char* label;
         const char* text;
-    } captions[] = {{"lblMat_2", "ksi"},   {"lblMat_5", "ksi"},   {"lblMat_10", "psi"}, {"lblMat_11", "psi"},
-                    {"lblForce", "Lbf"},   {"lblR11_1", "in"},    {"lblR22_1", "in"},   {"lblRa1Unit", "uin"},
-                    {"lblRa2Unit", "uin"}, {"lblLen_mm_0", "in"}, {"lblLen_mm_2", "in"}};
+    } captions[] = {{"lblMat_2", "ksi"},      {"lblMat_5", "ksi"},   {"lblMat_10", "psi"}, {"lblMat_11", "psi"},
+                    {"lblForce", "Lbf"},      {"lblR11_1", "in"},    {"lblR22_1", "in"},   {"lblRa1Unit", "\xb5in"},
+                    {"lblRa2Unit", "\xb5in"}, {"lblLen_mm_0", "in"}, {"lblLen_mm_2", "in"}};
     for (const auto& c : captions)
         EXPECT_EQ(get<QLabel>(c.label)->text(), QString::fromLatin1(c.text)) << c.label;
     // The same texts now mean inches and pounds.

@@ -74,7 +74,7 @@ TEST_F(WarningsTest, KeysTypedAfterAWarningsTriggerAllReachTheBoxes) {
         int endKey;       // Tab or Return
         const char* next; // typed right after the end key, into whatever box has the focus then
     } cases[] = {
-        {"contact area on Tab from R1x to R1y", false, "30000", "txtR11", "1", Qt::Key_Tab, "25"},
+        {"contact area on Tab from R1x to R1y", false, "100000", "txtR11", "1", Qt::Key_Tab, "25"},
         {"roughness on Return", false, nullptr, "txtRa1", "5", Qt::Key_Return, "7"},
     };
     for (const Case& c : cases) {
