@@ -166,11 +166,13 @@ TEST(ShowResults, EnergyRowsInBothSystems) {
         {"0.05 J", true, DisplayQuantity::Energy, 0.05, "50.00", "mJ"},
         {"2.5 J", true, DisplayQuantity::Energy, 2.5, "2.50", "J"},
         {"5000 J: kilojoules", true, DisplayQuantity::Energy, 5000, "5.000", "kJ"},
-        {"1e6 J and more: joules with a signed exponent", false, DisplayQuantity::Energy, 5e6, "5.00E+06", "J"},
+        {"1e6 J and more: joules with a signed exponent", true, DisplayQuantity::Energy, 5e6, "5.00E+06", "J"},
+        {"imperial: above 1e5 in-lbf with an exponent", false, DisplayQuantity::Energy, 5e6, "4.43E07", "in\u00b7lbf"},
         {"zero energy", true, DisplayQuantity::Energy, 0, "0", "\u00b5J"},
         {"1e-6 J: still microjoules with four digits", true, DisplayQuantity::Energy, 1e-6, "1.000", "\u00b5J"},
         {"below a microjoule: joules with an exponent", true, DisplayQuantity::Energy, 1.4e-11, "1.40E-11", "J"},
-        {"imperial: below a microjoule the same", false, DisplayQuantity::Energy, 4.123e-9, "4.12E-09", "J"},
+        {"imperial: below 0.001 in-lbf with an exponent", false, DisplayQuantity::Energy, 4.123e-9, "3.65E-08",
+         "in\u00b7lbf"},
         {"just below a microjoule", true, DisplayQuantity::Energy, 9.996e-7, "1.00E-06", "J"},
     };
     checkCases(cases, std::size(cases));
@@ -197,11 +199,9 @@ TEST(ShowResults, ImperialBaseUnitsFollowTheInchAndThePoundForce) {
         double divisor;
         const char* caption;
     } units[] = {
-        {DisplayQuantity::SmallLength, inch / 1000, "mil"},
-        {DisplayQuantity::Stress, lbf / (inch * inch), "psi"},
-        {DisplayQuantity::Stiffness, lbf / inch, "lbf/in"},
-        {DisplayQuantity::Force, lbf, "lbf"},
-        {DisplayQuantity::Energy, 1, "J"},
+        {DisplayQuantity::SmallLength, inch / 1000, "mil"},   {DisplayQuantity::Stress, lbf / (inch * inch), "psi"},
+        {DisplayQuantity::Stiffness, lbf / inch, "lbf/in"},   {DisplayQuantity::Force, lbf, "lbf"},
+        {DisplayQuantity::Energy, inch * lbf, "in\u00b7lbf"},
     };
     for (const auto& u : units) {
         const calvoro::ResultBaseUnit base = calvoro::resultBaseUnit(u.q, false);
