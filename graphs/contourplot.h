@@ -28,7 +28,7 @@ constexpr double kContourStretch = 2;
 struct ContourUnits {
     double lengthDivisor = 1e-6;
     double stressDivisor = 1e6;
-    QString lengthUnit = QStringLiteral(" um");
+    QString lengthUnit = QStringLiteral(" \u00b5m");
     QString stressUnit = QStringLiteral(" MPa");
     static ContourUnits forSystem(bool bSI);
 };

@@ -525,7 +525,7 @@ void GraphWindow::DrawFdZ() {
     if (si) {
         if (shown.unit == QLatin1String("mN"))
             divF = 1e-3;
-        else if (shown.unit == QLatin1String("uN"))
+        else if (shown.unit == QStringLiteral("\u00b5N"))
             divF = 1e-6;
         else if (shown.unit == QLatin1String("kN"))
             divF = 1e3;

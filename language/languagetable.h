@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 670;
+constexpr int languageLineCount = 675;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -33,7 +33,8 @@ enum AddedLanguageLine {
 // the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
 // kFilmFirstLine on; 540 to 542, of cases too large or out of range, below; 549 to 556, film
 // inputs that are no finite number or too small to calculate with, in run/filmlanguagelines.h; the
-// lines of the profile window from kProfileFirstLine on in profile/profilelines.h.
+// lines of the profile window from kProfileFirstLine on in profile/profilelines.h; 670 and 671, a
+// modulus stiffer than any material, in run/rules/validityverdicts.h.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
@@ -85,6 +86,9 @@ enum MaterialLanguageLine {
     removeMaterialOfBodyLine = 547,      // %1: the material, %2: the body (1 or 2)
     removeMaterialOfBothBodiesLine = 548 // %1: the material
 };
+
+// The error log seen from the main window: the button, its tooltip, and the text of an empty log.
+enum ErrorLogLanguageLine { errorLogButtonLine = 672, errorLogTipLine = 673, noErrorsLoggedLine = 674 };
 
 // The graph window's pictures and principal stresses.
 enum GraphWindowLanguageLine {

@@ -69,7 +69,10 @@ void ContactSketch::showLegend() {
 }
 
 void ContactSketch::showSlipDirection() {
-    if (!(m_session.inputs().uFric > 0 && m_session.options().tangentialLoad)) {
+    // Without slip the friction does not count (its box is hidden), but the force still acts.
+    const SessionOptions& o = m_session.options();
+    const bool acting = o.tangentialLoad && !o.rolling && (m_session.inputs().uFric > 0 || o.slipMode == kSlipNone);
+    if (!acting) {
         picSlipDir->hide();
         return;
     }

@@ -60,7 +60,7 @@ void DimensionsPanel::build(QWidget* frame, const PanelMaker& makePanel) {
         QLineEdit*& raBox = body == 1 ? txtRa1 : txtRa2;
         QLabel*& raUnit = body == 1 ? lblRa1Unit : lblRa2Unit;
         raBox = makeEdit(p, qPrintable(QStringLiteral("txtRa") + b));
-        raUnit = makeLabel(p, qPrintable(QStringLiteral("lblRa%1Unit").arg(b)), QStringLiteral("um"));
+        raUnit = makeLabel(p, qPrintable(QStringLiteral("lblRa%1Unit").arg(b)), QStringLiteral("\u00b5m"));
         g->addWidget(ra, 2, 0);
         g->addWidget(raBox, 2, 1);
         g->addWidget(raUnit, 2, 2);

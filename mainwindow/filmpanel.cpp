@@ -18,6 +18,8 @@
 #include "support/services.h"
 #include "support/shell.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -291,6 +293,8 @@ void FilmPanel::setOpen(bool open) {
     setVisible(open);
     setLanguage();
     refresh();
+    // The layouts take the panel's change now, and with it the window's limits (ScreenFit).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (m_window.layout())
         m_window.layout()->activate();
     const int minimum = m_window.minimumSizeHint().width();

@@ -43,6 +43,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -57,6 +58,7 @@ class ForcePanel;
 class MaterialEditor;
 class MaterialPanel;
 class ResultPanels;
+class ScreenFit;
 class SettingsPanel;
 class SweepSourceAdapter;
 class PanelFrame;
@@ -103,7 +105,8 @@ enum class WarningGroup {
     RoughnessLine2,
     LoopCap,
     TangentialForce,
-    LineRoughnessIgnored
+    LineRoughnessIgnored,
+    ModulusBeyondMaterial
 };
 
 // Filters one key typed into a numeric box: numberKey (session/numbertext.h) on the box's
@@ -223,6 +226,9 @@ public:
     ProfileWindow* profileWindow() const;
     void picProfile_Click();
 
+    // The size the panels need, within the free area of the screen (the panels scroll beyond).
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -271,7 +277,9 @@ private:
     // sweep window follows it.
     void notifySweeps();
     // Shows `message` in place of the results.
-    void showNoValidResults(const QString& message);
+    // `judged`: the failed run judged its inputs, and its verdicts are painted next; otherwise
+    // the marks and warnings of the earlier results go.
+    void showNoValidResults(const QString& message, bool judged = false);
     // The body whose results are shown has its panels' titles in bold.
     void showBodyInTitles(int body);
     // A warning shown in the warning strip at most once until `shown` is cleared, and not at all
@@ -305,6 +313,10 @@ private:
     void MarkMaxStress();
     // Partial slip under a force that makes it slide: the force box marked, full slip said once.
     void MarkTangentialForce();
+    // A modulus stiffer than any material: its box marked, said once.
+    void MarkModulusBeyondMaterial();
+    // Nothing was judged (a refused input): the marks and warnings of earlier results go.
+    void clearVerdictMarks();
     // The lubrication regime went back to none: the modulus warning may show again.
     void ClearModulusWarning();
     void CheckValidityChecked();
@@ -391,6 +403,10 @@ private:
     // bDontShowAgain is on).
     SettingsPanel* m_settingsPanel = nullptr;
     QPushButton *cmdDonate, *cmdWriteLog;
+    QPushButton* cmdErrorLog; // shows the error log, read only
+    // The panels' scroll area and the window's fit to its screen.
+    QScrollArea* m_scroll = nullptr;
+    ScreenFit* m_screenFit = nullptr;
 
     // Button strip
     QToolButton *picHelp, *picCopy, *picGraphs, *picRelNotes, *picExit, *picMail, *picWWW, *picCopyRight;

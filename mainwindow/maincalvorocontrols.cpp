@@ -12,11 +12,17 @@
 #include "mainwindow/materialpanel.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/resultpanels.h"
+#include "mainwindow/screenfit.h"
 #include "mainwindow/settingspanel.h"
 #include "mainwindow/widgetmaking.h"
+#include "language/languagetable.h"
+#include "support/errorlog.h"
+#include "support/msgbox.h"
+#include "support/services.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace calvoro {
 
@@ -29,7 +35,20 @@ PanelFrame* MainCalvoro::makePanel(const char* name, int index, const QString& t
 }
 
 void MainCalvoro::buildControls() {
-    auto* top = new QHBoxLayout(this);
+    // The panels scroll where the screen is smaller than they need (ScreenFit); elsewhere the
+    // window is as large as they are.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(8);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPanels"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    auto* panels = new QWidget;
+    panels->setObjectName(QStringLiteral("panels"));
+    m_scroll->setWidget(panels);
+    outer->addWidget(m_scroll);
+    auto* top = new QHBoxLayout(panels);
     top->setContentsMargins(8, 8, 8, 8);
     top->setSpacing(8);
     auto* left = new QVBoxLayout;
@@ -134,12 +153,21 @@ void MainCalvoro::buildControls() {
         // A sweep computes the film while the panel is open: it follows the panel's inputs.
         connect(m_filmPanel, &FilmPanel::openChanged, this, [this] { notifySweeps(); });
         connect(m_filmPanel, &FilmPanel::filmInputsChanged, this, [this] { notifySweeps(); });
+        // The error log, read only: what went wrong can be seen without a file manager.
+        cmdErrorLog = new QPushButton(QStringLiteral("Error log"), prmButton);
+        cmdErrorLog->setObjectName(QStringLiteral("cmdErrorLog"));
+        connect(cmdErrorLog, &QPushButton::clicked, this, [this] {
+            ShowReleaseNotes(m_services, errorLogViewText(m_services.errorLog(), line(noErrorsLoggedLine)), this,
+                             line(errorLogButtonLine));
+        });
+        h2->addWidget(cmdErrorLog);
         h2->addWidget(cmdDonate);
         v->addLayout(h2);
     }
     right->addWidget(prmButton);
     right->addStretch(1);
     top->addWidget(m_filmPanel, 0, Qt::AlignTop);
+    m_screenFit = new ScreenFit(*this, *m_scroll);
 
     // Numeric boxes get the key filter; each field has its box on one of the panels.
     for (int f = 0; f < kInputFieldCount; ++f) {
@@ -161,6 +189,12 @@ void MainCalvoro::buildControls() {
             keyUpFor(e);
         });
     }
+}
+
+QSize MainCalvoro::sizeHint() const {
+    if (!m_scroll || !m_scroll->widget() || !m_screenFit)
+        return QWidget::sizeHint();
+    return m_screenFit->fitted(m_scroll->widget()->sizeHint());
 }
 
 } // namespace calvoro

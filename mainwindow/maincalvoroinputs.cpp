@@ -163,8 +163,10 @@ void MainCalvoro::sigmaMaxChanged() {
 
 // ---------------------------------------------------------------- ChangeInput
 
-void MainCalvoro::showNoValidResults(const QString& message) {
+void MainCalvoro::showNoValidResults(const QString& message, bool judged) {
     m_session.invalidateResults();
+    if (!judged)
+        clearVerdictMarks();
     m_results->showMessage(message);
     m_filmPanel->refresh();
     notifySweeps();

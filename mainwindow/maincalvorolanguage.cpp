@@ -110,6 +110,13 @@ void MainCalvoro::SetLanguage() {
                                                           : L(lines::kClickToShowDetailedStressesIn));
         picSweeps->setToolTip(L(kSweepButtonTipLine));
         picProfile->setToolTip(L(kProfileButtonTipLine));
+        cmdErrorLog->setText(L(errorLogButtonLine));
+        cmdErrorLog->setToolTip(L(errorLogTipLine));
+        // The sign stands beside the program's name: the notice it means.
+        picCopyRight->setToolTip(QStringLiteral("\u00a9 Calvoro %1.%2.%3")
+                                     .arg(CALVORO_VERSION_MAJOR)
+                                     .arg(CALVORO_VERSION_MINOR)
+                                     .arg(CALVORO_VERSION_REVISION));
         // The same rule as the driver's, so that a language switch never flips the axis.
         setTangentialLoadCaption();
         // The average-stress tooltips follow the language at the next fill.

@@ -72,7 +72,7 @@ void MainCalvoro::DoCalculations() {
                     graphs->refreshAfterPoint();
             }
         } else {
-            showNoValidResults(run.message);
+            showNoValidResults(run.message, !run.badRadii);
             picGraphs->setEnabled(false);
             picCopy->setEnabled(false);
             if (!run.badRadii)

@@ -11,6 +11,7 @@
 #include "session/calculationsession.h"
 #include "session/numbertext.h"
 
+#include <utility>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -268,9 +269,13 @@ void ResultPanels::fillSlipRows(bool lineKind) {
             widgetmaking::setKeptSizeText(lblTensileLine, unbounded);
             lblTensLineUnit->clear();
         } else {
-            // The end of a keeps its normal-load value.
-            for (QLabel* v : {lblTensileB1, lblTensileB2})
-                widgetmaking::setKeptSizeText(v, unbounded);
+            // The end of a keeps its normal-load value, as wide as the text beside it, so that its
+            // unit stays in line with the value.
+            for (auto [a, b] : {std::pair{lblTensileA1, lblTensileB1}, std::pair{lblTensileA2, lblTensileB2}}) {
+                widgetmaking::setKeptSizeText(b, unbounded);
+                if (a->maximumWidth() < b->maximumWidth())
+                    a->setFixedWidth(b->maximumWidth());
+            }
             for (QLabel* u : {lblTensileB1_unit, lblTensileB2_unit})
                 u->clear();
         }

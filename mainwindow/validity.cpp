@@ -22,6 +22,7 @@
 #include <cmath>
 #include <exception>
 #include <initializer_list>
+#include <utility>
 
 namespace calvoro {
 
@@ -113,6 +114,39 @@ void MainCalvoro::CheckValidityChecked() {
     v.bStressOK = verdicts.stressOK;
     v.bTangentialForceOK = verdicts.tangentialForceOK;
     v.bLineRoughnessIgnored = verdicts.lineRoughnessIgnored;
+    v.sEmodBeyond = joined(verdicts.emodBeyondMaterial);
+}
+
+void MainCalvoro::MarkModulusBeyondMaterial() {
+    ValidityState& v = m_validity;
+    if (v.sEmodBeyond.isEmpty()) {
+        v.bEmodBeyondShown = false;
+        return;
+    }
+    showWarningOnce(v.bEmodBeyondShown, modulusBeyondMaterialLine(session().unitsSI()),
+                    WarningGroup::ModulusBeyondMaterial);
+    const QStringList beyond = v.sEmodBeyond.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const auto& [name, field] : {std::pair{"E1", InputField::E1}, std::pair{"E2", InputField::E2}})
+        if (beyond.contains(QLatin1String(name)))
+            setBackground(inputBox(field), invalidColour());
+}
+
+void MainCalvoro::clearVerdictMarks() {
+    ValidityState& v = m_validity;
+    m_session.clearVerdicts();
+    const ValidityState cleared;
+    const double ratio = v.dblMinRadiusRatio;
+    v = cleared;
+    v.dblMinRadiusRatio = ratio;
+    paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2), inputBox(InputField::R11), inputBox(InputField::R12),
+           inputBox(InputField::R21), inputBox(InputField::R22), inputBox(InputField::D1), inputBox(InputField::D2),
+           inputBox(InputField::Fn), inputBox(InputField::E1), inputBox(InputField::E2),
+           inputBox(InputField::SigmaMax1), inputBox(InputField::SigmaMax2), inputBox(InputField::Ftan)},
+          inputColour());
+    for (InputField f : {InputField::Ra1, InputField::Ra2})
+        inputBox(f)->setToolTip(QString());
+    if (m_warningStrip)
+        sweepWarnings();
 }
 
 // Partial slip asked for under a force that makes the contact slide: the force is marked and
@@ -157,6 +191,7 @@ void MainCalvoro::ShowValidityMarksChecked() {
         paint({inputBox(InputField::SigmaMax1), inputBox(InputField::SigmaMax2)}, inputColour());
     else
         MarkMaxStress();
+    MarkModulusBeyondMaterial();
     MarkTangentialForce();
     sweepWarnings();
 }

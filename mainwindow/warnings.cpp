@@ -8,6 +8,8 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace calvoro {
 
@@ -22,6 +24,13 @@ void MainCalvoro::buildWarningStrip() {
         }
     }
     connect(m_warningStrip, &WarningStrip::dontShowAgainTicked, this, [this] { setDontShowAgain(true); });
+    // A warning must be seen, also where the panels scroll on a small screen.
+    connect(m_warningStrip, &WarningStrip::warningShown, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (m_scroll && m_warningStrip->isVisible())
+                m_scroll->ensureWidgetVisible(m_warningStrip, 0, 0);
+        });
+    });
 }
 
 void MainCalvoro::showWarningOnce(bool& shown, int languageLine, WarningGroup group) {

@@ -90,8 +90,8 @@ void ReportWriter::stressDepthPlot(const QRectF& box, int body, const DepthData&
     f.divX = displayDivisor(DisplayQuantity::Stress, si);
     f.divY = displayDivisor(DisplayQuantity::SmallLength, si);
     f.xTitle = unitCaption(Quantity::Stress, si);
-    f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
-               QLatin1Char(')');
+    f.yTitle = L(reportDepthAxisLine) + QStringLiteral(" (") +
+               (si ? QStringLiteral("\u00b5m") : QStringLiteral("mil")) + QLatin1Char(')');
     paintFigure(QRectF(box.left(), box.top() + titleHeight, box.width(), box.bottom() - box.top() - titleHeight),
                 [&f](QPainter& p, QSizeF size) { paintLineFigure(p, f, size); });
 }
@@ -221,8 +221,8 @@ void ReportWriter::surfaceTraction(const SlipSolution& slip) {
         return;
     const bool si = s.unitsSI();
     TractionFigureTexts texts;
-    texts.xTitle = L(lines::kXPosition) + QStringLiteral(" (") + (si ? QStringLiteral("um") : QStringLiteral("mil")) +
-                   QLatin1Char(')');
+    texts.xTitle = L(lines::kXPosition) + QStringLiteral(" (") +
+                   (si ? QStringLiteral("\u00b5m") : QStringLiteral("mil")) + QLatin1Char(')');
     texts.yTitle = unitCaption(Quantity::Stress, si);
     const ShownValue stick = formatResult(si, traction.stickEnd, DisplayQuantity::SmallLength);
     texts.stickName = QStringLiteral("\u00b1c = ") + stick.number + QLatin1Char(' ') + stick.unit;

@@ -261,6 +261,8 @@ std::vector<RunWarning> warningsOfLines(const std::vector<int>& lines) {
             w.kind = WarningKind::D2TooHigh;
         else if (line == modulusMessageLine(true))
             w.kind = WarningKind::ModulusTooLow;
+        else if (line == modulusBeyondMaterialLine(true))
+            w.kind = WarningKind::ModulusBeyondMaterial;
         else if (line == stressExceededMessageLine(1))
             w.kind = WarningKind::StressExceeded1;
         else if (line == stressExceededMessageLine(2))

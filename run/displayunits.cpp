@@ -16,13 +16,13 @@ struct Units {
 // In the order of DisplayQuantity.
 const Units kUnits[] = {
     {1e-3, kMetresPerInch, "mm", "in"},                                                  // Length
-    {1e-6, kMetresPerMil, "um", "mil"},                                                  // SmallLength
-    {1e-6, kMetresPerMicroinch, "um", "uin"},                                            // Roughness
+    {1e-6, kMetresPerMil, "\xc2\xb5m", "mil"},                                           // SmallLength
+    {1e-6, kMetresPerMicroinch, "\xc2\xb5m", "\xc2\xb5in"},                              // Roughness
     {1.0, kNewtonsPerLbf, "N", "Lbf"},                                                   // Force
     {1e9, kPascalsPerKsi, "GPa", "ksi"},                                                 // Modulus
     {1e6, kPascalsPerPsi, "MPa", "psi"},                                                 // Stress
-    {1e6, kNewtonsPerLbf / kMetresPerMil, "N/um", "Lbf/mil"},                            // Stiffness
-    {1e-3, 1e-3, "mJ", "mJ"},                                                            // Energy
+    {1e6, kNewtonsPerLbf / kMetresPerMil, "N/\xc2\xb5m", "Lbf/mil"},                     // Stiffness
+    {1e-3, kJoulesPerInchPound, "mJ", "in\xc2\xb7lbf"},                                  // Energy
     {1.0, 1.0, "\xc2\xb0", "\xc2\xb0"},                                                  // Angle
     {1.0, 1.0, "", ""},                                                                  // Plain
     {1.0, kMetresPerSecondPerFootPerMinute, "m/s", "ft/min"},                            // Speed
@@ -75,7 +75,7 @@ ResultBaseUnit resultBaseUnit(DisplayQuantity q, bool si) {
         return si ? ResultBaseUnit{displayDivisor(q, si), displayCaption(q, si)}
                   : ResultBaseUnit{kNewtonsPerLbf, "lbf"};
     case DisplayQuantity::Energy:
-        return {1.0, "J"};
+        return si ? ResultBaseUnit{1.0, "J"} : ResultBaseUnit{kJoulesPerInchPound, displayCaption(q, si)};
     default:
         return {0.0, std::string()};
     }

@@ -11,13 +11,13 @@ namespace calvoro {
 
 enum class DisplayQuantity {
     Length,      // radii, length, D1, D2: mm or in
-    SmallLength, // contact size, approach, depths: um or mil
-    Roughness,   // um or uin
+    SmallLength, // contact size, approach, depths: µm or mil
+    Roughness,   // µm or µin
     Force,       // N or Lbf
     Modulus,     // GPa or ksi
     Stress,      // MPa or psi
-    Stiffness,   // N/um or Lbf/mil
-    Energy,      // mJ in both systems, as the result panels show energies in joules
+    Stiffness,   // N/µm or Lbf/mil
+    Energy,      // mJ or in·lbf (the result panels: J with prefixes, or in·lbf)
     Angle,       // degrees
     Plain,       // ratios, friction coefficients, hardness numbers
     // The lubricant film's inputs and results.
@@ -42,6 +42,7 @@ constexpr double kNewtonsPerMetrePerLbfPerInch = 175.12683524647636;
 constexpr double kMetresPerSecondPerFootPerMinute = 0.00508; // 0.3048 m in 60 s
 constexpr double kPascalSecondsPerCentipoise = 1e-3;
 constexpr double kKilogramsPerCubicMetrePerPoundPerCubicFoot = 16.018463373960138;
+constexpr double kJoulesPerInchPound = kMetresPerInch * kNewtonsPerLbf; // 1 in·lbf
 
 // SI value per shown unit (for a temperature: per degree).
 double displayDivisor(DisplayQuantity q, bool si);
@@ -50,13 +51,13 @@ double displayDivisor(DisplayQuantity q, bool si);
 double displayValue(DisplayQuantity q, double siValue, bool si);
 double siValueOfDisplayed(DisplayQuantity q, double shown, bool si);
 
-// The unit's caption, UTF-8 ("mm", "N/um", "Pa·s", "°C"); empty for plain numbers.
+// The unit's caption, UTF-8 ("mm", "N/µm", "Pa·s", "°C"); empty for plain numbers.
 std::string displayCaption(DisplayQuantity q, bool si);
 
-// The result panels, the reports and the graph read-outs pick a prefix by magnitude (um to nm,
+// The result panels, the reports and the graph read-outs pick a prefix by magnitude (µm to nm,
 // mm or m; MPa to GPa; N to mN or kN) around a base unit of their own: the table's unit above
 // for small lengths, stresses and SI forces, and N/m and lbf/in for stiffness, lbf for the
-// imperial force and J for energy, where the sweeps show N/um, Lbf/mil, Lbf and mJ. The
+// imperial force and J (in·lbf) for energy, where the sweeps show N/µm, Lbf/mil, Lbf and mJ. The
 // divisor is 0 for a quantity those panels do not show with prefixes.
 struct ResultBaseUnit {
     double divisor; // SI value per base unit

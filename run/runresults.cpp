@@ -34,6 +34,8 @@ int warningLanguageLine(const RunWarning& w, bool siUnits) {
         return kFilmEllipticityLine;
     case WarningKind::LineRoughnessIgnored:
         return kLineRoughnessIgnoredLine;
+    case WarningKind::ModulusBeyondMaterial:
+        return modulusBeyondMaterialLine(siUnits);
     }
     return -1;
 }

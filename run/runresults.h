@@ -112,6 +112,8 @@ enum class WarningKind {
     // A line contact's roughness did not count: without D1 and D2 there is no approach to
     // measure it against, and the results are those of smooth surfaces.
     LineRoughnessIgnored,
+    // A Young's modulus stiffer than any material: typed in another unit (Pa into the GPa box).
+    ModulusBeyondMaterial,
 };
 
 struct RunWarning {

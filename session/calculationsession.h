@@ -210,6 +210,14 @@ public:
     // valid calculation (the results of an earlier run are still held) until a run succeeds.
     bool resultsCurrent() const { return m_resultsCurrent; }
     void invalidateResults() { m_resultsCurrent = false; }
+    // An input refused before anything was judged (a radius check, a rule of the inputs): the
+    // verdicts of the earlier results no longer hold. The smallest radius ratio, which keeps its
+    // value when it cannot be computed, stays.
+    void clearVerdicts() {
+        ValidityVerdicts cleared;
+        cleared.minRadiusRatio = m_verdicts.minRadiusRatio;
+        m_verdicts = cleared;
+    }
     bool largerAxisAlongX() const { return m_bAdirX; }
     bool circular() const { return m_bCircular; }
     int calculationCount() const { return m_calculationCount; }

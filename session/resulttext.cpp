@@ -52,6 +52,8 @@ QString caption(DisplayQuantity q, bool si) {
     return QString::fromStdString(displayCaption(q, si));
 }
 
+const QString micro = QStringLiteral("\u00b5");
+
 struct Row {
     QString unit;
     double number;
@@ -130,8 +132,8 @@ Row siForce(double v) {
     if (a >= 0.001)
         return {"mN", v * 1000, fixed(3)};
     if (a >= 1e-5)
-        return {"uN", v * 1e6, fixed(0)};
-    return {"uN", v * 1e6, fixed(3)};
+        return {micro + "N", v * 1e6, fixed(0)};
+    return {micro + "N", v * 1e6, fixed(3)};
 }
 
 // m in metres: inches, mil and microinches as the inputs and the sweeps have them.
@@ -192,7 +194,7 @@ Row energy(double v) {
     if (a > 0 && a < 1e-6)
         return {"J", v, expPlus};
     if (a < 0.001)
-        return {"uJ", v * 1e6, fixed(3)};
+        return {micro + "J", v * 1e6, fixed(3)};
     if (a < 1)
         return {caption(DisplayQuantity::Energy, true), v * 1000, fixed(2)};
     if (a < 1000)
@@ -211,7 +213,7 @@ bool pickRow(bool bSI, double v, DisplayQuantity q, Row& row) {
     const QString unit = QString::fromStdString(bSI ? base.caption : imperial.caption);
     switch (q) {
     case DisplayQuantity::Energy:
-        row = energy(v);
+        row = bSI ? energy(v) : imperialScaled(v * base.divisor / imperial.divisor, unit);
         return true;
     case DisplayQuantity::SmallLength:
         row = bSI ? siLength(v) : imperialLength(v * base.divisor);

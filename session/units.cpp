@@ -32,7 +32,7 @@ QString unitCaption(Quantity q, bool si) {
     case Quantity::Stress:
         return si ? QStringLiteral("MPa") : QStringLiteral("psi");
     case Quantity::Roughness:
-        return si ? QStringLiteral("um") : QStringLiteral("uin");
+        return si ? QStringLiteral("\u00b5m") : QStringLiteral("\u00b5in");
     case Quantity::Plain:
         break;
     }

@@ -189,6 +189,23 @@ QString ErrorMailAddress(const ErrorLogEnvironment& env, const QString& entry) {
                         entry);
 }
 
+QString errorLogViewText(const ErrorLogEnvironment& env, const QString& noErrorsText) {
+    const QString path = errorLogPath(env);
+    const QString head = QDir::toNativeSeparators(path) + QStringLiteral("\n\n");
+    // The log is never truncated: a long one shows its newest entries.
+    constexpr qint64 kShownBytes = 1 << 20;
+    QFile f(path);
+    if (!f.exists() || f.size() == 0)
+        return head + noErrorsText;
+    if (!f.open(QIODevice::ReadOnly))
+        return head + f.errorString();
+    if (f.size() > kShownBytes)
+        f.seek(f.size() - kShownBytes);
+    QString text = QString::fromLatin1(f.read(kShownBytes));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return head + text;
+}
+
 bool AppendToErrorLog(const ErrorLogEnvironment& env, const QString& text) {
     const QString path = errorLogPath(env);
     // The documents folder is not made at start; the first entry makes it.

@@ -62,6 +62,11 @@ QString supportMailAddress(const ErrorLogEnvironment& env);
 // Full path of ErrorCalvoro.log.
 QString errorLogPath(const ErrorLogEnvironment& env);
 
+// The log as the window shows it, read only: its path, an empty line, then its text (the last
+// megabyte of a longer one); `noErrorsText` in place of the text when there is no log or it is
+// empty.
+QString errorLogViewText(const ErrorLogEnvironment& env, const QString& noErrorsText);
+
 // Message after a written entry: language line 144, or the desktop text when the
 // log lies on the desktop.
 QString errorLogWrittenText(const ErrorLogEnvironment& env);

@@ -142,13 +142,15 @@ void DisplayMessageBox(Services& services, const QString& message, bool split, b
     }
 }
 
-void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner) {
+void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner, const QString& title) {
     if (MessagePresenter* presenter = services.messagePresenter()) {
         presenter->showReleaseNotes(notes);
         return;
     }
     MyMsgbox box(services, defaultOwner(owner));
     box.setupReleaseNotes(notes);
+    if (!title.isEmpty())
+        box.setWindowTitle(title);
     box.exec();
 }
 

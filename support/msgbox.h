@@ -117,7 +117,9 @@ void DisplayMessageBox(Services& services, const QString& message, bool split = 
                        bool showDontShowAgain = false, bool help = false, QWidget* owner = nullptr);
 
 // Shows the release notes in MyMsgbox's release-notes view (caption "Release notes"), modally.
-void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner = nullptr);
+// `title` names another text shown this way (the error log); empty: "Release notes".
+void ShowReleaseNotes(Services& services, const QString& notes, QWidget* owner = nullptr,
+                      const QString& title = QString());
 
 // The information box (objectName "MyMsgbox"). Built by DisplayMessageBox; tests may build
 // one with setup() and inspect it without showing it modally.

@@ -10,8 +10,16 @@ namespace calvoro {
 
 namespace {
 
-// Radii must be at least this many times the contact size in their direction.
-constexpr double kRatioLimit = 4;
+// A radius is too small when the contact's semi-axis (half width) in its direction exceeds a
+// third of it. Hertz replaces each surface by its parabola; the circle's next term adds about
+// (a / R)^2 / 4 of the gap at the edge, and some 3 (a / R)^2 / 4 where a ball lies in a groove
+// that nearly fits it, as the two curvatures cancel: at a = R / 3 that is 8 % of the gap, the
+// error the "Big contact area" message allows. A ball in its standard groove (radius 0.52 d)
+// at its usual loads stays below that (a near R / 3.3).
+constexpr double kRatioLimit = 3;
+// No solid is stiffer than diamond (about 1200 GPa): a modulus above this was typed in another
+// unit (Pa into the GPa box).
+constexpr double kMaxMaterialModulus = 1.5e12;
 // Below this modulus the hardness estimate does not hold (Pa).
 constexpr double kMinHardnessModulus = 1.4e11;
 // D / b below this is outside the line stiffness model.
@@ -84,6 +92,12 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
             v.emodTooLow.push_back("E2");
     }
 
+    v.emodBeyondMaterial.clear();
+    if (in.dblE1 > kMaxMaterialModulus)
+        v.emodBeyondMaterial.push_back("E1");
+    if (in.dblE2 > kMaxMaterialModulus)
+        v.emodBeyondMaterial.push_back("E2");
+
     v.sigmaExceeded.clear();
     if (ctx.hasSigmaMax1 && ctx.sigmaMax1 < ctx.misesMax1)
         v.sigmaExceeded.push_back("Sigma1");
@@ -143,6 +157,10 @@ int modulusMessageLine(bool siUnits) {
     return siUnits ? 191 : 192;
 }
 
+int modulusBeyondMaterialLine(bool siUnits) {
+    return siUnits ? kModulusBeyondMaterialLineSI : kModulusBeyondMaterialLineSI + 1;
+}
+
 int stressExceededMessageLine(int body) {
     return body == 1 ? kStressExceededLine1 : kStressExceededLine2;
 }
@@ -168,6 +186,8 @@ std::vector<int> validityMessageLines(const CalculationInputs& in, const Calcula
     }
     if (ctx.hardnessRequested && !v.emodTooLow.empty())
         lines.push_back(modulusMessageLine(siUnits));
+    if (!v.emodBeyondMaterial.empty())
+        lines.push_back(modulusBeyondMaterialLine(siUnits));
     if (listed(v.sigmaExceeded, "Sigma1"))
         lines.push_back(stressExceededMessageLine(1));
     if (listed(v.sigmaExceeded, "Sigma2"))

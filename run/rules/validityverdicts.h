@@ -28,14 +28,15 @@ struct ValidityContext {
 };
 
 struct ValidityVerdicts {
-    std::vector<std::string> radiiTooSmall; // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size
+    std::vector<std::string> radiiTooSmall; // "R1x", "R1y", "R2x", "R2y" below 3 x the contact size
     double minRadiusRatio = 0;              // smallest radius / contact size; kept when it has no value
     bool pointRadiiOK = true;               // no radius listed; each contact kind clears the other's flag
     bool lineRadiiOK = true;
     bool d1OK = true; // D1 (D2) acceptable for the line stiffness model; kept when it cannot be judged
     bool d2OK = true;
-    std::vector<std::string> emodTooLow;    // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
-    std::vector<std::string> sigmaExceeded; // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
+    std::vector<std::string> emodTooLow;         // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
+    std::vector<std::string> emodBeyondMaterial; // "E1", "E2" above 1500 GPa: stiffer than any material
+    std::vector<std::string> sigmaExceeded;      // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
     bool stressOK = true;
     bool tangentialForceOK = true;     // false: partial slip asked for, full slip computed
     bool lineRoughnessIgnored = false; // the roughness of a line contact did not count (see ValidityContext)
@@ -72,10 +73,13 @@ constexpr int kRoughnessTooHighLine = 229;
 constexpr int kLineRoughnessIgnoredLine = 545;
 int modulusMessageLine(bool siUnits);    // 191 (GPa) or 192 (ksi)
 int stressExceededMessageLine(int body); // the von Mises stress of the body above its maximum stress
+// A modulus stiffer than any material (typed in Pa into the GPa box): 670 (GPa) or 671 (ksi).
+constexpr int kModulusBeyondMaterialLineSI = 670;
+int modulusBeyondMaterialLine(bool siUnits);
 
 // Every message these verdicts call for, in the order the window shows them (contact size,
-// roughness, a line contact's roughness left out, D1, D2, modulus, maximum stress of body 1 and
-// 2, full slip under a force meant for partial slip), each at most once.
+// roughness, a line contact's roughness left out, D1, D2, modulus, a modulus beyond any material, maximum stress of
+// body 1 and 2, full slip under a force meant for partial slip), each at most once.
 std::vector<int> validityMessageLines(const CalculationInputs& in, const CalculationResults& res,
                                       const ValidityContext& ctx, const ValidityVerdicts& verdicts, bool siUnits);
 

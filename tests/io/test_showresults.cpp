@@ -57,17 +57,17 @@ TEST(ShowResults, SiLengthRows) {
         {"1e5 um: millimetres, one decimal", true, DisplayQuantity::SmallLength, 0.123456, "123.5", "mm"},
         {"1e4 um: millimetres, two decimals", true, DisplayQuantity::SmallLength, 0.012346, "12.35", "mm"},
         {"1000 um: millimetres, three decimals", true, DisplayQuantity::SmallLength, 0.0025, "2.500", "mm"},
-        {"radius a = 0.25 mm", true, DisplayQuantity::SmallLength, 0.00025, "250.0", "um"},
+        {"radius a = 0.25 mm", true, DisplayQuantity::SmallLength, 0.00025, "250.0", "\u00b5m"},
         {"negative length uses its magnitude for the row", true, DisplayQuantity::SmallLength, -0.00025, "-250.0",
-         "um"},
-        {"10 um: two decimals", true, DisplayQuantity::SmallLength, 1.234e-5, "12.34", "um"},
-        {"1 um: three decimals", true, DisplayQuantity::SmallLength, 1.5e-6, "1.500", "um"},
+         "\u00b5m"},
+        {"10 um: two decimals", true, DisplayQuantity::SmallLength, 1.234e-5, "12.34", "\u00b5m"},
+        {"1 um: three decimals", true, DisplayQuantity::SmallLength, 1.5e-6, "1.500", "\u00b5m"},
         {"0.1 um: nanometres, one decimal", true, DisplayQuantity::SmallLength, 2.5e-7, "250.0", "nm"},
         {"0.01 um: nanometres, two decimals", true, DisplayQuantity::SmallLength, 2.5e-8, "25.00", "nm"},
         {"0.001 um: nanometres, three decimals", true, DisplayQuantity::SmallLength, 2.5e-9, "2.500", "nm"},
         {"radius a = 4e-7 mm", true, DisplayQuantity::SmallLength, 4e-10, "0.4000", "nm"},
-        {"below 1e-5 um: micrometres again", true, DisplayQuantity::SmallLength, 5e-12, "0.000", "um"},
-        {"zero", true, DisplayQuantity::SmallLength, 0, "0", "um"},
+        {"below 1e-5 um: micrometres again", true, DisplayQuantity::SmallLength, 5e-12, "0.000", "\u00b5m"},
+        {"zero", true, DisplayQuantity::SmallLength, 0, "0", "\u00b5m"},
     };
     checkCases(cases, std::size(cases));
 }
@@ -109,8 +109,8 @@ TEST(ShowResults, SiForceRows) {
         {"0.1 N: mN, one decimal", true, DisplayQuantity::Force, 0.5, "500.0", "mN"},
         {"0.01 N: mN, two decimals", true, DisplayQuantity::Force, 0.05, "50.00", "mN"},
         {"0.001 N: mN, three decimals", true, DisplayQuantity::Force, 0.005, "5.000", "mN"},
-        {"1e-5 N: whole uN", true, DisplayQuantity::Force, 5e-5, "50", "uN"},
-        {"below 1e-5 N: uN, three decimals", true, DisplayQuantity::Force, 5e-6, "5.000", "uN"},
+        {"1e-5 N: whole uN", true, DisplayQuantity::Force, 5e-5, "50", "\u00b5N"},
+        {"below 1e-5 N: uN, three decimals", true, DisplayQuantity::Force, 5e-6, "5.000", "\u00b5N"},
     };
     checkCases(cases, std::size(cases));
 }
@@ -127,9 +127,9 @@ TEST(ShowResults, ImperialLengthRows) {
         {"10 mil: mil, two decimals", false, DisplayQuantity::SmallLength, 0.00127, "50.00", "mil"},
         {"radius a = 0.25 mm", false, DisplayQuantity::SmallLength, 0.00025, "9.843", "mil"},
         {"negative length", false, DisplayQuantity::SmallLength, -0.00025, "-9.843", "mil"},
-        {"0.01 mil: uin, two decimals", false, DisplayQuantity::SmallLength, 1.27e-6, "50.00", "uin"},
-        {"0.001 mil: uin, three decimals", false, DisplayQuantity::SmallLength, 1.27e-7, "5.000", "uin"},
-        {"1e-5 mil: uin, four decimals", false, DisplayQuantity::SmallLength, 1.27e-9, "0.0500", "uin"},
+        {"0.01 mil: uin, two decimals", false, DisplayQuantity::SmallLength, 1.27e-6, "50.00", "\u00b5in"},
+        {"0.001 mil: uin, three decimals", false, DisplayQuantity::SmallLength, 1.27e-7, "5.000", "\u00b5in"},
+        {"1e-5 mil: uin, four decimals", false, DisplayQuantity::SmallLength, 1.27e-9, "0.0500", "\u00b5in"},
         {"below 1e-5 mil: mil again", false, DisplayQuantity::SmallLength, 1e-13, "0.000", "mil"},
         {"zero", false, DisplayQuantity::SmallLength, 0, "0", "mil"},
     };
@@ -160,17 +160,19 @@ TEST(ShowResults, ImperialStressStiffnessAndForceRows) {
 
 TEST(ShowResults, EnergyRowsInBothSystems) {
     const Case cases[] = {
-        {"5e-4 J: microjoules", true, DisplayQuantity::Energy, 5e-4, "500.000", "uJ"},
-        {"imperial energy uses the same rows", false, DisplayQuantity::Energy, 5e-4, "500.000", "uJ"},
+        {"5e-4 J: microjoules", true, DisplayQuantity::Energy, 5e-4, "500.000", "\u00b5J"},
+        {"imperial energy in inch-pounds", false, DisplayQuantity::Energy, 5e-4, "0.00443", "in\u00b7lbf"},
         {"exactly 0.001 J: millijoules", true, DisplayQuantity::Energy, 0.001, "1.00", "mJ"},
         {"0.05 J", true, DisplayQuantity::Energy, 0.05, "50.00", "mJ"},
         {"2.5 J", true, DisplayQuantity::Energy, 2.5, "2.50", "J"},
         {"5000 J: kilojoules", true, DisplayQuantity::Energy, 5000, "5.000", "kJ"},
-        {"1e6 J and more: joules with a signed exponent", false, DisplayQuantity::Energy, 5e6, "5.00E+06", "J"},
-        {"zero energy", true, DisplayQuantity::Energy, 0, "0", "uJ"},
-        {"1e-6 J: still microjoules with four digits", true, DisplayQuantity::Energy, 1e-6, "1.000", "uJ"},
+        {"1e6 J and more: joules with a signed exponent", true, DisplayQuantity::Energy, 5e6, "5.00E+06", "J"},
+        {"imperial: above 1e5 in-lbf with an exponent", false, DisplayQuantity::Energy, 5e6, "4.43E07", "in\u00b7lbf"},
+        {"zero energy", true, DisplayQuantity::Energy, 0, "0", "\u00b5J"},
+        {"1e-6 J: still microjoules with four digits", true, DisplayQuantity::Energy, 1e-6, "1.000", "\u00b5J"},
         {"below a microjoule: joules with an exponent", true, DisplayQuantity::Energy, 1.4e-11, "1.40E-11", "J"},
-        {"imperial: below a microjoule the same", false, DisplayQuantity::Energy, 4.123e-9, "4.12E-09", "J"},
+        {"imperial: below 0.001 in-lbf with an exponent", false, DisplayQuantity::Energy, 4.123e-9, "3.65E-08",
+         "in\u00b7lbf"},
         {"just below a microjoule", true, DisplayQuantity::Energy, 9.996e-7, "1.00E-06", "J"},
     };
     checkCases(cases, std::size(cases));
@@ -197,11 +199,9 @@ TEST(ShowResults, ImperialBaseUnitsFollowTheInchAndThePoundForce) {
         double divisor;
         const char* caption;
     } units[] = {
-        {DisplayQuantity::SmallLength, inch / 1000, "mil"},
-        {DisplayQuantity::Stress, lbf / (inch * inch), "psi"},
-        {DisplayQuantity::Stiffness, lbf / inch, "lbf/in"},
-        {DisplayQuantity::Force, lbf, "lbf"},
-        {DisplayQuantity::Energy, 1, "J"},
+        {DisplayQuantity::SmallLength, inch / 1000, "mil"},   {DisplayQuantity::Stress, lbf / (inch * inch), "psi"},
+        {DisplayQuantity::Stiffness, lbf / inch, "lbf/in"},   {DisplayQuantity::Force, lbf, "lbf"},
+        {DisplayQuantity::Energy, inch * lbf, "in\u00b7lbf"},
     };
     for (const auto& u : units) {
         const calvoro::ResultBaseUnit base = calvoro::resultBaseUnit(u.q, false);
@@ -215,7 +215,7 @@ TEST(ShowResults, ImperialBaseUnitsFollowTheInchAndThePoundForce) {
 TEST(ShowResults, FollowsTheLocaleDecimalSeparatorWithoutGroups) {
     LocaleGuard dutch(QLocale(QLocale::Dutch, QLocale::Netherlands));
     const Case cases[] = {
-        {"fixed decimals", true, DisplayQuantity::SmallLength, 0.00025, "250,0", "um"},
+        {"fixed decimals", true, DisplayQuantity::SmallLength, 0.00025, "250,0", "\u00b5m"},
         {"whole number has no group separator", true, DisplayQuantity::Stress, 1.5e9, "1500", "MPa"},
         {"group separator absent with decimals", true, DisplayQuantity::Force, 5000, "5000,0", "N"},
         {"exponent mantissa", false, DisplayQuantity::Stress, 1e9, "1,45E05", "psi"},
@@ -254,9 +254,9 @@ TEST(ShowResults, ReadOutsAndMeanPressureKeepTheirOwnArithmetic) {
     } cases[] = {
         {"nanometres, four decimals", true, false, 1.105e-11, "0.0110", "nm", "0.0111"},
         {"nanometres, three decimals", true, false, 7.9195e-09, "7.919", "nm", "7.920"},
-        {"micrometres, one decimal", true, false, 7.9205e-04, "792.0", "um", "792.1"},
+        {"micrometres, one decimal", true, false, 7.9205e-04, "792.0", "\u00b5m", "792.1"},
         {"millimetres, two decimals", true, false, 0.079225, "79.22", "mm", "79.23"},
-        {"microinches", false, false, 3.24485e-08, "1.277", "uin", "1.278"},
+        {"microinches", false, false, 3.24485e-08, "1.277", "\u00b5in", "1.278"},
         {"mil", false, false, 2.39395e-05, "0.942", "mil", "0.943"},
         {"inches", false, false, 0.0398145, "1.567", "in", "1.568"},
         {"mean pressure in psi", false, true, 11.738324291619135, "0.00113", "psi", "0.00114"},

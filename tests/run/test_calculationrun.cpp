@@ -7,6 +7,7 @@
 #include "run/calculationrun.h"
 #include "run_sweep_helpers.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -456,4 +457,72 @@ TEST(CalculationRun, FreeRollingGivesTheLargestOrthogonalShearStress) {
             EXPECT_DOUBLE_EQ(a.stress, a.relative * r.p0);
         }
     }
+}
+
+// The contact-size verdict fires where the contact is big against the radii: a semi-axis above a
+// third of a radius in its direction. A ball in its standard groove (radius 0.52 d, here the
+// inner race of a 6205 bearing) at the loads it carries in service stays below that; only
+// beyond its static capacity (p0 above 4 GPa) is the contact big.
+TEST(CalculationRun, ABallInItsStandardGrooveIsNoBigContactAtServiceLoads) {
+    auto sizeWarning = [](const RunResults& r) {
+        for (const RunWarning& w : r.warnings)
+            if (w.kind == WarningKind::ContactSize)
+                return w.band;
+        return -1;
+    };
+    const double ball = 7.938 * mm;
+    const struct {
+        double Fn;
+        int band;        // -1: no contact-size warning
+        bool raceListed; // the groove radius R2y is named as too small
+    } cases[] = {{200, -1, false}, {500, -1, false}, {800, -1, false}, {2000, 1, true}, {5000, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fn);
+        CalculationInputs in = firstStart();
+        in.dblR11 = in.dblR12 = ball / 2;
+        in.dblR21 = 15.53 * mm;
+        in.dblR22 = -0.52 * ball;
+        in.dblE1 = in.dblE2 = 210e9;
+        in.dblNu1 = in.dblNu2 = 0.3;
+        in.dblFn = c.Fn;
+        const RunResults r = runCalculation(runInputsFromWindow(in, SessionOptions{}, {}, {}));
+        ASSERT_TRUE(r.succeeded()) << r.message;
+        EXPECT_EQ(sizeWarning(r), c.band);
+        const auto& listed = r.verdicts.radiiTooSmall;
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), "R2y") != listed.end(), c.raceListed);
+        EXPECT_EQ(r.verdicts.pointRadiiOK, !c.raceListed);
+    }
+}
+
+// A modulus beyond any material (a value in Pa typed into the GPa box) is said, for either body,
+// once, whatever the kind of contact.
+TEST(CalculationRun, AModulusBeyondAnyMaterialIsSaid) {
+    const struct {
+        const char* name;
+        double E1, E2;
+        bool line;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"steel", 210e9, 210e9, false, {}},
+        {"diamond and the limit itself", 1200e9, 1500e9, false, {}},
+        {"2.1e11 GPa in body 1", 2.1e20, 210e9, false, {"E1"}},
+        {"just above the limit in body 2", 210e9, 1.5001e12, false, {"E2"}},
+        {"both, line contact", 2.1e20, 2.1e20, true, {"E1", "E2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalculationInputs in = firstStart();
+        in.dblE1 = c.E1;
+        in.dblE2 = c.E2;
+        const SessionOptions o = c.line ? SessionOptions{true, true, false, true} : SessionOptions{};
+        const RunResults r = runCalculation(runInputsFromWindow(in, o, {}, {}));
+        ASSERT_TRUE(r.succeeded()) << r.message;
+        EXPECT_EQ(r.verdicts.emodBeyondMaterial, c.listed);
+        const auto said = std::count_if(r.warnings.begin(), r.warnings.end(), [](const RunWarning& w) {
+            return w.kind == WarningKind::ModulusBeyondMaterial;
+        });
+        EXPECT_EQ(said, c.listed.empty() ? 0 : 1);
+    }
+    EXPECT_EQ(warningLanguageLine({WarningKind::ModulusBeyondMaterial, -1}, true), 670);
+    EXPECT_EQ(warningLanguageLine({WarningKind::ModulusBeyondMaterial, -1}, false), 671);
 }

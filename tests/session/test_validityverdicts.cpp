@@ -52,16 +52,17 @@ TEST(ValidityVerdicts, ContactSizeBands) {
 
 TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
     CalculationResults res;
-    res.dblRadiusA = 4.5e-3;
-    res.dblRadiusB = 3e-3;
+    // A radius is listed when the semi-axis in its direction is above a third of it.
+    res.dblRadiusA = 5.5e-3;
+    res.dblRadiusB = 3.5e-3;
     const struct {
         const char* name;
         bool alongX;
         Names listed;
         double ratio;
     } cases[] = {
-        {"a along x", true, {"R1x", "R1y"}, 10.0 / 3},
-        {"a along y", false, {"R1y"}, 10.0 / 4.5},
+        {"a along x", true, {"R1x", "R1y"}, 15.0 / 5.5},
+        {"a along y", false, {"R1y"}, 10.0 / 5.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,13 +83,16 @@ TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
     // A line contact compares its half width with R1x and R2x; the point contact's verdict on its
     // radii does not outlive the switch.
     CalculationResults line;
-    line.dblContactWidth = 5e-3;
+    line.dblContactWidth = 5.5e-3;
     previous.pointRadiiOK = false;
     const ValidityVerdicts l = checkValidityVerdicts(firstStart(), line, lineContext(), previous);
     EXPECT_EQ(l.radiiTooSmall, Names{"R1x"});
     EXPECT_FALSE(l.lineRadiiOK);
     EXPECT_TRUE(l.pointRadiiOK);
-    EXPECT_NEAR(l.minRadiusRatio, 3, 1e-12);
+    EXPECT_NEAR(l.minRadiusRatio, 15.0 / 5.5, 1e-12);
+    // At a third exactly the radius is large enough.
+    line.dblContactWidth = 5e-3;
+    EXPECT_TRUE(checkValidityVerdicts(firstStart(), line, lineContext(), previous).lineRadiiOK);
 }
 
 TEST(ValidityVerdicts, DatumDistancesOfALineContact) {
@@ -166,10 +170,11 @@ TEST(ValidityVerdicts, ModulusAndMaximumStress) {
 TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
     CalculationInputs in = firstStart();
     in.dblE2 = 100e9;
+    in.dblE1 = 2.1e20; // GPa typed as Pa
     in.dblD1 = 1e-5;
     in.dblD2 = 1e-5;
     CalculationResults res;
-    res.dblContactWidth = 4.5e-3; // R1x / b = 3.33: the first band
+    res.dblContactWidth = 6e-3; // R1x / b = 2.5: the second band
     res.bResultsValid = false;
     ValidityContext ctx = lineContext();
     ctx.hardnessRequested = true;
@@ -177,8 +182,9 @@ TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
     ctx.sigmaMax1 = ctx.sigmaMax2 = 1;
     ctx.misesMax1 = ctx.misesMax2 = 2;
     const ValidityVerdicts v = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-    EXPECT_EQ(validityMessageLines(in, res, ctx, v, true), (std::vector<int>{230, 229, 193, 209, 191, 373, 374}));
+    EXPECT_EQ(validityMessageLines(in, res, ctx, v, true), (std::vector<int>{115, 229, 193, 209, 191, 670, 373, 374}));
     EXPECT_EQ(validityMessageLines(in, res, ctx, v, false)[4], 192);
+    EXPECT_EQ(validityMessageLines(in, res, ctx, v, false)[5], 671);
 
     // A valid point result within the limits calls for no message.
     CalculationResults fine;

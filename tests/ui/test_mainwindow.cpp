@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
@@ -759,7 +760,7 @@ TEST_F(MainWindowTest, EscapeAndTheExitPictureCloseTheWindow) {
 }
 
 // A small energy dissipated per fretting cycle keeps its digits on the panel and in the report,
-// in both unit systems (energy has one unit in both).
+// in both unit systems (joules in SI, inch-pounds in imperial units).
 TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
     get<QCheckBox>("chkTraction")->click();
     retype(box("txtFriction"), QStringLiteral("0.2"));
@@ -783,11 +784,95 @@ TEST_F(MainWindowTest, SmallFrettingEnergyKeepsItsDigits) {
         bool ok = false;
         const double read = QLocale().toDouble(number, &ok);
         ASSERT_TRUE(ok) << number.toStdString();
-        EXPECT_EQ(unit, QStringLiteral("J"));
-        EXPECT_NEAR(read, energy, 0.005 * energy) << "three significant digits";
+        const double perUnit = si ? 1.0 : 0.0254 * 4.4482216152605; // J per in·lbf
+        EXPECT_EQ(unit, si ? QStringLiteral("J") : QStringLiteral("in\u00b7lbf"));
+        EXPECT_NEAR(read * perUnit, energy, 0.005 * energy) << "three significant digits";
         EXPECT_TRUE(w->MakeTextString().contains(number + QLatin1Char(' ') + unit))
             << w->MakeTextString().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The direction sketch of the tangential force shows while a force acts along the contact, whatever
+// the slip option: without slip the friction does not count, but the force still acts.
+TEST_F(MainWindowTest, TheForceDirectionSketchShowsForEverySlipOption) {
+    auto* sketch = get<QLabel>("picSlipDir");
+    EXPECT_FALSE(sketch->isVisibleTo(w.get())) << "no tangential force";
+    get<QCheckBox>("chkTraction")->click();
+    retype(box("txtFriction"), QStringLiteral("0.3"));
+    retype(box("txtFtan"), QStringLiteral("1"));
+    const struct {
+        const char* option;
+        bool line;
+    } cases[] = {{"optSlip_0", false}, {"optSlip_1", false}, {"optSlip_2", false},
+                 {"optSlip_2", true},  {"optSlip_1", true},  {"optSlip_0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + (c.line ? " line" : " point"));
+        get<QRadioButton>(c.line ? "optLine" : "optSpherical")->click();
+        get<QRadioButton>(c.option)->click();
+        ASSERT_TRUE(w->session().resultsCurrent());
+        EXPECT_TRUE(sketch->isVisibleTo(w.get()));
+    }
+    get<QRadioButton>("optStatic_1")->click();
+    EXPECT_FALSE(sketch->isVisibleTo(w.get())) << "rolling takes no tangential force";
+}
+
+// Without slip the surface stress at the end of b is unbounded: the value at the end of a stays in
+// line with its unit and with the text below it.
+TEST_F(MainWindowTest, TheUnboundedEdgeKeepsTheTensileRowsInLine) {
+    w->show();
+    get<QCheckBox>("chkTraction")->click();
+    get<QRadioButton>("optSlip_2")->click();
+    retype(box("txtFtan"), QStringLiteral("1"));
+    QApplication::processEvents();
+    for (const auto& [a, b] : {std::pair{"lblTensileA1", "lblTensileB1"}, std::pair{"lblTensileA2", "lblTensileB2"}}) {
+        SCOPED_TRACE(a);
+        ASSERT_EQ(get<QLabel>(b)->text().trimmed(), w->line(kUnboundedLine));
+        EXPECT_EQ(get<QLabel>(a)->width(), get<QLabel>(b)->width());
+    }
+    const QRect value = get<QLabel>("lblTensileA1")->geometry(), b = get<QLabel>("lblTensileB1")->geometry();
+    EXPECT_EQ(value.right(), b.right());
+    EXPECT_LE(get<QLabel>("lblTensileA1_unit")->geometry().left() - value.right(), 12) << "the unit beside its value";
+}
+
+// Every button that shows only an icon says what it does, in both languages.
+TEST_F(MainWindowTest, EveryIconButtonHasATooltip) {
+    for (int language : {1, 0}) {
+        SCOPED_TRACE(language);
+        get<QComboBox>("cboTaal")->setCurrentIndex(language);
+        int icons = 0;
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->icon().isNull() || !b->text().trimmed().isEmpty())
+                continue;
+            ++icons;
+            EXPECT_FALSE(b->toolTip().trimmed().isEmpty()) << b->objectName().toStdString();
+        }
+        EXPECT_GT(icons, 0);
+    }
+}
+
+// The error log can be read from the window: its entries, or that there are none.
+TEST_F(MainWindowTest, TheErrorLogIsShownReadOnly) {
+    auto* button = get<QPushButton>("cmdErrorLog");
+    ASSERT_TRUE(button->isVisibleTo(w.get()));
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    QFile::remove(errorLogPath(services.errorLog()));
+    button->click();
+    ASSERT_EQ(messages.releaseNotes.size(), 1);
+    EXPECT_TRUE(messages.releaseNotes.last().endsWith(QStringLiteral("No errors logged.")))
+        << messages.releaseNotes.last().toStdString();
+
+    ASSERT_TRUE(AppendToErrorLog(services.errorLog(), QStringLiteral("Sub-procedure: MainCalvoro.Test")));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(button->text(), languageLine(1, errorLogButtonLine));
+    button->click();
+    ASSERT_EQ(messages.releaseNotes.size(), 2);
+    EXPECT_TRUE(messages.releaseNotes.last().contains(QStringLiteral("Sub-procedure: MainCalvoro.Test")));
+    EXPECT_TRUE(messages.releaseNotes.last().startsWith(QDir::toNativeSeparators(errorLogPath(services.errorLog()))));
+    QFile::remove(errorLogPath(services.errorLog()));
 }
 
 } // namespace

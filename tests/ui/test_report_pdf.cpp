@@ -132,7 +132,7 @@ TEST_F(ReportPdfTest, NotesUnderTheResultsAreReportedAsTheWindowShowsThem) {
         ASSERT_FALSE(note.isEmpty()) << "the window's note";
         const QString pdf = report(d, QString::fromLatin1(c.name));
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = pdfText(pdf).simplified().replace(QStringLiteral("\u00b5m"), QStringLiteral("um"));
+        const QString text = pdfText(pdf).simplified();
         EXPECT_TRUE(text.contains(note.simplified())) << note.toStdString();
     }
 }

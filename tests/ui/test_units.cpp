@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -134,9 +135,9 @@ TEST_F(MainWindowTest, ImperialCaptionsAndStoredValues) {
     const struct {
         const char* label;
         const char* text;
-    } captions[] = {{"lblMat_2", "ksi"},   {"lblMat_5", "ksi"},   {"lblMat_10", "psi"}, {"lblMat_11", "psi"},
-                    {"lblForce", "Lbf"},   {"lblR11_1", "in"},    {"lblR22_1", "in"},   {"lblRa1Unit", "uin"},
-                    {"lblRa2Unit", "uin"}, {"lblLen_mm_0", "in"}, {"lblLen_mm_2", "in"}};
+    } captions[] = {{"lblMat_2", "ksi"},      {"lblMat_5", "ksi"},   {"lblMat_10", "psi"}, {"lblMat_11", "psi"},
+                    {"lblForce", "Lbf"},      {"lblR11_1", "in"},    {"lblR22_1", "in"},   {"lblRa1Unit", "\xb5in"},
+                    {"lblRa2Unit", "\xb5in"}, {"lblLen_mm_0", "in"}, {"lblLen_mm_2", "in"}};
     for (const auto& c : captions)
         EXPECT_EQ(get<QLabel>(c.label)->text(), QString::fromLatin1(c.text)) << c.label;
     // The same texts now mean inches and pounds.
@@ -211,4 +212,62 @@ TEST_F(MainWindowTest, ResultLabelsShowTheirWholeTextAfterEveryChange) {
         s.act();
         EXPECT_EQ(cut(), "");
     }
+}
+
+namespace {
+
+// A unit written with "u" for micro ("um", "uin", "uJ", "uN", "N/um"), as a caption or inside a text.
+bool asciiMicro(const QString& text) {
+    static const QRegularExpression unit(QStringLiteral("(^|[\\s\\d\\[(/])u(m|in|J|N)(?![A-Za-z])"));
+    return unit.match(text).hasMatch();
+}
+
+QStringList shownTexts(const QWidget* root) {
+    QStringList texts;
+    for (const QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root))
+            texts << l->objectName() + QStringLiteral(": ") + l->text();
+    return texts;
+}
+
+} // namespace
+
+// Every unit shown has the micro sign, as the film panel and the graphs write it, and the
+// energies follow the unit system (in·lbf in imperial units), in every state of the results.
+TEST_F(MainWindowTest, UnitsAreShownWithTheMicroSignAndEnergiesInTheUnitSystem) {
+    w->show();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* energyLabel;
+        bool si;
+    } steps[] = {
+        {"first start", [] {}, "lblEnUnit", true},
+        {"partial slip",
+         [this] {
+             get<QCheckBox>("chkTraction")->click();
+             retype(box("txtFriction"), QStringLiteral("0.3"));
+             get<QRadioButton>("optSlip_1")->click();
+             retype(box("txtFtan"), QStringLiteral("1"));
+         },
+         "lblFrettingEnergyUnit", true},
+        {"imperial", [this] { get<QRadioButton>("OptImperial")->click(); }, "lblFrettingEnergyUnit", false},
+        {"imperial, line contact", [this] { get<QRadioButton>("optLine")->click(); }, "lblEnUnitLine", false},
+        {"SI, line contact", [this] { get<QRadioButton>("OptSI")->click(); }, "lblEnUnitLine", true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        QApplication::processEvents();
+        for (const QString& t : shownTexts(w.get()))
+            EXPECT_FALSE(asciiMicro(t)) << t.toStdString();
+        const QString energy = get<QLabel>(s.energyLabel)->text();
+        if (s.si)
+            EXPECT_TRUE(energy.endsWith(QLatin1Char('J'))) << energy.toStdString();
+        else
+            EXPECT_EQ(energy, QStringLiteral("in\u00b7lbf"));
+    }
+    EXPECT_EQ(get<QLabel>("lblRa1Unit")->text(), QStringLiteral("\u00b5m"));
+    get<QRadioButton>("OptImperial")->click();
+    EXPECT_EQ(get<QLabel>("lblRa1Unit")->text(), QStringLiteral("\u00b5in"));
 }

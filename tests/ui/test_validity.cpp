@@ -70,10 +70,9 @@ TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
         const char* name;
         double a;            // semi-axis along x, m
         const char* message; // shown once for this ratio band
-        bool r21Small;       // R2x (20 mm) below 4 a as well
+        bool r21Small;       // R2x (20 mm) below 3 a as well
     } cases[] = {
-        {"R1x / a = 3.5", 15e-3 / 3.5, "Big contact area. Results less accurate, but expected error < 10%.", false},
-        {"R1x / a = 2.5", 6e-3, "Contact area is high. Results less accurate. Expected error > 10%.", true},
+        {"R1x / a = 2.5", 6e-3, "Contact area is high. Results less accurate. Expected error > 10%.", false},
         {"R1x / a = 1.75", 15e-3 / 1.75, "Contact area is too high! Results less accurate. Expected error > 20%.",
          true},
         {"R1x / a = 1.25", 12e-3, "Contact area is too high! Results less accurate. Big errors expected.", true},
@@ -96,7 +95,7 @@ TEST_F(ValidityMarks, ContactSizeMessageFollowsTheSmallestRadiusRatio) {
     // The strip holds the message of the band reached last, with its "Don't show again".
     auto* shown = child<WarningStrip>("warningStrip");
     EXPECT_TRUE(shown->isVisibleTo(&window));
-    EXPECT_EQ(shown->texts(), QStringList{QString::fromLatin1(cases[4].message)});
+    EXPECT_EQ(shown->texts(), QStringList{QString::fromLatin1(cases[3].message)});
     EXPECT_TRUE(child<QCheckBox>("chkWarningDontShowAgain")->isVisibleTo(&window));
 }
 
@@ -110,9 +109,9 @@ TEST_F(ValidityMarks, EachContactSizeIsComparedWithTheRadiiInItsDirection) {
         double size; // larger semi-axis, or half width of a line contact, m
         const char* red;
     } cases[] = {
-        {"a along x: 4 a > R1x", "Point", true, 4e-3, "txtR11"},
-        {"a along y: 4 a > R1y", "Point", false, 4e-3, "txtR12"},
-        {"line: 4 b > R1x", "Line", true, 4.5e-3, "txtR11"},
+        {"a along x: 3 a > R1x", "Point", true, 5.5e-3, "txtR11"},
+        {"a along y: 3 a > R1y", "Point", false, 4e-3, "txtR12"},
+        {"line: 3 b > R1x", "Line", true, 5.5e-3, "txtR11"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

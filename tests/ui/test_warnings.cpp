@@ -74,7 +74,7 @@ TEST_F(WarningsTest, KeysTypedAfterAWarningsTriggerAllReachTheBoxes) {
         int endKey;       // Tab or Return
         const char* next; // typed right after the end key, into whatever box has the focus then
     } cases[] = {
-        {"contact area on Tab from R1x to R1y", false, "30000", "txtR11", "1", Qt::Key_Tab, "25"},
+        {"contact area on Tab from R1x to R1y", false, "100000", "txtR11", "1", Qt::Key_Tab, "25"},
         {"roughness on Return", false, nullptr, "txtRa1", "5", Qt::Key_Return, "7"},
     };
     for (const Case& c : cases) {
@@ -365,4 +365,61 @@ TEST_F(WarningsTest, ARoughLineContactWithoutD1AndD2SaysItsRoughnessIsLeftOut) {
     EXPECT_FALSE(stripTexts().contains(leftOut));
     EXPECT_TRUE(box("txtRa1")->toolTip().isEmpty());
     EXPECT_EQ(timesShown(leftOut), 1);
+}
+
+// An input refused before anything is judged takes the warnings and marks of the earlier results
+// with it: the strip never speaks of a contact the window no longer shows.
+TEST_F(WarningsTest, ARefusedInputTakesTheEarlierWarningsAway) {
+    const struct {
+        const char* name;
+        const char* box;
+        const char* refused;
+        const char* restored;
+    } cases[] = {
+        {"negative radius too small", "txtR22", "-9", "-22"},
+        {"radius 0", "txtR11", "0", "15"},
+        {"modulus 0", "txtE1", "0", "210"},
+    };
+    QLineEdit* fn = box("txtFn");
+    retype(fn, QStringLiteral("2000000"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(w->validity().bPointRadiiOK);
+        ASSERT_EQ(stripTexts().size(), 1);
+        const QString sizeWarning = stripTexts().first();
+        ASSERT_EQ(background(fn), invalidColour());
+
+        retype(box(c.box), QString::fromLatin1(c.refused));
+        ASSERT_FALSE(w->session().resultsCurrent()) << "refused";
+        EXPECT_TRUE(stripTexts().isEmpty()) << stripTexts().join(QLatin1Char('|')).toStdString();
+        for (const char* b : {"txtFn", "txtR11", "txtR12", "txtR21", "txtR22"})
+            EXPECT_EQ(background(box(b)), inputColour()) << b;
+
+        // The input mended: the contact is as large as before, and said so again.
+        retype(box(c.box), QString::fromLatin1(c.restored));
+        EXPECT_EQ(stripTexts(), QStringList{sizeWarning});
+        EXPECT_EQ(background(fn), invalidColour());
+    }
+}
+
+// A modulus beyond any material (a value in Pa typed into the GPa box) marks its box and is said
+// once, in the unit system shown; a real modulus takes both away.
+TEST_F(WarningsTest, AModulusBeyondAnyMaterialIsMarked) {
+    QLineEdit* e1 = box("txtE1");
+    retype(e1, QStringLiteral("210000000000"));
+    ASSERT_TRUE(w->session().resultsCurrent());
+    EXPECT_EQ(background(e1), invalidColour());
+    EXPECT_EQ(background(box("txtE2")), inputColour());
+    EXPECT_EQ(stripTexts(), QStringList{w->line(670)});
+    retype(box("txtFn"), QStringLiteral("7"));
+    EXPECT_EQ(timesShown(w->line(670)), 1) << "said once while it holds";
+
+    get<QRadioButton>("OptImperial")->click();
+    EXPECT_EQ(stripTexts(), QStringList{w->line(671)}) << "in ksi";
+    EXPECT_EQ(background(e1), invalidColour());
+    get<QRadioButton>("OptSI")->click();
+
+    retype(e1, QStringLiteral("210"));
+    EXPECT_EQ(background(e1), inputColour());
+    EXPECT_TRUE(stripTexts().isEmpty());
 }
