@@ -8,9 +8,12 @@
 #include "engine/calculation.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
+#include "run/quantitytable.h"
 #include "run_sweep_helpers.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -219,6 +222,69 @@ TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
         std::string text;
         ASSERT_TRUE(std::getline(out, text));
         compare(row, json::parse(text), runCalculation(cliView(row.in)));
+    }
+}
+
+// The friendly answer's value of a table row's element: null is the module's NaN.
+double friendlyElement(const json& o, const OutputQuantity& q, ContactKind kind, int element) {
+    const json& v = o.at(q.name);
+    if (q.elements == 1 || (q.elements == 4 && kind == ContactKind::Line))
+        return v.is_number() ? v.get<double>() : NAN;
+    const json& e =
+        q.elements == 4 ? v.at(std::size_t(element / 2)).at(std::size_t(element % 2)) : v.at(std::size_t(element));
+    return e.is_number() ? e.get<double>() : NAN;
+}
+
+// Every member the tool writes under either set of names is a row of the table of output
+// quantities, for its contact, and every row of the results is written for some case; the
+// friendly numbers are the table's values read from the run's results.
+TEST(RunAgainstCli, EveryMemberOfBothSetsComesFromTheTableOfOutputQuantities) {
+    const std::vector<SweepRow> rows = sweepRows(3507, 80);
+    std::string input;
+    for (const SweepRow& row : rows)
+        input += cliLine(row.in).dump() + "\n";
+    for (const bool friendly : {false, true}) {
+        SCOPED_TRACE(friendly ? "friendly" : "designed");
+        const CliRun run =
+            runCli(CALVORO_CLI, friendly ? std::vector<std::string>{"--names", "friendly"} : std::vector<std::string>{},
+                   input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream out(run.out);
+        std::set<std::string> written;
+        for (const SweepRow& row : rows) {
+            SCOPED_TRACE(describe(row));
+            std::string text;
+            ASSERT_TRUE(std::getline(out, text));
+            const json o = json::parse(text);
+            const ContactKind kind = row.in.contact;
+            const std::vector<std::string> members = outputMembers(kind, friendly);
+            for (auto m = o.begin(); m != o.end(); ++m) {
+                EXPECT_NE(std::find(members.begin(), members.end(), m.key()), members.end())
+                    << m.key() << " is no row of the table";
+                written.insert(m.key());
+            }
+            if (!friendly || !o.at("valid").get<bool>())
+                continue;
+            const RunResults r = runCalculation(cliView(row.in));
+            for (const OutputQuantity& q : outputQuantities()) {
+                // The line contact's free-rolling shear counts only while it rolls freely.
+                if (!q.name || !q.module || q.kind != QuantityKind::Number || !hasContact(q, kind))
+                    continue;
+                const int elements = q.elements == 4 && kind == ContactKind::Line ? 1 : q.elements;
+                for (int e = 0; e < elements; ++e)
+                    EXPECT_SAME_NUMBER(friendlyElement(o, q, kind, e), q.value(r, e)) << q.name << " " << e;
+            }
+        }
+        // The sweep has no film: its members are written under the friendly names only; "error"
+        // answers a line that cannot be read.
+        for (const ContactKind kind : {ContactKind::Point, ContactKind::Line})
+            for (const std::string& m : outputMembers(kind, friendly)) {
+                const bool film = m.rfind("dblFilm", 0) == 0 || m.rfind("strFilm", 0) == 0 ||
+                                  m.rfind("dblSafetyFactor", 0) == 0 || m.rfind("dblForceAtAllowed", 0) == 0;
+                if (m != "error" && !film) {
+                    EXPECT_TRUE(written.count(m)) << m << " never written";
+                }
+            }
     }
 }
 
