@@ -41,7 +41,10 @@ enum : int {
     kTangentialDisplacementLine = 409,
     kTangentialStiffnessLoadLine = 410,
     kDissipatedEnergyLine = 411,
+    kContactAreaLine = 670,
 };
+
+constexpr double kPi = 3.14159265358979323846;
 
 const BodyMaxima* maximaOf(R r, int body) {
     return r.maximaComputed ? &r.maxima[std::size_t(body)] : nullptr;
@@ -264,6 +267,11 @@ const std::vector<OutputQuantity> kQuantities = {
      {"dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"}, C::Both, K::Number, G::FilmAndMargins, 2,
      {"_1", "_2"}, Q::Force, kFilmForceTrescaLine, "per body, N", nullptr, true, true,
      [](R r, int e) { return margin(r, e, &BodyMargins::tresca, true); }, false},
+
+    // Written straight from the table.
+    {"contact_area", {"dblContactArea"}, {"dblContactArea"}, C::Both, K::Number, G::Contact, 1, {}, Q::Area,
+     kContactAreaLine, "area of the contact, m^2: pi a b (point), 2 b L (line)", nullptr, true, true,
+     [](R r, int) { return r.contact == ContactKind::Line ? 2 * r.b * r.length : kPi * r.a * r.b; }, true},
 };
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include "run_sweep_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <gtest/gtest.h>
@@ -286,6 +287,46 @@ TEST(RunAgainstCli, EveryMemberOfBothSetsComesFromTheTableOfOutputQuantities) {
                 }
             }
     }
+}
+
+// The contact area under both names over the sweep (every axis ratio, material and option it
+// holds): pi a b of the answer's own semi-axes for a point contact, 2 b L of its half width and
+// the length given for a line contact; none for a case that was not calculated.
+TEST(RunAgainstCli, TheContactAreaIsPiABOrTwoBLUnderBothNames) {
+    const std::vector<SweepRow> rows = sweepRows(4211, 120);
+    std::string input;
+    for (const SweepRow& row : rows)
+        input += cliLine(row.in).dump() + "\n";
+    const CliRun designed = runCli(CALVORO_CLI, {}, input);
+    const CliRun friendly = runCli(CALVORO_CLI, {"--names", "friendly"}, input);
+    ASSERT_EQ(designed.exitCode, 0) << designed.err;
+    ASSERT_EQ(friendly.exitCode, 0) << friendly.err;
+    std::istringstream designedOut(designed.out), friendlyOut(friendly.out);
+    const double pi = std::acos(-1.0);
+    int points = 0, lines = 0;
+    for (const SweepRow& row : rows) {
+        SCOPED_TRACE(describe(row));
+        std::string d, f;
+        ASSERT_TRUE(std::getline(designedOut, d));
+        ASSERT_TRUE(std::getline(friendlyOut, f));
+        const json o = json::parse(d), m = json::parse(f);
+        if (!m.at("valid").get<bool>()) {
+            // Refused before a run: no results at all.
+            EXPECT_TRUE(!m.contains("contact_area") || m.at("contact_area").is_null());
+            continue;
+        }
+        const bool line = row.in.contact == ContactKind::Line;
+        const double expectedDesigned = line ? 2 * number(o, "dblContactWidth") * row.in.length
+                                             : pi * number(o, "dblRadiusA") * number(o, "dblRadiusB");
+        const double expectedFriendly =
+            line ? 2 * number(m, "b") * row.in.length : pi * number(m, "a") * number(m, "b");
+        EXPECT_GT(expectedFriendly, 0);
+        EXPECT_NEAR(number(o, "dblContactArea"), expectedDesigned, 1e-14 * expectedDesigned);
+        EXPECT_NEAR(number(m, "contact_area"), expectedFriendly, 1e-14 * expectedFriendly);
+        ++(line ? lines : points);
+    }
+    EXPECT_GT(points, 20);
+    EXPECT_GT(lines, 20);
 }
 
 // Where the tool's own driver differed from the run, it now has the run's behaviour under both
