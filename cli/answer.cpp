@@ -165,6 +165,7 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         errors.push_back(withoutTime(e.entry));
     out["errors"] = texts(errors);
     addFilmAndMarginsOutput(out, r, friendly);
+    addTableQuantities(out, r, friendly);
     out["warnings"] = texts(englishWarningTexts(r));
     if (!maxima)
         dropMaxima(out, friendly);

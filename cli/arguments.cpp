@@ -140,6 +140,9 @@ Output under both sets of names (SI base units; depths in m):
                    numbers; 0 where a value lies outside its scale (HB above
                    618, HRC below HV 230 or above HV 940); "Unrealistic"
                    beyond any scale; empty without load-cycle factors
+  dblContactArea   designed name; friendly: contact_area. The area of the
+                   contact, m^2: pi a b (point contact), 2 b L (line contact
+                   of length L)
   Free rolling ("rolling": true with "freeRolling" true; else 0):
   dStressTzx       point contact: the largest orthogonal shear stress in the
                    x-z plane of the bodies, +/- Pa

@@ -2,6 +2,7 @@
 #include "cli/csvio.h"
 
 #include "cli/linereader.h"
+#include "run/quantitytable.h"
 #include "session/codec/jsoncodec.h"
 
 #include <charconv>
@@ -295,63 +296,14 @@ bool recordAsInputLine(const InputHeader& header, const std::string& record, std
 
 std::vector<OutputColumn> outputColumns(bool friendly, bool withRow, bool withCase) {
     std::vector<OutputColumn> columns;
-    auto add = [&columns](const std::string& member) { columns.push_back({member, member, -1, -1}); };
-    // An array member of body 1 and body 2 (or of x and y).
-    auto pair = [&columns](const std::string& member, const char* first, const char* second) {
-        columns.push_back({member + first, member, 0, -1});
-        columns.push_back({member + second, member, 1, -1});
-    };
     if (withRow)
-        add("row");
+        columns.push_back({"row", "row", -1, -1});
     if (withCase)
-        add("case");
-    add("contact");
-    add(friendly ? "valid" : "ok");
-    add(friendly ? "message" : "strErrorMessage");
-    add("error");
-    add("warnings");
-    add("errors");
-    if (friendly) {
-        for (const char* m : {"a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy"})
-            add(m);
-        pair("tangential_stiffness", "_x", "_y");
-        for (const char* m : {"shear_max", "shear_depth", "mises_max", "mises_depth"})
-            pair(m, "_1", "_2");
-        // A line contact's one value at the trailing edge; a point contact's per body at the ends of a and b.
-        add("tensile");
-        for (int body = 0; body < 2; ++body) {
-            const std::string suffix = "_" + std::to_string(body + 1);
-            columns.push_back({"tensile_a" + suffix, "tensile", body, 0});
-            columns.push_back({"tensile_b" + suffix, "tensile", body, 1});
-        }
-        for (const char* m : {"stick_a", "stick_b", "stick_half_width", "tangential_displacement",
-                              "tangential_stiffness_at_load", "fretting_energy", "slip_verdict", "edge_unbounded"})
-            add(m);
-    } else {
-        for (const char* m :
-             {"dblRadiusA", "dblRadiusB",  "dblContactWidth",   "dblSigmaMax", "dShearMax1",     "dShearMax2",
-              "dMisesMax1", "dMisesMax2",  "dblTresca1",        "dblTresca2",  "sStressMaxLine", "sDepth",
-              "dblDelta",   "dblCz",       "dblEnergy",         "dblTensA1",   "dblTensB1",      "dblTensA2",
-              "dblTensB2",  "dblTensLine", "dblComplX",         "dblComplY",   "dblCtX",         "dblCtY",
-              "bCircular",  "bBadRadii",   "bResultsValid",     "dblStickA",   "dblStickB",      "dblStickHalfWidth",
-              "dblDeltaT",  "dblCtLoad",   "dblFrettingEnergy", "slipVerdict", "edgeUnbounded"})
-            add(m);
-    }
-    for (const char* m : {"strHardness", "dStressTzx", "dTzxZ", "dStressTzy", "dTzyZ", "dStressTzxLine", "dTzxZLine"})
-        add(m);
-    // The lubricant film and the strength margins (per body), after the designed results.
-    if (friendly) {
-        for (const char* m : {"film_central", "film_min", "film_min_dh", "film_lambda", "film_regime", "film_message"})
-            add(m);
-        for (const char* m : {"safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca"})
-            pair(m, "_1", "_2");
-    } else {
-        for (const char* m : {"dblFilmCentral", "dblFilmMin", "dblFilmMinDH", "dblFilmLambda", "strFilmRegime",
-                              "strFilmMessage", "dblSafetyFactor1", "dblSafetyFactor2", "dblForceAtAllowed1",
-                              "dblForceAtAllowed2", "dblSafetyFactorTresca1", "dblSafetyFactorTresca2",
-                              "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"})
-            add(m);
-    }
+        columns.push_back({"case", "case", -1, -1});
+    // One column per member of the table of output quantities, per body or element where the
+    // member is an array.
+    for (const QuantityColumn& c : calvoro::outputColumns(friendly))
+        columns.push_back({c.name, c.member, c.index, c.subIndex});
     return columns;
 }
 

@@ -2,6 +2,7 @@
 // names or under those of the Python module.
 #include "cli/resultoutput.h"
 
+#include "run/quantitytable.h"
 #include "run/resulttexts.h"
 
 #include <cmath>
@@ -162,6 +163,22 @@ Json friendlyLineResults(const RunResults& r) {
     o["dStressTzxLine"] = num(r.lineFreeRolling.stress);
     o["dTzxZLine"] = num(r.lineFreeRolling.depth);
     return o;
+}
+
+void addTableQuantities(Json& o, const RunResults& r, bool friendly) {
+    const bool point = r.contact == ContactKind::Point;
+    for (const OutputQuantity* q : tableWritten(r.contact)) {
+        if (friendly) {
+            o[q->name] = q->elements == 1 ? num(q->value(r, 0)) : pair(q->value(r, 0), q->value(r, 1));
+            continue;
+        }
+        for (int e = 0; e < q->elements; ++e) {
+            const char* name = point ? q->designedPoint[e] : q->designedLine[e];
+            const double v = q->value(r, e);
+            if (name && std::isfinite(v))
+                o[name] = num(v);
+        }
+    }
 }
 
 // The rows of the tangential force with partial or no slip. Under the designed names a row

@@ -23,6 +23,9 @@ json::Json pointResults(const RunResults& r);
 json::Json friendlyPointResults(const RunResults& r);
 json::Json lineResults(const RunResults& r);
 json::Json friendlyLineResults(const RunResults& r);
+// The members written straight from the table of output quantities: under the friendly names
+// null where there is no value (the module's NaN), under the designed names left out there.
+void addTableQuantities(json::Json& o, const RunResults& r, bool friendly);
 // The rows of the tangential force with partial or no slip.
 void addTangentialLoad(json::Json& o, const TangentialLoad& t, bool line, bool friendly);
 // Leaves out the subsurface maxima, their depths and the hardness that follows from them (the

@@ -7,6 +7,7 @@
 #include "mainwindow/showresults.h"
 #include "mainwindow/validity.h"
 #include "mainwindow/widgetmaking.h"
+#include "run/quantitytable.h"
 #include "run/rules/contactrules.h"
 #include "session/calculationsession.h"
 #include "session/numbertext.h"
@@ -143,6 +144,7 @@ void ResultPanels::fillPoint() {
     setValue(lblCtX, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitX));
     setValue(lblCtY, showValue(0.0, DisplayQuantity::Stiffness, lblTractionStiffnessUnitY));
     setValue(lblEn, showValue(res.energy, DisplayQuantity::Energy, lblEnUnit));
+    fillTableRows(pointTableRows, res);
 
     fillHardness(false);
 
@@ -164,8 +166,14 @@ void ResultPanels::fillPoint() {
     showBody(shownBody());
 }
 
+void ResultPanels::fillTableRows(const std::vector<TableRow>& rows, const RunResults& results) {
+    for (const TableRow& t : rows)
+        setValue(t.value, showValue(t.quantity->value(results, 0), t.quantity->unit, t.unit));
+}
+
 void ResultPanels::fillLine() {
     const RunResults& res = m_session.shownResults(true);
+    fillTableRows(lineTableRows, res);
     setValue(lblContactWidth, showValue(res.b, DisplayQuantity::SmallLength, lblContactWidthUnit));
     setValue(lblDeltaLine, showValue(res.approach, DisplayQuantity::SmallLength, lbl_dZLineUnit));
     if (res.maximaComputed) {
@@ -414,6 +422,9 @@ void ResultPanels::setLanguage() {
     relabel(lblDepthShearLine, oldShearLine, line(lines::kMaxShearStressZ1));
     relabel(lblDepthMisesLine, oldMisesLine, line(lines::kMaxVonMisesStressZ1));
     lblBodySelect->setText(line(lines::kResultsForBody));
+    for (const std::vector<TableRow>* rows : {&pointTableRows, &lineTableRows})
+        for (const TableRow& t : *rows)
+            t.caption->setText(line(t.quantity->captionLine).remove(QRegularExpression(QStringLiteral("\\s*=\\s*$"))));
     // The rows of the tangential force carry texts of the language in their values too.
     fillSlipRows(false);
     fillSlipRows(true);
@@ -421,47 +432,51 @@ void ResultPanels::setLanguage() {
 }
 
 QList<QLabel*> ResultPanels::valueLabels() const {
-    return {lblRadiusA,
-            lblRadiusB,
-            lblSigmaMax,
-            lblCxyzResult[0],
-            lblMaxShear1,
-            lblMaxShear2,
-            lblCz,
-            lblCtX,
-            lblCtY,
-            lblMaxVonMises1,
-            lblMaxVonMises2,
-            lblTensileA1,
-            lblTensileB1,
-            lblTensileA2,
-            lblTensileB2,
-            lblEn,
-            lblContactWidth,
-            lblSigmaMaxLine,
-            lblMaxShearLine1,
-            lblMaxShearLine2,
-            lblMaxMisesLine1,
-            lblMaxMisesLine2,
-            lblMinHardnessHB1,
-            lblMinHardnessHB2,
-            lblMinHardnessHV1,
-            lblMinHardnessHV2,
-            lblMinHardnessHRC1,
-            lblMinHardnessHRC2,
-            lblHB1Line,
-            lblHB2Line,
-            lblHV1Line,
-            lblHV2Line,
-            lblHRC1Line,
-            lblHRC2Line,
-            lblStickA,
-            lblStickB,
-            lblDeltaT,
-            lblCtLoad,
-            lblFrettingEnergy,
-            lblStickHalfWidth,
-            lblFrettingEnergyLine};
+    QList<QLabel*> labels{lblRadiusA,
+                          lblRadiusB,
+                          lblSigmaMax,
+                          lblCxyzResult[0],
+                          lblMaxShear1,
+                          lblMaxShear2,
+                          lblCz,
+                          lblCtX,
+                          lblCtY,
+                          lblMaxVonMises1,
+                          lblMaxVonMises2,
+                          lblTensileA1,
+                          lblTensileB1,
+                          lblTensileA2,
+                          lblTensileB2,
+                          lblEn,
+                          lblContactWidth,
+                          lblSigmaMaxLine,
+                          lblMaxShearLine1,
+                          lblMaxShearLine2,
+                          lblMaxMisesLine1,
+                          lblMaxMisesLine2,
+                          lblMinHardnessHB1,
+                          lblMinHardnessHB2,
+                          lblMinHardnessHV1,
+                          lblMinHardnessHV2,
+                          lblMinHardnessHRC1,
+                          lblMinHardnessHRC2,
+                          lblHB1Line,
+                          lblHB2Line,
+                          lblHV1Line,
+                          lblHV2Line,
+                          lblHRC1Line,
+                          lblHRC2Line,
+                          lblStickA,
+                          lblStickB,
+                          lblDeltaT,
+                          lblCtLoad,
+                          lblFrettingEnergy,
+                          lblStickHalfWidth,
+                          lblFrettingEnergyLine};
+    for (const std::vector<TableRow>* rows : {&pointTableRows, &lineTableRows})
+        for (const TableRow& t : *rows)
+            labels.append(t.value);
+    return labels;
 }
 
 QList<QWidget*> ResultPanels::lineModelLabels() const {

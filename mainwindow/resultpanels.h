@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 class QVBoxLayout;
@@ -20,6 +22,8 @@ namespace calvoro {
 
 class CalculationSession;
 struct FreeRollingShear;
+struct OutputQuantity;
+struct RunResults;
 
 class ResultPanels : public QObject {
     Q_OBJECT
@@ -79,6 +83,16 @@ private:
     void showFreeRolling(const FreeRollingShear& shear, QLabel* stress, QLabel* stressUnit, QLabel* depth,
                          QLabel* depthUnit);
     void showBodyRows(int body);
+
+    // A row written straight from the table of output quantities: its caption, value and unit
+    // come from the table, after the panel's designed rows.
+    struct TableRow {
+        const OutputQuantity* quantity = nullptr;
+        QLabel *caption = nullptr, *value = nullptr, *unit = nullptr;
+    };
+    void addTableRows(QGridLayout* grid, int firstRow, QWidget* parent, bool line, std::vector<TableRow>& rows);
+    void fillTableRows(const std::vector<TableRow>& rows, const RunResults& results);
+    std::vector<TableRow> pointTableRows, lineTableRows;
 
     CalculationSession& m_session;
     // The depth captions of the point panel, with the body shown ("Z1" or "Z2").

@@ -4,6 +4,7 @@
 
 #include "mainwindow/panelframe.h"
 #include "mainwindow/widgetmaking.h"
+#include "run/quantitytable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ void ResultPanels::build(QVBoxLayout* left, QWidget* window, const PanelMaker& m
         irow(3, lblCxyz[2], "lblCxyz_2", "Tangential stiffness Cy", lblCxyzResult[2], "lblCxyzResult_2", lblCxyzUnit[2],
              "lblCxyzUnit_2");
         irow(4, lblEnergy, "lblEnergy", "Elastic energy", lblEn, "lblEn", lblEnUnit, "lblEnUnit");
+        addTableRows(gi, 5, picImprStifEner, false, pointTableRows);
         gi->setColumnStretch(3, 1);
         v->addWidget(picImprStifEner);
 
@@ -269,6 +271,7 @@ void ResultPanels::build(QVBoxLayout* left, QWidget* window, const PanelMaker& m
         row(lblStiffnessLijn, "lblStiffnessLijn", "Hertz contact stiffness Cz", lblCzLine, "lblCzLine",
             lblStiffnessLineUnit, "lblStiffnessLineUnit");
         row(lblEnergyLine, "lblEnergyLine", "Elastic energy", lblEnLine, "lblEnLine", lblEnUnitLine, "lblEnUnitLine");
+        addTableRows(g, r, p, true, lineTableRows);
         g->setColumnStretch(3, 1);
 
         // Tangential force with partial or no slip.
@@ -345,6 +348,24 @@ void ResultPanels::build(QVBoxLayout* left, QWidget* window, const PanelMaker& m
         gh->setColumnStretch(7, 1);
         v->addWidget(prmHardnessResultLine);
         v->addStretch(1);
+    }
+}
+
+// One row per single-valued quantity of the contact that the table writes, named after its
+// friendly name ("lblQuantity_contact_area", "lblQuantityValue_...", "lblQuantityUnit_...").
+void ResultPanels::addTableRows(QGridLayout* grid, int firstRow, QWidget* parent, bool line,
+                                std::vector<TableRow>& rows) {
+    int r = firstRow;
+    for (const OutputQuantity* q : tableWritten(line ? ContactKind::Line : ContactKind::Point)) {
+        if (q->elements != 1 || q->kind != QuantityKind::Number)
+            continue;
+        TableRow t;
+        t.quantity = q;
+        const QString name = QString::fromLatin1(q->name);
+        widgetmaking::addResultRow(grid, r++, 0, parent, t.caption, QStringLiteral("lblQuantity_") + name, QString(),
+                                   t.value, QStringLiteral("lblQuantityValue_") + name, t.unit,
+                                   QStringLiteral("lblQuantityUnit_") + name);
+        rows.push_back(t);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/stressfield.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
+#include "run/quantitytable.h"
 #include "run/resulttexts.h"
 #include "run/rules/tangentialload.h"
 
@@ -289,6 +290,15 @@ template <class Outcome> void putMaxima(const RunResults& r, Outcome& o) {
     }
 }
 
+// The values of the quantities written straight from the table, element after element.
+std::vector<double> tableValues(const RunResults& r) {
+    std::vector<double> values;
+    for (const OutputQuantity* q : tableWritten(r.contact))
+        for (int e = 0; e < q->elements; ++e)
+            values.push_back(q->value(r, e));
+    return values;
+}
+
 // A case that cannot be calculated: its message, NaN in every number (the outcome's defaults).
 template <class Outcome> Outcome failedOutcome(std::string message) {
     Outcome o;
@@ -331,6 +341,7 @@ PointOutcome pointOutcome(const RunResults& r, bool filmWanted) {
         return failedOutcome<PointOutcome>(noValidResults());
     o.slipRows = slipRows(r.slip);
     o.film = filmOutcome(r, filmWanted);
+    o.tableValues = tableValues(r);
     return o;
 }
 
@@ -354,6 +365,7 @@ LineOutcome lineOutcome(const RunResults& r, bool filmWanted) {
     o.tensile = r.slip.edgeUnbounded ? kNaN : r.lineTension;
     o.slipRows = slipRows(r.slip);
     o.film = filmOutcome(r, filmWanted);
+    o.tableValues = tableValues(r);
     return o;
 }
 

@@ -83,6 +83,9 @@ struct PointOutcome {
     double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa; NaN without slip
     SlipRows slipRows;
     FilmOutcome film;
+    // The quantities written straight from the table of output quantities (tableWritten), their
+    // elements one after another; empty for a case not calculated.
+    std::vector<double> tableValues;
 };
 
 // One line contact. D1, D2 (m): the distances over which the approach is measured, NaN
@@ -114,6 +117,7 @@ struct LineOutcome {
     double tensile = kNaN; // surface stress at the trailing edge, Pa; NaN without slip
     SlipRows slipRows;
     FilmOutcome film;
+    std::vector<double> tableValues; // as for PointOutcome
 };
 
 // The whole calculation of one case; never throws. The numbers are checked first (not NaN,

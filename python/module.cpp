@@ -5,6 +5,7 @@
 // (calvoro/__init__.py). The calculations run without the GIL on all cores.
 #include "calvoro_version.h"
 #include "python/contactbatch.h"
+#include "run/quantitytable.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -338,6 +339,62 @@ private:
     double *m_c, *m_m, *m_dh, *m_l, *m_s, *m_f, *m_st, *m_ft;
 };
 
+// The quantities written straight from the table of output quantities: one array each (per
+// body with a last axis of 2), NaN for a case not calculated.
+class TableColumns {
+public:
+    TableColumns(std::size_t n, ContactKind kind) : m_rows(tableWritten(kind)) {
+        for (const OutputQuantity* q : m_rows) {
+            m_columns.push_back(q->elements == 1 ? perCase(n) : perCase(n, {q->elements}));
+            m_data.push_back(m_columns.back().mutable_data());
+            m_width += static_cast<std::size_t>(q->elements);
+        }
+    }
+    // From the workers: each writes its own element.
+    void set(std::size_t i, const std::vector<double>& values) {
+        std::size_t k = 0;
+        for (std::size_t c = 0; c < m_rows.size(); ++c)
+            for (int e = 0; e < m_rows[c]->elements; ++e, ++k)
+                m_data[c][i * static_cast<std::size_t>(m_rows[c]->elements) + static_cast<std::size_t>(e)] =
+                    values.size() == m_width ? values[k] : kNaN;
+    }
+    void put(py::dict& out) const {
+        for (std::size_t c = 0; c < m_rows.size(); ++c)
+            out[m_rows[c]->name] = m_columns[c];
+    }
+
+private:
+    std::vector<const OutputQuantity*> m_rows;
+    std::vector<py::array_t<double>> m_columns;
+    std::vector<double*> m_data;
+    std::size_t m_width = 0;
+};
+
+// The table of output quantities as the package reads it: per quantity its name, the contacts
+// that have it ("both", "point", "line"), its elements, whether it is an attribute of the results,
+// whether it is one of the answer's own members (valid, message, warnings), whether it is written
+// straight from the table, and its description.
+py::list quantities() {
+    py::list rows;
+    for (const OutputQuantity& q : outputQuantities()) {
+        if (!q.name)
+            continue;
+        py::dict row;
+        row["name"] = q.name;
+        row["contacts"] = q.contacts == QuantityContacts::Both    ? "both"
+                          : q.contacts == QuantityContacts::Point ? "point"
+                                                                  : "line";
+        row["kind"] = q.kind == QuantityKind::Number ? "number" : q.kind == QuantityKind::Text ? "text" : "other";
+        row["elements"] = q.elements;
+        row["status"] = q.group == QuantityGroup::Status;
+        row["module"] = q.module;
+        row["from_table"] = q.fromTable;
+        row["description"] = q.description;
+        rows.append(row);
+    }
+    return rows;
+}
+
 // The film's inputs of element i; the film is asked for the whole call or not at all.
 FilmCase filmCase(const CaseInput* in, std::size_t i, bool wanted, bool alongA) {
     FilmCase f;
@@ -367,6 +424,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                    &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, false);
     FilmColumns filmColumns(n, false, film);
+    TableColumns tableColumns(n, ContactKind::Point);
     const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
@@ -412,6 +470,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             PointOutcome o = texts.skipped(i) ? PointOutcome{} : solvePointContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
+            tableColumns.set(i, o.tableValues);
             oa[i] = o.a;
             ob[i] = o.b;
             oba[i] = o.bOverA;
@@ -453,6 +512,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
     out["circular"] = circular;
     slipRows.put(out);
     filmColumns.put(out);
+    tableColumns.put(out);
     texts.put(out);
     return out;
 }
@@ -470,6 +530,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                    &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
     SlipColumns slipRows(n, true);
     FilmColumns filmColumns(n, true, film);
+    TableColumns tableColumns(n, ContactKind::Line);
     const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
@@ -513,6 +574,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             LineOutcome o = texts.skipped(i) ? LineOutcome{} : solveLineContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
+            tableColumns.set(i, o.tableValues);
             ob[i] = o.b;
             op0[i] = o.p0;
             oap[i] = o.approach;
@@ -543,6 +605,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
     out["valid"] = valid;
     slipRows.put(out);
     filmColumns.put(out);
+    tableColumns.put(out);
     texts.put(out);
     return out;
 }
@@ -597,6 +660,7 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
           py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("masked"), py::arg("masked_messages"));
+    m.def("quantities", &quantities, "The table of output quantities: a list of dicts, one per quantity.");
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),
           py::arg("z"));

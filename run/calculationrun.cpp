@@ -213,6 +213,7 @@ void fillLine(const RunInputs& ri, const EngineRun& e, const CalculationResults&
               const TangentialLoad& load, RunResults& r) {
     const auto& lr = engine.state().dblLineResults;
     r.b = res.dblContactWidth;
+    r.length = ri.length;
     r.p0 = res.dblSigmaMax;
     // The mean pressure of the elliptical pressure over the band.
     r.pMean = res.dblSigmaMax * 3.14159265358979 / 4;

@@ -32,9 +32,10 @@ const Units kUnits[] = {
     {1e-6, kMetresPerMicroinch, "\xc2\xb5m", "\xc2\xb5in"},                              // FilmThickness
     {1e-6, 1e-6, "mm\xc2\xb2/s", "cSt"},                                                 // KinematicViscosity
     {1.0, kKilogramsPerCubicMetrePerPoundPerCubicFoot, "kg/m\xc2\xb3", "lb/ft\xc2\xb3"}, // Density
+    {1e-6, kMetresPerInch* kMetresPerInch, "mm\xc2\xb2", "in\xc2\xb2"},                  // Area
 };
 
-static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::Density) + 1,
+static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::Area) + 1,
               "one row per quantity");
 
 const Units& unitsOf(DisplayQuantity q) {

@@ -28,6 +28,7 @@ enum class DisplayQuantity {
     FilmThickness,      // film and its roughness values: µm or µin
     KinematicViscosity, // mm2/s or cSt (the same unit)
     Density,            // kg/m3 or lb/ft3
+    Area,               // the contact area: mm2 or in2
 };
 
 // Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m, 1 lb =
@@ -50,6 +51,9 @@ double displayDivisor(DisplayQuantity q, bool si);
 // The number shown for an SI value, and the SI value of a shown number.
 double displayValue(DisplayQuantity q, double siValue, bool si);
 double siValueOfDisplayed(DisplayQuantity q, double shown, bool si);
+
+// The significant digits of a value shown straight from the table of output quantities.
+constexpr int kShownSignificantDigits = 4;
 
 // The unit's caption, UTF-8 ("mm", "N/µm", "Pa·s", "°C"); empty for plain numbers.
 std::string displayCaption(DisplayQuantity q, bool si);

@@ -144,6 +144,7 @@ struct RunResults {
 
     // ---- the contact ----
     double a = 0, b = 0;          // point: semi-axes, a the larger; line: b is the half width
+    double length = 0;            // line: the contact length L, m, as given
     double bOverA = 0;            // point: b / a
     bool circular = false;        // point: a circular contact
     bool aAlongX = true;          // point: the larger semi-axis a lies along the bodies' x

@@ -4,6 +4,7 @@
 
 #include "language/english/linenames.h"
 #include "language/linegroups.h"
+#include "run/quantitytable.h"
 #include "run/rules/contactrules.h"
 #include "session/calculationsession.h"
 #include "session/resulttext.h"
@@ -32,6 +33,12 @@ public:
     }
     void shown(int labelLine, double value, DisplayQuantity q, const QString& tail = QString()) {
         shown(L(labelLine), value, q, tail);
+    }
+    // The rows written straight from the table of output quantities, after the designed ones.
+    void tableRows(const RunResults& res) {
+        for (const OutputQuantity* q : tableWritten(res.contact))
+            if (q->elements == 1 && q->kind == QuantityKind::Number && q->captionLine >= 0)
+                shown(q->captionLine, q->value(res, 0), q->unit);
     }
     // Label, tab, the text as typed, blank, its unit.
     void input(const QString& label, InputField f, Quantity q) {
@@ -240,6 +247,7 @@ void pointPart(ReportBuilder& r) {
                           : kStiffnessAlongAReportLine,
                 ct.stiffnessY, QString());
     r.shown(lines::kElasticEnergy_166, res.energy, DisplayQuantity::Energy);
+    r.tableRows(res);
     r.tangentialLoad(t, false);
     r.hardness(res.hardness);
 }
@@ -267,6 +275,7 @@ void linePart(ReportBuilder& r) {
     r.shown(lines::kImpression_116, res.approach, DisplayQuantity::SmallLength);
     r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, DisplayQuantity::Stiffness);
     r.shown(lines::kElasticEnergy_166, res.energy, DisplayQuantity::Energy);
+    r.tableRows(res);
     r.tangentialLoad(t, true);
     r.hardness(res.hardness);
 }

@@ -4,6 +4,7 @@
 #include "session/resulttext.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace calvoro {
@@ -226,6 +227,15 @@ bool pickRow(bool bSI, double v, DisplayQuantity q, Row& row) {
         // Imperial forces are shown in lbf with the rows of the other imperial quantities.
         row = bSI ? siForce(v) : imperialScaled(v * base.divisor / imperial.divisor, unit);
         return true;
+    case DisplayQuantity::Area: {
+        // In the table's unit with its significant digits (an exponent below 1e-5 of it).
+        const double shown = displayValue(q, v, bSI);
+        const double a = std::fabs(shown);
+        const int magnitude = a > 0 ? static_cast<int>(std::floor(std::log10(a))) : 0;
+        row = {caption(q, bSI), shown,
+               a > 0 && a < 1e-5 ? expMinus : fixed(std::max(0, kShownSignificantDigits - 1 - magnitude))};
+        return true;
+    }
     default:
         return false;
     }

@@ -271,12 +271,39 @@ def _warning_lists(lists, shape):
     return array.reshape(shape)
 
 
+# The table of output quantities the extension module is built with: which attributes a result
+# has, how many elements each has per case, and what the newer ones mean.
+_QUANTITIES = tuple(_calvoro.quantities())
+
+
+def _attributes(contact, elements, kind="number"):
+    """The result attributes of a contact from the table: numbers with the given elements per case."""
+    return tuple(
+        q["name"]
+        for q in _QUANTITIES
+        if q["module"] and not q["status"] and q["kind"] == kind and q["contacts"] in ("both", contact)
+        and q["elements"] in elements
+    )
+
+
+def _documented(cls, contact):
+    """The class's docstring with the attributes the package writes straight from the table."""
+    lines = [
+        f"        {q['name']}: {q['description']}."
+        for q in _QUANTITIES
+        if q["from_table"] and q["contacts"] in ("both", contact)
+    ]
+    if lines:
+        cls.__doc__ = cls.__doc__.rstrip() + "\n\n    Also:\n" + "\n".join(lines) + "\n"
+    return cls
+
+
 class _Result:
     """Attributes common to both kinds of contact; see the subclasses."""
 
     _numbers: tuple[str, ...] = ()
     _per_body: tuple[str, ...] = ()
-    _text_names = ("film_regime", "film_message")
+    _text_names = _attributes("both", (1,), "text")
     _kind = ""
 
     def __init__(self, shape, data, stress_inputs):
@@ -373,35 +400,8 @@ class PointContactResult(_Result):
             ``sigma_max1``/``sigma_max2``. A failed calculation can carry them as well.
     """
 
-    _numbers = (
-        "a",
-        "b",
-        "b_over_a",
-        "p0",
-        "p_mean",
-        "approach",
-        "stiffness",
-        "energy",
-        "stick_a",
-        "stick_b",
-        "tangential_displacement",
-        "tangential_stiffness_at_load",
-        "fretting_energy",
-        "film_central",
-        "film_min",
-        "film_lambda",
-    )
-    _per_body = (
-        "tangential_stiffness",
-        "shear_max",
-        "shear_depth",
-        "mises_max",
-        "mises_depth",
-        "safety_factor",
-        "force_at_allowed",
-        "safety_factor_tresca",
-        "force_at_allowed_tresca",
-    )
+    _numbers = _attributes("point", (1,))
+    _per_body = _attributes("point", (2,))
     _kind = "point"
 
     def __init__(self, shape, data, stress_inputs):
@@ -462,33 +462,13 @@ class LineContactResult(_Result):
             also judge D1 and D2 (too low against b, beyond their radius) when given.
     """
 
-    _numbers = (
-        "b",
-        "p0",
-        "approach",
-        "stiffness",
-        "energy",
-        "tensile",
-        "stick_half_width",
-        "tangential_displacement",
-        "tangential_stiffness_at_load",
-        "fretting_energy",
-        "film_central",
-        "film_min",
-        "film_min_dh",
-        "film_lambda",
-    )
-    _per_body = (
-        "shear_max",
-        "shear_depth",
-        "mises_max",
-        "mises_depth",
-        "safety_factor",
-        "force_at_allowed",
-        "safety_factor_tresca",
-        "force_at_allowed_tresca",
-    )
+    _numbers = _attributes("line", (1, 4))
+    _per_body = _attributes("line", (2,))
     _kind = "line"
+
+
+_documented(PointContactResult, "point")
+_documented(LineContactResult, "line")
 
 
 _POINT_ARGUMENTS = (

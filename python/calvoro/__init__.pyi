@@ -48,6 +48,7 @@ class PointContactResult:
     force_at_allowed_tresca: npt.NDArray[np.float64]  # per body, N
     film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
     film_message: _Text  # why an asked-for film has no value; "" otherwise
+    contact_area: _Number  # area of the contact, m^2: pi a b (point), 2 b L (line)
     valid: _Flag  # the case was calculated
     message: _Text  # why not ("" when valid)
     warnings: _Warnings  # the window's validity texts (English), also of a failed calculation
@@ -80,6 +81,7 @@ class LineContactResult:
     force_at_allowed_tresca: npt.NDArray[np.float64]  # per body, N
     film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
     film_message: _Text  # why an asked-for film has no value; "" otherwise
+    contact_area: _Number  # area of the contact, m^2: pi a b (point), 2 b L (line)
     valid: _Flag
     message: _Text
     warnings: _Warnings

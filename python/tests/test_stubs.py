@@ -37,3 +37,31 @@ def test_stub_result_attributes_are_the_results_attributes():
     assert sorted(stub_attributes("PointContactResult")) == sorted(point.as_dict())
     assert sorted(stub_attributes("LineContactResult")) == sorted(line.as_dict())
     assert stub_attributes("Stress") == list(calvoro.Stress._fields)
+
+
+def stub_comments(class_name):
+    """The comment after each attribute of a class in the stubs, by attribute."""
+    text = (pathlib.Path(calvoro.__file__).parent / "__init__.pyi").read_text(encoding="utf-8")
+    body = text.split(f"class {class_name}", 1)[1].split("\nclass ", 1)[0]
+    comments = {}
+    for line in body.splitlines():
+        name, _, rest = line.strip().partition(":")
+        if "  # " in rest and name.isidentifier():
+            comments[name] = rest.split("  # ", 1)[1]
+    return comments
+
+
+def test_result_attributes_and_their_stubs_come_from_the_table_of_output_quantities():
+    quantities = calvoro._calvoro.quantities()
+    for class_name, contact, result in (
+        ("PointContactResult", "point", calvoro.point_contact(**FIRST_START)),
+        ("LineContactResult", "line", calvoro.line_contact(**STEEL_CYLINDERS)),
+    ):
+        table = [q for q in quantities if q["module"] and q["contacts"] in ("both", contact)]
+        assert sorted(q["name"] for q in table) == sorted(result.as_dict()), class_name
+        assert sorted(q["name"] for q in table) == sorted(stub_attributes(class_name)), class_name
+        comments = stub_comments(class_name)
+        for q in table:
+            if q["from_table"]:
+                assert comments[q["name"]] == q["description"], q["name"]
+                assert f"{q['name']}: {q['description']}." in type(result).__doc__, q["name"]

@@ -2,11 +2,13 @@
 #include "run/sweeps/sweeptables.h"
 
 #include "run/filmlanguagelines.h"
+#include "run/quantitytable.h"
 #include "run/rules/contactrules.h"
 #include "run/sweeps/sweeplines.h"
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 
 namespace calvoro {
 
@@ -312,6 +314,33 @@ const std::vector<SweepResult> kResults = {
 };
 // clang-format on
 
+// The results above, then those the table of output quantities lets a sweep plot that are written
+// from it, per element under the friendly CSV column's name.
+std::vector<SweepResult> allResults() {
+    std::vector<SweepResult> all = kResults;
+    for (const ContactKind kind : {ContactKind::Point, ContactKind::Line})
+        for (const OutputQuantity* q : tableWritten(kind)) {
+            // A row of both contacts once.
+            if (!q->sweepable || (kind == ContactKind::Line && q->contacts == QuantityContacts::Both))
+                continue;
+            const C contacts = q->contacts == QuantityContacts::Both    ? C::Both
+                               : q->contacts == QuantityContacts::Point ? C::Point
+                                                                        : C::Line;
+            for (int e = 0; e < q->elements; ++e) {
+                const char* key = q->name;
+                if (q->elements > 1) {
+                    // Kept for the program's life, where the entries point.
+                    static std::deque<std::string> keys;
+                    keys.push_back(std::string(q->name) + q->suffix[e]);
+                    key = keys.back().c_str();
+                }
+                all.push_back({key, q->captionLine, false, nullptr, q->unit, contacts,
+                               [q, e](In, Res r, double& v) { return set(v, q->value(r, e)); }});
+            }
+        }
+    return all;
+}
+
 } // namespace
 
 bool appliesTo(SweepContacts contacts, ContactKind kind) {
@@ -323,7 +352,8 @@ const std::vector<SweepInput>& sweepInputs() {
 }
 
 const std::vector<SweepResult>& sweepResults() {
-    return kResults;
+    static const std::vector<SweepResult> results = allResults();
+    return results;
 }
 
 const SweepInput* findSweepInput(const std::string& key) {
@@ -334,7 +364,7 @@ const SweepInput* findSweepInput(const std::string& key) {
 }
 
 const SweepResult* findSweepResult(const std::string& key) {
-    for (const SweepResult& r : kResults)
+    for (const SweepResult& r : sweepResults())
         if (key == r.key)
             return &r;
     return nullptr;

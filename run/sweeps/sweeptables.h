@@ -1,11 +1,13 @@
 #pragma once
 // The two tables of a sweep: every input of the main window a sweep can vary, and every result
 // it can plot (per body where there are two), each with its key, caption (a language line),
-// unit and the contacts it belongs to. Adding an input or a result is one entry. SI units.
+// unit and the contacts it belongs to. Adding an input is one entry; the results written from the
+// table of output quantities (run/quantitytable.h) join the results by themselves. SI units.
 #include "run/runinputs.h"
 #include "run/runresults.h"
 #include "run/sweeps/sweepunits.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ struct SweepResult {
     SweepUnit unit;
     SweepContacts contacts;
     // The value of a successful run (SI); false when the run does not compute it for its inputs.
-    bool (*value)(const RunInputs&, const RunResults&, double&);
+    std::function<bool(const RunInputs&, const RunResults&, double&)> value;
 };
 
 const std::vector<SweepInput>& sweepInputs();

@@ -1,6 +1,7 @@
 // calvoro-cli under both sets of names: the Python module's argument names give the same
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
+#include "run/quantitytable.h"
 #include "session/codec/jsoncodec.h"
 #include "cli_answer_helpers.h"
 #include "cli_process_helpers.h"
@@ -528,6 +529,12 @@ TEST(CliNames, EveryOutputMemberIsExplainedUnderItsSetInTheHelpAndTheReadme) {
             for (auto m = o.begin(); m != o.end(); ++m) {
                 EXPECT_TRUE(hasWord(set.help, m.key())) << m.key() << " not in --help";
                 EXPECT_TRUE(hasWord(set.readme, m.key())) << m.key() << " not in README.md";
+            }
+        // Every member of the table of output quantities, also those no line above gives.
+        for (const ContactKind kind : {ContactKind::Point, ContactKind::Line})
+            for (const std::string& m : outputMembers(kind, std::string(set.name) == "friendly")) {
+                EXPECT_TRUE(hasWord(set.help, m)) << m << " not in --help";
+                EXPECT_TRUE(hasWord(set.readme, m)) << m << " not in README.md";
             }
     }
 }

@@ -8,9 +8,13 @@
 #include "engine/calculation.h"
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
+#include "run/quantitytable.h"
 #include "run_sweep_helpers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -220,6 +224,109 @@ TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
         ASSERT_TRUE(std::getline(out, text));
         compare(row, json::parse(text), runCalculation(cliView(row.in)));
     }
+}
+
+// The friendly answer's value of a table row's element: null is the module's NaN.
+double friendlyElement(const json& o, const OutputQuantity& q, ContactKind kind, int element) {
+    const json& v = o.at(q.name);
+    if (q.elements == 1 || (q.elements == 4 && kind == ContactKind::Line))
+        return v.is_number() ? v.get<double>() : NAN;
+    const json& e =
+        q.elements == 4 ? v.at(std::size_t(element / 2)).at(std::size_t(element % 2)) : v.at(std::size_t(element));
+    return e.is_number() ? e.get<double>() : NAN;
+}
+
+// Every member the tool writes under either set of names is a row of the table of output
+// quantities, for its contact, and every row of the results is written for some case; the
+// friendly numbers are the table's values read from the run's results.
+TEST(RunAgainstCli, EveryMemberOfBothSetsComesFromTheTableOfOutputQuantities) {
+    const std::vector<SweepRow> rows = sweepRows(3507, 80);
+    std::string input;
+    for (const SweepRow& row : rows)
+        input += cliLine(row.in).dump() + "\n";
+    for (const bool friendly : {false, true}) {
+        SCOPED_TRACE(friendly ? "friendly" : "designed");
+        const CliRun run =
+            runCli(CALVORO_CLI, friendly ? std::vector<std::string>{"--names", "friendly"} : std::vector<std::string>{},
+                   input);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream out(run.out);
+        std::set<std::string> written;
+        for (const SweepRow& row : rows) {
+            SCOPED_TRACE(describe(row));
+            std::string text;
+            ASSERT_TRUE(std::getline(out, text));
+            const json o = json::parse(text);
+            const ContactKind kind = row.in.contact;
+            const std::vector<std::string> members = outputMembers(kind, friendly);
+            for (auto m = o.begin(); m != o.end(); ++m) {
+                EXPECT_NE(std::find(members.begin(), members.end(), m.key()), members.end())
+                    << m.key() << " is no row of the table";
+                written.insert(m.key());
+            }
+            if (!friendly || !o.at("valid").get<bool>())
+                continue;
+            const RunResults r = runCalculation(cliView(row.in));
+            for (const OutputQuantity& q : outputQuantities()) {
+                // The line contact's free-rolling shear counts only while it rolls freely.
+                if (!q.name || !q.module || q.kind != QuantityKind::Number || !hasContact(q, kind))
+                    continue;
+                const int elements = q.elements == 4 && kind == ContactKind::Line ? 1 : q.elements;
+                for (int e = 0; e < elements; ++e)
+                    EXPECT_SAME_NUMBER(friendlyElement(o, q, kind, e), q.value(r, e)) << q.name << " " << e;
+            }
+        }
+        // The sweep has no film: its members are written under the friendly names only; "error"
+        // answers a line that cannot be read.
+        for (const ContactKind kind : {ContactKind::Point, ContactKind::Line})
+            for (const std::string& m : outputMembers(kind, friendly)) {
+                const bool film = m.rfind("dblFilm", 0) == 0 || m.rfind("strFilm", 0) == 0 ||
+                                  m.rfind("dblSafetyFactor", 0) == 0 || m.rfind("dblForceAtAllowed", 0) == 0;
+                if (m != "error" && !film) {
+                    EXPECT_TRUE(written.count(m)) << m << " never written";
+                }
+            }
+    }
+}
+
+// The contact area under both names over the sweep (every axis ratio, material and option it
+// holds): pi a b of the answer's own semi-axes for a point contact, 2 b L of its half width and
+// the length given for a line contact; none for a case that was not calculated.
+TEST(RunAgainstCli, TheContactAreaIsPiABOrTwoBLUnderBothNames) {
+    const std::vector<SweepRow> rows = sweepRows(4211, 120);
+    std::string input;
+    for (const SweepRow& row : rows)
+        input += cliLine(row.in).dump() + "\n";
+    const CliRun designed = runCli(CALVORO_CLI, {}, input);
+    const CliRun friendly = runCli(CALVORO_CLI, {"--names", "friendly"}, input);
+    ASSERT_EQ(designed.exitCode, 0) << designed.err;
+    ASSERT_EQ(friendly.exitCode, 0) << friendly.err;
+    std::istringstream designedOut(designed.out), friendlyOut(friendly.out);
+    const double pi = std::acos(-1.0);
+    int points = 0, lines = 0;
+    for (const SweepRow& row : rows) {
+        SCOPED_TRACE(describe(row));
+        std::string d, f;
+        ASSERT_TRUE(std::getline(designedOut, d));
+        ASSERT_TRUE(std::getline(friendlyOut, f));
+        const json o = json::parse(d), m = json::parse(f);
+        if (!m.at("valid").get<bool>()) {
+            // Refused before a run: no results at all.
+            EXPECT_TRUE(!m.contains("contact_area") || m.at("contact_area").is_null());
+            continue;
+        }
+        const bool line = row.in.contact == ContactKind::Line;
+        const double expectedDesigned = line ? 2 * number(o, "dblContactWidth") * row.in.length
+                                             : pi * number(o, "dblRadiusA") * number(o, "dblRadiusB");
+        const double expectedFriendly =
+            line ? 2 * number(m, "b") * row.in.length : pi * number(m, "a") * number(m, "b");
+        EXPECT_GT(expectedFriendly, 0);
+        EXPECT_NEAR(number(o, "dblContactArea"), expectedDesigned, 1e-14 * expectedDesigned);
+        EXPECT_NEAR(number(m, "contact_area"), expectedFriendly, 1e-14 * expectedFriendly);
+        ++(line ? lines : points);
+    }
+    EXPECT_GT(points, 20);
+    EXPECT_GT(lines, 20);
 }
 
 // Where the tool's own driver differed from the run, it now has the run's behaviour under both
