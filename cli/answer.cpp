@@ -118,7 +118,7 @@ std::string refusal(const InputLine& input) {
 
 } // namespace
 
-Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima) {
+Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima, const PressureMapTarget& map) {
     const bool line = input.lineContact;
     const std::string contact = line ? "line" : "point";
     Json out = Json::object();
@@ -129,6 +129,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         out["strErrorMessage"] = refused;
         out["warnings"] = Json::array();
         out["errors"] = Json::array();
+        if (input.profile)
+            addProfiledRefusal(out, refused, friendly);
         return out;
     }
 
@@ -168,6 +170,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
     out["warnings"] = texts(englishWarningTexts(r));
     if (!maxima)
         dropMaxima(out, friendly);
+    if (input.profile)
+        addProfiledOutput(out, runInputsOf(input, maxima), *input.profile, friendly, maxima, map);
     return out;
 }
 
@@ -189,11 +193,12 @@ Json withFriendlyVerdict(Json o) {
     return o;
 }
 
-Json answer(const std::string& readError, const InputLine& input, bool friendly, bool maxima) {
+Json answer(const std::string& readError, const InputLine& input, bool friendly, bool maxima,
+            const PressureMapTarget& map) {
     if (!readError.empty())
         return failure(readError);
     MemoryErrorLog log;
-    return calculate(input, log, friendly, maxima);
+    return calculate(input, log, friendly, maxima, map);
 }
 
 } // namespace calvoro::cli

@@ -1,6 +1,8 @@
 // CSV records, cells and numbers for calvoro-cli's --format csv, and the columns it writes.
 #include "cli/csvio.h"
 
+#include "cli/profileoutput.h"
+
 #include "cli/linereader.h"
 #include "session/codec/jsoncodec.h"
 
@@ -352,6 +354,7 @@ std::vector<OutputColumn> outputColumns(bool friendly, bool withRow, bool withCa
                               "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"})
             add(m);
     }
+    appendProfileColumns(columns, friendly);
     return columns;
 }
 
