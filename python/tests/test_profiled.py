@@ -58,7 +58,8 @@ def test_the_arrays_hold_the_contact():
     assert r.pressure.shape == (nx, ny)
     cell = (r.x[1] - r.x[0]) * (r.y[1] - r.y[0])
     assert r.pressure.sum() * cell == pytest.approx(5000.0, rel=1e-9)
-    assert r.p_max == r.pressure.max()
+    # The largest pressure lies between the cells' centres, at the vertex through the largest cell.
+    assert r.pressure.max() <= r.p_max <= 1.01 * r.pressure.max()
     assert r.axis_pressure.shape == r.load_per_length.shape == (ny,)
     levels = r.depth.size
     assert levels == 32
