@@ -83,3 +83,5 @@ void BM_CliProfiledLineProcess(benchmark::State& state) {
 BENCHMARK(BM_CliProfiledLineProcess)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

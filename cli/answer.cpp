@@ -180,8 +180,9 @@ Json withFriendlyVerdict(Json o) {
     o.erase("ok");
     if (!(valid.is_boolean() && valid.get<bool>())) {
         Json cleared = Json::object();
+        // The profiled contact has its own verdict (profile_valid) and keeps its numbers.
         for (auto m = o.begin(); m != o.end(); ++m)
-            cleared[m.key()] = withoutNumbers(m.value());
+            cleared[m.key()] = m.key().rfind("profile_", 0) == 0 ? m.value() : withoutNumbers(m.value());
         o = std::move(cleared);
     }
     o["valid"] = std::move(valid);

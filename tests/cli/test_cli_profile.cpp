@@ -316,6 +316,22 @@ TEST(CliProfile, ABadProfileIsAnsweredWithItsReasonBesideTheHertzResults) {
     EXPECT_EQ(unread.value("error", ""), "member \"profile.body1.kind\" has a value of the wrong kind (see --help)");
 }
 
+TEST(CliProfile, AFailedHertzCalculationLeavesTheProfiledContactItsNumbers) {
+    // Roughness the Hertz engine refuses; the numerical solve takes smooth surfaces.
+    const std::string line = "{" + kBall + R"(,"dblRa1":5e-6,"profile":{"resolution":"coarse"}})";
+    const Json designed = answerTo(line);
+    const Json friendly = answerTo(line, {"--names", "friendly"});
+    EXPECT_EQ(designed.value("ok", true), false);
+    EXPECT_EQ(friendly.value("valid", true), false);
+    EXPECT_TRUE(friendly.at("p0").is_null());
+    const ProfiledRunResults r = direct(false, kHertzCheck);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(designed.at("profilePressureMax").get<double>(), r.solution.maxPressure);
+    EXPECT_EQ(friendly.value("profile_valid", false), true);
+    EXPECT_EQ(friendly.at("profile_p_max").get<double>(), r.solution.maxPressure);
+    EXPECT_EQ(friendly.at("profile_mises_max")[0].get<double>(), r.solution.body1->mises.value);
+}
+
 TEST(CliProfile, ACaseFileWithAProfileIsSolvedAsItsLineIs) {
     const fs::path path =
         fs::temp_directory_path() / ("calvoro_profile_case_" + std::to_string(::getpid()) + ".calvoro");
