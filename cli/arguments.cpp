@@ -372,8 +372,8 @@ the wrong kind or out of range, as the window refuses it.
 CSV (--format csv): the first row names the inputs, one per column, under
 either set of names above; every further row is one calculation. An empty
 cell leaves its input out; numbers take "." as the decimal separator, flags
-true or false (or 1 and 0), "contact" and "slip" their words, "film" and
-"sweep" their object as JSON. A header that
+true or false (or 1 and 0), "contact" and "slip" their words, "film",
+"sweep" and "profile" their object as JSON. A header that
 cannot be read stops the run; a row that cannot be read is answered with its
 row and column in "error" (rows are counted as a spreadsheet counts them, the
 header is row 1), and the run goes on. The output starts with a header row
