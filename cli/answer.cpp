@@ -118,7 +118,7 @@ std::string refusal(const InputLine& input) {
 
 } // namespace
 
-Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima) {
+Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool maxima, const PressureMapTarget& map) {
     const bool line = input.lineContact;
     const std::string contact = line ? "line" : "point";
     Json out = Json::object();
@@ -129,6 +129,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
         out["strErrorMessage"] = refused;
         out["warnings"] = Json::array();
         out["errors"] = Json::array();
+        if (input.profile)
+            addProfiledRefusal(out, refused, friendly);
         return out;
     }
 
@@ -169,6 +171,8 @@ Json calculate(const InputLine& input, MemoryErrorLog& log, bool friendly, bool 
     out["warnings"] = texts(englishWarningTexts(r));
     if (!maxima)
         dropMaxima(out, friendly);
+    if (input.profile)
+        addProfiledOutput(out, runInputsOf(input, maxima), *input.profile, friendly, maxima, map);
     return out;
 }
 
@@ -177,8 +181,9 @@ Json withFriendlyVerdict(Json o) {
     o.erase("ok");
     if (!(valid.is_boolean() && valid.get<bool>())) {
         Json cleared = Json::object();
+        // The profiled contact has its own verdict (profile_valid) and keeps its numbers.
         for (auto m = o.begin(); m != o.end(); ++m)
-            cleared[m.key()] = withoutNumbers(m.value());
+            cleared[m.key()] = m.key().rfind("profile_", 0) == 0 ? m.value() : withoutNumbers(m.value());
         o = std::move(cleared);
     }
     o["valid"] = std::move(valid);
@@ -190,11 +195,12 @@ Json withFriendlyVerdict(Json o) {
     return o;
 }
 
-Json answer(const std::string& readError, const InputLine& input, bool friendly, bool maxima) {
+Json answer(const std::string& readError, const InputLine& input, bool friendly, bool maxima,
+            const PressureMapTarget& map) {
     if (!readError.empty())
         return failure(readError);
     MemoryErrorLog log;
-    return calculate(input, log, friendly, maxima);
+    return calculate(input, log, friendly, maxima, map);
 }
 
 } // namespace calvoro::cli

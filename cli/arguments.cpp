@@ -6,13 +6,15 @@
 #include "cli/parallel.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace calvoro::cli {
 
 const char* const kHelp = R"(Usage: calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
-                   [--format json|csv]
+                   [--format json|csv] [--pressure-map DIR]
        calvoro-cli [--names designed|friendly] [--no-maxima] [--jobs N]
-                   [--format json|csv] --case FILE...
+                   [--format json|csv] [--pressure-map DIR] --case FILE...
        calvoro-cli --help | --version
 
 Reads JSON Lines on standard input, one calculation per line, and writes one
@@ -40,6 +42,13 @@ Options:
   --format json      read JSON Lines, write one JSON object per line (default)
   --format csv       read a CSV whose header names the inputs and write a CSV
                      of the results (see CSV below)
+  --pressure-map DIR write the pressure map of each line with a "profile" to
+                     the existing directory DIR, in a file named by the
+                     program: pressure-map-N.csv, N the number of the input
+                     line (blank lines counted), of the CSV row or of the case
+                     file in the order given; columns x, y (m, the cell's
+                     centre) and pressure (Pa), one row per cell of the grid.
+                     A file of that name is replaced.
 
 Input members, under either name (missing numbers are 0, missing options take
 the default). A line that gives one input under two names with different
@@ -105,6 +114,83 @@ values is refused.
   dblFilmRa1 dblFilmRa2
                   film_Ra1 film_Ra2
                                 roughness Ra for the film parameter, m
+
+Profiled contact: a line or case with the member "profile" (the object the
+calculator's profile window saves in a case) is also solved numerically: both
+bodies as elastic half-spaces on a grid, the pressure by a constrained
+conjugate gradient, the stresses below the surface by FFT. The Hertz results
+stay as they are; the numbers of the profiled contact are added.
+  profile         {"body1": {...}, "body2": {...}, "tilt": rad,
+                   "resolution": "coarse" | "normal" (default) | "fine" |
+                   "cells" (with "cellsX", "cellsY"), "stress": "mises"}
+  a body          "kind": "none" (unbounded, the default), "straight",
+                  "cornerRadius" (with "cornerRadius"), "chamfer" (the 45
+                  degree leg "chamfer"), "crowned" ("crownRadius",
+                  "straightLength": the straight middle part), "lundberg"
+                  ("designForce"), "johnsGohar" ("designForce",
+                  "johnsGoharFactor", 0.3033), "table" ("table": [[position,
+                  drop], ...] from the middle of the length, increasing; a
+                  table from 0 is mirrored); "length" (m; a line contact's
+                  dblLength where none is given); "heightMap": {"x0", "y0",
+                  "dx", "dy", "heights": [[...], ...] rows along y} added to
+                  the surface, m
+ Body 1's axis lies along y, the rolling direction is x; the tilt turns body
+ 1's axis in the plane of the load. A profile the solver cannot take is
+ answered in profileMessage (profile_message) with the Hertz results beside
+ it: a table out of order (its line), a tilt that lifts the roller off the
+ other body, a length of 0, a grid larger than the machine's memory.
+ Members (designed / friendly; SI units, depths positive below the surface;
+ per body 1 and 2, friendly as [body 1, body 2]):
+  profileOk profile_valid          true when the profiled contact was solved
+  profileMessage profile_message   why not; empty otherwise
+  profileWarnings profile_warnings remarks: a von Mises maximum on the
+                                   deepest level computed, a pressure map
+                                   that could not be written
+  profilePressureMax profile_p_max largest pressure, Pa
+  profilePressureMaxX profile_p_max_x
+  profilePressureMaxY profile_p_max_y
+                                   its place: x across, y along the axis, m
+  profileMiddlePressure profile_p_middle
+                                   pressure in the middle of the length, Pa
+  profileEdgeToMiddle profile_edge_to_middle
+                                   largest pressure / middle pressure
+                                   (none when the middle carries none)
+  profileLineP0 profile_line_p0 profileLineB profile_line_b
+                                   Hertz line contact of the force over the
+                                   roller's length: p0, Pa, and half width
+                                   b, m (none for two unbounded bodies)
+  profileHalfWidthX profile_half_width_x profileHalfWidthY
+  profile_half_width_y             half extents of the contact through the
+                                   largest pressure, m
+  profileArea profile_area         contact area, m^2
+  profileApproach profile_approach approach of the bodies, m
+  profileStiffness profile_stiffness
+                                   normal stiffness, N/m
+  profileForce profile_force       the force the pressure carries, N
+  profileMisesMax1 profileMisesMax2 profileMisesDepth1 profileMisesDepth2
+  profile_mises_max profile_mises_depth
+                                   largest von Mises stress, Pa, and its
+                                   depth, m
+  profileTrescaMax1 profileTrescaMax2 profileTrescaDepth1 profileTrescaDepth2
+  profile_tresca_max profile_tresca_depth
+                                   Tresca stress (sigma1 - sigma3)
+  profileShearMax1 profileShearMax2 profileShearDepth1 profileShearDepth2
+  profile_shear_max profile_shear_depth
+                                   largest shear stress (half Tresca)
+  profileOrthogonalShearMax1 profileOrthogonalShearMax2
+  profileOrthogonalShearDepth1 profileOrthogonalShearDepth2
+  profile_orthogonal_shear_max profile_orthogonal_shear_depth
+                                   largest orthogonal shear |tau_xz|
+  profileIterations profile_iterations profileResidual profile_residual
+                                   iterations of the conjugate gradient and
+                                   its last relative change of the pressure
+  profileCellsX profile_cells_x profileCellsY profile_cells_y
+                                   the grid's cells across and along
+  profilePressureMap profile_pressure_map
+                                   with --pressure-map: the file written
+ With --no-maxima the stresses below the surface are not computed and their
+ members are left out. In CSV the profile's columns follow the others
+ (friendly: profile_mises_max_1, profile_mises_max_2, ...).
 
 Output under both sets of names (SI base units; depths in m):
   contact          "point" or "line", as given
@@ -289,8 +375,8 @@ the wrong kind or out of range, as the window refuses it.
 CSV (--format csv): the first row names the inputs, one per column, under
 either set of names above; every further row is one calculation. An empty
 cell leaves its input out; numbers take "." as the decimal separator, flags
-true or false (or 1 and 0), "contact" and "slip" their words, "film" and
-"sweep" their object as JSON. A header that
+true or false (or 1 and 0), "contact" and "slip" their words, "film",
+"sweep" and "profile" their object as JSON. A header that
 cannot be read stops the run; a row that cannot be read is answered with its
 row and column in "error" (rows are counted as a spreadsheet counts them, the
 header is row 1), and the run goes on. The output starts with a header row
@@ -345,6 +431,21 @@ int readCommandLine(int argc, char** argv, CommandLine& line) {
         }
         if (a == "--no-maxima") {
             line.maxima = false;
+            continue;
+        }
+        if (a == "--pressure-map" || a.rfind("--pressure-map=", 0) == 0) {
+            std::string value;
+            if (a == "--pressure-map")
+                value = i + 1 < argc ? argv[++i] : "";
+            else
+                value = a.substr(sizeof "--pressure-map=" - 1);
+            std::error_code ec;
+            if (value.empty() || !std::filesystem::is_directory(value, ec)) {
+                std::fprintf(stderr, "calvoro-cli: --pressure-map takes an existing directory%s%s (see --help)\n",
+                             value.empty() ? "" : ", not ", value.c_str());
+                return 2;
+            }
+            line.pressureMapDirectory = value;
             continue;
         }
         if (a == "--jobs" || a.rfind("--jobs=", 0) == 0 || a == "--format" || a.rfind("--format=", 0) == 0) {

@@ -13,6 +13,8 @@ struct CommandLine {
     bool maxima = true;
     bool cases = false;
     std::vector<std::string> caseFiles;
+    // --pressure-map: the directory the pressure maps of profiled lines go to (empty: none).
+    std::string pressureMapDirectory;
 };
 
 // The text of --help.

@@ -62,10 +62,10 @@ const json::Json* element(const json::Json* v, int index) {
 // The answer to a text as the output's line; an error the answer did not trap is answered as an
 // input that cannot be calculated. `row`: the CSV row number, 0 for none.
 std::string answerText(const Answers& answers, const std::string& text, const std::string& readError, std::size_t row,
-                       const BatchOptions& options, const std::vector<csv::OutputColumn>& columns) {
+                       const BatchOptions& options, const std::vector<csv::OutputColumn>& columns, std::size_t number) {
     json::Json result;
     try {
-        result = readError.empty() ? answers.answer(text) : answers.failure(readError);
+        result = readError.empty() ? answers.answer(text, number) : answers.failure(readError);
     } catch (const std::exception& e) {
         result = answers.failure(std::string("internal error: ") + e.what());
     }
@@ -135,7 +135,7 @@ int answerLines(const BatchOptions& options, std::istream& in, std::ostream& out
             return false;
         };
         auto answer = [&](const InputItem& item) {
-            return answerText(answers, item.text, item.readError, 0, options, columns);
+            return answerText(answers, item.text, item.readError, 0, options, columns, item.number);
         };
         answerInOrder(limitsOf(options), read, answer, write, flush);
         return 0;
@@ -173,7 +173,7 @@ int answerLines(const BatchOptions& options, std::istream& in, std::ostream& out
         std::string line, why = item.readError;
         if (why.empty())
             csv::recordAsInputLine(header, item.text, item.number, line, why);
-        return answerText(answers, line, why, item.number, options, columns);
+        return answerText(answers, line, why, item.number, options, columns, item.number);
     };
     answerInOrder(limitsOf(options), read, answer, write, flush);
     return 0;
@@ -192,7 +192,9 @@ int answerCases(const BatchOptions& options, const std::vector<std::string>& pat
         item.number = ++next;
         return true;
     };
-    auto answer = [&](const InputItem& item) { return answerText(answers, item.text, {}, 0, options, columns); };
+    auto answer = [&](const InputItem& item) {
+        return answerText(answers, item.text, {}, 0, options, columns, item.number);
+    };
     answerInOrder(
         limitsOf(options), read, answer, [&out](const std::string& line) { writeLine(out, line); },
         [&out] { out.flush(); });

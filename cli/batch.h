@@ -23,9 +23,10 @@ struct BatchOptions {
 };
 
 // The tool's answers, called on several threads at once: to one input line (a JSON object as
-// text) or one case file (its path), and to an input that could not be read (the message).
+// text) or one case file (its path) with its number (the line, the CSV row, the file's place on
+// the command line, from 1), and to an input that could not be read (the message).
 struct Answers {
-    std::function<json::Json(const std::string&)> answer;
+    std::function<json::Json(const std::string&, std::size_t)> answer;
     std::function<json::Json(const std::string&)> failure;
 };
 

@@ -34,12 +34,12 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
     return text;
 }
 
-json::Json answerCaseFile(const std::string& path, bool friendly, bool maxima) {
+json::Json answerCaseFile(const std::string& path, bool friendly, bool maxima, const PressureMapTarget& map) {
     std::string error;
     const std::optional<std::string> text = readFile(path, kMaxCaseBytes, error);
     InputLine input;
-    json::Json result =
-        text ? answer(readCaseInput(*text, input), input, friendly, maxima) : failure("cannot read the file: " + error);
+    json::Json result = text ? answer(readCaseInput(*text, input), input, friendly, maxima, map)
+                             : failure("cannot read the file: " + error);
     result["case"] = path;
     return result;
 }

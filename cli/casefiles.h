@@ -1,6 +1,7 @@
 #pragma once
 // calvoro-cli's case files (--case): each file read within the case-size limit, also a device
 // without end, and answered as the window would calculate it, with its name under "case".
+#include "cli/profileoutput.h"
 #include "session/codec/jsoncodec.h"
 
 #include <cstddef>
@@ -15,6 +16,6 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
 
 // The answer to one case file, under the designed names; a file that cannot be read or is no
 // case gives its error.
-json::Json answerCaseFile(const std::string& path, bool friendly, bool maxima);
+json::Json answerCaseFile(const std::string& path, bool friendly, bool maxima, const PressureMapTarget& map = {});
 
 } // namespace calvoro::cli

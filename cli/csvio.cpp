@@ -1,6 +1,8 @@
 // CSV records, cells and numbers for calvoro-cli's --format csv, and the columns it writes.
 #include "cli/csvio.h"
 
+#include "cli/profileoutput.h"
+
 #include "cli/linereader.h"
 #include "run/quantitytable.h"
 #include "session/codec/jsoncodec.h"
@@ -304,6 +306,7 @@ std::vector<OutputColumn> outputColumns(bool friendly, bool withRow, bool withCa
     // member is an array.
     for (const QuantityColumn& c : calvoro::outputColumns(friendly))
         columns.push_back({c.name, c.member, c.index, c.subIndex});
+    appendProfileColumns(columns, friendly);
     return columns;
 }
 

@@ -53,15 +53,15 @@ int main(int argc, char** argv) {
     answers.failure = [finish](const std::string& message) { return finish(failure(message)); };
     if (command.cases) {
         // One answer per file; a file that cannot be read or is no case gives its error.
-        answers.answer = [finish, friendly, maxima](const std::string& path) {
-            return finish(answerCaseFile(path, friendly, maxima));
+        answers.answer = [finish, friendly, maxima, &command](const std::string& path, std::size_t number) {
+            return finish(answerCaseFile(path, friendly, maxima, {command.pressureMapDirectory, number}));
         };
         return answerCases(command.batch, command.caseFiles, std::cout, answers);
     }
-    answers.answer = [finish, friendly, maxima](const std::string& text) {
+    answers.answer = [finish, friendly, maxima, &command](const std::string& text, std::size_t number) {
         InputLine input;
         const std::string readError = readInputLine(text, input);
-        return finish(answer(readError, input, friendly, maxima));
+        return finish(answer(readError, input, friendly, maxima, {command.pressureMapDirectory, number}));
     };
     return answerLines(command.batch, std::cin, std::cout, std::cerr, csvInputKind, answers);
 }

@@ -5,6 +5,7 @@
 // (calvoro/__init__.py). The calculations run without the GIL on all cores.
 #include "calvoro_version.h"
 #include "python/contactbatch.h"
+#include "python/profiledcontact.h"
 #include "run/quantitytable.h"
 
 #include <pybind11/numpy.h>
@@ -666,4 +667,5 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("z"));
     m.def("line_stress", &lineStress, "Stresses (n, 6) under line contacts at points x, z (m).", py::arg("b"),
           py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("x"), py::arg("z"));
+    calvoro::python::registerProfiledContact(m);
 }

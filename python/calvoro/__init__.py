@@ -30,6 +30,12 @@ Both functions also give the strength margins of each body against its ``sigma_m
 ``eta0`` and ``alpha`` are given, the elastohydrodynamic film thickness of the lubricated contact
 (``film_central``, ``film_min``, ``film_lambda``, ``film_regime``).
 
+:func:`profiled_contact` solves one contact numerically where the Hertz formulas cannot: rollers
+of finite length with a corner radius, chamfer, crown, logarithmic or measured axial profile, a
+tilt, height maps. It gives the pressure on its grid, the sections of the stresses below the
+surface and their maxima as numpy arrays, the same numbers as ``calvoro-cli``'s ``profile``
+member.
+
 The calculations run outside the global interpreter lock and use all cores of the machine.
 The results pickle, so they can be calculated in other processes (multiprocessing, Dask) and
 sent back whole.
@@ -37,6 +43,7 @@ sent back whole.
 
 from __future__ import annotations
 
+import json
 import math
 import numbers
 from typing import NamedTuple
@@ -51,8 +58,10 @@ __all__ = [
     "point_contact",
     "line_contact",
     "stress",
+    "profiled_contact",
     "PointContactResult",
     "LineContactResult",
+    "ProfiledContactResult",
     "Stress",
 ]
 
@@ -730,3 +739,150 @@ def stress(result, x, y, z, body=1) -> Stress:
         values = _calvoro.line_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, zs)))
     values = values.reshape(out_shape + (6,))
     return Stress(*(_shaped(values[..., k], out_shape) for k in range(6)))
+
+
+# The profiled contact: the numerical solver for finite, profiled and misaligned bodies.
+
+_PROFILED_SCALARS = (
+    "p_max", "p_max_x", "p_max_y", "p_middle", "edge_to_middle", "line_p0", "line_b", "half_width_x",
+    "half_width_y", "area", "approach", "stiffness", "force", "residual",
+)  # fmt: skip
+_PROFILED_ARRAYS = (
+    "x", "y", "pressure", "axis_pressure", "load_per_length", "outline_y", "outline_x_min", "outline_x_max",
+    "depth", "section_x", "section_y",
+)  # fmt: skip
+_PROFILED_MEASURES = ("mises", "tresca", "shear", "orthogonal_shear")
+
+
+class ProfiledContactResult:
+    """Results of :func:`profiled_contact` (SI units: m, N, Pa, N/m; x across the roller, the
+    rolling direction, y along its axis from the middle of its length, depths positive below
+    the surface). A contact that could not be solved has ``valid == False``, its reason in
+    ``message``, NaN in its numbers and empty arrays.
+
+    Attributes:
+        valid: True when solved.
+        message: Why not ("" when valid): a profile table out of order (its line), a tilt that
+            lifts the roller off, a length of 0, a grid the machine's memory cannot hold, ...
+        warnings: Remarks on an answer (a von Mises maximum on the deepest level computed).
+        x, y: The cells' centres, m: (nx,) and (ny,).
+        pressure: The pressure on the grid, Pa: (nx, ny), ``pressure[i, j]`` at ``x[i], y[j]``.
+        p_max, p_max_x, p_max_y: The largest pressure, Pa, and its place, m.
+        p_middle: The pressure in the middle of the length on the row through the contact's middle, Pa.
+        edge_to_middle: ``p_max / p_middle`` (NaN when the middle carries none).
+        axis_pressure: The pressure along the axis through the middle of the contact, (ny,), Pa.
+        load_per_length: The load per unit length q(y), (ny,), N/m.
+        line_p0, line_b: The Hertz line contact of the force over the roller's length: p0, Pa,
+            and half width, m (NaN for two unbounded bodies).
+        half_width_x, half_width_y: Half extents of the contact through the largest pressure, m.
+        area: Contact area, m^2.
+        approach: Approach of the bodies, m.
+        stiffness: Normal contact stiffness, N/m.
+        force: The force the pressure carries, N.
+        iterations, residual: Iterations of the conjugate gradient and its last relative change.
+        outline_y, outline_x_min, outline_x_max: The contact's outline, per grid row in contact, m.
+        depth: The depth levels of the stresses, (levels,), m.
+        section_x, section_y: Positions of the sections through the largest pressure: across the
+            axis (along x) and along it (along y), m.
+        mises_across, mises_along: Von Mises stress on the two sections, (2, levels, positions):
+            body 1, body 2; likewise ``tresca_*`` (sigma1 - sigma3), ``shear_*`` (half Tresca)
+            and ``orthogonal_shear_*`` (tau_xz), Pa.
+        mises_max, mises_depth: Per body the largest von Mises stress in the whole field, Pa,
+            and its depth, m: (2,); ``mises_position`` (2, 3) its x, y and depth; likewise for
+            tresca, shear and orthogonal_shear (its largest magnitude).
+    """
+
+    def __init__(self, data):
+        self.valid = bool(data["valid"])
+        self.message = str(data["message"])
+        self.warnings = list(data["warnings"])
+        for name in _PROFILED_SCALARS:
+            setattr(self, name, float(data[name]))
+        self.iterations = int(data["iterations"])
+        for name in _PROFILED_ARRAYS:
+            setattr(self, name, np.asarray(data[name]))
+        for measure in _PROFILED_MEASURES:
+            for part in ("across", "along", "max", "position"):
+                name = f"{measure}_{part}"
+                setattr(self, name, np.asarray(data[name]))
+            setattr(self, f"{measure}_depth", np.asarray(data[f"{measure}_position"])[:, 2].copy())
+
+    def _names(self):
+        names = ["valid", "message", "warnings", *_PROFILED_SCALARS, "iterations", *_PROFILED_ARRAYS]
+        for measure in _PROFILED_MEASURES:
+            names += [f"{measure}_{part}" for part in ("across", "along", "max", "depth", "position")]
+        return tuple(names)
+
+    def as_dict(self) -> dict:
+        """All result attributes by name."""
+        return {name: getattr(self, name) for name in self._names()}
+
+    def __repr__(self):
+        if not self.valid:
+            return f"ProfiledContactResult(valid=False, message={self.message!r})"
+        return (f"ProfiledContactResult(valid=True, p_max={self.p_max!r}, grid={self.pressure.shape}, "
+                f"approach={self.approach!r})")  # fmt: skip
+
+
+def _profile_text(profile):
+    """The profile as the JSON text of a case's "profile" member."""
+    if profile is None:
+        return ""
+    if isinstance(profile, str):
+        return profile
+    if isinstance(profile, dict):
+        try:
+            return json.dumps(profile, allow_nan=False)
+        except (TypeError, ValueError) as e:
+            raise ValueError(f"profile cannot be written as JSON: {e}") from None
+    raise TypeError(f"profile must be a dict (or its JSON text) or None, not {type(profile).__name__}")
+
+
+def profiled_contact(
+    R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, profile=None, angle=0.0, length=None, maxima=True
+) -> ProfiledContactResult:
+    """One contact of real bodies solved numerically (SI units).
+
+    Both bodies are elastic half-spaces; the pressure on a regular grid of cells follows from
+    the constrained conjugate gradient of Polonsky & Keer (1999) with the displacements of
+    uniform pressure on each cell (Love 1929) convolved by FFT, and the stresses below the
+    surface from the closed-form stresses of each cell, one depth level at a time. It is the
+    same run, with the same numbers, as ``calvoro-cli``'s ``profile`` member.
+
+    Args:
+        R1x, R1y, R2x, R2y: Principal radii of body 1 and 2, m (``math.inf`` flat, negative
+            concave), as for :func:`point_contact`; with a ``length`` (a line contact) only R1x
+            and R2x count.
+        E1, nu1, E2, nu2: Young's moduli (Pa) and Poisson's ratios.
+        Fn: Normal force, N.
+        profile: The profiled bodies as a dict (or its JSON text), in the form of the
+            ``profile`` member of a case file and of a ``calvoro-cli`` line, e.g.
+            ``{"body1": {"kind": "crowned", "length": 0.02, "crownRadius": 1.0,
+            "straightLength": 0.01}, "tilt": 0.0, "resolution": "normal"}``. A body's kind is
+            "none" (unbounded), "straight", "cornerRadius", "chamfer", "crowned", "lundberg",
+            "johnsGohar" or "table" (``"table": [[position, drop], ...]``); a body may carry a
+            ``heightMap``. None: two unbounded bodies (the Hertz check).
+        angle: Angle between the principal planes, degrees (point contact).
+        length: A line contact's length, m (the roller's length where its profile gives none);
+            None for a point contact.
+        maxima: False: without the stresses below the surface (faster).
+
+    Returns:
+        ProfiledContactResult. A profile the solver cannot take gives ``valid == False`` and
+        its reason in ``message``; a profile that is not of the case file's form raises a
+        ValueError naming its member.
+    """
+    given = {"R1x": R1x, "R1y": R1y, "R2x": R2x, "R2y": R2y, "E1": E1, "nu1": nu1, "E2": E2, "nu2": nu2, "Fn": Fn,
+               "angle": angle}  # fmt: skip
+    values = {}
+    for name, value in given.items():
+        if isinstance(value, np.ndarray) and value.shape == ():
+            value = value.item()
+        if isinstance(value, np.ndarray):
+            raise TypeError(f"{name} must be one number: profiled_contact solves one contact per call")
+        values[name] = _element(name, value, False)
+    line_length = math.nan if length is None else _element("length", length, False)
+    if not isinstance(maxima, (bool, np.bool_)):
+        raise TypeError(f"maxima must be True or False, not {type(maxima).__name__}")
+    data = _calvoro.profiled_contact(**values, length=line_length, profile=_profile_text(profile), maxima=bool(maxima))
+    return ProfiledContactResult(data)

@@ -17,7 +17,16 @@ _Warnings = Union[list[str], npt.NDArray[np.object_]]
 
 __version__: str
 
-__all__ = ["point_contact", "line_contact", "stress", "PointContactResult", "LineContactResult", "Stress"]
+__all__ = [
+    "point_contact",
+    "line_contact",
+    "stress",
+    "profiled_contact",
+    "PointContactResult",
+    "LineContactResult",
+    "ProfiledContactResult",
+    "Stress",
+]
 
 class PointContactResult:
     a: _Number  # larger semi-axis of the contact ellipse, m
@@ -87,6 +96,62 @@ class LineContactResult:
     warnings: _Warnings
     @property
     def shape(self) -> tuple[int, ...]: ...
+    def as_dict(self) -> dict[str, Any]: ...
+
+_Array = npt.NDArray[np.float64]
+
+# One contact solved numerically; x across the roller (rolling direction), y along its axis,
+# depths positive below the surface. Not valid: NaN numbers and empty arrays.
+class ProfiledContactResult:
+    valid: bool
+    message: str  # why not valid; "" otherwise
+    warnings: list[str]
+    p_max: float  # largest pressure, Pa
+    p_max_x: float  # its place, m
+    p_max_y: float
+    p_middle: float  # pressure in the middle of the length, Pa
+    edge_to_middle: float  # p_max / p_middle
+    line_p0: float  # Hertz line contact of the force over the roller's length, Pa
+    line_b: float  # its half width, m
+    half_width_x: float  # half extents of the contact through the largest pressure, m
+    half_width_y: float
+    area: float  # m^2
+    approach: float  # m
+    stiffness: float  # N/m
+    force: float  # force the pressure carries, N
+    residual: float  # last relative change of the pressure
+    iterations: int
+    x: _Array  # (nx,) cell centres, m
+    y: _Array  # (ny,)
+    pressure: _Array  # (nx, ny), Pa
+    axis_pressure: _Array  # (ny,) along the axis through the middle of the contact, Pa
+    load_per_length: _Array  # (ny,) N/m
+    outline_y: _Array  # per grid row in contact, m
+    outline_x_min: _Array
+    outline_x_max: _Array
+    depth: _Array  # (levels,) m
+    section_x: _Array  # positions of the section across the axis, m
+    section_y: _Array  # along the axis, m
+    mises_across: _Array  # (2, levels, nx): body 1, body 2, Pa
+    mises_along: _Array  # (2, levels, ny)
+    mises_max: _Array  # (2,) Pa
+    mises_depth: _Array  # (2,) m
+    mises_position: _Array  # (2, 3): x, y, depth, m
+    tresca_across: _Array
+    tresca_along: _Array
+    tresca_max: _Array
+    tresca_depth: _Array
+    tresca_position: _Array
+    shear_across: _Array
+    shear_along: _Array
+    shear_max: _Array
+    shear_depth: _Array
+    shear_position: _Array
+    orthogonal_shear_across: _Array  # tau_xz
+    orthogonal_shear_along: _Array
+    orthogonal_shear_max: _Array  # largest |tau_xz|
+    orthogonal_shear_depth: _Array
+    orthogonal_shear_position: _Array
     def as_dict(self) -> dict[str, Any]: ...
 
 class Stress(NamedTuple):
@@ -161,3 +226,18 @@ def stress(
     z: _Arg,  # m, depth below the surface
     body: int = 1,
 ) -> Stress: ...
+def profiled_contact(
+    R1x: float,  # m
+    R1y: float,  # m; math.inf: flat (not used with a length)
+    R2x: float,  # m; math.inf: flat
+    R2y: float,  # m (not used with a length)
+    E1: float,  # Pa
+    nu1: float,
+    E2: float,  # Pa
+    nu2: float,
+    Fn: float,  # N
+    profile: Union[dict[str, Any], str, None] = None,  # a case's "profile" member
+    angle: float = 0.0,  # degrees (point contact)
+    length: Optional[float] = None,  # m: a line contact
+    maxima: bool = True,  # False: without the stresses below the surface
+) -> ProfiledContactResult: ...

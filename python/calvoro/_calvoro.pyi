@@ -84,3 +84,18 @@ def point_stress(
 def line_stress(
     b: _Vector, p0: _Vector, nu: _Vector, mu: _Vector, x: _Vector, z: _Vector
 ) -> npt.NDArray[np.float64]: ...
+def profiled_contact(
+    R1x: float,
+    R1y: float,
+    R2x: float,
+    R2y: float,
+    E1: float,
+    nu1: float,
+    E2: float,
+    nu2: float,
+    Fn: float,
+    angle: float,
+    length: float,
+    profile: str,
+    maxima: bool,
+) -> dict[str, Any]: ...

@@ -36,7 +36,7 @@ EXAMPLES = tutorial_examples()
 def test_the_tutorial_has_its_examples():
     assert [title for title, _, _ in EXAMPLES] == [
         "A bearing ball in its race", "Crossed cylinders at an angle", "A force sweep with matplotlib",
-        "A load spectrum on a Dask cluster"]
+        "A load spectrum on a Dask cluster", "A crowning study on a Dask cluster"]
 
 
 @pytest.mark.parametrize("title, code, shown", EXAMPLES, ids=[e[0] for e in EXAMPLES])

@@ -4,6 +4,7 @@
 
 #include "session/codec/casecodec.h"
 #include "session/codec/jsoncodec.h"
+#include "session/codec/profilecodec.h"
 #include "run/rules/casemembers.h"
 #include "run/rules/inputvalues.h"
 
@@ -79,6 +80,7 @@ const std::vector<InputName> kInputNames = {
     {casefile::kNotes, {}},
     {casefile::kSweep, {}},
     {kFilmMember, {}},
+    {kProfileMember, {}},
 };
 
 // The members a line shares with a case that the case reader checks, by kind and by range, and
@@ -132,7 +134,7 @@ std::optional<InputMemberKind> inputMemberKind(const std::string& name) {
     for (const char* flag : {"traction", "fullSlip", "rolling", "freeRolling", kInfinite12, "chkInf21", kInfinite22})
         if (designed == flag)
             return InputMemberKind::Flag;
-    for (const char* object : {kSweep, kFilmMember})
+    for (const char* object : {kSweep, kFilmMember, kProfileMember})
         if (designed == object)
             return InputMemberKind::Json;
     return InputMemberKind::Number;
@@ -524,6 +526,13 @@ std::string readMembers(const Json& input, InputLine& out) {
                    "(\"speed\", \"dblEta0\", ...), not both";
         r.film = caseMembers.film->inputs;
     }
+    if (const auto profile = obj.find(kProfileMember); profile != obj.end()) {
+        ProfileSettings settings;
+        const std::string bad = readProfileObject(*profile, settings);
+        if (!bad.empty())
+            return "member \"" + bad + "\" has a value of the wrong kind (see --help)";
+        r.profile = std::move(settings);
+    }
     out = r;
     return {};
 }
@@ -534,6 +543,8 @@ std::string readCase(const CaseRecord& c, InputLine& out) {
     const std::string error = readMembers(caseAsInput(c), out);
     if (error.empty() && c.film && c.film->open)
         out.film = c.film->inputs;
+    if (error.empty())
+        out.profile = c.profile;
     return error;
 }
 

@@ -6,6 +6,7 @@
 // itself is the tool's.
 #include "engine/calculation.h"
 #include "run/film.h"
+#include "run/profilesettings.h"
 #include "run/rules/tangentialload.h"
 
 #include <cstddef>
@@ -28,6 +29,8 @@ struct InputLine {
     bool hasDiameters = false;           // dblD1 and dblD2 both given
     // The lubricant film, when the line gives any of its members.
     std::optional<FilmInputs> film;
+    // The profiled contact ("profile", as a case holds it), solved beside the Hertz contact.
+    std::optional<ProfileSettings> profile;
 };
 
 // Reads one input line; a line holding a case ("format": "calvoro-case") is read as that case.
