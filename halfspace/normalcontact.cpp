@@ -89,17 +89,17 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
             t[i] = body[i] && p[i] > 0 ? g[i] + beta * t[i] : 0.0;
         gOld = G;
         fft.convolveSymmetric(kernelSpectrum.data(), t.data(), r.data());
-        double rSum = 0.0;
-        for (std::size_t i = 0; i < n; ++i)
-            if (p[i] > 0)
-                rSum += r[i];
-        const double rMean = inContact ? rSum / static_cast<double>(inContact) : 0.0;
-        double gt = 0.0, rt = 0.0;
+        double rSum = 0.0, gt = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (p[i] > 0) {
+                rSum += r[i];
                 gt += g[i] * t[i];
-                rt += (r[i] - rMean) * t[i];
             }
+        const double rMean = inContact ? rSum / static_cast<double>(inContact) : 0.0;
+        double rt = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (p[i] > 0)
+                rt += (r[i] - rMean) * t[i];
         const double tau = rt != 0.0 ? gt / rt : 0.0;
         double changeSum = 0.0, total = 0.0;
         bool overlap = false, clipped = false;
@@ -128,17 +128,17 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
             throw SolverError(SolverError::Kind::NotConverged,
                               "The contact iteration lost all contact at iteration " + std::to_string(it));
         const double scale = force / (cellArea * total);
-        for (std::size_t i = 0; i < n; ++i)
+        // The step p - tau t on an unchanged contact set moved u by -tau K t; the force's scaling
+        // scales it too. One pass for both.
+        uCurrent = !overlap && !clipped;
+        for (std::size_t i = 0; i < n; ++i) {
             if (body[i]) {
                 p[i] *= scale;
                 changeSum += std::fabs(p[i] - pOld[i]);
             }
-        // The step p - tau t on an unchanged contact set moved u by -tau K t; the force's scaling
-        // scales it too.
-        uCurrent = !overlap && !clipped;
-        if (uCurrent)
-            for (std::size_t i = 0; i < n; ++i)
+            if (uCurrent)
                 u[i] = scale * (u[i] - tau * r[i]);
+        }
         const double change = changeSum / (force / cellArea);
         out.iterations = it;
         out.change = change;
