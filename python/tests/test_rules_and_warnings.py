@@ -37,8 +37,8 @@ CASES = [
     ("concave cylinder on a plane", "line", {"R1": -0.02, "R2": inf}, INVALID, []),
     ("cylinder on a plane", "line", {"R2": inf}, "", []),
     # Contact size against the radii, one band each.
-    ("contact radius R/3.5", "point", dict(SPHERES, Fn=7e5), "",
-     ["Big contact area. Results less accurate, but expected error < 10%."]),
+    # A semi-axis up to a third of the radius is no big contact.
+    ("contact radius R/3.5", "point", dict(SPHERES, Fn=7e5), "", []),
     ("contact radius R/2.5", "point", dict(SPHERES, Fn=2e6), "",
      ["Contact area is high. Results less accurate. Expected error > 10%."]),
     ("contact radius R/1.75", "point", dict(SPHERES, Fn=5.7e6), "",
@@ -47,8 +47,10 @@ CASES = [
      ["Contact area is too high! Results less accurate. Big errors expected."]),
     ("contact radius R/0.8", "point", dict(SPHERES, Fn=6e7), "",
      ["Impossible combination. Contact area bigger than radius!"]),
-    ("half width R/3.5", "line", {"Fn": 1.5e6}, "",
-     ["Big contact area. Results less accurate, but expected error < 10%."]),
+    ("half width R/3.5", "line", {"Fn": 1.5e6}, "", []),
+    # A modulus in Pa typed where GPa were meant: stiffer than any material.
+    ("modulus beyond any material", "point", {"E1": 2.1e20}, "",
+     ["Young's modulus above 1500 GPa: no material is that stiff. Was it typed in Pa instead of GPa?"]),
     # Roughness: the run fails, and the window shows its warning as well.
     ("rough ball", "point", {"Ra1": 1e-6}, ROUGH, [ROUGH]),
     ("rough cylinder", "line", {"Ra2": 1e-4}, ROUGH, [ROUGH]),

@@ -495,10 +495,10 @@ TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
 TEST_F(GraphWindowSourceTest, MaximaDepthsAndContourPositionsTakeTheReadOutLengths) {
     window->showGraphs();
     const QString maxima = text("LabMaxValue2");
-    EXPECT_TRUE(maxima.contains(QStringLiteral(" MPa,  -")) && maxima.endsWith(QStringLiteral(" um (read-out)")))
+    EXPECT_TRUE(maxima.contains(QStringLiteral(" MPa,  -")) && maxima.endsWith(QStringLiteral(" \u00b5m (read-out)")))
         << maxima.toStdString();
     pressAt(get<QLabel>("picSxyz"), QPoint(226, 250));
-    EXPECT_TRUE(text("lblVertValue").endsWith(QStringLiteral(" um"))) << text("lblVertValue").toStdString();
+    EXPECT_TRUE(text("lblVertValue").endsWith(QStringLiteral(" \u00b5m"))) << text("lblVertValue").toStdString();
 
     source.traction = true;
     source.in.uFric = 0.3;
@@ -510,10 +510,10 @@ TEST_F(GraphWindowSourceTest, MaximaDepthsAndContourPositionsTakeTheReadOutLengt
     ASSERT_EQ(lines.size(), 3) << text("picStress").toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" MPa"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("X = ")) &&
-                lines[1].endsWith(QStringLiteral(" um (read-out)")))
+                lines[1].endsWith(QStringLiteral(" \u00b5m (read-out)")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].trimmed().startsWith(QStringLiteral("Z = ")) &&
-                lines[2].endsWith(QStringLiteral(" um (read-out)")))
+                lines[2].endsWith(QStringLiteral(" \u00b5m (read-out)")))
         << lines[2].toStdString();
 }
 

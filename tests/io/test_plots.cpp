@@ -367,8 +367,9 @@ TEST(ContourPlot, LargestMagnitudeIsAlwaysColour0) {
         EXPECT_EQ(colourAtPoint(image, l, f.view, -1.08 * s, 0.03 * s), c.colourAtMin);
         EXPECT_EQ(colourAtPoint(image, l, f.view, 1.08 * s, 0.97 * s), c.colourAtMax);
         // The location names the extreme of larger magnitude at its point.
-        const QString where = c.lo < 0 ? QStringLiteral("Maximum: -100.00 MPa ;  X = -1100 um ;  Z = 0 um ")
-                                       : QStringLiteral("Maximum: +100.00 MPa ;  X = +1100 um ;  Z = -1000 um ");
+        const QString where = c.lo < 0
+                                  ? QStringLiteral("Maximum: -100.00 MPa ;  X = -1100 \u00b5m ;  Z = 0 \u00b5m ")
+                                  : QStringLiteral("Maximum: +100.00 MPa ;  X = +1100 \u00b5m ;  Z = -1000 \u00b5m ");
         EXPECT_EQ(labels.location.toStdString(), where.toStdString());
         // The colour scale: 22 band edges from the top label's value to the bottom one's.
         const std::vector<double> edges = bandEdgeValues(ext);

@@ -612,7 +612,7 @@ TEST_F(SweepWindowTest, PicturesAndTheTableAreWrittenWhereTheUserChose) {
     const QStringList columns = lines[header].split(QLatin1Char(';'));
     ASSERT_EQ(columns.size(), 4);
     EXPECT_TRUE(columns[1].endsWith(QStringLiteral("[MPa]"))) << columns[1].toStdString();
-    EXPECT_TRUE(columns[2].endsWith(QStringLiteral("[um]"))) << columns[2].toStdString();
+    EXPECT_TRUE(columns[2].endsWith(QStringLiteral("[\u00b5m]"))) << columns[2].toStdString();
     ASSERT_EQ(lines.size(), header + 1 + 4);
     const QStringList first = lines[header + 1].split(QLatin1Char(';'));
     EXPECT_EQ(first[0], QStringLiteral("0.3"));
