@@ -109,6 +109,9 @@ int helpTopicFor(const QString& objectName) {
     const auto it = topics().constFind(objectName);
     if (it != topics().constEnd())
         return it.value();
+    // The result rows written straight from the table of output quantities.
+    if (objectName.startsWith(QLatin1String("lblQuantity")))
+        return kHelpResults;
     // lblMat lists its elements one by one: its unit labels have no topic.
     const qsizetype underscore = objectName.lastIndexOf(QLatin1Char('_'));
     if (underscore <= 0)

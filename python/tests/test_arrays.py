@@ -9,9 +9,9 @@ import pytest
 import calvoro
 from conftest import FIRST_START, STEEL_CYLINDERS
 
-POINT_NUMBERS = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy")
+POINT_NUMBERS = ("a", "b", "b_over_a", "p0", "p_mean", "approach", "stiffness", "energy", "contact_area")
 POINT_PER_BODY = ("tangential_stiffness", "shear_max", "shear_depth", "mises_max", "mises_depth")
-LINE_NUMBERS = ("b", "p0", "approach", "stiffness", "energy", "tensile")
+LINE_NUMBERS = ("b", "p0", "approach", "stiffness", "energy", "tensile", "contact_area")
 LINE_PER_BODY = ("shear_max", "shear_depth", "mises_max", "mises_depth")
 # The film (NaN without its arguments) and the strength margins (NaN without an allowed stress).
 FILM_NUMBERS = ("film_central", "film_min", "film_lambda")

@@ -208,6 +208,44 @@ TEST(SweepRuns, ForceSweepOfABallFollowsTheClosedFormAtEveryPoint) {
     }
 }
 
+// The contact area, a result the table of output quantities adds to the sweep, against Hertz's
+// closed forms at every point of a force sweep: pi a^2 with a = (3 F R / 4 E*)^(1/3) for a ball on a
+// flat plate, 2 b L with b = (4 F R / (pi L E*))^(1/2) for a cylinder on a flat plate.
+TEST(SweepRuns, ContactAreaOfAForceSweepFollowsTheClosedForms) {
+    const double eStar = 1 / ((1 - 0.09) / 210e9 + (1 - 0.09) / 210e9);
+    RunInputs cylinder = ballOnFlat();
+    cylinder.contact = ContactKind::Line;
+    cylinder.length = 10 * mm;
+    const struct {
+        const char* name;
+        RunInputs base;
+        double (*area)(double force, const RunInputs& in, double eStar);
+    } cases[] = {
+        {"ball", ballOnFlat(),
+         [](double f, const RunInputs& in, double e) {
+             const double a = std::cbrt(3 * f * in.R1x / (4 * e));
+             return kTruePi * a * a;
+         }},
+        {"cylinder", cylinder,
+         [](double f, const RunInputs& in, double e) {
+             return 2 * std::sqrt(4 * f * in.R1x / (kTruePi * in.length * e)) * in.length;
+         }},
+    };
+    const SweepResult* area = findSweepResult("contact_area");
+    ASSERT_NE(area, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SweepData d = runSweep(settingsOf("dblFn", 1, 1e4, 21, true), c.base);
+        ASSERT_TRUE(d.complete());
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const SweepValue v = d.valueAt(*area, i);
+            ASSERT_TRUE(v.ok) << v.message;
+            const double expected = c.area(d.x[i], c.base, eStar);
+            EXPECT_NEAR(v.value, expected, 1e-5 * expected) << d.x[i];
+        }
+    }
+}
+
 // A sweep of one surface's speed with the other at rest: the mean entrainment speed is half of
 // it, and the Hamrock-Dowson films grow as u^0.67 (central) and u^0.68 (minimum) at every point.
 TEST(SweepRuns, SpeedSweepOfALubricatedBallFollowsTheFilmExponents) {

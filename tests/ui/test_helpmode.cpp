@@ -67,10 +67,19 @@ TEST_F(HelpModeTest, ClickInHelpModeOpensTheControlsTopicOnce) {
         const char* control;
         int topic;
     } cases[] = {
-        {"txtFn", 50},      {"lblR11_1", 50},           {"lblMat_8", 65},
-        {"txtD1", 60},      {"lblCxyzResult_1", 110},   {"prmCircular", 110},
-        {"txtRa2", 120},    {"lblMinHardnessHV2", 130}, {"lblCz", 150},
-        {"lblEnLine", 160}, {"picContact", 190},        {"lblTzxDepthRes", 200},
+        {"txtFn", 50},
+        {"lblR11_1", 50},
+        {"lblMat_8", 65},
+        {"txtD1", 60},
+        {"lblCxyzResult_1", 110},
+        {"prmCircular", 110},
+        {"txtRa2", 120},
+        {"lblMinHardnessHV2", 130},
+        {"lblCz", 150},
+        {"lblEnLine", 160},
+        {"picContact", 190},
+        {"lblTzxDepthRes", 200},
+        {"lblQuantityValue_contact_area", 110},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

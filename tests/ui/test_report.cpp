@@ -92,6 +92,7 @@ TEST_F(Report, LineContactWithRoughness) {
     typeQuietly("txtRa2", "0.8");
     RunResults r;
     r.b = 5e-5;
+    r.length = 0.015; // the window's length
     r.p0 = 8e8;
     r.maxima[0] = {{2.4e8, 4e-5}, {4.5e8, 3.5e-5}};
     r.maxima[1] = {{2.3e8, 3.9e-5}, {4.4e8, 3.6e-5}};

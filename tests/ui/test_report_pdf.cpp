@@ -132,7 +132,12 @@ TEST_F(ReportPdfTest, NotesUnderTheResultsAreReportedAsTheWindowShowsThem) {
         ASSERT_FALSE(note.isEmpty()) << "the window's note";
         const QString pdf = report(d, QString::fromLatin1(c.name));
         ASSERT_FALSE(pdf.isEmpty());
-        const QString text = pdfText(pdf).simplified();
+        // A note may run on over a page: its lines read on past the page's foot.
+        const QRegularExpression foot(QStringLiteral("Calvoro [^\u2013]{0,30}\u2013 ") +
+                                      QRegularExpression::escape(QString::fromLatin1(c.name)) +
+                                      QStringLiteral(" Page \\d+ of \\d+ "));
+        const QString text =
+            pdfText(pdf).simplified().remove(foot);
         EXPECT_TRUE(text.contains(note.simplified())) << note.toStdString();
     }
 }
