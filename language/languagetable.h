@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 670;
+constexpr int languageLineCount = 699;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -32,7 +32,8 @@ enum AddedLanguageLine {
 // lines of the parameter sweeps are named in run/sweeps/sweeplines.h from kSweepFirstLine on;
 // the lines of the lubricant film and the strength margins in run/filmlanguagelines.h from
 // kFilmFirstLine on; 540 to 542, of cases too large or out of range, below; 549 to 556, film
-// inputs that are no finite number or too small to calculate with, in run/filmlanguagelines.h; the
+// inputs that are no finite number or too small to calculate with, in run/filmlanguagelines.h; 670 on,
+// the film and contact at operating temperature, there as well; the
 // lines of the profile window from kProfileFirstLine on in profile/profilelines.h.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that

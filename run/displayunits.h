@@ -28,6 +28,10 @@ enum class DisplayQuantity {
     FilmThickness,      // film and its roughness values: µm or µin
     KinematicViscosity, // mm2/s or cSt (the same unit)
     Density,            // kg/m3 or lb/ft3
+    // The contact temperature's inputs and results.
+    Conductivity,    // W/(m K) or BTU/(h ft F)
+    SpecificHeat,    // J/(kg K) or BTU/(lb F)
+    TemperatureRise, // K or degrees F of a difference (no offset)
 };
 
 // Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m, 1 lb =
@@ -42,6 +46,10 @@ constexpr double kNewtonsPerMetrePerLbfPerInch = 175.12683524647636;
 constexpr double kMetresPerSecondPerFootPerMinute = 0.00508; // 0.3048 m in 60 s
 constexpr double kPascalSecondsPerCentipoise = 1e-3;
 constexpr double kKilogramsPerCubicMetrePerPoundPerCubicFoot = 16.018463373960138;
+// The International Table BTU, 1055.05585262 J: 1 BTU/(h ft F) = 1055.05585262 / 3600 / 0.3048
+// / (5/9) W/(m K); 1 BTU/(lb F) = 4186.8 J/(kg K).
+constexpr double kWattsPerMetreKelvinPerBtuPerHourFootF = 1.7307346663713912;
+constexpr double kJoulesPerKilogramKelvinPerBtuPerPoundF = 4186.8;
 
 // SI value per shown unit (for a temperature: per degree).
 double displayDivisor(DisplayQuantity q, bool si);
