@@ -345,11 +345,38 @@ std::vector<OutputColumn> outputColumns(bool friendly, bool withRow, bool withCa
             add(m);
         for (const char* m : {"safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca"})
             pair(m, "_1", "_2");
+        // The film at operating conditions, added after the margins.
+        for (const char* m : {"film_sliding", "film_slide_to_roll", "film_formula", "film_thermal_factor",
+                              "film_central_thermal", "film_min_thermal", "flash_temperature", "contact_temperature"})
+            add(m);
+        pair("peclet", "_1", "_2");
+        add("above_limit");
     } else {
-        for (const char* m : {"dblFilmCentral", "dblFilmMin", "dblFilmMinDH", "dblFilmLambda", "strFilmRegime",
-                              "strFilmMessage", "dblSafetyFactor1", "dblSafetyFactor2", "dblForceAtAllowed1",
-                              "dblForceAtAllowed2", "dblSafetyFactorTresca1", "dblSafetyFactorTresca2",
-                              "dblForceAtAllowedTresca1", "dblForceAtAllowedTresca2"})
+        for (const char* m : {"dblFilmCentral",
+                              "dblFilmMin",
+                              "dblFilmMinDH",
+                              "dblFilmLambda",
+                              "strFilmRegime",
+                              "strFilmMessage",
+                              "dblSafetyFactor1",
+                              "dblSafetyFactor2",
+                              "dblForceAtAllowed1",
+                              "dblForceAtAllowed2",
+                              "dblSafetyFactorTresca1",
+                              "dblSafetyFactorTresca2",
+                              "dblForceAtAllowedTresca1",
+                              "dblForceAtAllowedTresca2",
+                              "dblFilmSliding",
+                              "dblFilmSlideToRoll",
+                              "strFilmFormula",
+                              "dblFilmThermalFactor",
+                              "dblFilmCentralThermal",
+                              "dblFilmMinThermal",
+                              "dblFlashTemp",
+                              "dblContactTemp",
+                              "dblPeclet1",
+                              "dblPeclet2",
+                              "bolAboveLimit"})
             add(m);
     }
     return columns;

@@ -39,10 +39,11 @@ const Units kUnits[] = {
     {1.0, kJoulesPerKilogramKelvinPerBtuPerPoundF, "J/(kg\xc2\xb7K)",
      "BTU/(lb\xc2\xb7\xc2\xb0"
      "F)"},
-    {1.0, 5.0 / 9.0, "K", u8"\u00b0F"}, // TemperatureRise
+    {1.0, 5.0 / 9.0, "K", u8"\u00b0F"},     // TemperatureRise
+    {1.0, 9.0 / 5.0, "1/K", u8"1/\u00b0F"}, // PerTemperature
 };
 
-static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::TemperatureRise) + 1,
+static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::PerTemperature) + 1,
               "one row per quantity");
 
 const Units& unitsOf(DisplayQuantity q) {

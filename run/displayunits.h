@@ -32,6 +32,7 @@ enum class DisplayQuantity {
     Conductivity,    // W/(m K) or BTU/(h ft F)
     SpecificHeat,    // J/(kg K) or BTU/(lb F)
     TemperatureRise, // K or degrees F of a difference (no offset)
+    PerTemperature,  // 1/K or 1/F
 };
 
 // Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m, 1 lb =

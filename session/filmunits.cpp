@@ -31,6 +31,10 @@ DisplayQuantity displayQuantity(FilmQuantity q) {
         return DisplayQuantity::SpecificHeat;
     case FilmQuantity::TemperatureRise:
         return DisplayQuantity::TemperatureRise;
+    case FilmQuantity::Angle:
+        return DisplayQuantity::Angle;
+    case FilmQuantity::PerTemperature:
+        return DisplayQuantity::PerTemperature;
     case FilmQuantity::Plain:
         break;
     }

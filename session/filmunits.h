@@ -19,6 +19,8 @@ enum class FilmQuantity {
     SpecificHeat,       // J/(kg K) or BTU/(lb F)
     TemperatureRise,    // K or degrees F of a difference
     Plain,              // friction coefficients, ratios
+    Angle,              // degrees
+    PerTemperature,     // temperature-viscosity coefficient: 1/K or 1/F
 };
 
 // The SI value of a number in the unit of the system, and back.

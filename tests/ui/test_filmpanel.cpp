@@ -130,10 +130,13 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     EXPECT_EQ(alpha->text(), QStringLiteral("2.2e-8"));
     s.inputs.alpha = 2.2e-8;
     EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
-    // A minus is refused in a speed, accepted in the temperature (of a grade: typed values need
-    // none).
-    typeText(speed, QStringLiteral("-"));
-    EXPECT_EQ(speed->text(), QStringLiteral("3.5"));
+    // A minus is taken in a speed (surfaces moving in opposite directions) and in the
+    // temperature (of a grade: typed values need none).
+    retype(box("txtSpeed2"), QStringLiteral("-1"));
+    EXPECT_EQ(box("txtSpeed2")->text(), QStringLiteral("-1"));
+    s.inputs.speed2 = -1;
+    EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
+    retype(box("txtSpeed2"), QStringLiteral("1"));
     get<QComboBox>("cboLubricant")->setCurrentIndex(1);
     retype(box("txtFilmTemp"), QStringLiteral("-5"));
     EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("-5"));
@@ -832,3 +835,95 @@ TEST_F(FilmPanelTest, ValuesShowTheirWholeTextAfterEveryChange) {
 }
 
 } // namespace
+
+TEST_F(FilmPanelTest, OperatingConditionsOpposedSpeedsAnAngleHeatAndTheContactTemperature) {
+    open();
+    FilmPanelState s = w->filmPanel().state();
+    // Opposed surfaces: the mean entrains, the difference slides.
+    retype(box("txtSpeed1"), QStringLiteral("3"));
+    retype(box("txtSpeed2"), QStringLiteral("-1"));
+    EXPECT_EQ(shown("lblMeanSpeed"), filmNumberText(1.0, 4));
+    EXPECT_EQ(shown("lblSliding"), filmNumberText(4.0, 4));
+    EXPECT_EQ(shown("lblSlideToRoll"), filmNumberText(4.0, 3));
+    s = w->filmPanel().state();
+    RunResults r = expected(s.inputs);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+    // No entrainment: the message, and no film.
+    retype(box("txtSpeed2"), QStringLiteral("-3"));
+    EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmSpeedProblemLine));
+    EXPECT_EQ(shownColour("lblMeanSpeed"), invalidColour());
+
+    // At 40 degrees from b: Chittenden et al.'s film.
+    retype(box("txtSpeed2"), QStringLiteral("1"));
+    get<QRadioButton>("optEntrain_2")->click();
+    EXPECT_TRUE(box("txtEntrainAngle")->isEnabled());
+    retype(box("txtEntrainAngle"), QStringLiteral("40"));
+    s = w->filmPanel().state();
+    EXPECT_EQ(s.inputs.entrainment, Entrainment::AtAngle);
+    EXPECT_EQ(s.inputs.entrainmentAngle, 40);
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(r.film.formula, FilmFormula::Chittenden);
+    EXPECT_EQ(shown("lblFilmFormula"), QStringLiteral("Chittenden"));
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+
+    // A typed temperature-viscosity coefficient: the thermal film beside the isothermal one, and
+    // lambda from it.
+    EXPECT_EQ(shown("lblThermalFactor"), QStringLiteral("-"));
+    retype(box("txtBeta"), QStringLiteral("0.03"));
+    s = w->filmPanel().state();
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.thermalComputed);
+    EXPECT_EQ(shown("lblThermalFactor"), filmNumberText(r.film.thermalFactor, 3));
+    EXPECT_EQ(shown("lblFilmMinThermal"), thickness(r.film.minimumThermal));
+    EXPECT_EQ(shown("lblLambda"), filmNumberText(r.film.minimumThermal / r.film.combinedRoughness, 3));
+
+    // The flash and contact temperature of the run; a limit below it marks it.
+    retype(box("txtFlashFriction"), QStringLiteral("0.1"));
+    s = w->filmPanel().state();
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.flashComputed);
+    EXPECT_GT(r.film.flashTemperature, 0);
+    EXPECT_EQ(shown("lblFlash"), filmNumberText(r.film.flashTemperature, 4));
+    EXPECT_EQ(shown("lblContactTemp"), filmNumberText(40 + r.film.flashTemperature, 4));
+    EXPECT_FALSE(get<QLabel>("lblContactTempMessage")->isVisibleTo(&w->filmPanel()));
+    retype(box("txtTempLimit"), QStringLiteral("40"));
+    EXPECT_EQ(shownColour("lblContactTemp"), invalidColour());
+    EXPECT_EQ(shown("lblContactTempMessage"), w->line(kFilmAboveLimitLine));
+    clearBox(box("txtTempLimit"));
+    EXPECT_FALSE(w->filmPanel().state().inputs.flash->limit.has_value());
+    EXPECT_EQ(shownColour("lblContactTemp"), validResultColour());
+
+    // Imperial: conductivity, specific heat and the temperature rise in their units, the same
+    // values.
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    EXPECT_EQ(get<QLabel>("lblBodyConductivity1Unit")->text(), QString::fromUtf8("BTU/(h\u00b7ft\u00b7\u00b0F)"));
+    EXPECT_EQ(get<QLabel>("lblSpecificHeat1Unit")->text(), QString::fromUtf8("BTU/(lb\u00b7\u00b0F)"));
+    EXPECT_EQ(get<QLabel>("lblFlashUnit")->text(), QString::fromUtf8("\u00b0F"));
+    EXPECT_EQ(shown("lblFlash"), filmNumberText(r.film.flashTemperature * 9 / 5, 4));
+    EXPECT_EQ(shown("lblContactTemp"), filmNumberText((40 + r.film.flashTemperature) * 9 / 5 + 32, 4));
+    EXPECT_NEAR(leadingNumber(box("txtBodyConductivity1")->text()), 46 / 1.7307346663713912, 0.01);
+    EXPECT_NEAR(leadingNumber(box("txtSpecificHeat2")->text()), 475 / 4186.8, 1e-4);
+    EXPECT_EQ(w->filmPanel().state().inputs.flash->body1.conductivity, 46);
+    get<QRadioButton>("OptSI")->setChecked(true);
+
+    // Dutch captions.
+    get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+    const QStringList dutch = LoadLanguageText(LanguageNederlands);
+    EXPECT_EQ(get<QLabel>("lblFlashCaption")->text(), dutch.at(kFilmFlashLine));
+    EXPECT_EQ(get<QLabel>("lblSlidingCaption")->text(), dutch.at(kFilmSlidingLine));
+    EXPECT_EQ(get<QRadioButton>("optEntrain_2")->text(), dutch.at(kFilmAtAngleLine));
+
+    // A case keeps all of it.
+    const FilmPanelState kept = w->filmPanel().state();
+    w->filmPanel().setState(FilmPanelState{true, FilmInputs(), QString()});
+    w->filmPanel().setState(kept);
+    const FilmPanelState back = w->filmPanel().state();
+    EXPECT_EQ(back.inputs.entrainment, Entrainment::AtAngle);
+    EXPECT_EQ(back.inputs.entrainmentAngle, 40);
+    EXPECT_EQ(back.inputs.beta, 0.03);
+    EXPECT_EQ(back.inputs.flash->friction, 0.1);
+    EXPECT_FALSE(back.inputs.flash->limit.has_value());
+}
