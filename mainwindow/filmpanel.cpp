@@ -138,7 +138,9 @@ void FilmPanel::build() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(4);
     prmFilm = new PanelFrame(QStringLiteral("prmFilm"), 15, QStringLiteral("Lubricant film"), false, this);
-    QGridLayout* g = grid(prmFilm);
+    // Rows 2 px apart rather than 3: with the contact temperature below it the column keeps to the
+    // window's designed height.
+    QGridLayout* g = grid(prmFilm, 6, 2);
     const struct {
         Box box;
         const char* name;
@@ -182,9 +184,18 @@ void FilmPanel::build() {
         g->addWidget(m_boxes[b].edit, row, 1);
         g->addWidget(m_boxes[b].unit, row, 2);
     };
+    // Two boxes of one quantity on a row: the second stands where the unit would, the unit after
+    // it (its own caption hidden; the first caption names both).
+    auto addPair = [&](Box first, Box second, int row) {
+        addBox(first, row);
+        g->removeWidget(m_boxes[first].unit);
+        m_boxes[first].unit->hide();
+        g->addWidget(m_boxes[second].edit, row, 2);
+        g->addWidget(m_boxes[second].unit, row, 3);
+        m_boxes[second].caption->hide();
+    };
     int row = 0;
-    addBox(Speed1, row++);
-    addBox(Speed2, row++);
+    addPair(Speed1, Speed2, row++);
     lblEntrainment = makeLabel(prmFilm, "lblEntrainment");
     auto* entrain = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -234,8 +245,8 @@ void FilmPanel::build() {
     cmdEditLubricants->setObjectName(QStringLiteral("cmdEditLubricants"));
     connect(cmdEditLubricants, &QPushButton::clicked, this, [this] { editLubricantList(); });
     g->addWidget(lblLubricant, row, 0);
-    g->addWidget(cboLubricant, row, 1, 1, 2);
-    g->addWidget(cmdEditLubricants, row++, 3, Qt::AlignLeft);
+    g->addWidget(cboLubricant, row++, 1, 1, 2);
+    g->addWidget(cmdEditLubricants, row++, 1, 1, 2, Qt::AlignLeft);
     addBox(Temperature, row++);
     addBox(Eta0, row++);
     addBox(Alpha, row++);
@@ -244,8 +255,7 @@ void FilmPanel::build() {
     lblGradeState = makeLabel(prmFilm, "lblGradeState");
     lblGradeState->setWordWrap(true);
     g->addWidget(lblGradeState, row++, 0, 1, 3);
-    addBox(Ra1, row++);
-    addBox(Ra2, row++);
+    addPair(Ra1, Ra2, row++);
     buildResults(g, row);
     g->setColumnStretch(3, 1);
     outer->addWidget(prmFilm);
@@ -254,7 +264,7 @@ void FilmPanel::build() {
     // thermal properties, Blok's flash temperature and the largest contact temperature.
     prmContactTemp =
         new PanelFrame(QStringLiteral("prmContactTemp"), 17, QStringLiteral("Contact temperature"), false, this);
-    QGridLayout* t = grid(prmContactTemp);
+    QGridLayout* t = grid(prmContactTemp, 6, 2);
     auto tempBox = [&](Box b, int r, int column) {
         BoxInfo& info = m_boxes[b];
         info.edit->setParent(prmContactTemp);
@@ -267,20 +277,20 @@ void FilmPanel::build() {
     };
     tempBox(Friction, 0, 0);
     tempBox(BulkTemperature, 1, 0);
-    tempBox(TemperatureLimit, 2, 0);
-    tempBox(Conductivity1, 3, 0);
-    tempBox(Conductivity2, 3, 1);
-    tempBox(Density1, 4, 0);
-    tempBox(Density2, 4, 1);
-    tempBox(SpecificHeat1, 5, 0);
-    tempBox(SpecificHeat2, 5, 1);
-    // One caption and unit per row of two bodies: the second body's own ones stay hidden.
-    for (Box b : {Conductivity2, Density2, SpecificHeat2}) {
+    tempBox(TemperatureLimit, 1, 1);
+    tempBox(Conductivity1, 2, 0);
+    tempBox(Conductivity2, 2, 1);
+    tempBox(Density1, 3, 0);
+    tempBox(Density2, 3, 1);
+    tempBox(SpecificHeat1, 4, 0);
+    tempBox(SpecificHeat2, 4, 1);
+    // One caption and unit per row of two boxes: the second one's own stay hidden.
+    for (Box b : {TemperatureLimit, Conductivity2, Density2, SpecificHeat2}) {
         m_boxes[b].caption->hide();
         t->removeWidget(m_boxes[b].unit);
         m_boxes[b].unit->hide();
     }
-    int trow = 6;
+    int trow = 5;
     auto tempValue = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
                          QLabel** unit, const char* unitName) {
         caption = makeLabel(prmContactTemp, captionName);
@@ -293,7 +303,11 @@ void FilmPanel::build() {
         }
         ++trow;
     };
-    tempValue(lblPecletCaption, "lblPecletCaption", lblPeclet, "lblPeclet", nullptr, nullptr);
+    // The Peclet numbers are the flash temperature's tooltip: the column has no room for a row.
+    lblPecletCaption = makeLabel(prmContactTemp, "lblPecletCaption");
+    lblPeclet = makeValue(prmContactTemp, "lblPeclet");
+    lblPecletCaption->hide();
+    lblPeclet->hide();
     tempValue(lblFlashCaption, "lblFlashCaption", lblFlash, "lblFlash", &lblFlashUnit, "lblFlashUnit");
     tempValue(lblContactTempCaption, "lblContactTempCaption", lblContactTemp, "lblContactTemp", &lblContactTempUnit,
               "lblContactTempUnit");
@@ -365,7 +379,11 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
     // The ellipticity ratio is named by its symbol in both languages.
     resultRow(lblFilmKCaption, "lblFilmKCaption", lblFilmK, "lblFilmK", nullptr, nullptr);
     lblFilmKCaption->setText(QStringLiteral("k"));
-    resultRow(lblFilmFormulaCaption, "lblFilmFormulaCaption", lblFilmFormula, "lblFilmFormula", nullptr, nullptr);
+    // The formula's name beside k (its caption is its tooltip).
+    lblFilmFormulaCaption = makeLabel(prmFilm, "lblFilmFormulaCaption");
+    lblFilmFormulaCaption->hide();
+    lblFilmFormula = makeValue(prmFilm, "lblFilmFormula");
+    g->addWidget(lblFilmFormula, row - 1, 2, 1, 2, Qt::AlignLeft);
     resultRow(lblThermalFactorCaption, "lblThermalFactorCaption", lblThermalFactor, "lblThermalFactor", nullptr,
               nullptr);
     const int centralRow = row;
@@ -491,9 +509,18 @@ void FilmPanel::setLanguage() {
                                     kFilmSpecificHeatLine};
     for (int b = 0; b < BoxCount; ++b)
         m_boxes[b].caption->setText(line(captions[b]));
-    // One row for both bodies: "Thermal conductivity 1, 2".
+    // One row for both bodies: "Thermal conductivity 1, 2"; both speeds and roughnesses, "1, 2"
+    // in place of the first one's number.
     for (Box b : {Conductivity1, Density1, SpecificHeat1})
         m_boxes[b].caption->setText(line(captions[b]).arg(QStringLiteral("1, 2")));
+    for (Box b : {Speed1, Ra1}) {
+        QString caption = line(captions[b]);
+        if (caption.endsWith(QLatin1Char('1')))
+            caption = caption.left(caption.size() - 1) + QStringLiteral("1, 2");
+        m_boxes[b].caption->setText(caption);
+    }
+    m_boxes[BulkTemperature].caption->setText(line(kFilmBulkAndLimitLine));
+    lblFilmFormula->setToolTip(line(kFilmFormulaLine));
     lblEntrainment->setText(line(kFilmEntrainmentLine));
     optEntrain[0]->setText(line(kFilmAlongBLine));
     optEntrain[1]->setText(line(kFilmAlongALine));
@@ -623,6 +650,11 @@ void FilmPanel::setUnits(bool si) {
     m_si = si;
     for (int b = 0; b < BoxCount; ++b) {
         BoxInfo& info = m_boxes[b];
+        // An empty limit stays empty (none) in either system.
+        if (b == TemperatureLimit && info.edit->text().trimmed().isEmpty()) {
+            info.typed.clear();
+            continue;
+        }
         // Switching back shows the text as typed; the value stays the one typed.
         if (info.typedSI == si && !info.typed.isEmpty()) {
             info.edit->setText(info.typed);

@@ -62,8 +62,7 @@ void FilmPanel::paintResults() {
     lblEntrainment->setVisible(!lineContact);
     for (QRadioButton* o : optEntrain)
         o->setVisible(!lineContact);
-    for (QWidget* w : {static_cast<QWidget*>(m_boxes[Angle].edit), static_cast<QWidget*>(m_boxes[Angle].caption),
-                       static_cast<QWidget*>(m_boxes[Angle].unit)})
+    for (QWidget* w : {static_cast<QWidget*>(m_boxes[Angle].edit), static_cast<QWidget*>(m_boxes[Angle].unit)})
         w->setVisible(!lineContact);
     for (QWidget* w : {static_cast<QWidget*>(lblFilmKCaption), static_cast<QWidget*>(lblFilmK)})
         w->setVisible(!lineContact);
@@ -177,6 +176,9 @@ void FilmPanel::paintResults() {
 void FilmPanel::paintContactTemperature() {
     for (Box b : {Friction, BulkTemperature, TemperatureLimit, Conductivity1, Density1, SpecificHeat1})
         m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
+    // Two boxes on a row show the unit after the second.
+    for (Box b : {TemperatureLimit, Conductivity2, Density2, SpecificHeat2})
+        m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
     const FilmResults& f = m_results.film;
     lblFlashUnit->setText(filmUnitCaption(FilmQuantity::TemperatureRise, m_si));
     lblContactTempUnit->setText(filmUnitCaption(FilmQuantity::Temperature, m_si));
@@ -185,8 +187,10 @@ void FilmPanel::paintContactTemperature() {
         const QColor flashColour = f.flashInRange ? validResultColour() : invalidColour();
         setValue(lblPeclet, filmNumberText(f.peclet1, 3) + QStringLiteral(", ") + filmNumberText(f.peclet2, 3),
                  flashColour);
+        const QString peclet = line(kFilmPecletLine) + QStringLiteral(": ") + filmNumberText(f.peclet1, 3) +
+                               QStringLiteral(", ") + filmNumberText(f.peclet2, 3);
         setValue(lblFlash, filmNumberText(filmValueFromSI(FilmQuantity::TemperatureRise, f.flashTemperature, m_si), 4),
-                 flashColour);
+                 flashColour, peclet);
         const double shown = filmValueFromSI(FilmQuantity::Temperature, f.contactTemperature, m_si);
         const QString text = shown < 0 ? QStringLiteral("-") + filmNumberText(-shown, 4) : filmNumberText(shown, 4);
         setValue(lblContactTemp, text, f.aboveLimit || !f.flashInRange ? invalidColour() : validResultColour());

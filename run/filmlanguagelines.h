@@ -83,7 +83,7 @@ enum FilmOperatingLine {
     kFilmAngleLine,                             // "Angle from b toward a"
     kFilmFormulaLine,                           // "Film formula"
     kFilmAlphaOfClassLine,                      // "alpha at the temperature %1 (Gold et al. 2001, %2 oil)"
-    kFilmThermalFactorLine,                     // "Thermal reduction factor (Gupta et al.)"
+    kFilmThermalFactorLine,                     // "Thermal factor (Gupta et al.)"
     kFilmCentralThermalLine,                    // "Central film, thermal"
     kFilmMinimumThermalLine,                    // "Minimum film, thermal"
     kFilmThermalTipLine,                        // "Isothermal film times the thermal reduction factor of Gupta,"
@@ -106,7 +106,8 @@ enum FilmOperatingLine {
     kFilmThermalProblemLine,                    // typed beta or conductivity out of range
     kFilmBetaLine,                              // "Temperature-viscosity coefficient beta"
     kFilmOilConductivityLine,                   // "Oil thermal conductivity"
-    kFilmOperatingLastLine = kFilmOilConductivityLine
+    kFilmBulkAndLimitLine,                      // "Bulk temperature, limit"
+    kFilmOperatingLastLine = kFilmBulkAndLimitLine
 };
 
 } // namespace calvoro

@@ -233,7 +233,8 @@ TEST_F(FilmPanelTest, DutchCaptionsAndMessages) {
     open();
     get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
     const QStringList dutch = LoadLanguageText(LanguageNederlands);
-    EXPECT_EQ(get<QLabel>("lblSpeed1")->text(), dutch.at(kFilmSpeed1Line));
+    // Both speeds on one row: "Oppervlaktesnelheid 1, 2".
+    EXPECT_TRUE(get<QLabel>("lblSpeed1")->text().startsWith(dutch.at(kFilmSpeed1Line)));
     EXPECT_EQ(get<QLabel>("lblPic_15")->text().trimmed(), dutch.at(kFilmFilmLine));
     EXPECT_EQ(get<QLabel>("lblSafetyMisesCaption")->text(), dutch.at(kFilmSafetyMisesLine));
     EXPECT_TRUE(get<QPushButton>("cmdFilm")->text().startsWith(dutch.at(kFilmTitleLine)));
@@ -315,13 +316,14 @@ TEST_F(FilmPanelTest, AGradesBoxesShowItAtTheTemperatureTypedAndTypedValuesAreWh
     // Typed values need no temperature, from the first start on.
     EXPECT_FALSE(box("txtFilmTemp")->isEnabled());
     auto* list = get<QComboBox>("cboLubricant");
-    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9};
+    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9, OilClass::Mineral, 0.14};
     // Chosen while the contact has no results.
     retype(box("txtE1"), QStringLiteral("0"));
     list->setCurrentIndex(list->findText(QString::fromStdString(vg68.name)));
     EXPECT_TRUE(box("txtFilmTemp")->isEnabled());
     EXPECT_EQ(box("txtEta0")->text(), filmNumberText(lubricantAt(vg68, 40).eta0, 4));
-    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(20e-9, 'g', 4));
+    // alpha at the temperature, from the oil class.
+    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(lubricantAt(vg68, 40).alpha, 'g', 4));
     retype(box("txtE1"), QStringLiteral("210"));
     ASSERT_TRUE(w->filmPanel().results().film.computed);
     // Typed key by key through 3 and 30 degrees, 300 is beyond the Walther line: no viscosity
@@ -471,14 +473,21 @@ TEST_F(FilmPanelTest, ALineContactHasItsOwnFormulas) {
     EXPECT_TRUE(f.lineContact);
     EXPECT_GT(f.minimumDowsonHigginson, 0);
     EXPECT_EQ(shown("lblFilmMinDH"), thickness(f.minimumDowsonHigginson));
-    // Back to the point contact: entrainment along a gives k below 1, marked with its message.
+    // Back to the point contact: entrainment along a gives k below 1, where Chittenden et al.'s
+    // film holds; without a message.
     get<QRadioButton>("optSpherical")->setChecked(true);
     get<QRadioButton>("optEntrain_1")->setChecked(true);
+    EXPECT_TRUE(w->filmPanel().results().film.ellipticityInRange);
+    EXPECT_EQ(shown("lblFilmFormula"), QStringLiteral("Chittenden"));
+    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
+    EXPECT_TRUE(shown("lblFilmMessage").isEmpty());
+    // A groove closer than any bearing's (Rs/Re about 120): outside that range, marked.
+    retype(box("txtR22"), QStringLiteral("-10.1"));
+    get<QRadioButton>("optEntrain_0")->setChecked(true);
+    ASSERT_TRUE(w->filmPanel().results().film.computed);
     EXPECT_FALSE(w->filmPanel().results().film.ellipticityInRange);
     EXPECT_EQ(shownColour("lblFilmMin"), invalidColour());
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmEllipticityLine));
-    get<QRadioButton>("optEntrain_0")->setChecked(true);
-    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
 }
 
 TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
@@ -902,8 +911,12 @@ TEST_F(FilmPanelTest, OperatingConditionsOpposedSpeedsAnAngleHeatAndTheContactTe
     EXPECT_EQ(get<QLabel>("lblBodyConductivity1Unit")->text(), QString::fromUtf8("BTU/(h\u00b7ft\u00b7\u00b0F)"));
     EXPECT_EQ(get<QLabel>("lblSpecificHeat1Unit")->text(), QString::fromUtf8("BTU/(lb\u00b7\u00b0F)"));
     EXPECT_EQ(get<QLabel>("lblFlashUnit")->text(), QString::fromUtf8("\u00b0F"));
-    EXPECT_EQ(shown("lblFlash"), filmNumberText(r.film.flashTemperature * 9 / 5, 4));
-    EXPECT_EQ(shown("lblContactTemp"), filmNumberText((40 + r.film.flashTemperature) * 9 / 5 + 32, 4));
+    // (The window reads its radii again in inches, as designed: the contact of those.)
+    const FilmResults& imperial = w->filmPanel().results().film;
+    ASSERT_TRUE(imperial.flashComputed);
+    EXPECT_EQ(shown("lblFlash"), filmNumberText(imperial.flashTemperature * 9 / 5, 4));
+    EXPECT_EQ(shown("lblContactTemp"), filmNumberText((40 + imperial.flashTemperature) * 9 / 5 + 32, 4));
+    EXPECT_TRUE(box("txtTempLimit")->text().isEmpty());
     EXPECT_NEAR(leadingNumber(box("txtBodyConductivity1")->text()), 46 / 1.7307346663713912, 0.01);
     EXPECT_NEAR(leadingNumber(box("txtSpecificHeat2")->text()), 475 / 4186.8, 1e-4);
     EXPECT_EQ(w->filmPanel().state().inputs.flash->body1.conductivity, 46);
@@ -916,14 +929,17 @@ TEST_F(FilmPanelTest, OperatingConditionsOpposedSpeedsAnAngleHeatAndTheContactTe
     EXPECT_EQ(get<QLabel>("lblSlidingCaption")->text(), dutch.at(kFilmSlidingLine));
     EXPECT_EQ(get<QRadioButton>("optEntrain_2")->text(), dutch.at(kFilmAtAngleLine));
 
-    // A case keeps all of it.
-    const FilmPanelState kept = w->filmPanel().state();
-    w->filmPanel().setState(FilmPanelState{true, FilmInputs(), QString()});
-    w->filmPanel().setState(kept);
-    const FilmPanelState back = w->filmPanel().state();
+    // A case file keeps all of it.
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/hot.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, w->cases().currentCase(), error)) << error.toStdString();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState back = again.filmPanel().state();
     EXPECT_EQ(back.inputs.entrainment, Entrainment::AtAngle);
     EXPECT_EQ(back.inputs.entrainmentAngle, 40);
     EXPECT_EQ(back.inputs.beta, 0.03);
     EXPECT_EQ(back.inputs.flash->friction, 0.1);
     EXPECT_FALSE(back.inputs.flash->limit.has_value());
+    EXPECT_EQ(again.filmPanel().results().film.flashTemperature, w->filmPanel().results().film.flashTemperature);
 }
