@@ -231,9 +231,17 @@ void FilmPanel::build() {
         }
         ++row;
     };
+    // The mean entrainment speed and the sliding speed on one row.
     valueRow(lblMeanSpeedCaption, "lblMeanSpeedCaption", lblMeanSpeed, "lblMeanSpeed", &lblMeanSpeedUnit,
              "lblMeanSpeedUnit");
-    valueRow(lblSlidingCaption, "lblSlidingCaption", lblSliding, "lblSliding", &lblSlidingUnit, "lblSlidingUnit");
+    lblSlidingCaption = makeLabel(prmFilm, "lblSlidingCaption");
+    lblSlidingCaption->hide();
+    lblSliding = makeValue(prmFilm, "lblSliding");
+    lblSlidingUnit = makeLabel(prmFilm, "lblSlidingUnit");
+    g->removeWidget(lblMeanSpeedUnit);
+    lblMeanSpeedUnit->hide();
+    g->addWidget(lblSliding, row - 1, 2, Qt::AlignRight);
+    g->addWidget(lblSlidingUnit, row - 1, 3);
     valueRow(lblSlideToRollCaption, "lblSlideToRollCaption", lblSlideToRoll, "lblSlideToRoll", nullptr, nullptr);
 
     lblLubricant = makeLabel(prmFilm, "lblLubricant");
@@ -529,6 +537,8 @@ void FilmPanel::setLanguage() {
     m_boxes[Angle].edit->setToolTip(line(kFilmAngleLine));
     lblMeanSpeedCaption->setText(line(kFilmMeanSpeedLine));
     lblSlidingCaption->setText(line(kFilmSlidingLine));
+    lblMeanSpeedCaption->setText(line(kFilmMeanAndSlidingLine));
+    lblMeanSpeedCaption->setToolTip(line(kFilmMeanSpeedLine) + QStringLiteral(", ") + line(kFilmSlidingLine));
     lblSlideToRollCaption->setText(line(kFilmSlideToRollLine));
     lblFilmFormulaCaption->setText(line(kFilmFormulaLine));
     lblThermalFactorCaption->setText(line(kFilmThermalFactorLine));

@@ -93,6 +93,8 @@ void FilmPanel::paintResults() {
     QString message;
     lblGradeState->clear();
     m_gradeShown.reset();
+    if (!chosenGrade())
+        m_boxes[Alpha].edit->setToolTip(QString());
     if (const LubricantGrade* grade = chosenGrade()) {
         // The grade's eta0 and alpha at the temperature, shown in their boxes whether the contact
         // has results or not; at a temperature it has no viscosity for, none.
@@ -114,13 +116,14 @@ void FilmPanel::paintResults() {
                                          QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
                                      filmNumberText(filmValueFromSI(FilmQuantity::Density, g.rho, m_si), 4) +
                                          QLatin1Char(' ') + filmUnitCaption(FilmQuantity::Density, m_si));
-            if (g.alphaOfClass)
-                state += QLatin1Char('\n') +
-                         line(kFilmAlphaOfClassLine)
-                             .arg(QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, g.alpha, m_si),
-                                                     'g', 4) +
-                                      QLatin1Char(' ') + filmUnitCaption(FilmQuantity::PressureViscosity, m_si),
-                                  QString::fromLatin1(oilClassName(grade->oilClass)));
+            // alpha of the oil class: said where it is shown, in the alpha box's tooltip.
+            m_boxes[Alpha].edit->setToolTip(
+                g.alphaOfClass ? line(kFilmAlphaOfClassLine)
+                                     .arg(QLocale().toString(
+                                              filmValueFromSI(FilmQuantity::PressureViscosity, g.alpha, m_si), 'g', 4) +
+                                              QLatin1Char(' ') + filmUnitCaption(FilmQuantity::PressureViscosity, m_si),
+                                          QString::fromLatin1(oilClassName(grade->oilClass)))
+                               : QString());
             lblGradeState->setText(state);
         }
     }

@@ -107,7 +107,8 @@ enum FilmOperatingLine {
     kFilmBetaLine,                              // "Temperature-viscosity coefficient beta"
     kFilmOilConductivityLine,                   // "Oil thermal conductivity"
     kFilmBulkAndLimitLine,                      // "Bulk temperature, limit"
-    kFilmOperatingLastLine = kFilmBulkAndLimitLine
+    kFilmMeanAndSlidingLine,                    // "Entrainment, sliding speed"
+    kFilmOperatingLastLine = kFilmMeanAndSlidingLine
 };
 
 } // namespace calvoro
