@@ -864,7 +864,8 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
     QVector<QPair<QString, QString>> e;
     e.append({QString::fromLatin1(kKeyOpen), m_open ? QStringLiteral("True") : QStringLiteral("False")});
     const bool grade = chosenGrade() != nullptr;
-    for (int b = 0; b < BoxCount; ++b) {
+    // The first seven boxes, the entrainment and the lubricant; then the boxes added later.
+    auto boxEntry = [&](int b) {
         const BoxInfo& info = m_boxes[b];
         QString text = info.edit->text();
         // A box that shows its value rounded (converted from the other unit system) keeps all
@@ -879,13 +880,17 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
         if (gradeBox && text.trimmed().isEmpty())
             text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
         e.append({QString::fromLatin1(kBoxKeys[b]), text});
-    }
+    };
+    for (int b = 0; b <= Ra2; ++b)
+        boxEntry(b);
     e.append({QString::fromLatin1(kKeyEntrainment), m_entrainment == Entrainment::AlongA    ? QStringLiteral("a")
                                                     : m_entrainment == Entrainment::AtAngle ? QStringLiteral("angle")
                                                                                             : QStringLiteral("b")});
     const LubricantGrade* g = chosenGrade();
     e.append({QString::fromLatin1(kKeyLubricant),
               g ? QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(g->name))) : QString()});
+    for (int b = Angle; b < BoxCount; ++b)
+        boxEntry(b);
     return e;
 }
 

@@ -138,7 +138,7 @@ const std::vector<SweepInput> kInputs = {
      filmValue<&FilmInputs::Ra2>, setFilmValue<&FilmInputs::Ra2>, filmUsed},
     {"film.flashFriction", kFilmFrictionLine, U::Plain, C::Both, false, D::FromZero, 0, 0.15,
      [](const RunInputs& i) { return i.film && i.film->flash ? i.film->flash->friction : 0.0; },
-     [](RunInputs& i, double v) { if (i.film && i.film->flash) i.film->flash->friction = v; },
+     [](RunInputs& i, double v) { if (i.film) { if (!i.film->flash) i.film->flash = FlashInputs(); i.film->flash->friction = v; } },
      [](const RunInputs& i) { return i.film && i.film->flash.has_value(); }},
 };
 // clang-format on

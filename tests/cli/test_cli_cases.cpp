@@ -115,7 +115,7 @@ std::vector<CaseAndLine> casesAndLines() {
     EXPECT_GT(factor1, 0);
     EXPECT_GT(factor2, 0);
     const std::string flat = number(kInfiniteRadius);
-    // A grade of the lubricant list at 70 degrees C: the line gives its eta0 and alpha there.
+    // A grade of the lubricant list at 70 degrees C: the line gives its eta0, alpha and beta there.
     const LubricantState oil70 = lubricantAt({"ISO VG 68", 68, 8.7, 880, 2.2e-8}, 70);
     EXPECT_TRUE(oil70.ok());
     const std::string crossed = withValue(kPointInputs, "dblR22", "0.05");
@@ -158,7 +158,8 @@ std::vector<CaseAndLine> casesAndLines() {
            "temperature": 70, "Ra1": 1e-7, "Ra2": 1e-7, "entrainment": "b", "lubricant": {"name": "ISO VG 68",
            "nu40": 68, "nu100": 8.7, "rho15": 880, "alpha": 2.2e-8}})",
          "{" + kPointInputs + R"(, "speed": 5, "dblEta0": )" + number(oil70.eta0) + R"(, "dblAlpha": )" +
-             number(oil70.alpha) + R"(, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7, "dblLoadFactor1": 0,
+             number(oil70.alpha) + R"(, "dblBeta": )" + number(oil70.beta) + R"(, "dblOilConductivity": )" +
+             number(oil70.conductivity) + R"(, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7, "dblLoadFactor1": 0,
            "dblLoadFactor2": 0})"},
         {"line, the film panel closed",
          kLineInputs + R"(, "film": {"open": false, "speed1": 3, "speed2": 3, "eta0": 0.04, "alpha": 2e-8})",
