@@ -224,6 +224,9 @@ public:
                                                           : Entrainment::AlongB;
         }
         const auto flash = v->find("flash");
+        // A case from before the contact temperature: the panel's defaults, as the window opens it.
+        if (flash == v->end())
+            f.inputs.flash = FlashInputs();
         if (r.bad().empty() && flash != v->end()) {
             if (!flash->is_object()) {
                 r.m_bad = "flash";

@@ -151,7 +151,8 @@ std::vector<CaseAndLine> casesAndLines() {
          kPointInputs + R"(, "dblSigmaMax2": 4e8, "film": {"open": true, "speed1": 2, "speed2": 0.5,
            "eta0": 0.04, "alpha": 2e-8, "temperature": 40, "Ra1": 1e-7, "Ra2": 2e-7, "entrainment": "a"})",
          "{" + kPointInputs + R"(, "dblSigmaMax2": 4e8, "dblSpeed1": 2, "dblSpeed2": 0.5, "dblEta0": 0.04,
-           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7, "dblFilmRa2": 2e-7, "entrainment": "a", "dblLoadFactor1": 0,
+           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7, "dblFilmRa2": 2e-7, "entrainment": "a", "dblFlashFriction": 0.05,
+           "dblLoadFactor1": 0,
            "dblLoadFactor2": 0})"},
         {"point, the film panel open with a grade at 70 degrees C",
          kPointInputs + R"(, "film": {"open": true, "speed1": 5, "speed2": 5, "eta0": 0.1, "alpha": 1e-8,
@@ -159,7 +160,8 @@ std::vector<CaseAndLine> casesAndLines() {
            "nu40": 68, "nu100": 8.7, "rho15": 880, "alpha": 2.2e-8}})",
          "{" + kPointInputs + R"(, "speed": 5, "dblEta0": )" + number(oil70.eta0) + R"(, "dblAlpha": )" +
              number(oil70.alpha) + R"(, "dblBeta": )" + number(oil70.beta) + R"(, "dblOilConductivity": )" +
-             number(oil70.conductivity) + R"(, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7, "dblLoadFactor1": 0,
+             number(oil70.conductivity) + R"(, "dblFlashFriction": 0.05, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7,
+           "dblLoadFactor1": 0,
            "dblLoadFactor2": 0})"},
         {"line, the film panel closed",
          kLineInputs + R"(, "film": {"open": false, "speed1": 3, "speed2": 3, "eta0": 0.04, "alpha": 2e-8})",
