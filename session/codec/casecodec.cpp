@@ -225,8 +225,10 @@ public:
         }
         const auto flash = v->find("flash");
         // A case from before the contact temperature: the panel's defaults, as the window opens it.
-        if (flash == v->end())
+        if (flash == v->end()) {
             f.inputs.flash = FlashInputs();
+            f.inputs.flash->friction = 0.05; // the panel's first value: a lubricated steel contact
+        }
         if (r.bad().empty() && flash != v->end()) {
             if (!flash->is_object()) {
                 r.m_bad = "flash";
