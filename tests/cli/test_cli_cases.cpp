@@ -245,10 +245,10 @@ TEST_F(CliCaseTest, EveryMemberOfACaseMeansTheSameOnAnInputLine) {
         "\"{\"\"open\"\": true, \"\"speed1\"\": 2, \"\"speed2\"\": 0.5, \"\"eta0\"\": 0.04, \"\"alpha\"\": 2e-8}\"\n";
     const std::string lineColumns =
         "dblR11,dblR12,dblR21,dblR22,dblE1,dblE2,dblNu1,dblNu2,dblFn,slip,uFric,dblFtan,dblLoadFactor1,"
-        "dblLoadFactor2,dblSpeed1,dblSpeed2,dblEta0,dblAlpha\n"
+        "dblLoadFactor2,dblSpeed1,dblSpeed2,dblEta0,dblAlpha,dblFlashFriction\n"
         "0.015,0.01,0.02," +
         number(kInfiniteRadius) + ",210e9,200e9,0.29,0.3,6,partial,0.3,0.9," + number(casefile::loadCycleFactor(2, 3)) +
-        "," + number(casefile::loadCycleFactor(2, 1)) + ",2,0.5,0.04,2e-8\n";
+        "," + number(casefile::loadCycleFactor(2, 1)) + ",2,0.5,0.04,2e-8,0.05\n";
     const test::CliRun fromCaseColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, caseColumns);
     const test::CliRun fromLineColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, lineColumns);
     EXPECT_EQ(fromCaseColumns.exitCode, 0) << fromCaseColumns.err;
