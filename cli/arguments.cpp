@@ -106,7 +106,8 @@ values is refused.
   speed           speed         mean entrainment speed u, m/s (both surfaces)
   dblSpeed1 dblSpeed2
                   speed1 speed2 or the surface speeds of body 1 and 2
-                                relative to the contact, m/s; u = (u1+u2)/2
+                                relative to the contact, m/s, either sign;
+                                u = (u1+u2)/2 must be more than 0
   dblEta0         eta0          dynamic viscosity at the inlet, Pa s
   dblAlpha        alpha         pressure-viscosity coefficient, 1/Pa
   entrainment     entrainment   point contact: "b" (across the long axis of
@@ -114,6 +115,18 @@ values is refused.
   dblFilmRa1 dblFilmRa2
                   film_Ra1 film_Ra2
                                 roughness Ra for the film parameter, m
+  dblEntrainAngle entrainment_angle  with entrainment "angle": degrees from
+                                b toward a
+  dblBeta         film_beta     temperature-viscosity coefficient, 1/K (0:
+                                no thermal reduction)
+  dblOilConductivity oil_conductivity  the oil's, W/(m K)
+  dblFlashFriction flash_friction  friction coefficient: asks for the
+                                contact temperature, with dblBulkTemp
+                                (bulk_temperature), dblTempLimit
+                                (temperature_limit), degrees C, and per body
+                                dblBodyConductivity1/2 (conductivity1/2),
+                                dblBodyDensity1/2 (density1/2),
+                                dblSpecificHeat1/2 (specific_heat1/2)
 
 Profiled contact: a line or case with the member "profile" (the object the
 calculator's profile window saves in a case) is also solved numerically: both
@@ -250,8 +263,30 @@ ones:
   strFilmRegime   film_regime   the regime lambda suggests: "boundary"
                                 (below 1), "mixed" (1 to 3), "full film"
   strFilmMessage  film_message  why there is no film (a film input out of
-                                its domain); empty otherwise. An ellipticity
-                                k outside 1..8 adds a warning.
+                                its domain, an entrainment speed
+                                (u1 + u2)/2 not above 0); empty otherwise. A
+                                contact outside its formula's range adds a
+                                warning.
+  dblFilmSliding  film_sliding  sliding speed u1 - u2, m/s
+  dblFilmSlideToRoll film_slide_to_roll  |u1 - u2| / ((u1 + u2)/2)
+  strFilmFormula  film_formula  "Hamrock-Dowson", "Chittenden" (entrainment
+                                at an angle, or k outside 1..8) or
+                                "Pan-Hamrock"
+  dblFilmThermalFactor film_thermal_factor  Gupta et al.'s thermal reduction
+                                (with dblBeta, 1/K, and dblOilConductivity,
+                                W/(m K), default 0.14)
+  dblFilmCentralThermal dblFilmMinThermal  film_central_thermal
+                  film_min_thermal  the films times that factor, m; lambda
+                                and the regime then follow the thermal film
+  dblFlashTemp    flash_temperature  Blok's flash temperature, K (with
+                                dblFlashFriction; dblBulkTemp, degrees C,
+                                default 40; dblTempLimit; per body
+                                dblBodyConductivity1/2, dblBodyDensity1/2,
+                                dblSpecificHeat1/2, default bearing steel 46
+                                W/(m K), 7850 kg/m3, 475 J/(kg K))
+  dblContactTemp  contact_temperature  bulk plus flash temperature, degrees C
+  dblPeclet1 dblPeclet2  peclet [body 1, body 2]: the Peclet numbers
+  bolAboveLimit   above_limit   the contact temperature exceeds dblTempLimit
   dblSafetyFactor1 dblSafetyFactor2
                   safety_factor [body 1, body 2]: maximum stress of the
                                 material / von Mises maximum

@@ -42,6 +42,23 @@ void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly
         out["film_lambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
         out["film_regime"] = std::string(f.computed ? lubricationRegimeName(f.suggested) : "");
         out["film_message"] = film ? problemText(f.problem) : std::string();
+        // The film at operating conditions, when the line asked for it.
+        if (f.computed) {
+            out["film_sliding"] = num(f.sliding);
+            out["film_slide_to_roll"] = num(f.slideToRoll);
+            out["film_formula"] = std::string(filmFormulaName(f.formula));
+            if (f.thermalComputed) {
+                out["film_thermal_factor"] = num(f.thermalFactor);
+                out["film_central_thermal"] = num(f.centralThermal);
+                out["film_min_thermal"] = num(f.minimumThermal);
+            }
+            if (f.flashComputed) {
+                out["flash_temperature"] = num(f.flashTemperature);
+                out["contact_temperature"] = num(f.contactTemperature);
+                out["peclet"] = pair(f.peclet1, f.peclet2);
+                out["above_limit"] = f.aboveLimit;
+            }
+        }
         // Without the maxima (--no-maxima) the margins are left out with them.
         if (!(r.succeeded() && !r.maximaComputed)) {
             out["safety_factor"] = pair(factorOf(b[0].vonMises), factorOf(b[1].vonMises));
@@ -61,6 +78,19 @@ void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly
             put("dblFilmMin", f.computed, f.minimum);
             put("dblFilmMinDH", f.computed && f.lineContact, f.minimumDowsonHigginson);
             put("dblFilmLambda", f.computed && f.lambdaDefined, f.lambda);
+            put("dblFilmSliding", f.computed, f.sliding);
+            put("dblFilmSlideToRoll", f.computed, f.slideToRoll);
+            if (f.computed)
+                out["strFilmFormula"] = std::string(filmFormulaName(f.formula));
+            put("dblFilmThermalFactor", f.computed && f.thermalComputed, f.thermalFactor);
+            put("dblFilmCentralThermal", f.computed && f.thermalComputed, f.centralThermal);
+            put("dblFilmMinThermal", f.computed && f.thermalComputed, f.minimumThermal);
+            put("dblFlashTemp", f.computed && f.flashComputed, f.flashTemperature);
+            put("dblContactTemp", f.computed && f.flashComputed, f.contactTemperature);
+            put("dblPeclet1", f.computed && f.flashComputed, f.peclet1);
+            put("dblPeclet2", f.computed && f.flashComputed, f.peclet2);
+            if (f.computed && f.flashComputed)
+                out["bolAboveLimit"] = f.aboveLimit;
             out["strFilmRegime"] = std::string(lubricationRegimeName(f.suggested));
             out["strFilmMessage"] = problemText(f.problem);
         }

@@ -45,8 +45,25 @@ const char* const kKeyOpen = "FilmOpen";
 const char* const kKeyEntrainment = "FilmEntrainment";
 const char* const kKeyLubricant = "FilmLubricant";
 // The boxes' keys, in the order of FilmPanel::Box.
-const char* const kBoxKeys[] = {"FilmSpeed1",      "FilmSpeed2", "FilmEta0", "FilmAlpha",
-                                "FilmTemperature", "FilmRa1",    "FilmRa2"};
+const char* const kBoxKeys[] = {"FilmSpeed1",
+                                "FilmSpeed2",
+                                "FilmEta0",
+                                "FilmAlpha",
+                                "FilmTemperature",
+                                "FilmRa1",
+                                "FilmRa2",
+                                "FilmAngle",
+                                "FilmBeta",
+                                "FilmOilConductivity",
+                                "FilmFriction",
+                                "FilmBulkTemperature",
+                                "FilmTemperatureLimit",
+                                "FilmConductivity1",
+                                "FilmConductivity2",
+                                "FilmDensity1",
+                                "FilmDensity2",
+                                "FilmSpecificHeat1",
+                                "FilmSpecificHeat2"};
 
 QString settingValue(const QStringList& lines, const char* key, bool& found) {
     QString v;
@@ -64,22 +81,49 @@ FilmPanel::FilmPanel(CalculationSession& session, Services& services, QWidget& w
     build();
     // One widget draws the changing values, over the frames: a keystroke repaints that one.
     m_values = new FilmValues(this);
-    for (QLabel* v : {lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda})
+    for (QLabel* v : {lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda, lblSliding,
+                      lblSlideToRoll, lblFilmFormula, lblThermalFactor, lblFilmCentralThermal, lblFilmMinThermal,
+                      lblFlash, lblContactTemp, lblPeclet})
         m_values->addValue(static_cast<ValueLabel*>(v), validResultColour());
     for (const auto* row : {&lblSafetyMises, &lblSafetyTresca, &lblForceMises, &lblForceTresca})
         for (QLabel* v : *row)
             m_values->addValue(static_cast<ValueLabel*>(v), validResultColour());
     m_values->addText(lblRegimeSuggested);
     connectWindow();
-    // First use: a ball bearing's mineral oil typed, smooth enough surfaces for a mixed film.
-    const double defaults[BoxCount] = {1, 1, 0.04, 2e-8, 40, 0.1e-6, 0.1e-6};
+    // First use: a ball bearing's mineral oil typed, smooth enough surfaces for a mixed film; no
+    // temperature-viscosity coefficient typed (no thermal reduction), a typical oil's
+    // conductivity, a lubricated steel contact's friction, bearing steel for both bodies and no
+    // temperature limit.
+    const BodyThermal steel;
+    const double defaults[BoxCount] = {1,
+                                       1,
+                                       0.04,
+                                       2e-8,
+                                       40,
+                                       0.1e-6,
+                                       0.1e-6,
+                                       0,
+                                       0,
+                                       kOilConductivityDefault,
+                                       0.05,
+                                       40,
+                                       0,
+                                       steel.conductivity,
+                                       steel.conductivity,
+                                       steel.density,
+                                       steel.density,
+                                       steel.specificHeat,
+                                       steel.specificHeat};
     for (int b = 0; b < BoxCount; ++b)
         showValue(Box(b), defaults[b]);
+    showNoLimit();
     optEntrain[0]->setChecked(true);
     updateLubricantControls();
     setLanguage();
     // The values change on every keystroke: a fixed size spares the window a new layout each time.
-    std::vector<QLabel*> values{lblMeanSpeed, lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda};
+    std::vector<QLabel*> values{lblMeanSpeed,      lblFilmK,   lblFilmCentral, lblFilmMin,       lblFilmMinDH,
+                                lblLambda,         lblSliding, lblSlideToRoll, lblThermalFactor, lblFilmCentralThermal,
+                                lblFilmMinThermal, lblFlash,   lblContactTemp, lblPeclet};
     for (const auto* row : {&lblSafetyMises, &lblSafetyTresca, &lblForceMises, &lblForceTresca})
         values.insert(values.end(), row->begin(), row->end());
     for (QLabel* v : values)
@@ -96,20 +140,34 @@ void FilmPanel::build() {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(4);
     prmFilm = new PanelFrame(QStringLiteral("prmFilm"), 15, QStringLiteral("Lubricant film"), false, this);
-    QGridLayout* g = grid(prmFilm);
+    // Rows 2 px apart rather than 3: with the contact temperature below it the column keeps to the
+    // window's designed height.
+    QGridLayout* g = grid(prmFilm, 6, 2);
     const struct {
         Box box;
         const char* name;
         FilmQuantity quantity;
         bool noMinus;
     } boxes[] = {
-        {Speed1, "txtSpeed1", FilmQuantity::Speed, true},
-        {Speed2, "txtSpeed2", FilmQuantity::Speed, true},
+        {Speed1, "txtSpeed1", FilmQuantity::Speed, false},
+        {Speed2, "txtSpeed2", FilmQuantity::Speed, false},
         {Eta0, "txtEta0", FilmQuantity::Viscosity, true},
         {Alpha, "txtAlpha", FilmQuantity::PressureViscosity, true},
         {Temperature, "txtFilmTemp", FilmQuantity::Temperature, false},
         {Ra1, "txtFilmRa1", FilmQuantity::Thickness, true},
         {Ra2, "txtFilmRa2", FilmQuantity::Thickness, true},
+        {Angle, "txtEntrainAngle", FilmQuantity::Angle, false},
+        {Beta, "txtBeta", FilmQuantity::PerTemperature, true},
+        {OilConductivity, "txtOilConductivity", FilmQuantity::Conductivity, true},
+        {Friction, "txtFlashFriction", FilmQuantity::Plain, true},
+        {BulkTemperature, "txtBulkTemp", FilmQuantity::Temperature, false},
+        {TemperatureLimit, "txtTempLimit", FilmQuantity::Temperature, false},
+        {Conductivity1, "txtBodyConductivity1", FilmQuantity::Conductivity, true},
+        {Conductivity2, "txtBodyConductivity2", FilmQuantity::Conductivity, true},
+        {Density1, "txtBodyDensity1", FilmQuantity::Density, true},
+        {Density2, "txtBodyDensity2", FilmQuantity::Density, true},
+        {SpecificHeat1, "txtSpecificHeat1", FilmQuantity::SpecificHeat, true},
+        {SpecificHeat2, "txtSpecificHeat2", FilmQuantity::SpecificHeat, true},
     };
     for (const auto& d : boxes) {
         BoxInfo& b = m_boxes[d.box];
@@ -128,30 +186,65 @@ void FilmPanel::build() {
         g->addWidget(m_boxes[b].edit, row, 1);
         g->addWidget(m_boxes[b].unit, row, 2);
     };
-    addBox(Speed1, 0);
-    addBox(Speed2, 1);
+    // Two boxes of one quantity on a row: the second stands where the unit would, the unit after
+    // it (its own caption hidden; the first caption names both).
+    auto addPair = [&](Box first, Box second, int row) {
+        addBox(first, row);
+        g->removeWidget(m_boxes[first].unit);
+        m_boxes[first].unit->hide();
+        g->addWidget(m_boxes[second].edit, row, 2);
+        g->addWidget(m_boxes[second].unit, row, 3);
+        m_boxes[second].caption->hide();
+    };
+    int row = 0;
+    addPair(Speed1, Speed2, row++);
     lblEntrainment = makeLabel(prmFilm, "lblEntrainment");
     auto* entrain = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         optEntrain[i] = makeRadio(prmFilm, arrayName("optEntrain", i));
-        entrain->addWidget(optEntrain[i]);
+        if (i < 2)
+            entrain->addWidget(optEntrain[i]);
         connect(optEntrain[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
                 return;
-            m_entrainment = i == 0 ? Entrainment::AlongB : Entrainment::AlongA;
+            m_entrainment = i == 0 ? Entrainment::AlongB : i == 1 ? Entrainment::AlongA : Entrainment::AtAngle;
+            m_boxes[Angle].edit->setEnabled(i == 2);
             compute();
             emit filmInputsChanged();
         });
     }
     entrain->addStretch(1);
-    g->addWidget(lblEntrainment, 2, 0);
-    g->addLayout(entrain, 2, 1, 1, 2);
-    lblMeanSpeedCaption = makeLabel(prmFilm, "lblMeanSpeedCaption");
-    lblMeanSpeed = makeValue(prmFilm, "lblMeanSpeed");
-    lblMeanSpeedUnit = makeLabel(prmFilm, "lblMeanSpeedUnit");
-    g->addWidget(lblMeanSpeedCaption, 3, 0);
-    g->addWidget(lblMeanSpeed, 3, 1, Qt::AlignRight);
-    g->addWidget(lblMeanSpeedUnit, 3, 2);
+    g->addWidget(lblEntrainment, row, 0);
+    g->addLayout(entrain, row++, 1, 1, 3);
+    // "at an angle" stands where the angle's caption would: the caption is its tooltip.
+    g->addWidget(optEntrain[2], row, 0);
+    m_boxes[Angle].caption->hide();
+    g->addWidget(m_boxes[Angle].edit, row, 1);
+    g->addWidget(m_boxes[Angle].unit, row++, 2);
+    auto valueRow = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName, QLabel** unit,
+                        const char* unitName) {
+        caption = makeLabel(prmFilm, captionName);
+        value = makeValue(prmFilm, valueName);
+        g->addWidget(caption, row, 0);
+        g->addWidget(value, row, 1, Qt::AlignRight);
+        if (unit) {
+            *unit = makeLabel(prmFilm, unitName);
+            g->addWidget(*unit, row, 2);
+        }
+        ++row;
+    };
+    // The mean entrainment speed and the sliding speed on one row.
+    valueRow(lblMeanSpeedCaption, "lblMeanSpeedCaption", lblMeanSpeed, "lblMeanSpeed", &lblMeanSpeedUnit,
+             "lblMeanSpeedUnit");
+    lblSlidingCaption = makeLabel(prmFilm, "lblSlidingCaption");
+    lblSlidingCaption->hide();
+    lblSliding = makeValue(prmFilm, "lblSliding");
+    lblSlidingUnit = makeLabel(prmFilm, "lblSlidingUnit");
+    g->removeWidget(lblMeanSpeedUnit);
+    lblMeanSpeedUnit->hide();
+    g->addWidget(lblSliding, row - 1, 2, Qt::AlignRight);
+    g->addWidget(lblSlidingUnit, row - 1, 3);
+    valueRow(lblSlideToRollCaption, "lblSlideToRollCaption", lblSlideToRoll, "lblSlideToRoll", nullptr, nullptr);
 
     lblLubricant = makeLabel(prmFilm, "lblLubricant");
     cboLubricant = makeCombo(prmFilm, "cboLubricant");
@@ -161,20 +254,81 @@ void FilmPanel::build() {
     cmdEditLubricants = new QPushButton(prmFilm);
     cmdEditLubricants->setObjectName(QStringLiteral("cmdEditLubricants"));
     connect(cmdEditLubricants, &QPushButton::clicked, this, [this] { editLubricantList(); });
-    g->addWidget(lblLubricant, 4, 0);
-    g->addWidget(cboLubricant, 4, 1, 1, 2);
-    g->addWidget(cmdEditLubricants, 5, 1, 1, 2, Qt::AlignLeft);
-    addBox(Temperature, 6);
-    addBox(Eta0, 7);
-    addBox(Alpha, 8);
+    g->addWidget(lblLubricant, row, 0);
+    g->addWidget(cboLubricant, row++, 1, 1, 2);
+    g->addWidget(cmdEditLubricants, row++, 1, 1, 2, Qt::AlignLeft);
+    addBox(Temperature, row++);
+    addBox(Eta0, row++);
+    addBox(Alpha, row++);
+    addBox(Beta, row++);
+    addBox(OilConductivity, row++);
     lblGradeState = makeLabel(prmFilm, "lblGradeState");
     lblGradeState->setWordWrap(true);
-    g->addWidget(lblGradeState, 9, 0, 1, 3);
-    addBox(Ra1, 10);
-    addBox(Ra2, 11);
-    buildResults(g, 12);
+    g->addWidget(lblGradeState, row++, 0, 1, 3);
+    addPair(Ra1, Ra2, row++);
+    buildResults(g, row);
     g->setColumnStretch(3, 1);
     outer->addWidget(prmFilm);
+
+    // The contact temperature: the sliding contact's friction, the bodies' bulk temperature and
+    // thermal properties, Blok's flash temperature and the largest contact temperature.
+    prmContactTemp =
+        new PanelFrame(QStringLiteral("prmContactTemp"), 17, QStringLiteral("Contact temperature"), false, this);
+    QGridLayout* t = grid(prmContactTemp, 6, 2);
+    auto tempBox = [&](Box b, int r, int column) {
+        BoxInfo& info = m_boxes[b];
+        info.edit->setParent(prmContactTemp);
+        info.caption->setParent(prmContactTemp);
+        info.unit->setParent(prmContactTemp);
+        if (column == 0)
+            t->addWidget(info.caption, r, 0);
+        t->addWidget(info.edit, r, 1 + column);
+        t->addWidget(info.unit, r, 3);
+    };
+    tempBox(Friction, 0, 0);
+    tempBox(BulkTemperature, 1, 0);
+    tempBox(TemperatureLimit, 1, 1);
+    tempBox(Conductivity1, 2, 0);
+    tempBox(Conductivity2, 2, 1);
+    tempBox(Density1, 3, 0);
+    tempBox(Density2, 3, 1);
+    tempBox(SpecificHeat1, 4, 0);
+    tempBox(SpecificHeat2, 4, 1);
+    // One caption and unit per row of two boxes: the second one's own stay hidden.
+    for (Box b : {TemperatureLimit, Conductivity2, Density2, SpecificHeat2}) {
+        m_boxes[b].caption->hide();
+        t->removeWidget(m_boxes[b].unit);
+        m_boxes[b].unit->hide();
+    }
+    int trow = 5;
+    auto tempValue = [&](QLabel*& caption, const char* captionName, QLabel*& value, const char* valueName,
+                         QLabel** unit, const char* unitName) {
+        caption = makeLabel(prmContactTemp, captionName);
+        value = makeValue(prmContactTemp, valueName);
+        t->addWidget(caption, trow, 0);
+        t->addWidget(value, trow, 1, 1, 2, Qt::AlignRight);
+        if (unit) {
+            *unit = makeLabel(prmContactTemp, unitName);
+            t->addWidget(*unit, trow, 3);
+        }
+        ++trow;
+    };
+    // The Peclet numbers are the flash temperature's tooltip: the column has no room for a row.
+    lblPecletCaption = makeLabel(prmContactTemp, "lblPecletCaption");
+    lblPeclet = makeValue(prmContactTemp, "lblPeclet");
+    lblPecletCaption->hide();
+    lblPeclet->hide();
+    tempValue(lblFlashCaption, "lblFlashCaption", lblFlash, "lblFlash", &lblFlashUnit, "lblFlashUnit");
+    tempValue(lblContactTempCaption, "lblContactTempCaption", lblContactTemp, "lblContactTemp", &lblContactTempUnit,
+              "lblContactTempUnit");
+    lblContactTempMessage = makeLabel(prmContactTemp, "lblContactTempMessage");
+    lblContactTempMessage->setWordWrap(true);
+    QPalette pal = lblContactTempMessage->palette();
+    pal.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    lblContactTempMessage->setPalette(pal);
+    t->addWidget(lblContactTempMessage, trow, 0, 1, 4);
+    t->setColumnStretch(4, 1);
+    outer->addWidget(prmContactTemp);
 
     prmMargins = new PanelFrame(QStringLiteral("prmMargins"), 16, QStringLiteral("Strength margins"), false, this);
     QGridLayout* m = grid(prmMargins);
@@ -194,7 +348,7 @@ void FilmPanel::build() {
         {&lblForceMisesCaption, "lblForceMisesCaption", &lblForceMises, "lblForceMises", &lblForceMisesUnit},
         {&lblForceTrescaCaption, "lblForceTrescaCaption", &lblForceTresca, "lblForceTresca", &lblForceTrescaUnit},
     };
-    int row = 1;
+    row = 1;
     for (const auto& r : rows) {
         *r.caption = makeLabel(prmMargins, r.captionName);
         m->addWidget(*r.caption, row, 0);
@@ -235,11 +389,36 @@ void FilmPanel::buildResults(QGridLayout* g, int row) {
     // The ellipticity ratio is named by its symbol in both languages.
     resultRow(lblFilmKCaption, "lblFilmKCaption", lblFilmK, "lblFilmK", nullptr, nullptr);
     lblFilmKCaption->setText(QStringLiteral("k"));
+    // The formula's name beside k (its caption is its tooltip).
+    lblFilmFormulaCaption = makeLabel(prmFilm, "lblFilmFormulaCaption");
+    lblFilmFormulaCaption->hide();
+    lblFilmFormula = makeValue(prmFilm, "lblFilmFormula");
+    g->addWidget(lblFilmFormula, row - 1, 2, 1, 2, Qt::AlignLeft);
+    resultRow(lblThermalFactorCaption, "lblThermalFactorCaption", lblThermalFactor, "lblThermalFactor", nullptr,
+              nullptr);
+    const int centralRow = row;
     resultRow(lblFilmCentralCaption, "lblFilmCentralCaption", lblFilmCentral, "lblFilmCentral", &lblFilmCentralUnit,
               "lblFilmCentralUnit");
     resultRow(lblFilmMinCaption, "lblFilmMinCaption", lblFilmMin, "lblFilmMin", &lblFilmMinUnit, "lblFilmMinUnit");
     resultRow(lblFilmMinDHCaption, "lblFilmMinDHCaption", lblFilmMinDH, "lblFilmMinDH", &lblFilmMinDHUnit,
               "lblFilmMinDHUnit");
+    // The thermally reduced films beside the isothermal ones (their captions are tooltips).
+    lblFilmCentralThermalCaption = makeLabel(prmFilm, "lblFilmCentralThermalCaption");
+    lblFilmMinThermalCaption = makeLabel(prmFilm, "lblFilmMinThermalCaption");
+    lblFilmCentralThermalCaption->hide();
+    lblFilmMinThermalCaption->hide();
+    lblFilmCentralThermal = makeValue(prmFilm, "lblFilmCentralThermal");
+    lblFilmMinThermal = makeValue(prmFilm, "lblFilmMinThermal");
+    lblFilmCentralThermalUnit = makeLabel(prmFilm, "lblFilmCentralThermalUnit");
+    lblFilmMinThermalUnit = makeLabel(prmFilm, "lblFilmMinThermalUnit");
+    for (QLabel* u : {lblFilmCentralUnit, lblFilmMinUnit})
+        g->removeWidget(u);
+    g->addWidget(lblFilmCentralThermal, centralRow, 2, Qt::AlignRight);
+    g->addWidget(lblFilmCentralThermalUnit, centralRow, 3);
+    g->addWidget(lblFilmMinThermal, centralRow + 1, 2, Qt::AlignRight);
+    g->addWidget(lblFilmMinThermalUnit, centralRow + 1, 3);
+    lblFilmCentralUnit->hide();
+    lblFilmMinUnit->hide();
     resultRow(lblLambdaCaption, "lblLambdaCaption", lblLambda, "lblLambda", nullptr, nullptr);
     lblRegimeSuggested = makeLabel(prmFilm, "lblRegimeSuggested");
     // Opaque in the frame's colour: a new suggestion repaints itself, not the frame beneath it.
@@ -327,14 +506,53 @@ void FilmPanel::setLanguage() {
     prmFilm->titleLabel()->adjustSize();
     prmMargins->titleLabel()->setText(QStringLiteral(" %1 ").arg(line(kFilmMarginsLine)));
     prmMargins->titleLabel()->adjustSize();
-    const int captions[BoxCount] = {kFilmSpeed1Line,      kFilmSpeed2Line, kFilmEta0Line, kFilmAlphaLine,
-                                    kFilmTemperatureLine, kFilmRa1Line,    kFilmRa2Line};
+    prmContactTemp->titleLabel()->setText(QStringLiteral(" %1 ").arg(line(kFilmContactTemperatureTitleLine)));
+    prmContactTemp->titleLabel()->adjustSize();
+    prmContactTemp->setToolTip(line(kFilmFlashTipLine));
+    const int captions[BoxCount] = {kFilmSpeed1Line,       kFilmSpeed2Line,
+                                    kFilmEta0Line,         kFilmAlphaLine,
+                                    kFilmTemperatureLine,  kFilmRa1Line,
+                                    kFilmRa2Line,          kFilmAngleLine,
+                                    kFilmBetaLine,         kFilmOilConductivityLine,
+                                    kFilmFrictionLine,     kFilmBulkTemperatureLine,
+                                    kFilmLimitLine,        kFilmConductivityLine,
+                                    kFilmConductivityLine, kFilmBodyDensityLine,
+                                    kFilmBodyDensityLine,  kFilmSpecificHeatLine,
+                                    kFilmSpecificHeatLine};
     for (int b = 0; b < BoxCount; ++b)
         m_boxes[b].caption->setText(line(captions[b]));
+    // One row for both bodies: "Thermal conductivity 1, 2"; both speeds and roughnesses, "1, 2"
+    // in place of the first one's number.
+    for (Box b : {Conductivity1, Density1, SpecificHeat1})
+        m_boxes[b].caption->setText(line(captions[b]).arg(QStringLiteral("1, 2")));
+    for (Box b : {Speed1, Ra1}) {
+        QString caption = line(captions[b]);
+        if (caption.endsWith(QLatin1Char('1')))
+            caption = caption.left(caption.size() - 1) + QStringLiteral("1, 2");
+        m_boxes[b].caption->setText(caption);
+    }
+    m_boxes[BulkTemperature].caption->setText(line(kFilmBulkAndLimitLine));
+    lblFilmFormula->setToolTip(line(kFilmFormulaLine));
     lblEntrainment->setText(line(kFilmEntrainmentLine));
     optEntrain[0]->setText(line(kFilmAlongBLine));
     optEntrain[1]->setText(line(kFilmAlongALine));
+    optEntrain[2]->setText(line(kFilmAtAngleLine));
+    optEntrain[2]->setToolTip(line(kFilmAngleLine));
+    m_boxes[Angle].edit->setToolTip(line(kFilmAngleLine));
     lblMeanSpeedCaption->setText(line(kFilmMeanSpeedLine));
+    lblSlidingCaption->setText(line(kFilmSlidingLine));
+    lblMeanSpeedCaption->setText(line(kFilmMeanAndSlidingLine));
+    lblMeanSpeedCaption->setToolTip(line(kFilmMeanSpeedLine) + QStringLiteral(", ") + line(kFilmSlidingLine));
+    lblSlideToRollCaption->setText(line(kFilmSlideToRollLine));
+    lblFilmFormulaCaption->setText(line(kFilmFormulaLine));
+    lblThermalFactorCaption->setText(line(kFilmThermalFactorLine));
+    for (QLabel* l : {lblThermalFactorCaption, lblFilmCentralThermalCaption, lblFilmMinThermalCaption})
+        l->setToolTip(line(kFilmThermalTipLine));
+    lblFilmCentralThermalCaption->setText(line(kFilmCentralThermalLine));
+    lblFilmMinThermalCaption->setText(line(kFilmMinimumThermalLine));
+    lblFlashCaption->setText(line(kFilmFlashLine));
+    lblContactTempCaption->setText(line(kFilmContactTemperatureLine));
+    lblPecletCaption->setText(line(kFilmPecletLine));
     lblLubricant->setText(line(kFilmLubricantLine));
     cmdEditLubricants->setText(line(kFilmEditListLine));
     cmdEditLubricants->setToolTip(line(kFilmEditListTipLine));
@@ -432,12 +650,25 @@ void FilmPanel::showValue(Box b, double siValue) {
     info.typedSI = m_si;
 }
 
+void FilmPanel::showNoLimit() {
+    BoxInfo& info = m_boxes[TemperatureLimit];
+    info.value = 0;
+    info.edit->clear();
+    info.typed.clear();
+    info.typedSI = m_si;
+}
+
 void FilmPanel::setUnits(bool si) {
     if (si == m_si)
         return;
     m_si = si;
     for (int b = 0; b < BoxCount; ++b) {
         BoxInfo& info = m_boxes[b];
+        // An empty limit stays empty (none) in either system.
+        if (b == TemperatureLimit && info.edit->text().trimmed().isEmpty()) {
+            info.typed.clear();
+            continue;
+        }
         // Switching back shows the text as typed; the value stays the one typed.
         if (info.typedSI == si && !info.typed.isEmpty()) {
             info.edit->setText(info.typed);
@@ -513,6 +744,8 @@ void FilmPanel::lubricantChosen() {
         const bool ok = m_gradeShown->ok();
         showValue(Eta0, ok ? m_gradeShown->eta0 : m_boxes[Eta0].value);
         showValue(Alpha, ok ? m_gradeShown->alpha : m_boxes[Alpha].value);
+        showValue(Beta, ok ? m_gradeShown->beta : m_boxes[Beta].value);
+        showValue(OilConductivity, ok ? m_gradeShown->conductivity : m_boxes[OilConductivity].value);
     }
     updateLubricantControls();
     compute();
@@ -522,8 +755,8 @@ void FilmPanel::lubricantChosen() {
 void FilmPanel::updateLubricantControls() {
     // A grade gives eta0 and alpha at its temperature; typed values need no temperature.
     const bool grade = chosenGrade() != nullptr;
-    m_boxes[Eta0].edit->setReadOnly(grade);
-    m_boxes[Alpha].edit->setReadOnly(grade);
+    for (Box b : {Eta0, Alpha, Beta, OilConductivity})
+        m_boxes[b].edit->setReadOnly(grade);
     m_boxes[Temperature].edit->setEnabled(grade);
 }
 
@@ -552,6 +785,18 @@ FilmPanelState FilmPanel::state() const {
     s.inputs.temperature = m_boxes[Temperature].value;
     s.inputs.Ra1 = m_boxes[Ra1].value;
     s.inputs.Ra2 = m_boxes[Ra2].value;
+    s.inputs.entrainmentAngle = m_boxes[Angle].value;
+    s.inputs.beta = m_boxes[Beta].value;
+    s.inputs.oilConductivity = m_boxes[OilConductivity].value;
+    FlashInputs flash;
+    flash.friction = m_boxes[Friction].value;
+    flash.bulkTemperature = m_boxes[BulkTemperature].value;
+    flash.body1 = {m_boxes[Conductivity1].value, m_boxes[Density1].value, m_boxes[SpecificHeat1].value};
+    flash.body2 = {m_boxes[Conductivity2].value, m_boxes[Density2].value, m_boxes[SpecificHeat2].value};
+    // An empty limit box: no limit.
+    if (!m_boxes[TemperatureLimit].edit->text().trimmed().isEmpty())
+        flash.limit = m_boxes[TemperatureLimit].value;
+    s.inputs.flash = flash;
     if (const LubricantGrade* g = chosenGrade()) {
         s.inputs.grade = *g;
         s.grade = QString::fromStdString(g->name);
@@ -568,7 +813,28 @@ void FilmPanel::setState(const FilmPanelState& s) {
     showValue(Temperature, s.inputs.temperature);
     showValue(Ra1, s.inputs.Ra1);
     showValue(Ra2, s.inputs.Ra2);
-    optEntrain[s.inputs.entrainment == Entrainment::AlongA ? 1 : 0]->setChecked(true);
+    showValue(Angle, s.inputs.entrainmentAngle);
+    if (!s.inputs.grade) {
+        showValue(Beta, s.inputs.beta);
+        showValue(OilConductivity, s.inputs.oilConductivity);
+    }
+    const FlashInputs flash = s.inputs.flash.value_or(FlashInputs());
+    showValue(Friction, flash.friction);
+    showValue(BulkTemperature, flash.bulkTemperature);
+    showValue(Conductivity1, flash.body1.conductivity);
+    showValue(Conductivity2, flash.body2.conductivity);
+    showValue(Density1, flash.body1.density);
+    showValue(Density2, flash.body2.density);
+    showValue(SpecificHeat1, flash.body1.specificHeat);
+    showValue(SpecificHeat2, flash.body2.specificHeat);
+    if (flash.limit)
+        showValue(TemperatureLimit, *flash.limit);
+    else
+        showNoLimit();
+    optEntrain[s.inputs.entrainment == Entrainment::AlongA    ? 1
+               : s.inputs.entrainment == Entrainment::AtAngle ? 2
+                                                              : 0]
+        ->setChecked(true);
     if (cboLubricant->count() == 0)
         m_list = readLubricantList(m_listPath ? m_listPath() : QString());
     // Opened with a case or the settings, the list is followed as once opened by hand.
@@ -602,14 +868,15 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
     QVector<QPair<QString, QString>> e;
     e.append({QString::fromLatin1(kKeyOpen), m_open ? QStringLiteral("True") : QStringLiteral("False")});
     const bool grade = chosenGrade() != nullptr;
-    for (int b = 0; b < BoxCount; ++b) {
+    // The first seven boxes, the entrainment and the lubricant; then the boxes added later.
+    auto boxEntry = [&](int b) {
         const BoxInfo& info = m_boxes[b];
         QString text = info.edit->text();
         // A box that shows its value rounded (converted from the other unit system) keeps all
         // its digits: read back, then shown in the other system, it gives what was typed there.
         bool ok = false;
         const double shown = parseLocaleNumber(text.trimmed(), &ok);
-        const bool gradeBox = grade && (b == Eta0 || b == Alpha);
+        const bool gradeBox = grade && (b == Eta0 || b == Alpha || b == Beta || b == OilConductivity);
         if (ok && !gradeBox && filmValueToSI(info.quantity, shown, m_si) != info.value)
             text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
         // A grade without a viscosity at its temperature shows none: the one typed before is kept,
@@ -617,12 +884,17 @@ QVector<QPair<QString, QString>> FilmPanel::settingsEntries() const {
         if (gradeBox && text.trimmed().isEmpty())
             text = QString::number(filmValueFromSI(info.quantity, info.value, m_si), 'g', 17);
         e.append({QString::fromLatin1(kBoxKeys[b]), text});
-    }
-    e.append({QString::fromLatin1(kKeyEntrainment),
-              m_entrainment == Entrainment::AlongA ? QStringLiteral("a") : QStringLiteral("b")});
+    };
+    for (int b = 0; b <= Ra2; ++b)
+        boxEntry(b);
+    e.append({QString::fromLatin1(kKeyEntrainment), m_entrainment == Entrainment::AlongA    ? QStringLiteral("a")
+                                                    : m_entrainment == Entrainment::AtAngle ? QStringLiteral("angle")
+                                                                                            : QStringLiteral("b")});
     const LubricantGrade* g = chosenGrade();
     e.append({QString::fromLatin1(kKeyLubricant),
               g ? QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(g->name))) : QString()});
+    for (int b = Angle; b < BoxCount; ++b)
+        boxEntry(b);
     return e;
 }
 
@@ -631,16 +903,41 @@ void FilmPanel::applySettings(const QStringList& lines) {
     m_si = m_session.unitsSI();
     FilmPanelState s = state();
     bool found = false;
-    double* targets[BoxCount] = {&s.inputs.speed1,      &s.inputs.speed2, &s.inputs.eta0, &s.inputs.alpha,
-                                 &s.inputs.temperature, &s.inputs.Ra1,    &s.inputs.Ra2};
+    FlashInputs flash = s.inputs.flash.value_or(FlashInputs());
+    double limit = flash.limit.value_or(0);
+    double* targets[BoxCount] = {&s.inputs.speed1,
+                                 &s.inputs.speed2,
+                                 &s.inputs.eta0,
+                                 &s.inputs.alpha,
+                                 &s.inputs.temperature,
+                                 &s.inputs.Ra1,
+                                 &s.inputs.Ra2,
+                                 &s.inputs.entrainmentAngle,
+                                 &s.inputs.beta,
+                                 &s.inputs.oilConductivity,
+                                 &flash.friction,
+                                 &flash.bulkTemperature,
+                                 &limit,
+                                 &flash.body1.conductivity,
+                                 &flash.body2.conductivity,
+                                 &flash.body1.density,
+                                 &flash.body2.density,
+                                 &flash.body1.specificHeat,
+                                 &flash.body2.specificHeat};
     for (int b = 0; b < BoxCount; ++b) {
         const QString v = settingValue(lines, kBoxKeys[b], found);
         if (found && !v.isEmpty())
             *targets[b] = filmValueToSI(m_boxes[b].quantity, leadingNumber(v), m_si);
+        // A limit kept empty is none.
+        if (b == TemperatureLimit && found)
+            flash.limit = v.isEmpty() ? std::nullopt : std::optional<double>(limit);
     }
+    s.inputs.flash = flash;
     const QString entrain = settingValue(lines, kKeyEntrainment, found);
     if (found)
-        s.inputs.entrainment = entrain == QLatin1String("a") ? Entrainment::AlongA : Entrainment::AlongB;
+        s.inputs.entrainment = entrain == QLatin1String("a")       ? Entrainment::AlongA
+                               : entrain == QLatin1String("angle") ? Entrainment::AtAngle
+                                                                   : Entrainment::AlongB;
     const QString open = settingValue(lines, kKeyOpen, found);
     s.open = found && open == QLatin1String("True");
     const QString grade = QUrl::fromPercentEncoding(settingValue(lines, kKeyLubricant, found).toLatin1());

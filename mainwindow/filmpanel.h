@@ -93,7 +93,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum Box { Speed1, Speed2, Eta0, Alpha, Temperature, Ra1, Ra2, BoxCount };
+    enum Box {
+        Speed1,
+        Speed2,
+        Eta0,
+        Alpha,
+        Temperature,
+        Ra1,
+        Ra2,
+        // Added after the first seven: the entrainment's angle, the typed oil's thermal data, and
+        // the contact temperature's inputs.
+        Angle,
+        Beta,
+        OilConductivity,
+        Friction,
+        BulkTemperature,
+        TemperatureLimit,
+        Conductivity1,
+        Conductivity2,
+        Density1,
+        Density2,
+        SpecificHeat1,
+        SpecificHeat2,
+        BoxCount
+    };
     struct BoxInfo {
         QLineEdit* edit = nullptr;
         QLabel* caption = nullptr;
@@ -112,6 +135,7 @@ private:
     void setUnits(bool si);
     void boxEdited(Box b);
     void showValue(Box b, double siValue);
+    void showNoLimit();
     // The lubricant box changed: the user's choice, and what any change of it sets.
     void lubricantChosen();
     void updateLubricantControls();
@@ -123,6 +147,7 @@ private:
     void compute();
     void paintResults();
     void paintMargins();
+    void paintContactTemperature();
     // Shows a value with a blank on both sides, on `colour`; only what changed is set.
     void setValue(QLabel* label, const QString& text, const QColor& colour, const QString& tip = QString());
     // "Suggested:" and a regime (1 to 3) of the window's lubrication list.
@@ -143,12 +168,24 @@ private:
     QPushButton* m_toggle = nullptr;
     std::array<BoxInfo, BoxCount> m_boxes{};
     QLabel *lblEntrainment = nullptr, *lblLubricant = nullptr, *lblGradeState = nullptr;
-    std::array<QRadioButton*, 2> optEntrain{};
+    std::array<QRadioButton*, 3> optEntrain{};
     QComboBox* cboLubricant = nullptr;
     std::function<void(int regime)> m_chooseRegime;
     QPushButton* cmdEditLubricants = nullptr;
     QLabel *lblMeanSpeedCaption = nullptr, *lblMeanSpeed = nullptr, *lblMeanSpeedUnit = nullptr;
     QLabel *lblFilmKCaption = nullptr, *lblFilmK = nullptr;
+    QLabel *lblSlidingCaption = nullptr, *lblSliding = nullptr, *lblSlidingUnit = nullptr;
+    QLabel *lblSlideToRollCaption = nullptr, *lblSlideToRoll = nullptr;
+    QLabel *lblFilmFormulaCaption = nullptr, *lblFilmFormula = nullptr;
+    QLabel *lblThermalFactorCaption = nullptr, *lblThermalFactor = nullptr;
+    QLabel *lblFilmCentralThermalCaption = nullptr, *lblFilmCentralThermal = nullptr,
+           *lblFilmCentralThermalUnit = nullptr;
+    QLabel *lblFilmMinThermalCaption = nullptr, *lblFilmMinThermal = nullptr, *lblFilmMinThermalUnit = nullptr;
+    PanelFrame* prmContactTemp = nullptr;
+    QLabel *lblFlashCaption = nullptr, *lblFlash = nullptr, *lblFlashUnit = nullptr;
+    QLabel *lblContactTempCaption = nullptr, *lblContactTemp = nullptr, *lblContactTempUnit = nullptr;
+    QLabel *lblPecletCaption = nullptr, *lblPeclet = nullptr;
+    QLabel* lblContactTempMessage = nullptr;
     QLabel *lblFilmCentralCaption = nullptr, *lblFilmCentral = nullptr, *lblFilmCentralUnit = nullptr;
     QLabel *lblFilmMinCaption = nullptr, *lblFilmMin = nullptr, *lblFilmMinUnit = nullptr;
     QLabel *lblFilmMinDHCaption = nullptr, *lblFilmMinDH = nullptr, *lblFilmMinDHUnit = nullptr;

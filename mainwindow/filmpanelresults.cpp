@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace calvoro {
 
@@ -61,16 +62,28 @@ void FilmPanel::paintResults() {
     lblEntrainment->setVisible(!lineContact);
     for (QRadioButton* o : optEntrain)
         o->setVisible(!lineContact);
+    for (QWidget* w : {static_cast<QWidget*>(m_boxes[Angle].edit), static_cast<QWidget*>(m_boxes[Angle].unit)})
+        w->setVisible(!lineContact);
     for (QWidget* w : {static_cast<QWidget*>(lblFilmKCaption), static_cast<QWidget*>(lblFilmK)})
         w->setVisible(!lineContact);
     for (QWidget* w : {lblFilmMinDHCaption, lblFilmMinDH, lblFilmMinDHUnit})
         w->setVisible(lineContact);
 
-    const double u = (m_boxes[Speed1].value + m_boxes[Speed2].value) / 2;
-    setValue(lblMeanSpeed, filmNumberText(filmValueFromSI(FilmQuantity::Speed, u, m_si), 4), validResultColour());
+    const double u1 = m_boxes[Speed1].value, u2 = m_boxes[Speed2].value;
+    const double u = u1 / 2 + u2 / 2;
+    auto speedText = [this](double v) {
+        const QString t = filmNumberText(std::fabs(filmValueFromSI(FilmQuantity::Speed, v, m_si)), 4);
+        return v < 0 ? QStringLiteral("-") + t : t;
+    };
+    // No entrainment (u <= 0) is no valid film: the mean shows so.
+    setValue(lblMeanSpeed, speedText(u), u > 0 ? validResultColour() : invalidColour());
     lblMeanSpeedUnit->setText(filmUnitCaption(FilmQuantity::Speed, m_si));
+    setValue(lblSliding, speedText(u1 - u2), validResultColour());
+    lblSlidingUnit->setText(filmUnitCaption(FilmQuantity::Speed, m_si));
+    setValue(lblSlideToRoll, u > 0 ? filmNumberText(std::fabs(u1 - u2) / u, 3) : kNone, validResultColour());
     const QString thicknessUnit = filmUnitCaption(FilmQuantity::Thickness, m_si);
-    for (QLabel* l : {lblFilmCentralUnit, lblFilmMinUnit, lblFilmMinDHUnit})
+    for (QLabel* l :
+         {lblFilmCentralUnit, lblFilmMinUnit, lblFilmMinDHUnit, lblFilmCentralThermalUnit, lblFilmMinThermalUnit})
         l->setText(thicknessUnit);
 
     const FilmResults& f = m_results.film;
@@ -80,21 +93,39 @@ void FilmPanel::paintResults() {
     QString message;
     lblGradeState->clear();
     m_gradeShown.reset();
+    if (!chosenGrade())
+        m_boxes[Alpha].edit->setToolTip(QString());
     if (const LubricantGrade* grade = chosenGrade()) {
         // The grade's eta0 and alpha at the temperature, shown in their boxes whether the contact
         // has results or not; at a temperature it has no viscosity for, none.
         const LubricantState& g = m_gradeShown.emplace(lubricantAt(*grade, m_boxes[Temperature].value));
         m_boxes[Eta0].edit->setText(g.ok() ? filmNumberText(filmValueFromSI(FilmQuantity::Viscosity, g.eta0, m_si), 4)
                                            : QString());
+        // alpha at the temperature for a grade with an oil class, the list's otherwise.
+        const double alpha = g.ok() ? g.alpha : grade->alpha;
         m_boxes[Alpha].edit->setText(
-            QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, grade->alpha, m_si), 'g', 4));
-        if (g.ok())
-            lblGradeState->setText(
-                line(kFilmGradeStateLine)
-                    .arg(filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, g.nu, m_si), 4) +
-                             QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
-                         filmNumberText(filmValueFromSI(FilmQuantity::Density, g.rho, m_si), 4) + QLatin1Char(' ') +
-                             filmUnitCaption(FilmQuantity::Density, m_si)));
+            QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity, alpha, m_si), 'g', 4));
+        m_boxes[Beta].edit->setText(
+            g.ok() ? QLocale().toString(filmValueFromSI(FilmQuantity::PerTemperature, g.beta, m_si), 'g', 4)
+                   : QString());
+        m_boxes[OilConductivity].edit->setText(
+            filmBoxText(filmValueFromSI(FilmQuantity::Conductivity, grade->conductivity, m_si)));
+        if (g.ok()) {
+            QString state = line(kFilmGradeStateLine)
+                                .arg(filmNumberText(filmValueFromSI(FilmQuantity::KinematicViscosity, g.nu, m_si), 4) +
+                                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::KinematicViscosity, m_si),
+                                     filmNumberText(filmValueFromSI(FilmQuantity::Density, g.rho, m_si), 4) +
+                                         QLatin1Char(' ') + filmUnitCaption(FilmQuantity::Density, m_si));
+            // alpha of the oil class: said where it is shown, in the alpha box's tooltip.
+            m_boxes[Alpha].edit->setToolTip(
+                g.alphaOfClass ? line(kFilmAlphaOfClassLine)
+                                     .arg(QLocale().toString(
+                                              filmValueFromSI(FilmQuantity::PressureViscosity, g.alpha, m_si), 'g', 4) +
+                                              QLatin1Char(' ') + filmUnitCaption(FilmQuantity::PressureViscosity, m_si),
+                                          QString::fromLatin1(oilClassName(grade->oilClass)))
+                               : QString());
+            lblGradeState->setText(state);
+        }
     }
     lblGradeState->setVisible(!lblGradeState->text().isEmpty());
     if (f.computed) {
@@ -103,6 +134,15 @@ void FilmPanel::paintResults() {
         setValue(lblFilmCentral, thickness(f.central), colour);
         setValue(lblFilmMin, thickness(f.minimum), colour);
         setValue(lblFilmMinDH, thickness(f.minimumDowsonHigginson), validResultColour());
+        setValue(lblFilmFormula, QString::fromLatin1(filmFormulaName(f.formula)), validResultColour());
+        if (f.thermalComputed) {
+            setValue(lblThermalFactor, filmNumberText(f.thermalFactor, 3), colour);
+            setValue(lblFilmCentralThermal, thickness(f.centralThermal), colour);
+            setValue(lblFilmMinThermal, thickness(f.minimumThermal), colour);
+        } else {
+            for (QLabel* l : {lblThermalFactor, lblFilmCentralThermal, lblFilmMinThermal})
+                setValue(l, kNone, validResultColour());
+        }
         if (f.lambdaDefined)
             setValue(lblLambda, filmNumberText(f.lambda, 3), colour);
         else
@@ -110,7 +150,8 @@ void FilmPanel::paintResults() {
         if (!f.ellipticityInRange)
             message = line(kFilmEllipticityLine);
     } else {
-        for (QLabel* l : {lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda})
+        for (QLabel* l : {lblFilmK, lblFilmCentral, lblFilmMin, lblFilmMinDH, lblLambda, lblFilmFormula,
+                          lblThermalFactor, lblFilmCentralThermal, lblFilmMinThermal})
             setValue(l, kNone, validResultColour());
         const int problemLine = filmProblemLanguageLine(f.problem);
         // Without contact results the window says why; the film adds nothing to it.
@@ -131,7 +172,41 @@ void FilmPanel::paintResults() {
     }
     lblFilmMessage->setText(message);
     lblFilmMessage->setVisible(!message.isEmpty());
+    paintContactTemperature();
     paintMargins();
+}
+
+void FilmPanel::paintContactTemperature() {
+    for (Box b : {Friction, BulkTemperature, TemperatureLimit, Conductivity1, Density1, SpecificHeat1})
+        m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
+    // Two boxes on a row show the unit after the second.
+    for (Box b : {TemperatureLimit, Conductivity2, Density2, SpecificHeat2})
+        m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
+    const FilmResults& f = m_results.film;
+    lblFlashUnit->setText(filmUnitCaption(FilmQuantity::TemperatureRise, m_si));
+    lblContactTempUnit->setText(filmUnitCaption(FilmQuantity::Temperature, m_si));
+    QString message;
+    if (f.computed && f.flashComputed) {
+        const QColor flashColour = f.flashInRange ? validResultColour() : invalidColour();
+        setValue(lblPeclet, filmNumberText(f.peclet1, 3) + QStringLiteral(", ") + filmNumberText(f.peclet2, 3),
+                 flashColour);
+        const QString peclet = line(kFilmPecletLine) + QStringLiteral(": ") + filmNumberText(f.peclet1, 3) +
+                               QStringLiteral(", ") + filmNumberText(f.peclet2, 3);
+        setValue(lblFlash, filmNumberText(filmValueFromSI(FilmQuantity::TemperatureRise, f.flashTemperature, m_si), 4),
+                 flashColour, peclet);
+        const double shown = filmValueFromSI(FilmQuantity::Temperature, f.contactTemperature, m_si);
+        const QString text = shown < 0 ? QStringLiteral("-") + filmNumberText(-shown, 4) : filmNumberText(shown, 4);
+        setValue(lblContactTemp, text, f.aboveLimit || !f.flashInRange ? invalidColour() : validResultColour());
+        if (f.aboveLimit)
+            message = line(kFilmAboveLimitLine);
+        if (!f.flashInRange)
+            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + line(kFilmPecletRangeLine);
+    } else {
+        for (QLabel* l : {lblPeclet, lblFlash, lblContactTemp})
+            setValue(l, kNone, validResultColour());
+    }
+    lblContactTempMessage->setText(message);
+    lblContactTempMessage->setVisible(!message.isEmpty());
 }
 
 QString FilmPanel::suggestionText(int regime) const {
@@ -182,7 +257,7 @@ QList<QPair<QString, QString>> FilmPanel::reportRows() const {
     in.si = m_si;
     in.lines = m_lines;
     std::array<QString, 7> typed;
-    for (int b = 0; b < BoxCount; ++b)
+    for (int b = 0; b < int(typed.size()); ++b)
         typed[std::size_t(b)] = m_boxes[b].edit->text();
     in.typedTexts = typed;
     in.message = lblFilmMessage->text();

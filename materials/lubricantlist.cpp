@@ -39,6 +39,12 @@ bool parseGrade(const QString& line, LubricantGrade& grade) {
         !parseField(f.at(3), grade.rho15) || !parseField(f.at(4), alphaPerGPa))
         return false;
     grade.alpha = alphaPerGPa * kPerGPa;
+    // Columns added later, empty or missing in older lists: the oil class (alpha then follows the
+    // viscosity at the temperature) and the oil's thermal conductivity.
+    if (f.size() > kLubricantFields && !oilClassOfName(f.at(5).trimmed().toLatin1().constData(), grade.oilClass))
+        return false;
+    if (f.size() > kLubricantFields + 1 && !f.at(6).trimmed().isEmpty() && !parseField(f.at(6), grade.conductivity))
+        return false;
     return lubricantGradeProblem(grade) == LubricantProblem::None;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The lubricant list LubList.csv beside the material list: a header line, then one lubricant
 // per line with five comma-separated fields (name, kinematic viscosity at 40 and at 100 degrees C
-// in mm2/s, density at 15 degrees C in kg/m3, pressure-viscosity coefficient in 1/GPa), Latin-1
+// in mm2/s, density at 15 degrees C in kg/m3, pressure-viscosity coefficient in 1/GPa) and two
+// optional ones (the oil class "mineral", "PAO" or "polyglycol", empty for none; the oil's
+// thermal conductivity in W/(m K), empty for kOilConductivityDefault), Latin-1
 // text with CR LF, "." as the decimal separator. The shipped list stands in for a missing or
 // unusable file; the program writes the file only when the user asks to edit a list that is
 // not there yet, so a list the user keeps survives every update.
@@ -39,8 +41,8 @@ struct LubricantListLoad {
 
 // The grades of a list text (its first line is the header, whatever it holds). Lines that are
 // empty are skipped; a line without a name, with fewer than five fields, a field that is not a
-// number, or values outside a lubricant's domain is left out and the first one is named. Fields
-// after the fifth are carried along unread.
+// number, an oil class that is not one, or values outside a lubricant's domain is left out and
+// the first one is named. Fields after the seventh are carried along unread.
 LubricantListLoad parseLubricantList(const QString& text);
 
 // Reads the file at `path`: missing, the shipped list without a problem; unreadable or too

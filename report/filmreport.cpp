@@ -78,7 +78,8 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
             // A grade's eta0 and alpha at the temperature, as the panel shows them in its boxes:
             // no eta0 where the grade has no viscosity.
             if (b == Alpha)
-                number = QLocale().toString(filmValueFromSI(box.quantity, f.grade->alpha, si), 'g', 4);
+                number = QLocale().toString(
+                    filmValueFromSI(box.quantity, gradeState.ok() ? gradeState.alpha : f.grade->alpha, si), 'g', 4);
             else
                 number =
                     gradeState.ok() ? filmNumberText(filmValueFromSI(box.quantity, gradeState.eta0, si), 4) : kNone;
@@ -91,12 +92,23 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
     };
     boxText(Speed1);
     boxText(Speed2);
+    auto signedNumber = [](double v, int digits) {
+        return v < 0 ? QStringLiteral("-") + filmNumberText(-v, digits) : filmNumberText(v, digits);
+    };
+    const double u = f.speed1 / 2 + f.speed2 / 2;
     rows.append({L(kFilmMeanSpeedLine),
-                 withUnit(filmNumberText(filmValueFromSI(FilmQuantity::Speed, (f.speed1 + f.speed2) / 2, si), 4),
-                          FilmQuantity::Speed)});
-    if (!in.lineContact)
-        rows.append(
-            {L(kFilmEntrainmentLine), L(f.entrainment == Entrainment::AlongA ? kFilmAlongALine : kFilmAlongBLine)});
+                 withUnit(signedNumber(filmValueFromSI(FilmQuantity::Speed, u, si), 4), FilmQuantity::Speed)});
+    rows.append(
+        {L(kFilmSlidingLine), withUnit(signedNumber(filmValueFromSI(FilmQuantity::Speed, f.speed1 - f.speed2, si), 4),
+                                       FilmQuantity::Speed)});
+    rows.append({L(kFilmSlideToRollLine), u > 0 ? filmNumberText(std::fabs(f.speed1 - f.speed2) / u, 3) : kNone});
+    if (!in.lineContact) {
+        QString entrain = L(f.entrainment == Entrainment::AlongA ? kFilmAlongALine : kFilmAlongBLine);
+        if (f.entrainment == Entrainment::AtAngle)
+            entrain = L(kFilmAtAngleLine) + QLatin1Char(' ') + signedNumber(f.entrainmentAngle, 4) +
+                      QString::fromUtf8("\u00b0");
+        rows.append({L(kFilmEntrainmentLine), entrain});
+    }
     rows.append({L(kFilmLubricantLine), grade ? in.gradeName : L(kFilmTypedValuesLine).trimmed()});
     if (grade) {
         boxText(Temperature);
@@ -118,12 +130,32 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
         return withUnit(film.computed ? filmNumberText(filmValueFromSI(FilmQuantity::Thickness, metres, si)) : kNone,
                         FilmQuantity::Thickness);
     };
+    if (!grade && f.beta > 0) {
+        rows.append({L(kFilmBetaLine), withUnit(filmBoxText(filmValueFromSI(FilmQuantity::PerTemperature, f.beta, si)),
+                                                FilmQuantity::PerTemperature)});
+        rows.append({L(kFilmOilConductivityLine),
+                     withUnit(filmBoxText(filmValueFromSI(FilmQuantity::Conductivity, f.oilConductivity, si)),
+                              FilmQuantity::Conductivity)});
+    }
+    if (grade && gradeState.ok() && gradeState.alphaOfClass)
+        rows.append({QString(), L(kFilmAlphaOfClassLine)
+                                    .arg(withUnit(QLocale().toString(filmValueFromSI(FilmQuantity::PressureViscosity,
+                                                                                     gradeState.alpha, si),
+                                                                     'g', 4),
+                                                  FilmQuantity::PressureViscosity),
+                                         QString::fromLatin1(oilClassName(f.grade->oilClass)))});
     if (!in.lineContact)
         rows.append({QStringLiteral("k"), film.computed ? filmNumberText(film.ellipticity, 3) : kNone});
+    rows.append({L(kFilmFormulaLine), film.computed ? QString::fromLatin1(filmFormulaName(film.formula)) : kNone});
     rows.append({L(kFilmCentralLine), thickness(film.central)});
     rows.append({L(kFilmMinimumLine), thickness(film.minimum)});
     if (in.lineContact)
         rows.append({L(kFilmMinimumDHLine), thickness(film.minimumDowsonHigginson)});
+    if (film.computed && film.thermalComputed) {
+        rows.append({L(kFilmThermalFactorLine), filmNumberText(film.thermalFactor, 3)});
+        rows.append({L(kFilmCentralThermalLine), thickness(film.centralThermal)});
+        rows.append({L(kFilmMinimumThermalLine), thickness(film.minimumThermal)});
+    }
     rows.append({L(kFilmLambdaLine), film.computed && film.lambdaDefined ? filmNumberText(film.lambda, 3) : kNone});
     const int regime = int(film.suggested);
     if (film.computed && regime > 0)
@@ -139,6 +171,45 @@ QList<QPair<QString, QString>> filmReportRows(const FilmReportInput& in, const R
     }
     if (!message.isEmpty())
         rows.append({QString(), message});
+
+    // The contact temperature.
+    if (f.flash) {
+        const FlashInputs& fl = *f.flash;
+        auto temperature = [&](double c) {
+            return withUnit(signedNumber(filmValueFromSI(FilmQuantity::Temperature, c, si), 4),
+                            FilmQuantity::Temperature);
+        };
+        auto pair = [&](double v1, double v2, FilmQuantity q) {
+            return filmBoxText(filmValueFromSI(q, v1, si)) + QStringLiteral(", ") +
+                   withUnit(filmBoxText(filmValueFromSI(q, v2, si)), q);
+        };
+        rows.append({L(kFilmContactTemperatureTitleLine), QString()});
+        rows.append({L(kFilmFrictionLine), filmBoxText(fl.friction)});
+        rows.append({L(kFilmBulkTemperatureLine), temperature(fl.bulkTemperature)});
+        if (fl.limit)
+            rows.append({L(kFilmLimitLine), temperature(*fl.limit)});
+        const QString both = QStringLiteral("1, 2");
+        rows.append({L(kFilmConductivityLine).arg(both),
+                     pair(fl.body1.conductivity, fl.body2.conductivity, FilmQuantity::Conductivity)});
+        rows.append(
+            {L(kFilmBodyDensityLine).arg(both), pair(fl.body1.density, fl.body2.density, FilmQuantity::Density)});
+        rows.append({L(kFilmSpecificHeatLine).arg(both),
+                     pair(fl.body1.specificHeat, fl.body2.specificHeat, FilmQuantity::SpecificHeat)});
+        const bool shown = film.computed && film.flashComputed;
+        rows.append(
+            {L(kFilmPecletLine),
+             shown ? filmNumberText(film.peclet1, 3) + QStringLiteral(", ") + filmNumberText(film.peclet2, 3) : kNone});
+        rows.append({L(kFilmFlashLine),
+                     shown ? withUnit(filmNumberText(
+                                          filmValueFromSI(FilmQuantity::TemperatureRise, film.flashTemperature, si), 4),
+                                      FilmQuantity::TemperatureRise)
+                           : kNone});
+        rows.append({L(kFilmContactTemperatureLine), shown ? temperature(film.contactTemperature) : kNone});
+        if (shown && film.aboveLimit)
+            rows.append({QString(), L(kFilmAboveLimitLine)});
+        if (shown && !film.flashInRange)
+            rows.append({QString(), L(kFilmPecletRangeLine)});
+    }
 
     // The margins, body 1 and body 2 on one row.
     const StrengthMargins& m = results.margins;

@@ -33,9 +33,18 @@ const Units kUnits[] = {
     {1e-6, 1e-6, "mm\xc2\xb2/s", "cSt"},                                                 // KinematicViscosity
     {1.0, kKilogramsPerCubicMetrePerPoundPerCubicFoot, "kg/m\xc2\xb3", "lb/ft\xc2\xb3"}, // Density
     {1e-6, kMetresPerInch* kMetresPerInch, "mm\xc2\xb2", "in\xc2\xb2"},                  // Area
+    {1.0, kWattsPerMetreKelvinPerBtuPerHourFootF, "W/(m\xc2\xb7K)",
+     "BTU/(h\xc2\xb7"
+     "ft\xc2\xb7\xc2\xb0"
+     "F)"},
+    {1.0, kJoulesPerKilogramKelvinPerBtuPerPoundF, "J/(kg\xc2\xb7K)",
+     "BTU/(lb\xc2\xb7\xc2\xb0"
+     "F)"},
+    {1.0, 5.0 / 9.0, "K", u8"\u00b0F"},     // TemperatureRise
+    {1.0, 9.0 / 5.0, "1/K", u8"1/\u00b0F"}, // PerTemperature
 };
 
-static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::Area) + 1,
+static_assert(sizeof kUnits / sizeof kUnits[0] == static_cast<std::size_t>(DisplayQuantity::PerTemperature) + 1,
               "one row per quantity");
 
 const Units& unitsOf(DisplayQuantity q) {

@@ -29,6 +29,11 @@ enum class DisplayQuantity {
     KinematicViscosity, // mm2/s or cSt (the same unit)
     Density,            // kg/m3 or lb/ft3
     Area,               // the contact area: mm2 or in2
+    // The contact temperature's inputs and results.
+    Conductivity,    // W/(m K) or BTU/(h ft F)
+    SpecificHeat,    // J/(kg K) or BTU/(lb F)
+    TemperatureRise, // K or degrees F of a difference (no offset)
+    PerTemperature,  // 1/K or 1/F
 };
 
 // Exact by definition: 1 in = 25.4 mm, 1 lbf = 4.4482216152605 N, 1 ft = 0.3048 m, 1 lb =
@@ -44,6 +49,10 @@ constexpr double kMetresPerSecondPerFootPerMinute = 0.00508; // 0.3048 m in 60 s
 constexpr double kPascalSecondsPerCentipoise = 1e-3;
 constexpr double kKilogramsPerCubicMetrePerPoundPerCubicFoot = 16.018463373960138;
 constexpr double kJoulesPerInchPound = kMetresPerInch * kNewtonsPerLbf; // 1 in·lbf
+// The International Table BTU, 1055.05585262 J: 1 BTU/(h ft F) = 1055.05585262 / 3600 / 0.3048
+// / (5/9) W/(m K); 1 BTU/(lb F) = 4186.8 J/(kg K).
+constexpr double kWattsPerMetreKelvinPerBtuPerHourFootF = 1.7307346663713912;
+constexpr double kJoulesPerKilogramKelvinPerBtuPerPoundF = 4186.8;
 
 // SI value per shown unit (for a temperature: per degree).
 double displayDivisor(DisplayQuantity q, bool si);

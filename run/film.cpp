@@ -34,6 +34,8 @@ FilmProblem problemOfLubricant(LubricantProblem p) {
         return FilmProblem::PressureViscosity;
     case LubricantProblem::TemperatureOutOfRange:
         return FilmProblem::TemperatureOutOfRange;
+    case LubricantProblem::Conductivity:
+        return FilmProblem::GradeConductivity;
     }
     return FilmProblem::GradeViscosities;
 }
@@ -64,6 +66,27 @@ FilmProblem problemOfPositive(double v, FilmProblem notFinite, FilmProblem notPo
     if (!(v > 0))
         return notPositive;
     return subnormal(v) ? tooSmall : FilmProblem::None;
+}
+
+double entrainmentAngleOf(const FilmInputs& in) {
+    switch (in.entrainment) {
+    case Entrainment::AlongB:
+        return 0;
+    case Entrainment::AlongA:
+        return 90;
+    case Entrainment::AtAngle:
+        break;
+    }
+    return in.entrainmentAngle;
+}
+
+bool flashInputsUsable(const FlashInputs& f) {
+    bool ok = std::isfinite(f.friction) && f.friction >= 0 && std::isfinite(f.bulkTemperature) &&
+              f.bulkTemperature > -273.15 && (!f.limit || std::isfinite(*f.limit));
+    for (const BodyThermal* b : {&f.body1, &f.body2})
+        for (double v : {b->conductivity, b->density, b->specificHeat})
+            ok = ok && positiveFinite(v) && !subnormal(v);
+    return ok;
 }
 
 } // namespace
@@ -98,10 +121,25 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
     FilmResults r;
     r.lineContact = c.line;
     for (double speed : {in.speed1, in.speed2}) {
-        r.problem =
-            problemOfNotNegative(speed, FilmProblem::SpeedNotFinite, FilmProblem::Speed, FilmProblem::SpeedTooSmall);
+        r.problem = problemOfNotNegative(std::fabs(speed), FilmProblem::SpeedNotFinite, FilmProblem::Speed,
+                                         FilmProblem::SpeedTooSmall);
         if (r.problem != FilmProblem::None)
             return r;
+    }
+    // Halved before the sum, so that two speeds near the largest double keep a finite mean.
+    const double u = in.speed1 / 2 + in.speed2 / 2;
+    if (!(u > 0)) {
+        r.problem = FilmProblem::Speed;
+        return r;
+    }
+    const double angle = entrainmentAngleOf(in);
+    if (!c.line && !std::isfinite(angle)) {
+        r.problem = FilmProblem::EntrainmentAngle;
+        return r;
+    }
+    if (in.flash && !flashInputsUsable(*in.flash)) {
+        r.problem = FilmProblem::Flash;
+        return r;
     }
     for (double Ra : {in.Ra1, in.Ra2}) {
         r.problem = problemOfNotNegative(Ra, FilmProblem::RoughnessNotFinite, FilmProblem::Roughness,
@@ -124,13 +162,30 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
                                           FilmProblem::PressureViscosity, FilmProblem::PressureViscosityTooSmall);
         if (r.problem != FilmProblem::None)
             return r;
+        if (!(std::isfinite(in.beta) && in.beta >= 0 && positiveFinite(in.oilConductivity) &&
+              !subnormal(in.oilConductivity))) {
+            r.problem = FilmProblem::Thermal;
+            return r;
+        }
         r.lubricant.eta0 = in.eta0;
         r.lubricant.alpha = in.alpha;
+        r.lubricant.beta = subnormal(in.beta) ? 0.0 : in.beta;
+        r.lubricant.conductivity = in.oilConductivity;
     }
 
     const double Ep = reducedModulus(c.E1, c.nu1, c.E2, c.nu2);
-    // The effective radius along the entrainment: 1/(2B) across the long axis, 1/(2A) along it.
-    const double curvature = c.line || in.entrainment == Entrainment::AlongB ? c.B : c.A;
+    // The reduced radii along the entrainment (Re) and across it (Rs): the gap is A x^2 + B y^2
+    // with b along y, so an entrainment at theta from b sees the curvature B cos^2 + A sin^2.
+    const double theta = c.line ? 0.0 : angle * kPi / 180;
+    double cs = std::cos(theta), sn = std::sin(theta);
+    // The principal directions exactly, so that "along a" is a principal axis as "along b" is.
+    if (std::fmod(angle, 90.0) == 0) {
+        const int quarter = int(std::fmod(std::fabs(angle) / 90, 2.0));
+        cs = quarter == 0 ? 1.0 : 0.0;
+        sn = 1 - cs;
+    }
+    const double curvature = c.line ? c.B : c.B * cs * cs + c.A * sn * sn;
+    const double across = c.B * sn * sn + c.A * cs * cs;
     const double Rx = 1 / (2 * curvature);
     const bool lineOk = !c.line || positiveFinite(c.length);
     if (!positiveFinite(Ep) || !positiveFinite(Rx) || !positiveFinite(c.Fn) || !lineOk || !(c.aOverB >= 1)) {
@@ -138,44 +193,89 @@ FilmResults filmThickness(const FilmInputs& in, const FilmContact& c) {
         return r;
     }
     const double eta0 = r.lubricant.eta0, alpha = r.lubricant.alpha;
-    const double u = (in.speed1 + in.speed2) / 2;
     r.reducedModulus = Ep;
     r.speed = u;
+    r.sliding = in.speed1 - in.speed2;
+    r.slideToRoll = std::fabs(r.sliding) / u;
     r.radius = Rx;
     r.U = eta0 * u / (Ep * Rx);
     r.G = alpha * Ep;
     if (c.line) {
         const double W = c.Fn / (Ep * Rx * c.length);
         r.W = W;
+        r.formula = FilmFormula::PanHamrock;
         // Pan-Hamrock, and Dowson-Higginson for comparison.
         r.minimum = Rx * 1.714 * std::pow(W, -0.128) * std::pow(r.U, 0.694) * std::pow(r.G, 0.568);
         r.central = Rx * 2.922 * std::pow(W, -0.166) * std::pow(r.U, 0.692) * std::pow(r.G, 0.470);
         r.minimumDowsonHigginson = Rx * 2.65 * std::pow(r.U, 0.70) * std::pow(r.G, 0.54) * std::pow(W, -0.13);
     } else {
-        const double k = in.entrainment == Entrainment::AlongB ? c.aOverB : 1 / c.aOverB;
         const double W = c.Fn / (Ep * Rx * Rx);
         r.W = W;
-        r.ellipticity = k;
-        // A circle is k = 1 in either direction; the bounds themselves are inside the fit.
-        r.ellipticityInRange = k >= kFilmEllipticityMin * (1 - 1e-12) && k <= kFilmEllipticityMax;
-        // Hamrock-Dowson.
-        r.central = Rx * 2.69 * std::pow(r.U, 0.67) * std::pow(r.G, 0.53) * std::pow(W, -0.067) *
-                    (1 - 0.61 * std::exp(-0.73 * k));
-        r.minimum =
-            Rx * 3.63 * std::pow(r.U, 0.68) * std::pow(r.G, 0.49) * std::pow(W, -0.073) * (1 - std::exp(-0.68 * k));
+        r.entrainmentAngle = angle;
+        // The ellipse's semi-axis across the entrainment over the one along it (b = 1 along y,
+        // a = a/b along x; the entrainment runs along (sin, cos)).
+        const double along = 1 / std::sqrt(sn * sn / (c.aOverB * c.aOverB) + cs * cs);
+        const double acrossAxis = 1 / std::sqrt(cs * cs / (c.aOverB * c.aOverB) + sn * sn);
+        r.ellipticity = acrossAxis / along;
+        r.radiusRatio = across > 0 ? curvature / across : HUGE_VAL;
+        // Along a principal axis, Hamrock and Dowson's fits where they were fitted (a circle is
+        // k = 1 in either direction); otherwise Chittenden et al., whose Re and Rs take any angle.
+        const bool principal = sn == 0 || cs == 0;
+        const bool hdRange = r.ellipticity >= kFilmEllipticityMin * (1 - 1e-12) && r.ellipticity <= kFilmEllipticityMax;
+        if (principal && hdRange) {
+            const double kk = r.ellipticity;
+            r.formula = FilmFormula::HamrockDowson;
+            r.central = Rx * 2.69 * std::pow(r.U, 0.67) * std::pow(r.G, 0.53) * std::pow(W, -0.067) *
+                        (1 - 0.61 * std::exp(-0.73 * kk));
+            r.minimum = Rx * 3.63 * std::pow(r.U, 0.68) * std::pow(r.G, 0.49) * std::pow(W, -0.073) *
+                        (1 - std::exp(-0.68 * kk));
+        } else {
+            const double ratio = std::pow(r.radiusRatio, 2.0 / 3);
+            const double common = Rx * std::pow(r.U, 0.68) * std::pow(r.G, 0.49) * std::pow(W, -0.073);
+            r.formula = FilmFormula::Chittenden;
+            r.central = 4.31 * common * (1 - std::exp(-1.23 * ratio));
+            r.minimum = 3.68 * common * (1 - std::exp(-0.67 * ratio));
+            r.ellipticityInRange =
+                r.radiusRatio >= kChittendenRatioMin * (1 - 1e-12) && r.radiusRatio <= kChittendenRatioMax;
+        }
+    }
+    double lambdaFilm = r.minimum;
+    if (r.lubricant.beta > 0) {
+        r.thermalComputed = true;
+        r.thermalLoading = thermalLoading(r.lubricant.beta, eta0, u, r.lubricant.conductivity);
+        r.thermalFactor = guptaThermalFactor(c.p0 / Ep, r.thermalLoading, r.slideToRoll);
+        r.centralThermal = r.central * r.thermalFactor;
+        r.minimumThermal = r.minimum * r.thermalFactor;
+        lambdaFilm = r.minimumThermal;
+    }
+    if (in.flash) {
+        const FlashInputs& f = *in.flash;
+        // The semi-axis of the ellipse along the motion (a line's half width).
+        const double l = c.line ? c.b : 1 / std::sqrt(cs * cs / (c.b * c.b) + sn * sn / (c.a * c.a));
+        const FlashResult fr = flashTemperature(c.line ? HeatSource::Band : HeatSource::Spot, l, c.pMean, f.friction,
+                                                in.speed1, in.speed2, f.body1, f.body2);
+        r.flashComputed = true;
+        r.peclet1 = fr.peclet1;
+        r.peclet2 = fr.peclet2;
+        r.flashTemperature = fr.rise;
+        r.flashInRange = fr.inRange;
+        r.contactTemperature = f.bulkTemperature + fr.rise;
+        r.aboveLimit = f.limit && r.contactTemperature > *f.limit;
     }
     const double rq1 = kRqPerRa * in.Ra1, rq2 = kRqPerRa * in.Ra2;
     r.combinedRoughness = std::sqrt(rq1 * rq1 + rq2 * rq2);
     if (r.combinedRoughness > 0) {
         r.lambdaDefined = true;
-        r.lambda = r.minimum / r.combinedRoughness;
+        r.lambda = lambdaFilm / r.combinedRoughness;
         r.suggested = regimeOfLambda(r.lambda);
     }
     // Inputs far beyond any bearing: no number rather than an infinite one, and why. So also where
     // the speed parameter of moving surfaces underflows (eta0 u far below any lubricant's), which
     // would give a film of 0 as if the surfaces stood still.
     bool outOfRange = u > 0 && !(r.U >= std::numeric_limits<double>::min());
-    for (double v : {r.U, r.G, r.W, r.central, r.minimum, r.minimumDowsonHigginson, r.lambda, r.combinedRoughness})
+    for (double v : {r.U, r.G, r.W, r.central, r.minimum, r.minimumDowsonHigginson, r.lambda, r.combinedRoughness,
+                     r.thermalLoading, r.centralThermal, r.minimumThermal, r.flashTemperature, r.contactTemperature,
+                     r.peclet1, r.peclet2})
         outOfRange = outOfRange || !std::isfinite(v);
     if (outOfRange) {
         FilmResults none;
@@ -225,8 +325,28 @@ int filmProblemLanguageLine(FilmProblem problem) {
         return kFilmSpeedTooSmallLine;
     case FilmProblem::RoughnessTooSmall:
         return kFilmRoughnessTooSmallLine;
+    case FilmProblem::GradeConductivity:
+        return kFilmGradeConductivityProblemLine;
+    case FilmProblem::EntrainmentAngle:
+        return kFilmAngleProblemLine;
+    case FilmProblem::Flash:
+        return kFilmFlashProblemLine;
+    case FilmProblem::Thermal:
+        return kFilmThermalProblemLine;
     }
     return -1;
+}
+
+const char* filmFormulaName(FilmFormula formula) {
+    switch (formula) {
+    case FilmFormula::PanHamrock:
+        return "Pan-Hamrock";
+    case FilmFormula::HamrockDowson:
+        return "Hamrock-Dowson";
+    case FilmFormula::Chittenden:
+        return "Chittenden";
+    }
+    return "";
 }
 
 const char* lubricationRegimeName(LubricationRegime regime) {

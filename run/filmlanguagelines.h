@@ -73,4 +73,42 @@ enum FilmInputProblemLine {
     kFilmRoughnessTooSmallLine,
 };
 
+// Added for the film and the contact at operating temperature, from kFilmOperatingFirstLine on.
+constexpr int kFilmOperatingFirstLine = 676;
+
+enum FilmOperatingLine {
+    kFilmSlidingLine = kFilmOperatingFirstLine, // "Sliding speed u1 - u2"
+    kFilmSlideToRollLine,                       // "Slide-to-roll ratio"
+    kFilmAtAngleLine,                           // "at an angle"
+    kFilmAngleLine,                             // "Angle from b toward a"
+    kFilmFormulaLine,                           // "Film formula"
+    kFilmAlphaOfClassLine,                      // "alpha at the temperature %1 (Gold et al. 2001, %2 oil)"
+    kFilmThermalFactorLine,                     // "Thermal factor (Gupta et al.)"
+    kFilmCentralThermalLine,                    // "Central film, thermal"
+    kFilmMinimumThermalLine,                    // "Minimum film, thermal"
+    kFilmThermalTipLine,                        // "Isothermal film times the thermal reduction factor of Gupta,"
+    kFilmContactTemperatureTitleLine,           // "Contact temperature"
+    kFilmFrictionLine,                          // "Friction coefficient"
+    kFilmBulkTemperatureLine,                   // "Bulk temperature"
+    kFilmLimitLine,                             // "Temperature limit"
+    kFilmConductivityLine,                      // "Thermal conductivity %1"
+    kFilmBodyDensityLine,                       // "Density %1"
+    kFilmSpecificHeatLine,                      // "Specific heat %1"
+    kFilmFlashLine,                             // "Flash temperature"
+    kFilmContactTemperatureLine,                // "Maximum contact temperature"
+    kFilmPecletLine,                            // "Peclet numbers 1, 2"
+    kFilmAboveLimitLine,                        // "The maximum contact temperature is above the temperature lim"
+    kFilmPecletRangeLine,                       // "Blok's flash temperature of a line contact holds for Peclet "
+    kFilmFlashProblemLine,                      // "Friction must be 0 or more; thermal conductivity, density an"
+    kFilmAngleProblemLine,                      // "The entrainment angle must be a number."
+    kFilmGradeConductivityProblemLine,          // "The lubricant's thermal conductivity must be more than 0."
+    kFilmFlashTipLine,                          // "Blok's flash temperature with the heat shared so that both s"
+    kFilmThermalProblemLine,                    // typed beta or conductivity out of range
+    kFilmBetaLine,                              // "Temperature-viscosity coefficient beta"
+    kFilmOilConductivityLine,                   // "Oil thermal conductivity"
+    kFilmBulkAndLimitLine,                      // "Bulk temperature, limit"
+    kFilmMeanAndSlidingLine,                    // "Entrainment, sliding speed"
+    kFilmOperatingLastLine = kFilmMeanAndSlidingLine
+};
+
 } // namespace calvoro

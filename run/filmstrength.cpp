@@ -48,6 +48,10 @@ FilmContact filmContactOf(const RunInputs& in, const RunResults& r) {
     c.E2 = in.E2;
     c.nu2 = in.nu2;
     c.Fn = in.Fn;
+    c.p0 = r.p0;
+    c.pMean = r.pMean;
+    c.a = r.a;
+    c.b = r.b;
     if (c.line) {
         // Straight cylinders: no curvature along their axes.
         principalRelativeCurvatures(in.R1x, kFlatRadius, in.R2x, kFlatRadius, 0, c.A, c.B);

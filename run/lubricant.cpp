@@ -34,6 +34,8 @@ LubricantProblem lubricantGradeProblem(const LubricantGrade& g) {
         return LubricantProblem::Density;
     if (!(std::isfinite(g.alpha) && g.alpha > 0))
         return LubricantProblem::PressureViscosity;
+    if (!(std::isfinite(g.conductivity) && g.conductivity > 0))
+        return LubricantProblem::Conductivity;
     return LubricantProblem::None;
 }
 
@@ -72,6 +74,20 @@ LubricantState lubricantAt(const LubricantGrade& g, double temperatureC) {
     s.nu = nu * 1e-6;
     s.eta0 = s.nu * s.rho;
     s.alpha = g.alpha;
+    if (g.oilClass != OilClass::None) {
+        s.alpha = goldPressureViscosity(g.oilClass, nu);
+        s.alphaOfClass = true;
+    }
+    s.conductivity = g.conductivity;
+    // -d ln(nu rho) / dT by a central difference of 0.5 K each side: the Walther line is smooth
+    // on that scale and the density's share is exact.
+    constexpr double h = 0.5;
+    const double nuUp = waltherViscosity(g.nu40, g.nu100, temperatureC + h);
+    const double nuDown = waltherViscosity(g.nu40, g.nu100, temperatureC - h);
+    const double rhoUp = 1 - kLubricantExpansion * (temperatureC + h - 15);
+    const double rhoDown = 1 - kLubricantExpansion * (temperatureC - h - 15);
+    if (nuUp > 0 && nuDown > 0 && rhoUp > 0 && rhoDown > 0)
+        s.beta = -(std::log(nuUp * rhoUp) - std::log(nuDown * rhoDown)) / (2 * h);
     return s;
 }
 

@@ -25,6 +25,18 @@ DisplayQuantity displayQuantity(FilmQuantity q) {
         return DisplayQuantity::KinematicViscosity;
     case FilmQuantity::Density:
         return DisplayQuantity::Density;
+    case FilmQuantity::Conductivity:
+        return DisplayQuantity::Conductivity;
+    case FilmQuantity::SpecificHeat:
+        return DisplayQuantity::SpecificHeat;
+    case FilmQuantity::TemperatureRise:
+        return DisplayQuantity::TemperatureRise;
+    case FilmQuantity::Angle:
+        return DisplayQuantity::Angle;
+    case FilmQuantity::PerTemperature:
+        return DisplayQuantity::PerTemperature;
+    case FilmQuantity::Plain:
+        break;
     }
     return DisplayQuantity::Plain;
 }

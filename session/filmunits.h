@@ -15,6 +15,12 @@ enum class FilmQuantity {
     Thickness,          // roughness and film thickness: um or uin
     KinematicViscosity, // mm2/s or cSt
     Density,            // kg/m3 or lb/ft3
+    Conductivity,       // W/(m K) or BTU/(h ft F)
+    SpecificHeat,       // J/(kg K) or BTU/(lb F)
+    TemperatureRise,    // K or degrees F of a difference
+    Plain,              // friction coefficients, ratios
+    Angle,              // degrees
+    PerTemperature,     // temperature-viscosity coefficient: 1/K or 1/F
 };
 
 // The SI value of a number in the unit of the system, and back.

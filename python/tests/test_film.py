@@ -49,8 +49,8 @@ def test_film_and_margins_equal_the_cli(run_cli, name, kind, args):
     if args.get("D1", 0.0) is not None:
         # The module does not judge distances that were not given; the CLI takes them as 0.
         assert r.warnings == cli["warnings"]
-    # Entrainment along a runs across the long axis' ratio: k below 1, outside the fits.
-    assert any("ellipticity" in w for w in r.warnings) == (args.get("entrainment") == "a")
+    # Entrainment along a (k below 1) takes Chittenden et al.'s film, inside its range: no warning.
+    assert not any("film formula" in w for w in r.warnings)
 
 
 @pytest.mark.parametrize("name, kind, args", CASES, ids=[c[0] for c in CASES])
@@ -143,7 +143,7 @@ FILM_ARGUMENT_PROBLEMS = [
      "Roughness must be 0 or at least 2.2E-308: a smaller one is too small to calculate with."),
     # Still the range where the number is one.
     ("eta0 negative", dict(eta0=-0.04), "Viscosity must be more than 0."),
-    ("speed negative", dict(speed=-1.0), "Speeds must be 0 or more."),
+    ("no entrainment", dict(speed=-1.0), "The entrainment speed (u1 + u2)/2 must be more than 0: no film is built."),
 ]
 
 

@@ -6,8 +6,19 @@ namespace calvoro {
 namespace {
 
 bool sameGrade(const std::optional<LubricantGrade>& a, const std::optional<LubricantGrade>& b) {
-    return a.has_value() == b.has_value() && (!a || (a->name == b->name && a->nu40 == b->nu40 && a->nu100 == b->nu100 &&
-                                                     a->rho15 == b->rho15 && a->alpha == b->alpha));
+    return a.has_value() == b.has_value() &&
+           (!a || (a->name == b->name && a->nu40 == b->nu40 && a->nu100 == b->nu100 && a->rho15 == b->rho15 &&
+                   a->alpha == b->alpha && a->oilClass == b->oilClass && a->conductivity == b->conductivity));
+}
+
+bool sameBody(const BodyThermal& a, const BodyThermal& b) {
+    return a.conductivity == b.conductivity && a.density == b.density && a.specificHeat == b.specificHeat;
+}
+
+bool sameFlash(const std::optional<FlashInputs>& a, const std::optional<FlashInputs>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->friction == b->friction && a->bulkTemperature == b->bulkTemperature && a->limit == b->limit &&
+                   sameBody(a->body1, b->body1) && sameBody(a->body2, b->body2)));
 }
 
 // The film's inputs: a change of the film panel is a new calculation for a sweep too.
@@ -15,7 +26,9 @@ bool sameFilm(const std::optional<FilmInputs>& a, const std::optional<FilmInputs
     return a.has_value() == b.has_value() &&
            (!a || (a->speed1 == b->speed1 && a->speed2 == b->speed2 && a->entrainment == b->entrainment &&
                    a->eta0 == b->eta0 && a->alpha == b->alpha && sameGrade(a->grade, b->grade) &&
-                   a->temperature == b->temperature && a->Ra1 == b->Ra1 && a->Ra2 == b->Ra2));
+                   a->temperature == b->temperature && a->Ra1 == b->Ra1 && a->Ra2 == b->Ra2 &&
+                   a->entrainmentAngle == b->entrainmentAngle && a->beta == b->beta &&
+                   a->oilConductivity == b->oilConductivity && sameFlash(a->flash, b->flash)));
 }
 
 } // namespace

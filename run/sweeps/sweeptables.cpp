@@ -138,6 +138,10 @@ const std::vector<SweepInput> kInputs = {
      filmValue<&FilmInputs::Ra1>, setFilmValue<&FilmInputs::Ra1>, filmUsed},
     {"film.Ra2", kFilmRa2Line, U::Roughness, C::Both, false, D::FromZero, 0, 0.5e-6,
      filmValue<&FilmInputs::Ra2>, setFilmValue<&FilmInputs::Ra2>, filmUsed},
+    {"film.flashFriction", kFilmFrictionLine, U::Plain, C::Both, false, D::FromZero, 0, 0.15,
+     [](const RunInputs& i) { return i.film && i.film->flash ? i.film->flash->friction : 0.0; },
+     [](RunInputs& i, double v) { if (i.film) { if (!i.film->flash) i.film->flash = FlashInputs(); i.film->flash->friction = v; } },
+     [](const RunInputs& i) { return i.film && i.film->flash.has_value(); }},
 };
 // clang-format on
 
@@ -295,6 +299,14 @@ const std::vector<SweepResult> kResults = {
      [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->lineContact && set(v, f->minimumDowsonHigginson); }},
     {"film_lambda", kFilmLambdaLine, false, nullptr, U::Plain, C::Both,
      [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->lambdaDefined && set(v, f->lambda); }},
+    {"film_central_thermal", kFilmCentralThermalLine, false, nullptr, U::Roughness, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->thermalComputed && set(v, f->centralThermal); }},
+    {"film_min_thermal", kFilmMinimumThermalLine, false, nullptr, U::Roughness, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->thermalComputed && set(v, f->minimumThermal); }},
+    {"flash_temperature", kFilmFlashLine, false, nullptr, U::TemperatureRise, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->flashComputed && set(v, f->flashTemperature); }},
+    {"contact_temperature", kFilmContactTemperatureLine, false, nullptr, U::Temperature, C::Both,
+     [](In, Res r, double& v) { const FilmResults* f = filmOf(r); return f && f->flashComputed && set(v, f->contactTemperature); }},
     {"safety_factor_1", kFilmSafetyMisesLine, false, " 1", U::Plain, C::Both,
      [](In, Res r, double& v) { return marginValue(r, 0, &BodyMargins::vonMises, false, v); }},
     {"safety_factor_2", kFilmSafetyMisesLine, false, " 2", U::Plain, C::Both,
@@ -371,7 +383,8 @@ const SweepResult* findSweepResult(const std::string& key) {
 }
 
 bool isFilmResult(const SweepResult& result) {
-    return std::strncmp(result.key, "film_", 5) == 0;
+    return std::strncmp(result.key, "film_", 5) == 0 || std::strcmp(result.key, "flash_temperature") == 0 ||
+           std::strcmp(result.key, "contact_temperature") == 0;
 }
 
 int sweepInputProblemLine(const SweepInput& input, const RunInputs& base) {

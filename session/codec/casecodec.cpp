@@ -32,10 +32,31 @@ struct FilmNumber {
     const char* name;
     double FilmInputs::*member;
 };
-const FilmNumber kFilmNumbers[] = {
-    {"speed1", &FilmInputs::speed1}, {"speed2", &FilmInputs::speed2},           {"eta0", &FilmInputs::eta0},
-    {"alpha", &FilmInputs::alpha},   {"temperature", &FilmInputs::temperature}, {"Ra1", &FilmInputs::Ra1},
-    {"Ra2", &FilmInputs::Ra2}};
+const FilmNumber kFilmNumbers[] = {{"speed1", &FilmInputs::speed1},
+                                   {"speed2", &FilmInputs::speed2},
+                                   {"eta0", &FilmInputs::eta0},
+                                   {"alpha", &FilmInputs::alpha},
+                                   {"temperature", &FilmInputs::temperature},
+                                   {"Ra1", &FilmInputs::Ra1},
+                                   {"Ra2", &FilmInputs::Ra2},
+                                   // Added later; older cases read them as their defaults.
+                                   {"entrainmentAngle", &FilmInputs::entrainmentAngle},
+                                   {"beta", &FilmInputs::beta},
+                                   {"oilConductivity", &FilmInputs::oilConductivity}};
+// The contact temperature's numbers ("flash" within the film), per body with 1 and 2.
+struct FlashNumber {
+    const char* name;
+    double FlashInputs::*member;
+};
+const FlashNumber kFlashNumbers[] = {{"friction", &FlashInputs::friction},
+                                     {"bulkTemperature", &FlashInputs::bulkTemperature}};
+struct BodyNumber {
+    const char* name;
+    double BodyThermal::*member;
+};
+const BodyNumber kBodyNumbers[] = {{"conductivity", &BodyThermal::conductivity},
+                                   {"density", &BodyThermal::density},
+                                   {"specificHeat", &BodyThermal::specificHeat}};
 struct GradeNumber {
     const char* name;
     double LubricantGrade::*member;
@@ -43,20 +64,37 @@ struct GradeNumber {
 const GradeNumber kGradeNumbers[] = {{"nu40", &LubricantGrade::nu40},
                                      {"nu100", &LubricantGrade::nu100},
                                      {"rho15", &LubricantGrade::rho15},
-                                     {"alpha", &LubricantGrade::alpha}};
+                                     {"alpha", &LubricantGrade::alpha},
+                                     {"conductivity", &LubricantGrade::conductivity}};
 
 Json filmObject(const FilmCase& f) {
     Json o = Json::object();
     o["open"] = f.open;
     for (const FilmNumber& n : kFilmNumbers)
         o[n.name] = f.inputs.*n.member;
-    o["entrainment"] = f.inputs.entrainment == Entrainment::AlongA ? "a" : "b";
+    o["entrainment"] = f.inputs.entrainment == Entrainment::AlongA    ? "a"
+                       : f.inputs.entrainment == Entrainment::AtAngle ? "angle"
+                                                                      : "b";
     if (f.inputs.grade) {
         Json g = Json::object();
         g["name"] = f.inputs.grade->name;
         for (const GradeNumber& n : kGradeNumbers)
             g[n.name] = (*f.inputs.grade).*n.member;
+        g["oilClass"] = oilClassName(f.inputs.grade->oilClass);
         o["lubricant"] = g;
+    }
+    if (f.inputs.flash) {
+        const FlashInputs& fl = *f.inputs.flash;
+        Json t = Json::object();
+        for (const FlashNumber& n : kFlashNumbers)
+            t[n.name] = fl.*n.member;
+        if (fl.limit)
+            t["limit"] = *fl.limit;
+        for (const BodyNumber& n : kBodyNumbers) {
+            t[std::string(n.name) + "1"] = fl.body1.*n.member;
+            t[std::string(n.name) + "2"] = fl.body2.*n.member;
+        }
+        o["flash"] = t;
     }
     return o;
 }
@@ -178,10 +216,41 @@ public:
         const bool hasAlong = v->contains("entrainment");
         r.text("entrainment", along);
         if (r.bad().empty() && hasAlong) {
-            if (along != "a" && along != "b")
+            if (along != "a" && along != "b" && along != "angle")
                 r.m_bad = "entrainment";
             else
-                f.inputs.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
+                f.inputs.entrainment = along == "a"       ? Entrainment::AlongA
+                                       : along == "angle" ? Entrainment::AtAngle
+                                                          : Entrainment::AlongB;
+        }
+        const auto flash = v->find("flash");
+        // A case from before the contact temperature: the panel's defaults, as the window opens it.
+        if (flash == v->end()) {
+            f.inputs.flash = FlashInputs();
+            f.inputs.flash->friction = 0.05; // the panel's first value: a lubricated steel contact
+        }
+        if (r.bad().empty() && flash != v->end()) {
+            if (!flash->is_object()) {
+                r.m_bad = "flash";
+            } else {
+                FlashInputs fl;
+                MemberReader t(*flash);
+                for (const FlashNumber& n : kFlashNumbers)
+                    t.number(n.name, fl.*n.member);
+                if (flash->contains("limit")) {
+                    double limit = 0;
+                    t.number("limit", limit);
+                    fl.limit = limit;
+                }
+                for (const BodyNumber& n : kBodyNumbers) {
+                    t.number((std::string(n.name) + "1").c_str(), fl.body1.*n.member);
+                    t.number((std::string(n.name) + "2").c_str(), fl.body2.*n.member);
+                }
+                if (!t.bad().empty())
+                    r.m_bad = "flash." + t.bad();
+                else
+                    f.inputs.flash = fl;
+            }
         }
         const auto grade = v->find("lubricant");
         if (r.bad().empty() && grade != v->end()) {
@@ -199,6 +268,10 @@ public:
                 MemberReader g(*grade);
                 for (const GradeNumber& n : kGradeNumbers)
                     g.number(n.name, lg.*n.member);
+                std::string oil;
+                g.text("oilClass", oil);
+                if (g.bad().empty() && !oilClassOfName(oil.c_str(), lg.oilClass))
+                    g.m_bad = "oilClass";
                 if (!g.bad().empty())
                     r.m_bad = "lubricant." + g.bad();
                 else

@@ -64,6 +64,20 @@ const std::vector<InputName> kInputNames = {
     {"entrainment", {}},
     {"dblFilmRa1", {"film_Ra1"}},
     {"dblFilmRa2", {"film_Ra2"}},
+    // Added later: the entrainment's angle, the typed oil's thermal data and the contact
+    // temperature's inputs.
+    {"dblEntrainAngle", {"entrainment_angle"}},
+    {"dblBeta", {"film_beta"}},
+    {"dblOilConductivity", {"oil_conductivity"}},
+    {"dblFlashFriction", {"flash_friction"}},
+    {"dblBulkTemp", {"bulk_temperature"}},
+    {"dblTempLimit", {"temperature_limit"}},
+    {"dblBodyConductivity1", {"conductivity1"}},
+    {"dblBodyConductivity2", {"conductivity2"}},
+    {"dblBodyDensity1", {"density1"}},
+    {"dblBodyDensity2", {"density2"}},
+    {"dblSpecificHeat1", {"specific_heat1"}},
+    {"dblSpecificHeat2", {"specific_heat2"}},
     // The rest of a case's members: on a line they mean what they mean in a case.
     {casefile::kFormatMember, {}},
     {casefile::kVersionMember, {}},
@@ -287,8 +301,11 @@ std::string caseFaultText(const CaseFault& f) {
 }
 
 // The film's members (under their designed names: speed or dblSpeed1 and dblSpeed2, dblEta0,
-// dblAlpha, entrainment, dblFilmRa1, dblFilmRa2). `film` stays empty when the line asks for no
-// film. Empty when read, else why not.
+// dblAlpha, entrainment, dblFilmRa1, dblFilmRa2; dblEntrainAngle with entrainment "angle", dblBeta
+// and dblOilConductivity for the thermal reduction; the contact temperature when dblFlashFriction
+// is given, with dblBulkTemp, dblTempLimit and the bodies' dblBodyConductivity1/2,
+// dblBodyDensity1/2, dblSpecificHeat1/2 or their defaults). `film` stays empty when the line asks
+// for no film. Empty when read, else why not.
 std::string readFilmMembers(const Json& obj, const std::map<std::string, std::string>& givenAs,
                             std::optional<FilmInputs>& film) {
     const char* members[] = {"speed",    "dblSpeed1",   "dblSpeed2",  "dblEta0",
@@ -314,13 +331,36 @@ std::string readFilmMembers(const Json& obj, const std::map<std::string, std::st
     rd.number("dblAlpha", f.alpha);
     rd.number("dblFilmRa1", f.Ra1);
     rd.number("dblFilmRa2", f.Ra2);
+    rd.number("dblEntrainAngle", f.entrainmentAngle);
+    rd.number("dblBeta", f.beta);
+    rd.number("dblOilConductivity", f.oilConductivity);
+    if (obj.contains("dblFlashFriction")) {
+        FlashInputs fl;
+        rd.number("dblFlashFriction", fl.friction);
+        rd.number("dblBulkTemp", fl.bulkTemperature);
+        if (obj.contains("dblTempLimit")) {
+            double limit = 0;
+            rd.number("dblTempLimit", limit);
+            fl.limit = limit;
+        }
+        rd.number("dblBodyConductivity1", fl.body1.conductivity);
+        rd.number("dblBodyConductivity2", fl.body2.conductivity);
+        rd.number("dblBodyDensity1", fl.body1.density);
+        rd.number("dblBodyDensity2", fl.body2.density);
+        rd.number("dblSpecificHeat1", fl.body1.specificHeat);
+        rd.number("dblSpecificHeat2", fl.body2.specificHeat);
+        f.flash = fl;
+    }
     if (!rd.error.empty())
         return rd.error;
     if (const auto e = obj.find("entrainment"); e != obj.end()) {
         const std::string along = e->is_string() ? e->get<std::string>() : std::string();
-        if (along != "a" && along != "b")
-            return "member \"entrainment\" must be \"b\" (across the long axis, the default) or \"a\"";
-        f.entrainment = along == "a" ? Entrainment::AlongA : Entrainment::AlongB;
+        if (along != "a" && along != "b" && along != "angle")
+            return "member \"entrainment\" must be \"b\" (across the long axis, the default), \"a\" or \"angle\" "
+                   "(with \"dblEntrainAngle\", degrees from b toward a)";
+        f.entrainment = along == "a"       ? Entrainment::AlongA
+                        : along == "angle" ? Entrainment::AtAngle
+                                           : Entrainment::AlongB;
     }
     // A film needs its speeds and its lubricant, as in the module: a left-out member is not taken
     // for a stationary surface or a viscosity of 0.

@@ -115,7 +115,7 @@ std::vector<CaseAndLine> casesAndLines() {
     EXPECT_GT(factor1, 0);
     EXPECT_GT(factor2, 0);
     const std::string flat = number(kInfiniteRadius);
-    // A grade of the lubricant list at 70 degrees C: the line gives its eta0 and alpha there.
+    // A grade of the lubricant list at 70 degrees C: the line gives its eta0, alpha and beta there.
     const LubricantState oil70 = lubricantAt({"ISO VG 68", 68, 8.7, 880, 2.2e-8}, 70);
     EXPECT_TRUE(oil70.ok());
     const std::string crossed = withValue(kPointInputs, "dblR22", "0.05");
@@ -151,14 +151,17 @@ std::vector<CaseAndLine> casesAndLines() {
          kPointInputs + R"(, "dblSigmaMax2": 4e8, "film": {"open": true, "speed1": 2, "speed2": 0.5,
            "eta0": 0.04, "alpha": 2e-8, "temperature": 40, "Ra1": 1e-7, "Ra2": 2e-7, "entrainment": "a"})",
          "{" + kPointInputs + R"(, "dblSigmaMax2": 4e8, "dblSpeed1": 2, "dblSpeed2": 0.5, "dblEta0": 0.04,
-           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7, "dblFilmRa2": 2e-7, "entrainment": "a", "dblLoadFactor1": 0,
+           "dblAlpha": 2e-8, "dblFilmRa1": 1e-7, "dblFilmRa2": 2e-7, "entrainment": "a", "dblFlashFriction": 0.05,
+           "dblLoadFactor1": 0,
            "dblLoadFactor2": 0})"},
         {"point, the film panel open with a grade at 70 degrees C",
          kPointInputs + R"(, "film": {"open": true, "speed1": 5, "speed2": 5, "eta0": 0.1, "alpha": 1e-8,
            "temperature": 70, "Ra1": 1e-7, "Ra2": 1e-7, "entrainment": "b", "lubricant": {"name": "ISO VG 68",
            "nu40": 68, "nu100": 8.7, "rho15": 880, "alpha": 2.2e-8}})",
          "{" + kPointInputs + R"(, "speed": 5, "dblEta0": )" + number(oil70.eta0) + R"(, "dblAlpha": )" +
-             number(oil70.alpha) + R"(, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7, "dblLoadFactor1": 0,
+             number(oil70.alpha) + R"(, "dblBeta": )" + number(oil70.beta) + R"(, "dblOilConductivity": )" +
+             number(oil70.conductivity) + R"(, "dblFlashFriction": 0.05, "dblFilmRa1": 1e-7, "dblFilmRa2": 1e-7,
+           "dblLoadFactor1": 0,
            "dblLoadFactor2": 0})"},
         {"line, the film panel closed",
          kLineInputs + R"(, "film": {"open": false, "speed1": 3, "speed2": 3, "eta0": 0.04, "alpha": 2e-8})",
@@ -242,10 +245,10 @@ TEST_F(CliCaseTest, EveryMemberOfACaseMeansTheSameOnAnInputLine) {
         "\"{\"\"open\"\": true, \"\"speed1\"\": 2, \"\"speed2\"\": 0.5, \"\"eta0\"\": 0.04, \"\"alpha\"\": 2e-8}\"\n";
     const std::string lineColumns =
         "dblR11,dblR12,dblR21,dblR22,dblE1,dblE2,dblNu1,dblNu2,dblFn,slip,uFric,dblFtan,dblLoadFactor1,"
-        "dblLoadFactor2,dblSpeed1,dblSpeed2,dblEta0,dblAlpha\n"
+        "dblLoadFactor2,dblSpeed1,dblSpeed2,dblEta0,dblAlpha,dblFlashFriction\n"
         "0.015,0.01,0.02," +
         number(kInfiniteRadius) + ",210e9,200e9,0.29,0.3,6,partial,0.3,0.9," + number(casefile::loadCycleFactor(2, 3)) +
-        "," + number(casefile::loadCycleFactor(2, 1)) + ",2,0.5,0.04,2e-8\n";
+        "," + number(casefile::loadCycleFactor(2, 1)) + ",2,0.5,0.04,2e-8,0.05\n";
     const test::CliRun fromCaseColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, caseColumns);
     const test::CliRun fromLineColumns = test::runCli(CALVORO_CLI, {"--format", "csv"}, lineColumns);
     EXPECT_EQ(fromCaseColumns.exitCode, 0) << fromCaseColumns.err;

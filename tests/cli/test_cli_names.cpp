@@ -1,6 +1,7 @@
 // calvoro-cli under both sets of names: the Python module's argument names give the same
 // calculation as the designed names, two names of one input must not disagree, and
 // --names friendly writes the designed results under the module's attribute names.
+#include "run/calculationrun.h"
 #include "run/quantitytable.h"
 #include "session/codec/jsoncodec.h"
 #include "cli_answer_helpers.h"
@@ -573,14 +574,63 @@ TEST(CliFilm, FilmAndMarginsUnderBothNames) {
     EXPECT_EQ(asNumber(value(designed, "dblSafetyFactor1")), S);
     EXPECT_TRUE(value(designed, "dblSafetyFactor2").is_null());
 
-    // Entrainment along a: k below 1, the film's warning.
+    // Entrainment along a: k below 1, Chittenden et al.'s film, inside its range: no warning.
     const Json alongA =
         answer("{" + geometry + R"("speed":1,"eta0":0.04,"alpha":2e-8,"entrainment":"a"})", {"--names", "friendly"});
+    EXPECT_EQ(asText(value(alongA, "film_formula")), "Chittenden") << text(alongA);
     bool warned = false;
     const Json warnings = value(alongA, "warnings");
     for (const Json& w : warnings)
-        warned = warned || asText(w).find("ellipticity") != std::string::npos;
-    EXPECT_TRUE(warned) << text(alongA);
+        warned = warned || asText(w).find("film formula") != std::string::npos;
+    EXPECT_FALSE(warned) << text(alongA);
+    // Opposed speeds, an angle, a typed beta and the contact temperature under both names: the
+    // numbers of the run.
+    FilmInputs f;
+    f.speed1 = 3;
+    f.speed2 = -1;
+    f.entrainment = Entrainment::AtAngle;
+    f.entrainmentAngle = 30;
+    f.eta0 = 0.04;
+    f.alpha = 2e-8;
+    f.beta = 0.03;
+    f.flash = FlashInputs{0.08, 60, {}, {}, 100.0};
+    RunInputs in;
+    in.R1x = 0.015;
+    in.R1y = 0.01;
+    in.R2x = 0.02;
+    in.R2y = -0.022;
+    in.E1 = 210e9;
+    in.E2 = 200e9;
+    in.nu1 = 0.29;
+    in.nu2 = 0.3;
+    in.Fn = 6;
+    in.film = f;
+    const RunResults run = runCalculation(in);
+    ASSERT_TRUE(run.film.computed && run.film.thermalComputed && run.film.flashComputed);
+    const Json hot = answer("{" + geometry +
+                                R"("speed1":3,"speed2":-1,"eta0":0.04,"alpha":2e-8,"entrainment":"angle",)"
+                                R"("entrainment_angle":30,"film_beta":0.03,"flash_friction":0.08,)"
+                                R"("bulk_temperature":60,"temperature_limit":100})",
+                            {"--names", "friendly"});
+    EXPECT_EQ(asNumber(value(hot, "film_min")), run.film.minimum) << text(hot);
+    EXPECT_EQ(asNumber(value(hot, "film_sliding")), 4);
+    EXPECT_EQ(asNumber(value(hot, "film_min_thermal")), run.film.minimumThermal);
+    EXPECT_EQ(asNumber(value(hot, "flash_temperature")), run.film.flashTemperature);
+    EXPECT_EQ(asNumber(value(hot, "contact_temperature")), run.film.contactTemperature);
+    EXPECT_EQ(asBool(value(hot, "above_limit")), run.film.aboveLimit);
+    const Json hotDesigned = answer("{" + geometry +
+                                    R"("dblSpeed1":3,"dblSpeed2":-1,"dblEta0":0.04,"dblAlpha":2e-8,)"
+                                    R"("entrainment":"angle","dblEntrainAngle":30,"dblBeta":0.03,)"
+                                    R"("dblFlashFriction":0.08,"dblBulkTemp":60,"dblTempLimit":100})");
+    EXPECT_EQ(asNumber(value(hotDesigned, "dblFilmMinThermal")), run.film.minimumThermal) << text(hotDesigned);
+    EXPECT_EQ(asNumber(value(hotDesigned, "dblContactTemp")), run.film.contactTemperature);
+    EXPECT_EQ(asText(value(hotDesigned, "strFilmFormula")), "Chittenden");
+    // No entrainment: the message.
+    const Json still =
+        answer("{" + geometry + R"("speed1":1,"speed2":-1,"eta0":0.04,"alpha":2e-8})", {"--names", "friendly"});
+    EXPECT_TRUE(value(still, "film_min").is_null());
+    EXPECT_EQ(asText(value(still, "film_message")),
+              "The entrainment speed (u1 + u2)/2 must be more than 0: no film is built.");
     // A viscosity of 0: the film's message, no film, the contact's results stand.
     const Json noViscosity = answer("{" + geometry + R"("speed":1,"eta0":0,"alpha":2e-8})", {"--names", "friendly"});
     EXPECT_TRUE(asBool(value(noViscosity, "valid")));

@@ -330,7 +330,7 @@ TEST_F(CaseWindowTest, RecentCasesAreTheOnlySettingsAnOpenedCaseChanges) {
     // The recent cases lie after the program's keys, before the administrator's, as at exit.
     const int recentAt = static_cast<int>(after.indexOf(QRegularExpression(QStringLiteral("RecentCase1=.*"))));
     ASSERT_GT(recentAt, 0);
-    EXPECT_TRUE(after[recentAt - 1].startsWith("FilmLubricant=")) << after[recentAt - 1].toStdString();
+    EXPECT_TRUE(after[recentAt - 1].startsWith("FilmSpecificHeat2=")) << after[recentAt - 1].toStdString();
     EXPECT_TRUE(after[recentAt + 2].startsWith("UpdateServer=")) << after[recentAt + 2].toStdString();
     QStringList recent;
     for (const QString& l : after)

@@ -130,10 +130,13 @@ TEST_F(FilmPanelTest, EveryKeystrokeGivesTheRunsFilm) {
     EXPECT_EQ(alpha->text(), QStringLiteral("2.2e-8"));
     s.inputs.alpha = 2.2e-8;
     EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
-    // A minus is refused in a speed, accepted in the temperature (of a grade: typed values need
-    // none).
-    typeText(speed, QStringLiteral("-"));
-    EXPECT_EQ(speed->text(), QStringLiteral("3.5"));
+    // A minus is taken in a speed (surfaces moving in opposite directions) and in the
+    // temperature (of a grade: typed values need none).
+    retype(box("txtSpeed2"), QStringLiteral("-1"));
+    EXPECT_EQ(box("txtSpeed2")->text(), QStringLiteral("-1"));
+    s.inputs.speed2 = -1;
+    EXPECT_EQ(shown("lblFilmMin"), thickness(expected(s.inputs).film.minimum));
+    retype(box("txtSpeed2"), QStringLiteral("1"));
     get<QComboBox>("cboLubricant")->setCurrentIndex(1);
     retype(box("txtFilmTemp"), QStringLiteral("-5"));
     EXPECT_EQ(box("txtFilmTemp")->text(), QStringLiteral("-5"));
@@ -230,7 +233,8 @@ TEST_F(FilmPanelTest, DutchCaptionsAndMessages) {
     open();
     get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
     const QStringList dutch = LoadLanguageText(LanguageNederlands);
-    EXPECT_EQ(get<QLabel>("lblSpeed1")->text(), dutch.at(kFilmSpeed1Line));
+    // Both speeds on one row: "Oppervlaktesnelheid 1, 2".
+    EXPECT_TRUE(get<QLabel>("lblSpeed1")->text().startsWith(dutch.at(kFilmSpeed1Line)));
     EXPECT_EQ(get<QLabel>("lblPic_15")->text().trimmed(), dutch.at(kFilmFilmLine));
     EXPECT_EQ(get<QLabel>("lblSafetyMisesCaption")->text(), dutch.at(kFilmSafetyMisesLine));
     EXPECT_TRUE(get<QPushButton>("cmdFilm")->text().startsWith(dutch.at(kFilmTitleLine)));
@@ -312,13 +316,14 @@ TEST_F(FilmPanelTest, AGradesBoxesShowItAtTheTemperatureTypedAndTypedValuesAreWh
     // Typed values need no temperature, from the first start on.
     EXPECT_FALSE(box("txtFilmTemp")->isEnabled());
     auto* list = get<QComboBox>("cboLubricant");
-    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9};
+    const LubricantGrade vg68{"Mineral oil ISO VG 68", 68, 8.6, 886, 20e-9, OilClass::Mineral, 0.14};
     // Chosen while the contact has no results.
     retype(box("txtE1"), QStringLiteral("0"));
     list->setCurrentIndex(list->findText(QString::fromStdString(vg68.name)));
     EXPECT_TRUE(box("txtFilmTemp")->isEnabled());
     EXPECT_EQ(box("txtEta0")->text(), filmNumberText(lubricantAt(vg68, 40).eta0, 4));
-    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(20e-9, 'g', 4));
+    // alpha at the temperature, from the oil class.
+    EXPECT_EQ(box("txtAlpha")->text(), QLocale().toString(lubricantAt(vg68, 40).alpha, 'g', 4));
     retype(box("txtE1"), QStringLiteral("210"));
     ASSERT_TRUE(w->filmPanel().results().film.computed);
     // Typed key by key through 3 and 30 degrees, 300 is beyond the Walther line: no viscosity
@@ -468,14 +473,21 @@ TEST_F(FilmPanelTest, ALineContactHasItsOwnFormulas) {
     EXPECT_TRUE(f.lineContact);
     EXPECT_GT(f.minimumDowsonHigginson, 0);
     EXPECT_EQ(shown("lblFilmMinDH"), thickness(f.minimumDowsonHigginson));
-    // Back to the point contact: entrainment along a gives k below 1, marked with its message.
+    // Back to the point contact: entrainment along a gives k below 1, where Chittenden et al.'s
+    // film holds; without a message.
     get<QRadioButton>("optSpherical")->setChecked(true);
     get<QRadioButton>("optEntrain_1")->setChecked(true);
+    EXPECT_TRUE(w->filmPanel().results().film.ellipticityInRange);
+    EXPECT_EQ(shown("lblFilmFormula"), QStringLiteral("Chittenden"));
+    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
+    EXPECT_TRUE(shown("lblFilmMessage").isEmpty());
+    // A groove closer than any bearing's (Rs/Re about 120): outside that range, marked.
+    retype(box("txtR22"), QStringLiteral("-10.1"));
+    get<QRadioButton>("optEntrain_0")->setChecked(true);
+    ASSERT_TRUE(w->filmPanel().results().film.computed);
     EXPECT_FALSE(w->filmPanel().results().film.ellipticityInRange);
     EXPECT_EQ(shownColour("lblFilmMin"), invalidColour());
     EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmEllipticityLine));
-    get<QRadioButton>("optEntrain_0")->setChecked(true);
-    EXPECT_EQ(shownColour("lblFilmMin"), validResultColour());
 }
 
 TEST_F(FilmPanelTest, SettingsKeepThePanelAndItsLubricantByName) {
@@ -832,3 +844,102 @@ TEST_F(FilmPanelTest, ValuesShowTheirWholeTextAfterEveryChange) {
 }
 
 } // namespace
+
+TEST_F(FilmPanelTest, OperatingConditionsOpposedSpeedsAnAngleHeatAndTheContactTemperature) {
+    open();
+    FilmPanelState s = w->filmPanel().state();
+    // Opposed surfaces: the mean entrains, the difference slides.
+    retype(box("txtSpeed1"), QStringLiteral("3"));
+    retype(box("txtSpeed2"), QStringLiteral("-1"));
+    EXPECT_EQ(shown("lblMeanSpeed"), filmNumberText(1.0, 4));
+    EXPECT_EQ(shown("lblSliding"), filmNumberText(4.0, 4));
+    EXPECT_EQ(shown("lblSlideToRoll"), filmNumberText(4.0, 3));
+    s = w->filmPanel().state();
+    RunResults r = expected(s.inputs);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+    // No entrainment: the message, and no film.
+    retype(box("txtSpeed2"), QStringLiteral("-3"));
+    EXPECT_EQ(shown("lblFilmMin"), QStringLiteral("-"));
+    EXPECT_EQ(shown("lblFilmMessage"), w->line(kFilmSpeedProblemLine));
+    EXPECT_EQ(shownColour("lblMeanSpeed"), invalidColour());
+
+    // At 40 degrees from b: Chittenden et al.'s film.
+    retype(box("txtSpeed2"), QStringLiteral("1"));
+    get<QRadioButton>("optEntrain_2")->click();
+    EXPECT_TRUE(box("txtEntrainAngle")->isEnabled());
+    retype(box("txtEntrainAngle"), QStringLiteral("40"));
+    s = w->filmPanel().state();
+    EXPECT_EQ(s.inputs.entrainment, Entrainment::AtAngle);
+    EXPECT_EQ(s.inputs.entrainmentAngle, 40);
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.computed);
+    EXPECT_EQ(r.film.formula, FilmFormula::Chittenden);
+    EXPECT_EQ(shown("lblFilmFormula"), QStringLiteral("Chittenden"));
+    EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
+
+    // A typed temperature-viscosity coefficient: the thermal film beside the isothermal one, and
+    // lambda from it.
+    EXPECT_EQ(shown("lblThermalFactor"), QStringLiteral("-"));
+    retype(box("txtBeta"), QStringLiteral("0.03"));
+    s = w->filmPanel().state();
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.thermalComputed);
+    EXPECT_EQ(shown("lblThermalFactor"), filmNumberText(r.film.thermalFactor, 3));
+    EXPECT_EQ(shown("lblFilmMinThermal"), thickness(r.film.minimumThermal));
+    EXPECT_EQ(shown("lblLambda"), filmNumberText(r.film.minimumThermal / r.film.combinedRoughness, 3));
+
+    // The flash and contact temperature of the run; a limit below it marks it.
+    retype(box("txtFlashFriction"), QStringLiteral("0.1"));
+    s = w->filmPanel().state();
+    r = expected(s.inputs);
+    ASSERT_TRUE(r.film.flashComputed);
+    EXPECT_GT(r.film.flashTemperature, 0);
+    EXPECT_EQ(shown("lblFlash"), filmNumberText(r.film.flashTemperature, 4));
+    EXPECT_EQ(shown("lblContactTemp"), filmNumberText(40 + r.film.flashTemperature, 4));
+    EXPECT_FALSE(get<QLabel>("lblContactTempMessage")->isVisibleTo(&w->filmPanel()));
+    retype(box("txtTempLimit"), QStringLiteral("40"));
+    EXPECT_EQ(shownColour("lblContactTemp"), invalidColour());
+    EXPECT_EQ(shown("lblContactTempMessage"), w->line(kFilmAboveLimitLine));
+    clearBox(box("txtTempLimit"));
+    EXPECT_FALSE(w->filmPanel().state().inputs.flash->limit.has_value());
+    EXPECT_EQ(shownColour("lblContactTemp"), validResultColour());
+
+    // Imperial: conductivity, specific heat and the temperature rise in their units, the same
+    // values.
+    get<QRadioButton>("OptImperial")->setChecked(true);
+    EXPECT_EQ(get<QLabel>("lblBodyConductivity1Unit")->text(), QString::fromUtf8("BTU/(h\u00b7ft\u00b7\u00b0F)"));
+    EXPECT_EQ(get<QLabel>("lblSpecificHeat1Unit")->text(), QString::fromUtf8("BTU/(lb\u00b7\u00b0F)"));
+    EXPECT_EQ(get<QLabel>("lblFlashUnit")->text(), QString::fromUtf8("\u00b0F"));
+    // (The window reads its radii again in inches, as designed: the contact of those.)
+    const FilmResults& imperial = w->filmPanel().results().film;
+    ASSERT_TRUE(imperial.flashComputed);
+    EXPECT_EQ(shown("lblFlash"), filmNumberText(imperial.flashTemperature * 9 / 5, 4));
+    EXPECT_EQ(shown("lblContactTemp"), filmNumberText((40 + imperial.flashTemperature) * 9 / 5 + 32, 4));
+    EXPECT_TRUE(box("txtTempLimit")->text().isEmpty());
+    EXPECT_NEAR(leadingNumber(box("txtBodyConductivity1")->text()), 46 / 1.7307346663713912, 0.01);
+    EXPECT_NEAR(leadingNumber(box("txtSpecificHeat2")->text()), 475 / 4186.8, 1e-4);
+    EXPECT_EQ(w->filmPanel().state().inputs.flash->body1.conductivity, 46);
+    get<QRadioButton>("OptSI")->setChecked(true);
+
+    // Dutch captions.
+    get<QComboBox>("cboTaal")->setCurrentIndex(LanguageNederlands);
+    const QStringList dutch = LoadLanguageText(LanguageNederlands);
+    EXPECT_EQ(get<QLabel>("lblFlashCaption")->text(), dutch.at(kFilmFlashLine));
+    EXPECT_EQ(get<QLabel>("lblSlidingCaption")->text(), dutch.at(kFilmSlidingLine));
+    EXPECT_EQ(get<QRadioButton>("optEntrain_2")->text(), dutch.at(kFilmAtAngleLine));
+
+    // A case file keeps all of it.
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/hot.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, w->cases().currentCase(), error)) << error.toStdString();
+    MainCalvoro again(services);
+    ASSERT_TRUE(again.openCaseFile(path));
+    const FilmPanelState back = again.filmPanel().state();
+    EXPECT_EQ(back.inputs.entrainment, Entrainment::AtAngle);
+    EXPECT_EQ(back.inputs.entrainmentAngle, 40);
+    EXPECT_EQ(back.inputs.beta, 0.03);
+    EXPECT_EQ(back.inputs.flash->friction, 0.1);
+    EXPECT_FALSE(back.inputs.flash->limit.has_value());
+    EXPECT_EQ(again.filmPanel().results().film.flashTemperature, w->filmPanel().results().film.flashTemperature);
+}

@@ -409,7 +409,9 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         bool si;
         bool line;
         bool grade;
-        bool groove; // a ball in a bearing's groove: k beyond 8, a message as long as the page is wide
+        // A ball in a groove closer than any bearing's: beyond the range of Chittenden et al.'s
+        // film, a message as long as the page is wide.
+        bool groove;
     };
     const Case cases[] = {{"typed", LanguageEnglish, true, false, false, false},
                           {"grade", LanguageNederlands, false, true, true, false},
@@ -424,7 +426,7 @@ TEST_F(FilmReportTest, ReportWithoutAWindowPrintsTheFilmAsTheWindowDoes) {
         if (c.groove) {
             d.inputs.dblR11 = d.inputs.dblR12 = 0.00635;
             d.inputs.dblR21 = 0.02;
-            d.inputs.dblR22 = -0.0066;
+            d.inputs.dblR22 = -0.00645;
             d.options.infinite21 = d.options.infinite22 = false;
             d.inputs.dblFn = 1000;
         }

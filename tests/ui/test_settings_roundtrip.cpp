@@ -415,7 +415,10 @@ TEST_F(SettingsWindowTest, UnusableFilesStartWithDefaultsAndAreReplacedCleanly) 
             "\r\nShowMsg4Updates=True\r\nFtan=0\r\nFreeRolling=True\r\nGraphPictureFormat=PNG\r\n"
             "MatName1=\r\nMatName2=\r\nFilmOpen=False\r\nFilmSpeed1=1\r\nFilmSpeed2=1\r\nFilmEta0=0.04\r\nFilmAlpha=2E-"
             "08\r\n"
-            "FilmTemperature=40\r\nFilmRa1=0.1\r\nFilmRa2=0.1\r\nFilmEntrainment=b\r\nFilmLubricant=\r\n"));
+            "FilmTemperature=40\r\nFilmRa1=0.1\r\nFilmRa2=0.1\r\nFilmEntrainment=b\r\nFilmLubricant=\r\n"
+            "FilmAngle=0\r\nFilmBeta=0\r\nFilmOilConductivity=0.14\r\nFilmFriction=0.05\r\n"
+            "FilmBulkTemperature=40\r\nFilmTemperatureLimit=\r\nFilmConductivity1=46\r\nFilmConductivity2=46\r\n"
+            "FilmDensity1=7850\r\nFilmDensity2=7850\r\nFilmSpecificHeat1=475\r\nFilmSpecificHeat2=475\r\n"));
     }
     EXPECT_TRUE(messages.information.isEmpty());
 
