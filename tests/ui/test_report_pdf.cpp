@@ -136,8 +136,7 @@ TEST_F(ReportPdfTest, NotesUnderTheResultsAreReportedAsTheWindowShowsThem) {
         const QRegularExpression foot(QStringLiteral("Calvoro [^\u2013]{0,30}\u2013 ") +
                                       QRegularExpression::escape(QString::fromLatin1(c.name)) +
                                       QStringLiteral(" Page \\d+ of \\d+ "));
-        const QString text =
-            pdfText(pdf).simplified().remove(foot);
+        const QString text = pdfText(pdf).simplified().remove(foot);
         EXPECT_TRUE(text.contains(note.simplified())) << note.toStdString();
     }
 }
