@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 676;
+constexpr int languageLineCount = 677;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -34,7 +34,8 @@ enum AddedLanguageLine {
 // kFilmFirstLine on; 540 to 542, of cases too large or out of range, below; 549 to 556, film
 // inputs that are no finite number or too small to calculate with, in run/filmlanguagelines.h; the
 // lines of the profile window from kProfileFirstLine on in profile/profilelines.h; 670 and 671, a
-// modulus stiffer than any material, in run/rules/validityverdicts.h.
+// modulus stiffer than any material, in run/rules/validityverdicts.h; 676, a contact too small for
+// its grid, in profile/profilelines.h.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
