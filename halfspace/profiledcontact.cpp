@@ -31,6 +31,10 @@ constexpr int kMaxGrowths = 8;
 // Cells per direction: the most a grid may have (the padded transforms index with int).
 constexpr int kMaxCells = 1 << 14;
 constexpr int kMinCells = 8;
+// The times a grid is laid anew over a contact that spans too few cells, and by how much at least
+// such a grid must shrink.
+constexpr int kMaxRefinements = 3;
+constexpr double kShrinkAtLeast = 0.8;
 // A pair whose smaller curvature is this share of the larger one has no finite contact without a
 // length.
 constexpr double kUnboundedRatio = 1e-6;
@@ -223,20 +227,11 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
 
     ContactSolution out;
     out.force = pb.force;
-    double hx = 0, hy = 0;
-    double lengthY = 0;
-    if (bounded) {
-        lengthY = std::min(g.body1.length.value_or(std::numeric_limits<double>::infinity()),
-                           g.body2.length.value_or(std::numeric_limits<double>::infinity()));
-        if (!(q.cxx > 0))
-            bad("The bodies are flat across the roller axis: no contact width");
-        out.hertz.lineB = std::sqrt(4.0 * pb.force / (kTruePi * lengthY * q.Estar * q.cxx));
-        out.hertz.lineP0 = 2.0 * pb.force / (kTruePi * out.hertz.lineB * lengthY);
-        hx = kLineMargin * out.hertz.lineB;
-        hy = lengthY / 2;
-    } else {
+    // The Hertz point contact of the quadratic gap, as the half extents of the grid that holds it
+    // (hx, hy) and its approach. False when the gap is not curved both ways.
+    auto pointEstimate = [&](HertzReference& h, double& px, double& py) {
         if (!(q.A > kUnboundedRatio * q.B))
-            bad("The bodies touch along a line: give the roller a length");
+            return false;
         PointContactEngine engine;
         CalculationInputs in;
         in.dblR11 = g.body1.Rx;
@@ -255,16 +250,49 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
         if (!engine.calcHertz(in, opt, res) || !(res.dblRadiusA > 0) || !(res.dblRadiusB > 0))
             bad("The Hertz estimate of the contact failed" +
                 (res.strErrorMessage.empty() ? std::string() : ": " + res.strErrorMessage));
-        out.hertz.point = true;
-        out.hertz.p0 = res.dblSigmaMax;
-        out.hertz.a = res.dblRadiusA;
-        out.hertz.b = res.dblRadiusB;
-        out.hertz.approach = res.dblDelta;
+        h.p0 = res.dblSigmaMax;
+        h.a = res.dblRadiusA;
+        h.b = res.dblRadiusB;
+        h.approach = res.dblDelta;
         // b lies along the direction of the larger curvature B.
         const double c = std::cos(q.thetaB), s = std::sin(q.thetaB);
         const double a = res.dblRadiusA, b = res.dblRadiusB;
-        hx = kPointMargin * std::sqrt(b * b * c * c + a * a * s * s);
-        hy = kPointMargin * std::sqrt(b * b * s * s + a * a * c * c);
+        px = kPointMargin * std::sqrt(b * b * c * c + a * a * s * s);
+        py = kPointMargin * std::sqrt(b * b * s * s + a * a * c * c);
+        return true;
+    };
+    double hx = 0, hy = 0;
+    double lengthY = 0;
+    // The gap at the edge of the Hertz contact, for the first estimate of the pressure.
+    double edgeGap = 0;
+    // A roller's point contact where it lies within the length (point set).
+    HertzReference pointReference;
+    if (bounded) {
+        lengthY = std::min(g.body1.length.value_or(std::numeric_limits<double>::infinity()),
+                           g.body2.length.value_or(std::numeric_limits<double>::infinity()));
+        if (!(q.cxx > 0))
+            bad("The bodies are flat across the roller axis: no contact width");
+        out.hertz.lineB = std::sqrt(4.0 * pb.force / (kTruePi * lengthY * q.Estar * q.cxx));
+        out.hertz.lineP0 = 2.0 * pb.force / (kTruePi * out.hertz.lineB * lengthY);
+        hx = kLineMargin * out.hertz.lineB;
+        hy = lengthY / 2;
+        edgeGap = 0.5 * q.cxx * out.hertz.lineB * out.hertz.lineB;
+        // A body curved along its axis as well may touch over a small part of its length (a ball
+        // given a length): the grid then covers the point contact, not the whole length, or the
+        // contact would fall within a few cells. A contact that reaches the ends grows the grid to
+        // the full length below.
+        double px = 0, py = 0;
+        if (pointEstimate(pointReference, px, py) && py < hy) {
+            hx = std::max(hx, px);
+            hy = py;
+            edgeGap = 0.5 * pointReference.approach;
+            pointReference.point = true;
+        }
+    } else {
+        if (!pointEstimate(out.hertz, hx, hy))
+            bad("The bodies touch along a line: give the roller a length");
+        out.hertz.point = true;
+        edgeGap = 0.5 * out.hertz.approach;
     }
 
     NormalContactSolution sol;
@@ -273,7 +301,8 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
     const int threads = usefulThreads(nx, ny);
     PaddedFft& fft = m_plans.get(nx, ny, threads);
     std::vector<double> kernelSpectrum(static_cast<std::size_t>(nx + 1) * (ny + 1));
-    for (int growth = 0;; ++growth) {
+    auto inContact = [&](int i, int j) { return sol.pressure[static_cast<std::size_t>(i) * ny + j] > 0; };
+    for (int growth = 0, refinement = 0;;) {
         dx = 2 * hx / nx;
         dy = 2 * hy / ny;
         xs = centres(nx, -hx, dx);
@@ -289,9 +318,7 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
         const std::vector<double> kernel = displacementQuadrant(nx, ny, dx, dy, q.Estar);
         fft.symmetricSpectrum(kernel.data(), 1, 1, kernelSpectrum.data());
         // The first estimate: the Hertz pressure's shape over the gap, p ~ sqrt(1 - gap / gap at the
-        // edge), with the edge's gap from the Hertz estimate (half the approach of a point contact,
-        // cxx b^2 / 2 across a line contact).
-        const double edgeGap = bounded ? 0.5 * q.cxx * out.hertz.lineB * out.hertz.lineB : 0.5 * out.hertz.approach;
+        // edge).
         std::vector<double> start(gap.size(), 0.0);
         for (std::size_t k = 0; k < gap.size(); ++k)
             start[k] = edgeGap > 0 && gap[k] < edgeGap ? std::sqrt(1.0 - gap[k] / edgeGap) : 0.0;
@@ -305,26 +332,63 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
             return true;
         };
         sol = solveNormalContact(fft, kernelSpectrum, gap, dx * dy, pb.force, cc);
+        // A roller's ends are the ends of its body, not of the grid, once the grid spans its length.
+        const bool wholeLength = bounded && !(hy < lengthY / 2);
         bool touchX = false, touchY = false;
         for (int j = 0; j < ny; ++j)
-            touchX = touchX || sol.pressure[static_cast<std::size_t>(j)] > 0 ||
-                     sol.pressure[static_cast<std::size_t>(nx - 1) * ny + j] > 0;
-        if (!bounded)
+            touchX = touchX || inContact(0, j) || inContact(nx - 1, j);
+        if (!wholeLength)
             for (int i = 0; i < nx; ++i)
-                touchY = touchY || sol.pressure[static_cast<std::size_t>(i) * ny] > 0 ||
-                         sol.pressure[static_cast<std::size_t>(i) * ny + ny - 1] > 0;
-        if (!touchX && !touchY)
+                touchY = touchY || inContact(i, 0) || inContact(i, ny - 1);
+        if (touchX || touchY) {
+            if (growth == kMaxGrowths)
+                throw SolverError(SolverError::Kind::Truncated,
+                                  "The contact still reaches the edge of a grid grown " + std::to_string(kMaxGrowths) +
+                                      " times (" + num(2 * hx) + " by " + num(2 * hy) + " m): it is not finite");
+            if (touchX)
+                hx *= kGrowth;
+            if (touchY)
+                hy = bounded ? std::min(hy * kGrowth, lengthY / 2) : hy * kGrowth;
+            out.growths = ++growth;
+            continue;
+        }
+        // The cells the contact spans each way, and how far from the middle it reaches.
+        int firstI = nx, lastI = -1, firstJ = ny, lastJ = -1;
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j)
+                if (inContact(i, j)) {
+                    firstI = std::min(firstI, i);
+                    lastI = std::max(lastI, i);
+                    firstJ = std::min(firstJ, j);
+                    lastJ = std::max(lastJ, j);
+                }
+        const int spanX = lastI - firstI + 1, spanY = lastJ - firstJ + 1;
+        if (spanX >= kMinContactCells && spanY >= kMinContactCells)
             break;
-        if (growth == kMaxGrowths)
-            throw SolverError(SolverError::Kind::Truncated, "The contact still reaches the edge of a grid grown " +
-                                                                std::to_string(kMaxGrowths) + " times (" + num(2 * hx) +
-                                                                " by " + num(2 * hy) + " m): it is not finite");
-        if (touchX)
-            hx *= kGrowth;
-        if (touchY)
-            hy *= kGrowth;
-        out.growths = growth + 1;
+        // Too few cells across the contact to resolve its pressure: the same cells laid over the
+        // contact alone (with the margin of a first grid), the middle kept at the origin.
+        const double reachX = kPointMargin * (std::max(-xs[static_cast<std::size_t>(std::max(firstI, 0))],
+                                                       xs[static_cast<std::size_t>(std::max(lastI, 0))]) +
+                                              dx);
+        const double reachY = kPointMargin * (std::max(-ys[static_cast<std::size_t>(std::max(firstJ, 0))],
+                                                       ys[static_cast<std::size_t>(std::max(lastJ, 0))]) +
+                                              dy);
+        const double newHx = spanX < kMinContactCells ? std::min(hx, reachX) : hx;
+        const double newHy = spanY < kMinContactCells ? std::min(hy, reachY) : hy;
+        if (lastI < 0 || refinement == kMaxRefinements || !(newHx < kShrinkAtLeast * hx || newHy < kShrinkAtLeast * hy))
+            throw SolverError(SolverError::Kind::Unresolved,
+                              "The contact spans only " + std::to_string(std::max(spanX, 0)) + " by " +
+                                  std::to_string(std::max(spanY, 0)) + " cells of the " + std::to_string(nx) + " by " +
+                                  std::to_string(ny) + " grid, fewer than the " + std::to_string(kMinContactCells) +
+                                  " each way that resolve its pressure: choose a finer resolution");
+        hx = newHx;
+        hy = newHy;
+        ++refinement;
     }
+    // A contact that stays within the length is compared with the Hertz point contact, not with a
+    // line contact over a length it does not reach.
+    if (bounded && pointReference.point && hy < lengthY / 2)
+        out.hertz = pointReference;
     const std::vector<double>& p = sol.pressure;
     auto P = [&](int i, int j) { return p[static_cast<std::size_t>(i) * ny + j]; };
     // A tilted roller whose middle has lifted off while one end is loaded rests on that end: the load

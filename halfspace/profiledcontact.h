@@ -16,6 +16,10 @@ namespace calvoro::halfspace {
 
 enum class Resolution { Coarse, Normal, Fine, Cells };
 
+// Cells a contact must span each way for its pressure to count as resolved; a solve lays its grid
+// anew over a contact that spans fewer, and refuses when that does not help.
+constexpr int kMinContactCells = 8;
+
 struct ContactProblem {
     ContactGeometry geometry;
     double force = 0; // N

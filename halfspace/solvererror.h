@@ -13,6 +13,7 @@ public:
         BadTable,     // a profile table or height map that cannot be read
         LiftOff,      // the tilt lifts the roller off the other body: it rests on its end
         Truncated,    // the contact kept reaching the edge of the grid
+        Unresolved,   // the contact spans too few cells of the grid to resolve its pressure
         NotConverged, // the conjugate gradient stopped on its cap
         OutOfMemory,  // the grid needs more memory than the machine has
         Cancelled,    // the caller asked to stop

@@ -122,4 +122,8 @@ enum ProfileLanguageLine : int {
     kProfileLineEnd   // one past the last
 };
 
+// Added after the lines of other features: a contact that spans too few cells of its grid (%1: the
+// cells it needs each way).
+constexpr int kProfileErrUnresolvedLine = 707;
+
 } // namespace calvoro

@@ -100,6 +100,8 @@ QString profileErrorText(const ProfiledRunResults& r, const QStringList& lines) 
         return L(lines, kProfileErrLiftOffLine);
     case K::Truncated:
         return L(lines, kProfileErrTruncatedLine);
+    case K::Unresolved:
+        return L(lines, kProfileErrUnresolvedLine).arg(halfspace::kMinContactCells);
     case K::NotConverged:
         return L(lines, kProfileErrNotConvergedLine);
     case K::OutOfMemory:

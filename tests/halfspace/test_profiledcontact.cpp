@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 using namespace calvoro;
 using namespace calvoro::halfspace;
@@ -344,4 +345,77 @@ TEST(ProfiledContact, ADentUnloadsTheMiddleOfAHertzContact) {
     EXPECT_LT(centre(dented), 0.8 * centre(smooth));
     EXPECT_GT(dented.maxPressure, smooth.maxPressure);
     EXPECT_GT(std::hypot(dented.maxX, dented.maxY), 0.3 * r);
+}
+
+TEST(ProfiledContact, ABodyFarLongerThanItsContactIsSolvedOverTheContact) {
+    // A ball given a length of 30 mm and an end relief touches over a fraction of a millimetre: the
+    // grid covers the Hertz contact, not the length, and the answer is the Hertz one. A crowned
+    // roller under a light load touches over a short middle part of its length: the grid is laid
+    // anew over that part, and the answer is the Hertz contact of the crown's radius.
+    AxialProfile corner;
+    corner.kind = AxialProfile::Kind::CornerRadius;
+    corner.cornerRadius = 1.5e-3;
+    AxialProfile chamfer;
+    chamfer.kind = AxialProfile::Kind::Chamfer;
+    chamfer.chamfer = 1e-3;
+    AxialProfile crown;
+    crown.kind = AxialProfile::Kind::Crowned;
+    crown.crownRadius = 0.05;
+    struct Case {
+        const char* name;
+        double Rx, Ry, L;
+        AxialProfile profile;
+        double force;
+        double hertzRy; // the radius along the axis of the Hertz contact it equals
+    };
+    const Case cases[] = {
+        {"ball, corner radius", 0.01, 0.01, 0.03, corner, 1000, 0.01},
+        {"ball, chamfer", 0.01, 0.01, 0.03, chamfer, 1000, 0.01},
+        {"ball, straight, short", 0.01, 0.01, 0.003, AxialProfile{}, 100, 0.01},
+        {"ellipse, corner radius", 0.01, 0.0625, 0.03, corner, 1000, 0.0625},
+        {"crowned roller, light load", 0.01, kInfiniteRadius, 0.03, crown, 10, crown.crownRadius},
+    };
+    ContactSolver solver;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContactProblem pb;
+        pb.geometry.body1 = BodyShape{c.Rx, c.Ry, kSteelE, kSteelNu, c.L, c.profile, {}};
+        pb.geometry.body2 = flat();
+        pb.force = c.force;
+        pb.stresses = false;
+        ContactProblem hertz = pb;
+        hertz.geometry.body1.Ry = c.hertzRy;
+        const CalculationResults h = hertzPoint(hertz);
+        const ContactSolution s = solver.solve(pb);
+        EXPECT_LT(s.grid.ny * s.grid.dy, 0.5 * c.L);
+        const double a = std::max(s.halfWidthX, s.halfWidthY), b = std::min(s.halfWidthX, s.halfWidthY);
+        EXPECT_LT(rel(s.maxPressure, h.dblSigmaMax), 0.005);
+        EXPECT_LT(rel(a, h.dblRadiusA), 0.005);
+        EXPECT_LT(rel(b, h.dblRadiusB), 0.005);
+        EXPECT_LT(rel(s.approach, h.dblDelta), 0.005);
+        EXPECT_NEAR(s.force, pb.force, 1e-9 * pb.force);
+    }
+}
+
+TEST(ProfiledContact, AContactOfTooFewCellsIsRefused) {
+    // A grid of 8 by 8 cells laid over a Hertz contact with its margin cannot give the contact 8
+    // cells each way: refused, naming the cells and the grid, rather than a pressure of a few cells.
+    ContactProblem pb;
+    pb.geometry.body1 = BodyShape{0.01, 0.01, kSteelE, kSteelNu, {}, {}, {}};
+    pb.geometry.body2 = flat();
+    pb.force = 1000;
+    pb.resolution = Resolution::Cells;
+    pb.cellsX = pb.cellsY = 8;
+    ContactSolver solver;
+    try {
+        solver.solve(pb);
+        ADD_FAILURE() << "solved on a grid too coarse for the contact";
+    } catch (const SolverError& e) {
+        EXPECT_EQ(e.kind(), SolverError::Kind::Unresolved);
+        EXPECT_NE(std::string(e.what()).find("cells of the 8 by 8 grid"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("finer resolution"), std::string::npos) << e.what();
+    }
+    // Sixteen cells each way resolve it.
+    pb.cellsX = pb.cellsY = 16;
+    EXPECT_GT(solver.solve(pb).maxPressure, 0);
 }
