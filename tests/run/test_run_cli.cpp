@@ -276,13 +276,24 @@ TEST(RunAgainstCli, EveryMemberOfBothSetsComesFromTheTableOfOutputQuantities) {
                     EXPECT_SAME_NUMBER(friendlyElement(o, q, kind, e), q.value(r, e)) << q.name << " " << e;
             }
         }
-        // The sweep has no film: its members are written under the friendly names only; "error"
-        // answers a line that cannot be read.
+        // The sweep has no film: of its members only those the module always has are written,
+        // under the friendly names; "error" answers a line that cannot be read.
+        std::set<std::string> filmMembers;
+        for (const OutputQuantity& q : outputQuantities()) {
+            if (q.group != QuantityGroup::FilmAndMargins || (friendly && q.module))
+                continue;
+            if (q.name)
+                filmMembers.insert(q.name);
+            for (const char* n : q.designedPoint)
+                if (n)
+                    filmMembers.insert(n);
+            for (const char* n : q.designedLine)
+                if (n)
+                    filmMembers.insert(n);
+        }
         for (const ContactKind kind : {ContactKind::Point, ContactKind::Line})
             for (const std::string& m : outputMembers(kind, friendly)) {
-                const bool film = m.rfind("dblFilm", 0) == 0 || m.rfind("strFilm", 0) == 0 ||
-                                  m.rfind("dblSafetyFactor", 0) == 0 || m.rfind("dblForceAtAllowed", 0) == 0;
-                if (m != "error" && !film) {
+                if (m != "error" && !filmMembers.count(m)) {
                     EXPECT_TRUE(written.count(m)) << m << " never written";
                 }
             }
