@@ -113,7 +113,7 @@ BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, 
         for (auto& f : fields)
             f.resize(cells);
         std::vector<double> realP(quadrantSize), realT(traction ? quadrantSize : 0);
-        std::vector<Complex> spec(fft.spectrumSize());
+        std::vector<Complex> kernelSpectrum(fft.spectrumSize());
         std::vector<double> mises(cells);
         for (int k = part; k < levels; k += threads) {
             if (stop.load())
@@ -138,7 +138,7 @@ BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, 
                     const double* rt = traction ? realT.data() + static_cast<std::size_t>(v) * wx : nullptr;
                     const double* ps =
                         reinterpret_cast<const double*>(pSpectrum.data() + static_cast<std::size_t>(v) * mx);
-                    double* sv = reinterpret_cast<double*>(spec.data() + static_cast<std::size_t>(v) * mx);
+                    double* sv = reinterpret_cast<double*>(kernelSpectrum.data() + static_cast<std::size_t>(v) * mx);
                     for (int u = 0; u < mx; ++u) {
                         const bool mirror = u > nx;
                         const int uu = mirror ? mx - u : u;
@@ -150,7 +150,7 @@ BodyStressField subsurfaceStresses(FftPlanCache& cache, const StressGrid& grid, 
                         sv[2 * u + 1] = pr * ki + pi * kr;
                     }
                 }
-                fft.inverseField(spec.data(), fields[cs].data());
+                fft.inverseField(kernelSpectrum.data(), fields[cs].data());
             }
             auto state = [&](std::size_t i, double* st) {
                 for (int c = 0; c < 6; ++c)

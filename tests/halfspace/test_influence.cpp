@@ -40,12 +40,12 @@ TEST(Influence, FftConvolutionIsTheDirectSum) {
         SCOPED_TRACE(c.name);
         PaddedFft fft(c.nx, c.ny, c.threads);
         const std::vector<double> k = displacementKernel(c.nx, c.ny, 1e-5, 2e-5, 1e11);
-        std::vector<Complex> spec(fft.spectrumSize());
-        fft.forwardPadded(k.data(), spec.data());
+        std::vector<Complex> kernelSpectrum(fft.spectrumSize());
+        fft.forwardPadded(k.data(), kernelSpectrum.data());
         std::vector<double> p(static_cast<std::size_t>(c.nx * c.ny)), out(p.size());
         for (double& v : p)
             v = u(rng) * 1e9;
-        fft.convolve(spec.data(), p.data(), out.data());
+        fft.convolve(kernelSpectrum.data(), p.data(), out.data());
         // The same kernel by its symmetric spectrum, as the contact iteration takes it.
         const std::vector<double> quadrant = displacementQuadrant(c.nx, c.ny, 1e-5, 2e-5, 1e11);
         std::vector<double> even(quadrant.size()), outEven(p.size());
