@@ -107,10 +107,15 @@ endfunction()
 
 # CALVORO_PYTHON_SANITIZER_ENV: what an interpreter that was not built with AddressSanitizer
 # needs in its environment to load a module that was (the runtime loaded first; the
-# interpreter's own memory not checked for leaks). Empty in a normal build.
+# interpreter's own memory not checked for leaks). Empty in a normal build. The C++ runtime is
+# loaded with it: the sanitizer finds the real __cxa_throw only if libstdc++ is there when it
+# starts, and without it the first exception the module throws aborts the interpreter.
 set(CALVORO_PYTHON_SANITIZER_ENV "")
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
         OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-    set(CALVORO_PYTHON_SANITIZER_ENV "LD_PRELOAD=${asan_runtime}" "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.so.6
+        OUTPUT_VARIABLE cxx_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(CALVORO_PYTHON_SANITIZER_ENV "LD_PRELOAD=${asan_runtime}:${cxx_runtime}"
+        "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1")
 endif()
