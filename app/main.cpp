@@ -174,8 +174,7 @@ int writeReport(int argc, char** argv, int at) {
         film.lineContact = session.options().lineContact;
         film.si = session.unitsSI();
         film.lines = session.languageLines();
-        header.film = calvoro::filmReportRows(film, calvoro::sessionFilmResults(session, film.inputs));
-        header.filmInputs = film.inputs;
+        header.film = calvoro::filmReportRows(film, calvoro::sessionFilmResults(session));
     }
     QString error;
     if (!calvoro::writeCaseReportPdf(pdf, session, header, error)) {

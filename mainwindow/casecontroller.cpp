@@ -396,7 +396,6 @@ void CaseController::print(QPrinter& printer) {
     if (!w.session().resultsCurrent())
         header.noResultsReason = w.noResultsMessage();
     header.film = w.filmPanel().reportRows();
-    header.filmInputs = w.filmPanel().filmInputs();
     paintCaseReport(printer, w.session(), header);
 }
 

@@ -21,6 +21,7 @@
 class QComboBox;
 class QFileSystemWatcher;
 class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -130,6 +131,7 @@ private:
 
     void build();
     void buildResults(QGridLayout* g, int row);
+    void buildContactTemperature(QVBoxLayout* outer);
     void connectWindow();
     void keepWindowOnScreen();
     void setUnits(bool si);

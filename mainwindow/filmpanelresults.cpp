@@ -36,10 +36,7 @@ void FilmPanel::setValue(QLabel* label, const QString& text, const QColor& colou
 }
 
 std::optional<FilmInputs> FilmPanel::filmInputs() const {
-    if (!m_open)
-        return std::nullopt;
-    FilmInputs f = state().inputs;
-    return f;
+    return m_session.film();
 }
 
 void FilmPanel::refresh() {
@@ -47,10 +44,14 @@ void FilmPanel::refresh() {
 }
 
 void FilmPanel::compute() {
-    // Closed, the panel shows nothing: opening it computes.
-    if (m_filling || !m_open)
+    if (m_filling)
         return;
-    m_results = sessionFilmResults(m_session, filmInputs());
+    // The session owns the film; the panel's boxes are its view. Closed, the panel shows
+    // nothing (and the film is no part of the calculation): opening it computes.
+    m_session.setFilm(state().inputs, m_open);
+    if (!m_open)
+        return;
+    m_results = sessionFilmResults(m_session);
     paintResults();
 }
 
@@ -174,39 +175,6 @@ void FilmPanel::paintResults() {
     lblFilmMessage->setVisible(!message.isEmpty());
     paintContactTemperature();
     paintMargins();
-}
-
-void FilmPanel::paintContactTemperature() {
-    for (Box b : {Friction, BulkTemperature, TemperatureLimit, Conductivity1, Density1, SpecificHeat1})
-        m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
-    // Two boxes on a row show the unit after the second.
-    for (Box b : {TemperatureLimit, Conductivity2, Density2, SpecificHeat2})
-        m_boxes[b].unit->setText(filmUnitCaption(m_boxes[b].quantity, m_si));
-    const FilmResults& f = m_results.film;
-    lblFlashUnit->setText(filmUnitCaption(FilmQuantity::TemperatureRise, m_si));
-    lblContactTempUnit->setText(filmUnitCaption(FilmQuantity::Temperature, m_si));
-    QString message;
-    if (f.computed && f.flashComputed) {
-        const QColor flashColour = f.flashInRange ? validResultColour() : invalidColour();
-        setValue(lblPeclet, filmNumberText(f.peclet1, 3) + QStringLiteral(", ") + filmNumberText(f.peclet2, 3),
-                 flashColour);
-        const QString peclet = line(kFilmPecletLine) + QStringLiteral(": ") + filmNumberText(f.peclet1, 3) +
-                               QStringLiteral(", ") + filmNumberText(f.peclet2, 3);
-        setValue(lblFlash, filmNumberText(filmValueFromSI(FilmQuantity::TemperatureRise, f.flashTemperature, m_si), 4),
-                 flashColour, peclet);
-        const double shown = filmValueFromSI(FilmQuantity::Temperature, f.contactTemperature, m_si);
-        const QString text = shown < 0 ? QStringLiteral("-") + filmNumberText(-shown, 4) : filmNumberText(shown, 4);
-        setValue(lblContactTemp, text, f.aboveLimit || !f.flashInRange ? invalidColour() : validResultColour());
-        if (f.aboveLimit)
-            message = line(kFilmAboveLimitLine);
-        if (!f.flashInRange)
-            message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + line(kFilmPecletRangeLine);
-    } else {
-        for (QLabel* l : {lblPeclet, lblFlash, lblContactTemp})
-            setValue(l, kNone, validResultColour());
-    }
-    lblContactTempMessage->setText(message);
-    lblContactTempMessage->setVisible(!message.isEmpty());
 }
 
 QString FilmPanel::suggestionText(int regime) const {

@@ -20,11 +20,9 @@ SweepSourceAdapter::~SweepSourceAdapter() {
 }
 
 RunInputs SweepSourceAdapter::runInputs() const {
-    RunInputs in = m_main.session().runInputs();
-    // The film is computed at every point while its panel is open, as the panel shows it.
-    if (m_main.filmPanel().isOpen())
-        in.film = m_main.filmPanel().filmInputs();
-    return in;
+    // The film is computed at every point while it is wanted (its panel is open), as the panel
+    // shows it.
+    return m_main.session().runInputs();
 }
 
 ExportDescription SweepSourceAdapter::exportDescription() const {

@@ -303,7 +303,9 @@ void ReportWriter::warnings() {
     // The warnings of the shown results, in the order the window shows them.
     std::vector<int> lines;
     for (const RunWarning& w : s.shownResults(line).warnings)
-        if (const int n = warningLanguageLine(w, s.unitsSI()); n >= 0)
+        if (w.kind == WarningKind::FilmEllipticity) // said in the film's own section
+            continue;
+        else if (const int n = warningLanguageLine(w, s.unitsSI()); n >= 0)
             lines.push_back(n);
     const QStringList texts = messageTexts(lines, s.languageIndex());
     if (texts.isEmpty()) {
@@ -364,7 +366,7 @@ int paintCaseReport(QPagedPaintDevice& device, const CalculationSession& session
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     int pages = 0;
     // The sweep's points once, for both passes.
-    const SweepData sweep = computeSessionSweep(session, header.filmInputs);
+    const SweepData sweep = computeSessionSweep(session);
     const std::optional<reportdetail::ReportProfile> profile = reportdetail::computeReportProfile(session);
     {
         ReportWriter count(device, session, header, 0, sweep);

@@ -25,9 +25,6 @@ struct ReportHeader {
     // The lubricant film and strength margins as the film panel shows them (label, value with its
     // unit); empty while the panel is closed.
     QList<QPair<QString, QString>> film;
-    // The film panel's inputs while it is open: the points of the case's sweep carry them, as the
-    // sweep window's points do.
-    std::optional<FilmInputs> filmInputs;
 };
 
 // Paints the report on the device, from its first page on; the device's page layout is set

@@ -3,8 +3,6 @@
 
 #include "language/languagetable.h"
 #include "run/filmlanguagelines.h"
-#include "run/calculationrun.h"
-#include "run/filmstrength.h"
 #include "session/calculationsession.h"
 #include "session/filmunits.h"
 #include "session/numbertext.h"
@@ -24,20 +22,14 @@ const QString kNone = QStringLiteral("-");
 
 } // namespace
 
-RunResults sessionFilmResults(const CalculationSession& s, const std::optional<FilmInputs>& film) {
-    RunInputs inputs = s.runInputs();
-    inputs.film = film;
+RunResults sessionFilmResults(const CalculationSession& s) {
+    const bool line = s.options().lineContact;
     if (!s.resultsCurrent()) {
         RunResults none;
-        none.contact = inputs.contact;
+        none.contact = line ? ContactKind::Line : ContactKind::Point;
         return none;
     }
-    // The shown results with the film of these inputs and the margins of their maxima.
-    RunResults r = s.shownResults(s.options().lineContact);
-    r.film = FilmResults();
-    r.margins = StrengthMargins();
-    addFilmAndMargins(inputs, s.pointEngine().state(), s.lineEngine().state(), r, maximaAtForceOf(inputs));
-    return r;
+    return s.shownResults(line);
 }
 
 QString filmBoxText(double shown) {

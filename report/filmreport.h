@@ -16,9 +16,9 @@ namespace calvoro {
 
 class CalculationSession;
 
-// The film and margins of the session's shown results with the film inputs `film` (none: the
-// margins only), as the film panel computes them.
-RunResults sessionFilmResults(const CalculationSession& session, const std::optional<FilmInputs>& film);
+// The session's shown results with the film (while it is wanted) and the margins the run gave
+// them; empty results while the inputs give no valid calculation.
+RunResults sessionFilmResults(const CalculationSession& session);
 
 struct FilmReportInput {
     FilmInputs inputs; // SI; a grade's data when one is chosen

@@ -8,6 +8,7 @@
 #include "run/filmstrength.h"
 #include "run/rules/contactrules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -491,6 +492,15 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         addFilmAndMargins(ri, m_point.state(), m_line.state(), r, maximaAtForceOf(ri));
     }
     return r;
+}
+
+void CalculationRun::refreshFilmAndMargins(const RunInputs& inputs, RunResults& results) const {
+    // The film's warning is the run's last; it goes with the film it was given for.
+    std::vector<RunWarning>& w = results.warnings;
+    w.erase(
+        std::remove_if(w.begin(), w.end(), [](const RunWarning& x) { return x.kind == WarningKind::FilmEllipticity; }),
+        w.end());
+    addFilmAndMargins(inputs, m_point.state(), m_line.state(), results, maximaAtForceOf(inputs));
 }
 
 RunResults runCalculation(const RunInputs& inputs, const RunServices& services) {

@@ -48,6 +48,10 @@ public:
     const EngineHost& engineHost() const { return m_point.host; }
     // The results of the last run.
     const RunResults& results() const { return m_results; }
+    // The film and margins of results this run delivered, again with the film inputs and the
+    // allowed stresses of `inputs` (all else as in the run that made them): a change of the film's
+    // inputs or of an allowed stress needs no new calculation of the contact.
+    void refreshFilmAndMargins(const RunInputs& inputs, RunResults& results) const;
 
 private:
     // Keeps the trapped errors and hands their entries on to the caller's log.

@@ -158,6 +158,9 @@ void principalRelativeCurvatures(double R1x, double R1y, double R2x, double R2y,
 LubricationRegime regimeOfLambda(double lambda);
 
 // The film of a contact that has valid results.
+// Two films' inputs are the same, value for value (none equals none).
+bool sameFilmInputs(const std::optional<FilmInputs>& a, const std::optional<FilmInputs>& b);
+
 FilmResults filmThickness(const FilmInputs& inputs, const FilmContact& contact);
 
 // The language line of the message of a film problem; -1 for none (None, and NoContact, where

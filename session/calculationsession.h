@@ -174,6 +174,20 @@ public:
     const std::optional<ProfileSettings>& profile() const { return m_profile; }
     void setProfile(const std::optional<ProfileSettings>& profile) { m_profile = profile; }
 
+    // ---- the lubricant film ----
+    // The film's inputs (SI values; a grade's data when one is chosen), kept whether or not the
+    // film is wanted, and whether it is part of the calculation (the film panel is open).
+    const FilmInputs& filmInputs() const { return m_film; }
+    bool filmWanted() const { return m_filmWanted; }
+    // The film as a run takes it; none while it is not wanted.
+    std::optional<FilmInputs> film() const { return m_filmWanted ? std::optional<FilmInputs>(m_film) : std::nullopt; }
+    // Takes the film's inputs; the shown results of the current kind get their film and margins
+    // again (the contact itself is not calculated again).
+    void setFilm(const FilmInputs& inputs, bool wanted);
+    // The film and margins of the shown results of the current kind again, for the film and the
+    // allowed stresses as they stand now.
+    void refreshFilm();
+
     // ---- classification ----
     // The contact type named by the contact kind, the signs of the radii's values and the
     // "Infinite" boxes; empty for a combination that is no contact.
@@ -190,7 +204,8 @@ public:
     RunReport DoCalculations();
     // The next run changed only the normal force.
     void noteForceOnly() { m_bFnOnly = true; }
-    // The inputs of a run as the window's boxes and options hold them now.
+    // The inputs of a run as the window's boxes and options hold them now, the film included
+    // while it is wanted.
     RunInputs runInputs() const;
     // Results computed elsewhere, taken as if a run of their kind had just delivered them.
     void adoptResults(const RunResults& results);
@@ -283,6 +298,8 @@ private:
     QString m_notes;
     std::optional<SweepSettings> m_sweep;
     std::optional<ProfileSettings> m_profile;
+    FilmInputs m_film;
+    bool m_filmWanted = false;
 
     // Hands the run's trapped errors on to the log set with setErrorLog.
     class LogSink : public ErrorLogSink {

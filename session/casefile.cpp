@@ -226,6 +226,11 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
     s.setNotes(d.notes);
     s.setSweep(d.sweep);
     s.setProfile(d.profile);
+    // The film is part of the calculation while the case's film panel is open.
+    if (d.film)
+        s.setFilm(d.film->inputs, d.film->open);
+    else
+        s.setFilm(FilmInputs(), false);
     // Short texts as the window shows them; the session calculates with the exact values.
     for (const auto& f : kCaseFields)
         s.setShownValue(f.field, d.inputs.*f.member);

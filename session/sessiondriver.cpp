@@ -54,7 +54,34 @@ RunInputs CalculationSession::runInputs() const {
         const double v = valueOfText(f, text(f).trimmed(), &ok);
         return ok ? std::optional<double>(v) : std::nullopt;
     };
-    return runInputsFromWindow(m_inputs, m_options, allowed(InputField::SigmaMax1), allowed(InputField::SigmaMax2));
+    RunInputs r =
+        runInputsFromWindow(m_inputs, m_options, allowed(InputField::SigmaMax1), allowed(InputField::SigmaMax2));
+    r.film = film();
+    return r;
+}
+
+void CalculationSession::setFilm(const FilmInputs& inputs, bool wanted) {
+    // The film panel hands its inputs on after every calculation too: the same film needs nothing.
+    const bool same = wanted == m_filmWanted && sameFilmInputs(inputs, m_film);
+    m_film = inputs;
+    m_filmWanted = wanted;
+    if (!same)
+        refreshFilm();
+}
+
+void CalculationSession::refreshFilm() {
+    if (!m_resultsCurrent)
+        return;
+    const RunInputs in = runInputs();
+    RunResults& shown = in.contact == ContactKind::Line ? m_shownLine : m_shownPoint;
+    if (!shown.succeeded() || shown.contact != in.contact)
+        return;
+    m_run.refreshFilmAndMargins(in, shown);
+    if (m_last.contact == shown.contact && m_last.succeeded()) {
+        m_last.film = shown.film;
+        m_last.margins = shown.margins;
+        m_last.warnings = shown.warnings;
+    }
 }
 
 RunReport CalculationSession::DoCalculations() {
@@ -142,6 +169,8 @@ void CalculationSession::judgeAllowedStresses() {
         m_last.verdicts = shown.verdicts;
         m_last.warnings = shown.warnings;
     }
+    // The margins are judged against the allowed stresses as typed now.
+    refreshFilm();
 }
 
 void CalculationSession::adoptResults(const RunResults& results) {

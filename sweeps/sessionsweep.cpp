@@ -19,11 +19,10 @@ RunServices sweepRunServices(const QStringList& languageLines) {
     return services;
 }
 
-SweepData computeSessionSweep(const CalculationSession& s, const std::optional<FilmInputs>& film) {
+SweepData computeSessionSweep(const CalculationSession& s) {
     if (!s.sweep())
         return {};
-    RunInputs base = s.runInputs();
-    base.film = film;
+    const RunInputs base = s.runInputs();
     SweepData d = SweepData::start(*s.sweep(), base);
     const SweepInput* input = findSweepInput(d.settings.input);
     if (!input || sweepInputProblemLine(*input, base) >= 0 || d.size() == 0)

@@ -16,8 +16,8 @@ class CalculationSession;
 RunServices sweepRunServices(const QStringList& languageLines);
 
 // The session's sweep with every point computed (on worker threads, in the session's language),
-// each point with the film inputs `film` (the film panel's, while it is open); no points when
-// the session has no sweep or its sweep cannot run.
-SweepData computeSessionSweep(const CalculationSession& session, const std::optional<FilmInputs>& film = std::nullopt);
+// each point with the session's film while it is wanted (the film panel is open); no points
+// when the session has no sweep or its sweep cannot run.
+SweepData computeSessionSweep(const CalculationSession& session);
 
 } // namespace calvoro

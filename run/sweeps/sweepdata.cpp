@@ -3,36 +3,6 @@
 
 namespace calvoro {
 
-namespace {
-
-bool sameGrade(const std::optional<LubricantGrade>& a, const std::optional<LubricantGrade>& b) {
-    return a.has_value() == b.has_value() &&
-           (!a || (a->name == b->name && a->nu40 == b->nu40 && a->nu100 == b->nu100 && a->rho15 == b->rho15 &&
-                   a->alpha == b->alpha && a->oilClass == b->oilClass && a->conductivity == b->conductivity));
-}
-
-bool sameBody(const BodyThermal& a, const BodyThermal& b) {
-    return a.conductivity == b.conductivity && a.density == b.density && a.specificHeat == b.specificHeat;
-}
-
-bool sameFlash(const std::optional<FlashInputs>& a, const std::optional<FlashInputs>& b) {
-    return a.has_value() == b.has_value() &&
-           (!a || (a->friction == b->friction && a->bulkTemperature == b->bulkTemperature && a->limit == b->limit &&
-                   sameBody(a->body1, b->body1) && sameBody(a->body2, b->body2)));
-}
-
-// The film's inputs: a change of the film panel is a new calculation for a sweep too.
-bool sameFilm(const std::optional<FilmInputs>& a, const std::optional<FilmInputs>& b) {
-    return a.has_value() == b.has_value() &&
-           (!a || (a->speed1 == b->speed1 && a->speed2 == b->speed2 && a->entrainment == b->entrainment &&
-                   a->eta0 == b->eta0 && a->alpha == b->alpha && sameGrade(a->grade, b->grade) &&
-                   a->temperature == b->temperature && a->Ra1 == b->Ra1 && a->Ra2 == b->Ra2 &&
-                   a->entrainmentAngle == b->entrainmentAngle && a->beta == b->beta &&
-                   a->oilConductivity == b->oilConductivity && sameFlash(a->flash, b->flash)));
-}
-
-} // namespace
-
 bool sameRunInputs(const RunInputs& a, const RunInputs& b) {
     const bool sameCycles =
         a.loadCycles.has_value() == b.loadCycles.has_value() &&
@@ -42,7 +12,7 @@ bool sameRunInputs(const RunInputs& a, const RunInputs& b) {
            a.Fn == b.Fn && a.angle == b.angle && a.length == b.length && a.Ra1 == b.Ra1 && a.Ra2 == b.Ra2 &&
            a.slip == b.slip && a.friction == b.friction && a.tangentialForce == b.tangentialForce &&
            a.motion == b.motion && a.rolling == b.rolling && sameCycles && a.allowedStress1 == b.allowedStress1 &&
-           a.allowedStress2 == b.allowedStress2 && a.maximaWanted == b.maximaWanted && sameFilm(a.film, b.film);
+           a.allowedStress2 == b.allowedStress2 && a.maximaWanted == b.maximaWanted && sameFilmInputs(a.film, b.film);
 }
 
 std::vector<RunInputs> sweepPointInputs(const SweepInput& input, const RunInputs& base, const std::vector<double>& x) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace calvoro;
@@ -439,5 +440,125 @@ TEST_F(Session, SettingsFileIsReadIntoTheSession) {
         const StoredCalculation st = readStoredCalculation(splitSettingsLines(QString::fromLatin1(c.file)));
         s.restore(st);
         c.check(s, st);
+    }
+}
+
+// The film and the margins belong to the session's run: whatever changed last (the film's
+// inputs, an allowed stress, the contact), the shown results carry the film and margins a fresh
+// run of the session's inputs gives, to the last digit, and the film's warning once.
+TEST_F(Session, TheShownResultsCarryTheFilmAndMarginsOfAFreshRun) {
+    FilmInputs film;
+    film.speed1 = 3;
+    film.speed2 = 1;
+    film.eta0 = 0.04;
+    film.alpha = 20e-9;
+    film.Ra1 = film.Ra2 = 0.1e-6;
+    film.beta = 0.03;
+    FlashInputs flash;
+    flash.friction = 0.05;
+    flash.bulkTemperature = 70;
+    flash.limit = 90;
+    film.flash = flash;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool filmComputed;
+    } steps[] = {
+        {"the film set before the run",
+         [&] {
+             session.setFilm(film, true);
+             session.DoCalculations();
+         },
+         true},
+        {"the speeds changed, no run",
+         [&] {
+             film.speed1 = 9;
+             film.speed2 = -1;
+             session.setFilm(film, true);
+         },
+         true},
+        {"entrained along a",
+         [&] {
+             film.entrainment = Entrainment::AlongA;
+             session.setFilm(film, true);
+         },
+         true},
+        {"the same film again changes nothing",
+         [&] {
+             session.setFilm(film, true);
+             session.refreshFilm();
+         },
+         true},
+        {"a close groove (outside the formula's range), then new speeds",
+         [&] {
+             type(InputField::R22, "-10.1");
+             session.DoCalculations();
+             film.speed1 = 8;
+             session.setFilm(film, true);
+         },
+         true},
+        {"an allowed stress typed, no run",
+         [&] {
+             type(InputField::SigmaMax1, "250");
+             session.judgeAllowedStresses();
+         },
+         true},
+        {"a new force, a new run",
+         [&] {
+             type(InputField::Fn, "60");
+             session.DoCalculations();
+         },
+         true},
+        {"a line contact",
+         [&] {
+             session.setLineContact(true);
+             session.DoCalculations();
+         },
+         true},
+        {"the film not wanted: the margins stay", [&] { session.setFilm(film, false); }, false},
+        {"no entrainment: no film",
+         [&] {
+             film.speed1 = -1;
+             film.speed2 = 0.5;
+             session.setFilm(film, true);
+         },
+         false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        ASSERT_TRUE(session.resultsCurrent());
+        const bool line = session.options().lineContact;
+        const RunResults& shown = session.shownResults(line);
+        const RunResults fresh = runCalculation(session.runInputs());
+        ASSERT_TRUE(fresh.succeeded()) << fresh.message;
+        EXPECT_EQ(session.film().has_value(), session.filmWanted());
+        EXPECT_EQ(shown.film.computed, s.filmComputed);
+        EXPECT_EQ(shown.film.computed, fresh.film.computed);
+        EXPECT_EQ(shown.film.problem, fresh.film.problem);
+        for (auto member : {&FilmResults::central, &FilmResults::minimum, &FilmResults::minimumThermal,
+                            &FilmResults::flashTemperature, &FilmResults::contactTemperature, &FilmResults::lambda,
+                            &FilmResults::ellipticity})
+            EXPECT_EQ(shown.film.*member, fresh.film.*member);
+        EXPECT_EQ(shown.film.aboveLimit, fresh.film.aboveLimit);
+        ASSERT_TRUE(shown.margins.computed);
+        for (int body = 0; body < 2; ++body)
+            for (auto which : {&BodyMargins::vonMises, &BodyMargins::tresca}) {
+                const Margin& a = shown.margins.body[std::size_t(body)].*which;
+                const Margin& b = fresh.margins.body[std::size_t(body)].*which;
+                EXPECT_EQ(a.defined, b.defined);
+                EXPECT_EQ(a.safetyFactor, b.safetyFactor);
+                EXPECT_EQ(a.forceAtAllowed, b.forceAtAllowed);
+            }
+        ASSERT_EQ(shown.warnings.size(), fresh.warnings.size());
+        for (std::size_t i = 0; i < shown.warnings.size(); ++i)
+            EXPECT_EQ(shown.warnings[i].kind, fresh.warnings[i].kind) << i;
+        if (std::string(s.name).rfind("a close groove", 0) == 0) {
+            EXPECT_TRUE(std::any_of(fresh.warnings.begin(), fresh.warnings.end(),
+                                    [](const RunWarning& w) { return w.kind == WarningKind::FilmEllipticity; }));
+        }
+        // The results of the last run are the shown ones.
+        EXPECT_EQ(session.results().film.minimum, shown.film.minimum);
+        EXPECT_EQ(session.results().warnings.size(), shown.warnings.size());
     }
 }

@@ -11,6 +11,7 @@
 #include "report/casereport.h"
 #include "report/filmreport.h"
 #include "session/casefile.h"
+#include "session/codec/jsoncodec.h"
 #include "mainwindow/panelframe.h"
 #include "mainwindow/validity.h"
 #include "session/filmunits.h"
@@ -29,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -184,7 +186,7 @@ TEST_F(FilmPanelTest, OpenedAgainThePanelShowsWhatWasTypedWhileItWasClosed) {
     retype(box("txtSigmaMax1"), QStringLiteral("250"));
     QApplication::processEvents();
     open();
-    const RunResults r = sessionFilmResults(w->session(), w->filmPanel().filmInputs());
+    const RunResults r = sessionFilmResults(w->session());
     ASSERT_TRUE(r.film.computed);
     EXPECT_EQ(shown("lblFilmMin"), thickness(r.film.minimum));
     EXPECT_NE(shown("lblFilmMin"), before);
@@ -738,8 +740,7 @@ TEST_F(FilmPanelTest, AReportWithoutTheWindowPrintsTheRowsTheWindowPrints) {
                 t << r.first + QStringLiteral(" = ") + r.second;
             return t.join(QLatin1Char('\n')).toStdString();
         };
-        EXPECT_EQ(text(filmReportRows(in, sessionFilmResults(w->session(), in.inputs))),
-                  text(w->filmPanel().reportRows()));
+        EXPECT_EQ(text(filmReportRows(in, sessionFilmResults(w->session()))), text(w->filmPanel().reportRows()));
     }
 }
 
@@ -943,3 +944,69 @@ TEST_F(FilmPanelTest, OperatingConditionsOpposedSpeedsAnAngleHeatAndTheContactTe
     EXPECT_FALSE(back.inputs.flash->limit.has_value());
     EXPECT_EQ(again.filmPanel().results().film.flashTemperature, w->filmPanel().results().film.flashTemperature);
 }
+
+namespace {
+
+// The film at operating conditions the window shows is calvoro-cli's for the same case, to the
+// last digit: a ball in its groove at 70 degrees, opposed surfaces at an angle, the thermal
+// reduction and the contact temperature above its limit.
+TEST_F(FilmPanelTest, TheWindowsFilmAtOperatingConditionsIsTheCliAnswerOfItsCase) {
+    const struct {
+        const char *name, *text;
+    } typed[] = {{"txtR11", "6.35"},   {"txtR12", "6.35"},           {"txtR21", "20"},      {"txtR22", "-6.6"},
+                 {"txtFn", "800"},     {"txtSpeed1", "9"},           {"txtSpeed2", "-2"},   {"txtEntrainAngle", "25"},
+                 {"txtBeta", "0.032"}, {"txtFlashFriction", "0.06"}, {"txtBulkTemp", "70"}, {"txtTempLimit", "90"}};
+    open();
+    get<QRadioButton>("optEntrain_2")->click();
+    for (const auto& t : typed)
+        retype(box(t.name), QString::fromLatin1(t.text));
+    QApplication::processEvents();
+    ASSERT_TRUE(w->session().resultsCurrent());
+    const FilmResults& f = w->filmPanel().results().film;
+    ASSERT_TRUE(f.computed && f.thermalComputed && f.flashComputed);
+    ASSERT_TRUE(f.aboveLimit);
+    const QString path = QFileInfo(w->materialListPath()).absolutePath() + QStringLiteral("/hot ball.calvoro");
+    QString error;
+    ASSERT_TRUE(writeCaseFile(path, w->cases().currentCase(), error)) << error.toStdString();
+
+    QProcess cli;
+    cli.start(QString::fromUtf8(CALVORO_CLI),
+              {QStringLiteral("--names"), QStringLiteral("friendly"), QStringLiteral("--case"), path});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    json::ParseError parseError;
+    const std::optional<json::Json> o = json::parse(cli.readAllStandardOutput().trimmed().toStdString(), parseError);
+    ASSERT_TRUE(o && o->value("valid", false)) << parseError.message;
+    const struct {
+        const char* member;
+        double value;
+        const char* label; // where the panel shows it, in micrometres or degrees C; nullptr: none
+    } rows[] = {{"film_central", f.central, "lblFilmCentral"},
+                {"film_min", f.minimum, "lblFilmMin"},
+                {"film_sliding", f.sliding, nullptr},
+                {"film_slide_to_roll", f.slideToRoll, nullptr},
+                {"film_thermal_factor", f.thermalFactor, nullptr},
+                {"film_central_thermal", f.centralThermal, "lblFilmCentralThermal"},
+                {"film_min_thermal", f.minimumThermal, "lblFilmMinThermal"},
+                {"flash_temperature", f.flashTemperature, nullptr},
+                {"contact_temperature", f.contactTemperature, "lblContactTemp"},
+                {"film_lambda", f.lambda, nullptr}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.member);
+        ASSERT_TRUE(o->contains(r.member));
+        const double cliValue = o->at(r.member).get<double>();
+        EXPECT_EQ(cliValue, r.value);
+        if (r.label && std::string(r.member) == "contact_temperature") {
+            EXPECT_EQ(shown(r.label), filmNumberText(cliValue, 4));
+        } else if (r.label) {
+            EXPECT_EQ(shown(r.label), thickness(cliValue));
+        }
+    }
+    EXPECT_EQ(o->at("film_formula").get<std::string>(), "Chittenden");
+    EXPECT_EQ(shown("lblFilmFormula"), QStringLiteral("Chittenden"));
+    EXPECT_TRUE(o->at("above_limit").get<bool>());
+    EXPECT_EQ(o->at("peclet").at(0).get<double>(), f.peclet1);
+    EXPECT_EQ(o->at("peclet").at(1).get<double>(), f.peclet2);
+}
+
+} // namespace
