@@ -3,6 +3,7 @@
 
 #include "cli/resultoutput.h"
 #include "language/english/englishtexts.h"
+#include "run/quantitytable.h"
 
 #include <cmath>
 #include <limits>
@@ -42,23 +43,21 @@ void addFilmAndMarginsOutput(json::Json& out, const RunResults& r, bool friendly
         out["film_lambda"] = num(f.computed && f.lambdaDefined ? f.lambda : kNaN);
         out["film_regime"] = std::string(f.computed ? lubricationRegimeName(f.suggested) : "");
         out["film_message"] = film ? problemText(f.problem) : std::string();
-        // The film at operating conditions, when the line asked for it.
-        if (f.computed) {
-            out["film_sliding"] = num(f.sliding);
-            out["film_slide_to_roll"] = num(f.slideToRoll);
-            out["film_formula"] = std::string(filmFormulaName(f.formula));
-            if (f.thermalComputed) {
-                out["film_thermal_factor"] = num(f.thermalFactor);
-                out["film_central_thermal"] = num(f.centralThermal);
-                out["film_min_thermal"] = num(f.minimumThermal);
-            }
-            if (f.flashComputed) {
-                out["flash_temperature"] = num(f.flashTemperature);
-                out["contact_temperature"] = num(f.contactTemperature);
-                out["peclet"] = pair(f.peclet1, f.peclet2);
-                out["above_limit"] = f.aboveLimit;
-            }
+        // The film at operating conditions: the module's attributes from the table, always
+        // there (null, and false for a flag, where the case has no value); the formula's name
+        // with a film.
+        for (const OutputQuantity* q : moduleTableWritten(r.contact)) {
+            if (!q->moduleFromTable)
+                continue;
+            if (q->kind == QuantityKind::Flag)
+                out[q->name] = q->value(r, 0) == 1.0;
+            else if (q->elements == 2)
+                out[q->name] = pair(q->value(r, 0), q->value(r, 1));
+            else
+                out[q->name] = num(q->value(r, 0));
         }
+        if (f.computed)
+            out["film_formula"] = std::string(filmFormulaName(f.formula));
         // Without the maxima (--no-maxima) the margins are left out with them.
         if (!(r.succeeded() && !r.maximaComputed)) {
             out["safety_factor"] = pair(factorOf(b[0].vonMises), factorOf(b[1].vonMises));

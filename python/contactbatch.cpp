@@ -166,7 +166,20 @@ std::optional<FilmInputs> filmInputsOf(const FilmCase& film) {
     f.alpha = film.alpha;
     f.Ra1 = film.Ra1;
     f.Ra2 = film.Ra2;
-    f.entrainment = film.alongA ? Entrainment::AlongA : Entrainment::AlongB;
+    f.entrainment = film.atAngle ? Entrainment::AtAngle : film.alongA ? Entrainment::AlongA : Entrainment::AlongB;
+    f.entrainmentAngle = film.entrainmentAngle;
+    f.beta = film.beta;
+    f.oilConductivity = film.oilConductivity;
+    if (film.flash) {
+        FlashInputs fl;
+        fl.friction = film.flashFriction;
+        fl.bulkTemperature = film.bulkTemperature;
+        if (!std::isnan(film.temperatureLimit))
+            fl.limit = film.temperatureLimit;
+        fl.body1 = {film.conductivity[0], film.density[0], film.specificHeat[0]};
+        fl.body2 = {film.conductivity[1], film.density[1], film.specificHeat[1]};
+        f.flash = fl;
+    }
     return f;
 }
 
@@ -293,7 +306,7 @@ template <class Outcome> void putMaxima(const RunResults& r, Outcome& o) {
 // The values of the quantities written straight from the table, element after element.
 std::vector<double> tableValues(const RunResults& r) {
     std::vector<double> values;
-    for (const OutputQuantity* q : tableWritten(r.contact))
+    for (const OutputQuantity* q : moduleTableWritten(r.contact))
         for (int e = 0; e < q->elements; ++e)
             values.push_back(q->value(r, e));
     return values;

@@ -17,12 +17,19 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // The lubricant film of a case, when the call asks for one: the surface speeds of the bodies
 // relative to the contact (m/s), the viscosity eta0 (Pa s) and pressure-viscosity coefficient
 // alpha (1/Pa), the roughness Ra of the film parameter (m), and for a point contact the
-// entrainment along a instead of b. Values out of their domain give a film message, not an
-// invalid case.
+// entrainment along b, along a or at an angle (degrees from b toward a). The thermal reduction
+// takes beta (1/K, 0: none) and the oil's conductivity (W/(m K)); the contact temperature, when
+// asked for, the friction, the bulk temperature and limit (degrees C, NaN: no limit) and the
+// bodies' thermal data. Values out of their domain give a film message, not an invalid case.
 struct FilmCase {
     bool wanted = false;
     double speed1 = 0, speed2 = 0, eta0 = 0, alpha = 0, Ra1 = 0, Ra2 = 0;
     bool alongA = false;
+    bool atAngle = false;
+    double entrainmentAngle = 0, beta = 0, oilConductivity = 0;
+    bool flash = false;
+    double flashFriction = 0, bulkTemperature = 0, temperatureLimit = kNaN;
+    double conductivity[2] = {0, 0}, density[2] = {0, 0}, specificHeat[2] = {0, 0};
 };
 
 // The film (NaN without one) and the strength margins of both bodies (NaN for a body without
@@ -83,7 +90,7 @@ struct PointOutcome {
     double tensile[2][2] = {{kNaN, kNaN}, {kNaN, kNaN}}; // [body][end of a, end of b], Pa; NaN without slip
     SlipRows slipRows;
     FilmOutcome film;
-    // The quantities written straight from the table of output quantities (tableWritten), their
+    // The quantities written straight from the table of output quantities (moduleTableWritten), their
     // elements one after another; empty for a case not calculated.
     std::vector<double> tableValues;
 };

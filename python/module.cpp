@@ -344,7 +344,7 @@ private:
 // body with a last axis of 2), NaN for a case not calculated.
 class TableColumns {
 public:
-    TableColumns(std::size_t n, ContactKind kind) : m_rows(tableWritten(kind)) {
+    TableColumns(std::size_t n, ContactKind kind) : m_rows(moduleTableWritten(kind)) {
         for (const OutputQuantity* q : m_rows) {
             m_columns.push_back(q->elements == 1 ? perCase(n) : perCase(n, {q->elements}));
             m_data.push_back(m_columns.back().mutable_data());
@@ -372,7 +372,8 @@ private:
 };
 
 // The table of output quantities as the package reads it: per quantity its name, the contacts
-// that have it ("both", "point", "line"), its elements, whether it is an attribute of the results,
+// that have it ("both", "point", "line"), its kind ("number", "text", "flag" or "other"), its
+// elements, whether it is an attribute of the results,
 // whether it is one of the answer's own members (valid, message, warnings), whether it is written
 // straight from the table, and its description.
 py::list quantities() {
@@ -385,19 +386,26 @@ py::list quantities() {
         row["contacts"] = q.contacts == QuantityContacts::Both    ? "both"
                           : q.contacts == QuantityContacts::Point ? "point"
                                                                   : "line";
-        row["kind"] = q.kind == QuantityKind::Number ? "number" : q.kind == QuantityKind::Text ? "text" : "other";
+        row["kind"] = q.kind == QuantityKind::Number ? "number"
+                      : q.kind == QuantityKind::Text ? "text"
+                      : q.kind == QuantityKind::Flag ? "flag"
+                                                     : "other";
         row["elements"] = q.elements;
         row["status"] = q.group == QuantityGroup::Status;
         row["module"] = q.module;
-        row["from_table"] = q.fromTable;
+        row["from_table"] = q.fromTable || q.moduleFromTable;
         row["description"] = q.description;
         rows.append(row);
     }
     return rows;
 }
 
-// The film's inputs of element i; the film is asked for the whole call or not at all.
-FilmCase filmCase(const CaseInput* in, std::size_t i, bool wanted, bool alongA) {
+// The film's inputs of a call, in the order of its arguments.
+constexpr std::size_t kFilmInputs = 18;
+
+// The film's inputs of element i; the film (and its contact temperature) is asked for the whole
+// call or not at all. entrainment: 0 along b, 1 along a, 2 at the angle.
+FilmCase filmCase(const CaseInput* in, std::size_t i, bool wanted, int entrainment, bool flash) {
     FilmCase f;
     f.wanted = wanted;
     if (!wanted)
@@ -408,7 +416,20 @@ FilmCase filmCase(const CaseInput* in, std::size_t i, bool wanted, bool alongA) 
     f.alpha = in[3][i];
     f.Ra1 = in[4][i];
     f.Ra2 = in[5][i];
-    f.alongA = alongA;
+    f.alongA = entrainment == 1;
+    f.atAngle = entrainment == 2;
+    f.entrainmentAngle = in[6][i];
+    f.beta = in[7][i];
+    f.oilConductivity = in[8][i];
+    f.flash = flash;
+    f.flashFriction = in[9][i];
+    f.bulkTemperature = in[10][i];
+    f.temperatureLimit = in[11][i];
+    for (std::size_t body = 0; body < 2; ++body) {
+        f.conductivity[body] = in[12 + body][i];
+        f.density[body] = in[14 + body][i];
+        f.specificHeat[body] = in[16 + body][i];
+    }
     return f;
 }
 
@@ -416,17 +437,55 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                       const Input& nu1, const Input& E2, const Input& nu2, const Input& Fn, const Input& angle,
                       const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                       const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
-                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                      bool maxima, bool film, bool alongA, const MaskedCodes& masked,
+                      const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2,
+                      const Input& entrainmentAngle, const Input& beta, const Input& oilConductivity,
+                      const Input& flashFriction, const Input& bulkTemperature, const Input& temperatureLimit,
+                      const Input& conductivity1, const Input& conductivity2, const Input& density1,
+                      const Input& density2, const Input& specificHeat1, const Input& specificHeat2, int slip,
+                      bool maxima, bool film, int entrainment, bool flash, const MaskedCodes& masked,
                       const std::vector<std::string>& maskedMessages) {
-    const std::size_t n =
-        caseCount({&R1x,    &R1y,    &R2x,  &R2y,   &E1,       &nu1,       &E2,        &nu2,
-                   &Fn,     &angle,  &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
-                   &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
+    const std::size_t n = caseCount({&R1x,
+                                     &R1y,
+                                     &R2x,
+                                     &R2y,
+                                     &E1,
+                                     &nu1,
+                                     &E2,
+                                     &nu2,
+                                     &Fn,
+                                     &angle,
+                                     &Ra1,
+                                     &Ra2,
+                                     &friction,
+                                     &sigmaMax1,
+                                     &sigmaMax2,
+                                     &tangentialForce,
+                                     &speed1,
+                                     &speed2,
+                                     &eta0,
+                                     &alpha,
+                                     &filmRa1,
+                                     &filmRa2,
+                                     &entrainmentAngle,
+                                     &beta,
+                                     &oilConductivity,
+                                     &flashFriction,
+                                     &bulkTemperature,
+                                     &temperatureLimit,
+                                     &conductivity1,
+                                     &conductivity2,
+                                     &density1,
+                                     &density2,
+                                     &specificHeat1,
+                                     &specificHeat2});
     SlipColumns slipRows(n, false);
     FilmColumns filmColumns(n, false, film);
     TableColumns tableColumns(n, ContactKind::Point);
-    const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
+    const CaseInput filmIn[kFilmInputs] = {
+        {speed1, n},          {speed2, n},           {eta0, n},          {alpha, n},           {filmRa1, n},
+        {filmRa2, n},         {entrainmentAngle, n}, {beta, n},          {oilConductivity, n}, {flashFriction, n},
+        {bulkTemperature, n}, {temperatureLimit, n}, {conductivity1, n}, {conductivity2, n},   {density1, n},
+        {density2, n},        {specificHeat1, n},    {specificHeat2, n}};
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
@@ -466,7 +525,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.tangentialForce = force[i];
             c.slip = slip;
             c.maxima = maxima;
-            c.film = filmCase(filmIn, i, film, alongA);
+            c.film = filmCase(filmIn, i, film, entrainment, flash);
             // A masked element is not calculated: NaN, not valid, its message.
             PointOutcome o = texts.skipped(i) ? PointOutcome{} : solvePointContact(c);
             slipRows.set(i, o.slipRows);
@@ -522,17 +581,55 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                      const Input& nu2, const Input& Fn, const Input& length, const Input& D1, const Input& D2,
                      const Input& Ra1, const Input& Ra2, const Input& friction, const Input& sigmaMax1,
                      const Input& sigmaMax2, const Input& tangentialForce, const Input& speed1, const Input& speed2,
-                     const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2, int slip,
-                     bool maxima, bool film, const MaskedCodes& masked,
+                     const Input& eta0, const Input& alpha, const Input& filmRa1, const Input& filmRa2,
+                     const Input& entrainmentAngle, const Input& beta, const Input& oilConductivity,
+                     const Input& flashFriction, const Input& bulkTemperature, const Input& temperatureLimit,
+                     const Input& conductivity1, const Input& conductivity2, const Input& density1,
+                     const Input& density2, const Input& specificHeat1, const Input& specificHeat2, int slip,
+                     bool maxima, bool film, bool flash, const MaskedCodes& masked,
                      const std::vector<std::string>& maskedMessages) {
-    const std::size_t n =
-        caseCount({&R1,     &R2,     &E1,   &nu1,   &E2,       &nu2,       &Fn,        &length,
-                   &D1,     &D2,     &Ra1,  &Ra2,   &friction, &sigmaMax1, &sigmaMax2, &tangentialForce,
-                   &speed1, &speed2, &eta0, &alpha, &filmRa1,  &filmRa2});
+    const std::size_t n = caseCount({&R1,
+                                     &R2,
+                                     &E1,
+                                     &nu1,
+                                     &E2,
+                                     &nu2,
+                                     &Fn,
+                                     &length,
+                                     &D1,
+                                     &D2,
+                                     &Ra1,
+                                     &Ra2,
+                                     &friction,
+                                     &sigmaMax1,
+                                     &sigmaMax2,
+                                     &tangentialForce,
+                                     &speed1,
+                                     &speed2,
+                                     &eta0,
+                                     &alpha,
+                                     &filmRa1,
+                                     &filmRa2,
+                                     &entrainmentAngle,
+                                     &beta,
+                                     &oilConductivity,
+                                     &flashFriction,
+                                     &bulkTemperature,
+                                     &temperatureLimit,
+                                     &conductivity1,
+                                     &conductivity2,
+                                     &density1,
+                                     &density2,
+                                     &specificHeat1,
+                                     &specificHeat2});
     SlipColumns slipRows(n, true);
     FilmColumns filmColumns(n, true, film);
     TableColumns tableColumns(n, ContactKind::Line);
-    const CaseInput filmIn[6] = {{speed1, n}, {speed2, n}, {eta0, n}, {alpha, n}, {filmRa1, n}, {filmRa2, n}};
+    const CaseInput filmIn[kFilmInputs] = {
+        {speed1, n},          {speed2, n},           {eta0, n},          {alpha, n},           {filmRa1, n},
+        {filmRa2, n},         {entrainmentAngle, n}, {beta, n},          {oilConductivity, n}, {flashFriction, n},
+        {bulkTemperature, n}, {temperatureLimit, n}, {conductivity1, n}, {conductivity2, n},   {density1, n},
+        {density2, n},        {specificHeat1, n},    {specificHeat2, n}};
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
@@ -571,7 +668,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.tangentialForce = force[i];
             c.slip = slip;
             c.maxima = maxima;
-            c.film = filmCase(filmIn, i, film, false);
+            c.film = filmCase(filmIn, i, film, 0, flash);
             LineOutcome o = texts.skipped(i) ? LineOutcome{} : solveLineContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
@@ -653,14 +750,21 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("nu2"), py::arg("Fn"), py::arg("angle"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("along_a"), py::arg("masked"),
-          py::arg("masked_messages"));
+          py::arg("entrainment_angle"), py::arg("film_beta"), py::arg("oil_conductivity"), py::arg("flash_friction"),
+          py::arg("bulk_temperature"), py::arg("temperature_limit"), py::arg("conductivity1"), py::arg("conductivity2"),
+          py::arg("density1"), py::arg("density2"), py::arg("specific_heat1"), py::arg("specific_heat2"),
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("entrainment"), py::arg("flash"),
+          py::arg("masked"), py::arg("masked_messages"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
           py::arg("sigma_max1"), py::arg("sigma_max2"), py::arg("tangential_force"), py::arg("speed1"),
           py::arg("speed2"), py::arg("eta0"), py::arg("alpha"), py::arg("film_Ra1"), py::arg("film_Ra2"),
-          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("masked"), py::arg("masked_messages"));
+          py::arg("entrainment_angle"), py::arg("film_beta"), py::arg("oil_conductivity"), py::arg("flash_friction"),
+          py::arg("bulk_temperature"), py::arg("temperature_limit"), py::arg("conductivity1"), py::arg("conductivity2"),
+          py::arg("density1"), py::arg("density2"), py::arg("specific_heat1"), py::arg("specific_heat2"),
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("flash"), py::arg("masked"),
+          py::arg("masked_messages"));
     m.def("quantities", &quantities, "The table of output quantities: a list of dicts, one per quantity.");
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),

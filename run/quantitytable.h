@@ -60,6 +60,9 @@ struct OutputQuantity {
     // Written by calvoro-cli and the module straight from `value` (the members older than the
     // table have writers of their own, kept for their exact conventions).
     bool fromTable;
+    // Written by the module straight from `value` (NaN where there is none; a flag as 1 or 0)
+    // where calvoro-cli has a writer of its own.
+    bool moduleFromTable;
 };
 
 // Every output quantity, in the order of the friendly CSV columns.
@@ -90,5 +93,9 @@ std::vector<std::string> moduleAttributes(ContactKind kind);
 // The rows calvoro-cli and the module write straight from the table, for a contact, in table
 // order.
 std::vector<const OutputQuantity*> tableWritten(ContactKind kind);
+
+// The rows the module writes straight from the table, for a contact, in table order: those above
+// and the module's own.
+std::vector<const OutputQuantity*> moduleTableWritten(ContactKind kind);
 
 } // namespace calvoro

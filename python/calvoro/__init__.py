@@ -67,7 +67,7 @@ __all__ = [
 
 
 # Arguments whose default is None: there None (also as an element) means "not given".
-_OPTIONAL = frozenset({"sigma_max1", "sigma_max2", "D1", "D2"})
+_OPTIONAL = frozenset({"sigma_max1", "sigma_max2", "D1", "D2", "temperature_limit"})
 # Python's and numpy's types that float() or numpy would turn into a number although they are none.
 _NOT_NUMBERS = (str, bytes, bytearray, bool, np.bool_, complex, np.complexfloating)
 
@@ -215,16 +215,29 @@ def _slip_mode(slip):
 
 
 _FILM_ARGUMENTS = ("speed1", "speed2", "eta0", "alpha", "film_Ra1", "film_Ra2")
+# The film at operating conditions: the entrainment's angle, the thermal reduction and the contact
+# temperature, after the film's own six.
+_THERMAL_ARGUMENTS = (
+    "entrainment_angle", "film_beta", "oil_conductivity", "flash_friction", "bulk_temperature",
+    "temperature_limit", "conductivity1", "conductivity2", "density1", "density2", "specific_heat1",
+    "specific_heat2",
+)  # fmt: skip
 
 
-def _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2):
-    """Whether the call asks for the film, and the names and values of its six arguments
-    (zeros when it does not). A call that gives some of them must give them all; a wrong call
-    raises, a value out of its domain only gives the element a film message."""
+def _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2, thermal):
+    """Whether the call asks for the film and for its contact temperature, and the names and values
+    of the film's arguments (zeros when it asks for none). thermal: the values of
+    _THERMAL_ARGUMENTS. A call that gives some of the film's own must give them all, and the
+    contact temperature (flash_friction) needs the film; a wrong call raises, a value out of its
+    domain only gives the element a film message."""
     given = {name for name, v in (("speed", speed), ("speed1", speed1), ("speed2", speed2), ("eta0", eta0),
                                   ("alpha", alpha)) if v is not None}
+    flash = thermal[3] is not None
     if not given:
-        return False, _FILM_ARGUMENTS, (0.0,) * 6
+        if flash:
+            raise ValueError("flash_friction asks for the contact temperature of the film: give a speed, eta0 and "
+                             "alpha as well")
+        return False, False, _FILM_ARGUMENTS + _THERMAL_ARGUMENTS, (0.0,) * 18
     if speed is not None and (speed1 is not None or speed2 is not None):
         raise ValueError("give either speed (both surfaces) or speed1 and speed2, not both")
     missing = [name for name in ("eta0", "alpha") if name not in given]
@@ -232,16 +245,23 @@ def _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2):
         missing.insert(0, "speed (or speed1 and speed2)")
     if missing:
         raise ValueError(f"the lubricant film needs {', '.join(missing)} as well")
+    thermal = tuple(0.0 if name == "flash_friction" and not flash else v for name, v in zip(_THERMAL_ARGUMENTS, thermal))
     if speed is not None:
-        return True, ("speed", "speed") + _FILM_ARGUMENTS[2:], (speed, speed, eta0, alpha, film_Ra1, film_Ra2)
-    return True, _FILM_ARGUMENTS, (speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
+        return (True, flash, ("speed", "speed") + _FILM_ARGUMENTS[2:] + _THERMAL_ARGUMENTS,
+                (speed, speed, eta0, alpha, film_Ra1, film_Ra2) + thermal)
+    return True, flash, _FILM_ARGUMENTS + _THERMAL_ARGUMENTS, (speed1, speed2, eta0, alpha, film_Ra1, film_Ra2) + thermal
 
 
-def _along_a(entrainment):
-    """The entrainment option: along b (the default) or along a."""
-    if isinstance(entrainment, str) and entrainment in ("a", "b"):
-        return entrainment == "a"
-    raise ValueError('entrainment must be "b" (across the long axis of the ellipse) or "a"')
+_ENTRAINMENTS = {"b": 0, "a": 1, "angle": 2}
+
+
+def _entrainment(entrainment):
+    """The entrainment option's number: along b (the default), along a, or at entrainment_angle."""
+    if isinstance(entrainment, str) and entrainment in _ENTRAINMENTS:
+        return _ENTRAINMENTS[entrainment]
+    raise ValueError(
+        'entrainment must be "b" (across the long axis of the ellipse), "a" or "angle" (with entrainment_angle)'
+    )
 
 
 def _per_case(values, n):
@@ -313,6 +333,7 @@ class _Result:
     _numbers: tuple[str, ...] = ()
     _per_body: tuple[str, ...] = ()
     _text_names = _attributes("both", (1,), "text")
+    _flag_names = _attributes("both", (1,), "flag")
     _kind = ""
 
     def __init__(self, shape, data, stress_inputs):
@@ -324,6 +345,10 @@ class _Result:
             setattr(self, name, _shaped(data[name], shape, (2,)))
         for name in self._text_names:
             setattr(self, name, _texts(data[name], shape))
+        # A flag comes as 1 or 0, and NaN where it has no value (it is then not set).
+        for name in self._flag_names:
+            flag = np.asarray(data[name]) == 1.0
+            setattr(self, name, _shaped(flag, shape))
         valid = _shaped(data["valid"], shape)
         self.valid = bool(valid) if shape == () else valid
         self.message = _texts(data["message"], shape)
@@ -335,7 +360,7 @@ class _Result:
         return self._shape
 
     def _names(self):
-        return self._numbers + self._per_body + self._text_names + ("valid", "message", "warnings")
+        return self._numbers + self._per_body + self._text_names + self._flag_names + ("valid", "message", "warnings")
 
     def as_dict(self) -> dict:
         """All result attributes by name."""
@@ -517,6 +542,18 @@ def point_contact(
     entrainment="b",
     film_Ra1=0.0,
     film_Ra2=0.0,
+    entrainment_angle=0.0,
+    film_beta=0.0,
+    oil_conductivity=0.14,
+    flash_friction=None,
+    bulk_temperature=40.0,
+    temperature_limit=None,
+    conductivity1=46.0,
+    conductivity2=46.0,
+    density1=7850.0,
+    density2=7850.0,
+    specific_heat1=475.0,
+    specific_heat2=475.0,
 ) -> PointContactResult:
     """Point (circular or elliptical) contact of two bodies with double curvature.
 
@@ -554,23 +591,41 @@ def point_contact(
         eta0: dynamic viscosity of the lubricant at the inlet, at atmospheric pressure, Pa s.
         alpha: pressure-viscosity coefficient of the lubricant, 1/Pa.
         entrainment: ``"b"`` (the surfaces move along the smaller semi-axis b, across the long
-            axis of the ellipse, as in ball bearings; the default) or ``"a"``. One option for
-            the whole call.
+            axis of the ellipse, as in ball bearings; the default), ``"a"`` or ``"angle"``
+            (Chittenden et al. 1985, at ``entrainment_angle``). One option for the whole call.
         film_Ra1, film_Ra2: roughness Ra of the surfaces for the film parameter, m (the dry
             contact's ``Ra1`` and ``Ra2`` are a correction of their own and stay as they are).
+        entrainment_angle: with ``entrainment="angle"``, the direction of entrainment in degrees
+            from b toward a.
+        film_beta: the lubricant's temperature-viscosity coefficient -d ln(eta)/dT, 1/K: with it
+            the film is also given with Gupta et al.'s (1992) thermal reduction
+            (``film_thermal_factor``, ``film_central_thermal``, ``film_min_thermal``), and the
+            film parameter and regime follow the reduced film; 0 (the default) for none.
+        oil_conductivity: the lubricant's thermal conductivity, W/(m K) (default 0.14).
+        flash_friction: the friction coefficient of the sliding contact: asks for the contact
+            temperature (``flash_temperature``, Blok's with Tian & Kennedy's (1994) sources,
+            ``contact_temperature``, ``peclet``, ``above_limit``); None (the default) for none.
+        bulk_temperature: the bodies' temperature outside the contact, degrees C (default 40).
+        temperature_limit: the contact temperature allowed, degrees C (``above_limit``); None
+            (also as an element) for none.
+        conductivity1, conductivity2, density1, density2, specific_heat1, specific_heat2: the
+            bodies' thermal conductivity, W/(m K), density, kg/m^3, and specific heat,
+            J/(kg K); the defaults are bearing steel's 46, 7850 and 475.
 
     Returns:
         PointContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
-    along_a = _along_a(entrainment)
-    film, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
+    entrain = _entrainment(entrainment)
+    thermal = (entrainment_angle,) + (film_beta, oil_conductivity, flash_friction, bulk_temperature, temperature_limit, conductivity1, conductivity2,
+         density1, density2, specific_heat1, specific_heat2)
+    film, flash, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2, thermal)
     shape, flat, masked = _flat_inputs(
         _POINT_ARGUMENTS + film_names,
         (R1x, R1y, R2x, R2y, E1, nu1, E2, nu2, Fn, angle, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
         + film_values,
     )
-    data = _calculate(_calvoro.point_contact, flat, (mode, bool(maxima), film, along_a), masked)
+    data = _calculate(_calvoro.point_contact, flat, (mode, bool(maxima), film, entrain, flash), masked)
     n = len(data["a"])
     stress_inputs = (
         data["a"], data["b"], data["p0"], (_per_case(flat[5], n), _per_case(flat[7], n)), _per_case(flat[12], n),
@@ -607,6 +662,17 @@ def line_contact(
     alpha=None,
     film_Ra1=0.0,
     film_Ra2=0.0,
+    film_beta=0.0,
+    oil_conductivity=0.14,
+    flash_friction=None,
+    bulk_temperature=40.0,
+    temperature_limit=None,
+    conductivity1=46.0,
+    conductivity2=46.0,
+    density1=7850.0,
+    density2=7850.0,
+    specific_heat1=475.0,
+    specific_heat2=475.0,
 ) -> LineContactResult:
     """Line contact of two parallel cylinders (or a cylinder on a plane or in a bore).
 
@@ -641,18 +707,35 @@ def line_contact(
         alpha: pressure-viscosity coefficient of the lubricant, 1/Pa.
         film_Ra1, film_Ra2: roughness Ra of the surfaces for the film parameter, m (the dry
             contact's ``Ra1`` and ``Ra2`` are a correction of their own and stay as they are).
+        film_beta: the lubricant's temperature-viscosity coefficient -d ln(eta)/dT, 1/K: with it
+            the film is also given with Gupta et al.'s (1992) thermal reduction
+            (``film_thermal_factor``, ``film_central_thermal``, ``film_min_thermal``), and the
+            film parameter and regime follow the reduced film; 0 (the default) for none.
+        oil_conductivity: the lubricant's thermal conductivity, W/(m K) (default 0.14).
+        flash_friction: the friction coefficient of the sliding contact: asks for the contact
+            temperature (``flash_temperature``, Blok's with Tian & Kennedy's (1994) sources,
+            ``contact_temperature``, ``peclet``, ``above_limit``); None (the default) for none.
+        bulk_temperature: the bodies' temperature outside the contact, degrees C (default 40).
+        temperature_limit: the contact temperature allowed, degrees C (``above_limit``); None
+            (also as an element) for none.
+        conductivity1, conductivity2, density1, density2, specific_heat1, specific_heat2: the
+            bodies' thermal conductivity, W/(m K), density, kg/m^3, and specific heat,
+            J/(kg K); the defaults are bearing steel's 46, 7850 and 475.
 
     Returns:
         LineContactResult with arrays of the broadcast shape of the arguments.
     """
     mode = _slip_mode(slip)
-    film, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2)
+    # A line contact is entrained across its line: no angle.
+    thermal = (0.0,) + (film_beta, oil_conductivity, flash_friction, bulk_temperature, temperature_limit, conductivity1, conductivity2,
+         density1, density2, specific_heat1, specific_heat2)
+    film, flash, film_names, film_values = _film_inputs(speed, speed1, speed2, eta0, alpha, film_Ra1, film_Ra2, thermal)
     shape, flat, masked = _flat_inputs(
         _LINE_ARGUMENTS + film_names,
         (R1, R2, E1, nu1, E2, nu2, Fn, length, D1, D2, Ra1, Ra2, friction, sigma_max1, sigma_max2, tangential_force)
         + film_values,
     )
-    data = _calculate(_calvoro.line_contact, flat, (mode, bool(maxima), film), masked)
+    data = _calculate(_calvoro.line_contact, flat, (mode, bool(maxima), film, flash), masked)
     n = len(data["b"])
     stress_inputs = (data["b"], data["p0"], (_per_case(flat[3], n), _per_case(flat[5], n)), _per_case(flat[12], n))
     result = LineContactResult(shape, data, stress_inputs)

@@ -58,6 +58,15 @@ class PointContactResult:
     film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
     film_message: _Text  # why an asked-for film has no value; "" otherwise
     contact_area: _Number  # area of the contact, m^2: pi a b (point), 2 b L (line)
+    film_sliding: _Number  # sliding speed u1 - u2, m/s
+    film_slide_to_roll: _Number  # slide-to-roll ratio |u1 - u2| / u
+    film_thermal_factor: _Number  # thermal reduction factor of the film (Gupta et al. 1992)
+    film_central_thermal: _Number  # central film with the thermal factor, m
+    film_min_thermal: _Number  # minimum film with the thermal factor, m
+    flash_temperature: _Number  # flash temperature rise, K
+    contact_temperature: _Number  # bulk plus flash temperature, degrees C
+    peclet: npt.NDArray[np.float64]  # per body, the Peclet number of its surface
+    above_limit: _Flag  # true where the contact temperature is above the limit given
     valid: _Flag  # the case was calculated
     message: _Text  # why not ("" when valid)
     warnings: _Warnings  # the window's validity texts (English), also of a failed calculation
@@ -91,6 +100,15 @@ class LineContactResult:
     film_regime: _Text  # "boundary", "mixed", "full film" by the film parameter; "" without one
     film_message: _Text  # why an asked-for film has no value; "" otherwise
     contact_area: _Number  # area of the contact, m^2: pi a b (point), 2 b L (line)
+    film_sliding: _Number  # sliding speed u1 - u2, m/s
+    film_slide_to_roll: _Number  # slide-to-roll ratio |u1 - u2| / u
+    film_thermal_factor: _Number  # thermal reduction factor of the film (Gupta et al. 1992)
+    film_central_thermal: _Number  # central film with the thermal factor, m
+    film_min_thermal: _Number  # minimum film with the thermal factor, m
+    flash_temperature: _Number  # flash temperature rise, K
+    contact_temperature: _Number  # bulk plus flash temperature, degrees C
+    peclet: npt.NDArray[np.float64]  # per body, the Peclet number of its surface
+    above_limit: _Flag  # true where the contact temperature is above the limit given
     valid: _Flag
     message: _Text
     warnings: _Warnings
@@ -188,9 +206,21 @@ def point_contact(
     speed2: _OptionalArg = None,  # m/s
     eta0: _OptionalArg = None,  # Pa s, viscosity at the inlet
     alpha: _OptionalArg = None,  # 1/Pa, pressure-viscosity coefficient
-    entrainment: str = "b",  # "b" (across the long axis of the ellipse) or "a"
+    entrainment: str = "b",  # "b" (across the long axis of the ellipse), "a" or "angle"
     film_Ra1: _Arg = 0.0,  # m, roughness of the film parameter
     film_Ra2: _Arg = 0.0,  # m
+    entrainment_angle: _Arg = 0.0,  # degrees from b toward a, with entrainment "angle"
+    film_beta: _Arg = 0.0,  # 1/K, -d ln(eta)/dT: the thermal reduction (0: none)
+    oil_conductivity: _Arg = 0.14,  # W/(m K), the lubricant's
+    flash_friction: _OptionalArg = None,  # friction coefficient: asks for the contact temperature
+    bulk_temperature: _Arg = 40.0,  # degrees C, the bodies outside the contact
+    temperature_limit: _OptionalArg = None,  # degrees C, the contact temperature allowed
+    conductivity1: _Arg = 46.0,  # W/(m K), body 1 (bearing steel)
+    conductivity2: _Arg = 46.0,  # W/(m K)
+    density1: _Arg = 7850.0,  # kg/m^3
+    density2: _Arg = 7850.0,  # kg/m^3
+    specific_heat1: _Arg = 475.0,  # J/(kg K)
+    specific_heat2: _Arg = 475.0,  # J/(kg K)
 ) -> PointContactResult: ...
 def line_contact(
     R1: _Arg,  # m; negative: concave (not with R2 concave or flat)
@@ -218,6 +248,17 @@ def line_contact(
     alpha: _OptionalArg = None,  # 1/Pa, pressure-viscosity coefficient
     film_Ra1: _Arg = 0.0,  # m, roughness of the film parameter
     film_Ra2: _Arg = 0.0,  # m
+    film_beta: _Arg = 0.0,  # 1/K, -d ln(eta)/dT: the thermal reduction (0: none)
+    oil_conductivity: _Arg = 0.14,  # W/(m K), the lubricant's
+    flash_friction: _OptionalArg = None,  # friction coefficient: asks for the contact temperature
+    bulk_temperature: _Arg = 40.0,  # degrees C, the bodies outside the contact
+    temperature_limit: _OptionalArg = None,  # degrees C, the contact temperature allowed
+    conductivity1: _Arg = 46.0,  # W/(m K), body 1 (bearing steel)
+    conductivity2: _Arg = 46.0,  # W/(m K)
+    density1: _Arg = 7850.0,  # kg/m^3
+    density2: _Arg = 7850.0,  # kg/m^3
+    specific_heat1: _Arg = 475.0,  # J/(kg K)
+    specific_heat2: _Arg = 475.0,  # J/(kg K)
 ) -> LineContactResult: ...
 def stress(
     result: Union[PointContactResult, LineContactResult],

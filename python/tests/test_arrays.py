@@ -16,6 +16,9 @@ LINE_PER_BODY = ("shear_max", "shear_depth", "mises_max", "mises_depth")
 # The film (NaN without its arguments) and the strength margins (NaN without an allowed stress).
 FILM_NUMBERS = ("film_central", "film_min", "film_lambda")
 FILM_TEXTS = ("film_regime", "film_message")
+# The film at operating conditions: NaN (and above_limit False) without its arguments.
+OPERATING_NUMBERS = ("film_sliding", "film_slide_to_roll", "film_thermal_factor", "film_central_thermal",
+                     "film_min_thermal", "flash_temperature", "contact_temperature", "above_limit")
 MARGINS = ("safety_factor", "force_at_allowed", "safety_factor_tresca", "force_at_allowed_tresca")
 # The rows of partial slip and no slip: NaN with the default sliding option.
 SLIP_NUMBERS = ("tangential_displacement", "tangential_stiffness_at_load", "fretting_energy")
@@ -30,16 +33,16 @@ def test_point_attributes_take_the_broadcast_shape():
     r = calvoro.point_contact(**dict(FIRST_START, Fn=forces), angle=angles, Ra1=roughness, sigma_max1=300e6)
     shape = (3, 4, 2)
     assert r.shape == shape
-    for name in POINT_NUMBERS + POINT_SLIP + FILM_NUMBERS:
+    for name in POINT_NUMBERS + POINT_SLIP + FILM_NUMBERS + OPERATING_NUMBERS:
         assert getattr(r, name).shape == shape, name
-    for name in POINT_PER_BODY + MARGINS:
+    for name in POINT_PER_BODY + MARGINS + ("peclet",):
         assert getattr(r, name).shape == shape + (2,), name
     assert r.tensile.shape == shape + (2, 2)
     assert r.valid.shape == r.message.shape == r.warnings.shape == r.film_regime.shape == shape
     assert r.valid.all()
     assert set(r.as_dict()) == set(
-        POINT_NUMBERS + POINT_SLIP + POINT_PER_BODY + FILM_NUMBERS + FILM_TEXTS + MARGINS
-        + ("tensile", "valid", "message", "warnings")
+        POINT_NUMBERS + POINT_SLIP + POINT_PER_BODY + FILM_NUMBERS + FILM_TEXTS + MARGINS + OPERATING_NUMBERS
+        + ("peclet", "tensile", "valid", "message", "warnings")
     )
     # Each element is the scalar call of that element's arguments.
     one = calvoro.point_contact(**dict(FIRST_START, Fn=60.0), angle=30.0, Ra1=0.01e-6)
@@ -51,9 +54,9 @@ def test_point_attributes_take_the_broadcast_shape():
 def test_line_attributes_take_the_broadcast_shape():
     r = calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=[[100.0], [1000.0]], length=[0.005, 0.01, 0.02]))
     assert r.shape == (2, 3)
-    for name in LINE_NUMBERS + LINE_SLIP + FILM_NUMBERS + ("film_min_dh",):
+    for name in LINE_NUMBERS + LINE_SLIP + FILM_NUMBERS + OPERATING_NUMBERS + ("film_min_dh",):
         assert getattr(r, name).shape == (2, 3), name
-    for name in LINE_PER_BODY + MARGINS:
+    for name in LINE_PER_BODY + MARGINS + ("peclet",):
         assert getattr(r, name).shape == (2, 3, 2), name
     assert r.valid.all()
     assert r.p0[1, 1] == calvoro.line_contact(**STEEL_CYLINDERS).p0

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import calvoro
-from conftest import FIRST_START, STEEL_CYLINDERS, cli_line
+from conftest import BALL, FIRST_START, STEEL_CYLINDERS, cli_line
 
 # A mineral oil at the inlet, 1 m/s, smooth-ground surfaces.
 OIL = dict(eta0=0.04, alpha=2e-8, film_Ra1=0.1e-6, film_Ra2=0.1e-6)
@@ -157,3 +157,81 @@ def test_film_arguments_out_of_their_domain_are_named_for_their_fault(kind, name
     assert r.valid and r.message == "", r.message
     assert r.film_message == message
     assert math.isnan(r.film_min) and math.isnan(r.film_central) and r.film_regime == ""
+
+
+# A 12.7 mm ball in its groove at 2 kN.
+BALL_70 = dict(BALL, Fn=2000.0)
+
+# The film at operating conditions: (name, kind, module arguments). Speeds of either sign, the
+# entrainment at an angle, the thermal reduction from beta and the oil's conductivity, the contact
+# temperature with bodies of other metals and a limit below and above it.
+HOT = dict(eta0=0.012, alpha=1.4e-8, film_Ra1=0.1e-6, film_Ra2=0.15e-6, film_beta=0.035, oil_conductivity=0.13)
+OPERATING = [
+    ("point, opposite surface speeds, thermal", "point", dict(FIRST_START, speed1=3.0, speed2=-1.0, **HOT)),
+    ("point at 30 degrees, contact temperature under its limit", "point",
+     dict(FIRST_START, speed1=8.0, speed2=6.0, entrainment="angle", entrainment_angle=30.0, flash_friction=0.06,
+          bulk_temperature=70.0, temperature_limit=150.0, **HOT)),
+    ("ball in its groove along a, bronze body 2, above its limit", "point",
+     dict(BALL_70, speed1=20.0, speed2=5.0, entrainment="a", flash_friction=0.1, bulk_temperature=90.0,
+          temperature_limit=95.0, conductivity2=60.0, density2=8800.0, specific_heat2=380.0, **HOT)),
+    ("line sliding, no thermal data, no limit", "line",
+     dict(STEEL_CYLINDERS, speed1=12.0, speed2=4.0, eta0=0.04, alpha=2e-8, flash_friction=0.05)),
+    ("line at rest on body 2, thermal and contact temperature", "line",
+     dict(STEEL_CYLINDERS, D1=None, D2=None, speed1=6.0, speed2=0.0, flash_friction=0.08, bulk_temperature=60.0,
+          temperature_limit=100.0, conductivity1=25.0, **HOT)),
+]
+
+OPERATING_ATTRIBUTES = ("film_central", "film_min", "film_lambda", "film_sliding", "film_slide_to_roll",
+                        "film_thermal_factor", "film_central_thermal", "film_min_thermal", "flash_temperature",
+                        "contact_temperature")
+
+
+@pytest.mark.parametrize("name, kind, args", OPERATING, ids=[c[0] for c in OPERATING])
+def test_the_film_at_operating_conditions_equals_the_cli_to_the_last_digit(run_cli, name, kind, args):
+    r = calculate(kind, args)
+    assert r.valid and r.film_message == "", r.message or r.film_message
+    (cli,) = run_cli([cli_line(kind, args)], "--names", "friendly")
+    assert cli["valid"], cli
+    for attribute in OPERATING_ATTRIBUTES + (("film_min_dh",) if kind == "line" else ()):
+        # The CLI leaves out what the case has no value of; the module gives NaN.
+        expected = cli_null(cli.get(attribute))
+        value = getattr(r, attribute)
+        assert value == expected or (math.isnan(value) and math.isnan(expected)), attribute
+    thermal = "film_beta" in args
+    assert math.isnan(r.film_thermal_factor) != thermal
+    flash = "flash_friction" in args
+    assert math.isnan(r.flash_temperature) != flash
+    np.testing.assert_array_equal(r.peclet, [cli_null(v) for v in cli.get("peclet", [None, None])])
+    assert r.above_limit is cli.get("above_limit", False)
+    assert r.warnings == cli["warnings"] or args.get("D1", 0.0) is None
+
+
+def test_the_film_at_operating_conditions_broadcasts_like_the_others():
+    bulk = np.array([[40.0], [90.0]])
+    speed2 = np.array([-1.0, 1.0, 4.0])
+    args = dict(FIRST_START, speed1=5.0, flash_friction=0.05, temperature_limit=np.array([None, 120.0, 60.0]), **HOT)
+    r = calvoro.point_contact(**args, speed2=speed2, bulk_temperature=bulk)
+    assert r.flash_temperature.shape == (2, 3) and r.peclet.shape == (2, 3, 2) and r.above_limit.shape == (2, 3)
+    for i in range(2):
+        for j in range(3):
+            limit = args["temperature_limit"][j]
+            one = calvoro.point_contact(**dict(args, temperature_limit=limit), speed2=speed2[j],
+                                        bulk_temperature=bulk[i, 0])
+            for attribute in OPERATING_ATTRIBUTES:
+                assert getattr(one, attribute) == getattr(r, attribute)[i, j], (attribute, i, j)
+            assert one.above_limit == r.above_limit[i, j]
+            np.testing.assert_array_equal(one.peclet, r.peclet[i, j])
+    # The flash is the same at either bulk temperature; the contact temperature follows it.
+    np.testing.assert_array_equal(r.flash_temperature[0], r.flash_temperature[1])
+    np.testing.assert_array_equal(r.contact_temperature[1] - r.contact_temperature[0], 50.0)
+    # No limit, never above it.
+    assert not r.above_limit[:, 0].any()
+
+
+@pytest.mark.parametrize("args, match", [
+    (dict(flash_friction=0.05), "flash_friction asks for"),
+    (dict(speed=1.0, eta0=0.04, alpha=2e-8, entrainment="sideways"), "angle"),
+])
+def test_a_wrong_call_of_the_film_at_operating_conditions_raises(args, match):
+    with pytest.raises(ValueError, match=match):
+        calvoro.point_contact(**FIRST_START, **args)
