@@ -627,3 +627,59 @@ TEST_F(SweepWindowTest, PicturesAndTheTableAreWrittenWhereTheUserChose) {
 }
 
 } // namespace
+
+namespace {
+
+// A speed sweep of a sliding line contact, as a gear designer asks for it: the isothermal and the
+// thermally reduced film on the left axis and the flash temperature on the right one, every
+// point the run of the calculation at that speed, the corrected film never above the isothermal
+// one, the isothermal film and the flash temperature growing with the speed.
+TEST_F(SweepWindowTest, ASpeedSweepOfASlidingLineContactPlotsBothFilmsAndTheFlashTemperature) {
+    get<QRadioButton>("optLine")->click();
+    typeMain("txtFn", QStringLiteral("5000"));
+    w->findChild<QPushButton*>(QStringLiteral("cmdFilm"))->click();
+    QApplication::processEvents();
+    const struct {
+        const char *name, *text;
+    } typed[] = {{"txtSpeed2", "0.5"}, {"txtBeta", "0.03"}, {"txtFlashFriction", "0.05"}};
+    for (const auto& t : typed)
+        retype(w->findChild<QLineEdit*>(QLatin1String(t.name)), QLatin1String(t.text));
+    QApplication::processEvents();
+    ASSERT_TRUE(w->session().film().has_value());
+    SweepWindow& sw = open();
+    setRange(sw, "film.speed1", QStringLiteral("1"), QStringLiteral("20"), 11);
+    plot(sw, {"film_min", "film_min_thermal", "flash_temperature"});
+    sw.finishSweep();
+    const SweepData& d = sw.data();
+    ASSERT_TRUE(d.complete());
+    ASSERT_EQ(d.base.contact, ContactKind::Line);
+    ASSERT_TRUE(d.base.film && d.base.film->flash);
+    EXPECT_TRUE(sw.lblStatus->text().isEmpty() || !sw.lblStatus->text().contains(QStringLiteral("axis")))
+        << sw.lblStatus->text().toStdString();
+    const std::vector<PlotCurve>& curves = sw.picSweep->figure().curves;
+    ASSERT_EQ(curves.size(), 3u);
+    EXPECT_FALSE(curves[0].rightAxis);
+    EXPECT_FALSE(curves[1].rightAxis);
+    EXPECT_TRUE(curves[2].rightAxis);
+    const char* keys[] = {"film_min", "film_min_thermal", "flash_temperature"};
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        RunInputs in = d.base;
+        findSweepInput("film.speed1")->setValue(in, d.x[i]);
+        const RunResults alone = runCalculation(in);
+        ASSERT_TRUE(alone.succeeded() && alone.film.thermalComputed && alone.film.flashComputed) << i;
+        for (std::size_t k = 0; k < 3; ++k) {
+            double expected = 0;
+            ASSERT_TRUE(findSweepResult(keys[k])->value(in, alone, expected));
+            EXPECT_EQ(curves[k].y[i], expected) << keys[k] << " at point " << i;
+        }
+        EXPECT_LE(curves[1].y[i], curves[0].y[i]) << i;
+        if (i > 0) {
+            EXPECT_GT(curves[0].y[i], curves[0].y[i - 1]) << i;
+            EXPECT_GT(curves[2].y[i], curves[2].y[i - 1]) << i;
+        }
+    }
+    // At 20 m/s the inlet's shear heating takes a clear part of the film.
+    EXPECT_LT(curves[1].y.back(), 0.9 * curves[0].y.back());
+}
+
+} // namespace
