@@ -3,7 +3,6 @@
 // force at the allowed stress), beside the run itself; and a rough contact without slip, whose
 // margins recalculate it.
 #include "run/calculationrun.h"
-#include "run/filmstrength.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +54,7 @@ void filmOnly(benchmark::State& state, const RunInputs& in) {
     const RunResults base = run.run(without);
     for (auto _ : state) {
         RunResults r = base;
-        addFilmAndMargins(in, run.pointEngine().state(), run.lineEngine().state(), r);
+        run.refreshFilmAndMargins(in, r);
         benchmark::DoNotOptimize(r.film.minimum);
         benchmark::DoNotOptimize(r.margins.body[0].vonMises.forceAtAllowed);
     }

@@ -302,11 +302,13 @@ void ReportWriter::warnings() {
     const bool line = s.options().lineContact;
     // The warnings of the shown results, in the order the window shows them.
     std::vector<int> lines;
-    for (const RunWarning& w : s.shownResults(line).warnings)
-        if (w.kind == WarningKind::FilmEllipticity) // said in the film's own section
+    for (const RunWarning& w : s.shownResults(line).warnings) {
+        // The film's range warning is said in the film's own section.
+        if (w.kind == WarningKind::FilmEllipticity)
             continue;
-        else if (const int n = warningLanguageLine(w, s.unitsSI()); n >= 0)
+        if (const int n = warningLanguageLine(w, s.unitsSI()); n >= 0)
             lines.push_back(n);
+    }
     const QStringList texts = messageTexts(lines, s.languageIndex());
     if (texts.isEmpty()) {
         paragraph(font(9), L(reportNoWarningsLine));
