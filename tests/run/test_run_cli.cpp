@@ -99,8 +99,9 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     const std::string message = o.at("strErrorMessage").get<std::string>();
     // Both say why a calculation failed, "No valid results." where the engine gives no text of
     // its own.
-    if (!r.succeeded())
+    if (!r.succeeded()) {
         EXPECT_EQ(message, r.message);
+    }
     std::vector<std::string> errors;
     // The tool writes the entries without their date and time.
     for (const json& e : o.at("errors"))

@@ -54,10 +54,11 @@ TEST(ValidityVerdicts, ContactSizeBands) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
         const int line = contactSizeMessageLine(contactSizeBand(c.ratio));
-        if (!c.message)
+        if (!c.message) {
             EXPECT_EQ(line, -1);
-        else
+        } else {
             EXPECT_EQ(englishLine(line), c.message);
+        }
     }
 }
 
