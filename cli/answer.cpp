@@ -7,7 +7,7 @@
 #include "language/english/englishtexts.h"
 #include "run/calculationrun.h"
 #include "run/resulttexts.h"
-#include "run/rules/contactrules.h"
+#include "run/rules/inputrules.h"
 
 #include <utility>
 #include <vector>
@@ -17,12 +17,6 @@ namespace calvoro::cli {
 using json::Json;
 
 namespace {
-
-// Language line "Roughness calculation not possible with a negative radius in line contact."
-constexpr int kRoughnessConcaveLineLine = 224;
-// The window's fixed text for a length that is not above 0, and one in its manner for the force.
-const char* const kLengthText = "Length must be >0.";
-const char* const kForceText = "Normal force must be >0.";
 
 // An error-log entry without the date and time at its head: the answer to a line is the same
 // whenever it is calculated and on whichever thread; the time belongs to the log alone.
@@ -45,9 +39,7 @@ Json withoutNumbers(const Json& v) {
 }
 
 // The line's inputs and options as the inputs of a run. D1 and D2 count only when both are given;
-// a flat body 2 of a line contact is the "Infinite" box of R2x. A sliding force acts only in a
-// static contact with a friction coefficient: without one (or rolling) the engines apply none,
-// and the contact keeps its tangential stiffness, as the module's friction of 0 does.
+// a flat body 2 of a line contact is the "Infinite" box of R2x. The slip option is the window's.
 RunInputs runInputsOf(const InputLine& input, bool maxima) {
     const CalculationInputs& in = input.inputs;
     const CalculationOptions& opt = input.options;
@@ -76,14 +68,9 @@ RunInputs runInputsOf(const InputLine& input, bool maxima) {
     r.Fn = in.dblFn;
     r.Ra1 = in.dblRa1;
     r.Ra2 = in.dblRa2;
-    if (input.slipMode == kSlipPartial)
-        r.slip = SlipOption::PartialSlip;
-    else if (input.slipMode == kSlipNone)
-        r.slip = SlipOption::NoSlip;
-    else if (opt.traction && !opt.rolling && in.uFric > 0)
-        r.slip = SlipOption::Sliding;
-    r.friction = in.uFric;
-    r.tangentialForce = in.dblFtan;
+    r.slip = slipOptionOf(opt.traction, opt.rolling, input.slipMode, in.uFric);
+    r.friction = frictionActing(r.slip, in.uFric);
+    r.tangentialForce = tangentialForceActing(r.slip, in.dblFtan);
     r.motion = opt.rolling ? Motion::Rolling : Motion::Static;
     r.rolling = opt.freeRolling ? RollingKind::Free : RollingKind::Tractive;
     if (opt.dblLoadFactor1 != 0 || opt.dblLoadFactor2 != 0)
@@ -97,23 +84,10 @@ RunInputs runInputsOf(const InputLine& input, bool maxima) {
     return r;
 }
 
-// Why the tool does not calculate a line: the window's rules, its length box and its roughness
-// boxes of a concave line contact, and a force in its manner. Empty when it calculates.
+// Why the tool does not calculate a line: the refusals every front end shares, before a run, so
+// that a refused line has no numbers at all. Empty when it calculates.
 std::string refusal(const InputLine& input) {
-    const CalculationInputs& in = input.inputs;
-    const bool line = input.lineContact;
-    const InputRule rule = checkInputRules(line, in, input.options.chkInf21);
-    if (rule != InputRule::Accepted) {
-        const int messageLine = inputRuleMessageLine(rule);
-        return messageLine >= 0 ? englishLine(messageLine) : std::string(inputRuleFixedText(rule));
-    }
-    if (line && !(in.dblLength > 0))
-        return kLengthText;
-    if (!(in.dblFn > 0))
-        return kForceText;
-    if (line && (in.dblRa1 > 0 || in.dblRa2 > 0) && (in.dblR11 < 0 || in.dblR21 < 0))
-        return englishLine(kRoughnessConcaveLineLine);
-    return {};
+    return refusalText(refusalOf(input.lineContact, input.inputs, input.options.chkInf21), englishLine);
 }
 
 } // namespace

@@ -70,9 +70,7 @@ void ContactSketch::showLegend() {
 
 void ContactSketch::showSlipDirection() {
     // Without slip the friction does not count (its box is hidden), but the force still acts.
-    const SessionOptions& o = m_session.options();
-    const bool acting = o.tangentialLoad && !o.rolling && (m_session.inputs().uFric > 0 || o.slipMode == kSlipNone);
-    if (!acting) {
+    if (!m_session.tangentialForceActs()) {
         picSlipDir->hide();
         return;
     }

@@ -105,7 +105,7 @@ enum class WarningGroup {
     RoughnessLine2,
     LoopCap,
     TangentialForce,
-    LineRoughnessIgnored,
+    LineRoughnessIgnored, // also a concave point contact's roughness left out
     ModulusBeyondMaterial
 };
 
@@ -244,6 +244,8 @@ private:
     void ShuffleTextBoxesEtc(const QString& type);
     void DoCalculations();
     void ShowTractionControls(bool panel);
+    // The tangential stiffness rows show while the inputs give the contact one.
+    void showTangentialStiffnessRows();
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
     void SetUnitCaptions(const QString& units);
     void SetInput2SI_Imperial(const QString& units);

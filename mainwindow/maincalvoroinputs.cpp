@@ -13,6 +13,7 @@
 #include "mainwindow/panelframe.h"
 #include "session/numbertext.h"
 #include "run/rules/contactrules.h"
+#include "run/rules/inputrules.h"
 #include "session/units.h"
 #include "support/msgbox.h"
 
@@ -138,7 +139,7 @@ void MainCalvoro::keyUpFor(QLineEdit* box) {
         const bool ok = ChangeInput(box->text(), h.kind, h.field);
         const bool changed = m_session.value(h.field) != before;
         if (h.kind == InputKind::Friction)
-            m_results->showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
+            showTangentialStiffnessRows();
         // A rejected modulus, length or radius combination produces no calculation: its
         // message stays until a valid input follows (the engine would replace it).
         if ((h.kind == InputKind::EmodNu || h.kind == InputKind::Radius || h.kind == InputKind::Length) && !ok)
@@ -184,10 +185,7 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField fi
     case InputKind::Radius: {
         // Roughness is not computed with a concave radius. A line contact ignores the y radii
         // (their boxes are hidden and "Infinite"), so their typed values must not reset it.
-        const bool concave = m_session.options().lineContact
-                                 ? in.dblR11 < 0 || in.dblR21 < 0
-                                 : in.dblR11 < 0 || in.dblR12 < 0 || in.dblR21 < 0 || in.dblR22 < 0;
-        if (concave) {
+        if (hasConcaveRadius(m_session.options().lineContact, in.dblR11, in.dblR12, in.dblR21, in.dblR22)) {
             inputBox(InputField::Ra1)->setText(QStringLiteral("0"));
             inputBox(InputField::Ra2)->setText(QStringLiteral("0"));
             m_session.setValue(InputField::Ra1, 0);

@@ -123,6 +123,10 @@ void MainCalvoro::ShowTractionControls(bool panel) {
     ChangeInput(friction, InputKind::Friction, InputField::Friction);
 }
 
+void MainCalvoro::showTangentialStiffnessRows() {
+    m_results->showHorizontalStiffnessRows(m_session.tangentialStiffnessDefined());
+}
+
 // Without a full set of lifetime inputs there is no hardness, so no modulus mark either.
 void MainCalvoro::clearModulusMarks() {
     for (QLineEdit* e : {inputBox(InputField::E1), inputBox(InputField::E2)}) {
@@ -136,13 +140,11 @@ void MainCalvoro::clearModulusMarks() {
 void MainCalvoro::chkTraction_Click() {
     if (m_session.options().tangentialLoad) {
         ShowTractionControls(true);
-        if (m_session.inputs().uFric != 0)
-            m_results->showHorizontalStiffnessRows(false);
     } else {
         m_session.setValue(InputField::Friction, 0);
         ShowTractionControls(false);
-        m_results->showHorizontalStiffnessRows(true);
     }
+    showTangentialStiffnessRows();
     if (bCalcEnabled)
         DoCalculations();
 }
@@ -154,16 +156,14 @@ void MainCalvoro::optStatic_Click(int index) {
         if (m_session.options().tangentialLoad) {
             if (m_session.options().slipMode != kSlipNone)
                 ChangeInput(inputBox(InputField::Friction)->text(), InputKind::Friction, InputField::Friction);
-            if (m_session.inputs().uFric != 0)
-                m_results->showHorizontalStiffnessRows(false);
         } else {
             m_session.setValue(InputField::Friction, 0);
         }
     } else if (index == 1) {
         ShowTractionControls(false);
-        m_results->showHorizontalStiffnessRows(true);
         m_session.setValue(InputField::Friction, 0);
     }
+    showTangentialStiffnessRows();
     if (bCalcEnabled)
         DoCalculations();
 }
@@ -175,7 +175,7 @@ void MainCalvoro::optSlip_Click(int index) {
     const bool friction = m_session.options().tangentialLoad && !m_session.options().rolling && index != kSlipNone;
     ChangeInput(friction ? inputBox(InputField::Friction)->text() : QStringLiteral("0"), InputKind::Friction,
                 InputField::Friction);
-    m_results->showHorizontalStiffnessRows(m_session.inputs().uFric == 0);
+    showTangentialStiffnessRows();
     // The option decides what is computed: results of another option must not stay.
     if (bCalcEnabled && m_session.options().tangentialLoad)
         DoCalculations();

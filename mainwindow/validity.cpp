@@ -6,6 +6,7 @@
 #include "language/english/linenames.h"
 #include "mainwindow/maincalvoro.h"
 #include "mainwindow/resultpanels.h"
+#include "run/rules/inputrules.h"
 #include "run/rules/validityverdicts.h"
 #include "support/errorlog.h"
 #include "support/services.h"
@@ -114,6 +115,7 @@ void MainCalvoro::CheckValidityChecked() {
     v.bStressOK = verdicts.stressOK;
     v.bTangentialForceOK = verdicts.tangentialForceOK;
     v.bLineRoughnessIgnored = verdicts.lineRoughnessIgnored;
+    v.bRoughnessLeftOut = verdicts.roughnessLeftOut;
     v.sEmodBeyond = joined(verdicts.emodBeyondMaterial);
 }
 
@@ -250,16 +252,26 @@ void MainCalvoro::SetR1xyR2xyChecked() {
 
 void MainCalvoro::MarkRoughnessChecked() {
     ValidityState& v = m_validity;
-    // A line contact without D1 and D2 shows smooth results for a rough contact: said once, and
-    // at the roughness boxes for as long as it holds.
-    if (v.bLineRoughnessIgnored) {
-        showWarningOnce(v.bLineRoughnessIgnoredShown, kLineRoughnessIgnoredLine, WarningGroup::LineRoughnessIgnored);
-        for (InputField f : {InputField::Ra1, InputField::Ra2})
-            inputBox(f)->setToolTip(line(kLineRoughnessIgnoredLine));
-    } else if (v.bLineRoughnessIgnoredShown) {
-        v.bLineRoughnessIgnoredShown = false;
-        for (InputField f : {InputField::Ra1, InputField::Ra2})
-            inputBox(f)->setToolTip(QString());
+    // A line contact without D1 and D2, or a point contact with a concave radius (a case opened
+    // with a roughness beside one), shows smooth results for a rough contact: said once, and at
+    // the roughness boxes for as long as it holds.
+    const struct {
+        bool holds;
+        bool& shown;
+        int line;
+    } leftOut[] = {{v.bLineRoughnessIgnored, v.bLineRoughnessIgnoredShown, kLineRoughnessIgnoredLine},
+                   {v.bRoughnessLeftOut, v.bRoughnessLeftOutShown, kRoughnessLeftOutLine}};
+    for (const auto& l : leftOut) {
+        if (l.holds) {
+            showWarningOnce(l.shown, l.line, WarningGroup::LineRoughnessIgnored);
+            for (InputField f : {InputField::Ra1, InputField::Ra2})
+                inputBox(f)->setToolTip(line(l.line));
+        } else if (l.shown) {
+            l.shown = false;
+            if (!v.bLineRoughnessIgnored && !v.bRoughnessLeftOut)
+                for (InputField f : {InputField::Ra1, InputField::Ra2})
+                    inputBox(f)->setToolTip(QString());
+        }
     }
     if (session().results().resultsValid) {
         paint({inputBox(InputField::Ra1), inputBox(InputField::Ra2)}, inputColour());

@@ -34,6 +34,8 @@ struct ValidityState {
     bool bFullSlipShown = false;
     bool bLineRoughnessIgnored = false; // a line contact's roughness left out for want of D1 and D2
     bool bLineRoughnessIgnoredShown = false;
+    bool bRoughnessLeftOut = false; // a concave point contact's roughness left out
+    bool bRoughnessLeftOutShown = false;
     QString sEmodBeyond; // "E1", "E2": modulus above any material's (typed in Pa into the GPa box)
     bool bEmodBeyondShown = false;
 };

@@ -312,7 +312,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         else
             session.setValue(InputField::Friction, 0);
         // As while the program runs: the horizontal stiffnesses only without a friction.
-        m_results->showHorizontalStiffnessRows(session.inputs().uFric == 0);
+        showTangentialStiffnessRows();
 
         position = 80;
         show(inputBox(InputField::Ra1), InputField::Ra1, InputKind::Rough);

@@ -89,15 +89,11 @@ std::string firstProblem(std::initializer_list<std::string> problems) {
     return {};
 }
 
-// An allowed stress is optional; when given it must be a positive number.
+// An allowed stress is optional (NaN: none given); 0 is none given as well, as in the window.
 std::string allowedStressProblem(const char* name, double v) {
     if (std::isnan(v))
         return {};
-    if (!std::isfinite(v) || v <= 0)
-        return std::string(name) + " must be a positive number of Pa";
-    if (!normalOrZero(v))
-        return tooSmall(name, v);
-    return {};
+    return numberProblem(name, v, false);
 }
 
 std::string slipProblem(int slip, double force) {
@@ -116,8 +112,8 @@ std::string pointInputProblem(const PointCase& c) {
     const bool plain = !std::isnan(c.R1x) && !std::isnan(c.R1y) && !std::isnan(c.R2x) && !std::isnan(c.R2y) &&
                        c.R1x != -kInf && c.R1y != -kInf && c.R2x != -kInf && c.R2y != -kInf &&
                        allFinite({c.E1, c.nu1, c.E2, c.nu2, c.Fn, c.angle, c.Ra1, c.Ra2, c.friction}) && c.Fn >= 0 &&
-                       c.Ra1 >= 0 && c.Ra2 >= 0 && c.friction >= 0 && (std::isnan(c.sigmaMax1) || c.sigmaMax1 > 0) &&
-                       (std::isnan(c.sigmaMax2) || c.sigmaMax2 > 0) && c.sigmaMax1 != kInf && c.sigmaMax2 != kInf &&
+                       c.Ra1 >= 0 && c.Ra2 >= 0 && c.friction >= 0 && (std::isnan(c.sigmaMax1) || c.sigmaMax1 >= 0) &&
+                       (std::isnan(c.sigmaMax2) || c.sigmaMax2 >= 0) && c.sigmaMax1 != kInf && c.sigmaMax2 != kInf &&
                        c.slip >= kSlipFull && c.slip <= kSlipNone && std::isfinite(c.tangentialForce) &&
                        c.tangentialForce >= 0 &&
                        std::all_of(numbers.begin(), numbers.end(), [](double v) { return normalOrZero(v); });
@@ -144,16 +140,6 @@ std::string lineInputProblem(const LineCase& c) {
 
 std::optional<double> givenValue(double v) {
     return std::isnan(v) ? std::nullopt : std::optional<double>(v);
-}
-
-// The slip option of a case: sliding with a friction coefficient (no tangential force without
-// one), or partial slip or no slip under the tangential force.
-SlipOption slipOptionOf(int slip, double friction) {
-    if (slip == kSlipPartial)
-        return SlipOption::PartialSlip;
-    if (slip == kSlipNone)
-        return SlipOption::NoSlip;
-    return friction > 0 ? SlipOption::Sliding : SlipOption::None;
 }
 
 std::optional<FilmInputs> filmInputsOf(const FilmCase& film) {
@@ -195,9 +181,10 @@ template <class Case> RunInputs commonInputs(const Case& c, ContactKind contact)
     in.Fn = c.Fn;
     in.Ra1 = c.Ra1;
     in.Ra2 = c.Ra2;
-    in.slip = slipOptionOf(c.slip, c.friction);
-    in.friction = c.friction;
-    in.tangentialForce = c.tangentialForce;
+    // A static contact whose tangential load is the friction (full slip) or the tangential force.
+    in.slip = slipOptionOf(true, false, c.slip, c.friction);
+    in.friction = frictionActing(in.slip, c.friction);
+    in.tangentialForce = tangentialForceActing(in.slip, c.tangentialForce);
     in.allowedStress1 = givenValue(c.sigmaMax1);
     in.allowedStress2 = givenValue(c.sigmaMax2);
     in.maximaWanted = c.maxima;

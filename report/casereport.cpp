@@ -199,8 +199,9 @@ void ReportWriter::reportTable() {
         const QString value = name ? line.mid(tab + 1).trimmed() : withMicroSign(line.mid(tab + 1).trimmed());
         // Under a sliding friction the window hides the tangential stiffness rows: the engine
         // computes none then, and the numbers kept are those of an earlier calculation.
-        if (s.inputs().uFric != 0 && (label == L(lines::kTangentialStiffnessCx_346).trimmed() ||
-                                      label == L(lines::kTangentialStiffnessCy_347).trimmed()))
+        if (!s.shownResults(s.options().lineContact).tangential.defined &&
+            (label == L(lines::kTangentialStiffnessCx_346).trimmed() ||
+             label == L(lines::kTangentialStiffnessCy_347).trimmed()))
             continue;
         const double labelWidth = mm(95);
         const double valueWidth = right() - left() - labelWidth;

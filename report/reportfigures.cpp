@@ -154,7 +154,7 @@ void ReportWriter::contours() {
     // of mu P or more slides, and its field is the sliding one).
     const TangentialLoad& tangential = s.tangentialLoad(line);
     const SlipSolution* slip = o.slipMode != kSlipFull && tangential.computed ? &tangential.solution : nullptr;
-    if (!slip && (o.slipMode != kSlipFull || in.uFric <= 0))
+    if (!slip && s.runInputs().slip != SlipOption::Sliding)
         return;
     const SlipVerdict verdict = slip ? slip->verdict : SlipVerdict::FullSlip;
     const int titleLine = verdict == SlipVerdict::PartialSlip ? reportContourPartialSlipLine

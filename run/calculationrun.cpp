@@ -7,6 +7,7 @@
 #include "language/english/englishtexts.h"
 #include "run/filmstrength.h"
 #include "run/rules/contactrules.h"
+#include "run/rules/inputrules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,17 +20,15 @@ namespace calvoro {
 namespace {
 
 // Language lines of the run's own messages.
-constexpr int kNoValidResultsLine = 39;
+constexpr int kNoValidResultsLine = kNoValidResultsRuleLine;
 constexpr int kInvalidCombinationLine = 152;
-constexpr int kRoughnessConcaveLineLine = 224; // "Roughness calculation not possible with a negative radius ..."
-// The window's fixed text for a line contact without length.
-const char* const kLengthText = "Length must be >0.";
 
 // What the engines are given for a run: their inputs and options, and the tangential-force stage.
 struct EngineRun {
     CalculationInputs in;
     CalculationOptions opt;
-    int slipMode = kSlipFull; // the stage's slip option (partial or none) when slipStage
+    SlipOption slip = SlipOption::None; // the option as it acts
+    int slipMode = kSlipFull;           // the stage's slip option (partial or none) when slipStage
     bool slipStage = false;
     double Q = 0; // the tangential force of the stage, N
 };
@@ -61,8 +60,11 @@ EngineRun engineRunOf(const RunInputs& ri) {
     in.dblNu1 = ri.nu1;
     in.dblNu2 = ri.nu2;
     in.dblFn = ri.Fn;
-    in.dblRa1 = ri.Ra1;
-    in.dblRa2 = ri.Ra2;
+    // No roughness is calculated with a concave radius (a line contact is refused before).
+    if (line || !roughnessLeftOut(false, in.dblR11, in.dblR12, in.dblR21, in.dblR22, ri.Ra1, ri.Ra2)) {
+        in.dblRa1 = ri.Ra1;
+        in.dblRa2 = ri.Ra2;
+    }
     if (line) {
         in.dblLength = ri.length;
         // Without both distances there is no approach model: the engine measures nothing.
@@ -74,12 +76,13 @@ EngineRun engineRunOf(const RunInputs& ri) {
     } else {
         in.dblAngle = ri.angle;
     }
-    const bool friction = ri.slip == SlipOption::Sliding || ri.slip == SlipOption::PartialSlip;
-    in.uFric = friction ? ri.friction : 0.0;
-    const bool force = ri.slip == SlipOption::PartialSlip || ri.slip == SlipOption::NoSlip;
-    in.dblFtan = force ? ri.tangentialForce : 0.0;
-    opt.traction = ri.slip != SlipOption::None;
-    opt.fullSlip = ri.slip == SlipOption::Sliding;
+    const SlipOption slip = slipActing(ri.slip, ri.motion == Motion::Rolling, ri.friction);
+    e.slip = slip;
+    in.uFric = frictionActing(slip, ri.friction);
+    in.dblFtan = tangentialForceActing(slip, ri.tangentialForce);
+    const bool force = slip == SlipOption::PartialSlip || slip == SlipOption::NoSlip;
+    opt.traction = slip != SlipOption::None;
+    opt.fullSlip = slip == SlipOption::Sliding;
     opt.rolling = ri.motion == Motion::Rolling;
     opt.freeRolling = ri.rolling == RollingKind::Free;
     // The results come from the results' grid; the graph window computes its own.
@@ -93,7 +96,7 @@ EngineRun engineRunOf(const RunInputs& ri) {
         // The engine runs the normal load (or full slip, when the force makes partial slip
         // slide) and the tangential-force stage follows.
         e.slipStage = true;
-        e.slipMode = ri.slip == SlipOption::PartialSlip ? kSlipPartial : kSlipNone;
+        e.slipMode = slipModeOf(slip);
         e.Q = ri.tangentialForce;
         prepareEngineRun(e.slipMode, e.Q, in, opt);
     }
@@ -168,11 +171,8 @@ void fillPoint(const EngineRun& e, const CalculationResults& res, const PointCon
     r.b = res.dblRadiusB;
     r.bOverA = res.dblRadiusA != 0 ? res.dblRadiusB / res.dblRadiusA : 0.0;
     const CalculationInputs& in = e.in;
-    // Circular by the engine (a = b), or by the curvatures: equal radii per body, or crossed
-    // cylinders of one radius at an angle of 0.
-    const RadiusPattern p = radiusPattern(false, in.dblR11, in.dblR12, in.dblR21, in.dblR22, false);
-    r.circular = res.bCircular || (in.dblR11 == in.dblR12 && in.dblR21 == in.dblR22) ||
-                 (p.infinite12 && p.infinite21 && in.dblR11 == in.dblR22 && in.dblAngle == 0);
+    // Circular by the engine (a = b), or by the curvatures at the angle.
+    r.circular = res.bCircular || circularByCurvatures(in.dblR11, in.dblR12, in.dblR21, in.dblR22, in.dblAngle);
     r.p0 = res.dblSigmaMax;
     r.pMean = st.dblSigmaGem;
     r.approachDefined = true;
@@ -184,7 +184,7 @@ void fillPoint(const EngineRun& e, const CalculationResults& res, const PointCon
     // tangential stiffness only while no friction acts: a stuck contact (no slip) or none sliding;
     // under a sliding or partially slipping friction the window hides them.
     TangentialStiffness& t = r.tangential;
-    t.defined = in.uFric == 0;
+    t.defined = tangentialStiffnessDefined(e.slip, in.uFric);
     t.complianceA = res.dblComplX;
     t.complianceB = res.dblComplY;
     t.complianceX = r.aAlongX ? res.dblComplX : res.dblComplY;
@@ -253,6 +253,8 @@ std::vector<RunWarning> warningsOfLines(const std::vector<int>& lines) {
             w.kind = WarningKind::RoughnessTooHigh;
         else if (line == kLineRoughnessIgnoredLine)
             w.kind = WarningKind::LineRoughnessIgnored;
+        else if (line == kRoughnessLeftOutLine)
+            w.kind = WarningKind::RoughnessLeftOut;
         else if (line == datumMessageLine(1, DatumVerdict::TooLow))
             w.kind = WarningKind::D1TooLow;
         else if (line == datumMessageLine(1, DatumVerdict::TooHigh))
@@ -376,20 +378,15 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
     const RadiusPattern pattern =
         radiusPattern(line, e.in.dblR11, e.in.dblR12, e.in.dblR21, e.in.dblR22, e.opt.chkInf21);
     r.contactType = contactTypeName(pattern);
-    const InputRule rule = checkInputRules(line, e.in, e.opt.chkInf21);
-    if (rule != InputRule::Accepted) {
-        r.outcome = rule == InputRule::AngleOutOfRange ? CalculationOutcome::AngleOutOfRange
-                                                       : CalculationOutcome::InvalidCombination;
-        const int messageLine = inputRuleMessageLine(rule);
-        r.message = messageLine >= 0 ? host.text(messageLine) : inputRuleFixedText(rule);
-        return r;
-    }
-    if (line && !(ri.length > 0)) {
-        r.message = kLengthText;
-        return r;
-    }
-    if (line && (ri.Ra1 > 0 || ri.Ra2 > 0) && (ri.R1x < 0 || ri.R2x < 0)) {
-        r.message = host.text(kRoughnessConcaveLineLine);
+    CalculationInputs asGiven = e.in;
+    asGiven.dblRa1 = ri.Ra1;
+    asGiven.dblRa2 = ri.Ra2;
+    const Refusal refusal = refusalOf(line, asGiven, e.opt.chkInf21);
+    if (refusal != Refusal::None) {
+        r.outcome = refusal == Refusal::AngleOutOfRange      ? CalculationOutcome::AngleOutOfRange
+                    : refusal == Refusal::InvalidCombination ? CalculationOutcome::InvalidCombination
+                                                             : CalculationOutcome::Failed;
+        r.message = refusalText(refusal, [&host](int n) { return host.text(n); });
         return r;
     }
 
@@ -463,6 +460,8 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
         // The line engine measures the roughness against the smooth approach of the D1, D2 model;
         // without one it leaves the roughness out.
         ctx.lineRoughnessIgnored = line && ok && (ri.Ra1 > 0 || ri.Ra2 > 0) && !(m_line.state().dblDeltaHertz > 0);
+        ctx.roughnessLeftOut =
+            !line && roughnessLeftOut(false, e.in.dblR11, e.in.dblR12, e.in.dblR21, e.in.dblR22, ri.Ra1, ri.Ra2);
         ValidityVerdicts v = checkValidityVerdicts(e.in, res, ctx, m_verdicts);
         // D1 and D2 not given: nothing to judge.
         if (line && !hasApproachModel(ri))

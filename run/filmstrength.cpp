@@ -141,7 +141,7 @@ void addFilmAndMargins(const RunInputs& in, const PointContactState& point, cons
         return s;
     };
     for (int body = 0; body < 2; ++body) {
-        const std::optional<double> allowed = body == 0 ? in.allowedStress1 : in.allowedStress2;
+        const std::optional<double> allowed = allowedStressGiven(body == 0 ? in.allowedStress1 : in.allowedStress2);
         const BodyMaxima& m = r.maxima[body];
         r.margins.body[body].vonMises = marginOf(in.Fn, m.mises.stress, allowed, scalingOf(body, false));
         r.margins.body[body].tresca = marginOf(in.Fn, m.tresca(), allowed, scalingOf(body, true));

@@ -39,12 +39,9 @@ RunInputs runInputsFromWindow(const CalculationInputs& in, const SessionOptions&
     r.Ra1 = in.dblRa1;
     r.Ra2 = in.dblRa2;
     // Rolling hides the tangential load, whatever its box held before.
-    if (o.tangentialLoad && !o.rolling)
-        r.slip = o.slipMode == 1 ? SlipOption::PartialSlip : o.slipMode == 2 ? SlipOption::NoSlip : SlipOption::Sliding;
-    if (r.slip == SlipOption::Sliding || r.slip == SlipOption::PartialSlip)
-        r.friction = in.uFric;
-    if (r.slip == SlipOption::PartialSlip || r.slip == SlipOption::NoSlip)
-        r.tangentialForce = in.dblFtan;
+    r.slip = slipOptionOf(o.tangentialLoad, o.rolling, o.slipMode, in.uFric);
+    r.friction = frictionActing(r.slip, in.uFric);
+    r.tangentialForce = tangentialForceActing(r.slip, in.dblFtan);
     r.motion = o.rolling ? Motion::Rolling : Motion::Static;
     r.rolling = o.rolling && !o.freeRolling ? RollingKind::Tractive : RollingKind::Free;
     r.loadCycles = loadCycleFactorsOf(o.lubrication, o.loadCycles1, o.loadCycles2);

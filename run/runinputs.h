@@ -6,6 +6,7 @@
 // controls keep their values, become these inputs in one function, runInputsFromWindow.
 #include "engine/calculation.h"
 #include "run/film.h"
+#include "run/rules/inputrules.h"
 #include "run/rules/sessionoptions.h"
 
 #include <limits>
@@ -14,10 +15,6 @@
 namespace calvoro {
 
 enum class ContactKind { Point, Line };
-
-// What acts along the surface: nothing, a sliding force of friction x normal force (full slip),
-// or a given tangential force with partial slip or without slip.
-enum class SlipOption { None, Sliding, PartialSlip, NoSlip };
 
 enum class Motion { Static, Rolling };
 enum class RollingKind { Free, Tractive };
@@ -66,10 +63,9 @@ struct RunInputs {
 
 // The window's inputs (SI values as CalculationInputs holds them) and options as the inputs of a
 // run: a checked "Infinite" box makes its radius flat (a line contact's R1y and R2y are always
-// flat); the tangential load counts only in a static contact, with the friction only for sliding
-// and partial slip and the force only for partial and no slip; a slip option of -1 is sliding,
-// as the case files read it; the free/tractive choice counts only while rolling. The window
-// always has D1 and D2 (an empty box is 0).
+// flat); the tangential load is the one slipOptionOf makes of the options and the friction; the
+// free/tractive choice counts only while rolling. The window always has D1 and D2 (an empty box
+// is 0).
 RunInputs runInputsFromWindow(const CalculationInputs& in, const SessionOptions& options,
                               std::optional<double> allowedStress1, std::optional<double> allowedStress2);
 

@@ -2,6 +2,7 @@
 #include "run/runresults.h"
 
 #include "run/filmlanguagelines.h"
+#include "run/rules/inputrules.h"
 
 namespace calvoro {
 
@@ -36,6 +37,8 @@ int warningLanguageLine(const RunWarning& w, bool siUnits) {
         return kLineRoughnessIgnoredLine;
     case WarningKind::ModulusBeyondMaterial:
         return modulusBeyondMaterialLine(siUnits);
+    case WarningKind::RoughnessLeftOut:
+        return kRoughnessLeftOutLine;
     }
     return -1;
 }

@@ -114,6 +114,9 @@ enum class WarningKind {
     LineRoughnessIgnored,
     // A Young's modulus stiffer than any material: typed in another unit (Pa into the GPa box).
     ModulusBeyondMaterial,
+    // A point contact's roughness did not count: no roughness is calculated with a concave
+    // radius, and the results are those of smooth surfaces.
+    RoughnessLeftOut,
 };
 
 struct RunWarning {

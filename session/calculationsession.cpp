@@ -6,6 +6,7 @@
 #include "language/languagetable.h"
 #include "session/numbertext.h"
 #include "run/rules/contactrules.h"
+#include "run/rules/inputrules.h"
 #include "session/units.h"
 
 #include <cmath>
@@ -244,8 +245,8 @@ void CalculationSession::setSlipMode(int mode) {
 }
 
 bool CalculationSession::slipStageRequested() const {
-    return m_options.tangentialLoad && !m_options.rolling &&
-           (m_options.slipMode == kSlipPartial || m_options.slipMode == kSlipNone);
+    const SlipOption slip = runInputs().slip;
+    return slip == SlipOption::PartialSlip || slip == SlipOption::NoSlip;
 }
 
 void CalculationSession::setRolling(bool rolling) {
@@ -349,8 +350,18 @@ bool CalculationSession::noteCircularGeometry() {
     const CalculationInputs& in = m_inputs;
     if (in.dblR11 == 0 || in.dblR12 == 0 || in.dblR21 == 0 || in.dblR22 == 0)
         return false;
-    m_bCircular = 1 / in.dblR12 + 1 / in.dblR22 == 1 / in.dblR11 + 1 / in.dblR21;
+    m_bCircular = circularByCurvatures(in.dblR11, in.dblR12, in.dblR21, in.dblR22, in.dblAngle);
     return true;
+}
+
+bool CalculationSession::tangentialStiffnessDefined() const {
+    const RunInputs in = runInputs();
+    return calvoro::tangentialStiffnessDefined(in.slip, in.friction);
+}
+
+bool CalculationSession::tangentialForceActs() const {
+    const RunInputs in = runInputs();
+    return in.slip == SlipOption::NoSlip || frictionActing(in.slip, in.friction) > 0;
 }
 
 } // namespace calvoro

@@ -194,9 +194,13 @@ public:
     QString contactType() const;
     // The point contact's larger semi-axis a lies along x, from the current radii.
     bool semiAxisAlongXNow() const;
-    // With all four radii given, judges from them whether the contact is circular (before a
-    // run says so); false when a radius is 0.
+    // With all four radii given, judges from them and the angle whether the contact is circular
+    // (before a run says so); false when a radius is 0.
     bool noteCircularGeometry();
+    // The options and inputs as they stand give the contact a tangential stiffness (no friction
+    // acts), and a tangential force acts on it (no slip, or a friction that acts).
+    bool tangentialStiffnessDefined() const;
+    bool tangentialForceActs() const;
 
     // ---- driver ----
     // Runs the calculation of the chosen contact kind on the inputs. A run that only changed

@@ -243,10 +243,8 @@ RunReport applyCaseToSession(CalculationSession& s, const CaseData& d) {
         s.setShownValue(InputField::SigmaMax2, d.sigmaMax2);
     else
         s.setText(InputField::SigmaMax2, QString());
-    // As in the window: the friction coefficient counts only with full or partial slip under a
-    // tangential force.
-    if (!(s.options().tangentialLoad && (slipMode == kSlipFull || slipMode == kSlipPartial)))
-        s.setValue(InputField::Friction, 0);
+    // As in the window: only the friction coefficient that acts is kept.
+    s.setValue(InputField::Friction, s.runInputs().friction);
     s.reconvertTexts();
     s.noteCircularGeometry();
     return s.DoCalculations();

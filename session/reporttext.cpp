@@ -234,18 +234,18 @@ void pointPart(ReportBuilder& r) {
     r.shown(lines::kImpression_116, res.approach, DisplayQuantity::SmallLength);
     r.shown(lines::kHertzContactStiffnessCz_117, res.stiffness, DisplayQuantity::Stiffness);
     // Along a and b for an ellipse turned against the bodies' axes (the first value is the one
-    // of the axis laid along x).
+    // of the axis laid along x); 0, as in the window, where friction acts and there is none.
     const bool semiAxes = stiffnessAlongSemiAxes(s.inputs(), res.circular);
     const TangentialStiffness& ct = res.tangential;
     const bool aFirst = s.largerAxisAlongX();
     r.stiffness(!semiAxes ? 346
                 : aFirst  ? kStiffnessAlongAReportLine
                           : kStiffnessAlongBReportLine,
-                ct.stiffnessX, QString());
+                ct.defined ? ct.stiffnessX : 0.0, QString());
     r.stiffness(!semiAxes ? 347
                 : aFirst  ? kStiffnessAlongBReportLine
                           : kStiffnessAlongAReportLine,
-                ct.stiffnessY, QString());
+                ct.defined ? ct.stiffnessY : 0.0, QString());
     r.shown(lines::kElasticEnergy_166, res.energy, DisplayQuantity::Energy);
     r.tableRows(res);
     r.tangentialLoad(t, false);

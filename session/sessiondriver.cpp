@@ -4,6 +4,7 @@
 #include "session/calculationsession.h"
 
 #include "run/rules/contactrules.h"
+#include "run/rules/inputrules.h"
 
 #include <algorithm>
 
@@ -93,7 +94,8 @@ RunReport CalculationSession::DoCalculations() {
         const bool line = m_options.lineContact;
         // A refused input produces no calculation: the graphs keep their samples until the
         // window clears them.
-        const bool refused = (!line && angleOutOfRange(m_inputs.dblAngle)) || contactType().isEmpty();
+        const Refusal refusal = refusalOf(line, m_inputs, m_options.infinite21);
+        const bool refused = refusal == Refusal::AngleOutOfRange || refusal == Refusal::InvalidCombination;
         if (!refused) {
             emit calculationStarting();
             ++m_calculationCount;
@@ -142,9 +144,9 @@ void CalculationSession::judgeAllowedStresses() {
     RunResults& shown = line ? m_shownLine : m_shownPoint;
     const RunInputs in = runInputs();
     std::vector<std::string> exceeded;
-    if (in.allowedStress1 && *in.allowedStress1 < shown.maxima[0].mises.stress)
+    if (allowedStressExceeded(in.allowedStress1, shown.maxima[0].mises.stress))
         exceeded.push_back("Sigma1");
-    if (in.allowedStress2 && *in.allowedStress2 < shown.maxima[1].mises.stress)
+    if (allowedStressExceeded(in.allowedStress2, shown.maxima[1].mises.stress))
         exceeded.push_back("Sigma2");
     for (ValidityVerdicts* v : {&m_verdicts, &shown.verdicts}) {
         v->sigmaExceeded = exceeded;

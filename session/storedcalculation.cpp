@@ -116,11 +116,9 @@ void CalculationSession::restore(const StoredCalculation& st) {
     m_options = st.options;
     for (int f = 0; f < kInputFieldCount; ++f)
         setText(InputField(f), st.texts[f]);
-    // Only sliding and partial slip under a tangential load calculate with the friction (no slip
-    // knows no friction limit); the traction of full slip is never typed, the force of partial
-    // slip and no slip is (Ftan).
-    if (!(m_options.tangentialLoad && (m_options.slipMode == kSlipFull || m_options.slipMode == kSlipPartial)))
-        m_inputs.uFric = 0;
+    // Only the friction that acts is kept (no slip knows no friction limit); the traction of full
+    // slip is never typed, the force of partial slip and no slip is (Ftan).
+    m_inputs.uFric = runInputs().friction;
     m_inputs.dQx = 0;
     applyInfiniteRadii();
     setLoadCycles(1, m_options.loadCycles1);

@@ -6,8 +6,10 @@ A flat surface has the radius ``math.inf``; a concave surface has a negative rad
 
 The main window's rules apply: the radii must form one of its contact types (a flat body
 has its "Infinite" boxes only where the window has them: not R1x, not R1y and R2y at once,
-in a line contact only R2), and the angle lies within -360..360 degrees; other cases get the
-window's message. ``warnings`` holds the validity texts the window shows for a result (the
+in a line contact only R2), the angle lies within -360..360 degrees and the normal force is
+above 0; other cases get the window's message. No roughness is calculated with a concave
+radius: a line contact is refused, a point contact is calculated with smooth surfaces and says
+so in ``warnings``. An allowed stress (``sigma_max1``, ``sigma_max2``) of 0 is none given. ``warnings`` holds the validity texts the window shows for a result (the
 contact too large for the radii, the roughness too high, D1 or D2 out of range, the von
 Mises stress above a given ``sigma_max1``/``sigma_max2``), in English.
 

@@ -32,7 +32,7 @@ def depths(text):
 POINT_CASES = [
     ("first start", {}, True),
     ("first start at 30 degrees", {"angle": 30.0}, True),
-    ("first start with roughness", {"Ra1": 0.02e-6, "Ra2": 0.01e-6}, True),
+    ("convex first start with roughness", {"R2y": 0.022, "Ra1": 0.02e-6, "Ra2": 0.01e-6}, False),
     ("first start sliding", {"friction": 0.3}, True),
     ("crossed cylinders", {"R1y": math.inf, "R2x": math.inf, "R2y": 0.01, "angle": 20.0}, False),
     ("equal spheres", {"R1x": 0.01, "R1y": 0.01, "R2x": 0.01, "R2y": 0.01, "Fn": 100.0}, True),

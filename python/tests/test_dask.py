@@ -69,13 +69,15 @@ def test_the_readme_main_runs_on_a_cluster_given_its_address(cluster, capsys):
 
 
 def test_whole_results_come_back_from_a_worker_process(client):
-    # A warning, two failures and a masked force next to forces of the whole spectrum,
-    # calculated in a worker and sent back pickled.
+    # Warnings (the roughness beside the groove's concave radius is left out), a failure and a
+    # masked force next to forces of the whole spectrum, calculated in a worker and sent back
+    # pickled.
     forces = np.ma.concatenate([np.ma.masked_array([1000.0, 50.0, 0.0, 700.0], mask=[0, 0, 0, 1]),
                                 np.linspace(1.0, 6000.0, 996)])
     roughness = np.zeros(forces.shape)
     roughness[1] = 2e-6
     remote = client.submit(calvoro.point_contact, **BALL, Fn=forces, Ra1=roughness, sigma_max2=1000e6).result()
     local = calvoro.point_contact(**BALL, Fn=forces, Ra1=roughness, sigma_max2=1000e6)
-    assert not local.valid[1:4].any() and local.warnings[0] and local.message[3].endswith("masked.")
+    assert local.valid[1] and local.warnings[1] and not local.valid[2:4].any()
+    assert local.message[3].endswith("masked.")
     assert_same_result(local, remote)

@@ -52,7 +52,10 @@ CASES = [
     ("modulus beyond any material", "point", {"E1": 2.1e20}, "",
      ["Young's modulus above 1500 GPa: no material is that stiff. Was it typed in Pa instead of GPa?"]),
     # Roughness: the run fails, and the window shows its warning as well.
-    ("rough ball", "point", {"Ra1": 1e-6}, ROUGH, [ROUGH]),
+    ("rough ball", "point", {"R2y": 0.022, "Ra1": 1e-6}, ROUGH, [ROUGH]),
+    # No roughness is calculated beside a concave radius: the contact is the smooth one, and says so.
+    ("rough ball in a groove", "point", {"Ra1": 1e-6}, "",
+     ["Roughness not calculated with a negative radius: the results are those of smooth surfaces."]),
     ("rough cylinder", "line", {"Ra2": 1e-4}, ROUGH, [ROUGH]),
     # The datum distances of the line stiffness model (b = 74 um).
     ("D1 too low, D2 too high", "line", {"D1": 1e-4, "D2": 0.02}, "",

@@ -1,6 +1,7 @@
 // Validity verdicts of a calculation and the language lines of their messages (SI units).
 #include "run/rules/validityverdicts.h"
 
+#include "run/rules/inputrules.h"
 #include "run/rules/tangentialload.h"
 
 #include <algorithm>
@@ -99,13 +100,15 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
         v.emodBeyondMaterial.push_back("E2");
 
     v.sigmaExceeded.clear();
-    if (ctx.hasSigmaMax1 && ctx.sigmaMax1 < ctx.misesMax1)
+    auto given = [](bool has, double value) { return has ? std::optional<double>(value) : std::nullopt; };
+    if (allowedStressExceeded(given(ctx.hasSigmaMax1, ctx.sigmaMax1), ctx.misesMax1))
         v.sigmaExceeded.push_back("Sigma1");
-    if (ctx.hasSigmaMax2 && ctx.sigmaMax2 < ctx.misesMax2)
+    if (allowedStressExceeded(given(ctx.hasSigmaMax2, ctx.sigmaMax2), ctx.misesMax2))
         v.sigmaExceeded.push_back("Sigma2");
     v.stressOK = v.sigmaExceeded.empty();
     v.tangentialForceOK = !ctx.partialSlipSlides;
     v.lineRoughnessIgnored = ctx.lineContact && ctx.lineRoughnessIgnored;
+    v.roughnessLeftOut = !ctx.lineContact && ctx.roughnessLeftOut;
     return v;
 }
 
@@ -177,6 +180,8 @@ std::vector<int> validityMessageLines(const CalculationInputs& in, const Calcula
         lines.push_back(kRoughnessTooHighLine);
     if (v.lineRoughnessIgnored)
         lines.push_back(kLineRoughnessIgnoredLine);
+    if (v.roughnessLeftOut)
+        lines.push_back(kRoughnessLeftOutLine);
     if (ctx.lineContact && !(v.d1OK && v.d2OK)) {
         for (int body : {1, 2}) {
             const int line = datumMessageLine(body, datumVerdict(body, in, res, v));

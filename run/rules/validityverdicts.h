@@ -25,6 +25,9 @@ struct ValidityContext {
     // A line contact was given a roughness but has no smooth approach to measure it against
     // (no D1 and D2, or both too small for the approach formula): its results are the smooth ones.
     bool lineRoughnessIgnored = false;
+    // A point contact was given a roughness beside a concave radius: no roughness is calculated
+    // with one, and its results are the smooth ones.
+    bool roughnessLeftOut = false;
 };
 
 struct ValidityVerdicts {
@@ -40,6 +43,7 @@ struct ValidityVerdicts {
     bool stressOK = true;
     bool tangentialForceOK = true;     // false: partial slip asked for, full slip computed
     bool lineRoughnessIgnored = false; // the roughness of a line contact did not count (see ValidityContext)
+    bool roughnessLeftOut = false;     // the roughness of a concave point contact did not count
 };
 
 // The verdicts for a calculation's inputs and results. Verdicts that cannot be judged from
@@ -78,8 +82,9 @@ constexpr int kModulusBeyondMaterialLineSI = 670;
 int modulusBeyondMaterialLine(bool siUnits);
 
 // Every message these verdicts call for, in the order the window shows them (contact size,
-// roughness, a line contact's roughness left out, D1, D2, modulus, a modulus beyond any material, maximum stress of
-// body 1 and 2, full slip under a force meant for partial slip), each at most once.
+// roughness, a line contact's roughness left out, a concave point contact's roughness left out, D1, D2, modulus, a
+// modulus beyond any material, maximum stress of body 1 and 2, full slip under a force meant for partial slip), each at
+// most once.
 std::vector<int> validityMessageLines(const CalculationInputs& in, const CalculationResults& res,
                                       const ValidityContext& ctx, const ValidityVerdicts& verdicts, bool siUnits);
 

@@ -296,7 +296,10 @@ TEST(CliNames, ValidityMembersNeverContradictEachOther) {
         {"calculated with roughness", firstStart(R"(,"Ra1":2e-7)"), true},
         {"free rolling", firstStart(R"(,"rolling":true)"), true},
         {"Young's modulus 0", firstStart(R"(,"E1":0)"), false},
-        {"roughness too high", firstStart(R"(,"Ra1":1e-5)"), false},
+        // Convex: no roughness is calculated beside a concave radius.
+        {"roughness too high",
+         R"({"R1x":0.015,"R1y":0.01,"R2x":0.02,"R2y":0.022,"E1":210e9,"E2":200e9,"nu1":0.29,"nu2":0.3,"Fn":6,"Ra1":1e-5})",
+         false},
         {"no force", firstStart(R"(,"Fn":0)"), false},
         {"partial slip", firstStart(R"(,"slip":"partial","friction":0.3,"tangential_force":1)"), true},
         {"line contact without length",

@@ -191,6 +191,9 @@ TEST(CalculationRun, TheRulesAheadOfTheEnginesRefuseWhatTheWindowRefuses) {
              in.length = 0;
          },
          CalculationOutcome::Failed, "Length must be >0."},
+        {"no normal force", [](RunInputs& in) { in.Fn = 0; }, CalculationOutcome::Failed, "Normal force must be >0."},
+        {"a negative normal force", [](RunInputs& in) { in.Fn = -1; }, CalculationOutcome::Failed,
+         "Normal force must be >0."},
         {"roughness on a concave line contact",
          [](RunInputs& in) {
              in.contact = ContactKind::Line;
@@ -248,7 +251,12 @@ TEST(CalculationRun, OnlyARoughnessTheEngineJudgedIsTooHigh) {
              in.Ra1 = 0.2e-6;
          },
          false},
-        {"roughness far above the approach", [](RunInputs& in) { in.Ra1 = 5e-6; }, true},
+        {"roughness far above the approach",
+         [](RunInputs& in) {
+             in.R2y = 22 * mm; // convex: no roughness is calculated with a concave radius
+             in.Ra1 = 5e-6;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,8 @@
 // The run against calvoro-cli, run as a process on JSON lines over the named cases and a seeded
 // random sweep: every number the tool writes under its designed names equals the run's typed
 // results to the last bit, and its texts (depth and stress lists, hardness) are those formed
-// from them. The tool refuses before a run what no calculation can start from, with the window's
-// texts; for a force that is not above 0 it says "Normal force must be >0." where the run (as
-// the window) says "No valid results.".
+// from them. The tool refuses before a run what no calculation can start from, with the run's
+// refusals and texts.
 #include "../cli/cli_process_helpers.h"
 #include "engine/calculation.h"
 #include "language/english/englishtexts.h"
@@ -27,15 +26,6 @@ namespace {
 
 double cliRadius(double r) {
     return isFlatRadius(r) ? kInfiniteRadius : r;
-}
-
-// The case as the tool reads its line: a sliding force only in a static contact with a friction
-// coefficient (without one, or rolling, the engines apply none, and the contact keeps its
-// tangential stiffness).
-RunInputs cliView(RunInputs in) {
-    if (in.slip == SlipOption::Sliding && (in.friction == 0 || in.motion == Motion::Rolling))
-        in.slip = SlipOption::None;
-    return in;
 }
 
 json cliLine(const RunInputs& in) {
@@ -105,16 +95,12 @@ void compare(const SweepRow& row, const json& o, const RunResults& r) {
     const bool line = in.contact == ContactKind::Line;
     const bool rule =
         r.outcome == CalculationOutcome::AngleOutOfRange || r.outcome == CalculationOutcome::InvalidCombination;
-    const bool lengthRule = line && !(in.length > 0);
     ASSERT_EQ(o.at("ok").get<bool>(), r.succeeded()) << o.dump();
     const std::string message = o.at("strErrorMessage").get<std::string>();
+    // Both say why a calculation failed, "No valid results." where the engine gives no text of
+    // its own.
     if (!r.succeeded()) {
-        // Both say why a calculation failed, "No valid results." where the engine gives no text of
-        // its own; the tool names a force that is not above 0 (after the rules and the length).
-        if (!(in.Fn > 0) && !rule && !lengthRule)
-            EXPECT_EQ(message, "Normal force must be >0.");
-        else
-            EXPECT_EQ(message, r.message);
+        EXPECT_EQ(message, r.message);
     }
     std::vector<std::string> errors;
     // The tool writes the entries without their date and time.
@@ -222,7 +208,7 @@ TEST(RunAgainstCli, EveryCaseOfTheSweepGivesTheToolsNumbersTextsAndWarnings) {
         SCOPED_TRACE(describe(row));
         std::string text;
         ASSERT_TRUE(std::getline(out, text));
-        compare(row, json::parse(text), runCalculation(cliView(row.in)));
+        compare(row, json::parse(text), runCalculation(row.in));
     }
 }
 
@@ -266,7 +252,7 @@ TEST(RunAgainstCli, EveryMemberOfBothSetsComesFromTheTableOfOutputQuantities) {
             }
             if (!friendly || !o.at("valid").get<bool>())
                 continue;
-            const RunResults r = runCalculation(cliView(row.in));
+            const RunResults r = runCalculation(row.in);
             for (const OutputQuantity& q : outputQuantities()) {
                 // The line contact's free-rolling shear counts only while it rolls freely.
                 if (!q.name || !q.module || q.kind != QuantityKind::Number || !hasContact(q, kind))
@@ -408,11 +394,10 @@ TEST(RunAgainstCli, WhereTheDriversDifferedTheToolHasTheRunsBehaviour) {
              EXPECT_GT(o.at("dblComplY").get<double>(), 0);
              EXPECT_TRUE(f.at("tangential_stiffness").at(0).is_null());
          }},
-        {"force of 0: the tool names it before a run, the run says \"No valid results.\" as the window",
-         [](RunInputs& in) { in.Fn = 0; },
+        {"force of 0: the tool and the run name it", [](RunInputs& in) { in.Fn = 0; },
          [](const json& o, const json&, const RunResults& r) {
              EXPECT_EQ(o.at("strErrorMessage").get<std::string>(), "Normal force must be >0.");
-             EXPECT_EQ(r.message, englishLine(39));
+             EXPECT_EQ(r.message, "Normal force must be >0.");
          }},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,7 @@
 // The run against the Python module's calculations (solvePointContact, solveLineContact) over
 // the named cases and a seeded random sweep: every number the module returns, its validity, its
 // message and its warnings equal the run's typed results, to the last bit. The module has no
-// rolling and no hardness and slides only with a friction coefficient; each case is run as the
-// module reads it.
+// rolling and no hardness; each case is run as the module can give it.
 #include "language/english/englishtexts.h"
 #include "python/contactbatch.h"
 #include "run/calculationrun.h"
@@ -24,18 +23,15 @@ int moduleSlip(SlipOption s) {
     return s == SlipOption::PartialSlip ? 1 : s == SlipOption::NoSlip ? 2 : 0;
 }
 
-// The case as the module reads it, as run inputs: static, no load cycles, and sliding only with
-// a friction coefficient.
+// The case as the module can give it, as run inputs: static, without load cycles, and without a
+// tangential load only by a friction of 0 (the slip option, the friction and the force it passes
+// as they are, and both make of them what the window does).
 RunInputs moduleView(RunInputs in) {
     in.motion = Motion::Static;
     in.rolling = RollingKind::Free;
     in.loadCycles.reset();
-    if (in.slip == SlipOption::Sliding && in.friction == 0)
-        in.slip = SlipOption::None;
-    if (in.slip == SlipOption::None || in.slip == SlipOption::NoSlip)
+    if (in.slip == SlipOption::None)
         in.friction = 0;
-    if (in.slip == SlipOption::None || in.slip == SlipOption::Sliding)
-        in.tangentialForce = 0;
     return in;
 }
 

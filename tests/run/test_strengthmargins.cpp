@@ -73,6 +73,8 @@ std::vector<Case> cases() {
                 if (slip == SlipOption::NoSlip)
                     in.tangentialForce = 0.2 * in.Fn;
                 if (rough) {
+                    // Convex: no roughness is calculated beside a concave radius.
+                    in.R2y = line ? in.R2y : 22 * mm;
                     in.Ra1 = (line ? 0.3 : 0.1) * um;
                     in.Ra2 = (line ? 0.2 : 0.05) * um;
                 }
@@ -167,6 +169,7 @@ TEST(StrengthMargins, NoForceWhereTheRoughnessRefusesTheContact) {
     // Rough enough that the roughness share is near its limit: a lower force makes the share
     // larger than the elastic approach, where the contact has no results.
     RunInputs in = pointCase();
+    in.R2y = 22 * mm; // convex: no roughness is calculated beside a concave radius
     in.Ra1 = in.Ra2 = 0.09 * um;
     const RunResults plain = runCalculation(in);
     ASSERT_TRUE(plain.succeeded()) << plain.message;

@@ -221,6 +221,7 @@ TEST_F(Session, DatumDistancesOutsideTheStiffnessModelAreJudgedWithTheApproachSh
 }
 
 TEST_F(Session, RoughSurfacesMakeTheResultUnreliable) {
+    type(InputField::R22, "22"); // convex: no roughness is calculated beside a concave radius
     type(InputField::Ra1, "40");
     type(InputField::Ra2, "40");
     session.DoCalculations();

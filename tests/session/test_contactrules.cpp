@@ -2,6 +2,7 @@
 // radii held as numbers (9.9e200 for "Infinite"), the contact type, the angle range and the
 // direction of the larger semi-axis. Types and rules follow the window's tables.
 #include "engine/calculation.h"
+#include "language/english/englishtexts.h"
 #include "run/rules/contactrules.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST(ContactRules, AngleBetweenThePrincipalPlanes) {
 }
 
 TEST(ContactRules, MessagesOfRejectedInputs) {
-    EXPECT_EQ(inputRuleMessageLine(InputRule::InvalidCombination), 152);
+    EXPECT_EQ(englishLine(inputRuleMessageLine(InputRule::InvalidCombination)), "Invalid combination of radii.");
     EXPECT_EQ(inputRuleFixedText(InputRule::InvalidCombination), "");
     EXPECT_EQ(inputRuleMessageLine(InputRule::AngleOutOfRange), -1);
     EXPECT_EQ(inputRuleFixedText(InputRule::AngleOutOfRange), "-360 > Angle > 360 degrees");

@@ -3,6 +3,7 @@
 // beside a concave radius when the approach formula gave up), the modulus the hardness needs,
 // the maximum stress and the order in which the messages appear.
 #include "engine/calculation.h"
+#include "language/english/englishtexts.h"
 #include "run/rules/validityverdicts.h"
 
 #include <gtest/gtest.h>
@@ -37,16 +38,27 @@ ValidityContext lineContext() {
 
 } // namespace
 
+// The message a user reads for the smallest radius over the contact size: none without a size,
+// the error it warns of growing as the contact grows against the radius.
 TEST(ValidityVerdicts, ContactSizeBands) {
+    const char* const big = "Big contact area. Results less accurate, but expected error < 10%.";
+    const char* const high = "Contact area is high. Results less accurate. Expected error > 10%.";
+    const char* const tooHigh = "Contact area is too high! Results less accurate. Expected error > 20%.";
+    const char* const bigErrors = "Contact area is too high! Results less accurate. Big errors expected.";
+    const char* const impossible = "Impossible combination. Contact area bigger than radius!";
     const struct {
         double ratio;
-        int band, line;
-    } cases[] = {{3.5, 0, 230}, {3, 1, 115}, {2.5, 1, 115},  {2, 2, 226},    {1.75, 2, 226},
-                 {1.5, 3, 195}, {1, 3, 195}, {0.99, 4, 298}, {1e-9, 4, 298}, {0, -1, -1}};
+        const char* message;
+    } cases[] = {{3.5, big},       {3, high},      {2.5, high},        {2, tooHigh},       {1.75, tooHigh},
+                 {1.5, bigErrors}, {1, bigErrors}, {0.99, impossible}, {1e-9, impossible}, {0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
-        EXPECT_EQ(contactSizeBand(c.ratio), c.band);
-        EXPECT_EQ(contactSizeMessageLine(contactSizeBand(c.ratio)), c.line);
+        const int line = contactSizeMessageLine(contactSizeBand(c.ratio));
+        if (!c.message) {
+            EXPECT_EQ(line, -1);
+        } else {
+            EXPECT_EQ(englishLine(line), c.message);
+        }
     }
 }
 
@@ -136,10 +148,11 @@ TEST(ValidityVerdicts, DatumDistancesOfALineContact) {
         EXPECT_EQ(datumVerdict(1, in, res, v), c.verdict1);
         EXPECT_EQ(datumVerdict(2, in, res, v), c.verdict2);
     }
-    EXPECT_EQ(datumMessageLine(1, DatumVerdict::TooLow), 193);
-    EXPECT_EQ(datumMessageLine(1, DatumVerdict::TooHigh), 194);
-    EXPECT_EQ(datumMessageLine(2, DatumVerdict::TooLow), 209);
-    EXPECT_EQ(datumMessageLine(2, DatumVerdict::TooHigh), 210);
+    // Each body's message names its distance and the limit it broke.
+    EXPECT_EQ(englishLine(datumMessageLine(1, DatumVerdict::TooLow)), "D1 too low. Requirement: D1/b > 2.5");
+    EXPECT_EQ(englishLine(datumMessageLine(1, DatumVerdict::TooHigh)), "D1 too high. Requirement: D1 <= R1x");
+    EXPECT_EQ(englishLine(datumMessageLine(2, DatumVerdict::TooLow)), "D2 too low. Requirement: D2/b > 2.5");
+    EXPECT_EQ(englishLine(datumMessageLine(2, DatumVerdict::TooHigh)), "D2 too high. Requirement: D2 <= R2x");
     for (DatumVerdict quiet : {DatumVerdict::Acceptable, DatumVerdict::NoWidth, DatumVerdict::NegativeRadius})
         EXPECT_EQ(datumMessageLine(1, quiet), -1);
 }
@@ -163,8 +176,15 @@ TEST(ValidityVerdicts, ModulusAndMaximumStress) {
     EXPECT_EQ(v.emodTooLow, Names{"E1"});
     EXPECT_EQ(v.sigmaExceeded, Names{"Sigma2"});
     EXPECT_FALSE(v.stressOK);
-    EXPECT_EQ(modulusMessageLine(true), 191);
-    EXPECT_EQ(modulusMessageLine(false), 192);
+    // The modulus message names the limit in the unit system shown.
+    EXPECT_EQ(englishLine(modulusMessageLine(true)), "Youngs Modulus to low. Requirement for hardness: E > 140 GPa");
+    EXPECT_EQ(englishLine(modulusMessageLine(false)), "Youngs Modulus to low. Requirement for hardness: E > 20300 ksi");
+
+    // An allowed stress of 0 is none given (the material list keeps 0 for a material without one).
+    ctx.sigmaMax2 = 0;
+    v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
+    EXPECT_TRUE(v.sigmaExceeded.empty());
+    EXPECT_TRUE(v.stressOK);
 }
 
 TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
@@ -182,9 +202,27 @@ TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
     ctx.sigmaMax1 = ctx.sigmaMax2 = 1;
     ctx.misesMax1 = ctx.misesMax2 = 2;
     const ValidityVerdicts v = checkValidityVerdicts(in, res, ctx, ValidityVerdicts());
-    EXPECT_EQ(validityMessageLines(in, res, ctx, v, true), (std::vector<int>{115, 229, 193, 209, 191, 670, 373, 374}));
-    EXPECT_EQ(validityMessageLines(in, res, ctx, v, false)[4], 192);
-    EXPECT_EQ(validityMessageLines(in, res, ctx, v, false)[5], 671);
+    auto texts = [&](bool si) {
+        std::vector<std::string> out;
+        for (int line : validityMessageLines(in, res, ctx, v, si))
+            out.push_back(englishLine(line));
+        return out;
+    };
+    const std::vector<std::string> si = texts(true);
+    EXPECT_EQ(
+        si, (Names{"Contact area is high. Results less accurate. Expected error > 10%.", "Surface roughness too high.",
+                   "D1 too low. Requirement: D1/b > 2.5", "D2 too low. Requirement: D2/b > 2.5",
+                   "Youngs Modulus to low. Requirement for hardness: E > 140 GPa",
+                   "Young's modulus above 1500 GPa: no material is that stiff. Was it typed in Pa instead of GPa?",
+                   "Von Mises stress in body 1 is above the maximum stress of its material.",
+                   "Von Mises stress in body 2 is above the maximum stress of its material."}));
+    // In imperial units only the two modulus messages change, to ksi.
+    const std::vector<std::string> imperial = texts(false);
+    ASSERT_EQ(imperial.size(), si.size());
+    for (std::size_t i = 0; i < si.size(); ++i)
+        EXPECT_EQ(imperial[i] == si[i], i != 4 && i != 5) << imperial[i];
+    EXPECT_NE(imperial[4].find("ksi"), std::string::npos);
+    EXPECT_NE(imperial[5].find("ksi"), std::string::npos);
 
     // A valid point result within the limits calls for no message.
     CalculationResults fine;

@@ -57,12 +57,9 @@ inline const char* const kCombos[] = {"cboMatList1",    "cboMatList2",    "cboLu
 inline QStringList visibleCase(MainCalvoro& w) {
     QStringList s = controlStates(w, kTextBoxes, kCheckBoxes, kOptions, kCombos);
     s << "notes=" + w.findChild<QPlainTextEdit*>(QStringLiteral("caseNotes"))->toPlainText();
-    // Under a sliding friction the window hides the tangential stiffness rows: the engine
-    // computes none then and keeps those of an earlier run, which a reopened case cannot have.
-    const QString cx = w.line(346), cy = w.line(347);
-    for (const QString& l : w.MakeTextString().split("\r\n"))
-        if (w.session().inputs().uFric == 0 || !(l.startsWith(cx + "\t") || l.startsWith(cy + "\t")))
-            s << l;
+    // Under a sliding friction the report, as the window, writes no tangential stiffness (0), so
+    // a reopened case reports every line alike.
+    s << w.MakeTextString().split("\r\n");
     return s;
 }
 

@@ -4,6 +4,7 @@
 // once, can be silenced with "Don't show again" and brought back with "Reset pop-ups"; a
 // failed radius check silences nothing later.
 #include "mainwindow/validity.h"
+#include "run/rules/inputrules.h"
 #include "support/errorlog.h"
 #include "language/languagetable.h"
 #include "test_mainwindow_fixture.h"
@@ -32,6 +33,12 @@ protected:
         return strip.times(text);
     }
     QStringList stripTexts() { return get<WarningStrip>("warningStrip")->texts(); }
+    // The first start's contact made convex (R2y 22 mm): no roughness is calculated beside a
+    // concave radius, so only a convex contact can be too rough.
+    void convexFirstStart() {
+        retype(box("txtR22"), QStringLiteral("22"));
+        ASSERT_TRUE(w->session().calcOK());
+    }
     // The window on the screen with the keyboard focus in `box`, as after a click into it.
     void focusInto(QLineEdit* box) {
         w->show();
@@ -126,6 +133,8 @@ TEST_F(WarningsTest, WarningWhileTypingShowsOnceInTheStrip) {
         strip.watch(w.get());
         if (c.line)
             get<QRadioButton>("optLine")->click();
+        else
+            convexFirstStart();
         QLineEdit* e = box(c.box);
         focusInto(e);
         clearBox(e);
@@ -153,6 +162,7 @@ TEST_F(WarningsTest, WarningWhileTypingShowsOnceInTheStrip) {
 // Typing a maximum stress recalculates nothing, but its marks follow at once: a warning
 // brought back by "Reset pop-ups" shows without interrupting that edit.
 TEST_F(WarningsTest, MaximumStressTypedAfterResetShowsTheWarning) {
+    convexFirstStart();
     w->setDontShowAgain(true);
     retype(box("txtRa1"), QStringLiteral("5"));
     ASSERT_EQ(timesShown(kRoughness), 0);
@@ -223,6 +233,7 @@ TEST_F(WarningsTest, DontShowAgainInTheStripSilencesTheWarnings) {
 
 // The strip speaks the window's language, also for a warning it already shows.
 TEST_F(WarningsTest, StripFollowsTheLanguage) {
+    convexFirstStart();
     retype(box("txtRa1"), QStringLiteral("5"));
     ASSERT_EQ(stripTexts(), QStringList{kRoughness});
     get<QComboBox>("cboTaal")->setCurrentIndex(1);
@@ -237,6 +248,7 @@ TEST_F(WarningsTest, StripFollowsTheLanguage) {
 
 // The radius check of one run must not silence the marks and warnings of later runs.
 TEST_F(WarningsTest, FailedRadiusCheckDoesNotSilenceLaterRuns) {
+    convexFirstStart();
     QLineEdit* ra1 = box("txtRa1");
     QLineEdit* r11 = box("txtR11");
     retype(ra1, QStringLiteral("5"));
@@ -269,6 +281,7 @@ TEST_F(WarningsTest, ResetPopUpsBringsTheWarningsBack) {
     EXPECT_TRUE(reset->isVisibleTo(w.get()));
     EXPECT_EQ(reset->text(), QStringLiteral("Reset pop-ups"));
 
+    convexFirstStart();
     retype(box("txtRa1"), QStringLiteral("5"));
     EXPECT_EQ(timesShown(kRoughness), 0);
     EXPECT_EQ(background(box("txtRa1")), invalidColour()) << "the marks stay";
@@ -365,6 +378,28 @@ TEST_F(WarningsTest, ARoughLineContactWithoutD1AndD2SaysItsRoughnessIsLeftOut) {
     EXPECT_FALSE(stripTexts().contains(leftOut));
     EXPECT_TRUE(box("txtRa1")->toolTip().isEmpty());
     EXPECT_EQ(timesShown(leftOut), 1);
+}
+
+// No roughness is calculated beside a concave radius: typed into the first start's point contact
+// (R2y -22 mm) it leaves the results those of smooth surfaces, and the strip and the roughness boxes
+// say so in the window's language, until the radius is convex and the roughness counts.
+TEST_F(WarningsTest, ARoughnessBesideAConcaveRadiusIsLeftOutAndSaidSo) {
+    ASSERT_TRUE(w->session().calcOK());
+    const double smooth = w->session().results().p0;
+    retype(box("txtRa1"), QStringLiteral("0.2"));
+    ASSERT_TRUE(w->session().calcOK()) << w->noResultsMessage().toStdString();
+    EXPECT_EQ(w->session().results().p0, smooth);
+    const QString leftOut = w->line(kRoughnessLeftOutLine);
+    ASSERT_FALSE(leftOut.isEmpty());
+    EXPECT_TRUE(stripTexts().contains(leftOut)) << stripTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(box("txtRa1")->toolTip(), leftOut);
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_TRUE(stripTexts().contains(languageLine(LanguageNederlands, kRoughnessLeftOutLine)));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    retype(box("txtR22"), QStringLiteral("22"));
+    ASSERT_TRUE(w->session().calcOK());
+    EXPECT_FALSE(stripTexts().contains(leftOut));
+    EXPECT_TRUE(box("txtRa1")->toolTip().isEmpty());
 }
 
 // An input refused before anything is judged takes the warnings and marks of the earlier results
