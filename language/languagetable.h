@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 708;
+constexpr int languageLineCount = 710;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -36,7 +36,8 @@ enum AddedLanguageLine {
 // lines of the profile window from kProfileFirstLine on in profile/profilelines.h; 670 and 671, a
 // modulus stiffer than any material, in run/rules/validityverdicts.h; 676 on, the film and contact
 // at operating temperature, in run/filmlanguagelines.h; 707, a contact
-// too small for its grid, in profile/profilelines.h.
+// too small for its grid, in profile/profilelines.h; 708 and 709, an input too small or too large
+// to calculate with, in run/calculationrun.cpp.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer
