@@ -393,6 +393,10 @@ and no number may be subnormal (nonzero but below 2.2250738585072014e-308 in
 size, too small to calculate with): a line that gives one is refused with its
 name. The film's inputs say such a value in the film's message instead. A calculation needs dblFn > 0
 and, in a line contact, dblLength > 0 ("ok": false with the window's message).
+The calculation takes sizes from 1e-30 to 1e30 in SI units: a smaller radius,
+modulus, force or length, or a larger modulus, force, length, friction,
+tangential force or roughness gets "ok": false and a message naming it ("Force
+Fn is too large to calculate with: ..."), as in the window.
 
 Case files: the window's .calvoro files hold the inputs under the designed
 names above plus the window's options: chkInf12, chkInf21, chkInf22 (the

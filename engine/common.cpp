@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace calvoro {
 
@@ -95,6 +96,17 @@ bool calcMinHardness(double dblTresca1, double dblTresca2, double dblTcorr, doub
             return true;
         }
         marker = kHardness;
+        // A load-cycle factor so small (or a stress so large) that the Brinell number leaves the
+        // range of numbers is a hardness beyond every scale, as one beyond the 16-bit figures.
+        auto beyondEveryScale = [dblTcorr](double tresca, double factor) {
+            return std::isfinite(tresca) && std::isfinite(factor) && std::isfinite(dblTcorr) &&
+                   tresca / (2 * dblTcorr) / 0.5 / factor / 10000000.0 == std::numeric_limits<double>::infinity();
+        };
+        if (beyondEveryScale(dblTresca1, dblCvalue1) || beyondEveryScale(dblTresca2, dblCvalue2)) {
+            hardness = HardnessFigures();
+            hardness.state = HardnessFigures::State::Unrealistic;
+            return true;
+        }
         // Brinell from the allowed shear stress: S / (2 T) is the shear the body must carry,
         // / 0.5 the tensile strength, / C the load-cycle reduction, Pa -> kgf/mm^2 scale 1e7.
         const double hb1 = cdiv(cdiv(cdiv(cdiv(dblTresca1, 2 * dblTcorr), 0.5), dblCvalue1), 10000000.0);

@@ -1,6 +1,6 @@
 // Export of the sampled graph data to semicolon-separated text files: one column per curve,
 // one line per sample point, values divided by the divisor of their quantity in the chosen
-// unit system (SI: um, MPa, N; imperial: mil, psi, Lbf).
+// unit system (SI: µm, MPa, N; imperial: mil, psi, Lbf).
 #include "graphs/graphexport.h"
 
 #include "session/units.h"
@@ -146,8 +146,13 @@ QString dataSetName(GraphDataSet set) {
 }
 
 QString dataSetHeader(GraphDataSet set, bool si) {
-    const QString len = si ? QStringLiteral("[um]") : QStringLiteral("[mil]");
-    const QString str = si ? QStringLiteral("[MPa]") : QStringLiteral("[psi]");
+    // The units as the window shows them (µm, which the Latin-1 file holds as one byte, and mil;
+    // MPa and psi; N and Lbf), not the design's ASCII "um".
+    auto unit = [si](DisplayQuantity q) {
+        return QLatin1Char('[') + QString::fromStdString(displayCaption(q, si)) + QLatin1Char(']');
+    };
+    const QString len = unit(DisplayQuantity::SmallLength);
+    const QString str = unit(DisplayQuantity::Stress);
     QString h;
     switch (set) {
     case GraphDataSet::StressZ:
@@ -167,7 +172,7 @@ QString dataSetHeader(GraphDataSet set, bool si) {
         break;
     case GraphDataSet::ForceImpression:
     case GraphDataSet::ForceImpressionLine:
-        h = si ? "Force [N];Impression %L" : "Force [Lbf];Impression %L";
+        h = "Force " + unit(DisplayQuantity::Force) + ";Impression %L";
         break;
     case GraphDataSet::StressZLine:
         h = "Z %L;Sx(z) %S body 1&2;Sy(z) %S body 1;Sy(z) %S body 2;Sz(z) %S body 1&2;"

@@ -1,6 +1,6 @@
 #pragma once
 // Export of the sampled graph data to semicolon-separated text files: the data sets, their
-// file names and column headers in SI (um, MPa, N) or imperial (mil, psi, Lbf) units, the
+// file names and column headers in SI (µm, MPa, N) or imperial (mil, psi, Lbf) units, the
 // two description lines, the numbering of the file name, and the rules of the folder box.
 #include "graphs/sampling/graphdata.h"
 

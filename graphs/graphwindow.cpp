@@ -3,6 +3,8 @@
 // options, the shared layout of the plot area and the mouse on the window.
 #include "graphs/graphwindow.h"
 
+#include "graphs/figure.h"
+
 #include "graphs/contourplot.h"
 #include "graphs/graphexport.h"
 #include "graphs/graphsource.h"
@@ -500,8 +502,10 @@ void GraphWindow::showContour(const QImage& image, int element) {
 }
 
 void GraphWindow::setCaptions(const QString& horizontal, const QString& vertical) {
-    lblXunit->setText(horizontal);
-    lblYunit->setText(vertical);
+    // The language lines write "um": the axes show the micro sign, as the read-outs and the
+    // saved pictures do.
+    lblXunit->setText(withMicroSign(horizontal));
+    lblYunit->setText(withMicroSign(vertical));
     arrangeLayout();
 }
 

@@ -12,7 +12,7 @@ namespace calvoro {
 enum LanguageIndex { LanguageEnglish = 0, LanguageNederlands = 1 };
 
 // Number of lines of every table. Line 366 is empty; the lines after it were added later.
-constexpr int languageLineCount = 710;
+constexpr int languageLineCount = 712;
 
 // The added lines.
 enum AddedLanguageLine {
@@ -37,7 +37,8 @@ enum AddedLanguageLine {
 // modulus stiffer than any material, in run/rules/validityverdicts.h; 676 on, the film and contact
 // at operating temperature, in run/filmlanguagelines.h; 707, a contact
 // too small for its grid, in profile/profilelines.h; 708 and 709, a refused normal force and the
-// roughness of a concave point contact left out, in run/rules/inputrules.h.
+// roughness of a concave point contact left out, in run/rules/inputrules.h; 710 and 711, an input
+// too small or too large to calculate with, in run/calculationrun.cpp.
 
 // Lines of the case files and the calculation report. 388 to 392, the messages of a case that
 // cannot be opened, are named where the case files are read (session/casefile.cpp); the newer

@@ -150,8 +150,15 @@ void MainCalvoro::cboTaal_Click() {
     // The new captions of the message and sketch areas are the general ones; an invalid
     // combination of radii keeps saying so, in the new language.
     QString type;
-    if (!DetermineContactType(type))
+    if (!DetermineContactType(type)) {
         showInvalidCombination();
+    } else if (const QWidget* failed = findChild<QWidget*>(QStringLiteral("prmNoValidResults"));
+               failed && failed->isVisibleTo(this)) {
+        // The captions put the general "No valid results." over the failed run's own reason
+        // (an input too small to calculate with, say): calculating again says it in the new
+        // language.
+        DoCalculations();
+    }
     if (m_session.graphsOpen() && graphs)
         graphs->setLanguage();
     // The driver may refresh the graph window again from the next calculation on.

@@ -1,6 +1,7 @@
 // The extension module calvoro._calvoro: flat float64 arrays in (for a contact call, an array
-// of one element stands for every case), one contact case per element, flat arrays out; the
-// elements of masked arguments are not calculated and cost only their results' room.
+// of one element stands for every case), one contact case per element, flat arrays out. A contact
+// call may name the cases it calculates (the others are masked); its results hold those cases
+// only, one after another, and the package spreads them out when an attribute is read.
 // Broadcasting, shapes and the result objects are the package's Python side
 // (calvoro/__init__.py). The calculations run without the GIL on all cores.
 #include "calvoro_version.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +31,8 @@ namespace {
 // Contiguous, float64 and aligned: an array whose data does not start on a double's boundary
 // (unpickled from a buffer, as Dask's blocks can be) is copied first, never read in place.
 using Input = py::array_t<double, py::array::c_style | py::array::forcecast | py::detail::npy_api::NPY_ARRAY_ALIGNED_>;
-// Per case 0, or the number (1 ..) of the message of an element not calculated; or empty.
-using MaskedCodes = py::array_t<std::uint32_t, py::array::c_style | py::array::forcecast>;
+// The cases a contact call calculates, in increasing order.
+using CaseIndices = py::array_t<std::int64_t, py::array::c_style | py::array::forcecast>;
 
 // Contact cases cost tens of microseconds to milliseconds each; stress points about one.
 constexpr std::size_t kCaseChunk = 8;
@@ -66,16 +68,44 @@ std::size_t caseCount(std::initializer_list<const Input*> inputs) {
     return empty ? 0 : n;
 }
 
-// An input of a contact call as it reads for case i: its element i, or its one element.
+// The cases of a contact call that are calculated: all of them, or those a list names (the others
+// are masked and cost nothing). Results hold one element per calculated case, in this order.
+class CalculatedCases {
+public:
+    CalculatedCases(std::size_t count, const std::optional<CaseIndices>& listed) : m_count(count), m_size(count) {
+        if (!listed)
+            return;
+        if (listed->ndim() != 1)
+            throw py::value_error("calculated must be a one-dimensional array of case numbers");
+        m_list = listed->data();
+        m_size = static_cast<std::size_t>(listed->size());
+        for (std::size_t k = 0; k < m_size; ++k)
+            if (m_list[k] < 0 || static_cast<std::size_t>(m_list[k]) >= count || (k > 0 && m_list[k] <= m_list[k - 1]))
+                throw py::value_error("calculated must list case numbers in increasing order, each below the count");
+    }
+    // All cases of the call, and the ones calculated.
+    std::size_t count() const { return m_count; }
+    std::size_t size() const { return m_size; }
+    // The case of the k-th calculated element.
+    std::size_t operator[](std::size_t k) const { return m_list ? static_cast<std::size_t>(m_list[k]) : k; }
+
+private:
+    std::size_t m_count, m_size;
+    const std::int64_t* m_list = nullptr;
+};
+
+// An input of a contact call as it reads for the k-th calculated case: its element of that case,
+// or its one element.
 class CaseInput {
 public:
-    CaseInput(const Input& a, std::size_t n)
-        : m_data(a.data()), m_step(static_cast<std::size_t>(a.size()) == n ? 1 : 0) {}
-    double operator[](std::size_t i) const { return m_data[i * m_step]; }
+    CaseInput(const Input& a, const CalculatedCases& cases)
+        : m_data(a.data()), m_step(static_cast<std::size_t>(a.size()) == cases.count() ? 1 : 0), m_cases(&cases) {}
+    double operator[](std::size_t k) const { return m_data[(*m_cases)[k] * m_step]; }
 
 private:
     const double* m_data;
     std::size_t m_step;
+    const CalculatedCases* m_cases;
 };
 
 py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
@@ -84,46 +114,41 @@ py::array_t<double> perCase(std::size_t n, std::vector<py::ssize_t> tail = {}) {
     return py::array_t<double>(shape);
 }
 
-// The texts of n cases as numpy makes them of a list of str (np.array(texts, dtype=str): as wide
-// as the longest, at least one character), each distinct text kept once: most texts are empty,
-// the others a handful of distinct ones. Each case keeps the code of its text (0: ""), which
-// numpy expands at the end; no case costs a string of its own. Workers set their own cases; a
-// text not seen before is added under a lock. One case (a scalar call, which wants the str
-// itself) gives a list of its one text, without numpy's calls.
+// The texts of the calculated cases of a call, each distinct text kept once: most texts are
+// empty, the others a handful of distinct ones. Each case keeps the code of its text (0: ""); no
+// case costs a string of its own. Workers set their own cases; a text not seen before is added
+// under a lock. The package makes the array of str (numpy's, as wide as the longest text) of the
+// codes and the distinct texts when the attribute is read.
 class TextColumn {
 public:
-    explicit TextColumn(std::size_t n) : m_codes(n, 0) {}
-    // The code of a text, added when new.
-    std::uint32_t code(const std::string& text) {
-        if (text.empty())
-            return 0;
+    explicit TextColumn(std::size_t n) : m_codes(static_cast<py::ssize_t>(n)), m_code(m_codes.mutable_data()) {
+        std::fill(m_code, m_code + n, 0u);
+    }
+    // From the workers: the text of case i.
+    void set(std::size_t i, const std::string& text) {
+        if (text.empty()) {
+            m_code[i] = 0;
+            return;
+        }
         const std::lock_guard<std::mutex> lock(m_mutex);
         const auto [it, added] = m_codeOf.try_emplace(text, static_cast<std::uint32_t>(m_texts.size() + 1));
         if (added)
             m_texts.push_back(text);
-        return it->second;
+        m_code[i] = it->second;
     }
-    void set(std::size_t i, const std::string& text) { m_codes[i] = code(text); }
-    void setCode(std::size_t i, std::uint32_t code) { m_codes[i] = code; }
 
-    py::object array() const {
-        if (m_codes.size() == 1) {
-            py::list one;
-            one.append(py::str(m_codes[0] == 0 ? std::string() : m_texts[m_codes[0] - 1]));
-            return std::move(one);
-        }
+    // (the distinct texts, "" first; the code of each case).
+    py::tuple columns() const {
         py::list distinct;
         distinct.append(py::str(""));
         for (const std::string& t : m_texts)
             distinct.append(py::str(t));
-        py::array_t<std::uint32_t> codes(static_cast<py::ssize_t>(m_codes.size()));
-        std::copy(m_codes.begin(), m_codes.end(), codes.mutable_data());
-        py::array table = py::module_::import("numpy").attr("array")(distinct, py::arg("dtype") = "str");
-        return table.attr("take")(codes);
+        return py::make_tuple(distinct, m_codes);
     }
 
 private:
-    std::vector<std::uint32_t> m_codes;
+    py::array_t<std::uint32_t> m_codes;
+    std::uint32_t* m_code;
     std::vector<std::string> m_texts; // code k is m_texts[k - 1]
     std::unordered_map<std::string, std::uint32_t> m_codeOf;
     std::mutex m_mutex;
@@ -149,104 +174,98 @@ private:
     bool m_wasEnabled;
 };
 
-// The warnings of n cases: an object array holding a list of texts per case (each case its own
-// list; the lists' texts, a handful of distinct ones, are shared). Each case keeps the code of
-// its list of texts, as TextColumn does. One case: a list of its list.
+// The warnings of the calculated cases: each distinct list of texts kept once, each case the code
+// of its list (0: no warnings), as TextColumn keeps texts.
 class WarningColumn {
 public:
-    explicit WarningColumn(std::size_t n) : m_codes(n, 0), m_lists(1) {}
+    explicit WarningColumn(std::size_t n)
+        : m_codes(static_cast<py::ssize_t>(n)), m_code(m_codes.mutable_data()), m_lists(1) {
+        std::fill(m_code, m_code + n, 0u);
+    }
     void set(std::size_t i, const std::vector<std::string>& warnings) {
         if (warnings.empty()) {
-            m_codes[i] = 0;
+            m_code[i] = 0;
             return;
         }
         const std::lock_guard<std::mutex> lock(m_mutex);
         const auto [it, added] = m_codeOf.try_emplace(warnings, static_cast<std::uint32_t>(m_lists.size()));
         if (added)
             m_lists.push_back(warnings);
-        m_codes[i] = it->second;
+        m_code[i] = it->second;
     }
 
-    py::object array() const {
+    // (the distinct lists, the empty one first, their texts shared; the code of each case).
+    py::tuple columns() const {
         std::unordered_map<std::string, py::str> textOf;
-        std::vector<std::vector<py::str>> lists;
+        py::list lists;
         for (const std::vector<std::string>& l : m_lists) {
-            std::vector<py::str> texts;
+            py::list texts;
             for (const std::string& t : l) {
                 auto it = textOf.find(t);
                 if (it == textOf.end())
                     it = textOf.emplace(t, py::str(t)).first;
-                texts.push_back(it->second);
+                texts.append(it->second);
             }
-            lists.push_back(std::move(texts));
+            lists.append(texts);
         }
-        auto listOf = [&lists](std::uint32_t code) {
-            const std::vector<py::str>& texts = lists[code];
-            py::list list(texts.size());
-            for (std::size_t k = 0; k < texts.size(); ++k)
-                list[k] = texts[k];
-            return list;
-        };
-        if (m_codes.size() == 1) {
-            py::list one;
-            one.append(listOf(m_codes[0]));
-            return std::move(one);
-        }
-        py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(m_codes.size())});
-        auto** slot = static_cast<PyObject**>(out.mutable_data());
-        // Millions of new lists, none of them in a cycle: the cyclic collector, which would
-        // sweep them again and again while they are made, rests meanwhile.
-        const GarbageCollectorPause pause;
-        for (std::size_t i = 0; i < m_codes.size(); ++i) {
-            // numpy fills a new object array with None (or leaves NULL); the list takes its place.
-            Py_XDECREF(slot[i]);
-            slot[i] = listOf(m_codes[i]).release().ptr();
-        }
-        return out;
+        return py::make_tuple(lists, m_codes);
     }
 
 private:
-    std::vector<std::uint32_t> m_codes;
+    py::array_t<std::uint32_t> m_codes;
+    std::uint32_t* m_code;
     std::vector<std::vector<std::string>> m_lists; // code 0: no warnings
     std::map<std::vector<std::string>, std::uint32_t> m_codeOf;
     std::mutex m_mutex;
 };
 
-// The message and the warnings of every case of a call, and the cases it does not calculate (an
-// argument masked there): `masked` holds per case 0, or k for the k-th of `maskedMessages`, or is
-// empty when none is masked.
+// The warnings of every case as the results give them: an object array holding a new list per
+// case, a copy of the list its code names (the texts shared).
+py::array warningLists(const py::list& lists,
+                       const py::array_t<std::uint32_t, py::array::c_style | py::array::forcecast>& codes) {
+    const std::size_t n = static_cast<std::size_t>(codes.size());
+    const std::uint32_t* code = codes.data();
+    std::vector<py::list> distinct;
+    for (const py::handle l : lists)
+        distinct.push_back(py::reinterpret_borrow<py::list>(l));
+    for (std::size_t i = 0; i < n; ++i)
+        if (code[i] >= distinct.size())
+            throw py::value_error("a warning code names no list");
+    py::array out(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(n)});
+    auto** slot = static_cast<PyObject**>(out.mutable_data());
+    // Millions of new lists, none of them in a cycle: the cyclic collector, which would sweep them
+    // again and again while they are made, rests meanwhile.
+    const GarbageCollectorPause pause;
+    for (std::size_t i = 0; i < n; ++i) {
+        const py::list& from = distinct[code[i]];
+        const auto size = static_cast<std::size_t>(PyList_GET_SIZE(from.ptr()));
+        py::list list(size);
+        for (std::size_t k = 0; k < size; ++k)
+            list[k] = from[k];
+        // numpy fills a new object array with None (or leaves NULL); the list takes its place.
+        Py_XDECREF(slot[i]);
+        slot[i] = list.release().ptr();
+    }
+    return out;
+}
+
+// The message and the warnings of the calculated cases of a call.
 class CaseTexts {
 public:
-    CaseTexts(std::size_t n, const MaskedCodes& masked, const std::vector<std::string>& maskedMessages)
-        : m_skip(masked.size() == 0 ? nullptr : masked.data()), m_messages(n), m_warnings(n) {
-        if (masked.ndim() != 1 || (masked.size() != 0 && static_cast<std::size_t>(masked.size()) != n))
-            throw py::value_error("masked must be empty or of one element per case");
-        for (std::size_t i = 0; m_skip && i < n; ++i)
-            if (m_skip[i] > maskedMessages.size())
-                throw py::value_error("masked names a message that is not given");
-        for (const std::string& m : maskedMessages)
-            m_maskedCode.push_back(m_messages.code(m));
-    }
-    // Case i is left out of the calculation.
-    bool skipped(std::size_t i) const { return m_skip && m_skip[i] != 0; }
-    // From the workers: the texts of case i's outcome; a case left out gets its masked message.
+    explicit CaseTexts(std::size_t n) : m_messages(n), m_warnings(n) {}
+    // From the workers: the texts of case i's outcome.
     void set(std::size_t i, const std::string& message, const std::vector<std::string>& warnings) {
-        if (skipped(i))
-            m_messages.setCode(i, m_maskedCode[m_skip[i] - 1]);
-        else
-            m_messages.set(i, message);
+        m_messages.set(i, message);
         m_warnings.set(i, warnings);
     }
     void put(py::dict& out) const {
-        out["message"] = m_messages.array();
-        out["warnings"] = m_warnings.array();
+        out["message"] = m_messages.columns();
+        out["warnings"] = m_warnings.columns();
     }
 
 private:
-    const std::uint32_t* m_skip;
     TextColumn m_messages;
     WarningColumn m_warnings;
-    std::vector<std::uint32_t> m_maskedCode; // the message codes of the masked messages
 };
 
 // The rows of partial slip and no slip, one column each (NaN for sliding).
@@ -297,10 +316,10 @@ public:
     FilmColumns(std::size_t n, bool line, bool wanted)
         : m_line(line), m_wanted(wanted), m_central(perCase(n)), m_minimum(perCase(n)),
           m_minimumDH(perCase(line ? n : 0)), m_lambda(perCase(n)), m_factor(perCase(n, {2})), m_force(perCase(n, {2})),
-          m_factorTresca(perCase(n, {2})), m_forceTresca(perCase(n, {2})), m_regime(n), m_message(n),
-          m_c(m_central.mutable_data()), m_m(m_minimum.mutable_data()), m_dh(m_minimumDH.mutable_data()),
-          m_l(m_lambda.mutable_data()), m_s(m_factor.mutable_data()), m_f(m_force.mutable_data()),
-          m_st(m_factorTresca.mutable_data()), m_ft(m_forceTresca.mutable_data()) {}
+          m_factorTresca(perCase(n, {2})), m_forceTresca(perCase(n, {2})), m_regime(wanted ? n : 0),
+          m_message(wanted ? n : 0), m_c(m_central.mutable_data()), m_m(m_minimum.mutable_data()),
+          m_dh(m_minimumDH.mutable_data()), m_l(m_lambda.mutable_data()), m_s(m_factor.mutable_data()),
+          m_f(m_force.mutable_data()), m_st(m_factorTresca.mutable_data()), m_ft(m_forceTresca.mutable_data()) {}
     // From the workers: each writes its own element.
     void set(std::size_t i, FilmOutcome& o) {
         m_c[i] = o.central;
@@ -325,8 +344,8 @@ public:
         if (m_line)
             out["film_min_dh"] = m_minimumDH;
         out["film_lambda"] = m_lambda;
-        out["film_regime"] = m_regime.array();
-        out["film_message"] = m_message.array();
+        out["film_regime"] = m_regime.columns();
+        out["film_message"] = m_message.columns();
         out["safety_factor"] = m_factor;
         out["force_at_allowed"] = m_force;
         out["safety_factor_tresca"] = m_factorTresca;
@@ -442,9 +461,9 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                       const Input& flashFriction, const Input& bulkTemperature, const Input& temperatureLimit,
                       const Input& conductivity1, const Input& conductivity2, const Input& density1,
                       const Input& density2, const Input& specificHeat1, const Input& specificHeat2, int slip,
-                      bool maxima, bool film, int entrainment, bool flash, const MaskedCodes& masked,
-                      const std::vector<std::string>& maskedMessages) {
-    const std::size_t n = caseCount({&R1x,
+                      bool maxima, bool film, int entrainment, bool flash,
+                      const std::optional<CaseIndices>& calculated) {
+    const std::size_t count = caseCount({&R1x,
                                      &R1y,
                                      &R2x,
                                      &R2y,
@@ -478,25 +497,28 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
                                      &density2,
                                      &specificHeat1,
                                      &specificHeat2});
+    // The results hold the calculated cases only: a masked case costs nothing.
+    const CalculatedCases cases(count, calculated);
+    const std::size_t n = cases.size();
     SlipColumns slipRows(n, false);
     FilmColumns filmColumns(n, false, film);
     TableColumns tableColumns(n, ContactKind::Point);
     const CaseInput filmIn[kFilmInputs] = {
-        {speed1, n},          {speed2, n},           {eta0, n},          {alpha, n},           {filmRa1, n},
-        {filmRa2, n},         {entrainmentAngle, n}, {beta, n},          {oilConductivity, n}, {flashFriction, n},
-        {bulkTemperature, n}, {temperatureLimit, n}, {conductivity1, n}, {conductivity2, n},   {density1, n},
-        {density2, n},        {specificHeat1, n},    {specificHeat2, n}};
+        {speed1, cases},          {speed2, cases},           {eta0, cases},          {alpha, cases},           {filmRa1, cases},
+        {filmRa2, cases},         {entrainmentAngle, cases}, {beta, cases},          {oilConductivity, cases}, {flashFriction, cases},
+        {bulkTemperature, cases}, {temperatureLimit, cases}, {conductivity1, cases}, {conductivity2, cases},   {density1, cases},
+        {density2, cases},        {specificHeat1, cases},    {specificHeat2, cases}};
     py::array_t<double> a = perCase(n), b = perCase(n), bOverA = perCase(n), p0 = perCase(n), pMean = perCase(n),
                         approach = perCase(n), stiffness = perCase(n), energy = perCase(n);
     py::array_t<double> tangential = perCase(n, {2}), shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}),
                         misesMax = perCase(n, {2}), misesDepth = perCase(n, {2}), tensile = perCase(n, {2, 2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n)), circular(static_cast<py::ssize_t>(n));
-    CaseTexts texts(n, masked, maskedMessages);
+    CaseTexts texts(n);
 
-    const CaseInput in[15] = {{R1x, n}, {R1y, n}, {R2x, n},      {R2y, n},       {E1, n},
-                              {nu1, n}, {E2, n},  {nu2, n},      {Fn, n},        {angle, n},
-                              {Ra1, n}, {Ra2, n}, {friction, n}, {sigmaMax1, n}, {sigmaMax2, n}};
-    const CaseInput force(tangentialForce, n);
+    const CaseInput in[15] = {{R1x, cases}, {R1y, cases}, {R2x, cases},      {R2y, cases},       {E1, cases},
+                              {nu1, cases}, {E2, cases},  {nu2, cases},      {Fn, cases},        {angle, cases},
+                              {Ra1, cases}, {Ra2, cases}, {friction, cases}, {sigmaMax1, cases}, {sigmaMax2, cases}};
+    const CaseInput force(tangentialForce, cases);
     double *oa = a.mutable_data(), *ob = b.mutable_data(), *oba = bOverA.mutable_data(), *op0 = p0.mutable_data(),
            *opm = pMean.mutable_data(), *oap = approach.mutable_data(), *ost = stiffness.mutable_data(),
            *oen = energy.mutable_data(), *otg = tangential.mutable_data(), *osm = shearMax.mutable_data(),
@@ -526,8 +548,7 @@ py::dict pointContact(const Input& R1x, const Input& R1y, const Input& R2x, cons
             c.slip = slip;
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, entrainment, flash);
-            // A masked element is not calculated: NaN, not valid, its message.
-            PointOutcome o = texts.skipped(i) ? PointOutcome{} : solvePointContact(c);
+            PointOutcome o = solvePointContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             tableColumns.set(i, o.tableValues);
@@ -586,9 +607,9 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                      const Input& flashFriction, const Input& bulkTemperature, const Input& temperatureLimit,
                      const Input& conductivity1, const Input& conductivity2, const Input& density1,
                      const Input& density2, const Input& specificHeat1, const Input& specificHeat2, int slip,
-                     bool maxima, bool film, bool flash, const MaskedCodes& masked,
-                     const std::vector<std::string>& maskedMessages) {
-    const std::size_t n = caseCount({&R1,
+                     bool maxima, bool film, bool flash,
+                     const std::optional<CaseIndices>& calculated) {
+    const std::size_t count = caseCount({&R1,
                                      &R2,
                                      &E1,
                                      &nu1,
@@ -622,25 +643,27 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
                                      &density2,
                                      &specificHeat1,
                                      &specificHeat2});
+    const CalculatedCases cases(count, calculated);
+    const std::size_t n = cases.size();
     SlipColumns slipRows(n, true);
     FilmColumns filmColumns(n, true, film);
     TableColumns tableColumns(n, ContactKind::Line);
     const CaseInput filmIn[kFilmInputs] = {
-        {speed1, n},          {speed2, n},           {eta0, n},          {alpha, n},           {filmRa1, n},
-        {filmRa2, n},         {entrainmentAngle, n}, {beta, n},          {oilConductivity, n}, {flashFriction, n},
-        {bulkTemperature, n}, {temperatureLimit, n}, {conductivity1, n}, {conductivity2, n},   {density1, n},
-        {density2, n},        {specificHeat1, n},    {specificHeat2, n}};
+        {speed1, cases},          {speed2, cases},           {eta0, cases},          {alpha, cases},           {filmRa1, cases},
+        {filmRa2, cases},         {entrainmentAngle, cases}, {beta, cases},          {oilConductivity, cases}, {flashFriction, cases},
+        {bulkTemperature, cases}, {temperatureLimit, cases}, {conductivity1, cases}, {conductivity2, cases},   {density1, cases},
+        {density2, cases},        {specificHeat1, cases},    {specificHeat2, cases}};
     py::array_t<double> b = perCase(n), p0 = perCase(n), approach = perCase(n), stiffness = perCase(n),
                         energy = perCase(n), tensile = perCase(n);
     py::array_t<double> shearMax = perCase(n, {2}), shearDepth = perCase(n, {2}), misesMax = perCase(n, {2}),
                         misesDepth = perCase(n, {2});
     py::array_t<bool> valid(static_cast<py::ssize_t>(n));
-    CaseTexts texts(n, masked, maskedMessages);
+    CaseTexts texts(n);
 
-    const CaseInput in[15] = {{R1, n},  {R2, n},  {E1, n},       {nu1, n},       {E2, n},
-                              {nu2, n}, {Fn, n},  {length, n},   {D1, n},        {D2, n},
-                              {Ra1, n}, {Ra2, n}, {friction, n}, {sigmaMax1, n}, {sigmaMax2, n}};
-    const CaseInput force(tangentialForce, n);
+    const CaseInput in[15] = {{R1, cases},  {R2, cases},  {E1, cases},       {nu1, cases},       {E2, cases},
+                              {nu2, cases}, {Fn, cases},  {length, cases},   {D1, cases},        {D2, cases},
+                              {Ra1, cases}, {Ra2, cases}, {friction, cases}, {sigmaMax1, cases}, {sigmaMax2, cases}};
+    const CaseInput force(tangentialForce, cases);
     double *ob = b.mutable_data(), *op0 = p0.mutable_data(), *oap = approach.mutable_data(),
            *ost = stiffness.mutable_data(), *oen = energy.mutable_data(), *ote = tensile.mutable_data(),
            *osm = shearMax.mutable_data(), *osd = shearDepth.mutable_data(), *omm = misesMax.mutable_data(),
@@ -669,7 +692,7 @@ py::dict lineContact(const Input& R1, const Input& R2, const Input& E1, const In
             c.slip = slip;
             c.maxima = maxima;
             c.film = filmCase(filmIn, i, film, 0, flash);
-            LineOutcome o = texts.skipped(i) ? LineOutcome{} : solveLineContact(c);
+            LineOutcome o = solveLineContact(c);
             slipRows.set(i, o.slipRows);
             filmColumns.set(i, o.film);
             tableColumns.set(i, o.tableValues);
@@ -754,7 +777,7 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("bulk_temperature"), py::arg("temperature_limit"), py::arg("conductivity1"), py::arg("conductivity2"),
           py::arg("density1"), py::arg("density2"), py::arg("specific_heat1"), py::arg("specific_heat2"),
           py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("entrainment"), py::arg("flash"),
-          py::arg("masked"), py::arg("masked_messages"));
+          py::arg("calculated"));
     m.def("line_contact", &lineContact, "One line contact per element (SI units); returns a dict of arrays.",
           py::arg("R1"), py::arg("R2"), py::arg("E1"), py::arg("nu1"), py::arg("E2"), py::arg("nu2"), py::arg("Fn"),
           py::arg("length"), py::arg("D1"), py::arg("D2"), py::arg("Ra1"), py::arg("Ra2"), py::arg("friction"),
@@ -763,8 +786,9 @@ PYBIND11_MODULE(_calvoro, m) {
           py::arg("entrainment_angle"), py::arg("film_beta"), py::arg("oil_conductivity"), py::arg("flash_friction"),
           py::arg("bulk_temperature"), py::arg("temperature_limit"), py::arg("conductivity1"), py::arg("conductivity2"),
           py::arg("density1"), py::arg("density2"), py::arg("specific_heat1"), py::arg("specific_heat2"),
-          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("flash"), py::arg("masked"),
-          py::arg("masked_messages"));
+          py::arg("slip"), py::arg("maxima"), py::arg("film"), py::arg("flash"), py::arg("calculated"));
+    m.def("warning_lists", &warningLists, "An object array of a new list per case: the list its code names.",
+          py::arg("lists"), py::arg("codes"));
     m.def("quantities", &quantities, "The table of output quantities: a list of dicts, one per quantity.");
     m.def("point_stress", &pointStress, "Stresses (n, 6) under point contacts at points x, y, z (m).", py::arg("a"),
           py::arg("b"), py::arg("p0"), py::arg("nu"), py::arg("mu"), py::arg("circular"), py::arg("x"), py::arg("y"),

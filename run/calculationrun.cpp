@@ -22,6 +22,83 @@ namespace {
 // Language lines of the run's own messages.
 constexpr int kNoValidResultsLine = kNoValidResultsRuleLine;
 constexpr int kInvalidCombinationLine = 152;
+// An input whose size the calculation cannot take; %1: the input's caption.
+constexpr int kInputTooSmallLine = 710;
+constexpr int kInputTooLargeLine = 711;
+// Captions of the inputs those messages name.
+constexpr int kRadius1xCaption = 43;
+constexpr int kRadius1yCaption = 44;
+constexpr int kRadius2xCaption = 45;
+constexpr int kRadius2yCaption = 46;
+constexpr int kForceCaption = 102;
+constexpr int kLengthCaption = 104;
+constexpr int kFrictionCaption = 129;
+constexpr int kTangentialForceCaption = 419;
+constexpr int kModulus1Caption = 480;
+constexpr int kModulus2Caption = 481;
+constexpr int kRoughness1Caption = 506;
+constexpr int kRoughness2Caption = 507;
+
+// The sizes of the inputs the calculation's arithmetic holds, in SI base units. The semi-axes,
+// pressure, approach and energy are powers of up to 5/3 of the force, the moduli and the radii
+// (a^3 = 3 F R / 4 E*), and the stages multiply a few of those again: inputs within 1e-30 to 1e30
+// keep every step far inside the range of doubles (1e-308 to 1e308), where a force or modulus of
+// 1e300 or 1e-300, a radius of 1e-300 or a length of either overflows or leaves no contact.
+constexpr double kSmallestSize = 1e-30;
+constexpr double kLargestSize = 1e30;
+
+// A language line with its "%1" replaced by `text`.
+std::string withArgument(std::string line, const std::string& text) {
+    const std::size_t at = line.find("%1");
+    if (at != std::string::npos)
+        line.replace(at, 2, text);
+    return line;
+}
+
+// The caption of an input as its label reads, without a trailing " =".
+std::string captionText(const EngineHost& host, int line) {
+    std::string text = host.text(line);
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, " =") == 0)
+        text.resize(text.size() - 2);
+    return text;
+}
+
+// The first input whose size lies beyond what the calculation takes, as the message naming it;
+// empty when all fit. 0 stays what it is (the engines and rules judge it), and so does a flat radius
+// and an input the options do not use.
+std::string inputSizeProblem(const RunInputs& ri, const EngineHost& host) {
+    const bool line = ri.contact == ContactKind::Line;
+    struct Size {
+        double value;
+        int caption;
+        bool radius;     // a radius: flat from kInfiniteRadius on, so no bound above
+        bool lowerBound; // a size below kSmallestSize is refused as well
+    };
+    const Size sizes[] = {
+        {ri.R1x, kRadius1xCaption, true, true},
+        {line ? 0.0 : ri.R1y, kRadius1yCaption, true, true},
+        {ri.R2x, kRadius2xCaption, true, true},
+        {line ? 0.0 : ri.R2y, kRadius2yCaption, true, true},
+        {ri.E1, kModulus1Caption, false, true},
+        {ri.E2, kModulus2Caption, false, true},
+        {ri.Fn, kForceCaption, false, true},
+        {line ? ri.length : 0.0, kLengthCaption, false, true},
+        {frictionActing(ri.slip, ri.friction), kFrictionCaption, false, false},
+        {tangentialForceActing(ri.slip, ri.tangentialForce), kTangentialForceCaption, false, false},
+        {ri.Ra1, kRoughness1Caption, false, false},
+        {ri.Ra2, kRoughness2Caption, false, false},
+    };
+    for (const Size& s : sizes) {
+        const double size = std::fabs(s.value);
+        if (size == 0 || !std::isfinite(size))
+            continue;
+        if (s.lowerBound && size < kSmallestSize)
+            return withArgument(host.text(kInputTooSmallLine), captionText(host, s.caption));
+        if (!s.radius && size > kLargestSize)
+            return withArgument(host.text(kInputTooLargeLine), captionText(host, s.caption));
+    }
+    return {};
+}
 
 // What the engines are given for a run: their inputs and options, and the tangential-force stage.
 struct EngineRun {
@@ -387,6 +464,12 @@ RunResults CalculationRun::runOnce(const RunInputs& ri, bool forceOnly) {
                     : refusal == Refusal::InvalidCombination ? CalculationOutcome::InvalidCombination
                                                              : CalculationOutcome::Failed;
         r.message = refusalText(refusal, [&host](int n) { return host.text(n); });
+        return r;
+    }
+    const std::string sizeProblem = inputSizeProblem(ri, host);
+    if (!sizeProblem.empty()) {
+        r.outcome = CalculationOutcome::Failed;
+        r.message = sizeProblem;
         return r;
     }
 

@@ -152,7 +152,7 @@ def _broadcast_shape(names, arrays):
 def _flat_inputs(names, values):
     """Checks and broadcasts the arguments. Returns the shape, one contiguous float64 vector
     each, and the elements that are not calculated: per element 0, or k for the k-th of the
-    messages (an empty vector and no messages when no element is masked)."""
+    messages (None and no messages when no element is masked)."""
     checked = [_number_array(name, v) for name, v in zip(names, values)]
     arrays = [a for a, _ in checked]
     shapes = {a.shape for a in arrays}
@@ -169,27 +169,31 @@ def _flat_inputs(names, values):
     ]
     masks = [(name, m) for name, (_, m) in zip(names, checked) if m is not None]
     if not masks:
-        return shape, flat, (_NONE_MASKED, [])
+        return shape, flat, (None, [])
     return shape, flat, _masked_elements(masks, shape, n)
-
-
-_NONE_MASKED = np.zeros(0, dtype=np.uint32)
 
 
 def _masked_elements(masks, shape, n):
     """Which elements masks leave out, without a step per element in Python: each element's masked
     arguments as the bits of a number (one bit per name: "speed" stands for both surface speeds),
     each combination that occurs numbered with its message ("Not calculated: Fn, angle are
-    masked."). Returns the numbers, 0 for an element that is calculated, and the messages."""
+    masked."). Returns the numbers, 0 for an element that is calculated, in the smallest unsigned
+    type that holds them (a byte per element for up to 255 messages), and the messages."""
     bits = {}
-    combination = np.zeros(n, dtype=np.uint32)
+    for name, _ in masks:
+        bits.setdefault(name, len(bits))
+    kind = np.uint8 if len(bits) <= 8 else np.uint32
+    combination = np.zeros(n, dtype=kind)
     for name, m in masks:
-        bit = bits.setdefault(name, len(bits))
-        combination |= np.broadcast_to(m, shape).reshape(n).astype(np.uint32) << np.uint32(bit)
-    occurring = np.flatnonzero(np.bincount(combination, minlength=1 << len(bits)))
-    occurring = occurring[occurring > 0]
-    number = np.zeros(1 << len(bits), dtype=np.uint32)
-    number[occurring] = np.arange(1, len(occurring) + 1, dtype=np.uint32)
+        combination |= np.broadcast_to(m, shape).reshape(n).astype(kind) << kind(bits[name])
+    if len(bits) <= 4:
+        # A pass per combination costs less than counting them in a vector of n machine words.
+        occurring = np.array([c for c in range(1, 1 << len(bits)) if (combination == c).any()], dtype=np.int64)
+    else:
+        occurring = np.flatnonzero(np.bincount(combination, minlength=1 << len(bits)))
+        occurring = occurring[occurring > 0]
+    number = np.zeros(1 << len(bits), dtype=np.uint8 if len(occurring) <= 255 else np.uint32)
+    number[occurring] = np.arange(1, len(occurring) + 1)
     messages = []
     for c in occurring:
         found = [name for name, bit in bits.items() if int(c) >> bit & 1]
@@ -198,11 +202,12 @@ def _masked_elements(masks, shape, n):
 
 
 def _calculate(function, flat, options, masked):
-    """The engine's results of every element; masked elements are not calculated and get NaN,
-    valid False and their message. flat: one vector per argument, of one element where it
-    stands for every case. options: the call's own options after the arrays. masked: the
-    elements not calculated and their messages (_flat_inputs)."""
-    return function(*flat, *options, *masked)
+    """The engine's results of the elements that are calculated: the module's dict of arrays, one
+    element per calculated case. flat: one vector per argument, of one element where it stands for
+    every case. options: the call's own options after the arrays. masked: the elements not
+    calculated (_flat_inputs)."""
+    codes = masked[0]
+    return function(*flat, *options, None if codes is None else np.flatnonzero(codes == 0))
 
 
 _SLIP_MODES = {"full": 0, "partial": 1, "none": 2}
@@ -279,27 +284,98 @@ def _shaped(values, shape, tail=()):
     return values.reshape(shape + tail)
 
 
-def _texts(texts, shape):
-    """The texts of a call (an array of str, or a list for one case or after masking) in its
-    shape; a str for a scalar call."""
-    if shape == ():
-        return texts[0] if isinstance(texts, list) else texts.item()
-    if not isinstance(texts, np.ndarray):
-        texts = np.array(texts, dtype=str)
-    return texts.reshape(shape)
+class _Calculated:
+    """The module's results of the calculated elements of a call, spread out over all elements
+    when a result attribute is first read: until then a masked element costs nothing, and the
+    texts and warnings of a case are a code of a few bytes. Each is handed over once, to the
+    result that keeps it, so that nothing is held twice.
+
+    data: the module's dict, one element per calculated case. shape: the call's. masked, messages:
+    per element 0 (calculated), or k for the k-th message of an element not calculated (None when
+    none is masked; a byte per element is all a masked one costs)."""
+
+    def __init__(self, data, shape, masked, messages):
+        self.data = data
+        self.shape = shape
+        self.n = math.prod(shape)
+        self.masked = masked
+        self.messages = messages
+        self.m = self.n if masked is None else self.n - int(np.count_nonzero(masked))
+
+    def _spread(self, compact, fill):
+        """The calculated elements' values in a vector of all elements, fill for the others."""
+        if self.masked is None:
+            return compact
+        full = np.full((self.n,) + compact.shape[1:], fill, dtype=compact.dtype)
+        full[self.masked == 0] = compact
+        return full
+
+    def number(self, name):
+        """A number attribute in the call's shape (NaN where not calculated); a plain number for
+        a scalar call. Quantities per body keep their last axes."""
+        compact = self.data.pop(name)
+        return _shaped(self._spread(compact, math.nan), self.shape, compact.shape[1:])
+
+    def flag(self, name, keep=False):
+        """A flag per element (False where not calculated) in the call's shape; a bool for a
+        scalar call."""
+        values = self._spread(self.data[name] if keep else self.data.pop(name), False).reshape(self.shape)
+        return bool(values) if self.shape == () else values
+
+    def _codes(self, codes, offset_masked):
+        """The codes of all elements: a calculated case's own; 0, or with offset_masked the
+        number after the calculated texts of its masked message, for the others."""
+        if self.masked is None:
+            return codes
+        calculated = self.masked == 0
+        full = np.zeros(self.n, dtype=np.uint32)
+        if offset_masked is not None:
+            full[~calculated] = self.masked[~calculated].astype(np.uint32) + offset_masked
+        full[calculated] = codes
+        return full
+
+    def texts(self, name):
+        """A text attribute: an array of str in the call's shape (as wide as its longest text, at
+        least one character), "" where there is no text; a str for a scalar call. The message of
+        an element not calculated names its masked arguments."""
+        distinct, codes = self.data.pop(name)
+        if len(codes) != self.m:
+            # A text the call did not ask for (the film's without a film): "" in every case.
+            codes = np.zeros(self.m, dtype=np.uint32)
+        own = name == "message"
+        table = distinct + self.messages if own else distinct
+        codes = self._codes(codes, len(distinct) - 1 if own else None)
+        if self.shape == ():
+            return table[int(codes[0])]
+        return np.array(table, dtype=str).take(codes).reshape(self.shape)
+
+    def warnings(self):
+        """The warnings: an object array of a list of texts per element in the call's shape, none
+        where not calculated; the list for a scalar call."""
+        lists, codes = self.data.pop("warnings")
+        codes = self._codes(codes, None)
+        if self.shape == ():
+            return list(lists[int(codes[0])])
+        return _calvoro.warning_lists(lists, codes).reshape(self.shape)
 
 
-def _warning_lists(lists, shape):
-    """The warning lists of a call (an object array of lists, or a list of them for one case
-    or after masking) in its shape; the one list for a scalar call."""
-    if shape == ():
-        return lists[0]
-    if isinstance(lists, np.ndarray):
-        return lists.reshape(shape)
-    array = np.empty(len(lists), dtype=object)
-    for i, warnings in enumerate(lists):
-        array[i] = warnings
-    return array.reshape(shape)
+class _Lazy:
+    """A result attribute made from the calculated elements when first read, then kept as the
+    result's own attribute (which it can change, delete or pickle as any other)."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def __get__(self, result, owner=None):
+        if result is None:
+            return self
+        try:
+            value = result._made(self.name)
+        except KeyError:
+            # Made once already, and deleted since.
+            raise AttributeError(f"{type(result).__name__!r} object has no attribute {self.name!r}") from None
+        result.__dict__[self.name] = value
+        return value
 
 
 # The table of output quantities the extension module is built with: which attributes a result
@@ -338,31 +414,44 @@ class _Result:
     _flag_names = _attributes("both", (1,), "flag")
     _kind = ""
 
-    def __init__(self, shape, data, stress_inputs):
+    def __init__(self, shape, calculated, stress_inputs):
         self._shape = shape
+        self._calculated = calculated
         self._stress_inputs = stress_inputs
-        for name in self._numbers:
-            setattr(self, name, _shaped(data[name], shape))
-        for name in self._per_body:
-            setattr(self, name, _shaped(data[name], shape, (2,)))
-        for name in self._text_names:
-            setattr(self, name, _texts(data[name], shape))
-        # A flag comes as 1 or 0, and NaN where it has no value (it is then not set).
-        for name in self._flag_names:
-            flag = np.asarray(data[name]) == 1.0
-            setattr(self, name, _shaped(flag, shape))
-        valid = _shaped(data["valid"], shape)
-        self.valid = bool(valid) if shape == () else valid
-        self.message = _texts(data["message"], shape)
-        self.warnings = _warning_lists(data["warnings"], shape)
+
+    def _made(self, name):
+        """The attribute `name` from the calculated elements."""
+        calculated = self._calculated
+        if name == "valid":
+            return calculated.flag("valid")
+        if name == "warnings":
+            return calculated.warnings()
+        if name == "message" or name in self._text_names:
+            return calculated.texts(name)
+        if name in self._flag_names:
+            # A flag comes as 1 or 0, and NaN where it has no value (it is then not set).
+            values = np.asarray(calculated.number(name)) == 1.0
+            return bool(values) if self._shape == () else values
+        return calculated.number(name)
+
+    def _circular(self):
+        """Whether each element's stress field is the axisymmetric one, in the call's shape."""
+        return np.asarray(self._calculated.flag("circular", keep=True)).reshape(self._shape)
+
+    @classmethod
+    def _lazy_attributes(cls):
+        for name in cls._names():
+            setattr(cls, name, _Lazy(name))
+        return cls
 
     @property
     def shape(self) -> tuple[int, ...]:
         """The broadcast shape of the arguments."""
         return self._shape
 
-    def _names(self):
-        return self._numbers + self._per_body + self._text_names + self._flag_names + ("valid", "message", "warnings")
+    @classmethod
+    def _names(cls):
+        return cls._numbers + cls._per_body + cls._text_names + cls._flag_names + ("valid", "message", "warnings")
 
     def as_dict(self) -> dict:
         """All result attributes by name."""
@@ -440,11 +529,8 @@ class PointContactResult(_Result):
     _per_body = _attributes("point", (2,))
     _kind = "point"
 
-    def __init__(self, shape, data, stress_inputs):
-        super().__init__(shape, data, stress_inputs)
-        self.tensile = _shaped(data["tensile"], shape, (2, 2))
-
-    def _names(self):
+    @classmethod
+    def _names(cls):
         return super()._names()[:-3] + ("tensile", "valid", "message", "warnings")
 
 
@@ -503,8 +589,8 @@ class LineContactResult(_Result):
     _kind = "line"
 
 
-_documented(PointContactResult, "point")
-_documented(LineContactResult, "line")
+_documented(PointContactResult, "point")._lazy_attributes()
+_documented(LineContactResult, "line")._lazy_attributes()
 
 
 _POINT_ARGUMENTS = (
@@ -628,12 +714,9 @@ def point_contact(
         + film_values,
     )
     data = _calculate(_calvoro.point_contact, flat, (mode, bool(maxima), film, entrain, flash), masked)
-    n = len(data["a"])
-    stress_inputs = (
-        data["a"], data["b"], data["p0"], (_per_case(flat[5], n), _per_case(flat[7], n)), _per_case(flat[12], n),
-        data["circular"],
-    )
-    result = PointContactResult(shape, data, stress_inputs)
+    n = math.prod(shape)
+    stress_inputs = ((_per_case(flat[5], n), _per_case(flat[7], n)), _per_case(flat[12], n))
+    result = PointContactResult(shape, _Calculated(data, shape, *masked), stress_inputs)
     result._slip = slip
     return result
 
@@ -738,9 +821,9 @@ def line_contact(
         + film_values,
     )
     data = _calculate(_calvoro.line_contact, flat, (mode, bool(maxima), film, flash), masked)
-    n = len(data["b"])
-    stress_inputs = (data["b"], data["p0"], (_per_case(flat[3], n), _per_case(flat[5], n)), _per_case(flat[12], n))
-    result = LineContactResult(shape, data, stress_inputs)
+    n = math.prod(shape)
+    stress_inputs = ((_per_case(flat[3], n), _per_case(flat[5], n)), _per_case(flat[12], n))
+    result = LineContactResult(shape, _Calculated(data, shape, *masked), stress_inputs)
     result._slip = slip
     return result
 
@@ -815,12 +898,12 @@ def stress(result, x, y, z, body=1) -> Stress:
         return np.ascontiguousarray(np.broadcast_to(np.reshape(values, own_shape), out_shape)).reshape(n)
 
     if isinstance(result, PointContactResult):
-        a, b, p0, nu, mu, circular = result._stress_inputs
-        columns = (a, b, p0, nu[body - 1], mu, circular.astype(np.float64))
+        nu, mu = result._stress_inputs
+        columns = (result.a, result.b, result.p0, nu[body - 1], mu, result._circular().astype(np.float64))
         values = _calvoro.point_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, ys, zs)))
     else:
-        b, p0, nu, mu = result._stress_inputs
-        columns = (b, p0, nu[body - 1], mu)
+        nu, mu = result._stress_inputs
+        columns = (result.b, result.p0, nu[body - 1], mu)
         values = _calvoro.line_stress(*(spread(c, shape) for c in columns), *(spread(v, v.shape) for v in (xs, zs)))
     values = values.reshape(out_shape + (6,))
     return Stress(*(_shaped(values[..., k], out_shape) for k in range(6)))

@@ -1,7 +1,9 @@
 # The extension module behind the calvoro package: flat float64 vectors of one length in (for
 # point_contact and line_contact, a vector of one element stands for every case), one case (or
-# point) per element; `masked` numbers the elements not calculated (0: calculated, k: with the
-# k-th of `masked_messages`), or is empty. Use the calvoro package; these are its building blocks.
+# point) per element; `calculated` lists the cases to calculate in increasing order (None: all),
+# and the results hold those cases only: a number array per attribute, and per text attribute
+# (message, warnings, film_regime, film_message) the distinct texts (lists) and a code per case.
+# Use the calvoro package; these are its building blocks.
 from typing import Any
 
 import numpy as np
@@ -51,8 +53,7 @@ def point_contact(
     film: bool,
     entrainment: int,
     flash: bool,
-    masked: npt.NDArray[np.uint32],
-    masked_messages: list[str],
+    calculated: npt.NDArray[np.int64] | None,
 ) -> dict[str, Any]: ...
 def line_contact(
     R1: _Vector,
@@ -93,9 +94,9 @@ def line_contact(
     maxima: bool,
     film: bool,
     flash: bool,
-    masked: npt.NDArray[np.uint32],
-    masked_messages: list[str],
+    calculated: npt.NDArray[np.int64] | None,
 ) -> dict[str, Any]: ...
+def warning_lists(lists: list[list[str]], codes: npt.NDArray[np.uint32]) -> npt.NDArray[np.object_]: ...
 def point_stress(
     a: _Vector,
     b: _Vector,

@@ -167,10 +167,11 @@ def attribute_bytes(result):
 
 
 @pytest.mark.parametrize("masked", [True, False], ids=["all but 100 masked", "100 masked among 300,000"])
-def test_masked_elements_cost_no_memory_beyond_their_results(masked):
-    # A masked element is left out without a step of Python of its own: while the call runs it
-    # holds no more than the result it gives (which holds what its attributes need), where a
-    # message, a list and a slot per masked element once took half as much again.
+def test_a_masked_element_costs_nothing_and_a_result_holds_what_its_attributes_need(masked):
+    # A masked element is left out without a step of Python of its own, and the result holds the
+    # calculated elements only until an attribute is read: a masked element costs the byte that
+    # tells its message, where a message, a list and a slot per masked element once took 450
+    # bytes. Read, the attributes are all the result holds (no second copy of any of them).
     n = 300_000
     mask = np.full(n, masked)
     mask[:100] = not masked
@@ -180,14 +181,17 @@ def test_masked_elements_cost_no_memory_beyond_their_results(masked):
         before = tracemalloc.get_traced_memory()[0]
         r = calvoro.line_contact(**dict(STEEL_CYLINDERS, Fn=force, maxima=False))
         held, peak = tracemalloc.get_traced_memory()
+        need = attribute_bytes(r)
+        read = tracemalloc.get_traced_memory()[0]
     finally:
         tracemalloc.stop()
-    held -= before
-    peak -= before
-    need = attribute_bytes(r)
-    assert held <= need * 1.01 + 65536, (held / n, need / n)
-    assert peak <= held * 1.05 + 2**20, (peak / n, held / n)
-    assert np.count_nonzero(r.valid) == (100 if masked else n - 100)
+    held, peak, read = held - before, peak - before, read - before
+    calculated = 100 if masked else n - 100
+    # A calculated element's numbers and the codes of its texts; a masked one's byte.
+    assert held <= calculated * need / n + (n - calculated) * 1.01 + 65536, (held / n, need / n)
+    assert peak <= held * 1.05 + 5 * n + 2**20, (peak / n, held / n)
+    assert read <= need * 1.01 + 65536, (read / n, need / n)
+    assert np.count_nonzero(r.valid) == calculated
     assert (r.message[~r.valid] == "Not calculated: Fn is masked.").all() and (r.message[r.valid] == "").all()
 
 

@@ -15,6 +15,8 @@ INVALID = "Invalid combination of radii."
 ROUGH = "Surface roughness too high."
 STRESS_1 = "Von Mises stress in body 1 is above the maximum stress of its material."
 STRESS_2 = "Von Mises stress in body 2 is above the maximum stress of its material."
+TOO_SMALL = "{} is too small to calculate with: its size is below 1E-30 in SI units (m, N, Pa)."
+TOO_LARGE = "{} is too large to calculate with: its size is above 1E+30 in SI units (m, N, Pa)."
 
 # Equal steel spheres of 10 mm; the force sets the ratio radius / contact radius (Hertz:
 # a^3 = 3 F R' / 4 E*), here in the middle of each band of the contact-size message.
@@ -71,6 +73,14 @@ CASES = [
     ("cylinder 2 above its maximum stress", "line", {"sigma_max1": 5e8, "sigma_max2": 4e8}, "", [STRESS_2]),
     ("large contact and stress above the maximum", "point", dict(SPHERES, Fn=2e6, sigma_max2=1e8), "",
      ["Contact area is high. Results less accurate. Expected error > 10%.", STRESS_2]),
+    # Sizes the arithmetic cannot hold (a force of 1e300 N overflowed, one of 1e-300 N left no contact,
+    # both as "No valid results."): the input is named.
+    ("force too large to calculate with", "point", {"Fn": 1e300}, TOO_LARGE.format("Force Fn"), []),
+    ("force too small to calculate with", "line", {"Fn": 1e-300}, TOO_SMALL.format("Force Fn"), []),
+    ("radius too small to calculate with", "line", {"R1": 1e-300}, TOO_SMALL.format("Radius 1x"), []),
+    ("modulus too small to calculate with", "point", {"E2": 1e-300}, TOO_SMALL.format("Young's modulus body 2"), []),
+    ("friction too large to calculate with", "line", {"friction": 1e300}, TOO_LARGE.format("Coefficient of friction"),
+     []),
 ]
 
 

@@ -75,10 +75,12 @@ expect("${l11}" "\"ok\":false" "angle out of range")
 expect("${l11}" "\"strErrorMessage\":\"-360 > Angle > 360 degrees\"" "angle out of range")
 list(GET lines 12 l12)
 expect("${l12}" "\"strErrorMessage\":\"Invalid combination of radii.\"" "both line radii infinite")
-# A trapped error fails the line and is listed; no infinite tensile stress.
+# A friction too large for the arithmetic (it once trapped a run-time error) fails the line with a
+# message naming it; no infinite tensile stress.
 list(GET lines 13 l13)
 expect("${l13}" "\"ok\":false" "friction too large")
-expect("${l13}" "\"errors\":\\[\"[^\"]*Sub-procedure: calcLineExactBas" "friction too large")
+expect("${l13}" "\"strErrorMessage\":\"Coefficient of friction is too large to calculate with" "friction too large")
+expect("${l13}" "\"errors\":\\[\\]" "friction too large")
 expect_not("${l13}" "null" "friction too large")
 # Distances too small for the approach formula: marked, and no negative energy.
 list(GET lines 14 l14)
@@ -89,11 +91,11 @@ expect("${l14}" "\"warnings\":\\[\"D1 too low. Requirement: D1/b > 2.5\",\"D2 to
 list(GET lines 15 l15)
 expect("${l15}" "\"warnings\":\\[\"Youngs Modulus to low. Requirement for hardness: E > 140 GPa\",\"Von Mises stress in body 1 is above the maximum stress of its material.\"\\]"
     "low modulus and stress above the maximum")
-# A force too small to integrate ends with a message (it used to hang the tool); a subnormal one
-# is refused as too small before any calculation.
+# A force too small to integrate ends with a message naming it (it used to hang the tool, then
+# gave "No valid results."); a subnormal one is refused as too small before any calculation.
 list(GET lines 16 l16)
 expect("${l16}" "\"ok\":false" "tiny force")
-expect("${l16}" "\"strErrorMessage\":\"No valid results.\"" "tiny force")
+expect("${l16}" "\"strErrorMessage\":\"Force Fn is too small to calculate with" "tiny force")
 # Partial slip at half the friction limit: the stick ellipse is the contact's times 0.5^(1/3).
 list(GET lines 17 l17)
 expect("${l17}" "\"ok\":true" "partial slip")

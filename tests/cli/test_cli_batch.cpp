@@ -35,10 +35,13 @@ namespace {
 
 // A line whose calculation traps run-time errors (a length of 5e270 m leaves the stress grids
 // dividing by zero).
+// Radii 1e28 apart with moduli of a few Pa: an ellipse slender enough for its edge stress to trap
+// a run-time error. (Sizes beyond 1e-30 to 1e30 are refused before the engines now, so the line
+// of a length of 5e270 that once trapped one no longer does.)
 const char* const kTrappedErrorLine =
-    R"({"slip":"full","traction":true,"contact":"line","dblE1":210e9,"dblLength":5.095e270,"dblD2":0.01,)"
-    R"("dblFtan":727.7,"dblNu1":0.3,"dblD1":0.01,"dblFn":1000,"dblR21":0.01,"uFric":1.0,"dblE2":210e9,)"
-    R"("dblNu2":0.3,"dblR11":0.01})";
+    R"({"contact":"point","dblR11":62.9687738417585,"dblR12":7.139028412914033e-15,)"
+    R"("dblR21":358791702460200.5,"dblR22":5.246312024105217e-13,"dblE1":1.8392373978953296e-08,)"
+    R"("dblNu1":0.3,"dblE2":16.117873688382723,"dblNu2":0.3,"dblFn":276994.04304692097})";
 
 // A broad sweep: both contact kinds, crossed and concave bodies, every slip option, rolling,
 // roughness, validity warnings, refused and failed lines, a line that is no JSON, blank lines
@@ -197,12 +200,12 @@ TEST(CliBatch, TrappedErrorsAreAnsweredWithoutTheTimeOfDay) {
     ASSERT_FALSE(errors.empty()) << "the line traps no error any more; choose another";
     for (const json::Json& text : errors) {
         const std::string t = text.get<std::string>();
-        EXPECT_EQ(t.rfind("Sub-procedure: calcLineExactBas.", 0), 0u) << t;
+        EXPECT_EQ(t.rfind("Sub-procedure: EllipsFor.", 0), 0u) << t;
         EXPECT_FALSE(std::regex_search(t, timeOfDay)) << t;
     }
     std::vector<std::string> kept;
     const test::CliRun rows = runCli({"--format", "csv"}, sweepAsCsv({kTrappedErrorLine}, kept));
-    EXPECT_NE(rows.out.find("Sub-procedure: calcLineExactBas."), std::string::npos) << rows.out;
+    EXPECT_NE(rows.out.find("Sub-procedure: EllipsFor."), std::string::npos) << rows.out;
     EXPECT_FALSE(std::regex_search(rows.out, timeOfDay)) << rows.out;
 }
 

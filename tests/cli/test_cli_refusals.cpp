@@ -104,9 +104,15 @@ TEST(CliRefusals, EveryRefusalNamesItsReason) {
          "Normal force must be >0."},
         {"zero length", "{" + kLine + R"(, "dblFn": 1000, "dblLength": 0})", nullptr, "Length must be >0."},
         {"negative length", "{" + kLine + R"(, "dblFn": 1000, "dblLength": -0.01})", nullptr, "Length must be >0."},
-        // The engine finds no valid results without a message of its own: the window's words.
+        // Numbers the calculation's arithmetic cannot hold are named, as the window names them;
+        // a load-cycle factor so small that the hardness overflows needs a hardness beyond every
+        // scale.
         {"radius too small for the engine", "{" + kPointBut + R"(, "R1x": 1e-300, "Fn": 6})", nullptr,
-         "No valid results."},
+         "Radius 1x is too small to calculate with: its size is below 1E-30 in SI units (m, N, Pa)."},
+        {"force too large for the engine", "{" + kLine + R"(, "dblFn": 1e300, "dblLength": 0.01})", nullptr,
+         "Force Fn is too large to calculate with: its size is above 1E+30 in SI units (m, N, Pa)."},
+        {"a tiny load-cycle factor is calculated",
+         "{" + kPoint + R"(, "Fn": 6, "dblLoadFactor1": 1e-300, "dblLoadFactor2": 1})", nullptr, ""},
         // A subnormal number, whose products and quotients underflow or overflow (a load-cycle
         // factor overflowed the hardness and failed the whole line), is named as too small.
         {"a subnormal radius", "{" + kPointBut + R"(, "R1x": 1e-320, "Fn": 6})",

@@ -94,6 +94,9 @@ TEST(MinHardness, BuildsTheSixValueText) {
         {"no load-cycle factor 2", 1.2e9, 1.2e9, 0.3, 0.5, 0, ""},
         {"no stress in body 2", 1.2e9, 0, 0.3, 0.5, 0.5, ""},
         {"beyond the 16-bit range", 1e13, 1e9, 0.5, 1, 1, "Unrealistic"},
+        // A normal but tiny load-cycle factor once overflowed the Brinell number and failed the run.
+        {"beyond every number, body 1", 1e9, 1e9, 0.3, 1e-300, 1, "Unrealistic"},
+        {"beyond every number, body 2", 1e9, 1e9, 0.3, 1, 1e-300, "Unrealistic"},
     };
     EngineHost host;
     MemoryErrorLog log;

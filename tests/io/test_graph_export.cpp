@@ -204,14 +204,17 @@ TEST(GraphExport, NamesHeadersAndLineCountsOfEverySet) {
         int dataLines;
     } cases[] = {
         {GraphDataSet::Deflection, &g, "Deflection.csv",
-         "X [um];dZ(x) [um] body 1;dZ(x) [um] body 2;Y [um];dZ(y) [um] body 1;dZ(y) [um] body 2",
+         "X [\u00b5m];dZ(x) [\u00b5m] body 1;dZ(x) [\u00b5m] body 2;Y [\u00b5m];dZ(y) [\u00b5m] body 1;dZ(y) [\u00b5m] "
+         "body 2",
          "X [mil];dZ(x) [mil] body 1;dZ(x) [mil] body 2;Y [mil];dZ(y) [mil] body 1;dZ(y) [mil] body 2", 61},
         {GraphDataSet::TrescaMises, &g, "Tresca and von Mises yield stress.csv",
-         "Z [um];Tresca(z) [MPa] body 1;von Mises(z) [MPa] body 1;Tresca(z) [MPa] body 2;von Mises(z) [MPa] body 2",
+         "Z [\u00b5m];Tresca(z) [MPa] body 1;von Mises(z) [MPa] body 1;Tresca(z) [MPa] body 2;von Mises(z) [MPa] body "
+         "2",
          "Z [mil];Tresca(z) [psi] body 1;von Mises(z) [psi] body 1;Tresca(z) [psi] body 2;von Mises(z) [psi] body 2",
          61},
         {GraphDataSet::TrescaMisesLine, &line, "Tresca and von Mises yield stress - Line.csv",
-         "Z [um];Tresca(z) [MPa] body 1;von Mises(z) [MPa] body 1;Tresca(z) [MPa] body 2;von Mises(z) [MPa] body 2",
+         "Z [\u00b5m];Tresca(z) [MPa] body 1;von Mises(z) [MPa] body 1;Tresca(z) [MPa] body 2;von Mises(z) [MPa] body "
+         "2",
          "Z [mil];Tresca(z) [psi] body 1;von Mises(z) [psi] body 1;Tresca(z) [psi] body 2;von Mises(z) [psi] body 2",
          181},
         {GraphDataSet::StressZLine, &line, "Stress along Z-axis - Line.csv", nullptr,
@@ -228,7 +231,7 @@ TEST(GraphExport, NamesHeadersAndLineCountsOfEverySet) {
          "Shear-YZ(z) [psi] body 1;Sx(z) [psi] body 2;Sy(z) [psi] body 2;Sz(z) [psi] body 2;Shear-XZ(z) [psi] body "
          "2;Shear-YZ(z) [psi] body 2",
          61},
-        {GraphDataSet::ForceImpressionLine, nullptr, "Force vs Impression - Line.csv", "Force [N];Impression [um]",
+        {GraphDataSet::ForceImpressionLine, nullptr, "Force vs Impression - Line.csv", "Force [N];Impression [\u00b5m]",
          "Force [Lbf];Impression [mil]", 0},
     };
     const QLocale us(QLocale::English, QLocale::UnitedStates);

@@ -390,6 +390,84 @@ TEST(CalculationRun, RunsSideBySideGiveWhatEachGivesAlone) {
     }
 }
 
+// An input of a size the calculation's arithmetic cannot hold (a force of 1e300 N overflowed the
+// energy, a radius of 1e-300 m the curvature, a force of 1e-300 N left no contact) gets a message
+// that names it, in the caller's language, before any engine runs: never "No valid results." and
+// a trapped error. Within the sizes taken, at ten times inside either end, every input calculates
+// or gets a reason of its own, also in a line contact and with each slip option.
+TEST(CalculationRun, InputsBeyondTheSizesTheArithmeticHoldsAreNamed) {
+    struct Case {
+        const char* name;
+        ContactKind contact;
+        SlipOption slip;
+        std::function<void(RunInputs&, double)> set;
+        double small, large; // beyond the ends; 0: that end is not bounded
+        const char* caption;
+    };
+    const ContactKind P = ContactKind::Point, L = ContactKind::Line;
+    const Case cases[] = {
+        {"R1x", P, SlipOption::None, [](RunInputs& in, double v) { in.R1x = v; }, 1e-300, 0, "Radius 1x"},
+        {"R1y", P, SlipOption::None, [](RunInputs& in, double v) { in.R1y = v; }, 1e-31, 0, "Radius 1y"},
+        {"R2x concave", P, SlipOption::None, [](RunInputs& in, double v) { in.R2x = -v; }, 1e-300, 0, "Radius 2x"},
+        {"R2y", P, SlipOption::None, [](RunInputs& in, double v) { in.R2y = -v; }, 1e-300, 0, "Radius 2y"},
+        {"R1 of a line", L, SlipOption::None, [](RunInputs& in, double v) { in.R1x = v; }, 1e-300, 0, "Radius 1x"},
+        {"E1", P, SlipOption::None, [](RunInputs& in, double v) { in.E1 = v; }, 1e-300, 1e300,
+         "Young's modulus body 1"},
+        {"E2 of a line", L, SlipOption::None, [](RunInputs& in, double v) { in.E2 = v; }, 1e-300, 1e31,
+         "Young's modulus body 2"},
+        {"Fn", P, SlipOption::Sliding, [](RunInputs& in, double v) { in.Fn = v; }, 1e-300, 1e300, "Force Fn"},
+        {"Fn of a line", L, SlipOption::NoSlip, [](RunInputs& in, double v) { in.Fn = v; }, 1e-300, 1e300, "Force Fn"},
+        {"length", L, SlipOption::None, [](RunInputs& in, double v) { in.length = v; }, 1e-300, 1e300, "Length"},
+        {"friction", P, SlipOption::Sliding, [](RunInputs& in, double v) { in.friction = v; }, 0, 1e300,
+         "Coefficient of friction"},
+        {"friction, partial slip", L, SlipOption::PartialSlip, [](RunInputs& in, double v) { in.friction = v; }, 0,
+         1e300, "Coefficient of friction"},
+        {"tangential force", P, SlipOption::NoSlip, [](RunInputs& in, double v) { in.tangentialForce = v; }, 0, 1e300,
+         "Tangential force"},
+        {"Ra1", P, SlipOption::None, [](RunInputs& in, double v) { in.Ra1 = v; }, 0, 1e300, "Roughness Ra 1"},
+        {"Ra2 of a line", L, SlipOption::None, [](RunInputs& in, double v) { in.Ra2 = v; }, 0, 1e300, "Roughness Ra 2"},
+    };
+    const std::string tooSmall = englishLine(710), tooLarge = englishLine(711);
+    auto named = [](std::string line, const char* caption) { return line.replace(line.find("%1"), 2, caption); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInputs base = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
+        base.contact = c.contact;
+        base.length = 15 * mm;
+        base.slip = c.slip;
+        base.friction = 0.3;
+        base.tangentialForce = 1;
+        if (c.contact == L)
+            base.R2x = 20 * mm;
+        for (const auto& [value, message] :
+             {std::pair{c.small, named(tooSmall, c.caption)}, std::pair{c.large, named(tooLarge, c.caption)}}) {
+            if (value == 0)
+                continue;
+            SCOPED_TRACE(value);
+            RunInputs in = base;
+            c.set(in, value);
+            const RunResults r = runCalculation(in);
+            EXPECT_EQ(r.outcome, CalculationOutcome::Failed);
+            EXPECT_EQ(r.message, message);
+            EXPECT_TRUE(r.errors.empty());
+        }
+        for (double value : {1e-29, 1e29}) {
+            SCOPED_TRACE(value);
+            RunInputs in = base;
+            c.set(in, value);
+            const RunResults r = runCalculation(in);
+            EXPECT_TRUE(r.errors.empty()) << r.errors.front().description;
+            EXPECT_NE(r.message, englishLine(39));
+        }
+    }
+    // The caller's language, as for the other messages.
+    RunServices services;
+    services.languageLine = [](int n) { return n == 711 ? std::string("%1: te groot") : "line " + std::to_string(n); };
+    RunInputs in = runInputsFromWindow(firstStart(), SessionOptions{}, {}, {});
+    in.Fn = 1e300;
+    EXPECT_EQ(runCalculation(in, services).message, "line 102: te groot");
+}
+
 TEST(CalculationRun, MessagesComeInTheCallersLanguageAndTrappedErrorsReachItsLog) {
     RunServices services;
     services.languageLine = [](int n) { return "line " + std::to_string(n); };

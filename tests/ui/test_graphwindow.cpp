@@ -318,6 +318,11 @@ TEST_F(GraphWindowTest, UnitsAndLanguageRelabelTheOpenWindow) {
     GraphWindow* g = open();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(text(g, "lblXunit"), QStringLiteral("Stress   MPa"));
+    // The language line's "um" shows as the micro sign, as everywhere else.
+    EXPECT_TRUE(text(g, "lblYunit").startsWith(QStringLiteral("\u00b5m\n"))) << text(g, "lblYunit").toStdString();
+    in<QRadioButton>(g, "optSxyZ0")->click();
+    EXPECT_EQ(text(g, "lblXunit"), QStringLiteral("Radius a, b   X, Y   \u00b5m"));
+    in<QRadioButton>(g, "optSxyzt")->click();
     get<QRadioButton>("OptImperial")->click();
     EXPECT_EQ(text(g, "lblXunit"), QStringLiteral("Stress   psi"));
     EXPECT_TRUE(text(g, "lblYunit").startsWith(QStringLiteral("mil")));

@@ -177,7 +177,8 @@ TEST_F(GraphWindowTest, ExportButtonFollowsTheFolderAfterAContour) {
     EXPECT_TRUE(lines[1].startsWith("R11=")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(";Force=6 [Newton];Friction=0.3;Slip=Partial slip;Ftan=1.2 [Newton]\r"))
         << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith("Z [um] body 1;")) << "the header stays the third line";
+    // The header stays the third line; its micro sign is Latin-1's one byte, as the file's other text.
+    EXPECT_TRUE(lines[2].startsWith("Z [\xb5m] body 1;")) << lines[2].toStdString();
 }
 
 namespace {

@@ -130,6 +130,25 @@ TEST_F(MainWindowTest, AngleOutOfRange) {
     EXPECT_TRUE(w->session().calcOK());
 }
 
+// A radius too small for the calculation's arithmetic is named in the results, and a language
+// switch says it again in the new language, where the captions once put "No valid results." over
+// it; a valid radius again brings the results back.
+TEST_F(MainWindowTest, AnInputTooSmallToCalculateWithIsNamedInEitherLanguage) {
+    retype(box("txtR11"), QStringLiteral("0.00000000000000000000000000001"));
+    EXPECT_FALSE(w->session().calcOK());
+    EXPECT_EQ(
+        get<QLabel>("lblErrorMessage")->text(),
+        QStringLiteral("Radius 1x is too small to calculate with: its size is below 1E-30 in SI units (m, N, Pa)."));
+    get<QComboBox>("cboTaal")->setCurrentIndex(1);
+    EXPECT_EQ(get<QLabel>("lblErrorMessage")->text(),
+              QStringLiteral("Radius 1x is te klein om mee te rekenen: kleiner dan 1E-30 in SI-eenheden (m, N, Pa)."));
+    get<QComboBox>("cboTaal")->setCurrentIndex(0);
+    EXPECT_TRUE(get<QLabel>("lblErrorMessage")->text().startsWith(QStringLiteral("Radius 1x is too small")));
+    retype(box("txtR11"), QStringLiteral("15"));
+    EXPECT_TRUE(w->session().calcOK());
+    EXPECT_TRUE(get<QWidget>("prmCircular")->isVisibleTo(w.get()));
+}
+
 // The first-start ellipse (a along y) turned against the bodies' axes: the two tangential
 // stiffnesses are named after a and b, in both languages; aligned again they are x and y.
 TEST_F(MainWindowTest, StiffnessCaptionsOfATurnedEllipseNameTheSemiAxes) {
