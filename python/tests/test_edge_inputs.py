@@ -69,7 +69,7 @@ def test_module_gives_the_tables_verdict_and_the_tools_numbers(cli_answers, inde
     assert list(r.warnings) == expect["warnings"]
     if "circular" in expect:
         # The module keeps its circular verdict for calvoro.stress, which lays its field by it.
-        assert bool(np.asarray(r._stress_inputs[5]).ravel()[0]) == expect["circular"]
+        assert bool(np.asarray(r._circular()).ravel()[0]) == expect["circular"]
 
     answer = cli_answers[index]
     assert answer["valid"] == expect["valid"] and answer["message"] == expect["message"]
