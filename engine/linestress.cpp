@@ -358,7 +358,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
 }
 
 bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
-                     double& misesDepth, std::string& extremes, const EngineHost& host) {
+                     double& misesDepth, FieldExtremes& extremes, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step {
         kStartExtremes = 2,
@@ -369,7 +369,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         kShearMax = 150,
         kShearDepth = 170,
         kMises = 180,
-        kText = 190,
+        kFinite = 190,
         kHandOver = 200
     };
     int marker = 0, p = 0;
@@ -436,10 +436,10 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         marker = kMises;
         misesMax = ext.maximum(FieldExtremes::VonMises);
         misesDepth = depthCoordinate(gc.at(kZ, ext.maximumAt(FieldExtremes::VonMises)));
-        marker = kText;
-        const std::string text = ext.text();
+        marker = kFinite;
+        ext.requireFinite();
         marker = kHandOver;
-        extremes = text;
+        extremes = ext;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.CombiStressLine", e.what(),
@@ -451,7 +451,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
 }
 
 bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
-                  double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
+                  double& misesDepth, bool graphsOpen, FieldExtremes& extremes, int body, int& resolution,
                   const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step {
@@ -477,7 +477,7 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         // whatever its resolution; the window's own grid serves its contour picture.
         marker = kResultsField;
         // One grid's normal and tangential fields, combined with their extremes.
-        auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, std::string& text) {
+        auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, FieldExtremes& found) {
             marker = kNormalField;
             // The two fields report true even after a logged error: a damaged field shows in the
             // combination, and the trapped error fails the run.
@@ -485,23 +485,23 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
             marker = kTangentialField;
             (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
             marker = kCombine;
-            return CombiStressLine(st, nu, s, sd, m, md, text, host);
+            return CombiStressLine(st, nu, s, sd, m, md, found, host);
         };
         double shear = 0, depthOfShear = 0, mises = 0, depthOfMises = 0;
-        std::string text;
-        if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, text))
+        FieldExtremes found;
+        if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, found))
             return false;
         if (graphsOpen) {
             marker = kGraphField;
             double s, sd, m, md;
-            if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, text))
+            if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, found))
                 return false;
         }
         shearMax = shear;
         shearDepth = depthOfShear;
         misesMax = mises;
         misesDepth = depthOfMises;
-        extremes = text;
+        extremes = found;
         keepBodyField(st.CombiNTline, body, st.CombiNTline1, st.CombiNTline2);
         return true;
     } catch (const EngineError& e) {

@@ -312,7 +312,8 @@ void fieldMaxima(const NormalizedFullSlipField& f, double p0, const GridLayout& 
     const FieldExtremes ext = f.extremes.scaled(p0);
     out.misesMax = ext.maximum(FieldExtremes::VonMises);
     out.misesDepth = -depth(ext.maximumAt(FieldExtremes::VonMises));
-    out.extremes = ext.text();
+    ext.requireFinite();
+    out.extremes = ext;
     out.depthFrom = L.z0;
     out.depthTo = L.z1;
 }
@@ -463,7 +464,7 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
         if (!(sol.b > 0) || !(sol.p0 > 0))
             return false;
         // The maxima always come from the results' grid, whether the graph window is open or
-        // not; the graph window's grid gives the picture and its extremes text.
+        // not; the graph window's grid gives the picture and its extremes.
         GridLayout results;
         if (!gridLayout(sol, false, resolution, results))
             return false;
@@ -501,7 +502,8 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
                     picture = superposedField(sol, nu, shown, cache, h);
                     if (!picture->finite || !std::isfinite(picture->largest * sol.p0))
                         throw EngineError::overflow();
-                    f.extremes = picture->extremes.scaled(sol.p0).text();
+                    f.extremes = picture->extremes.scaled(sol.p0);
+                    f.extremes.requireFinite();
                 }
                 if (gridWanted)
                     gridOfFieldInUnitsOfP0(*picture, sol.p0, shown.nx, shown.nz, shown.x0, shown.x1, shown.z0, shown.z1,

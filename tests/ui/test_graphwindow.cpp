@@ -691,7 +691,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
         if (t.computed && s.resultsCurrent()) {
             SlipField f;
             ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->resolution(), f, s.engineHost()));
-            fresh.sMinMaxContour1 = f.extremes;
+            fresh.contourExtremes1 = f.extremes;
             fresh.CombiNT1 = f.grid;
             superposed = t.solution.verdict != SlipVerdict::FullSlip;
         } else {
