@@ -519,19 +519,9 @@ void GraphWindow::DrawFdZ() {
     const double fn = m_source.inputs().dblFn;
     axis.gridDiv = iGridDiv;
     axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().approach, 2, true, false));
-    // The force unit the number formatter picks for Fn, and its label divisor.
+    // The force unit the number formatter picks for Fn, and its label divisor from the same table.
     const ValueText shown = m_source.formatValue(fn, DisplayQuantity::Force);
-    double divF = displayDivisor(DisplayQuantity::Force, si);
-    if (si) {
-        if (shown.unit == QLatin1String("mN"))
-            divF = 1e-3;
-        else if (shown.unit == QStringLiteral("\u00b5N"))
-            divF = 1e-6;
-        else if (shown.unit == QLatin1String("kN"))
-            divF = 1e3;
-        else if (shown.unit == QLatin1String("MN"))
-            divF = 1e6;
-    }
+    const double divF = forceResultUnit(fn, si).divisor;
     setCaptions(L(lines::kForce_184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit),
                 depthCaption());
     std::vector<PlotCurve> curves;
