@@ -289,14 +289,14 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
 }
 
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
-                  double mu, const std::string& mode, const EngineHost& host) {
+                  double mu, TractionMode mode, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step { kBelowSurface = 10, kSurface = 20, kStore = 30 };
     int marker = 0, ix = 0, iz = 0, iRow = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesT;
     fillCoordinates(g, 6, nx, nz, xmin, xmax, zmin, zmax);
-    if (mode != "Full" || g.cols == 0)
+    if (mode != TractionMode::Full || g.cols == 0)
         return true;
     const StressGrid& gn = st.StressesN;
     // A normal field of another grid is not read; the combination then reports the mismatch.
@@ -483,7 +483,7 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
             // combination, and the trapped error fails the run.
             (void)calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
             marker = kTangentialField;
-            (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
+            (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, TractionMode::Full, host);
             marker = kCombine;
             return CombiStressLine(st, nu, s, sd, m, md, found, host);
         };

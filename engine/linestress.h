@@ -26,11 +26,15 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
 bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   const EngineHost& host);
 
+// The surface traction a tangential-load field is computed for: full sliding (mu times the
+// pressure) or none (the designed mode texts "Full" and any other).
+enum class TractionMode { Full, None };
+
 // Tangential-load field of the traction mu times the pressure, on the same grid, into
-// StressesT; reads the normal field at the same points. Any mode other than "Full" leaves
-// the stresses 0. True even after a logged error.
+// StressesT; reads the normal field at the same points. Mode None leaves the stresses 0. True
+// even after a logged error.
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
-                  double mu, const std::string& mode, const EngineHost& host);
+                  double mu, TractionMode mode, const EngineHost& host);
 
 // Combines the two fields into CombiNTline with principal shears T1, T2 and von Mises,
 // gives the shear maximum (the larger of T1 and T2) and the von Mises maximum with their

@@ -334,7 +334,7 @@ void bandTraction(LineContactState& st, double c, double p0, double mu, double n
                   const EngineHost& host) {
     st = bandState(c, p0);
     calcSubSurfN(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, host);
-    calcSubSurfT(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, mu, "Full", host);
+    calcSubSurfT(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, mu, TractionMode::Full, host);
 }
 
 // w.StressesN: the normal field of the contact; w.StressesT: the traction of the solution.
@@ -351,10 +351,10 @@ void fillLineFields(const SlipSolution& sol, double nu, const GridLayout& L, Lin
     };
     switch (sol.verdict) {
     case SlipVerdict::FullSlip:
-        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, "Full", host);
+        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, TractionMode::Full, host);
         break;
     case SlipVerdict::PartialSlip: {
-        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, "Full", host);
+        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, TractionMode::Full, host);
         const double k = sol.stickRatio;
         if (k >= 1) {
             w.StressesT = combine(w.StressesT, 0, w.StressesT, 0);

@@ -161,8 +161,8 @@ void MainCalvoro::ShowValidityMarksChecked() {
         QApplication::restoreOverrideCursor();
     unsetCursor();
 
-    ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                                        : QStringLiteral("Invalid"));
+    ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? ResultsVerdict::Valid
+                                                                                        : ResultsVerdict::Invalid);
     SetR1xyR2xy();
     MarkRoughness();
     if (m_session.options().lineContact) {
@@ -193,9 +193,9 @@ void MainCalvoro::RecheckValidity() {
     ShowValidityMarks();
 }
 
-void MainCalvoro::ColourResultsChecked(const QString& state) {
+void MainCalvoro::ColourResultsChecked(ResultsVerdict state) {
     const QList<QLabel*> values = m_results->valueLabels();
-    if (state == QLatin1String("Valid")) {
+    if (state == ResultsVerdict::Valid) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
         paint(m_results->lineModelLabels(), lineModelColour());
@@ -393,7 +393,7 @@ void MainCalvoro::SetHardness() {
 void MainCalvoro::MarkMaxStress() {
     guarded("MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(); });
 }
-void MainCalvoro::ColourResults(const QString& state) {
+void MainCalvoro::ColourResults(ResultsVerdict state) {
     guarded("MainCalvoro.ColourResults", [&] { ColourResultsChecked(state); });
 }
 

@@ -40,6 +40,10 @@ struct ValidityState {
     bool bEmodBeyondShown = false;
 };
 
+// Whether the results shown hold: the colour of their values (the designed "Valid" and
+// "Invalid").
+enum class ResultsVerdict { Valid, Invalid };
+
 // Background colours of the marks.
 QColor invalidColour();     // RGB(255, 204, 204): offending input or invalid result
 QColor validResultColour(); // RGB(255, 255, 225): valid result value

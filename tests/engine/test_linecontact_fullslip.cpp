@@ -49,7 +49,7 @@ TEST(LineStressField, SurfaceValuesOfNormalAndTangentialLoad) {
     EngineHost host;
     // x = -2b .. 2b in steps of b/2 at the surface (and one row below it).
     calcSubSurfN(st, 8, 1, -2 * b, 2 * b, 0, b, nu, host);
-    calcSubSurfT(st, 8, 1, -2 * b, 2 * b, 0, b, nu, mu, "Full", host);
+    calcSubSurfT(st, 8, 1, -2 * b, 2 * b, 0, b, nu, mu, TractionMode::Full, host);
     const StressGrid& n = st.StressesN;
     const StressGrid& t = st.StressesT;
     for (int ix = 0; ix <= 8; ++ix) {
@@ -85,7 +85,7 @@ TEST(LineStressField, SubsurfaceFormulasJoinTheSurfaceValues) {
     const int nx = 12;
     const double dz = 1e-8 * b;
     calcSubSurfN(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, host);
-    calcSubSurfT(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, mu, "Full", host);
+    calcSubSurfT(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, mu, TractionMode::Full, host);
     for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
         for (int ix = 0; ix <= nx; ++ix) {
             SCOPED_TRACE(g->at(kX, 2 * ix) / b);
@@ -133,7 +133,7 @@ TEST(LineStressField, BothFieldsAreInEquilibrium) {
         SCOPED_TRACE(pt.name);
         LineContactState st = contact(1.0, 1.0);
         calcSubSurfN(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, host);
-        calcSubSurfT(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, 1.0, "Full", host);
+        calcSubSurfT(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, 1.0, TractionMode::Full, host);
         for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
             auto v = [&](int r, int ix, int iz) { return g->at(r, ix * 3 + iz); };
             const double dSxDx = (v(kSx, 2, 1) - v(kSx, 0, 1)) / (2 * h);
@@ -203,8 +203,8 @@ TEST(LineStressField, NoTractionLeavesTheNormalField) {
     struct Case {
         const char* name;
         double mu;
-        const char* mode;
-    } cases[] = {{"mu = 0", 0.0, "Full"}, {"partial slip mode", 0.3, "Partial"}};
+        TractionMode mode;
+    } cases[] = {{"mu = 0", 0.0, TractionMode::Full}, {"no traction mode", 0.3, TractionMode::None}};
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         LineContactState st = contact();
@@ -224,7 +224,7 @@ TEST(LineStressField, FieldsOfDifferentGridsAreNotCombined) {
     LineContactState st = contact();
     EngineHost host;
     calcSubSurfN(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host);
-    calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 1e-4, 0.3, 0.3, "Full", host);
+    calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 1e-4, 0.3, 0.3, TractionMode::Full, host);
     double s = -1, sz = -1, m = -1, mz = -1;
     FieldExtremes text;
     text.start(FieldExtremes::SigmaX, -7, 7);
@@ -234,11 +234,11 @@ TEST(LineStressField, FieldsOfDifferentGridsAreNotCombined) {
     EXPECT_EQ(s, -1);
     EXPECT_EQ(mz, -1);
     // A grid of another size as well.
-    calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host);
+    calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, TractionMode::Full, host);
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
     // No intervals: no grid at all.
     EXPECT_TRUE(calcSubSurfN(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host));
-    EXPECT_TRUE(calcSubSurfT(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host));
+    EXPECT_TRUE(calcSubSurfT(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, TractionMode::Full, host));
     EXPECT_TRUE(st.StressesN.empty());
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
     EXPECT_EQ(text, kept);
@@ -401,7 +401,7 @@ TEST(LineStressField, FarFromTheBandTheFieldIsThatOfItsTotalForce) {
         EngineHost host;
         host.errorLog = &log;
         calcSubSurfN(st, 1, 1, x, x, z, z, nu, host);
-        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, "Full", host);
+        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, TractionMode::Full, host);
         ASSERT_TRUE(log.entries.empty()) << log.entries.front();
         // Flamant in long double, which holds R^4 of every point here.
         using Real = long double;
