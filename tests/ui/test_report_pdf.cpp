@@ -214,24 +214,30 @@ TEST_F(ReportPdfTest, PrintsEveryLineOfTheReportByItsRole) {
             case ReportLine::Kind::Row:
                 if (l.role == ReportLine::Role::StiffnessAlongXY) {
                     ++stiffnessRows;
-                    EXPECT_EQ(text.contains(label), d.inputs.uFric == 0);
+                    // Hidden under the friction the run slides with (none without slip).
+                    EXPECT_EQ(text.contains(label), session.inputs().uFric == 0);
                 } else {
                     EXPECT_TRUE(text.contains(label));
                 }
-                if (l.role == ReportLine::Role::MaterialName)
+                if (l.role == ReportLine::Role::MaterialName) {
                     EXPECT_TRUE(text.contains(l.value)) << "the name as given";
+                }
                 break;
             case ReportLine::Kind::Heading:
             case ReportLine::Kind::Note:
                 // "Results:" stands under the report's own results heading.
-                if (l.role != ReportLine::Role::ResultsCaption)
+                if (l.role != ReportLine::Role::ResultsCaption) {
                     EXPECT_TRUE(text.contains(withMicroSign(l.label.trimmed()).simplified().left(40)));
+                }
                 break;
             default:
                 break;
             }
         }
         EXPECT_EQ(stiffnessRows, 2) << "along x and y";
+        if (c.slip == kSlipFull && c.friction) {
+            EXPECT_NE(session.inputs().uFric, 0.0) << "the sliding case hides them";
+        }
     }
 }
 
