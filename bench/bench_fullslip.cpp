@@ -20,7 +20,7 @@ void runBodies(benchmark::State& state, double a, double b, bool graphsOpen, int
     s.fullSlipCache = nullptr;
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
-    std::string extremes;
+    calvoro::FieldExtremes extremes;
     for (auto _ : state) {
         for (int body = 1; body <= bodies; ++body) {
             const bool ok = calcFullSlipCirc(s, body == 1 ? 0.29 : 0.3, 0.3, shear, shearDepth, mises, misesDepth,

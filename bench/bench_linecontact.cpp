@@ -43,7 +43,7 @@ void BM_LineFullSlipBodyResolution1(benchmark::State& state) {
         return;
     }
     double shear, shearAt, mises, misesAt;
-    std::string extremes;
+    calvoro::FieldExtremes extremes;
     for (auto _ : state) {
         int resolution = 1;
         benchmark::DoNotOptimize(

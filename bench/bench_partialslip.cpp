@@ -40,7 +40,7 @@ void BM_FullSlipFieldBothBodies(benchmark::State& state) {
     PointContactState s = c.engine.state();
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
-    std::string extremes;
+    calvoro::FieldExtremes extremes;
     const bool reuse = state.range(0) == 1;
     for (auto _ : state) {
         if (!reuse)

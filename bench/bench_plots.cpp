@@ -38,7 +38,7 @@ struct FullSlipField {
         ok = engine.calcHertz(in, CalculationOptions{}, res);
         s = res.dblRadiusB;
         ok = ok && calcBodyI(g, engine.state(), in.dblNu1, in.uFric, 1, kHighResolution, res.bCircular, EngineHost{}) &&
-             GetMinMaxVal(g.sMinMaxContour1, kVonMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint);
+             GetMinMaxVal(g.contourExtremes1, kVonMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint);
     }
 };
 

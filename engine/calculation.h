@@ -13,7 +13,10 @@
 // the engines the position marker every procedure updates as it passes its steps, which its
 // error-log entry reports, is called `marker`; the entry keeps its own label ("Positie=",
 // "iPos=", "Pos=", "Location=").
+#include "engine/fieldextremes.h"
+
 #include <array>
+#include <optional>
 #include <string>
 
 namespace calvoro {
@@ -107,10 +110,11 @@ struct CalculationResults {
     bool bBadRadii = false; // the radius check failed
 
     // What the engines write into the windows besides the results above.
-    bool bCircular = false;      // point contact: a = b
-    std::string sMinMaxContour1; // full-slip extremes text of body 1 (graph window open)
-    std::string sMinMaxContour2; // the same for body 2
-    int iResolOut = -1;          // line contact: resolution written back (0 becomes 2); -1 unchanged
+    bool bCircular = false; // point contact: a = b
+    // The full-slip field's extremes of body 1 and 2 (graph window open): the numbers of the
+    // designed extremes texts sMinMaxContour1/2; none where no field was computed.
+    std::optional<FieldExtremes> contourExtremes1, contourExtremes2;
+    int iResolOut = -1; // line contact: resolution written back (0 becomes 2); -1 unchanged
     // Line contact: the approach term of body 1 (2) came out negative at the normal force and was
     // taken as 0, so D1 (D2) is too small for the approach formula.
     bool approachClamped1 = false;

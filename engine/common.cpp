@@ -208,7 +208,7 @@ void setDepths(CalculationResults& results, double shear1, double shear2, double
         if (quoted) {
             const std::string field = vbStr(z[i]);
             text += (i ? "; " : " ") + field;
-            results.depthZ[i] = vbVal(field);
+            results.depthZ[i] = fifteenDigits(z[i]); // the digits the text holds
         } else {
             text += (i ? ";" : "") + exactText(z[i]);
             results.depthZ[i] = z[i];

@@ -69,6 +69,11 @@ double FieldExtremes::shearMaximum(int& point) const {
     return t1 > t2 ? t1 : t2;
 }
 
+void FieldExtremes::requireFinite() const {
+    for (double v : m_value)
+        checked(v);
+}
+
 std::string FieldExtremes::text() const {
     std::string text;
     for (double v : m_value)

@@ -1,7 +1,7 @@
 #pragma once
 // The extremes of a full-slip stress field (point or line contact): the minimum and maximum of
-// seven grid rows with the grid points where they lie, the shear and von Mises maxima taken
-// from them, and the extremes text of 30 numbers the graph window reads. Pa and m.
+// seven grid rows with the grid points where they lie, and the shear and von Mises maxima taken
+// from them; the graph window's colour scale reads them. Pa and m.
 #include "engine/stressgrid.h"
 
 #include <array>
@@ -32,15 +32,24 @@ public:
 
     double minimum(Quantity q) const { return m_value[2 * q]; }
     double maximum(Quantity q) const { return m_value[2 * q + 1]; }
+    int minimumAt(Quantity q) const { return m_at[2 * q]; }
     int maximumAt(Quantity q) const { return m_at[2 * q + 1]; }
+
+    // The same values at the same grid points.
+    bool operator==(const FieldExtremes& o) const { return m_value == o.m_value && m_at == o.m_at; }
+    bool operator!=(const FieldExtremes& o) const { return !(*this == o); }
+
+    // Throws EngineError when a value is not finite: such extremes must not reach a scale.
+    void requireFinite() const;
 
     // The shear maximum: the larger magnitude of T1's minimum and maximum (the maximum's on a
     // tie), the same for T2, and of the two T1's only when strictly larger. `point` receives its
     // grid point.
     double shearMaximum(int& point) const;
 
-    // The 30 numbers joined by ";": minimum and maximum of each quantity in order, 0 twice, then
-    // the grid points of the first fourteen. Throws EngineError when a value is not finite.
+    // The designed extremes text, 30 numbers joined by ";": minimum and maximum of each quantity
+    // in order, 0 twice, then the grid points of the first fourteen. Throws EngineError when a
+    // value is not finite.
     std::string text() const;
 
 private:

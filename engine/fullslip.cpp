@@ -362,10 +362,10 @@ ScaledField scaledField(PointContactState& st, int Nx, int Nz, double X0, double
     }
 }
 
-// The shear and von Mises maxima with their depths and the extremes text of a field that
+// The shear and von Mises maxima with their depths and the extremes of a field that
 // scaledField delivered: the extremes of the field in units of p0, scaled.
 void deliverExtremes(const ScaledField& f, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
-                     std::string& extremes) {
+                     FieldExtremes& extremes) {
     const FieldExtremes ext = f.unit->extremes.scaled(f.p0);
     const int shearAt = f.unit->shearAt;
     // The true maximum shear (s1 - s3) / 2; T1 and T2 are shears of two planes only and
@@ -374,7 +374,8 @@ void deliverExtremes(const ScaledField& f, double& MaxShear, double& ShearDepth,
     ShearDepth = -f.depth(shearAt);
     MaxMises = ext.maximum(FieldExtremes::VonMises);
     MisesDepth = -f.depth(ext.maximumAt(FieldExtremes::VonMises));
-    extremes = ext.text();
+    ext.requireFinite();
+    extremes = ext;
 }
 
 } // namespace
@@ -385,7 +386,7 @@ bool calcSubSurfCirc(PointContactState& st, int Nx, int Nz, double X0, double X1
 }
 
 bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, double& MaxMises, double& MisesDepth,
-                 std::string& extremes, const EngineHost& host) {
+                 FieldExtremes& extremes, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step { kPrincipal = 40, kMaxima = 260 };
     int marker = 0;
@@ -411,7 +412,8 @@ bool CombiStress(PointContactState& st, double& MaxShear, double& ShearDepth, do
         ShearDepth = -g.at(RowZ, shearAt);
         MaxMises = ext.maximum(FieldExtremes::VonMises);
         MisesDepth = -g.at(RowZ, ext.maximumAt(FieldExtremes::VonMises));
-        extremes = ext.text();
+        ext.requireFinite();
+        extremes = ext;
         return true;
     } catch (const EngineError& err) {
         host.logError("calcExactBas.CombiStress", err.what(),
@@ -441,9 +443,9 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution) {
 
 namespace {
 
-// calcFullSlipCirc; without keepGrids only the results' maxima and text, and no grid at all.
+// calcFullSlipCirc; without keepGrids only the results' maxima and extremes, and no grid at all.
 bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth, double& MaxMises,
-              double& MisesDepth, bool GraphsOpen, int body, std::string& extremes, int resolution, bool bCircular,
+              double& MisesDepth, bool GraphsOpen, int body, FieldExtremes& extremes, int resolution, bool bCircular,
               bool keepGrids, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step { kCheckResolution = 10, kGraphField = 20, kResultsField = 30, kDeliver = 50 };
@@ -459,14 +461,14 @@ bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, dou
         marker = kResultsField;
         const FullSlipGrid results = fullSlipResultsGrid(b);
         double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
-        std::string text;
+        FieldExtremes found;
         // The extremes of a grid are those of its field in units of p0, scaled.
         auto fieldOn = [&](const FullSlipGrid& grid, bool gridWanted, double& gridShear, double& gridShearDepth,
                            double& gridMises, double& gridMisesDepth) {
             const ScaledField f = scaledField(st, grid.nx, grid.nz, -grid.xEnd, grid.xEnd, 0.0, grid.zEnd, nu, mu,
                                               bCircular, gridWanted, host);
             if (f.unit)
-                deliverExtremes(f, gridShear, gridShearDepth, gridMises, gridMisesDepth, text);
+                deliverExtremes(f, gridShear, gridShearDepth, gridMises, gridMisesDepth, found);
             return f.unit != nullptr;
         };
         // With the graph window open the grid kept is the window's.
@@ -484,7 +486,7 @@ bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, dou
         ShearDepth = shearDepth;
         MaxMises = mises;
         MisesDepth = misesDepth;
-        extremes = text;
+        extremes = found;
         if (keepGrids) {
             keepBodyField(st.CombiNT, body, st.CombiNT1, st.CombiNT2);
         } else {
@@ -503,14 +505,14 @@ bool fullSlip(PointContactState& st, double nu, double mu, double& MaxShear, dou
 } // namespace
 
 bool calcFullSlipCirc(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth,
-                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, std::string& extremes,
+                      double& MaxMises, double& MisesDepth, bool GraphsOpen, int body, FieldExtremes& extremes,
                       int resolution, bool bCircular, const EngineHost& host) {
     return fullSlip(st, nu, mu, MaxShear, ShearDepth, MaxMises, MisesDepth, GraphsOpen, body, extremes, resolution,
                     bCircular, true, host);
 }
 
 bool fullSlipMaxima(PointContactState& st, double nu, double mu, double& MaxShear, double& ShearDepth, double& MaxMises,
-                    double& MisesDepth, std::string& extremes, bool bCircular, const EngineHost& host) {
+                    double& MisesDepth, FieldExtremes& extremes, bool bCircular, const EngineHost& host) {
     return fullSlip(st, nu, mu, MaxShear, ShearDepth, MaxMises, MisesDepth, false, 0, extremes, 0, bCircular, false,
                     host);
 }

@@ -32,19 +32,19 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution);
 // window's grid (457 x 229 points at resolution 1; resolution 0 fails),
 // otherwise 141 x 71 points. Delivers the largest shear stress and von Mises
 // stress with their depths (negative), always those of the results' grid, and the
-// extremes text of 30 fields of the grid computed; the caller stores that text as
-// sMinMaxContour1/2 when the graph window is open.
+// extremes of the grid computed; the caller keeps them as contourExtremes1/2 when the graph
+// window is open.
 // bCircular: the contact is circular (a = b), so the field uses Beta = 1.
 [[nodiscard]] bool calcFullSlipCirc(PointContactState& state, double nu, double mu, double& MaxShear,
                                     double& ShearDepth, double& MaxMises, double& MisesDepth, bool GraphsOpen, int body,
-                                    std::string& extremes, int resolution, bool bCircular, const EngineHost& host);
+                                    FieldExtremes& extremes, int resolution, bool bCircular, const EngineHost& host);
 
-// The maxima, depths and extremes text of calcFullSlipCirc with the graph window closed, to the
+// The maxima, depths and extremes of calcFullSlipCirc with the graph window closed, to the
 // last bit, without a grid: they come from the field in units of p0 (kept from an earlier force
 // or evaluated), scaled. state.CombiNT, CombiNT1 and CombiNT2 are left empty; the grids belong
 // to the graph window, which computes them itself.
 [[nodiscard]] bool fullSlipMaxima(PointContactState& state, double nu, double mu, double& MaxShear, double& ShearDepth,
-                                  double& MaxMises, double& MisesDepth, std::string& extremes, bool bCircular,
+                                  double& MaxMises, double& MisesDepth, FieldExtremes& extremes, bool bCircular,
                                   const EngineHost& host);
 
 // Fills state.CombiNT with (Nx + 1)(Nz + 1) points, x from X0 to X1 along the
@@ -53,10 +53,10 @@ FullSlipGrid fullSlipGraphGrid(double b, int resolution);
                                    double nu, double mu, bool bCircular, const EngineHost& host);
 
 // Extremes of state.CombiNT: the maxima of shear and von Mises stress with their
-// depths, and the extremes text. Forms rows 6 to 12 from the components first, so it serves
+// depths, and the extremes. Forms rows 6 to 12 from the components first, so it serves
 // any grid whose rows 0 to 5 are filled.
 [[nodiscard]] bool CombiStress(PointContactState& state, double& MaxShear, double& ShearDepth, double& MaxMises,
-                               double& MisesDepth, std::string& extremes, const EngineHost& host);
+                               double& MisesDepth, FieldExtremes& extremes, const EngineHost& host);
 
 // ---- Fields in units of p0, which partial and no slip build on ----
 

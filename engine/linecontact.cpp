@@ -273,7 +273,7 @@ bool LineContactEngine::calcMaxLineStress(double F, double L) {
 }
 
 bool LineContactEngine::calcFullSlip(double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
-                                     double& misesDepth, bool graphsOpen, std::string& extremes, int body,
+                                     double& misesDepth, bool graphsOpen, FieldExtremes& extremes, int body,
                                      int& resolution) {
     return calvoro::calcFullSlip(m_state, nu, mu, shearMax, shearDepth, misesMax, misesDepth, graphsOpen, extremes,
                                  body, resolution, host);
@@ -363,17 +363,17 @@ bool LineContactEngine::calcLineHertz(const CalculationInputs& in, const Calcula
         const bool traction = opt.traction && !opt.rolling && !(opt.fullSlip && in.uFric == 0);
         if (traction && opt.fullSlip) {
             int resolution = opt.iResol;
-            std::string extremes;
+            FieldExtremes extremes;
             if (calcFullSlip(in.dblNu1, in.uFric, r[0], r[4], r[2], r[6], opt.bGraphsOpen, extremes, 1, resolution) &&
                 opt.bGraphsOpen)
-                out.sMinMaxContour1 = extremes;
+                out.contourExtremes1 = extremes;
             const bool ok2 =
                 calcFullSlip(in.dblNu2, in.uFric, r[1], r[5], r[3], r[7], opt.bGraphsOpen, extremes, 2, resolution);
             out.iResolOut = resolution;
             if (!ok2)
                 return false;
             if (opt.bGraphsOpen)
-                out.sMinMaxContour2 = extremes;
+                out.contourExtremes2 = extremes;
             out.dblTensLine = cmul(2 * in.uFric, p0);
         } else if (!traction) {
             out.dblTensLine = 0;

@@ -63,10 +63,10 @@ public:
     // Full-slip field of one body (1 or 2) with Poisson's ratio nu and friction mu. The grid
     // follows the graph window: open, the resolution (0 becomes 2, written back); closed,
     // 140 x 70 intervals. Fills the grids, copies the combined field to CombiNTline1 or 2 on
-    // success and gives the extremes text of that grid and the body's shear and von Mises
+    // success and gives the extremes of that grid and the body's shear and von Mises
     // maxima (Pa) with their depth coordinates (m), always those of the 140 x 70 grid.
     [[nodiscard]] bool calcFullSlip(double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
-                                    double& misesDepth, bool graphsOpen, std::string& extremes, int body,
+                                    double& misesDepth, bool graphsOpen, FieldExtremes& extremes, int body,
                                     int& resolution);
 
 private:

@@ -289,14 +289,14 @@ bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax
 }
 
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
-                  double mu, const std::string& mode, const EngineHost& host) {
+                  double mu, TractionMode mode, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step { kBelowSurface = 10, kSurface = 20, kStore = 30 };
     int marker = 0, ix = 0, iz = 0, iRow = 0;
     double x = 0, z = 0;
     StressGrid& g = st.StressesT;
     fillCoordinates(g, 6, nx, nz, xmin, xmax, zmin, zmax);
-    if (mode != "Full" || g.cols == 0)
+    if (mode != TractionMode::Full || g.cols == 0)
         return true;
     const StressGrid& gn = st.StressesN;
     // A normal field of another grid is not read; the combination then reports the mismatch.
@@ -358,7 +358,7 @@ bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax
 }
 
 bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth, double& misesMax,
-                     double& misesDepth, std::string& extremes, const EngineHost& host) {
+                     double& misesDepth, FieldExtremes& extremes, const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step {
         kStartExtremes = 2,
@@ -369,7 +369,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         kShearMax = 150,
         kShearDepth = 170,
         kMises = 180,
-        kText = 190,
+        kFinite = 190,
         kHandOver = 200
     };
     int marker = 0, p = 0;
@@ -436,10 +436,10 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
         marker = kMises;
         misesMax = ext.maximum(FieldExtremes::VonMises);
         misesDepth = depthCoordinate(gc.at(kZ, ext.maximumAt(FieldExtremes::VonMises)));
-        marker = kText;
-        const std::string text = ext.text();
+        marker = kFinite;
+        ext.requireFinite();
         marker = kHandOver;
-        extremes = text;
+        extremes = ext;
         return true;
     } catch (const EngineError& e) {
         host.logError("calcLineExactBas.CombiStressLine", e.what(),
@@ -451,7 +451,7 @@ bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& 
 }
 
 bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth, double& misesMax,
-                  double& misesDepth, bool graphsOpen, std::string& extremes, int body, int& resolution,
+                  double& misesDepth, bool graphsOpen, FieldExtremes& extremes, int body, int& resolution,
                   const EngineHost& host) {
     // Steps as the error log numbers them.
     enum Step {
@@ -477,31 +477,31 @@ bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, 
         // whatever its resolution; the window's own grid serves its contour picture.
         marker = kResultsField;
         // One grid's normal and tangential fields, combined with their extremes.
-        auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, std::string& text) {
+        auto field = [&](const FullSlipGrid& g, double& s, double& sd, double& m, double& md, FieldExtremes& found) {
             marker = kNormalField;
             // The two fields report true even after a logged error: a damaged field shows in the
             // combination, and the trapped error fails the run.
             (void)calcSubSurfN(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, host);
             marker = kTangentialField;
-            (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, "Full", host);
+            (void)calcSubSurfT(st, g.nx, g.nz, -g.xEnd, g.xEnd, 0, g.zEnd, nu, mu, TractionMode::Full, host);
             marker = kCombine;
-            return CombiStressLine(st, nu, s, sd, m, md, text, host);
+            return CombiStressLine(st, nu, s, sd, m, md, found, host);
         };
         double shear = 0, depthOfShear = 0, mises = 0, depthOfMises = 0;
-        std::string text;
-        if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, text))
+        FieldExtremes found;
+        if (!field(fullSlipResultsGrid(b), shear, depthOfShear, mises, depthOfMises, found))
             return false;
         if (graphsOpen) {
             marker = kGraphField;
             double s, sd, m, md;
-            if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, text))
+            if (!field(fullSlipGraphGrid(b, resolution), s, sd, m, md, found))
                 return false;
         }
         shearMax = shear;
         shearDepth = depthOfShear;
         misesMax = mises;
         misesDepth = depthOfMises;
-        extremes = text;
+        extremes = found;
         keepBodyField(st.CombiNTline, body, st.CombiNTline1, st.CombiNTline2);
         return true;
     } catch (const EngineError& e) {

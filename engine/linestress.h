@@ -3,6 +3,8 @@
 // coordinates in m, x across the contact band, z the depth): the maxima on the axis of
 // symmetry without traction, and the full field of the normal plus full-slip traction load.
 // All read p0 (dblSigmaMaxLine) and b (dblB) from the engine state.
+#include "engine/fieldextremes.h"
+
 #include <string>
 
 namespace calvoro {
@@ -24,22 +26,27 @@ bool calcLineMaxFit(double nu, double& misesRatio, double& shearRatio, double& m
 bool calcSubSurfN(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
                   const EngineHost& host);
 
+// The surface traction a tangential-load field is computed for: full sliding (mu times the
+// pressure) or none (the designed mode texts "Full" and any other).
+enum class TractionMode { Full, None };
+
 // Tangential-load field of the traction mu times the pressure, on the same grid, into
-// StressesT; reads the normal field at the same points. Any mode other than "Full" leaves
-// the stresses 0. True even after a logged error.
+// StressesT; reads the normal field at the same points. Mode None leaves the stresses 0. True
+// even after a logged error.
 bool calcSubSurfT(LineContactState& st, int nx, int nz, double xmin, double xmax, double zmin, double zmax, double nu,
-                  double mu, const std::string& mode, const EngineHost& host);
+                  double mu, TractionMode mode, const EngineHost& host);
 
 // Combines the two fields into CombiNTline with principal shears T1, T2 and von Mises,
 // gives the shear maximum (the larger of T1 and T2) and the von Mises maximum with their
-// depth coordinates, and the extremes text of 30 numbers. False when the two fields do not
+// depth coordinates, and the field's extremes. False when the two fields do not
 // cover the same points (nothing is written then) or after a trapped run-time error.
 [[nodiscard]] bool CombiStressLine(LineContactState& st, double nu, double& shearMax, double& shearDepth,
-                                   double& misesMax, double& misesDepth, std::string& extremes, const EngineHost& host);
+                                   double& misesMax, double& misesDepth, FieldExtremes& extremes,
+                                   const EngineHost& host);
 
 // The whole full-slip field of one body (1 or 2); see LineContactEngine::calcFullSlip.
 [[nodiscard]] bool calcFullSlip(LineContactState& st, double nu, double mu, double& shearMax, double& shearDepth,
-                                double& misesMax, double& misesDepth, bool graphsOpen, std::string& extremes, int body,
-                                int& resolution, const EngineHost& host);
+                                double& misesMax, double& misesDepth, bool graphsOpen, FieldExtremes& extremes,
+                                int body, int& resolution, const EngineHost& host);
 
 } // namespace calvoro

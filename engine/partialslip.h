@@ -115,14 +115,14 @@ bool surfaceTractionProfile(const SlipSolution& sol, double xFrom, double xTo, i
                             const EngineHost& host);
 
 // The superposed field of one body on the grid of the full-slip field (the graph window's grid
-// when graphsOpen, at its resolution) with the extremes text of its 30 fields, and the shear and
+// when graphsOpen, at its resolution) with its extremes, and the shear and
 // von Mises maxima of the results' grid, as the full-slip field gives them. Without slip the surface row is left out:
 // the grid starts one step below the surface.
 struct SlipField {
     StressGrid grid;                     // rows x, z, sx, sz, sy, txz, T1, von Mises, T2
     double shearMax = 0, shearDepth = 0; // Pa; depth coordinate, m (negative)
     double misesMax = 0, misesDepth = 0; // Pa; m
-    std::string extremes;                // 30 fields joined by ";"
+    FieldExtremes extremes;              // of the grid above, Pa
     double depthFrom = 0, depthTo = 0;   // depth range of the maxima, m
 };
 // `cache`, when given, keeps the fields in units of p0 that a point contact's field is built on
@@ -131,7 +131,7 @@ struct SlipField {
 bool calcSlipField(const SlipSolution& sol, double nu, bool graphsOpen, int resolution, SlipField& out,
                    const EngineHost& host, const std::shared_ptr<FullSlipCache>& cache = nullptr);
 
-// The maxima, their depths and the extremes text of calcSlipField on the results' grid, to the last
+// The maxima, their depths and the extremes of calcSlipField on the results' grid, to the last
 // bit, without a grid (out.grid stays empty).
 bool slipFieldMaxima(const SlipSolution& sol, double nu, SlipField& out, const EngineHost& host,
                      const std::shared_ptr<FullSlipCache>& cache = nullptr);

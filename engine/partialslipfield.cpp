@@ -312,7 +312,8 @@ void fieldMaxima(const NormalizedFullSlipField& f, double p0, const GridLayout& 
     const FieldExtremes ext = f.extremes.scaled(p0);
     out.misesMax = ext.maximum(FieldExtremes::VonMises);
     out.misesDepth = -depth(ext.maximumAt(FieldExtremes::VonMises));
-    out.extremes = ext.text();
+    ext.requireFinite();
+    out.extremes = ext;
     out.depthFrom = L.z0;
     out.depthTo = L.z1;
 }
@@ -333,7 +334,7 @@ void bandTraction(LineContactState& st, double c, double p0, double mu, double n
                   const EngineHost& host) {
     st = bandState(c, p0);
     calcSubSurfN(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, host);
-    calcSubSurfT(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, mu, "Full", host);
+    calcSubSurfT(st, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, mu, TractionMode::Full, host);
 }
 
 // w.StressesN: the normal field of the contact; w.StressesT: the traction of the solution.
@@ -350,10 +351,10 @@ void fillLineFields(const SlipSolution& sol, double nu, const GridLayout& L, Lin
     };
     switch (sol.verdict) {
     case SlipVerdict::FullSlip:
-        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, "Full", host);
+        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, TractionMode::Full, host);
         break;
     case SlipVerdict::PartialSlip: {
-        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, "Full", host);
+        calcSubSurfT(w, L.nx, L.nz, L.x0, L.x1, L.z0, L.z1, nu, sol.mu, TractionMode::Full, host);
         const double k = sol.stickRatio;
         if (k >= 1) {
             w.StressesT = combine(w.StressesT, 0, w.StressesT, 0);
@@ -463,7 +464,7 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
         if (!(sol.b > 0) || !(sol.p0 > 0))
             return false;
         // The maxima always come from the results' grid, whether the graph window is open or
-        // not; the graph window's grid gives the picture and its extremes text.
+        // not; the graph window's grid gives the picture and its extremes.
         GridLayout results;
         if (!gridLayout(sol, false, resolution, results))
             return false;
@@ -501,7 +502,8 @@ bool slipField(const SlipSolution& sol, double nu, bool graphsOpen, int resoluti
                     picture = superposedField(sol, nu, shown, cache, h);
                     if (!picture->finite || !std::isfinite(picture->largest * sol.p0))
                         throw EngineError::overflow();
-                    f.extremes = picture->extremes.scaled(sol.p0).text();
+                    f.extremes = picture->extremes.scaled(sol.p0);
+                    f.extremes.requireFinite();
                 }
                 if (gridWanted)
                     gridOfFieldInUnitsOfP0(*picture, sol.p0, shown.nx, shown.nz, shown.x0, shown.x1, shown.z0, shown.z1,

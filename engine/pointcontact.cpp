@@ -206,12 +206,12 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
         if (traction) {
             // The sliding field gives nothing but the maxima: a geometry-only run skips it.
             if (opt.fullSlip && opt.subsurfaceMaxima) {
-                std::string extremes1, extremes2;
+                FieldExtremes extremes1, extremes2;
                 // The pipeline goes on whatever the outcome; a failed field keeps the graph
-                // window's previous extremes text.
+                // window's previous extremes.
                 // With the graph window closed the maxima need no grid: a keystroke then costs no
                 // more than scaling a kept field's extremes.
-                auto body = [&](int n, double nu, int at, std::string& extremes) {
+                auto body = [&](int n, double nu, int at, FieldExtremes& extremes) {
                     return opt.bGraphsOpen
                                ? calcFullSlipCirc(s, nu, in.uFric, pr[at], pr[at + 1], pr[at + 4], pr[at + 5], true, n,
                                                   extremes, opt.iResol, out.bCircular, h)
@@ -221,9 +221,9 @@ bool PointContactEngine::calcHertz(const CalculationInputs& in, const Calculatio
                 const bool body1 = body(1, in.dblNu1, 0, extremes1);
                 const bool body2 = body(2, in.dblNu2, 2, extremes2);
                 if (opt.bGraphsOpen && body1)
-                    out.sMinMaxContour1 = extremes1;
+                    out.contourExtremes1 = extremes1;
                 if (opt.bGraphsOpen && body2)
-                    out.sMinMaxContour2 = extremes2;
+                    out.contourExtremes2 = extremes2;
                 marker = kSlidingDepths;
                 setDepths(out, pr[1], pr[3], pr[5], pr[7], true);
                 marker = kCompliance;

@@ -106,6 +106,16 @@ double vbVal(const std::string& text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+double fifteenDigits(double v) {
+    if (!std::isfinite(v) || v == 0.0)
+        return 0.0;
+    char buf[64];
+    char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14).ptr;
+    double rounded = 0.0;
+    std::from_chars(buf, end, rounded);
+    return rounded;
+}
+
 std::string exactText(double v) {
     char buf[64];
     *std::to_chars(buf, buf + sizeof buf - 1, v).ptr = '\0';

@@ -17,6 +17,10 @@ inline std::string vbStr(int v) {
 // "-2.5E-07"): the line engine's lists and calvoro-cli's numbers.
 std::string exactText(double v);
 
+// v as its text by vbStr reads back: rounded to 15 significant digits, 0 for a value that is
+// not finite. Numbers handed on in place of such a text keep the digits the text gave them.
+double fifteenDigits(double v);
+
 // Reads the leading number of a text written with "." as separator (blanks
 // skipped); 0 when there is none. Never throws.
 double vbVal(const std::string& text);

@@ -184,7 +184,7 @@ QString dataSetHeader(GraphDataSet set, bool si) {
     return h;
 }
 
-QString exportDescriptionLines(const ExportDescription& d) {
+QStringList exportDescriptionList(const ExportDescription& d) {
     auto valueWithUnit = [](const QString& value, const QString& unit) {
         return value + QStringLiteral(" [") + unit + QLatin1Char(']');
     };
@@ -202,7 +202,11 @@ QString exportDescriptionLines(const ExportDescription& d) {
         if (!d.slipOption.isEmpty())
             two << "Slip=" + d.slipOption << "Ftan=" + valueWithUnit(d.Ftan, d.forceUnit);
     }
-    return one.join(QLatin1Char(';')) + kCrLf + two.join(QLatin1Char(';')) + kCrLf;
+    return {one.join(QLatin1Char(';')), two.join(QLatin1Char(';'))};
+}
+
+QString exportDescriptionLines(const ExportDescription& d) {
+    return exportDescriptionList(d).join(QLatin1String(kCrLf)) + QLatin1String(kCrLf);
 }
 
 QString exportDataText(const GraphData& g, GraphDataSet set, bool si, const QLocale& locale) {

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace calvoro {
 
@@ -55,6 +56,8 @@ struct ExportDescription {
 // The two description lines, each ending with CR LF. With the tangential force on, the second
 // line goes on with "Friction=" and, for partial and no slip, "Slip=" and "Ftan=" with its unit.
 QString exportDescriptionLines(const ExportDescription& d);
+// The same two lines without their line ends, for a picture's caption.
+QStringList exportDescriptionList(const ExportDescription& d);
 
 // The header line and the data lines of the set (values divided by the unit divisors and
 // written in `locale`), lines separated by CR LF, no line end after the last one. Empty when

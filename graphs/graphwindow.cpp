@@ -107,7 +107,7 @@ void GraphWindow::formLoad() {
     axis.width = kPlotWidth;
     axis.height = kPlotHeight;
     axis.gridDiv = iGridDiv;
-    currentView.clear();
+    currentView = GraphView::None;
     ClearBuffersAndLabels();
     optResolution[2]->setChecked(true);
     optContour[7]->setChecked(true);
@@ -123,7 +123,7 @@ void GraphWindow::formLoad() {
     const QString folder = m_source.dataFolder();
     txtMap->setText(!folder.isEmpty() ? folder : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     setLanguage();
-    SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
+    SwitchLineEllipt(lineContact() ? ContactKind::Line : ContactKind::Point);
     placeWindow();
     m_loaded = true;
 }
@@ -158,7 +158,7 @@ void GraphWindow::showGraphs() {
     // Results of an earlier run that the inputs no longer give (an input out of range since)
     // are not drawn: the window stays empty until the next valid calculation.
     if (!m_source.resultsValid()) {
-        ShowViewPanel(QString()); // no legend or maxima panel without a graph
+        ShowViewPanel(GraphView::None); // no legend or maxima panel without a graph
         clearGraph();
         return;
     }
@@ -297,8 +297,8 @@ void GraphWindow::bodyClicked() {
     picStress->hide();
     if (bContour)
         showContourOrMake(selectedComponent());
-    else if (bGraphMade || !currentView.isEmpty())
-        drawView(currentView.isEmpty() ? QStringLiteral("Zellipt") : currentView);
+    else if (bGraphMade || currentView != GraphView::None)
+        drawView(currentView == GraphView::None ? GraphView::Zellipt : currentView);
 }
 
 void GraphWindow::graphTypeClicked(int index) {
@@ -432,7 +432,7 @@ void GraphWindow::arrangeLayout() {
                 std::max(12, static_cast<int>(12 * std::min(plotW / double(kPlotWidth), plotH / double(kPlotHeight))));
             if (m_fittingLabels) {
                 // The plot moved for its labels: the drawing under way paints it.
-            } else if (bGraphMade && !currentView.isEmpty() && m_loaded) {
+            } else if (bGraphMade && currentView != GraphView::None && m_loaded) {
                 // A read-out stays with its cross-hair where the pointer was: the window grows for
                 // a taller read-out box, which draws the plot anew.
                 const bool readOut = picClickValue->isVisible();
@@ -631,7 +631,7 @@ void GraphWindow::redrawAfterZoom() {
     picStress->hide();
     if (bContour) {
         repaintContourArea();
-    } else if (bGraphMade && !currentView.isEmpty()) {
+    } else if (bGraphMade && currentView != GraphView::None) {
         drawView(currentView);
     }
 }

@@ -23,6 +23,7 @@
 #include "graphs/sampling/graphdata.h"
 #include "graphs/tractionfigure.h"
 #include "run/displayunits.h"
+#include "run/runinputs.h"
 
 #include <QFutureWatcher>
 #include <QHash>
@@ -47,6 +48,13 @@ namespace calvoro {
 class GraphSource;
 class Services;
 
+// The shape of a point contact the curve boxes are captioned for (the designed "Elliptic" and
+// "Circular").
+enum class ContactShape { Elliptic, Circular };
+
+// The line views of the window (the designed view keys), None before one is drawn.
+enum class GraphView { None, Zellipt, StressZ0, Dz, FdZ, Tresca, StressesZline, TrescaLine, ForceDzLine };
+
 class GraphWindow : public QWidget {
     Q_OBJECT
 public:
@@ -63,8 +71,8 @@ public:
     bool graphMade() const { return bGraphMade; }
     // The contour resolution chosen: 1 high, 2 standard, 3 low.
     int resolution() const { return iResol; }
-    // Key of the line view drawn last ("Zellipt", "StressZ0", ...).
-    QString shownView() const { return currentView; }
+    // The line view drawn last.
+    GraphView shownView() const { return currentView; }
     // The scale of the line graph shown.
     const AxisScale& lineAxis() const { return axis; }
     // A contour kept for body x 100 + resolution x 10 + component (components 2 to 8).
@@ -157,17 +165,17 @@ private:
     int iGridDiv = 12;
     // The last calculation had a tangential force (its contour plot was not the user's choice).
     bool m_contourForTraction = false;
-    QImage picLinBuffer; // the line graph as drawn, without cross-hair
-    QString currentView; // key of the line view drawn last ("Zellipt", "StressZ0", ...)
+    QImage picLinBuffer;                     // the line graph as drawn, without cross-hair
+    GraphView currentView = GraphView::None; // the line view drawn last
 
     // ---- procedures ----
     void ShowGraph(bool contour, int component = 7);
-    void SwitchLineEllipt(const QString& kind); // "Elliptical" or "Line"
+    void SwitchLineEllipt(ContactKind kind); // the designed "Elliptical" (Point) or "Line"
     void SwitchContour();
     void EnableClicks(bool enable);
     // "Elliptic" or "Circular": captions, visibility and places of the point curve boxes,
     // and the boxes checked for new samples.
-    void SetCurveChecks(const QString& kind);
+    void SetCurveChecks(ContactShape shape);
     void ContourClick(int component);
     void ClearBuffersAndLabels();
     // Selected component (2..8), resolution (1..3) and body (1, 2); false when one is missing.
@@ -249,7 +257,7 @@ private:
     };
 
     void buildControls();
-    void applyCurveCaptions(const QString& kind); // SetCurveChecks without touching the checks
+    void applyCurveCaptions(ContactShape shape); // SetCurveChecks without touching the checks
     void arrangeLayout();
     void connectHandlers();
     void formLoad();
@@ -269,10 +277,10 @@ private:
 
     // Views
     void showSelectedView();
-    void viewClicked(const QString& key);
-    void drawView(const QString& key);
-    void ShowViewPanel(const QString& key);
-    bool ensureData(const QString& key);
+    void viewClicked(GraphView key);
+    void drawView(GraphView key);
+    void ShowViewPanel(GraphView key);
+    bool ensureData(GraphView key);
     void DrawStressesZellipt();
     void DrawSxyZ0();
     void DrawDz();
@@ -290,8 +298,8 @@ private:
     // Stress against depth (the z and Tresca views): captions, read-out units, then finishPlot.
     void finishStressDepthPlot(const std::vector<PlotCurve>& curves);
     QString depthCaption() const; // "um" or "mil", two line breaks, "Z"
-    void DrawLegends(const QString& key);
-    void ShowMaxValues(const QString& key);
+    void DrawLegends(GraphView key);
+    void ShowMaxValues(GraphView key);
     void clearLabels();
     void clearPlot();
     void setCaptions(const QString& horizontal, const QString& vertical);

@@ -107,7 +107,7 @@ bool GraphWindow::computeBodyField(const FieldJob& job, GraphData& data, const E
         if (!calcSlipField(*job.slip, job.nu, true, job.resolution, field, host, job.pointState.fullSlipCache))
             return false;
         (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(field.grid);
-        (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) = field.extremes;
+        (body == 1 ? data.contourExtremes1 : data.contourExtremes2) = field.extremes;
         TractionMaxima& t = body == 1 ? data.traction1 : data.traction2;
         t.dTractShearMax = field.shearMax;
         t.dTractShearDepth = field.shearDepth;
@@ -216,8 +216,8 @@ void GraphWindow::fieldWorkFinished() {
         return;
     }
     (body == 1 ? data.CombiNT1 : data.CombiNT2) = std::move(body == 1 ? out.data.CombiNT1 : out.data.CombiNT2);
-    (body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2) =
-        body == 1 ? out.data.sMinMaxContour1 : out.data.sMinMaxContour2;
+    (body == 1 ? data.contourExtremes1 : data.contourExtremes2) =
+        body == 1 ? out.data.contourExtremes1 : out.data.contourExtremes2;
     (body == 1 ? data.traction1 : data.traction2) = body == 1 ? out.data.traction1 : out.data.traction2;
     ClearBuffersAndLabels();
     m_fields.insert(body * 10 + iResol, std::make_shared<const StressGrid>(body == 1 ? data.CombiNT1 : data.CombiNT2));
@@ -241,9 +241,9 @@ void GraphWindow::ContourClick(int component) {
         const int body = selectedBody();
         const StressGrid& field = body == 1 ? data.CombiNT1 : data.CombiNT2;
         ContourExtremes ext;
-        // The designed components come with the extremes text; the principal ones from the grid.
-        const bool fromText = component <= 8;
-        if (fromText ? !GetMinMaxVal(body == 1 ? data.sMinMaxContour1 : data.sMinMaxContour2, component, ext.minimum,
+        // The designed components come with the field's extremes; the principal ones from the grid.
+        const bool designed = component <= 8;
+        if (designed ? !GetMinMaxVal(body == 1 ? data.contourExtremes1 : data.contourExtremes2, component, ext.minimum,
                                      ext.maximum, ext.maxPoint, ext.minPoint)
                      : !gridRowExtremes(field, component, ext)) {
             QApplication::restoreOverrideCursor();

@@ -457,16 +457,16 @@ void GraphWindow::connectHandlers() {
     });
     connect(optBody1, &QRadioButton::clicked, this, [this] { bodyClicked(); });
     connect(optBody2, &QRadioButton::clicked, this, [this] { bodyClicked(); });
-    const std::pair<QRadioButton*, const char*> views[] = {{optSxyzt, "Zellipt"},
-                                                           {optSxyZ0, "StressZ0"},
-                                                           {optDz, "Dz"},
-                                                           {optTresca, "Tresca"},
-                                                           {optForceDz, "FdZ"},
-                                                           {optStressLine, "StressesZline"},
-                                                           {optTrescaLine, "TrescaLine"},
-                                                           {optForceDzLine, "ForceDzLine"}};
+    const std::pair<QRadioButton*, GraphView> views[] = {{optSxyzt, GraphView::Zellipt},
+                                                         {optSxyZ0, GraphView::StressZ0},
+                                                         {optDz, GraphView::Dz},
+                                                         {optTresca, GraphView::Tresca},
+                                                         {optForceDz, GraphView::FdZ},
+                                                         {optStressLine, GraphView::StressesZline},
+                                                         {optTrescaLine, GraphView::TrescaLine},
+                                                         {optForceDzLine, GraphView::ForceDzLine}};
     for (const auto& [b, key] : views) {
-        const QString k = QLatin1String(key);
+        const GraphView k = key;
         connect(b, &QRadioButton::clicked, this, [this, k] { viewClicked(k); });
     }
     for (int i = 2; i <= kLastComponent; ++i)
@@ -481,15 +481,18 @@ void GraphWindow::connectHandlers() {
     for (const CurveBox& c : m_curveBoxes) {
         connect(c.box, &QCheckBox::clicked, this, [this, box = c.box] {
             const QWidget* strip = box->parentWidget();
-            static const std::pair<const char*, const char*> keys[] = {
-                {"picStressZ", "Zellipt"}, {"picStressZ0", "StressZ0"},   {"picDz", "Dz"},
-                {"picTresca", "Tresca"},   {"picLineZ", "StressesZline"}, {"picTrescaLine", "TrescaLine"}};
+            static const std::pair<const char*, GraphView> keys[] = {{"picStressZ", GraphView::Zellipt},
+                                                                     {"picStressZ0", GraphView::StressZ0},
+                                                                     {"picDz", GraphView::Dz},
+                                                                     {"picTresca", GraphView::Tresca},
+                                                                     {"picLineZ", GraphView::StressesZline},
+                                                                     {"picTrescaLine", GraphView::TrescaLine}};
             for (const auto& [s, key] : keys) {
                 if (strip->objectName() == QLatin1String(s)) {
-                    if (!bContour && currentView == QLatin1String(key))
+                    if (!bContour && currentView == key)
                         drawView(currentView);
                     else
-                        DrawLegends(QLatin1String(key));
+                        DrawLegends(key);
                 }
             }
         });
@@ -602,26 +605,26 @@ void GraphWindow::setLanguage() {
     optResolution[2]->setToolTip(L(lines::kLine2PixelsPerDataPoint));
     optResolution[3]->setText(L(lines::kLow));
     optResolution[3]->setToolTip(L(lines::kLine3PixelsPerDataPointFaster));
-    applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
+    applyCurveCaptions(data.bCircularGraph ? ContactShape::Circular : ContactShape::Elliptic);
     if (bContour) {
         lblXunit->setText(L(lines::kXPosition));
         // The axis titles and the traction plot's texts are painted into the picture.
         if (isVisible())
             repaintContourArea();
-    } else if (isVisible() && bGraphMade && !currentView.isEmpty()) {
+    } else if (isVisible() && bGraphMade && currentView != GraphView::None) {
         drawView(currentView);
     }
 }
 
-void GraphWindow::SetCurveChecks(const QString& kind) {
-    applyCurveCaptions(kind);
-    const bool elliptic = kind == QLatin1String("Elliptic");
+void GraphWindow::SetCurveChecks(ContactShape shape) {
+    applyCurveCaptions(shape);
+    const bool elliptic = shape == ContactShape::Elliptic;
     chkSyy->setChecked(elliptic);
     chkDzx->setChecked(elliptic);
 }
 
-void GraphWindow::applyCurveCaptions(const QString& kind) {
-    const bool elliptic = kind == QLatin1String("Elliptic");
+void GraphWindow::applyCurveCaptions(ContactShape shape) {
+    const bool elliptic = shape == ContactShape::Elliptic;
     for (QCheckBox* b : {chkSx, chkTxz, chkSxy, chkSyy, chkSzy, chkDzx})
         b->setVisible(elliptic);
     // Caption (fixed text, or the language line when empty) and tooltip line of each kind,

@@ -110,7 +110,7 @@ QStringList GraphWindow::figureCaption() const {
     // The tangential force has a line of its own below.
     ExportDescription designed = d;
     designed.tangentialLoad = false;
-    QStringList lines = exportDescriptionLines(designed).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList lines = exportDescriptionList(designed);
     // The export keeps its one name for every point contact; the picture names the circle.
     const QString elliptical = QStringLiteral("Elliptical contact");
     if (!lineContact() && m_source.circular() && !lines.isEmpty() && lines[0].startsWith(elliptical))
@@ -182,7 +182,7 @@ QSize GraphWindow::figureSize() const {
             bare.height + (captioned.height - captioned.field.height()) - (bare.height - bare.field.height());
         return QSize(shown.width(), static_cast<int>(std::ceil(content)));
     }
-    if (!bGraphMade || currentView.isEmpty() || m_curves.empty())
+    if (!bGraphMade || currentView == GraphView::None || m_curves.empty())
         return {};
     return lineFigureSize(lineFigure(true), picSxyz->size());
 }

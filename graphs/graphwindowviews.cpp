@@ -52,7 +52,7 @@ double lastOf(const StressGrid& g, int row) {
 
 } // namespace
 
-void GraphWindow::SwitchLineEllipt(const QString& kind) {
+void GraphWindow::SwitchLineEllipt(ContactKind kind) {
     if (bContour) {
         SwitchContour();
         return;
@@ -68,7 +68,7 @@ void GraphWindow::SwitchLineEllipt(const QString& kind) {
     cmdExportGrid->hide();
     picXYCoord->show();
     clearLabels();
-    const bool line = kind == QLatin1String("Line");
+    const bool line = kind == ContactKind::Line;
     picViewPoint->setVisible(!line);
     picViewLine->setVisible(line);
     QString sketch;
@@ -118,19 +118,19 @@ void GraphWindow::ShowGraph(bool contour, int component) {
             const RunResults& res = m_source.results();
             data.bCircularGraph = res.b > 0 && res.a / res.b < 1.00005;
             // The curve boxes are set up anew for new samples; otherwise the user's choice stays.
-            const QString kind = data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic");
+            const ContactShape shape = data.bCircularGraph ? ContactShape::Circular : ContactShape::Elliptic;
             if (data.bStressesZCalc)
-                applyCurveCaptions(kind);
+                applyCurveCaptions(shape);
             else
-                SetCurveChecks(kind);
-            SwitchLineEllipt(QStringLiteral("Elliptical"));
+                SetCurveChecks(shape);
+            SwitchLineEllipt(ContactKind::Point);
             if (!optSxyzt->isChecked() && !optSxyZ0->isChecked() && !optDz->isChecked() && !optTresca->isChecked() &&
                 !optForceDz->isChecked())
                 optSxyzt->setChecked(true);
             showSelectedView();
         } else {
             pos = 30;
-            SwitchLineEllipt(QStringLiteral("Line"));
+            SwitchLineEllipt(ContactKind::Line);
             // Outside the line stiffness model (D1 or D2 out of range) the approach has no meaning.
             const RunResults& res = m_source.results();
             const double delta = res.verdicts.d1OK && res.verdicts.d2OK ? res.approach : 0.0;
@@ -152,21 +152,21 @@ void GraphWindow::ShowGraph(bool contour, int component) {
 }
 
 void GraphWindow::showSelectedView() {
-    QString key;
+    GraphView key;
     if (lineContact())
-        key = optTrescaLine->isChecked()    ? QStringLiteral("TrescaLine")
-              : optForceDzLine->isChecked() ? QStringLiteral("ForceDzLine")
-                                            : QStringLiteral("StressesZline");
+        key = optTrescaLine->isChecked()    ? GraphView::TrescaLine
+              : optForceDzLine->isChecked() ? GraphView::ForceDzLine
+                                            : GraphView::StressesZline;
     else
-        key = optSxyZ0->isChecked()     ? QStringLiteral("StressZ0")
-              : optDz->isChecked()      ? QStringLiteral("Dz")
-              : optTresca->isChecked()  ? QStringLiteral("Tresca")
-              : optForceDz->isChecked() ? QStringLiteral("FdZ")
-                                        : QStringLiteral("Zellipt");
+        key = optSxyZ0->isChecked()     ? GraphView::StressZ0
+              : optDz->isChecked()      ? GraphView::Dz
+              : optTresca->isChecked()  ? GraphView::Tresca
+              : optForceDz->isChecked() ? GraphView::FdZ
+                                        : GraphView::Zellipt;
     drawView(key);
 }
 
-void GraphWindow::viewClicked(const QString& key) {
+void GraphWindow::viewClicked(GraphView key) {
     picClickValue->hide();
     if (bContour) {
         // Choosing a line view leaves the contour mode.
@@ -175,26 +175,26 @@ void GraphWindow::viewClicked(const QString& key) {
         updateSurfaceTractionBox();
         txtMap_Change(); // the export button belongs to the line graphs
     }
-    const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
+    const bool force = key == GraphView::FdZ || key == GraphView::ForceDzLine;
     picBodies->setVisible(!force);
     if (!lineContact())
-        applyCurveCaptions(data.bCircularGraph ? QStringLiteral("Circular") : QStringLiteral("Elliptic"));
-    SwitchLineEllipt(lineContact() ? QStringLiteral("Line") : QStringLiteral("Elliptical"));
+        applyCurveCaptions(data.bCircularGraph ? ContactShape::Circular : ContactShape::Elliptic);
+    SwitchLineEllipt(lineContact() ? ContactKind::Line : ContactKind::Point);
     drawView(key);
     bGraphMade = true;
 }
 
-bool GraphWindow::ensureData(const QString& key) {
-    const bool depth = key == QLatin1String("Zellipt") || key == QLatin1String("Tresca");
-    const bool lineDepth = key == QLatin1String("StressesZline") || key == QLatin1String("TrescaLine");
+bool GraphWindow::ensureData(GraphView key) {
+    const bool depth = key == GraphView::Zellipt || key == GraphView::Tresca;
+    const bool lineDepth = key == GraphView::StressesZline || key == GraphView::TrescaLine;
     // Samples that belong to the calculation are drawn as they are: the source is not asked again.
-    const bool current = depth                                 ? data.bStressesZCalc
-                         : key == QLatin1String("StressZ0")    ? data.bSxyZ0Calc
-                         : key == QLatin1String("Dz")          ? data.bDzCalc
-                         : key == QLatin1String("FdZ")         ? data.bFdZCalc
-                         : lineDepth                           ? data.bStressZline
-                         : key == QLatin1String("ForceDzLine") ? data.bFdZCalcLine
-                                                               : true;
+    const bool current = depth                           ? data.bStressesZCalc
+                         : key == GraphView::StressZ0    ? data.bSxyZ0Calc
+                         : key == GraphView::Dz          ? data.bDzCalc
+                         : key == GraphView::FdZ         ? data.bFdZCalc
+                         : lineDepth                     ? data.bStressZline
+                         : key == GraphView::ForceDzLine ? data.bFdZCalcLine
+                                                         : true;
     if (current)
         return true;
     const CalculationInputs& in = m_source.inputs();
@@ -205,12 +205,12 @@ bool GraphWindow::ensureData(const QString& key) {
     bool ok = true;
     if (depth) {
         ok = calcStressesZ(data, size, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
-    } else if (key == QLatin1String("StressZ0")) {
+    } else if (key == GraphView::StressZ0) {
         // The x-y view shows the maxima of neither view; its depth maxima come from the z samples.
         ok = calcSxyZ0(data, size, in.dblNu1, in.dblNu2, host);
-    } else if (key == QLatin1String("Dz")) {
+    } else if (key == GraphView::Dz) {
         ok = calcDz(data, size, in.dblE1, in.dblE2, in.dblNu1, in.dblNu2, host);
-    } else if (key == QLatin1String("FdZ")) {
+    } else if (key == GraphView::FdZ) {
         calcFdZ(data, m_source.pointContactState(), in, !lineContact(), host);
     } else if (lineDepth) {
         ok = calcStressLine(data, res.b, res.p0, in.dblNu1, in.dblNu2, host, m_source.slipSolution());
@@ -221,34 +221,34 @@ bool GraphWindow::ensureData(const QString& key) {
     return ok;
 }
 
-void GraphWindow::ShowViewPanel(const QString& key) {
+void GraphWindow::ShowViewPanel(GraphView key) {
     clearPlot();
     for (QWidget* w : {picStressZ, picStressZ0, picDz, picTresca, picLineZ, picTrescaLine,
                        static_cast<QWidget*>(picMaxValues), static_cast<QWidget*>(picMaxValuesLine)})
         w->hide();
-    if (key == QLatin1String("Zellipt")) {
+    if (key == GraphView::Zellipt) {
         picStressZ->show();
         picMaxValues->show();
-    } else if (key == QLatin1String("StressZ0")) {
+    } else if (key == GraphView::StressZ0) {
         picStressZ0->show();
-    } else if (key == QLatin1String("Dz")) {
+    } else if (key == GraphView::Dz) {
         picDz->show();
-    } else if (key == QLatin1String("Tresca")) {
+    } else if (key == GraphView::Tresca) {
         picTresca->show();
         picMaxValues->show();
-    } else if (key == QLatin1String("StressesZline")) {
+    } else if (key == GraphView::StressesZline) {
         picLineZ->show();
-    } else if (key == QLatin1String("TrescaLine")) {
+    } else if (key == GraphView::TrescaLine) {
         picTrescaLine->show();
         picMaxValuesLine->show();
     }
 }
 
-void GraphWindow::drawView(const QString& key) {
+void GraphWindow::drawView(GraphView key) {
     int pos = 0;
     try {
         picClickValue->hide();
-        const bool force = key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine");
+        const bool force = key == GraphView::FdZ || key == GraphView::ForceDzLine;
         picBodies->setVisible(!force);
         pos = 10;
         ShowViewPanel(key);
@@ -259,19 +259,19 @@ void GraphWindow::drawView(const QString& key) {
             return;
         }
         pos = 20;
-        if (key == QLatin1String("Zellipt"))
+        if (key == GraphView::Zellipt)
             DrawStressesZellipt();
-        else if (key == QLatin1String("StressZ0"))
+        else if (key == GraphView::StressZ0)
             DrawSxyZ0();
-        else if (key == QLatin1String("Dz"))
+        else if (key == GraphView::Dz)
             DrawDz();
-        else if (key == QLatin1String("Tresca"))
+        else if (key == GraphView::Tresca)
             DrawTresca();
-        else if (key == QLatin1String("FdZ") || key == QLatin1String("ForceDzLine"))
+        else if (key == GraphView::FdZ || key == GraphView::ForceDzLine)
             DrawFdZ();
-        else if (key == QLatin1String("StressesZline"))
+        else if (key == GraphView::StressesZline)
             DrawStressesZline();
-        else if (key == QLatin1String("TrescaLine"))
+        else if (key == GraphView::TrescaLine)
             DrawTrescaLine();
         pos = 30;
         DrawLegends(key);
@@ -519,19 +519,9 @@ void GraphWindow::DrawFdZ() {
     const double fn = m_source.inputs().dblFn;
     axis.gridDiv = iGridDiv;
     axis.setScale(0, RoundAxis(fn, 2, true, false), 0, RoundAxis(m_source.results().approach, 2, true, false));
-    // The force unit the number formatter picks for Fn, and its label divisor.
+    // The force unit the number formatter picks for Fn, and its label divisor from the same table.
     const ValueText shown = m_source.formatValue(fn, DisplayQuantity::Force);
-    double divF = displayDivisor(DisplayQuantity::Force, si);
-    if (si) {
-        if (shown.unit == QLatin1String("mN"))
-            divF = 1e-3;
-        else if (shown.unit == QStringLiteral("\u00b5N"))
-            divF = 1e-6;
-        else if (shown.unit == QLatin1String("kN"))
-            divF = 1e3;
-        else if (shown.unit == QLatin1String("MN"))
-            divF = 1e6;
-    }
+    const double divF = forceResultUnit(fn, si).divisor;
     setCaptions(L(lines::kForce_184) + QLatin1Char(' ') + (shown.unit.isEmpty() ? QStringLiteral("N") : shown.unit),
                 depthCaption());
     std::vector<PlotCurve> curves;
@@ -589,15 +579,16 @@ void GraphWindow::DrawTrescaLine() {
     finishStressDepthPlot(curves);
 }
 
-void GraphWindow::DrawLegends(const QString& key) {
-    static const std::pair<const char*, const char*> strips[] = {
-        {"StressZ", "picStressZ"},     {"Zellipt", "picStressZ"},
-        {"StressZ0", "picStressZ0"},   {"Dz", "picDz"},
-        {"Tresca", "picTresca"},       {"LineZ", "picLineZ"},
-        {"StressesZline", "picLineZ"}, {"TrescaLine", "picTrescaLine"}};
+void GraphWindow::DrawLegends(GraphView key) {
+    static const std::pair<GraphView, const char*> strips[] = {{GraphView::Zellipt, "picStressZ"},
+                                                               {GraphView::StressZ0, "picStressZ0"},
+                                                               {GraphView::Dz, "picDz"},
+                                                               {GraphView::Tresca, "picTresca"},
+                                                               {GraphView::StressesZline, "picLineZ"},
+                                                               {GraphView::TrescaLine, "picTrescaLine"}};
     QString strip;
     for (const auto& [k, s] : strips)
-        if (key == QLatin1String(k))
+        if (key == k)
             strip = QLatin1String(s);
     const QImage blank = legendSample(Qt::transparent, CurvePattern::Solid);
     for (const CurveBox& c : m_curveBoxes) {
@@ -608,7 +599,7 @@ void GraphWindow::DrawLegends(const QString& key) {
     }
 }
 
-void GraphWindow::ShowMaxValues(const QString& key) {
+void GraphWindow::ShowMaxValues(GraphView key) {
     const bool body2 = selectedBody() == 2;
     const ZMaxima& m = data.maxima;
     auto text = [this](double stress, double depth) {
@@ -620,18 +611,18 @@ void GraphWindow::ShowMaxValues(const QString& key) {
         caption->setText(c);
         value->setText(show ? v : QString());
     };
-    if (key == QLatin1String("Zellipt")) {
+    if (key == GraphView::Zellipt) {
         set(lblMax1, LabMaxValue1, chkTxz->isChecked() && chkTxz->isVisible(), L(lines::kTazZMaximum),
             body2 ? text(m.dTauAMax2, m.dTauADepth2) : text(m.dTauAMax1, m.dTauADepth1));
         set(lblMax2, LabMaxValue2, chkTyz->isChecked(),
             data.bCircularGraph ? L(lines::kTrzZMaximum) : L(lines::kTbzZMaximum),
             body2 ? text(m.dTauBMax2, m.dTauBDepth2) : text(m.dTauBMax1, m.dTauBDepth1));
-    } else if (key == QLatin1String("Tresca")) {
+    } else if (key == GraphView::Tresca) {
         set(lblMax1, LabMaxValue1, chkMises->isChecked(), L(lines::kVonMisesMaximum),
             body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
         set(lblMax2, LabMaxValue2, chkTresca->isChecked(), L(lines::kTrescaMaximum),
             body2 ? text(m.dTrescaMaxZ2, m.dTrescaDepth2) : text(m.dTrescaMaxZ1, m.dTrescaDepth1));
-    } else if (key == QLatin1String("TrescaLine")) {
+    } else if (key == GraphView::TrescaLine) {
         set(lblMaxLine1, LabMaxValueLine1, chkMisesLine->isChecked(), L(lines::kVonMisesMaximum),
             body2 ? text(m.dMisesMaxZ2, m.dMisesDepth2) : text(m.dMisesMaxZ1, m.dMisesDepth1));
         set(lblMaxLine2, LabMaxValueLine2, chkTrescaLine->isChecked(), L(lines::kTrescaMaximum),
@@ -658,8 +649,8 @@ void GraphWindow::showLineReadOut(QPoint at) {
     lblVertValue->setText(text(v, m_quantityY));
     // Each curve's value where the cursor stands: at its depth for the curves drawn against the
     // depth, at its horizontal position for the others.
-    const bool alongDepth = currentView == QLatin1String("Zellipt") || currentView == QLatin1String("Tresca") ||
-                            currentView == QLatin1String("StressesZline") || currentView == QLatin1String("TrescaLine");
+    const bool alongDepth = currentView == GraphView::Zellipt || currentView == GraphView::Tresca ||
+                            currentView == GraphView::StressesZline || currentView == GraphView::TrescaLine;
     QStringList lines;
     for (const PlotCurve& c : m_curves) {
         double value = 0;

@@ -210,8 +210,8 @@ public:
     // Refills both material boxes after the editor closed. Each body keeps its material by name;
     // one whose material was removed keeps its values as manual input (" Select material").
     void FillMatProperties();
-    // Fills the result panel of a "Point" or "Line" run from the session's results.
-    void FillResults(const QString& kind);
+    // Fills the result panel of a point or line contact's run from the session's results.
+    void FillResults(ContactKind kind);
     // Whether the larger semi-axis a lies along x for the radii as they stand.
     void GetDirectionABXY(bool& adirX);
     // The desktop destroyed the window's native window (a forced close): the window closes as the
@@ -247,8 +247,8 @@ private:
     // The tangential stiffness rows show while the inputs give the contact one.
     void showTangentialStiffnessRows();
     void FillLoadCycleLists(int regime, const QString& keep1, const QString& keep2);
-    void SetUnitCaptions(const QString& units);
-    void SetInput2SI_Imperial(const QString& units);
+    void SetUnitCaptions(UnitSystem units);
+    void SetInput2SI_Imperial(UnitSystem units);
     void SetLanguage();
     void FirstStartDefaults();
     // Sketch or picture from the resources (neutral placeholder when missing).
@@ -306,8 +306,8 @@ private:
     void ShowValidityMarks();
     // Both, in that order: the end of a result fill and a change of a maximum-stress box.
     void RecheckValidity();
-    // Steps of ShowValidityMarks; state is "Valid" or anything else.
-    void ColourResults(const QString& state);
+    // Steps of ShowValidityMarks.
+    void ColourResults(ResultsVerdict state);
     void SetR1xyR2xy();
     void MarkRoughness();
     void SetD1D2();
@@ -323,7 +323,7 @@ private:
     void ClearModulusWarning();
     void CheckValidityChecked();
     void ShowValidityMarksChecked();
-    void ColourResultsChecked(const QString& state);
+    void ColourResultsChecked(ResultsVerdict state);
     void SetR1xyR2xyChecked();
     void MarkRoughnessChecked();
     void SetD1D2Checked();

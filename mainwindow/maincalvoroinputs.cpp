@@ -242,23 +242,13 @@ bool MainCalvoro::ChangeInput(const QString& text, InputKind kind, InputField fi
 
 // ---------------------------------------------------------------- units
 
-void MainCalvoro::SetUnitCaptions(const QString& units) {
-    bool si;
-    if (units == QLatin1String("SI"))
-        si = true;
-    else if (units == QLatin1String("Imperial"))
-        si = false;
-    else
-        return;
+void MainCalvoro::SetUnitCaptions(UnitSystem units) {
     // The panels show the captions of the session's units.
-    m_session.setUnitsSI(si);
+    m_session.setUnitsSI(units == UnitSystem::SI);
 }
 
-void MainCalvoro::SetInput2SI_Imperial(const QString& units) {
-    if (units == QLatin1String("SI"))
-        m_session.setUnitsSI(true);
-    else if (units == QLatin1String("Imperial"))
-        m_session.setUnitsSI(false);
+void MainCalvoro::SetInput2SI_Imperial(UnitSystem units) {
+    m_session.setUnitsSI(units == UnitSystem::SI);
     m_session.reconvertTexts();
     QString type;
     if (DetermineContactType(type))
@@ -302,8 +292,8 @@ void MainCalvoro::unitSwitch(bool toSI) {
             cboMatList_Click(body);
         }
     }
-    SetUnitCaptions(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
-    SetInput2SI_Imperial(toSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
+    SetUnitCaptions(toSI ? UnitSystem::SI : UnitSystem::Imperial);
+    SetInput2SI_Imperial(toSI ? UnitSystem::SI : UnitSystem::Imperial);
     bCalcEnabled = saved;
     if (saved)
         DoCalculations();

@@ -170,7 +170,7 @@ void MainCalvoro::cboTaal_Click() {
 void MainCalvoro::FirstStartDefaults() {
     m_settingsPanel->showUnits(true);
     m_session.setUnitsSI(true);
-    SetUnitCaptions(QStringLiteral("SI"));
+    SetUnitCaptions(UnitSystem::SI);
     m_settingsPanel->setSaveOnExit(true);
     struct Default {
         QLineEdit* box;

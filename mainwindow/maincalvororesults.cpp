@@ -259,19 +259,21 @@ void MainCalvoro::cboLoadCycles2_Click() {
 
 // ---------------------------------------------------------------- results
 
-void MainCalvoro::FillResults(const QString& kind) {
+void MainCalvoro::FillResults(ContactKind kind) {
     try {
         // The legend and the slip direction of the contact the results belong to.
         m_sketch->showLegend();
         m_sketch->showSlipDirection();
-        if (kind == QLatin1String("Point")) {
+        if (kind == ContactKind::Point) {
             m_results->fill(false);
             showBodyInTitles(m_results->shownBody());
-        } else if (kind == QLatin1String("Line")) {
+        } else {
             m_results->fill(true);
         }
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("MainCalvoro.FillResults"), QStringLiteral("strType= ") + kind);
+        reportError(QStringLiteral("MainCalvoro.FillResults"),
+                    QStringLiteral("strType= ") +
+                        (kind == ContactKind::Point ? QStringLiteral("Point") : QStringLiteral("Line")));
     }
     RecheckValidity();
 }

@@ -52,7 +52,7 @@ void MainCalvoro::connectSession() {
             graphs->resetBeforeCalculation();
     });
     connect(&m_session, &CalculationSession::resultsChanged, this,
-            [this](bool line) { FillResults(line ? QStringLiteral("Line") : QStringLiteral("Point")); });
+            [this](bool line) { FillResults(line ? ContactKind::Line : ContactKind::Point); });
     connect(&m_session, &CalculationSession::progress, this,
             [this](const QString& t) { m_results->setMessageText(t); });
     connect(&m_session, &CalculationSession::iterationLimitExceeded, this, [this] { iterationLimitWarning(); });

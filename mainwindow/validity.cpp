@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -98,38 +97,31 @@ void MainCalvoro::CheckValidityChecked() {
     ValidityState& v = m_validity;
     // The run judged; the window keeps the verdicts it paints.
     const ValidityVerdicts& verdicts = session().verdicts();
-    auto joined = [](const std::vector<std::string>& names) {
-        QStringList list;
-        for (const std::string& n : names)
-            list << QString::fromStdString(n);
-        return list.join(QLatin1Char(','));
-    };
-    v.sRadiiTooSmall = joined(verdicts.radiiTooSmall);
+    v.radiiTooSmall = verdicts.radiusTooSmall;
     v.dblMinRadiusRatio = verdicts.minRadiusRatio;
     v.bPointRadiiOK = verdicts.pointRadiiOK;
     v.bLineRadiiOK = verdicts.lineRadiiOK;
     v.bD1OK = verdicts.d1OK;
     v.bD2OK = verdicts.d2OK;
-    v.sEmodTooLow = joined(verdicts.emodTooLow);
-    v.sSigmaExceeded = joined(verdicts.sigmaExceeded);
+    v.emodTooLow = verdicts.emodTooLow;
+    v.sigmaExceeded = verdicts.sigmaExceeded;
     v.bStressOK = verdicts.stressOK;
     v.bTangentialForceOK = verdicts.tangentialForceOK;
     v.bLineRoughnessIgnored = verdicts.lineRoughnessIgnored;
     v.bRoughnessLeftOut = verdicts.roughnessLeftOut;
-    v.sEmodBeyond = joined(verdicts.emodBeyondMaterial);
+    v.emodBeyond = verdicts.emodBeyondMaterial;
 }
 
 void MainCalvoro::MarkModulusBeyondMaterial() {
     ValidityState& v = m_validity;
-    if (v.sEmodBeyond.isEmpty()) {
+    if (!anyFlag(v.emodBeyond)) {
         v.bEmodBeyondShown = false;
         return;
     }
     showWarningOnce(v.bEmodBeyondShown, modulusBeyondMaterialLine(session().unitsSI()),
                     WarningGroup::ModulusBeyondMaterial);
-    const QStringList beyond = v.sEmodBeyond.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const auto& [name, field] : {std::pair{"E1", InputField::E1}, std::pair{"E2", InputField::E2}})
-        if (beyond.contains(QLatin1String(name)))
+    for (const auto& [body, field] : {std::pair{0, InputField::E1}, std::pair{1, InputField::E2}})
+        if (v.emodBeyond[body])
             setBackground(inputBox(field), invalidColour());
 }
 
@@ -171,8 +163,8 @@ void MainCalvoro::ShowValidityMarksChecked() {
         QApplication::restoreOverrideCursor();
     unsetCursor();
 
-    ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? QStringLiteral("Valid")
-                                                                                        : QStringLiteral("Invalid"));
+    ColourResults(session().results().resultsValid && v.bLineRadiiOK && v.bPointRadiiOK ? ResultsVerdict::Valid
+                                                                                        : ResultsVerdict::Invalid);
     SetR1xyR2xy();
     MarkRoughness();
     if (m_session.options().lineContact) {
@@ -203,9 +195,9 @@ void MainCalvoro::RecheckValidity() {
     ShowValidityMarks();
 }
 
-void MainCalvoro::ColourResultsChecked(const QString& state) {
+void MainCalvoro::ColourResultsChecked(ResultsVerdict state) {
     const QList<QLabel*> values = m_results->valueLabels();
-    if (state == QLatin1String("Valid")) {
+    if (state == ResultsVerdict::Valid) {
         for (QLabel* label : values)
             setBackground(label, validResultColour());
         paint(m_results->lineModelLabels(), lineModelColour());
@@ -238,16 +230,16 @@ void MainCalvoro::SetR1xyR2xyChecked() {
             showWarningOnce(v.bSizeShown[band], contactSizeMessageLine(band), WarningGroup::ContactSize);
         setBackground(inputBox(InputField::Fn), invalidColour());
     }
-    const QStringList tooSmall = v.sRadiiTooSmall.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const RadiusFlags& tooSmall = v.radiiTooSmall;
     const struct {
         QLineEdit* box;
-        const char* name;
-    } radii[] = {{inputBox(InputField::R11), "R1x"},
-                 {inputBox(InputField::R12), "R1y"},
-                 {inputBox(InputField::R21), "R2x"},
-                 {inputBox(InputField::R22), "R2y"}};
+        bool tooSmall;
+    } radii[] = {{inputBox(InputField::R11), tooSmall.R1x},
+                 {inputBox(InputField::R12), tooSmall.R1y},
+                 {inputBox(InputField::R21), tooSmall.R2x},
+                 {inputBox(InputField::R22), tooSmall.R2y}};
     for (const auto& r : radii)
-        setBackground(r.box, tooSmall.contains(QLatin1String(r.name)) ? invalidColour() : inputColour());
+        setBackground(r.box, r.tooSmall ? invalidColour() : inputColour());
 }
 
 void MainCalvoro::MarkRoughnessChecked() {
@@ -359,19 +351,18 @@ void MainCalvoro::SetD1D2Checked() {
 
 void MainCalvoro::SetHardnessChecked() {
     ValidityState& v = m_validity;
-    if (v.sEmodTooLow.isEmpty()) {
+    if (!anyFlag(v.emodTooLow)) {
         v.bEmodShown = false;
         paint({inputBox(InputField::E1), inputBox(InputField::E2)}, inputColour());
         return;
     }
     showWarningOnce(v.bEmodShown, modulusMessageLine(session().unitsSI()), WarningGroup::Modulus);
-    const QStringList low = v.sEmodTooLow.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (low.contains(QLatin1String("E1"))) {
+    if (v.emodTooLow[0]) {
         paint(QList<QWidget*>{inputBox(InputField::E1)} + m_results->hardnessLabels(1), invalidColour());
     } else {
         setBackground(inputBox(InputField::E1), inputColour());
     }
-    if (low.contains(QLatin1String("E2"))) {
+    if (v.emodTooLow[1]) {
         paint(QList<QWidget*>{inputBox(InputField::E2)} + m_results->hardnessLabels(2), invalidColour());
     } else {
         setBackground(inputBox(InputField::E2), inputColour());
@@ -379,11 +370,9 @@ void MainCalvoro::SetHardnessChecked() {
 }
 
 void MainCalvoro::MarkMaxStressChecked() {
-    const QStringList exceeded = m_validity.sSigmaExceeded.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    setBackground(inputBox(InputField::SigmaMax1),
-                  exceeded.contains(QLatin1String("Sigma1")) ? invalidColour() : inputColour());
-    setBackground(inputBox(InputField::SigmaMax2),
-                  exceeded.contains(QLatin1String("Sigma2")) ? invalidColour() : inputColour());
+    const BodyFlags& exceeded = m_validity.sigmaExceeded;
+    setBackground(inputBox(InputField::SigmaMax1), exceeded[0] ? invalidColour() : inputColour());
+    setBackground(inputBox(InputField::SigmaMax2), exceeded[1] ? invalidColour() : inputColour());
 }
 
 // A trapped error is reported with the procedure's name and leaves the window as far as it got.
@@ -416,7 +405,7 @@ void MainCalvoro::SetHardness() {
 void MainCalvoro::MarkMaxStress() {
     guarded("MainCalvoro.MarkMaxStress", [&] { MarkMaxStressChecked(); });
 }
-void MainCalvoro::ColourResults(const QString& state) {
+void MainCalvoro::ColourResults(ResultsVerdict state) {
     guarded("MainCalvoro.ColourResults", [&] { ColourResultsChecked(state); });
 }
 

@@ -3,6 +3,8 @@
 // (contact size against the radii, roughness, the datum distances of the line stiffness model,
 // the modulus the hardness estimate needs, the materials' maximum stress), and the colours of
 // its marks. The checks themselves are the session's; the window paints them (validity.cpp).
+#include "run/rules/validityverdicts.h"
+
 #include <QColor>
 #include <QString>
 
@@ -13,14 +15,14 @@ namespace calvoro {
 // Validity members and shown-once flags; the main window holds one (validity()). A
 // shown-once flag is cleared only when its condition clears.
 struct ValidityState {
-    QString sRadiiTooSmall;       // "R1x", "R1y", "R2x", "R2y" below 4 x the contact size, comma-separated
+    RadiusFlags radiiTooSmall;    // the radius boxes below 3 x the contact size along them
     double dblMinRadiusRatio = 0; // smallest radius / contact size; kept when it cannot be computed
     bool bPointRadiiOK = true;    // no radius listed, point and line contact (the result fill resets them)
     bool bLineRadiiOK = true;
     bool bD1OK = true; // D1 (D2) acceptable for the line stiffness model
     bool bD2OK = true;
-    QString sEmodTooLow;    // "E1", "E2": modulus below 1.4e11 Pa while a hardness is asked for
-    QString sSigmaExceeded; // "Sigma1", "Sigma2": shown von Mises maximum above the maximum stress
+    BodyFlags emodTooLow{};    // E1, E2: modulus below 1.4e11 Pa while a hardness is asked for
+    BodyFlags sigmaExceeded{}; // per body: shown von Mises maximum above the maximum stress
     bool bStressOK = true;
 
     bool bSizeShown[5] = {false, false, false, false, false}; // the five contact-size messages
@@ -36,9 +38,13 @@ struct ValidityState {
     bool bLineRoughnessIgnoredShown = false;
     bool bRoughnessLeftOut = false; // a concave point contact's roughness left out
     bool bRoughnessLeftOutShown = false;
-    QString sEmodBeyond; // "E1", "E2": modulus above any material's (typed in Pa into the GPa box)
+    BodyFlags emodBeyond{}; // E1, E2: modulus above any material's (typed in Pa into the GPa box)
     bool bEmodBeyondShown = false;
 };
+
+// Whether the results shown hold: the colour of their values (the designed "Valid" and
+// "Invalid").
+enum class ResultsVerdict { Valid, Invalid };
 
 // Background colours of the marks.
 QColor invalidColour();     // RGB(255, 204, 204): offending input or invalid result

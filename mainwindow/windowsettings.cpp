@@ -233,7 +233,7 @@ void MainCalvoro::showStoredCalculation(const StoredCalculation& stored) {
         position = 10;
         m_settingsPanel->chooseUnits(stored.unitsSI);
         session.setUnitsSI(stored.unitsSI);
-        SetUnitCaptions(stored.unitsSI ? QStringLiteral("SI") : QStringLiteral("Imperial"));
+        SetUnitCaptions(stored.unitsSI ? UnitSystem::SI : UnitSystem::Imperial);
 
         position = 20;
         for (int body = 1; body <= 2; ++body) {

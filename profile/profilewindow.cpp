@@ -797,7 +797,7 @@ ProfileFigureTexts ProfileWindow::figureTexts(bool forPicture) const {
     t.measure = static_cast<StressMeasure>(std::max(0, cboStress->currentIndex()));
     if (forPicture) {
         if (m_host.description)
-            t.caption = exportDescriptionLines(m_host.description()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            t.caption = exportDescriptionList(m_host.description());
         t.caption << caseLine();
     }
     return t;

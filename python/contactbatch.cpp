@@ -441,7 +441,7 @@ bool lineStressAt(double b, double p0, double nu, double mu, double x, double z,
         EngineHost host;
         host.errorLog = &log;
         calcSubSurfN(st, 1, 1, x, x, z, z, nu, host);
-        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, "Full", host);
+        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, TractionMode::Full, host);
         if (!log.entries.empty() || st.StressesN.cols == 0 || st.StressesT.cols == 0)
             return false;
         // Grid rows: x, z, sigma_x, sigma_z, sigma_y, tau_xz.

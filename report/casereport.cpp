@@ -1,6 +1,6 @@
 // The printed report: page layout in millimetres on the device's resolution; the tables come
-// from the clipboard report (the same texts and number formats as the window). The plots are
-// in reportfigures.cpp.
+// from the report's lines (the same texts and number formats as the window and the clipboard
+// report). The plots are in reportfigures.cpp.
 #include "report/casereport.h"
 #include "report/paragraphlines.h"
 #include "report/reportwriter.h"
@@ -143,44 +143,45 @@ void ReportWriter::noResults() {
 }
 
 void ReportWriter::reportTable() {
-    // The clipboard report's lines: headings, label and value rows, separators. Its second
-    // empty line ends the inputs (the first one parts the two materials).
-    const QStringList lines = MakeTextString(s).split(QStringLiteral("\r\n"));
+    // The report's lines: headings, label and value rows, separators; the end of the inputs
+    // opens the results.
+    const std::vector<ReportLine> lines = reportLines(s);
     const bool results = hasResults();
     const QFont normal = font(9);
     const QFont bold = font(9, true);
     const QFont sub = font(9.5, true);
     const double lh = lineHeight(normal) * 1.08;
     heading(L(reportInputsLine));
-    int emptyLines = 0;
+    bool inResults = false;
     bool shade = false;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() && line.isEmpty() && &line != &lines.constLast()) {
-            if (++emptyLines == 2) {
-                if (!results) {
-                    noResults();
-                    return;
-                }
-                heading(L(lines::kResults_5));
-            } else {
-                m_y += mm(1.5);
+    for (const ReportLine& line : lines) {
+        using Kind = ReportLine::Kind;
+        switch (line.kind) {
+        case Kind::ResultsStart:
+            if (!results) {
+                noResults();
+                return;
             }
+            inResults = true;
+            heading(L(lines::kResults_5));
             continue;
-        }
-        // The designed banner lines and the leading quote: the report has its own headings.
-        if (trimmed.isEmpty() || trimmed == QLatin1String("'") || trimmed.startsWith(QLatin1String("---  ---  ---")))
+        case Kind::Gap:
+            m_y += mm(1.5);
             continue;
-        if (trimmed == QLatin1String("---  ---")) {
+        case Kind::Banner: // the report has its own headings
+            continue;
+        case Kind::Separator:
             m_y += mm(1);
             continue;
-        }
-        const int tab = int(line.indexOf(QLatin1Char('\t')));
-        if (tab < 0) {
-            if (emptyLines >= 2) {
+        case Kind::Heading:
+        case Kind::Note: {
+            const QString trimmed = line.label.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            if (inResults) {
                 // "Results:" stands under the report's own results heading; the other lines
                 // there are the notes the window shows under its results.
-                if (trimmed != L(lines::kResults_106).trimmed()) {
+                if (line.role != ReportLine::Role::ResultsCaption) {
                     m_y += mm(0.5);
                     paragraph(normal, withMicroSign(trimmed), mm(2));
                     m_y += mm(0.5);
@@ -193,15 +194,17 @@ void ReportWriter::reportTable() {
             m_y += lh;
             continue;
         }
-        const QString label = withMicroSign(line.left(tab).trimmed());
+        case Kind::Row:
+            break;
+        }
+        const QString label = withMicroSign(line.label.trimmed());
         // A material's name stands as the user gave it; units take the micro sign.
-        const bool name = label == L(lines::kMaterial1).trimmed() || label == L(lines::kMaterial2).trimmed();
-        const QString value = name ? line.mid(tab + 1).trimmed() : withMicroSign(line.mid(tab + 1).trimmed());
+        const bool name = line.role == ReportLine::Role::MaterialName;
+        const QString value = name ? line.value.trimmed() : withMicroSign(line.value.trimmed());
         // Under a sliding friction the window hides the tangential stiffness rows: the engine
         // computes none then, and the numbers kept are those of an earlier calculation.
         if (!s.shownResults(s.options().lineContact).tangential.defined &&
-            (label == L(lines::kTangentialStiffnessCx_346).trimmed() ||
-             label == L(lines::kTangentialStiffnessCy_347).trimmed()))
+            line.role == ReportLine::Role::StiffnessAlongXY)
             continue;
         const double labelWidth = mm(95);
         const double valueWidth = right() - left() - labelWidth;
@@ -249,7 +252,7 @@ void ReportWriter::reportTable() {
             m_painter.fillRect(QRectF(left(), m_y, right() - left(), pad), band);
         m_y += pad;
     }
-    if (!results && emptyLines < 2)
+    if (!results && !inResults)
         noResults();
     if (results)
         freeRollingRows(lh);

@@ -172,7 +172,7 @@ void ReportWriter::contours() {
             ok = calcSlipField(*slip, nu, true, kResolution, field, s.engineHost());
             if (ok) {
                 (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(field.grid);
-                (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = field.extremes;
+                (body == 1 ? g.contourExtremes1 : g.contourExtremes2) = field.extremes;
             }
         } else if (line) {
             int resolution = kResolution;
@@ -181,7 +181,7 @@ void ReportWriter::contours() {
             ok = calcBodyI(g, s.pointEngine().state(), nu, in.uFric, body, kResolution, s.circular(), s.engineHost());
         }
         ContourExtremes ext;
-        const std::string& extremes = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
+        const std::optional<FieldExtremes>& extremes = body == 1 ? g.contourExtremes1 : g.contourExtremes2;
         if (!ok || !GetMinMaxVal(extremes, kMises, ext.minimum, ext.maximum, ext.maxPoint, ext.minPoint))
             continue;
         const StressGrid& field = body == 1 ? g.CombiNT1 : g.CombiNT2;

@@ -2,6 +2,7 @@
 #include "run/displayunits.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace calvoro {
 
@@ -89,6 +90,20 @@ ResultBaseUnit resultBaseUnit(DisplayQuantity q, bool si) {
     default:
         return {0.0, std::string()};
     }
+}
+
+ResultBaseUnit forceResultUnit(double newtons, bool si) {
+    const ResultBaseUnit base = resultBaseUnit(DisplayQuantity::Force, si);
+    const double a = newtons < 0 ? -newtons : newtons;
+    if (!si || !(a <= std::numeric_limits<double>::max()))
+        return base;
+    if (a >= 1e4)
+        return {1e3 * base.divisor, "k" + base.caption};
+    if (a >= 1)
+        return base;
+    if (a >= 1e-3)
+        return {1e-3 * base.divisor, "m" + base.caption};
+    return {1e-6 * base.divisor, "\xc2\xb5" + base.caption};
 }
 
 } // namespace calvoro

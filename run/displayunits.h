@@ -78,4 +78,9 @@ struct ResultBaseUnit {
 };
 ResultBaseUnit resultBaseUnit(DisplayQuantity q, bool si);
 
+// The unit the result texts show a force in, and its divisor: in SI the prefix by magnitude (kN
+// from 10 kN, N from 1 N, mN from 1 mN, µN below), in imperial units lbf; N for a force that is
+// not finite.
+ResultBaseUnit forceResultUnit(double newtons, bool si);
+
 } // namespace calvoro

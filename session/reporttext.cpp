@@ -25,11 +25,21 @@ public:
     explicit ReportBuilder(const CalculationSession& session) : s(session), si(session.unitsSI()) {}
 
     QString L(int n) const { return s.line(n); }
-    void add(const QString& line) { m_text += line + QStringLiteral("\r\n"); }
+    void add(ReportLine::Kind kind, const QString& label, const QString& value = QString(),
+             ReportLine::Role role = ReportLine::Role::Plain) {
+        m_lines.push_back({kind, label, value, role});
+    }
+    void row(const QString& label, const QString& value, ReportLine::Role role = ReportLine::Role::Plain) {
+        add(ReportLine::Kind::Row, label, value, role);
+    }
+    void heading(const QString& text, ReportLine::Role role = ReportLine::Role::Plain) {
+        add(ReportLine::Kind::Heading, text, QString(), role);
+    }
+    void separator() { add(ReportLine::Kind::Separator, kSeparator); }
     // Label, tab, the value as shown, blank, its unit.
     void shown(const QString& label, double value, DisplayQuantity q, const QString& tail = QString()) {
         const ShownValue v = formatResult(si, value, q);
-        add(label + kTab + v.number + QLatin1Char(' ') + v.unit + tail);
+        row(label, v.number + QLatin1Char(' ') + v.unit + tail);
     }
     void shown(int labelLine, double value, DisplayQuantity q, const QString& tail = QString()) {
         shown(L(labelLine), value, q, tail);
@@ -44,47 +54,47 @@ public:
     void input(const QString& label, InputField f, Quantity q) {
         // An optional box left empty (the maximum stresses, D1, D2) gets no unit without a number.
         const QString text = s.text(f);
-        add(label + kTab + (text.trimmed().isEmpty() ? QString() : text + QLatin1Char(' ') + unitCaption(q, si)));
+        row(label, text.trimmed().isEmpty() ? QString() : text + QLatin1Char(' ') + unitCaption(q, si));
     }
     void radius(const QString& label, bool infinite, InputField f) {
         if (infinite)
-            add(label + kTab + L(lines::kInfinite_119));
+            row(label, L(lines::kInfinite_119));
         else
             input(label, f, Quantity::Length);
     }
     void material(int labelLine, int body) {
         const QString name = s.materialIndex(body) > 0 ? oneLineText(s.materialName(body)) : L(lines::kManualInput);
-        add(L(labelLine) + kTab + name);
+        row(L(labelLine), name, ReportLine::Role::MaterialName);
     }
     void roughness() {
-        add(kSeparator);
+        separator();
         input(L(lines::kSurfaceRoughnessOfBody1), InputField::Ra1, Quantity::Roughness);
         input(L(lines::kSurfaceRoughnessOfBody2), InputField::Ra2, Quantity::Roughness);
-        add(kSeparator);
+        separator();
     }
     void slip(bool withDirection) {
         if (!s.options().tangentialLoad) {
-            add(L(lines::kSlip) + kTab + L(lines::kNo));
+            row(L(lines::kSlip), L(lines::kNo));
             return;
         }
         QString yes = L(lines::kYes);
         if (withDirection)
             yes += (s.largerAxisAlongX() ? QStringLiteral(" (Y-") : QStringLiteral(" (X-")) + L(lines::kDirection);
-        add(L(lines::kSlip) + kTab + yes);
+        row(L(lines::kSlip), yes);
         const int mode = s.options().slipMode;
         const bool slipStage = s.slipStageRequested();
         if (slipStage)
-            add(L(kSlipOptionLine) + kTab + L(lines::slipOptionLine(mode)));
+            row(L(kSlipOptionLine), L(lines::slipOptionLine(mode)));
         if (mode != kSlipNone)
-            add(L(lines::kCoefficientOfFriction_129) + kTab + s.text(InputField::Friction));
+            row(L(lines::kCoefficientOfFriction_129), s.text(InputField::Friction));
         if (slipStage)
-            add(L(kTangentialForceLine) + kTab + s.text(InputField::Ftan) + QLatin1Char(' ') +
-                unitCaption(Quantity::Force, si));
+            row(L(kTangentialForceLine),
+                s.text(InputField::Ftan) + QLatin1Char(' ') + unitCaption(Quantity::Force, si));
     }
     // A result without a finite value (the no-slip edge stresses), or the value as shown.
     void shownOrUnbounded(const QString& label, bool unbounded, double value, DisplayQuantity q) {
         if (unbounded)
-            add(label + kTab + L(kUnboundedLine));
+            row(label, L(kUnboundedLine));
         else
             shown(label, value, q);
     }
@@ -105,15 +115,16 @@ public:
             shown(L(kTangentialDisplacementLine) + equals, sol.dblDeltaT, DisplayQuantity::SmallLength, onset);
             shown(L(kTangentialStiffnessLoadLine) + equals, sol.dblCtLoad, DisplayQuantity::Stiffness);
         } else {
-            add(L(kTangentialDisplacementLine) + equals + kTab + L(kDisplacementNeedsDatumLine));
+            row(L(kTangentialDisplacementLine) + equals, L(kDisplacementNeedsDatumLine));
         }
         shown(L(kDissipatedEnergyLine) + equals, sol.dblFrettingEnergy, DisplayQuantity::Energy, onset);
         if (sol.mode == SlipMode::Partial && sol.verdict == SlipVerdict::FullSlip)
-            add(L(kFullSlipLine));
+            add(ReportLine::Kind::Note, L(kFullSlipLine));
         if (t.edgeUnbounded) {
             const ShownValue from = formatResult(si, t.depthFrom, DisplayQuantity::SmallLength);
             const ShownValue to = formatResult(si, t.depthTo, DisplayQuantity::SmallLength);
-            add(L(kNoSlipEdgeLine)
+            add(ReportLine::Kind::Note,
+                L(kNoSlipEdgeLine)
                     .arg(from.number + QLatin1Char(' ') + from.unit, to.number + QLatin1Char(' ') + to.unit));
         }
     }
@@ -121,18 +132,18 @@ public:
     void lubrication() {
         if (!lubricated())
             return;
-        add(kSeparator);
-        add(L(lines::kLubricationType) + kTab + L(lines::lubricationRegimeLine(s.options().lubrication)));
-        add(L(lines::kNrOfLoadCyclesBody1) + kTab + s.loadCyclesText(1));
-        add(L(lines::kNrOfLoadCyclesBody2) + kTab + s.loadCyclesText(2));
+        separator();
+        row(L(lines::kLubricationType), L(lines::lubricationRegimeLine(s.options().lubrication)));
+        row(L(lines::kNrOfLoadCyclesBody1), s.loadCyclesText(1));
+        row(L(lines::kNrOfLoadCyclesBody2), s.loadCyclesText(2));
     }
     // A depth coordinate of a maximum, m, as a length with its unit.
     void depth(int labelLine, double metres) {
         const ShownValue v = formatResult(si, metres, DisplayQuantity::SmallLength);
-        add(L(labelLine) + kTab + v.number + QLatin1Char(' ') + v.unit);
+        row(L(labelLine), v.number + QLatin1Char(' ') + v.unit);
     }
     void force() {
-        add(L(lines::kForceFn) + kTab + s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si));
+        row(L(lines::kForceFn), s.text(InputField::Fn) + QLatin1Char(' ') + unitCaption(Quantity::Force, si));
     }
     // The shear maxima of both bodies with their depths, then the von Mises maxima with
     // theirs; the depths only when the maxima were computed.
@@ -156,14 +167,14 @@ public:
         if (!lubricated())
             return;
         // Body 1 keeps one blank of a trailing separator, body 2 loses all of it.
-        QString line1 = L(lines::kMinimumRequiredHardnessBody1) + kTab + hardnessText(h, 0);
-        if (line1.endsWith(QLatin1String("  ")))
-            line1.chop(3);
-        QString line2 = L(lines::kMinimumRequiredHardnessBody2) + kTab + hardnessText(h, 3);
-        if (line2.endsWith(QLatin1String("  ")))
-            line2.chop(4);
-        add(line1);
-        add(line2);
+        QString value1 = hardnessText(h, 0);
+        if (value1.endsWith(QLatin1String("  ")))
+            value1.chop(3);
+        QString value2 = hardnessText(h, 3);
+        if (value2.endsWith(QLatin1String("  ")))
+            value2.chop(4);
+        row(L(lines::kMinimumRequiredHardnessBody1), value1);
+        row(L(lines::kMinimumRequiredHardnessBody2), value2);
     }
     // "HB<v> ;  HV<v> ;  HRC<v>", each part only when its row is shown (a value above 0);
     // beyond every scale all three are 0, and without a value there is none.
@@ -185,36 +196,39 @@ public:
     }
     // A tangential stiffness, or 0 without one.
     void stiffness(int labelLine, double stiffness, const QString& unitOfZero) {
+        const std::size_t at = m_lines.size();
         if (stiffness != 0)
             shown(labelLine, stiffness, DisplayQuantity::Stiffness);
         else
-            add(L(labelLine) + kTab + QStringLiteral("0 ") + unitOfZero);
+            row(L(labelLine), QStringLiteral("0 ") + unitOfZero);
+        if (labelLine == lines::kTangentialStiffnessCx_346 || labelLine == lines::kTangentialStiffnessCy_347)
+            m_lines[at].role = ReportLine::Role::StiffnessAlongXY;
     }
 
-    QString text() const { return m_text; }
+    std::vector<ReportLine> lines() const { return m_lines; }
     const CalculationSession& s;
     const bool si;
 
 private:
-    QString m_text;
+    std::vector<ReportLine> m_lines;
 };
 
 void pointPart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
     const SessionOptions& o = s.options();
     const RunResults& res = s.shownResults(false);
-    r.add(r.L(lines::kPointContactDimensions));
+    r.heading(r.L(lines::kPointContactDimensions));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R12 ="), o.infinite12, InputField::R12);
     r.radius(QStringLiteral("R21 ="), o.infinite21, InputField::R21);
     r.radius(QStringLiteral("R22 ="), o.infinite22, InputField::R22);
-    r.add(r.L(lines::kAngle_101) + kTab + s.text(InputField::Angle) + r.L(lines::kDegrees_120));
+    r.row(r.L(lines::kAngle_101), s.text(InputField::Angle) + r.L(lines::kDegrees_120));
     r.roughness();
     r.force();
     r.slip(true);
     r.lubrication();
-    r.add(QString());
-    r.add(r.L(lines::kResults_106));
+    r.add(ReportLine::Kind::ResultsStart, QString());
+    r.heading(r.L(lines::kResults_106), ReportLine::Role::ResultsCaption);
     r.shown(lines::kContactRadiusA_107, res.a, DisplayQuantity::SmallLength);
     r.shown(lines::kContactRadiusB_108, res.b, DisplayQuantity::SmallLength);
     r.shown(lines::kHertzContactStress_110, res.p0, DisplayQuantity::Stress);
@@ -255,7 +269,7 @@ void pointPart(ReportBuilder& r) {
 void linePart(ReportBuilder& r) {
     const CalculationSession& s = r.s;
     const RunResults& res = s.shownResults(true);
-    r.add(r.L(lines::kLineContactDimensions));
+    r.heading(r.L(lines::kLineContactDimensions));
     r.input(QStringLiteral("R11 ="), InputField::R11, Quantity::Length);
     r.radius(QStringLiteral("R21 ="), s.options().infinite21, InputField::R21);
     r.input(r.L(lines::kLength_104), InputField::Length, Quantity::Length);
@@ -265,7 +279,7 @@ void linePart(ReportBuilder& r) {
     r.force();
     r.slip(false);
     r.lubrication();
-    r.add(QString());
+    r.add(ReportLine::Kind::ResultsStart, QString());
     r.shown(lines::kHalfContactWidth, res.b, DisplayQuantity::SmallLength);
     r.shown(lines::kHertzContactStress_110, res.p0, DisplayQuantity::Stress);
     r.subsurface(res, QString());
@@ -288,25 +302,32 @@ QString oneLineText(const QString& text) {
     return t.replace(breaks, QStringLiteral(" "));
 }
 
-QString MakeTextString(const CalculationSession& s) {
+std::vector<ReportLine> reportLines(const CalculationSession& s) {
     ReportBuilder r(s);
-    r.add(r.L(lines::kINPUT));
-    r.add(r.L(lines::kMaterials));
+    r.add(ReportLine::Kind::Banner, r.L(lines::kINPUT));
+    r.heading(r.L(lines::kMaterials));
     r.material(lines::kMaterial1, 1);
     r.input(QStringLiteral("E1 ="), InputField::E1, Quantity::Modulus);
-    r.add(QStringLiteral("Nu1 =") + kTab + s.text(InputField::Nu1));
+    r.row(QStringLiteral("Nu1 ="), s.text(InputField::Nu1));
     r.input(r.L(lines::kSigmaMax1), InputField::SigmaMax1, Quantity::Stress);
-    r.add(QString());
+    r.add(ReportLine::Kind::Gap, QString());
     r.material(lines::kMaterial2, 2);
     r.input(QStringLiteral("E2 ="), InputField::E2, Quantity::Modulus);
-    r.add(QStringLiteral("Nu2 =") + kTab + s.text(InputField::Nu2));
+    r.row(QStringLiteral("Nu2 ="), s.text(InputField::Nu2));
     r.input(r.L(lines::kSigmaMax2), InputField::SigmaMax2, Quantity::Stress);
-    r.add(kSeparator);
+    r.separator();
     if (s.options().lineContact)
         linePart(r);
     else
         pointPart(r);
-    return r.text();
+    return r.lines();
+}
+
+QString MakeTextString(const CalculationSession& s) {
+    QString text;
+    for (const ReportLine& l : reportLines(s))
+        text += (l.kind == ReportLine::Kind::Row ? l.label + kTab + l.value : l.label) + QStringLiteral("\r\n");
+    return text;
 }
 
 } // namespace calvoro

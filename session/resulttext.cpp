@@ -111,30 +111,32 @@ Row siStressOrStiffness(double v, const QString& key) {
     return {key, v, expMinus};
 }
 
+// v in N. The unit is the table's prefix for the force (the graph's axis divides by it); the
+// number keeps the arithmetic it always had.
 Row siForce(double v) {
-    const QString newton = caption(DisplayQuantity::Force, true);
+    const QString unit = QString::fromStdString(forceResultUnit(v, true).caption);
     const double a = std::fabs(v);
     if (a >= 1e6)
-        return {"kN", v / 1000, a > 1e8 ? expMinus : fixed(2)};
+        return {unit, v / 1000, a > 1e8 ? expMinus : fixed(2)};
     if (a >= 1e5)
-        return {"kN", v / 1000, fixed(1)};
+        return {unit, v / 1000, fixed(1)};
     if (a >= 1e4)
-        return {"kN", v / 1000, fixed(2)};
+        return {unit, v / 1000, fixed(2)};
     if (a >= 100)
-        return {newton, v, fixed(1)};
+        return {unit, v, fixed(1)};
     if (a >= 10)
-        return {newton, v, fixed(2)};
+        return {unit, v, fixed(2)};
     if (a >= 1)
-        return {newton, v, fixed(3)};
+        return {unit, v, fixed(3)};
     if (a >= 0.1)
-        return {"mN", v * 1000, fixed(1)};
+        return {unit, v * 1000, fixed(1)};
     if (a >= 0.01)
-        return {"mN", v * 1000, fixed(2)};
+        return {unit, v * 1000, fixed(2)};
     if (a >= 0.001)
-        return {"mN", v * 1000, fixed(3)};
+        return {unit, v * 1000, fixed(3)};
     if (a >= 1e-5)
-        return {micro + "N", v * 1e6, fixed(0)};
-    return {micro + "N", v * 1e6, fixed(3)};
+        return {unit, v * 1e6, fixed(0)};
+    return {unit, v * 1e6, fixed(3)};
 }
 
 // m in metres: inches, mil and microinches as the inputs and the sweeps have them.

@@ -143,14 +143,11 @@ void CalculationSession::judgeAllowedStresses() {
     const bool line = m_options.lineContact;
     RunResults& shown = line ? m_shownLine : m_shownPoint;
     const RunInputs in = runInputs();
-    std::vector<std::string> exceeded;
-    if (allowedStressExceeded(in.allowedStress1, shown.maxima[0].mises.stress))
-        exceeded.push_back("Sigma1");
-    if (allowedStressExceeded(in.allowedStress2, shown.maxima[1].mises.stress))
-        exceeded.push_back("Sigma2");
+    const BodyFlags exceeded = {allowedStressExceeded(in.allowedStress1, shown.maxima[0].mises.stress),
+                                allowedStressExceeded(in.allowedStress2, shown.maxima[1].mises.stress)};
     for (ValidityVerdicts* v : {&m_verdicts, &shown.verdicts}) {
         v->sigmaExceeded = exceeded;
-        v->stressOK = exceeded.empty();
+        v->stressOK = !anyFlag(exceeded);
     }
     // The messages keep their order: those of the maximum stresses come before the slip's and
     // the film's.
@@ -163,10 +160,11 @@ void CalculationSession::judgeAllowedStresses() {
     auto at = std::find_if(w.begin(), w.end(), [](const RunWarning& x) {
         return x.kind == WarningKind::PartialSlipSlides || x.kind == WarningKind::FilmEllipticity;
     });
-    for (const std::string& name : exceeded) {
-        at = w.insert(at, {name == "Sigma1" ? WarningKind::StressExceeded1 : WarningKind::StressExceeded2, -1});
-        ++at;
-    }
+    for (int body : {0, 1})
+        if (exceeded[body]) {
+            at = w.insert(at, {body == 0 ? WarningKind::StressExceeded1 : WarningKind::StressExceeded2, -1});
+            ++at;
+        }
     if (m_last.contact == shown.contact && m_last.succeeded()) {
         m_last.verdicts = shown.verdicts;
         m_last.warnings = shown.warnings;

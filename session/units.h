@@ -7,6 +7,9 @@
 
 namespace calvoro {
 
+// The unit system the window shows and takes numbers in (the designed "SI" and "Imperial").
+enum class UnitSystem { SI, Imperial };
+
 // The quantities typed into the main window's boxes.
 enum class Quantity {
     Length,    // radii, length, datum distances: mm or in

@@ -170,7 +170,7 @@ LineFigure sweepFigure(const SweepData& d, const QStringList& lines, bool si, st
 
 QStringList sweepFigureCaption(const SweepData& d, const ExportDescription& description, const QStringList& lines,
                                bool si) {
-    QStringList out = exportDescriptionLines(description).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList out = exportDescriptionList(description);
     // The film computed at the points: its lubricant, speeds and roughness belong to the case.
     if (d.base.film)
         out << sweepFilmDescription(*d.base.film, d.base.contact == ContactKind::Line, si);

@@ -3,8 +3,10 @@
 // surface axes, surface deflection, the force-approach curve and the per-body full-slip
 // fields, with the maxima found while sampling. SI units (m, N, Pa); a point at depth z is
 // stored with the coordinate -z, compressive stresses are negative.
+#include "engine/fieldextremes.h"
 #include "engine/stressgrid.h"
 
+#include <optional>
 #include <string>
 
 namespace calvoro {
@@ -110,9 +112,10 @@ struct GraphData {
     ZMaxima maxima;
 
     // Full-slip fields per body, as the contour plots read them (rows x, z, sigma_x,
-    // sigma_z, sigma_y, tau_xz, T1, von Mises, T2), their extremes texts and maxima.
+    // sigma_z, sigma_y, tau_xz, T1, von Mises, T2), their extremes (the numbers of the designed
+    // extremes texts sMinMaxContour1/2; none before a field was computed) and maxima.
     StressGrid CombiNT1, CombiNT2;
-    std::string sMinMaxContour1, sMinMaxContour2;
+    std::optional<FieldExtremes> contourExtremes1, contourExtremes2;
     TractionMaxima traction1, traction2;
     bool bBody1Done = false, bBody2Done = false;
 

@@ -166,12 +166,12 @@ bool calcBodyLine(GraphData& g, const LineContactState& state, double nu, double
     // The full-slip stage writes its grids into the state it is given: a copy keeps the engine's own.
     LineContactState work = state;
     TractionMaxima t;
-    std::string extremes;
+    FieldExtremes extremes;
     done = calcFullSlip(work, nu, uFric, t.dTractShearMax, t.dTractShearDepth, t.dMisesMax, t.dTractMisesDepth, true,
                         extremes, body, resolution, host);
     if (done) {
         (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(body == 1 ? work.CombiNTline1 : work.CombiNTline2);
-        (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = extremes;
+        (body == 1 ? g.contourExtremes1 : g.contourExtremes2) = extremes;
         (body == 1 ? g.traction1 : g.traction2) = t;
     }
     return done;

@@ -27,7 +27,7 @@ void calcFdZline(GraphData& g, const LineContactEngine& engine, const Calculatio
 
 // Full-slip field of one body (1 or 2) of a line contact with friction uFric. resolution 1 high,
 // 2 standard, 3 low (0 becomes 2 and is written back). Works on a copy of the engine state; on
-// success the grid goes to CombiNT1/2, the extremes text to sMinMaxContour1/2, the maxima to
+// success the grid goes to CombiNT1/2, the extremes to contourExtremes1/2, the maxima to
 // traction1/2 and the body's done flag is set; on failure the done flag is cleared.
 bool calcBodyLine(GraphData& g, const LineContactState& state, double nu, double uFric, int body, int& resolution,
                   const EngineHost& host);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -78,13 +77,10 @@ PointContactSize pointContactSize(const CalculationResults& res) {
     c.a = res.dblRadiusA;
     c.b = res.dblRadiusB;
     c.p0 = res.dblSigmaMax;
-    std::stringstream text(res.sDepth);
-    std::string field;
-    for (int n = 0; n < 4 && std::getline(text, field, ';'); ++n) {
-        const double d = vbVal(field);
-        if (std::isfinite(d))
-            c.deepest = std::max(c.deepest, std::abs(d));
-    }
+    if (res.depthsGiven)
+        for (double z : res.depthZ)
+            if (std::isfinite(z))
+                c.deepest = std::max(c.deepest, std::abs(z));
     return c;
 }
 
@@ -457,40 +453,31 @@ bool calcBodyI(GraphData& g, const PointContactState& state, double nu, double u
     // Body 0 keeps no copy of the grid: it is taken from the working grid instead.
     PointContactState work = state;
     TractionMaxima t;
-    std::string extremes;
+    FieldExtremes extremes;
     done = calcFullSlipCirc(work, nu, uFric, t.dTractShearMax, t.dTractShearDepth, t.dMisesMax, t.dTractMisesDepth,
                             true, 0, extremes, resolution, circular, host);
     if (done) {
         (body == 1 ? g.CombiNT1 : g.CombiNT2) = std::move(work.CombiNT);
-        (body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2) = extremes;
+        (body == 1 ? g.contourExtremes1 : g.contourExtremes2) = extremes;
         (body == 1 ? g.traction1 : g.traction2) = t;
     }
     return done;
 }
 
-bool GetMinMaxVal(const std::string& extremes, int component, double& minimum, double& maximum, int& pointOfMaximum,
-                  int& pointOfMinimum) {
-    // Position of the minimum in the 30-field text for components 2 to 8 (sigma_x, sigma_z, sigma_y,
-    // tau_xz, T1, von Mises, T2); the maximum follows it, their points are 16 further on.
-    static const int minimumAt[9] = {-1, -1, 0, 2, 4, 10, 6, 8, 12};
-    if (component < 2 || component > 8)
+bool GetMinMaxVal(const std::optional<FieldExtremes>& extremes, int component, double& minimum, double& maximum,
+                  int& pointOfMaximum, int& pointOfMinimum) {
+    // The quantity of components 2 to 8 (sigma_x, sigma_z, sigma_y, tau_xz, T1, von Mises, T2).
+    using Q = FieldExtremes::Quantity;
+    static const Q quantity[9] = {Q::SigmaX, Q::SigmaX, Q::SigmaX,   Q::SigmaZ, Q::SigmaY,
+                                  Q::TauXZ,  Q::T1,     Q::VonMises, Q::T2};
+    if (component < 2 || component > 8 || !extremes)
         return false;
-    const int at = minimumAt[component];
-    std::vector<std::string> fields;
-    std::stringstream text(extremes);
-    std::string field;
-    while (fields.size() < 40 && std::getline(text, field, ';'))
-        fields.push_back(field);
-    if (fields.size() < 30)
-        return false;
-    const double values[4] = {vbVal(fields[at]), vbVal(fields[at + 1]), vbVal(fields[at + 16]), vbVal(fields[at + 17])};
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    minimum = values[0];
-    maximum = values[1];
-    pointOfMinimum = static_cast<int>(std::lround(values[2]));
-    pointOfMaximum = static_cast<int>(std::lround(values[3]));
+    const Q q = quantity[component];
+    // The colour scale has always been valued at the digits the extremes text kept.
+    minimum = fifteenDigits(extremes->minimum(q));
+    maximum = fifteenDigits(extremes->maximum(q));
+    pointOfMinimum = extremes->minimumAt(q);
+    pointOfMaximum = extremes->maximumAt(q);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "graphs/sampling/graphdata.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace calvoro {
@@ -23,7 +24,7 @@ struct PointContactSize {
     double a = 0, b = 0, p0 = 0;
     double deepest = 0;
 };
-// The size of an engine's results; the depths come from its depth list.
+// The size of an engine's results; the depths are its four depths of the maxima (depthZ).
 PointContactSize pointContactSize(const CalculationResults& res);
 
 // Stresses along the depth axis below the centre for both bodies into StressesZ (61 points
@@ -70,15 +71,15 @@ void FindMaxima(GraphData& g, const std::array<int, 8>& points, MaximaKind kind,
 
 // Full-slip field of one body (1 or 2) of a point contact, friction uFric, grid resolution
 // (1 high, 2 standard, 3 low). Works on a copy of the engine state; on success the grid goes
-// to CombiNT1/2, the extremes text to sMinMaxContour1/2, the maxima to traction1/2 and the
+// to CombiNT1/2, the extremes to contourExtremes1/2, the maxima to traction1/2 and the
 // body's done flag is set; on failure the done flag is cleared and the rest kept.
 bool calcBodyI(GraphData& g, const PointContactState& state, double nu, double uFric, int body, int resolution,
                bool circular, const EngineHost& host);
 
-// Reads the extremes text of a full-slip field for the contour component 2..8 (sigma_x,
-// sigma_z, sigma_y, tau_xz, T1, von Mises, T2): minimum, maximum and their grid points.
-// False for another component or a text without the 30 fields.
-bool GetMinMaxVal(const std::string& extremes, int component, double& minimum, double& maximum, int& pointOfMaximum,
-                  int& pointOfMinimum);
+// The extremes of a full-slip field for the contour component 2..8 (sigma_x, sigma_z, sigma_y,
+// tau_xz, T1, von Mises, T2): minimum, maximum and their grid points, the values with the 15
+// significant digits of the designed extremes text. False for another component or without a field.
+bool GetMinMaxVal(const std::optional<FieldExtremes>& extremes, int component, double& minimum, double& maximum,
+                  int& pointOfMaximum, int& pointOfMinimum);
 
 } // namespace calvoro

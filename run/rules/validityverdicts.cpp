@@ -30,16 +30,12 @@ constexpr double kMinDatumRatio = 2.5;
 constexpr int kStressExceededLine1 = 373;
 constexpr int kStressExceededLine2 = 374;
 
-bool listed(const std::vector<std::string>& list, const char* name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 } // namespace
 
 ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const CalculationResults& res,
                                        const ValidityContext& ctx, const ValidityVerdicts& previous) {
     ValidityVerdicts v = previous;
-    std::vector<std::string> tooSmall;
+    RadiusFlags tooSmall;
     v.lineRadiiOK = true;
 
     if (ctx.lineContact) {
@@ -48,11 +44,9 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
         const double b = res.dblContactWidth;
         if (b != 0)
             v.minRadiusRatio = std::min(std::fabs(in.dblR11 / b), std::fabs(in.dblR21 / b));
-        if (kRatioLimit * b > std::fabs(in.dblR11))
-            tooSmall.push_back("R1x");
-        if (kRatioLimit * b > std::fabs(in.dblR21))
-            tooSmall.push_back("R2x");
-        v.lineRadiiOK = tooSmall.empty();
+        tooSmall.R1x = kRatioLimit * b > std::fabs(in.dblR11);
+        tooSmall.R2x = kRatioLimit * b > std::fabs(in.dblR21);
+        v.lineRadiiOK = !tooSmall.any();
         if (in.dblR11 > 0 && in.dblR21 >= 0 && b != 0) {
             v.d1OK = !(in.dblD1 / b < kMinDatumRatio || in.dblD1 > in.dblR11);
             v.d2OK = !(in.dblD2 / b < kMinDatumRatio || in.dblD2 > in.dblR21);
@@ -74,38 +68,24 @@ ValidityVerdicts checkValidityVerdicts(const CalculationInputs& in, const Calcul
             v.minRadiusRatio = std::min(
                 {std::fabs(alongA1 / a), std::fabs(alongA2 / a), std::fabs(alongB1 / b), std::fabs(alongB2 / b)});
         if (a > std::fabs(alongA1) / kRatioLimit)
-            tooSmall.push_back(x ? "R1x" : "R1y");
+            (x ? tooSmall.R1x : tooSmall.R1y) = true;
         if (a > std::fabs(alongA2) / kRatioLimit)
-            tooSmall.push_back(x ? "R2x" : "R2y");
+            (x ? tooSmall.R2x : tooSmall.R2y) = true;
         if (b > std::fabs(alongB1) / kRatioLimit)
-            tooSmall.push_back(x ? "R1y" : "R1x");
+            (x ? tooSmall.R1y : tooSmall.R1x) = true;
         if (b > std::fabs(alongB2) / kRatioLimit)
-            tooSmall.push_back(x ? "R2y" : "R2x");
-        v.pointRadiiOK = tooSmall.empty();
+            (x ? tooSmall.R2y : tooSmall.R2x) = true;
+        v.pointRadiiOK = !tooSmall.any();
     }
-    v.radiiTooSmall = tooSmall;
+    v.radiusTooSmall = tooSmall;
 
-    v.emodTooLow.clear();
-    if (ctx.hardnessRequested) {
-        if (in.dblE1 < kMinHardnessModulus)
-            v.emodTooLow.push_back("E1");
-        if (in.dblE2 < kMinHardnessModulus)
-            v.emodTooLow.push_back("E2");
-    }
-
-    v.emodBeyondMaterial.clear();
-    if (in.dblE1 > kMaxMaterialModulus)
-        v.emodBeyondMaterial.push_back("E1");
-    if (in.dblE2 > kMaxMaterialModulus)
-        v.emodBeyondMaterial.push_back("E2");
-
-    v.sigmaExceeded.clear();
+    v.emodTooLow = {ctx.hardnessRequested && in.dblE1 < kMinHardnessModulus,
+                    ctx.hardnessRequested && in.dblE2 < kMinHardnessModulus};
+    v.emodBeyondMaterial = {in.dblE1 > kMaxMaterialModulus, in.dblE2 > kMaxMaterialModulus};
     auto given = [](bool has, double value) { return has ? std::optional<double>(value) : std::nullopt; };
-    if (allowedStressExceeded(given(ctx.hasSigmaMax1, ctx.sigmaMax1), ctx.misesMax1))
-        v.sigmaExceeded.push_back("Sigma1");
-    if (allowedStressExceeded(given(ctx.hasSigmaMax2, ctx.sigmaMax2), ctx.misesMax2))
-        v.sigmaExceeded.push_back("Sigma2");
-    v.stressOK = v.sigmaExceeded.empty();
+    v.sigmaExceeded = {allowedStressExceeded(given(ctx.hasSigmaMax1, ctx.sigmaMax1), ctx.misesMax1),
+                       allowedStressExceeded(given(ctx.hasSigmaMax2, ctx.sigmaMax2), ctx.misesMax2)};
+    v.stressOK = !anyFlag(v.sigmaExceeded);
     v.tangentialForceOK = !ctx.partialSlipSlides;
     v.lineRoughnessIgnored = ctx.lineContact && ctx.lineRoughnessIgnored;
     v.roughnessLeftOut = !ctx.lineContact && ctx.roughnessLeftOut;
@@ -189,13 +169,13 @@ std::vector<int> validityMessageLines(const CalculationInputs& in, const Calcula
                 lines.push_back(line);
         }
     }
-    if (ctx.hardnessRequested && !v.emodTooLow.empty())
+    if (ctx.hardnessRequested && anyFlag(v.emodTooLow))
         lines.push_back(modulusMessageLine(siUnits));
-    if (!v.emodBeyondMaterial.empty())
+    if (anyFlag(v.emodBeyondMaterial))
         lines.push_back(modulusBeyondMaterialLine(siUnits));
-    if (listed(v.sigmaExceeded, "Sigma1"))
+    if (v.sigmaExceeded[0])
         lines.push_back(stressExceededMessageLine(1));
-    if (listed(v.sigmaExceeded, "Sigma2"))
+    if (v.sigmaExceeded[1])
         lines.push_back(stressExceededMessageLine(2));
     if (!v.tangentialForceOK)
         lines.push_back(kFullSlipLine);

@@ -5,6 +5,7 @@
 // language lines of the messages the window shows for them. Lengths in m, moduli in Pa.
 #include "engine/calculation.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,16 +31,28 @@ struct ValidityContext {
     bool roughnessLeftOut = false;
 };
 
+// A flag per radius box a contact's size is judged against.
+struct RadiusFlags {
+    bool R1x = false, R1y = false, R2x = false, R2y = false;
+    bool any() const { return R1x || R1y || R2x || R2y; }
+    bool operator==(const RadiusFlags& o) const { return R1x == o.R1x && R1y == o.R1y && R2x == o.R2x && R2y == o.R2y; }
+};
+// A flag per body: index 0 for body 1, 1 for body 2.
+using BodyFlags = std::array<bool, 2>;
+inline bool anyFlag(const BodyFlags& flags) {
+    return flags[0] || flags[1];
+}
+
 struct ValidityVerdicts {
-    std::vector<std::string> radiiTooSmall; // "R1x", "R1y", "R2x", "R2y" below 3 x the contact size
-    double minRadiusRatio = 0;              // smallest radius / contact size; kept when it has no value
-    bool pointRadiiOK = true;               // no radius listed; each contact kind clears the other's flag
+    RadiusFlags radiusTooSmall; // the radius below 3 x the contact size along it
+    double minRadiusRatio = 0;  // smallest radius / contact size; kept when it has no value
+    bool pointRadiiOK = true;   // no radius listed; each contact kind clears the other's flag
     bool lineRadiiOK = true;
     bool d1OK = true; // D1 (D2) acceptable for the line stiffness model; kept when it cannot be judged
     bool d2OK = true;
-    std::vector<std::string> emodTooLow;         // "E1", "E2" below 1.4e11 Pa while a hardness is asked for
-    std::vector<std::string> emodBeyondMaterial; // "E1", "E2" above 1500 GPa: stiffer than any material
-    std::vector<std::string> sigmaExceeded;      // "Sigma1", "Sigma2": von Mises maximum above the maximum stress
+    BodyFlags emodTooLow{};         // E1, E2 below 1.4e11 Pa while a hardness is asked for
+    BodyFlags emodBeyondMaterial{}; // E1, E2 above 1500 GPa: stiffer than any material
+    BodyFlags sigmaExceeded{};      // the body's von Mises maximum above its maximum stress
     bool stressOK = true;
     bool tangentialForceOK = true;     // false: partial slip asked for, full slip computed
     bool lineRoughnessIgnored = false; // the roughness of a line contact did not count (see ValidityContext)

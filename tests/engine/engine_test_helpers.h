@@ -3,6 +3,7 @@
 // independently of the engine, the worked input cases, and small text utilities.
 #include "engine/calculation.h"
 #include "engine/constants.h"
+#include "engine/engineerror.h"
 #include "engine/pointcontactstate.h"
 
 #include <cctype>
@@ -103,8 +104,16 @@ inline bool finiteResults(const CalculationResults& r, std::string& bad) {
             bad = p.first;
             return false;
         }
-    for (const std::string* t :
-         {&r.sDepth, &r.sStressMaxLine, &r.strHardness, &r.sMinMaxContour1, &r.sMinMaxContour2}) {
+    for (const std::optional<FieldExtremes>* e : {&r.contourExtremes1, &r.contourExtremes2})
+        if (*e) {
+            try {
+                (*e)->requireFinite();
+            } catch (const EngineError&) {
+                bad = "contour extremes";
+                return false;
+            }
+        }
+    for (const std::string* t : {&r.sDepth, &r.sStressMaxLine, &r.strHardness}) {
         std::string lower;
         for (char c : *t)
             lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -27,7 +27,7 @@ namespace {
 
 struct Slip {
     double maxShear = 0, shearDepth = 0, maxMises = 0, misesDepth = 0;
-    std::string extremes;
+    FieldExtremes extremes;
 };
 
 bool fullSlip(PointContactState& s, double nu, double mu, bool graphsOpen, int body, int resolution, Slip& out,
@@ -115,8 +115,8 @@ TEST(FullSlipField, GridExtentsExtremesTextAndBodyCopies) {
         EXPECT_EQ(copy.data, g.data);
         EXPECT_TRUE(other.empty());
 
-        const std::vector<std::string> f = split(r.extremes, ';');
-        ASSERT_EQ(f.size(), 30u) << r.extremes;
+        const std::vector<std::string> f = split(r.extremes.text(), ';');
+        ASSERT_EQ(f.size(), 30u) << r.extremes.text();
         EXPECT_EQ(f[14], " 0");
         EXPECT_EQ(f[15], " 0");
         // Minimum and maximum of rows 2, 3, 4, 6, 7, 5, 8, each with its grid point.
@@ -194,12 +194,13 @@ TEST(FullSlipField, GraphGridWithoutResolutionFailsWithoutComputing) {
     ASSERT_TRUE(fullSlip(s, 0.3, 0.2, false, 1, 0, first, host));
     const std::vector<double> before = s.CombiNT.data;
     Slip r;
-    r.extremes = "unchanged";
+    r.extremes.start(FieldExtremes::SigmaX, -7, 7);
+    const FieldExtremes unchanged = r.extremes;
     EXPECT_FALSE(fullSlip(s, 0.3, 0.2, true, 1, 0, r, host));
     EXPECT_FALSE(fullSlip(s, 0.3, 0.2, true, 1, -3, r, host));
     EXPECT_EQ(s.CombiNT.data, before);
     EXPECT_EQ(s.CombiNT1.data, before);
-    EXPECT_EQ(r.extremes, "unchanged");
+    EXPECT_EQ(r.extremes, unchanged);
 }
 
 // Degenerate contacts end with a clean false or finite numbers, never NaN.
@@ -283,7 +284,7 @@ TEST(FullSlipField, EveryGridHoldsTheContactEdges) {
             if (c.graphsOpen) {
                 EXPECT_GE(g.at(0, g.cols - 1), 1.101449 * b);
             }
-            EXPECT_NEAR(vbVal(split(r.extremes, ';')[1]), edgeSx, 1e-7 * p0);
+            EXPECT_NEAR(vbVal(split(r.extremes.text(), ';')[1]), edgeSx, 1e-7 * p0);
         }
     }
 }
@@ -462,7 +463,7 @@ TEST(FullSlipField, MaximaWithoutAGridAreThoseOfTheResultsGrid) {
         EXPECT_EQ(searched.shearDepth, g.shearDepth);
         EXPECT_EQ(searched.misesDepth, g.misesDepth);
         // The grid points of the fourteen extremes (the text's last fourteen fields).
-        const std::vector<std::string> a = split(searched.extremes, ';'), f = split(g.extremes, ';');
+        const std::vector<std::string> a = split(searched.extremes.text(), ';'), f = split(g.extremes.text(), ';');
         ASSERT_EQ(a.size(), 30u);
         ASSERT_EQ(f.size(), 30u);
         EXPECT_EQ(std::vector<std::string>(a.begin() + 16, a.end()), std::vector<std::string>(f.begin() + 16, f.end()));

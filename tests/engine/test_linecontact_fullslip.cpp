@@ -49,7 +49,7 @@ TEST(LineStressField, SurfaceValuesOfNormalAndTangentialLoad) {
     EngineHost host;
     // x = -2b .. 2b in steps of b/2 at the surface (and one row below it).
     calcSubSurfN(st, 8, 1, -2 * b, 2 * b, 0, b, nu, host);
-    calcSubSurfT(st, 8, 1, -2 * b, 2 * b, 0, b, nu, mu, "Full", host);
+    calcSubSurfT(st, 8, 1, -2 * b, 2 * b, 0, b, nu, mu, TractionMode::Full, host);
     const StressGrid& n = st.StressesN;
     const StressGrid& t = st.StressesT;
     for (int ix = 0; ix <= 8; ++ix) {
@@ -85,7 +85,7 @@ TEST(LineStressField, SubsurfaceFormulasJoinTheSurfaceValues) {
     const int nx = 12;
     const double dz = 1e-8 * b;
     calcSubSurfN(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, host);
-    calcSubSurfT(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, mu, "Full", host);
+    calcSubSurfT(st, nx, 1, -1.5 * b, 1.5 * b, 0, dz, nu, mu, TractionMode::Full, host);
     for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
         for (int ix = 0; ix <= nx; ++ix) {
             SCOPED_TRACE(g->at(kX, 2 * ix) / b);
@@ -133,7 +133,7 @@ TEST(LineStressField, BothFieldsAreInEquilibrium) {
         SCOPED_TRACE(pt.name);
         LineContactState st = contact(1.0, 1.0);
         calcSubSurfN(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, host);
-        calcSubSurfT(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, 1.0, "Full", host);
+        calcSubSurfT(st, 2, 2, pt.x - h, pt.x + h, pt.z - h, pt.z + h, 0.3, 1.0, TractionMode::Full, host);
         for (const StressGrid* g : {&st.StressesN, &st.StressesT}) {
             auto v = [&](int r, int ix, int iz) { return g->at(r, ix * 3 + iz); };
             const double dSxDx = (v(kSx, 2, 1) - v(kSx, 0, 1)) / (2 * h);
@@ -150,11 +150,11 @@ TEST(LineStressField, CombinationExtremesAndMaxima) {
     LineContactState st = contact();
     EngineHost host;
     double shear = 0, shearAt = 0, mises = 0, misesAt = 0;
-    std::string text;
+    FieldExtremes text;
     int resolution = 0;
     ASSERT_TRUE(calcFullSlip(st, 0.3, 0.25, shear, shearAt, mises, misesAt, false, text, 1, resolution, host));
     const StressGrid& c = st.CombiNTline;
-    const std::vector<std::string> f = split(text, ';');
+    const std::vector<std::string> f = split(text.text(), ';');
     ASSERT_EQ(f.size(), 30u);
     EXPECT_EQ(vbVal(f[14]), 0.0);
     EXPECT_EQ(vbVal(f[15]), 0.0);
@@ -203,8 +203,8 @@ TEST(LineStressField, NoTractionLeavesTheNormalField) {
     struct Case {
         const char* name;
         double mu;
-        const char* mode;
-    } cases[] = {{"mu = 0", 0.0, "Full"}, {"partial slip mode", 0.3, "Partial"}};
+        TractionMode mode;
+    } cases[] = {{"mu = 0", 0.0, TractionMode::Full}, {"no traction mode", 0.3, TractionMode::None}};
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.name);
         LineContactState st = contact();
@@ -212,7 +212,7 @@ TEST(LineStressField, NoTractionLeavesTheNormalField) {
         calcSubSurfN(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host);
         calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, cs.mu, cs.mode, host);
         double s = 0, sz = 0, m = 0, mz = 0;
-        std::string text;
+        FieldExtremes text;
         ASSERT_TRUE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
         for (int p = 0; p < st.CombiNTline.cols; ++p)
             for (int r : {kSx, kSz, kSy, kTxz})
@@ -224,22 +224,24 @@ TEST(LineStressField, FieldsOfDifferentGridsAreNotCombined) {
     LineContactState st = contact();
     EngineHost host;
     calcSubSurfN(st, 20, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host);
-    calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 1e-4, 0.3, 0.3, "Full", host);
+    calcSubSurfT(st, 20, 10, -1e-4, 1e-4, 0, 1e-4, 0.3, 0.3, TractionMode::Full, host);
     double s = -1, sz = -1, m = -1, mz = -1;
-    std::string text = "kept";
+    FieldExtremes text;
+    text.start(FieldExtremes::SigmaX, -7, 7);
+    const FieldExtremes kept = text;
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
-    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(text, kept);
     EXPECT_EQ(s, -1);
     EXPECT_EQ(mz, -1);
     // A grid of another size as well.
-    calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host);
+    calcSubSurfT(st, 10, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, TractionMode::Full, host);
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
     // No intervals: no grid at all.
     EXPECT_TRUE(calcSubSurfN(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, host));
-    EXPECT_TRUE(calcSubSurfT(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, "Full", host));
+    EXPECT_TRUE(calcSubSurfT(st, 0, 10, -1e-4, 1e-4, 0, 8e-5, 0.3, 0.3, TractionMode::Full, host));
     EXPECT_TRUE(st.StressesN.empty());
     EXPECT_FALSE(CombiStressLine(st, 0.3, s, sz, m, mz, text, host));
-    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(text, kept);
 }
 
 TEST(LineFullSlip, SolverReportsTensionAndKeepsEachBodysField) {
@@ -251,7 +253,7 @@ TEST(LineFullSlip, SolverReportsTensionAndKeepsEachBodysField) {
         CalculationInputs in = steelCylinders(mu);
         in.dblNu2 = 0.25;
         CalculationResults out;
-        out.sMinMaxContour1 = "graph closed";
+        out.contourExtremes1.reset();
         ASSERT_TRUE(engine.calcLineHertz(in, fullSlip(), out));
         const LineContactState& st = engine.state();
         const double p0 = out.dblSigmaMax, b = out.dblContactWidth;
@@ -277,7 +279,7 @@ TEST(LineFullSlip, SolverReportsTensionAndKeepsEachBodysField) {
         const std::vector<std::string> s = split(out.sStressMaxLine, ';');
         EXPECT_EQ(vbVal(s[2]), vm1);
         EXPECT_EQ(vbVal(s[3]), vm2);
-        EXPECT_EQ(out.sMinMaxContour1, "graph closed");
+        EXPECT_FALSE(out.contourExtremes1) << "graph closed";
         EXPECT_TRUE(log.entries.empty());
     }
 }
@@ -295,7 +297,7 @@ TEST(LineFullSlip, FrictionlessSlipGivesTheNormalField) {
     EXPECT_EQ(out.sStressMaxLine, plain.sStressMaxLine);
     EXPECT_EQ(out.sDepth, plain.sDepth);
     double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
-    std::string extremes;
+    FieldExtremes extremes;
     int resolution = 0;
     ASSERT_TRUE(engine.calcFullSlip(0.3, 0.0, shear, shearDepth, mises, misesDepth, false, extremes, 1, resolution));
     const LineContactState& st = engine.state();
@@ -321,9 +323,9 @@ TEST(LineFullSlip, GraphWindowResolutionSetsTheGrid) {
         const double b = out.dblContactWidth;
         EXPECT_DOUBLE_EQ(g.at(kX, 0), -b * c.nx / (c.nx - 2 * c.beyond));
         EXPECT_DOUBLE_EQ(g.at(kZ, c.nz), b);
-        // With the window open both extremes texts go to it.
-        EXPECT_EQ(split(out.sMinMaxContour1, ';').size(), 30u);
-        EXPECT_EQ(split(out.sMinMaxContour2, ';').size(), 30u);
+        // With the window open both fields' extremes go to it.
+        EXPECT_EQ(split(out.contourExtremes1->text(), ';').size(), 30u);
+        EXPECT_EQ(split(out.contourExtremes2->text(), ';').size(), 30u);
     }
 }
 
@@ -333,7 +335,7 @@ TEST(LineFullSlip, GraphWindowRecomputesOneBody) {
     ASSERT_TRUE(engine.calcLineHertz(steelCylinders(0.3), fullSlip(), out));
     const std::vector<double> body2 = engine.state().CombiNTline2.data;
     double s, sz, m, mz;
-    std::string text;
+    FieldExtremes text;
     int resolution = 3;
     ASSERT_TRUE(engine.calcFullSlip(0.3, 0.3, s, sz, m, mz, true, text, 1, resolution));
     EXPECT_EQ(engine.state().CombiNTline1.cols, 153 * 77);
@@ -358,10 +360,10 @@ TEST(LineFullSlip, EveryGridHoldsTheEdgeAndTheResultsStayTheSame) {
             LineContactState st = contact(p0, b);
             EngineHost host;
             double shear = 0, shearDepth = 0, mises = 0, misesDepth = 0;
-            std::string text;
+            FieldExtremes text;
             int r = resolution;
             ASSERT_TRUE(calcFullSlip(st, 0.3, mu, shear, shearDepth, mises, misesDepth, graphsOpen, text, 1, r, host));
-            const std::vector<std::string> f = split(text, ';');
+            const std::vector<std::string> f = split(text.text(), ';');
             ASSERT_EQ(f.size(), 30u);
             EXPECT_NEAR(vbVal(f[1]), 2 * mu * p0, 1e-9 * p0);
             EXPECT_NEAR(st.CombiNTline1.at(kX, static_cast<int>(vbVal(f[17]))), -b, 1e-12 * b);
@@ -399,7 +401,7 @@ TEST(LineStressField, FarFromTheBandTheFieldIsThatOfItsTotalForce) {
         EngineHost host;
         host.errorLog = &log;
         calcSubSurfN(st, 1, 1, x, x, z, z, nu, host);
-        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, "Full", host);
+        calcSubSurfT(st, 1, 1, x, x, z, z, nu, mu, TractionMode::Full, host);
         ASSERT_TRUE(log.entries.empty()) << log.entries.front();
         // Flamant in long double, which holds R^4 of every point here.
         using Real = long double;

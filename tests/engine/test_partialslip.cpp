@@ -254,7 +254,7 @@ TEST(PartialSlipPoint, ApproachingMuPGivesTheFullSlipResults) {
     for (double nu : {c.in.dblNu1, c.in.dblNu2}) {
         SCOPED_TRACE(testing::Message() << "nu=" << nu);
         double shear, shearDepth, mises, misesDepth;
-        std::string extremes;
+        FieldExtremes extremes;
         ASSERT_TRUE(calcFullSlipCirc(st, nu, mu, shear, shearDepth, mises, misesDepth, false, 0, extremes, 1,
                                      c.res.bCircular, EngineHost()));
         struct Row {
@@ -307,7 +307,7 @@ TEST(PartialSlipPoint, NoForceGivesTheNormalLoadResults) {
         EXPECT_NEAR(s.dblFrettingEnergy, 0, 1e-30);
         for (bool graphsOpen : {false, true}) {
             double shear, shearDepth, mises, misesDepth;
-            std::string extremes;
+            FieldExtremes extremes;
             ASSERT_TRUE(calcFullSlipCirc(st, 0.3, 0, shear, shearDepth, mises, misesDepth, graphsOpen, 0, extremes, 3,
                                          false, EngineHost()));
             SlipField f;
@@ -522,7 +522,7 @@ TEST(PartialSlipLine, LimitsAndNoSlip) {
     LineContactState st = c.engine.state();
     for (double mu0 : {mu, 0.0}) {
         double shear, shearDepth, mises, misesDepth;
-        std::string extremes;
+        FieldExtremes extremes;
         int resolution = 0;
         ASSERT_TRUE(calcFullSlip(st, 0.3, mu0, shear, shearDepth, mises, misesDepth, false, extremes, 0, resolution,
                                  EngineHost()));

@@ -444,22 +444,22 @@ TEST(PointContact, TractionAndRollingBranches) {
     const auto& pr = slip.state().dblPointResults;
     EXPECT_EQ(out.sDepth, " " + vbStr(pr[1]) + "; " + vbStr(pr[3]) + "; " + vbStr(pr[5]) + "; " + vbStr(pr[7]));
     EXPECT_GT(out.dMisesMax1, noTraction.dMisesMax1) << "sliding friction raises the stresses";
-    EXPECT_TRUE(out.sMinMaxContour1.empty()) << "graph window closed";
+    EXPECT_FALSE(out.contourExtremes1) << "graph window closed";
     EXPECT_TRUE(slip.state().CombiNT1.empty()) << "the grids are the graph window's";
 
-    // Graph window open: the extremes texts go to the window.
+    // Graph window open: the fields' extremes go to the window.
     opt.bGraphsOpen = true;
     opt.iResol = 2;
     ASSERT_TRUE(slip.calcHertz(in, opt, out));
-    EXPECT_FALSE(out.sMinMaxContour1.empty());
-    EXPECT_FALSE(out.sMinMaxContour2.empty());
+    EXPECT_TRUE(out.contourExtremes1);
+    EXPECT_TRUE(out.contourExtremes2);
     // A resolution the field cannot use fails the field, not the run: the window keeps
-    // the extremes it shows instead of getting an empty text.
-    const std::string shown1 = out.sMinMaxContour1, shown2 = out.sMinMaxContour2;
+    // the extremes it shows instead of losing them.
+    const std::optional<FieldExtremes> shown1 = out.contourExtremes1, shown2 = out.contourExtremes2;
     opt.iResol = -1;
     EXPECT_TRUE(slip.calcHertz(in, opt, out));
-    EXPECT_EQ(out.sMinMaxContour1, shown1);
-    EXPECT_EQ(out.sMinMaxContour2, shown2);
+    EXPECT_EQ(out.contourExtremes1, shown1);
+    EXPECT_EQ(out.contourExtremes2, shown2);
     opt.iResol = 2;
 
     // Partial slip computes no maxima: the previous ones and their depths stay.

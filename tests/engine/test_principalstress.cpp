@@ -106,7 +106,7 @@ TEST(PrincipalStresses, AxisOfACircularContactWithoutFriction) {
     // Columns at x = -a, 0, a; depths 0..a in steps of a / 2000.
     ASSERT_TRUE(calcSubSurfCirc(s, 2, 2000, -a, a, 0, a, nu, 0, true, host));
     double shear, shearDepth, mises, misesDepth;
-    std::string extremes;
+    FieldExtremes extremes;
     ASSERT_TRUE(CombiStress(s, shear, shearDepth, mises, misesDepth, extremes, host));
     const StressGrid& g = s.CombiNT;
     ASSERT_EQ(g.rows, GridRowsWithPrincipal);
@@ -190,7 +190,7 @@ TEST(PrincipalStresses, TrueShearWhereT2OverstatesIt) {
         ASSERT_TRUE(
             calcSubSurfCirc(s, grid.nx, grid.nz, -grid.xEnd, grid.xEnd, 0, grid.zEnd, k.nu, mu, k.a == k.b, host));
         double shear, shearDepth, mises, misesDepth;
-        std::string extremes;
+        FieldExtremes extremes;
         ASSERT_TRUE(CombiStress(s, shear, shearDepth, mises, misesDepth, extremes, host));
         double t1 = 0, t2 = 0;
         for (int n = 0; n < s.CombiNT.cols; ++n) {
@@ -216,7 +216,7 @@ TEST(PrincipalStresses, LineContactAxisWithoutFriction) {
     st.dblSigmaMaxLine = p0;
     EngineHost host;
     double shear, shearDepth, mises, misesDepth;
-    std::string extremes;
+    FieldExtremes extremes;
     int resolution = 1;
     ASSERT_TRUE(calcFullSlip(st, nu, 0, shear, shearDepth, mises, misesDepth, true, extremes, 1, resolution, host));
     const StressGrid& g = st.CombiNTline;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 using calvoro::vbStr;
 using calvoro::vbVal;
 
@@ -38,6 +42,37 @@ TEST(TextFormat, ReadsBackWhatItWrites) {
         SCOPED_TRACE(v);
         EXPECT_DOUBLE_EQ(vbVal(vbStr(v)), std::stod(vbStr(v)));
         EXPECT_NEAR(vbVal(vbStr(v)), v, std::abs(v) * 1e-14);
+    }
+}
+
+// The numbers handed on in place of a text keep exactly the digits the text would have given
+// them: over every magnitude of both forms, on rounding halves, carries into the next power of
+// ten, and for values that are not finite.
+TEST(TextFormat, FifteenDigitsAreWhatTheTextReadsBack) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0), exponent(-320.0, 308.0);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.1 + 0.2,
+                                  999.99999999999994,
+                                  9.9999999999999995e-5,
+                                  123456789012345.67,
+                                  1.000000000000005,
+                                  2.5e-15,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  std::nan(""),
+                                  HUGE_VAL,
+                                  -HUGE_VAL};
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+        values.push_back(i % 2 ? -v : v);
+    }
+    for (double v : values) {
+        SCOPED_TRACE(vbStr(v));
+        const double viaText = vbVal(vbStr(v));
+        EXPECT_EQ(calvoro::fifteenDigits(v), viaText);
+        EXPECT_EQ(std::signbit(calvoro::fifteenDigits(v)), std::signbit(viaText));
     }
 }
 

@@ -215,14 +215,14 @@ TEST(GraphSamplingLine, FullSlipFieldOfEachBody) {
         ASSERT_EQ(grid.rows, GridRowsWithPrincipal);
         double lo = 0, hi = 0;
         int atHi = -1, atLo = -1;
-        ASSERT_TRUE(GetMinMaxVal(body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2, 7, lo, hi, atHi, atLo));
+        ASSERT_TRUE(GetMinMaxVal(body == 1 ? g.contourExtremes1 : g.contourExtremes2, 7, lo, hi, atHi, atLo));
         const double* vm = &grid.data[7 * static_cast<std::size_t>(grid.cols)];
         EXPECT_NEAR(hi, MaxValue(vm, grid.cols), 1e-6 * res.dblSigmaMax);
         EXPECT_NEAR(grid.at(7, atHi), hi, 1e-6 * res.dblSigmaMax);
         // The body's maxima are those of the results' grid, whatever the resolution.
         LineContactState results = engine.state();
         double shear, shearDepth, mises, misesDepth;
-        std::string text;
+        FieldExtremes text;
         int none = 0;
         ASSERT_TRUE(calcFullSlip(results, body == 1 ? in.dblNu1 : in.dblNu2, in.uFric, shear, shearDepth, mises,
                                  misesDepth, false, text, body, none, host));

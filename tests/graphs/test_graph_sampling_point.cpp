@@ -3,6 +3,7 @@
 // refinement, the deflection against the closure of the gap, the force-approach curve and the
 // full-slip field of one body with its extremes text.
 #include "engine/principalstress.h"
+#include "engine/common.h"
 #include "engine/functions.h"
 #include "engine/pointcontact.h"
 #include "engine/stressfield.h"
@@ -47,7 +48,7 @@ CalculationResults contact(double a, double b, double p0, double deepest) {
     r.dblRadiusA = a;
     r.dblRadiusB = b;
     r.dblSigmaMax = p0;
-    r.sDepth = vbStr(-deepest / 2) + "; " + vbStr(-deepest) + "; " + vbStr(-deepest / 3) + "; " + vbStr(0.0);
+    setDepths(r, -deepest / 2, -deepest, -deepest / 3, 0.0, true);
     return r;
 }
 
@@ -187,15 +188,15 @@ TEST(GraphSamplingPoint, CircularThresholdLeavesNoJump) {
             ASSERT_NEAR(ellipse.StressesZ.at(row, i), circle.StressesZ.at(row, i), 5e-5 * kP0) << row << " " << i;
 }
 
-// Depth range from the results' depth text, and the cases that sample nothing.
+// Depth range from the results' depths, and the cases that sample nothing.
 TEST(GraphSamplingPoint, DepthRangeAndRefusedInputs) {
     const EngineHost host;
     GraphData g;
     CalculationResults r = contact(kA, kA, kP0, 0);
-    r.sDepth = " 0; 0; 0; 0";
+    setDepths(r, 0, 0, 0, 0, true);
     ASSERT_TRUE(calcStressesZ(g, r, 0.3, 0.3, host));
     EXPECT_EQ(g.dZmax, 0.001) << "all depths 0: 1 mm";
-    r.sDepth = "-1.2E-04; -3E-05; -2.5E-04; -1E-04";
+    setDepths(r, -1.2e-4, -3e-5, -2.5e-4, -1e-4, true);
     ASSERT_TRUE(calcStressesZ(g, r, 0.3, 0.3, host));
     EXPECT_DOUBLE_EQ(g.dZmax, 5 * 2.5e-4);
     EXPECT_DOUBLE_EQ(g.StressesZ.at(ZCoord, 60), -5 * 2.5e-4);
@@ -417,7 +418,7 @@ TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
         ASSERT_TRUE(
             calcBodyI(g, engine.state(), body == 1 ? in.dblNu1 : in.dblNu2, in.uFric, body, 3, res.bCircular, host));
         const StressGrid& grid = body == 1 ? g.CombiNT1 : g.CombiNT2;
-        const std::string& text = body == 1 ? g.sMinMaxContour1 : g.sMinMaxContour2;
+        const std::optional<FieldExtremes>& extremes = body == 1 ? g.contourExtremes1 : g.contourExtremes2;
         const TractionMaxima& t = body == 1 ? g.traction1 : g.traction2;
         EXPECT_TRUE(body == 1 ? g.bBody1Done : g.bBody2Done);
         ASSERT_EQ(grid.rows, GridRowsWithPrincipal);
@@ -428,7 +429,7 @@ TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
             SCOPED_TRACE(component);
             double lo = 0, hi = 0;
             int atHi = -1, atLo = -1;
-            ASSERT_TRUE(GetMinMaxVal(text, component, lo, hi, atHi, atLo));
+            ASSERT_TRUE(GetMinMaxVal(extremes, component, lo, hi, atHi, atLo));
             ASSERT_TRUE(atLo >= 0 && atLo < grid.cols && atHi >= 0 && atHi < grid.cols);
             const double* row = &grid.data[static_cast<std::size_t>(component) * grid.cols];
             const double scale = res.dblSigmaMax;
@@ -448,26 +449,55 @@ TEST(GraphSamplingPoint, FullSlipFieldAndItsExtremes) {
     EXPECT_EQ(engine.state().CombiNT1.empty(), true) << "the engine's own grids are left alone";
 
     // A resolution the stage refuses: the body is not done, its previous field stays.
-    const std::string kept = g.sMinMaxContour1;
+    const std::optional<FieldExtremes> kept = g.contourExtremes1;
     EXPECT_FALSE(calcBodyI(g, engine.state(), in.dblNu1, in.uFric, 1, 0, res.bCircular, host));
     EXPECT_FALSE(g.bBody1Done);
-    EXPECT_EQ(g.sMinMaxContour1, kept);
+    EXPECT_EQ(g.contourExtremes1, kept);
 }
 
-TEST(GraphSamplingPoint, GetMinMaxValRejectsBadRequests) {
-    std::string text;
-    for (int n = 0; n < 30; ++n)
-        text += vbStr(n * 1.5) + ";";
+// Each contour component reads its own grid row's extremes and points, with the digits the
+// designed extremes text (its positions 2k, 2k + 1, 16 + 2k, 17 + 2k) gives them.
+TEST(GraphSamplingPoint, GetMinMaxValReadsEachComponentsExtremes) {
+    // Three grid points; row r holds r + 1/3 at point 0, r + 3 at point 1 and r - 3 at point 2.
+    StressGrid grid;
+    grid.resize(9, 3);
+    for (int row = 0; row < 9; ++row) {
+        grid.at(row, 0) = row + 1.0 / 3;
+        grid.at(row, 1) = row + 3;
+        grid.at(row, 2) = row - 3 - 1.0 / 7;
+    }
+    FieldExtremes ext;
+    for (int k = 0; k < FieldExtremes::kQuantities; ++k) {
+        const double v = grid.at(FieldExtremes::kGridRow[k], 0);
+        ext.start(static_cast<FieldExtremes::Quantity>(k), v, v);
+    }
+    for (int p = 0; p < 3; ++p)
+        ext.offer(grid, p);
+    const std::optional<FieldExtremes> extremes = ext;
+    const std::vector<std::string> text = test::split(ext.text(), ';');
+    ASSERT_EQ(text.size(), 30u);
+    for (int component = 2; component <= 8; ++component) {
+        SCOPED_TRACE(component);
+        double lo = 0, hi = 0;
+        int atHi = -1, atLo = -1;
+        ASSERT_TRUE(GetMinMaxVal(extremes, component, lo, hi, atHi, atLo));
+        EXPECT_NEAR(lo, component - 3 - 1.0 / 7, 1e-14);
+        EXPECT_EQ(hi, component + 3);
+        EXPECT_EQ(atLo, 2);
+        EXPECT_EQ(atHi, 1);
+        // The same numbers at the component's place in the designed text.
+        const int at = 2 * int(std::find(FieldExtremes::kGridRow.begin(), FieldExtremes::kGridRow.end(), component) -
+                               FieldExtremes::kGridRow.begin());
+        EXPECT_EQ(lo, vbVal(text[at]));
+        EXPECT_EQ(hi, vbVal(text[at + 1]));
+        EXPECT_EQ(atLo, std::lround(vbVal(text[16 + at])));
+        EXPECT_EQ(atHi, std::lround(vbVal(text[17 + at])));
+    }
     double lo = 0, hi = 0;
     int atHi = 0, atLo = 0;
-    ASSERT_TRUE(GetMinMaxVal(text, 5, lo, hi, atHi, atLo));
-    EXPECT_EQ(lo, 15);
-    EXPECT_EQ(hi, 16.5);
-    EXPECT_EQ(atLo, 39);
-    EXPECT_EQ(atHi, 40.5 + 0.5) << "a point written with a fraction is rounded";
-    EXPECT_FALSE(GetMinMaxVal(text, 1, lo, hi, atHi, atLo)) << "the coordinate rows are no component";
-    EXPECT_FALSE(GetMinMaxVal(text, 9, lo, hi, atHi, atLo));
-    EXPECT_FALSE(GetMinMaxVal(" 1; 2; 3", 2, lo, hi, atHi, atLo)) << "a text without the 30 fields";
+    EXPECT_FALSE(GetMinMaxVal(extremes, 1, lo, hi, atHi, atLo)) << "the coordinate rows are no component";
+    EXPECT_FALSE(GetMinMaxVal(extremes, 9, lo, hi, atHi, atLo));
+    EXPECT_FALSE(GetMinMaxVal(std::nullopt, 2, lo, hi, atHi, atLo)) << "no field computed";
 }
 
 // A run-time error while sampling (here stresses beyond the number range, or a pressure that

@@ -187,10 +187,10 @@ TEST_F(GraphWindowSourceTest, OpensOnTheSourceAndAnswersThroughItsSignals) {
         bool line;
         const char* viewPanel;
         const char* otherPanel;
-        const char* view;
+        GraphView view;
     };
-    const Case cases[] = {{"point contact", false, "picViewPoint", "picViewLine", "Zellipt"},
-                          {"line contact", true, "picViewLine", "picViewPoint", "StressesZline"}};
+    const Case cases[] = {{"point contact", false, "picViewPoint", "picViewLine", GraphView::Zellipt},
+                          {"line contact", true, "picViewLine", "picViewPoint", GraphView::StressesZline}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         source.isLine = c.line;
@@ -207,7 +207,7 @@ TEST_F(GraphWindowSourceTest, OpensOnTheSourceAndAnswersThroughItsSignals) {
         EXPECT_EQ(get<QLineEdit>("txtMap")->text(), source.folder);
         EXPECT_TRUE(shown(c.viewPanel));
         EXPECT_FALSE(shown(c.otherPanel));
-        EXPECT_EQ(window->shownView(), QLatin1String(c.view));
+        EXPECT_EQ(window->shownView(), c.view);
         EXPECT_GT(pixelsOf(window->plotImage(), curvecolour::black), 200);
 
         // Closing hands the folder box's text back before saying that the window is closed.
@@ -464,7 +464,7 @@ TEST_F(GraphWindowSourceTest, ContourGridExportWritesTheGridShown) {
 // The read-out names each curve's value at the cursor: on the depth view at the cursor's depth.
 TEST_F(GraphWindowSourceTest, LineReadOutGivesTheCurvesAtTheCursor) {
     window->showGraphs();
-    ASSERT_EQ(window->shownView(), QStringLiteral("Zellipt"));
+    ASSERT_EQ(window->shownView(), GraphView::Zellipt);
     const AxisScale& a = window->lineAxis();
     // The sigma_z curve drawn: stress across, depth down.
     const QString szName = get<QCheckBox>("chkSz")->text().remove(QLatin1Char('&'));

@@ -1,6 +1,7 @@
 // Export of the graph data: the file layout of the data sets against hand-written golden
 // files (SI, imperial, a decimal-comma locale), the file numbering, the folder handling and
 // its failures, and the rules of the folder box.
+#include "engine/common.h"
 #include "graphs/graphexport.h"
 #include "graphs/sampling/linesampling.h"
 #include "graphs/sampling/pointsampling.h"
@@ -188,7 +189,7 @@ TEST(GraphExport, NamesHeadersAndLineCountsOfEverySet) {
     res.dblRadiusA = 2e-4;
     res.dblRadiusB = 1e-4;
     res.dblSigmaMax = 1e9;
-    res.sDepth = "-1E-04; -1E-04; -1E-04; -1E-04";
+    setDepths(res, -1e-4, -1e-4, -1e-4, -1e-4, true);
     const EngineHost host;
     ASSERT_TRUE(calcStressesZ(g, res, 0.3, 0.3, host));
     ASSERT_TRUE(calcSxyZ0(g, res, 0.3, 0.3, host));

@@ -4,12 +4,14 @@
 // Values go in as SI base units; the case names give the magnitudes in the rows' base
 // units (um, MPa, N/m, N, J). Expected texts are worked out by hand from the magnitude tables.
 #include "mainwindow/showresults.h"
+#include "run/displayunits.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 using calvoro::DisplayQuantity;
 using calvoro::formatResult;
@@ -113,6 +115,35 @@ TEST(ShowResults, SiForceRows) {
         {"below 1e-5 N: uN, three decimals", true, DisplayQuantity::Force, 5e-6, "5.000", "\u00b5N"},
     };
     checkCases(cases, std::size(cases));
+}
+
+// The graph's force axis divides by the display table's unit for the force: it must be the unit
+// the text shows, and the number shown times that divisor the force, on every row, at the row
+// boundaries and on both sides of them, in both unit systems.
+TEST(ShowResults, ForceUnitOfTheTableIsTheUnitShown) {
+    std::vector<double> forces;
+    for (double decade = 1e-9; decade < 1e10; decade *= 10)
+        for (double m : {1.0, 0.999999, 2.5, 7.0})
+            forces.push_back(m * decade);
+    forces.push_back(0);
+    for (bool si : {true, false}) {
+        for (double f : forces) {
+            for (double F : {f, -f}) {
+                SCOPED_TRACE(testing::Message() << (si ? "SI " : "imperial ") << F);
+                const calvoro::ShownValue shown = formatResult(si, F, DisplayQuantity::Force);
+                const calvoro::ResultBaseUnit unit = calvoro::forceResultUnit(F, si);
+                EXPECT_EQ(shown.unit.toStdString(), unit.caption);
+                bool ok = false;
+                const double number = QLocale::c().toDouble(QString(shown.number).replace(QLatin1Char('E'), 'e'), &ok);
+                ASSERT_TRUE(ok) << shown.number.toStdString();
+                // Within the digits shown: half a thousandth of the unit at most.
+                EXPECT_NEAR(number * unit.divisor, F, 5e-3 * std::fabs(F) + 5e-4 * unit.divisor);
+            }
+        }
+    }
+    const calvoro::ResultBaseUnit none = calvoro::forceResultUnit(std::nan(""), true);
+    EXPECT_EQ(none.divisor, 1.0);
+    EXPECT_EQ(none.caption, "N");
 }
 
 TEST(ShowResults, ImperialLengthRows) {

@@ -365,7 +365,7 @@ TEST(CalculationRun, WithoutMaximaTheRestStaysAndNoHardnessIsMade) {
     EXPECT_FALSE(without.maximaComputed);
     EXPECT_EQ(without.maxima[0].mises.stress, 0);
     EXPECT_EQ(without.hardness.state, HardnessState::NotAsked);
-    EXPECT_TRUE(without.verdicts.sigmaExceeded.empty());
+    EXPECT_FALSE(anyFlag(without.verdicts.sigmaExceeded));
     EXPECT_SAME_NUMBER(with.p0, without.p0);
     EXPECT_SAME_NUMBER(with.energy, without.energy);
     EXPECT_SAME_NUMBER(with.edgeTension[1].atB, without.edgeTension[1].atB);
@@ -574,8 +574,7 @@ TEST(CalculationRun, ABallInItsStandardGrooveIsNoBigContactAtServiceLoads) {
         const RunResults r = runCalculation(runInputsFromWindow(in, SessionOptions{}, {}, {}));
         ASSERT_TRUE(r.succeeded()) << r.message;
         EXPECT_EQ(sizeWarning(r), c.band);
-        const auto& listed = r.verdicts.radiiTooSmall;
-        EXPECT_EQ(std::find(listed.begin(), listed.end(), "R2y") != listed.end(), c.raceListed);
+        EXPECT_EQ(r.verdicts.radiusTooSmall.R2y, c.raceListed);
         EXPECT_EQ(r.verdicts.pointRadiiOK, !c.raceListed);
     }
 }
@@ -587,13 +586,13 @@ TEST(CalculationRun, AModulusBeyondAnyMaterialIsSaid) {
         const char* name;
         double E1, E2;
         bool line;
-        std::vector<std::string> listed;
+        BodyFlags listed;
     } cases[] = {
-        {"steel", 210e9, 210e9, false, {}},
-        {"diamond and the limit itself", 1200e9, 1500e9, false, {}},
-        {"2.1e11 GPa in body 1", 2.1e20, 210e9, false, {"E1"}},
-        {"just above the limit in body 2", 210e9, 1.5001e12, false, {"E2"}},
-        {"both, line contact", 2.1e20, 2.1e20, true, {"E1", "E2"}},
+        {"steel", 210e9, 210e9, false, {false, false}},
+        {"diamond and the limit itself", 1200e9, 1500e9, false, {false, false}},
+        {"2.1e11 GPa in body 1", 2.1e20, 210e9, false, {true, false}},
+        {"just above the limit in body 2", 210e9, 1.5001e12, false, {false, true}},
+        {"both, line contact", 2.1e20, 2.1e20, true, {true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -607,7 +606,7 @@ TEST(CalculationRun, AModulusBeyondAnyMaterialIsSaid) {
         const auto said = std::count_if(r.warnings.begin(), r.warnings.end(), [](const RunWarning& w) {
             return w.kind == WarningKind::ModulusBeyondMaterial;
         });
-        EXPECT_EQ(said, c.listed.empty() ? 0 : 1);
+        EXPECT_EQ(said, anyFlag(c.listed) ? 1 : 0);
     }
     EXPECT_EQ(warningLanguageLine({WarningKind::ModulusBeyondMaterial, -1}, true), 670);
     EXPECT_EQ(warningLanguageLine({WarningKind::ModulusBeyondMaterial, -1}, false), 671);

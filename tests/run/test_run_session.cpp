@@ -128,7 +128,7 @@ CalculationOutcome outcomeOf(RunOutcome o) {
 }
 
 void compareVerdicts(const ValidityVerdicts& s, const ValidityVerdicts& r) {
-    EXPECT_EQ(s.radiiTooSmall, r.radiiTooSmall);
+    EXPECT_EQ(s.radiusTooSmall, r.radiusTooSmall);
     EXPECT_SAME_NUMBER(s.minRadiusRatio, r.minRadiusRatio);
     EXPECT_EQ(s.pointRadiiOK, r.pointRadiiOK);
     EXPECT_EQ(s.lineRadiiOK, r.lineRadiiOK);
@@ -308,8 +308,8 @@ TEST_F(RunAgainstSession, WhereTheWindowOnceDifferedItHasTheRunsBehaviour) {
          },
          [](const CalculationSession& s, const RunReport&, const RunResults& r) {
              ASSERT_FALSE(s.text(InputField::SigmaMax1).isEmpty());
-             EXPECT_TRUE(s.verdicts().sigmaExceeded.empty());
-             EXPECT_TRUE(r.verdicts.sigmaExceeded.empty());
+             EXPECT_FALSE(anyFlag(s.verdicts().sigmaExceeded));
+             EXPECT_FALSE(anyFlag(r.verdicts.sigmaExceeded));
          }},
         {"a line contact without length: both give the window's message",
          [](CalculationSession& s) {

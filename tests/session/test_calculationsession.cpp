@@ -197,7 +197,7 @@ TEST_F(Session, TheVerdictsAreThoseOfTheLastRun) {
     const ValidityVerdicts& v = session.verdicts();
     EXPECT_FALSE(v.pointRadiiOK);
     EXPECT_GE(contactSizeBand(v.minRadiusRatio), 0);
-    EXPECT_FALSE(v.radiiTooSmall.empty());
+    EXPECT_TRUE(v.radiusTooSmall.any());
     EXPECT_TRUE(warned(session.results(), WarningKind::ContactSize));
     // A failed radius check judges nothing: the verdicts stay those of the run before.
     type(InputField::R22, "-5");
@@ -253,8 +253,7 @@ TEST_F(Session, MaximumStressIsJudgedByItsValueInItsUnit) {
         type(InputField::SigmaMax1, QString::number(mises * c.factor / unit, 'g', 12).toLatin1().constData());
         ASSERT_EQ(session.DoCalculations().outcome, RunOutcome::Succeeded);
         EXPECT_EQ(!session.verdicts().stressOK, c.exceeded);
-        EXPECT_EQ(session.verdicts().sigmaExceeded,
-                  c.exceeded ? std::vector<std::string>{"Sigma1"} : std::vector<std::string>{});
+        EXPECT_EQ(session.verdicts().sigmaExceeded, (BodyFlags{c.exceeded, false}));
     }
     // Typed without a calculation: judged against the shown maxima, its message with them.
     const double mises = session.shownResults(false).maxima[0].mises.stress;

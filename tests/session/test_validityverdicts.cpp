@@ -15,8 +15,6 @@ using namespace calvoro;
 
 namespace {
 
-using Names = std::vector<std::string>;
-
 // The first-start radii: R1x 15, R1y 10, R2x 20, R2y -22 mm; datum distances 5 mm.
 CalculationInputs firstStart() {
     CalculationInputs in;
@@ -70,18 +68,18 @@ TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
     const struct {
         const char* name;
         bool alongX;
-        Names listed;
+        RadiusFlags listed; // R1x, R1y, R2x, R2y
         double ratio;
     } cases[] = {
-        {"a along x", true, {"R1x", "R1y"}, 15.0 / 5.5},
-        {"a along y", false, {"R1y"}, 10.0 / 5.5},
+        {"a along x", true, {true, true, false, false}, 15.0 / 5.5},
+        {"a along y", false, {false, true, false, false}, 10.0 / 5.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ValidityContext ctx;
         ctx.semiAxisAlongX = c.alongX;
         const ValidityVerdicts v = checkValidityVerdicts(firstStart(), res, ctx, ValidityVerdicts());
-        EXPECT_EQ(v.radiiTooSmall, c.listed);
+        EXPECT_EQ(v.radiusTooSmall, c.listed);
         EXPECT_FALSE(v.pointRadiiOK);
         EXPECT_NEAR(v.minRadiusRatio, c.ratio, 1e-12);
     }
@@ -98,7 +96,7 @@ TEST(ValidityVerdicts, EachSemiAxisIsComparedWithTheRadiiInItsDirection) {
     line.dblContactWidth = 5.5e-3;
     previous.pointRadiiOK = false;
     const ValidityVerdicts l = checkValidityVerdicts(firstStart(), line, lineContext(), previous);
-    EXPECT_EQ(l.radiiTooSmall, Names{"R1x"});
+    EXPECT_EQ(l.radiusTooSmall, (RadiusFlags{true, false, false, false}));
     EXPECT_FALSE(l.lineRadiiOK);
     EXPECT_TRUE(l.pointRadiiOK);
     EXPECT_NEAR(l.minRadiusRatio, 15.0 / 5.5, 1e-12);
@@ -167,14 +165,14 @@ TEST(ValidityVerdicts, ModulusAndMaximumStress) {
     ctx.hasSigmaMax1 = false;
     ctx.misesMax1 = 1e12; // no maximum stress given: not checked
     ValidityVerdicts v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
-    EXPECT_TRUE(v.emodTooLow.empty()) << "no hardness asked for";
+    EXPECT_FALSE(anyFlag(v.emodTooLow)) << "no hardness asked for";
     EXPECT_TRUE(v.stressOK);
 
     ctx.hardnessRequested = true;
     ctx.misesMax2 = 300.1e6;
     v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
-    EXPECT_EQ(v.emodTooLow, Names{"E1"});
-    EXPECT_EQ(v.sigmaExceeded, Names{"Sigma2"});
+    EXPECT_EQ(v.emodTooLow, (BodyFlags{true, false}));
+    EXPECT_EQ(v.sigmaExceeded, (BodyFlags{false, true}));
     EXPECT_FALSE(v.stressOK);
     // The modulus message names the limit in the unit system shown.
     EXPECT_EQ(englishLine(modulusMessageLine(true)), "Youngs Modulus to low. Requirement for hardness: E > 140 GPa");

@@ -75,24 +75,24 @@ TEST_F(GraphWindowTest, EachViewShowsItsLegendAndPanels) {
     ASSERT_NE(g, nullptr);
     struct Case {
         const char* option;
-        const char* view;
+        GraphView view;
         const char* strip; // legend strip shown, nullptr for none
         bool maxima, bodies;
         QColor curve; // a colour its default curves use
     };
     const Case cases[] = {
-        {"optSxyZ0", "StressZ0", "picStressZ0", false, true, curvecolour::red},
-        {"optDz", "Dz", "picDz", false, true, curvecolour::lightBlue},
-        {"optTresca", "Tresca", "picTresca", true, true, curvecolour::red},
-        {"optForceDz", "FdZ", nullptr, false, false, curvecolour::red},
-        {"optSxyzt", "Zellipt", "picStressZ", true, true, curvecolour::black},
+        {"optSxyZ0", GraphView::StressZ0, "picStressZ0", false, true, curvecolour::red},
+        {"optDz", GraphView::Dz, "picDz", false, true, curvecolour::lightBlue},
+        {"optTresca", GraphView::Tresca, "picTresca", true, true, curvecolour::red},
+        {"optForceDz", GraphView::FdZ, nullptr, false, false, curvecolour::red},
+        {"optSxyzt", GraphView::Zellipt, "picStressZ", true, true, curvecolour::black},
     };
     const char* strips[] = {"picStressZ", "picStressZ0", "picDz", "picTresca", "picLineZ", "picTrescaLine"};
     QImage previous = g->plotImage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         in<QRadioButton>(g, c.option)->click();
-        EXPECT_EQ(g->shownView(), QLatin1String(c.view));
+        EXPECT_EQ(g->shownView(), c.view);
         for (const char* s : strips)
             EXPECT_EQ(shown(g, s), c.strip && QLatin1String(s) == QLatin1String(c.strip)) << s;
         EXPECT_EQ(shown(g, "picMaxValues"), c.maxima);
@@ -139,7 +139,7 @@ TEST_F(GraphWindowTest, BodySwitchRedrawsTheSameViewFromTheSameSamples) {
     // A sampling asks the source for the engines: a body switch must not.
     const int reads = counting->engineReads();
     in<QRadioButton>(g, "optBody2")->click();
-    EXPECT_EQ(g->shownView(), QStringLiteral("Zellipt"));
+    EXPECT_EQ(g->shownView(), GraphView::Zellipt);
     EXPECT_NE(g->plotImage(), body1);
     EXPECT_NE(text(g, "LabMaxValue2"), max1);
     EXPECT_EQ(counting->engineReads(), reads);
@@ -199,7 +199,7 @@ TEST_F(GraphWindowTest, NewCalculationSamplesTheSelectedViewAgain) {
     ASSERT_TRUE(dz && !dz->y.empty());
     const double centre = dz->y.front();
     retype(box("txtFn"), QStringLiteral("600"));
-    EXPECT_EQ(g->shownView(), QStringLiteral("Dz"));
+    EXPECT_EQ(g->shownView(), GraphView::Dz);
     dz = shownCurve(g, dzAlongX);
     ASSERT_TRUE(dz && !dz->y.empty());
     EXPECT_GT(dz->y.front(), centre);
@@ -266,7 +266,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     ASSERT_NE(g, nullptr);
     get<QRadioButton>("optLine")->click();
     ASSERT_TRUE(w->session().options().lineContact);
-    EXPECT_EQ(g->shownView(), QStringLiteral("StressesZline"));
+    EXPECT_EQ(g->shownView(), GraphView::StressesZline);
     EXPECT_TRUE(in<QRadioButton>(g, "optStressLine")->isChecked());
     EXPECT_TRUE(shown(g, "picViewLine"));
     EXPECT_FALSE(shown(g, "picViewPoint"));
@@ -283,7 +283,7 @@ TEST_F(GraphWindowTest, LineContactViewsAndTheForceApproachSwitch) {
     retype(box("txtD1"), QStringLiteral("0"));
     ASSERT_FALSE(w->session().verdicts().d1OK);
     EXPECT_FALSE(in<QRadioButton>(g, "optForceDzLine")->isEnabled());
-    EXPECT_EQ(g->shownView(), QStringLiteral("TrescaLine"));
+    EXPECT_EQ(g->shownView(), GraphView::TrescaLine);
 }
 
 TEST_F(GraphWindowTest, ExportWritesTheShownDataAndTellsWhere) {
@@ -696,7 +696,7 @@ TEST_F(GraphWindowTest, ContoursFollowTheSlipOptionAndTheTangentialForce) {
         if (t.computed && s.resultsCurrent()) {
             SlipField f;
             ASSERT_TRUE(calcSlipField(t.solution, nu, true, g->resolution(), f, s.engineHost()));
-            fresh.sMinMaxContour1 = f.extremes;
+            fresh.contourExtremes1 = f.extremes;
             fresh.CombiNT1 = f.grid;
             superposed = t.solution.verdict != SlipVerdict::FullSlip;
         } else {

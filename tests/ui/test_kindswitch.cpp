@@ -100,7 +100,7 @@ TEST_F(KindSwitch, VerdictsOfOneContactKindAreClearedInTheOther) {
         EXPECT_TRUE(stripTexts().isEmpty()) << stripTexts().join(QLatin1Char('|')).toStdString();
         const ValidityState& v = w->validity();
         EXPECT_TRUE(v.bPointRadiiOK && v.bLineRadiiOK && v.bD1OK && v.bD2OK);
-        EXPECT_TRUE(v.sRadiiTooSmall.isEmpty()) << v.sRadiiTooSmall.toStdString();
+        EXPECT_FALSE(v.radiiTooSmall.any());
         for (const char* name : {"txtFn", "txtR11", "txtR21"})
             EXPECT_EQ(background(box(name)), inputColour()) << name;
         EXPECT_EQ(background(get<QWidget>(line ? "lblContactWidth" : "lblRadiusA")), validResultColour());

@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, RollingHidesTractionAndZeroesFriction) {
     const double tzx = w->session().results().freeRollingAlongX().stress;
     EXPECT_GT(std::fabs(tzx), 1e6);
     const QString shownTzx = get<QLabel>("lblTzxMax")->text();
-    w->FillResults(QStringLiteral("Point"));
+    w->FillResults(ContactKind::Point);
     EXPECT_EQ(get<QLabel>("lblTzxMax")->text(), shownTzx);
     get<QRadioButton>("optStatic_0")->click();
     EXPECT_TRUE(get<QCheckBox>("chkTraction")->isVisibleTo(w.get()));

@@ -2,6 +2,7 @@
 // text layer: it says what the window says (the no-slip note), a text from the case stays one
 // cell, a long note runs on over the pages, the Dutch report is Dutch and units take the micro
 // sign; and --report never writes over its case or into a file that is not a PDF.
+#include "graphs/figure.h"
 #include "language/languagetable.h"
 #include "mainwindow/filmpanel.h"
 #include "report/paragraphlines.h"
@@ -179,6 +180,65 @@ TEST_F(ReportPdfTest, TextsOfTheCaseStayInTheirCell) {
         EXPECT_FALSE(row.trimmed().startsWith(QLatin1String("Maximum contact pressure p0 ="))) << row.toStdString();
     // A long name runs on in its cell rather than off the page.
     EXPECT_TRUE(pdfText(pdf).simplified().contains(oneLineText(d.material2))) << "the whole name";
+}
+
+// The printed report lays out the report's lines by their kind and role, not by their words:
+// every row is printed with its label, except the tangential stiffness along x and y under a
+// sliding friction (the window hides it then); a material's name stands as given, its "um" not
+// taken for a unit; and the headings and notes stand as written.
+TEST_F(ReportPdfTest, PrintsEveryLineOfTheReportByItsRole) {
+    const struct {
+        const char* name;
+        bool friction;
+        int slip;
+    } cases[] = {{"no tangential load", false, kSlipFull}, {"sliding", true, kSlipFull}, {"no slip", true, kSlipNone}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaseData d = ballOnFlat();
+        d.inputs.uFric = c.friction ? 0.3 : 0.0;
+        d.options.tangentialLoad = c.friction;
+        d.options.slipMode = c.slip;
+        d.inputs.dblFtan = c.friction ? 10 : 0;
+        d.material1 = QStringLiteral("Steel 20 um coated");
+        CalculationSession session;
+        applyCaseToSession(session, d);
+        const std::vector<ReportLine> lines = reportLines(session);
+        const QString pdf = report(d, QString::fromLatin1(c.name));
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = pdfText(pdf).simplified();
+        int stiffnessRows = 0;
+        for (const ReportLine& l : lines) {
+            const QString label = withMicroSign(l.label.trimmed()).simplified();
+            SCOPED_TRACE(label.toStdString());
+            switch (l.kind) {
+            case ReportLine::Kind::Row:
+                if (l.role == ReportLine::Role::StiffnessAlongXY) {
+                    ++stiffnessRows;
+                    // Hidden under the friction the run slides with (none without slip).
+                    EXPECT_EQ(text.contains(label), session.inputs().uFric == 0);
+                } else {
+                    EXPECT_TRUE(text.contains(label));
+                }
+                if (l.role == ReportLine::Role::MaterialName) {
+                    EXPECT_TRUE(text.contains(l.value)) << "the name as given";
+                }
+                break;
+            case ReportLine::Kind::Heading:
+            case ReportLine::Kind::Note:
+                // "Results:" stands under the report's own results heading.
+                if (l.role != ReportLine::Role::ResultsCaption) {
+                    EXPECT_TRUE(text.contains(withMicroSign(l.label.trimmed()).simplified().left(40)));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        EXPECT_EQ(stiffnessRows, 2) << "along x and y";
+        if (c.slip == kSlipFull && c.friction) {
+            EXPECT_NE(session.inputs().uFric, 0.0) << "the sliding case hides them";
+        }
+    }
 }
 
 // A note of one long paragraph runs on over as many pages as it needs, every word printed, as

@@ -182,7 +182,7 @@ TEST_F(ValidityMarks, LowModulusWithoutHardnessRequestIsNotMarked) {
     typeQuietly("txtE1", "120");
     show(pointResults(), "Point");
     EXPECT_EQ(colour("txtE1"), kWhite);
-    EXPECT_TRUE(window.validity().sEmodTooLow.isEmpty());
+    EXPECT_FALSE(anyFlag(window.validity().emodTooLow));
 }
 
 TEST_F(ValidityMarks, DatumDistanceOutsideTheLineStiffnessModel) {
