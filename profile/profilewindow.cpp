@@ -214,7 +214,7 @@ bool ProfileWindow::readControls(ProfileSettings& s) {
     s.resolution = static_cast<halfspace::Resolution>(std::max(0, cboResolution->currentIndex()));
     s.measure = static_cast<StressMeasure>(std::max(0, cboStress->currentIndex()));
     if (!bad.isEmpty()) {
-        showStatus(bad, true);
+        showStatus([bad] { return bad; }, true);
         return false;
     }
     return true;
@@ -272,6 +272,8 @@ void ProfileWindow::calculationChanged() {
         setTexts();
         showSettings();
         showAnswer();
+        if (m_statusText)
+            showStatus(m_statusText, m_statusFault);
     } else {
         // The length of a line contact shows as the boxes' proposal.
         for (BodyControls& c : m_body)
@@ -314,7 +316,7 @@ void ProfileWindow::recalculate() {
         m_figures = ProfileFigures();
         m_runner->cancel();
         showAnswer();
-        showStatus(problem, true);
+        showStatus([problem] { return problem; }, true);
         return;
     }
     if (m_requested && sameProfiledInputs(*m_requested, in))
@@ -326,10 +328,8 @@ void ProfileWindow::recalculate() {
     prgProfile->setValue(0);
     prgProfile->setVisible(fine);
     cmdCancel->setVisible(fine);
-    showStatus(L(kProfileCalculatingLine)
-                   .arg(halfspace::ContactSolver::cellsFor(in.resolution))
-                   .arg(halfspace::ContactSolver::cellsFor(in.resolution)),
-               false);
+    const int cells = halfspace::ContactSolver::cellsFor(in.resolution);
+    showStatus([this, cells] { return L(kProfileCalculatingLine).arg(cells).arg(cells); }, false);
 }
 
 void ProfileWindow::answered(int request, bool coarse, std::shared_ptr<const ProfiledRunResults> results,
@@ -346,15 +346,13 @@ void ProfileWindow::answered(int request, bool coarse, std::shared_ptr<const Pro
     }
     showAnswer();
     if (!m_answer->ok) {
-        showStatus(profileErrorText(*m_answer, m_session.languageLines()), true);
+        showStatus([this, a = m_answer] { return profileErrorText(*a, m_session.languageLines()); }, true);
     } else if (coarse) {
-        showStatus(L(kProfileCoarseShownLine), false);
+        showStatus([this] { return L(kProfileCoarseShownLine); }, false);
     } else {
-        QLocale loc;
-        showStatus(L(kProfileDoneLine)
-                       .arg(m_answer->solution.grid.nx)
-                       .arg(m_answer->solution.grid.ny)
-                       .arg(loc.toString(seconds, 'f', 2)),
+        const int nx = m_answer->solution.grid.nx, ny = m_answer->solution.grid.ny;
+        showStatus([this, nx, ny,
+                    seconds] { return L(kProfileDoneLine).arg(nx).arg(ny).arg(QLocale().toString(seconds, 'f', 2)); },
                    false);
     }
     emit answerShown(coarse);
@@ -385,10 +383,12 @@ void ProfileWindow::showResultsTable() {
     tblResults->resizeColumnToContents(0);
 }
 
-void ProfileWindow::showStatus(const QString& text, bool fault) {
-    m_status = text;
+void ProfileWindow::showStatus(const std::function<QString()>& text, bool fault) {
+    // Kept as the function that forms it, so that a change of language or units forms it anew.
+    m_statusText = text;
+    m_status = text();
     m_statusFault = fault;
-    lblStatus->setText(text);
+    lblStatus->setText(m_status);
     QPalette pal = lblStatus->palette();
     pal.setColor(QPalette::WindowText, fault ? QColor(180, 0, 0) : palette().color(QPalette::WindowText));
     lblStatus->setPalette(pal);
@@ -440,7 +440,8 @@ QString ProfileWindow::caseLine() const {
 bool ProfileWindow::openProfileFile(int body, const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        showStatus(L(cannotOpenLine) + QLatin1Char(' ') + QDir::toNativeSeparators(path), true);
+        showStatus([this, path] { return L(cannotOpenLine) + QLatin1Char(' ') + QDir::toNativeSeparators(path); },
+                   true);
         return false;
     }
     const QByteArray bytes = f.read(16 << 20);
@@ -452,7 +453,9 @@ bool ProfileWindow::openProfileFile(int body, const QString& path) {
                                     displayDivisor(D::Roughness, m_si), profile);
     } catch (const halfspace::SolverError& e) {
         m_requested.reset();
-        showStatus(L(kProfileErrBadTableLine).arg(e.line()).arg(e.column()), true);
+        showStatus(
+            [this, line = e.line(), column = e.column()] { return L(kProfileErrBadTableLine).arg(line).arg(column); },
+            true);
         return false;
     }
     p.bounded = true;
@@ -468,7 +471,8 @@ bool ProfileWindow::openProfileFile(int body, const QString& path) {
 bool ProfileWindow::openHeightMapFile(int body, const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        showStatus(L(cannotOpenLine) + QLatin1Char(' ') + QDir::toNativeSeparators(path), true);
+        showStatus([this, path] { return L(cannotOpenLine) + QLatin1Char(' ') + QDir::toNativeSeparators(path); },
+                   true);
         return false;
     }
     const QByteArray bytes = f.read(64 << 20);
@@ -477,7 +481,8 @@ bool ProfileWindow::openHeightMapFile(int body, const QString& path) {
     const double dx = siValueOfDisplayed(D::SmallLength, parseLocaleNumber(c.mapDx->text(), &okX), m_si);
     const double dy = siValueOfDisplayed(D::SmallLength, parseLocaleNumber(c.mapDy->text(), &okY), m_si);
     if (!okX || !okY) {
-        showStatus(L(kProfileNotANumberLine).arg(okX ? c.mapDy->text() : c.mapDx->text()), true);
+        const QString wrong = okX ? c.mapDy->text() : c.mapDx->text();
+        showStatus([this, wrong] { return L(kProfileNotANumberLine).arg(wrong); }, true);
         return false;
     }
     halfspace::HeightMap map;
@@ -485,10 +490,12 @@ bool ProfileWindow::openHeightMapFile(int body, const QString& path) {
         map = halfspace::readHeightMap(bytes.toStdString(), displayDivisor(D::Roughness, m_si), 0, 0, dx, dy);
     } catch (const halfspace::SolverError& e) {
         m_requested.reset();
-        showStatus(e.kind() == halfspace::SolverError::Kind::BadTable
-                       ? L(kProfileErrBadTableLine).arg(e.line()).arg(e.column())
-                       : L(kProfileErrBadInputLine),
-                   true);
+        const bool table = e.kind() == halfspace::SolverError::Kind::BadTable;
+        showStatus(
+            [this, table, line = e.line(), column = e.column()] {
+                return table ? L(kProfileErrBadTableLine).arg(line).arg(column) : L(kProfileErrBadInputLine);
+            },
+            true);
         return false;
     }
     // Centred on the contact.

@@ -285,7 +285,7 @@ void ProfileWindow::connectControls() {
             return;
         prgProfile->hide();
         cmdCancel->hide();
-        showStatus(L(kProfileCancelledLine), false);
+        showStatus([this] { return L(kProfileCancelledLine); }, false);
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { m_runner->cancel(); });
     connect(picPressureMap, &FigureView::clicked, this, &ProfileWindow::mapClicked);
