@@ -69,6 +69,7 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
         for (std::size_t i = 0; i < n; ++i)
             p[i] = body[i] ? p0 : 0.0;
     }
+    const std::vector<double> first = p;
     const std::vector<double> inverse = inverseSpectrum(fft, kernelSpectrum);
     std::vector<double> gc(n), z(n);
     double gOld = 1.0;
@@ -78,10 +79,23 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
     // enters the contact (then the step is linear); it is formed anew after a change of the contact
     // set and every kRefresh iterations, so that rounding cannot build up.
     constexpr int kRefresh = 16;
+    // Preconditioned iterations before the plain ones take over; a solve takes about ten.
+    constexpr int kPreconditioned = 50;
+    bool preconditioned = true;
     bool uCurrent = false;
     int sinceRefresh = 0;
     std::vector<double> pOld(n);
     for (int it = 1;; ++it) {
+        // On cells far longer than wide (a long roller's grid) and a contact set that keeps
+        // changing, the preconditioned steps can wander for hundreds of iterations where the plain
+        // ones take about a hundred: past kPreconditioned iterations the iteration starts again
+        // from the first estimate without the preconditioner.
+        if (preconditioned && it > kPreconditioned) {
+            preconditioned = false;
+            conjugate = false;
+            uCurrent = false;
+            p = first;
+        }
         if (!uCurrent || sinceRefresh >= kRefresh) {
             fft.convolveSymmetric(kernelSpectrum.data(), p.data(), u.data());
             sinceRefresh = 0;
@@ -106,7 +120,10 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
         }
         // The preconditioned gradient on the contact cells, its mean removed so that a step keeps
         // the force: the projection makes the preconditioner symmetric on the steps the force allows.
-        fft.convolveSymmetric(inverse.data(), gc.data(), z.data());
+        if (preconditioned)
+            fft.convolveSymmetric(inverse.data(), gc.data(), z.data());
+        else
+            std::copy(gc.begin(), gc.end(), z.begin());
         double zSum = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (body[i] && p[i] > 0)
