@@ -81,16 +81,16 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
     constexpr int kRefresh = 16;
     // Preconditioned iterations before the plain ones take over; a solve takes about ten.
     constexpr int kPreconditioned = 50;
-    bool preconditioned = true;
+    bool preconditioned = control.precondition, restart = false;
     bool uCurrent = false;
     int sinceRefresh = 0;
     std::vector<double> pOld(n);
     for (int it = 1;; ++it) {
         // On cells far longer than wide (a long roller's grid) and a contact set that keeps
         // changing, the preconditioned steps can wander for hundreds of iterations where the plain
-        // ones take about a hundred: past kPreconditioned iterations the iteration starts again
-        // from the first estimate without the preconditioner.
-        if (preconditioned && it > kPreconditioned) {
+        // ones take about a hundred: past kPreconditioned iterations, or when a step has lifted
+        // every cell, the iteration starts again from the first estimate without it.
+        if (preconditioned && (it > kPreconditioned || restart)) {
             preconditioned = false;
             conjugate = false;
             uCurrent = false;
@@ -174,6 +174,10 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
             total += v;
         }
         conjugate = !overlap;
+        if (!(total > 0) && preconditioned) {
+            restart = true;
+            continue;
+        }
         if (!(total > 0))
             throw SolverError(SolverError::Kind::NotConverged,
                               "The contact iteration lost all contact at iteration " + std::to_string(it));

@@ -325,6 +325,7 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
         NormalContactControl cc;
         cc.start = &start;
         cc.tolerance = kPressureTolerance;
+        cc.precondition = std::max(dx, dy) <= 2 * std::min(dx, dy);
         cc.maxIterations = std::max(kMinIterations, 4 * (nx + ny));
         cc.keepGoing = [&](int it, double) {
             if (control.progress)
