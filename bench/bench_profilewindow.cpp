@@ -2,7 +2,8 @@
 // a keystroke in the main window's force box with the profile window open (the main window's own
 // calculation and the profile window's request, never a wait for the solver), and the time from a
 // keystroke in the profile window until its coarse answer and its answer of the normal resolution
-// are painted (the worker's solve, the figures and the results table).
+// are painted (the worker's solve, the figures and the results table). The processor time of those
+// two is the whole process's (the worker's threads and the window's), beside the wall time.
 #include "mainwindow/maincalvoro.h"
 #include "profile/figureview.h"
 #include "profile/profilewindow.h"
@@ -12,12 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -105,14 +107,20 @@ void answerPainted(benchmark::State& state, bool coarse) {
     int k = 0;
     double solver = 0;
     for (auto _ : state) {
+        // An event loop that sleeps until the answer comes, as the program's does: a loop of
+        // processEvents would keep a core busy that the worker needs.
         bool shown = false;
-        auto c = QObject::connect(w.profile, &ProfileWindow::answerShown,
-                                  [&shown, coarse](bool isCoarse) { shown = shown || isCoarse == coarse; });
+        QEventLoop loop;
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        auto c = QObject::connect(w.profile, &ProfileWindow::answerShown, &loop, [&](bool isCoarse) {
+            if (isCoarse == coarse) {
+                shown = true;
+                loop.quit();
+            }
+        });
         retype(tilt, tilts[k++ % 2]);
-        QElapsedTimer t;
-        t.start();
-        while (!shown && t.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!shown)
+            loop.exec();
         // The figures of that answer on the screen.
         map->repaint();
         QObject::disconnect(c);
@@ -128,12 +136,22 @@ void answerPainted(benchmark::State& state, bool coarse) {
 void BM_CoarseAnswerPainted(benchmark::State& state) {
     answerPainted(state, true);
 }
-BENCHMARK(BM_CoarseAnswerPainted)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoarseAnswerPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_NormalAnswerPainted(benchmark::State& state) {
     answerPainted(state, false);
 }
-BENCHMARK(BM_NormalAnswerPainted)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NormalAnswerPainted)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -5,10 +5,11 @@ The same problem as bench_halfspace's BM_HalfspaceSolve (a steel sphere of 10 mm
 1 kN), the same grid (1.25 times the Hertz radius each way), the same closed-form displacement
 kernel (Love 1929), zero-padded FFT convolution (Liu, Wang & Liu 2000) by numpy's FFT, Polonsky &
 Keer's constrained conjugate gradient to the same tolerance, and the contact stiffness by
-conjugate gradients on the contact cells. Prints one line per grid: cells, seconds, p0 error and
-the processor seconds (numpy's FFT runs on one thread).
+conjugate gradients on the contact cells, both preconditioned by the inverse of the kernel's
+circulant as the solver's are (--plain: without it, as the solver was before). Prints one line per
+grid: cells, seconds, p0 error and the processor seconds (numpy's FFT runs on one thread).
 
-    python3 bench/numpy_halfspace.py 64 128 256 512
+    python3 bench/numpy_halfspace.py [--plain] 64 128 256 512
 """
 import sys
 import time
@@ -40,13 +41,21 @@ def convolve(ks, p, n):
     return np.fft.irfft2(np.fft.rfft2(p, s=(2 * n, 2 * n)) * ks)[:n, :n]
 
 
-def solve(n):
+def solve(n, plain=False):
     half = 1.25 * A_HERTZ
     d = 2 * half / n
     x = -half + (np.arange(n) + 0.5) * d
     X, Y = np.meshgrid(x, x, indexing='ij')
     gap = (X * X + Y * Y) / (2 * R)
     ks = kernel(n, d)
+    # The preconditioner: the kernel's spectrum inverted (real and positive for an even kernel).
+    spectrum = np.abs(ks.real)
+    inv = 1.0 / np.maximum(spectrum, spectrum.max() * np.finfo(float).eps)
+
+    def precondition(v, c):
+        if plain:
+            return np.where(c, v, 0.0)
+        return np.where(c, convolve(inv, np.where(c, v, 0.0), n), 0.0)
     area = d * d
     # The first estimate from the Hertz pressure's shape over the gap (edge gap half the approach).
     edge = 0.5 * A_HERTZ ** 2 / R
@@ -63,8 +72,10 @@ def solve(n):
         g = u + gap
         c = p > 0
         g -= g[c].mean()
-        G = np.sum(g[c] ** 2)
-        t = np.where(c, g + (G / g_old if conj else 0.0) * t, 0.0)
+        z = precondition(g, c)
+        z = np.where(c, z - z[c].mean(), 0.0)
+        G = np.sum(g[c] * z[c])
+        t = np.where(c, z + (G / g_old if conj else 0.0) * t, 0.0)
         g_old = G
         kt = convolve(ks, t, n)
         r = kt - kt[c].mean()
@@ -85,28 +96,33 @@ def solve(n):
     c = p > 0
     q = np.zeros((n, n))
     res = np.where(c, 1.0, 0.0)
-    dd = res.copy()
+    z = precondition(res, c)
+    dd = z.copy()
+    rz = np.sum(res * z)
     rr = rr0 = res.sum()
     for _ in range(2000):
         if rr <= rr0 * 1e-10:
             break
         kd = convolve(ks, dd, n)
-        alpha = rr / np.sum(dd[c] * kd[c])
+        alpha = rz / np.sum(dd[c] * kd[c])
         q[c] += alpha * dd[c]
         res[c] -= alpha * kd[c]
-        rr_new = np.sum(res[c] ** 2)
-        dd = np.where(c, res + rr_new / rr * dd, 0.0)
-        rr = rr_new
+        rr = np.sum(res[c] ** 2)
+        z = precondition(res, c)
+        rz_new = np.sum(res * z)
+        dd = np.where(c, z + rz_new / rz * dd, 0.0)
+        rz = rz_new
     return p.max(), it, q.sum() * area
 
 
 def main():
-    for n in [int(a) for a in sys.argv[1:]] or [64, 128, 256, 512]:
-        solve(n)  # warm up
+    plain = '--plain' in sys.argv[1:]
+    for n in [int(a) for a in sys.argv[1:] if a != '--plain'] or [64, 128, 256, 512]:
+        solve(n, plain)  # warm up
         times, cpu = [], []
         for _ in range(3 if n <= 256 else 1):
             t0, c0 = time.perf_counter(), time.process_time()
-            pmax, it, _ = solve(n)
+            pmax, it, _ = solve(n, plain)
             times.append(time.perf_counter() - t0)
             cpu.append(time.process_time() - c0)
         print(f'numpy {n}x{n}: {sorted(times)[len(times) // 2]:.4f} s, {it} iterations, '

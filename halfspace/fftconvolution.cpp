@@ -375,9 +375,9 @@ void PaddedFft::inverseField(const Complex* spectrum, double* field) {
     parts([&](int k) { resultRows(k, field); });
 }
 
-void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, double* result) {
+void PaddedFft::convolveBlocks(const double* field, double* result, const BlockProduct& product) {
     parts([&](int k) { fieldRows(k, field); });
-    const int mx = 2 * m_nx, cy = m_ny + 1;
+    const int cy = m_ny + 1;
     parts([&](int k) {
         int from = 0, to = 0;
         blockRange(k, from, to);
@@ -385,17 +385,7 @@ void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, dou
             const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
             gather(k, c0, count, m_nx);
             columnTransform(k, count, true);
-            // The product written out: std::complex's operator* checks for infinities and keeps the
-            // loop from being vectorised.
-            double* __restrict b = reinterpret_cast<double*>(m_block[k].get());
-            const double* __restrict s =
-                reinterpret_cast<const double*>(kernelSpectrum + static_cast<std::size_t>(c0) * mx);
-            for (std::size_t i = 0, e = 2 * static_cast<std::size_t>(count) * mx; i < e; i += 2) {
-                const double re = b[i] * s[i] - b[i + 1] * s[i + 1];
-                const double im = b[i] * s[i + 1] + b[i + 1] * s[i];
-                b[i] = re;
-                b[i + 1] = im;
-            }
+            product(m_block[k].get(), c0, count);
             columnTransform(k, count, false);
             scatter(k, c0, count);
         }
@@ -403,34 +393,40 @@ void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, dou
     parts([&](int k) { resultRows(k, result); });
 }
 
-void PaddedFft::convolveSymmetric(const double* evenSpectrum, const double* field, double* result) {
-    parts([&](int k) { fieldRows(k, field); });
-    const int mx = 2 * m_nx, cy = m_ny + 1, wx = m_nx + 1;
-    parts([&](int k) {
-        int from = 0, to = 0;
-        blockRange(k, from, to);
-        for (int blk = from; blk < to; ++blk) {
-            const int c0 = blk * kBlock, count = std::min(kBlock, cy - c0);
-            gather(k, c0, count, m_nx);
-            columnTransform(k, count, true);
-            for (int c = 0; c < count; ++c) {
-                double* __restrict b = reinterpret_cast<double*>(m_block[k].get() + static_cast<std::size_t>(c) * mx);
-                const double* __restrict s = evenSpectrum + static_cast<std::size_t>(c0 + c) * wx;
-                // The frequencies above nx mirror those below.
-                for (int u = 0; u <= m_nx; ++u) {
-                    b[2 * u] *= s[u];
-                    b[2 * u + 1] *= s[u];
-                }
-                for (int u = m_nx + 1; u < mx; ++u) {
-                    b[2 * u] *= s[mx - u];
-                    b[2 * u + 1] *= s[mx - u];
-                }
-            }
-            columnTransform(k, count, false);
-            scatter(k, c0, count);
+void PaddedFft::convolve(const Complex* kernelSpectrum, const double* field, double* result) {
+    const std::size_t mx = static_cast<std::size_t>(2 * m_nx);
+    convolveBlocks(field, result, [&](Complex* block, int c0, int count) {
+        // The product written out: std::complex's operator* checks for infinities and keeps the
+        // loop from being vectorised.
+        double* __restrict b = reinterpret_cast<double*>(block);
+        const double* __restrict s =
+            reinterpret_cast<const double*>(kernelSpectrum + static_cast<std::size_t>(c0) * mx);
+        for (std::size_t i = 0, e = 2 * static_cast<std::size_t>(count) * mx; i < e; i += 2) {
+            const double re = b[i] * s[i] - b[i + 1] * s[i + 1];
+            const double im = b[i] * s[i + 1] + b[i + 1] * s[i];
+            b[i] = re;
+            b[i + 1] = im;
         }
     });
-    parts([&](int k) { resultRows(k, result); });
+}
+
+void PaddedFft::convolveSymmetric(const double* evenSpectrum, const double* field, double* result) {
+    const int mx = 2 * m_nx, wx = m_nx + 1;
+    convolveBlocks(field, result, [&](Complex* block, int c0, int count) {
+        for (int c = 0; c < count; ++c) {
+            double* __restrict b = reinterpret_cast<double*>(block + static_cast<std::size_t>(c) * mx);
+            const double* __restrict s = evenSpectrum + static_cast<std::size_t>(c0 + c) * wx;
+            // The frequencies above nx mirror those below.
+            for (int u = 0; u <= m_nx; ++u) {
+                b[2 * u] *= s[u];
+                b[2 * u + 1] *= s[u];
+            }
+            for (int u = m_nx + 1; u < mx; ++u) {
+                b[2 * u] *= s[mx - u];
+                b[2 * u + 1] *= s[mx - u];
+            }
+        }
+    });
 }
 
 PaddedFft& FftPlanCache::get(int nx, int ny, int threads, int slot) {

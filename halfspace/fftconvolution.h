@@ -91,6 +91,12 @@ private:
     // Columns per block: 8 columns of 2nx values stay in the second-level cache up to large grids.
     static constexpr int kBlock = 8;
     void parts(const std::function<void(int)>& job);
+    // The product of a block of transformed columns (count columns of 2nx values from column c0)
+    // with a kernel's spectrum, in place.
+    using BlockProduct = std::function<void(Complex* block, int c0, int count)>;
+    // field -> inverse(product(forward(field))): the row pass, the column blocks with the product,
+    // and the inverse row pass.
+    void convolveBlocks(const double* field, double* result, const BlockProduct& product);
     // The field's nx rows into m_real (zero-padded) and their row transforms into m_work.
     void fieldRows(int part, const double* field);
     // The inverse row transforms of m_work's nx rows and the field's cells out of m_real.

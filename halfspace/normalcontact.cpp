@@ -1,9 +1,11 @@
 // Polonsky & Keer's constrained conjugate gradient (1999) for the pressure under a given force, and
-// the contact stiffness from a flat punch of the contact's shape (Barber 1974).
+// the contact stiffness from a flat punch of the contact's shape (Barber 1974), both preconditioned
+// by the inverse of the kernel's padded circulant.
 #include "halfspace/normalcontact.h"
 
 #include "halfspace/solvererror.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -17,6 +19,25 @@ std::string num(double v) {
     s.precision(3);
     s << v;
     return s.str();
+}
+
+// The preconditioner of both iterations: the padded circulant's inverse, its spectrum inverted. The
+// displacement kernel acts as 1/|k| on a wave of number k, its inverse as |k|, so that the two
+// together are nearly the identity on the contact cells, whatever the grid (operator
+// preconditioning, Steinbach & Wendland 1998; an FFT preconditioner for this problem as in
+// Vollebregt 2014): the iterations fall from 25-50 to about 10 on grids of 64 to 512 cells. The
+// spectrum is positive; the floor only keeps a degenerate one from dividing by zero.
+std::vector<double> inverseSpectrum(const PaddedFft& fft, const std::vector<double>& kernelSpectrum) {
+    double largest = 0.0;
+    for (double v : kernelSpectrum)
+        largest = std::max(largest, std::fabs(v));
+    const double floor = largest * std::numeric_limits<double>::epsilon();
+    // Both spectra carry the 1 / (2nx 2ny) of the inverse transform.
+    const double scale = 1.0 / (4.0 * fft.nx() * fft.ny());
+    std::vector<double> inverse(kernelSpectrum.size());
+    for (std::size_t k = 0; k < inverse.size(); ++k)
+        inverse[k] = scale * scale / std::max(std::fabs(kernelSpectrum[k]), floor);
+    return inverse;
 }
 
 } // namespace
@@ -48,6 +69,9 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
         for (std::size_t i = 0; i < n; ++i)
             p[i] = body[i] ? p0 : 0.0;
     }
+    const std::vector<double> first = p;
+    const std::vector<double> inverse = inverseSpectrum(fft, kernelSpectrum);
+    std::vector<double> gc(n), z(n);
     double gOld = 1.0;
     bool conjugate = false;
     NormalContactSolution out;
@@ -55,10 +79,23 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
     // enters the contact (then the step is linear); it is formed anew after a change of the contact
     // set and every kRefresh iterations, so that rounding cannot build up.
     constexpr int kRefresh = 16;
+    // Preconditioned iterations before the plain ones take over; a solve takes about ten.
+    constexpr int kPreconditioned = 50;
+    bool preconditioned = control.precondition, restart = false;
     bool uCurrent = false;
     int sinceRefresh = 0;
     std::vector<double> pOld(n);
     for (int it = 1;; ++it) {
+        // On cells far longer than wide (a long roller's grid) and a contact set that keeps
+        // changing, the preconditioned steps can wander for hundreds of iterations where the plain
+        // ones take about a hundred: past kPreconditioned iterations, or when a step has lifted
+        // every cell, the iteration starts again from the first estimate without it.
+        if (preconditioned && (it > kPreconditioned || restart)) {
+            preconditioned = false;
+            conjugate = false;
+            uCurrent = false;
+            p = first;
+        }
         if (!uCurrent || sinceRefresh >= kRefresh) {
             fft.convolveSymmetric(kernelSpectrum.data(), p.data(), u.data());
             sinceRefresh = 0;
@@ -76,17 +113,30 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
             }
         }
         const double gMean = inContact ? gSum / static_cast<double>(inContact) : 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (body[i])
+                g[i] -= gMean;
+            gc[i] = body[i] && p[i] > 0 ? g[i] : 0.0;
+        }
+        // The preconditioned gradient on the contact cells, its mean removed so that a step keeps
+        // the force: the projection makes the preconditioner symmetric on the steps the force allows.
+        if (preconditioned)
+            fft.convolveSymmetric(inverse.data(), gc.data(), z.data());
+        else
+            std::copy(gc.begin(), gc.end(), z.begin());
+        double zSum = 0.0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (body[i] && p[i] > 0)
+                zSum += z[i];
+        const double zMean = inContact ? zSum / static_cast<double>(inContact) : 0.0;
         double G = 0.0;
         for (std::size_t i = 0; i < n; ++i) {
-            if (!body[i])
-                continue;
-            g[i] -= gMean;
-            if (p[i] > 0)
-                G += g[i] * g[i];
+            z[i] = body[i] && p[i] > 0 ? z[i] - zMean : 0.0;
+            G += gc[i] * z[i];
         }
         const double beta = conjugate && gOld > 0 ? G / gOld : 0.0;
         for (std::size_t i = 0; i < n; ++i)
-            t[i] = body[i] && p[i] > 0 ? g[i] + beta * t[i] : 0.0;
+            t[i] = body[i] && p[i] > 0 ? z[i] + beta * t[i] : 0.0;
         gOld = G;
         fft.convolveSymmetric(kernelSpectrum.data(), t.data(), r.data());
         double rSum = 0.0, gt = 0.0;
@@ -124,6 +174,10 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
             total += v;
         }
         conjugate = !overlap;
+        if (!(total > 0) && preconditioned) {
+            restart = true;
+            continue;
+        }
         if (!(total > 0))
             throw SolverError(SolverError::Kind::NotConverged,
                               "The contact iteration lost all contact at iteration " + std::to_string(it));
@@ -179,18 +233,31 @@ NormalContactSolution solveNormalContact(PaddedFft& fft, const std::vector<doubl
 
 double contactStiffness(PaddedFft& fft, const std::vector<double>& kernelSpectrum, const std::vector<double>& pressure,
                         double cellArea) {
-    // Conjugate gradients for K q = 1 on the contact cells (K symmetric positive definite there).
+    // Preconditioned conjugate gradients for K q = 1 on the contact cells (K symmetric positive
+    // definite there; the preconditioner too, restricted to them).
     const std::size_t n = pressure.size();
-    std::vector<double> q(n, 0.0), res(n, 0.0), d(n, 0.0), kd(n);
+    std::vector<double> q(n, 0.0), res(n, 0.0), z(n), d(n), kd(n);
     std::size_t cells = 0;
     for (std::size_t i = 0; i < n; ++i)
         if (pressure[i] > 0) {
             res[i] = 1.0;
-            d[i] = 1.0;
             ++cells;
         }
     if (cells == 0)
         return 0.0;
+    const std::vector<double> inverse = inverseSpectrum(fft, kernelSpectrum);
+    auto precondition = [&] {
+        fft.convolveSymmetric(inverse.data(), res.data(), z.data());
+        double rz = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!(pressure[i] > 0))
+                z[i] = 0.0;
+            rz += res[i] * z[i];
+        }
+        return rz;
+    };
+    double rz = precondition();
+    std::copy(z.begin(), z.end(), d.begin());
     double rr = static_cast<double>(cells);
     const double rr0 = rr;
     // The stiffness 1' K^-1 1 converges with the square of the residual (it is the minimum of the
@@ -203,9 +270,9 @@ double contactStiffness(PaddedFft& fft, const std::vector<double>& kernelSpectru
         for (std::size_t i = 0; i < n; ++i)
             if (pressure[i] > 0)
                 dkd += d[i] * kd[i];
-        if (!(dkd > 0))
+        if (!(dkd > 0) || !(rz > 0))
             break;
-        const double alpha = rr / dkd;
+        const double alpha = rz / dkd;
         double rrNew = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             if (pressure[i] > 0) {
@@ -213,11 +280,12 @@ double contactStiffness(PaddedFft& fft, const std::vector<double>& kernelSpectru
                 res[i] -= alpha * kd[i];
                 rrNew += res[i] * res[i];
             }
-        const double beta = rrNew / rr;
         rr = rrNew;
+        const double rzNew = precondition();
+        const double beta = rzNew / rz;
+        rz = rzNew;
         for (std::size_t i = 0; i < n; ++i)
-            if (pressure[i] > 0)
-                d[i] = res[i] + beta * d[i];
+            d[i] = pressure[i] > 0 ? z[i] + beta * d[i] : 0.0;
     }
     if (rr > rr0 * 1e-8)
         throw SolverError(SolverError::Kind::NotConverged, "The contact stiffness did not converge");

@@ -18,6 +18,10 @@ struct NormalContactControl {
     std::function<bool(int, double)> keepGoing;
     // A first estimate of the pressure's shape (scaled to the force), or null.
     const std::vector<double>* start = nullptr;
+    // Precondition the iteration by the inverse of the kernel's circulant: about ten iterations
+    // instead of 25-50 on cells of about equal sides; on long thin cells (a roller's grid) the
+    // plain iteration converges sooner.
+    bool precondition = false;
 };
 
 struct NormalContactSolution {

@@ -325,6 +325,7 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
         NormalContactControl cc;
         cc.start = &start;
         cc.tolerance = kPressureTolerance;
+        cc.precondition = std::max(dx, dy) <= 2 * std::min(dx, dy);
         cc.maxIterations = std::max(kMinIterations, 4 * (nx + ny));
         cc.keepGoing = [&](int it, double) {
             if (control.progress)
@@ -436,6 +437,10 @@ ContactSolution ContactSolver::solveChecked(const ContactProblem& pb, const Solv
         if (!(curv < 0) || a <= 0 || c <= 0)
             return 0.0;
         const double off = std::clamp(0.5 * (a - c) / curv, -0.5, 0.5);
+        // An offset below a thousandth of a cell is the iteration's rounding between two equal
+        // neighbours (the middle of a symmetric contact), far finer than the parabola places a crest.
+        if (std::fabs(off) < 1e-3)
+            return 0.0;
         at += off * d;
         return -0.25 * (a - c) * off;
     };

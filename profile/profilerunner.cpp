@@ -5,7 +5,8 @@
 #include "run/profilesettings.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <chrono>
 
@@ -51,10 +52,14 @@ bool ProfileRunner::busy() const {
 }
 
 bool ProfileRunner::waitIdle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (busy() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // An event loop that sleeps until the runner is idle: a loop of processEvents would keep a core
+    // busy that the worker needs.
+    if (busy()) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        connect(this, &ProfileRunner::idle, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     QCoreApplication::processEvents();
     return !busy();
 }

@@ -122,7 +122,7 @@ private:
     void answered(int request, bool coarse, std::shared_ptr<const ProfiledRunResults> results, double seconds);
     void showAnswer();
     void showResultsTable();
-    void showStatus(const QString& text, bool fault);
+    void showStatus(const std::function<QString()>& text, bool fault);
     void mapClicked(QPointF pixel, QSizeF size);
     ProfileFigureTexts figureTexts(bool forPicture) const;
     QString L(int n) const;
@@ -165,6 +165,7 @@ private:
     double m_answerSeconds = 0;
     ProfileFigures m_figures;
     QString m_status;
+    std::function<QString()> m_statusText;
     bool m_statusFault = false;
     // The spacing (dx, dy) of a height map each body opens next, m.
     std::array<std::pair<double, double>, 2> m_spacing{{{10e-6, 10e-6}, {10e-6, 10e-6}}};

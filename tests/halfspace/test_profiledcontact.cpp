@@ -419,3 +419,28 @@ TEST(ProfiledContact, AContactOfTooFewCellsIsRefused) {
     pb.cellsX = pb.cellsY = 16;
     EXPECT_GT(solver.solve(pb).maxPressure, 0);
 }
+
+// A long, lightly crowned roller on cells some hundreds of times longer than wide, whose contact
+// set keeps changing while the iteration runs: the coarse and the normal grid converge, carry the
+// force, and the middle of the straight part is the Hertz line contact of its load.
+TEST(ProfiledContact, LongCrownedRollerOnLongThinCellsConverges) {
+    const double inch = 0.0254;
+    AxialProfile crown;
+    crown.kind = AxialProfile::Kind::Crowned;
+    crown.crownRadius = 42820.5 * inch;
+    crown.straightLength = 7.5 * inch;
+    ContactProblem pb = roller(15 * inch, 15 * inch, crown, 5000 * 4.4482216152605);
+    pb.geometry.body1.E = 210e9;
+    pb.geometry.body1.nu = 0.29;
+    pb.geometry.body2 = BodyShape{20 * inch, kInfiniteRadius, 200e9, 0.3, {}, {}, {}};
+    pb.stresses = false;
+    ContactSolver solver;
+    for (Resolution r : {Resolution::Coarse, Resolution::Normal}) {
+        SCOPED_TRACE(static_cast<int>(r));
+        pb.resolution = r;
+        const ContactSolution s = solver.solve(pb);
+        EXPECT_GT(s.grid.dy / s.grid.dx, 100.0);
+        EXPECT_LT(rel(s.force, pb.force), 1e-9);
+        EXPECT_LT(rel(s.middlePressure, s.middleLineP0), 0.01);
+    }
+}

@@ -149,6 +149,27 @@ TEST_F(ProfileWindowTest, TiltMovesThePeakToOneEnd) {
     EXPECT_NEAR(s.force, 4000, 1e-9 * 4000);
 }
 
+// The status line follows a change of language made after the answer came: it is formed anew in
+// the new language, not left in the old one until the next answer.
+TEST_F(ProfileWindowTest, StatusFollowsTheLanguage) {
+    rollerOnFlat();
+    ProfileWindow& pw = open();
+    settle(pw);
+    ASSERT_TRUE(pw.answer()->ok) << pw.statusText().toStdString();
+    ASSERT_FALSE(pw.answerCoarse());
+    const int nx = pw.answer()->solution.grid.nx, ny = pw.answer()->solution.grid.ny;
+    const QString seconds = QLocale().toString(pw.answerSeconds(), 'f', 2);
+    for (int language : {LanguageNederlands, LanguageEnglish}) {
+        SCOPED_TRACE(language);
+        get<QComboBox>("cboTaal")->setCurrentIndex(language);
+        QApplication::processEvents();
+        ASSERT_TRUE(pw.runner().waitIdle(120000));
+        EXPECT_EQ(
+            pw.statusText().toStdString(),
+            languageLine(LoadLanguageText(language), kProfileDoneLine).arg(nx).arg(ny).arg(seconds).toStdString());
+    }
+}
+
 // A measured profile opened from a file becomes body 1's profile in SI (mm and um of the window's
 // units) and is solved; a table with a word in it or positions out of order is refused with its
 // line and column, and the profile stays as it was.
