@@ -181,7 +181,7 @@ TEST(ValidityVerdicts, ModulusAndMaximumStress) {
     // An allowed stress of 0 is none given (the material list keeps 0 for a material without one).
     ctx.sigmaMax2 = 0;
     v = checkValidityVerdicts(in, CalculationResults(), ctx, ValidityVerdicts());
-    EXPECT_TRUE(v.sigmaExceeded.empty());
+    EXPECT_FALSE(anyFlag(v.sigmaExceeded));
     EXPECT_TRUE(v.stressOK);
 }
 
@@ -207,13 +207,14 @@ TEST(ValidityVerdicts, MessagesInTheOrderTheWindowShowsThem) {
         return out;
     };
     const std::vector<std::string> si = texts(true);
-    EXPECT_EQ(
-        si, (Names{"Contact area is high. Results less accurate. Expected error > 10%.", "Surface roughness too high.",
-                   "D1 too low. Requirement: D1/b > 2.5", "D2 too low. Requirement: D2/b > 2.5",
-                   "Youngs Modulus to low. Requirement for hardness: E > 140 GPa",
-                   "Young's modulus above 1500 GPa: no material is that stiff. Was it typed in Pa instead of GPa?",
-                   "Von Mises stress in body 1 is above the maximum stress of its material.",
-                   "Von Mises stress in body 2 is above the maximum stress of its material."}));
+    EXPECT_EQ(si,
+              (std::vector<std::string>{
+                  "Contact area is high. Results less accurate. Expected error > 10%.", "Surface roughness too high.",
+                  "D1 too low. Requirement: D1/b > 2.5", "D2 too low. Requirement: D2/b > 2.5",
+                  "Youngs Modulus to low. Requirement for hardness: E > 140 GPa",
+                  "Young's modulus above 1500 GPa: no material is that stiff. Was it typed in Pa instead of GPa?",
+                  "Von Mises stress in body 1 is above the maximum stress of its material.",
+                  "Von Mises stress in body 2 is above the maximum stress of its material."}));
     // In imperial units only the two modulus messages change, to ksi.
     const std::vector<std::string> imperial = texts(false);
     ASSERT_EQ(imperial.size(), si.size());
